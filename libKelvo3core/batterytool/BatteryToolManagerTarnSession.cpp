@@ -36,6 +36,18 @@
 // ==== commands includes
 // ==== end commands includes
 // ==== events includes
+#include "base/RhpBinary.h"
+#include "batterytool/BTSessionLedWords.h"
+#include "batterytool/BTSessionSubscriptionPlan.h"
+#include "batterytool/evReqError.h"
+#include "batterytool/msgStartWaitingForAResult.h"
+#include "batterytool/msgStopWaitingForAResult.h"
+#include "tarn/ITarnSubscriptionCallback.h"
+#include "toolframes/ToolLocksBT.h"
+#include "toolframes/UsrInfoBT.h"
+
+#include <cstring>
+#include <vector>
 // ==== end events includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
@@ -960,6 +972,551 @@ void BatteryToolManagerTarnSession::logWarning(const char* function, const OMStr
 // ==== end commands
 
 // ==== events: tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition, subscriptions and event dispatch, LED patterns and flashing, the statechart
+
+namespace {
+
+// The pushed or read bytes as the frame adapter takes them.
+RhpBinary eventsWordBytes(const uint8_t* data, uint16_t wordCount)
+{
+    return RhpBinary(data, static_cast<uint32_t>(wordCount) * 2);
+}
+
+RhpBinary eventsReferenceBytes(const OctetData& data) { return RhpBinary(data.getData(), data.getLength()); }
+
+// Host-order words as the bytes of a reference write.
+OctetData eventsHostWordData(const std::vector<uint16_t>& words)
+{
+    return OctetData(reinterpret_cast<const uint8_t*>(words.data()), static_cast<uint32_t>(words.size() * 2));
+}
+
+uint16_t eventsFirstWordValue(const uint8_t* data) { return static_cast<uint16_t>(data[0] << 8 | data[1]); }
+
+const char* const eventsCallbackMissing = "getItsIBatteryToolManagerCallBack() returned NULL";
+const char* const eventsCallbackRelationMissing = "itsIBatteryToolManagerCallBack is NULL";
+const char* const eventsAdapterMissing = "itsBatteryToolAPIAdapter is NULL";
+
+} // namespace
+
+// ---- Tool events, locks, mutex, user information and protection -----------------------------------------------
+
+int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
+                                                 uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
+                                                 bool& hasThirdCounter)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readToolEvent", eventsAdapterMissing);
+        return statusFailed;
+    }
+    OctetData data;
+    if (!readAlpReference("ToolEvent", data, 0, 0)) {
+        logError("readToolEvent", "readAlpReference returned false");
+        return statusFailed;
+    }
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEvent(first, second, counter1, counter2, counter3,
+                                                                           hasThirdCounter, eventsReferenceBytes(data));
+    if (status != statusOk)
+        logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
+    return status;
+}
+
+int BatteryToolManagerTarnSession::readToolLock(ToolLocksBT& locks)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readToolLock", eventsAdapterMissing);
+        return statusFailed;
+    }
+    startMeasure(measureGetToolLock);
+    int result = statusFailed;
+    OctetData data;
+    if (!readAlpReference("ToolLock", data, 0, 0)) {
+        logError("readToolLock", "readAlpReference returned false");
+    } else {
+        result = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, eventsReferenceBytes(data));
+        if (result == statusOk)
+            logToManager("Read tool locks, NbLocks=" + number(locks.getNbToolLocks()));
+        else
+            logError("readToolLock", "extractFrameToolLocks returned tReturn=" + number(result));
+    }
+    endMeasure(measureGetToolLock);
+    return result;
+}
+
+int BatteryToolManagerTarnSession::readUsrInfo(UsrInfoBT& info)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readUsrInfo", eventsAdapterMissing);
+        return statusFailed;
+    }
+    OctetData data;
+    if (!readAlpReference("UsrInfo", data, 0, 0)) {
+        logError("readUsrInfo", "readAlpReference returned false");
+        return statusFailed;
+    }
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, eventsReferenceBytes(data));
+    if (status == statusOk)
+        logToManager("Read user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus()) +
+                     ", source=" + number(info.getTSource()));
+    else
+        logError("readUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
+    return status;
+}
+
+int BatteryToolManagerTarnSession::getToolMutex(uint32_t& mutex)
+{
+    mutex = 0;
+    int result = statusFailed;
+    startMeasure(measureGetToolMutex);
+    OctetData data;
+    if (!readAlpReference("ToolMutex", data, 0, 0)) {
+        logError("getToolMutex", "Error when reading ref ToolMutex ");
+    } else if (data.getLength() < 2) {
+        logError("getToolMutex", "Incorrect size=" + number(data.getLength()));
+    } else {
+        // A host-order reference: the word as stored.
+        uint16_t word = 0;
+        std::memcpy(&word, data.getData(), sizeof word);
+        mutex = word;
+        result = statusOk;
+    }
+    endMeasure(measureGetToolMutex);
+    return result;
+}
+
+int BatteryToolManagerTarnSession::checkToolProtection()
+{
+    const uint8_t status = sendCommand(commandToolProtection);
+    if (status == 0)
+        return statusOk;
+    logError("checkToolProtection", "sendCommand returned status=" + number(status));
+    return statusFailed;
+}
+
+BatteryToolManagerTarnSession::IBatteryToolManagerCallBack*
+BatteryToolManagerTarnSession::handlerCallback(const char* function, const char* callbackText, bool needsAdapter)
+{
+    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
+    if (callback == nullptr) {
+        logError(function, callbackText);
+        return nullptr;
+    }
+    if (needsAdapter && itsBatteryToolAPIAdapter == nullptr) {
+        logError(function, eventsAdapterMissing);
+        return nullptr;
+    }
+    return callback;
+}
+
+void BatteryToolManagerTarnSession::getToolLock(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getToolLock", eventsCallbackMissing);
+    if (callback == nullptr)
+        return;
+    ToolLocksBT locks;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, eventsWordBytes(data, wordCount));
+    if (status != statusOk) {
+        logError("getToolLock", "extractFrameToolLocks returned tReturn=" + number(status));
+        return;
+    }
+    logToManager("Callback tool locks, NbLocks=" + number(locks.getNbToolLocks()));
+    callback->reportToolLock(locks);
+}
+
+void BatteryToolManagerTarnSession::getUsrInfo(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getUsrInfo", eventsCallbackMissing);
+    if (callback == nullptr)
+        return;
+    UsrInfoBT info;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, eventsWordBytes(data, wordCount));
+    if (status != statusOk) {
+        logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
+        return;
+    }
+    logToManager("Callback user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus()) +
+                 ", source=" + number(info.getTSource()));
+    callback->reportUsrInfo(info);
+}
+
+void BatteryToolManagerTarnSession::getToolEventCounters(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getToolEventCounters", eventsCallbackRelationMissing);
+    if (callback == nullptr)
+        return;
+    uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
+    bool hasThirdCounter = false;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEventCounters(
+        counter1, counter2, counter3, hasThirdCounter, eventsWordBytes(data, wordCount));
+    if (status != statusOk) {
+        logError("getToolEventCounters", "extractFrameToolEventCounters returned tReturn=" + number(status));
+        return;
+    }
+    logToManager("Callback ToolEvent=");
+    callback->reportToolEventCounters(counter1, counter2, counter3, hasThirdCounter);
+}
+
+void BatteryToolManagerTarnSession::getToolEvent(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getToolEvent", eventsCallbackRelationMissing);
+    if (callback == nullptr)
+        return;
+    OMList<Enum_BTToolEvent> first;
+    OMList<Enum_BTToolEvent> second;
+    uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
+    bool hasThirdCounter = false;
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEvent(
+        first, second, counter1, counter2, counter3, hasThirdCounter, eventsWordBytes(data, wordCount));
+    if (status != statusOk) {
+        logError("getToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
+        return;
+    }
+    logToManager("Callback ToolEvent=");
+    callback->reportToolEvent(first, second, counter1, counter2, counter3, hasThirdCounter);
+}
+
+// ---- Scanned identifiers, start acknowledge and start condition -----------------------------------------------
+
+int BatteryToolManagerTarnSession::getIdentifier(OMString& identifier)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("getIdentifier", eventsAdapterMissing);
+        return statusFailed;
+    }
+    OctetData data;
+    if (!readAlpReference("ReceiveFromScanEngine", data, 0, 0)) {
+        logError("getIdentifier", "readAlpReference returned false");
+        return statusFailed;
+    }
+    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, eventsReferenceBytes(data));
+    if (status != statusOk && status != statusNotHandled)
+        logError("getIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
+    return status;
+}
+
+void BatteryToolManagerTarnSession::getReceivedIdentifier(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getReceivedIdentifier", eventsCallbackMissing);
+    if (callback == nullptr)
+        return;
+    OMString identifier;
+    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, eventsWordBytes(data, wordCount));
+    if (status != statusOk)
+        logError("getReceivedIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
+    callback->reportIdentifier(identifier, status != statusOk);
+}
+
+void BatteryToolManagerTarnSession::getStartAcknowledge(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getStartAcknowledge", eventsCallbackMissing, false);
+    if (callback == nullptr)
+        return;
+    if (wordCount != 1) {
+        logError("getStartAcknowledge", "Unexpected size=" + number(wordCount));
+        return;
+    }
+    const uint16_t value = eventsFirstWordValue(data);
+    logToManager("Callback start acknowledge value=" + number(value));
+    callback->reportStartAcknowledge(value, 0);
+}
+
+void BatteryToolManagerTarnSession::getStartCondition(const uint8_t* data, uint16_t wordCount)
+{
+    IBatteryToolManagerCallBack* callback = handlerCallback("getStartCondition", eventsCallbackMissing, false);
+    if (callback == nullptr)
+        return;
+    if (wordCount != 1) {
+        logError("getStartCondition", "Unexpected size=" + number(wordCount));
+        return;
+    }
+    const uint16_t value = eventsFirstWordValue(data);
+    uint16_t eData = static_cast<uint16_t>(value & 0xFF);
+    const uint16_t eSource = static_cast<uint16_t>(value >> 8);
+    logToManager("Callback start condition eData=" + number(eData) + ", eSource=" + number(eSource));
+    callback->reportStartCondition(eSource, eData);
+}
+
+// ---- Subscriptions and event dispatch -------------------------------------------------------------------------
+
+int BatteryToolManagerTarnSession::startSubscription(TarnStackSpecificationPkg::ITarnSubscriptionCallback* callback)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("startSubscription", "No TarnSession");
+        return statusFailed;
+    }
+    const uint8_t level = getApplicationVersionLevel();
+    for (const BTSessionSubscriptionPlan::Step& step : BTSessionSubscriptionPlan::standingSet(level)) {
+        if (step.announcesToolEvents)
+            announceToolEvents(BTSessionSubscriptionPlan::toolEventsOfInterest(level), OMList<Enum_BTToolEvent>());
+        uint8_t status = 1;
+        if (step.statusStep) {
+            // The status reference has a request of its own (the stack refuses it in subscribe).
+            TarnStackImplementationPkg::TarnSession* stackSession = session->getTarnSession();
+            status = stackSession != nullptr ? stackSession->subscribeToStatusReference() : 1;
+        } else {
+            status = session->subscribe(callback, step.parameter, step.reference, 0, step.words);
+        }
+        if (status != 0) {
+            logError("startSubscription", step.failureText);
+            return statusFailed;
+        }
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::stopSubscription()
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("stopSubscription", "No TarnSession");
+        return statusFailed;
+    }
+    for (const BTSessionSubscriptionPlan::Step& step :
+         BTSessionSubscriptionPlan::withdrawalSet(getApplicationVersionLevel())) {
+        if (session->stopSubscription(step.reference) != 0) {
+            logError("stopSubscription", step.failureText);
+            return statusFailed;
+        }
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::startLiveResultSubscription(
+    TarnStackSpecificationPkg::ITarnSubscriptionCallback* callback)
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("startLiveResultSubscription", "No TarnSession");
+        return statusFailed;
+    }
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("startLiveResultSubscription", eventsAdapterMissing);
+        return statusFailed;
+    }
+    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunction))
+        return statusNotHandled;
+    if (session->subscribe(callback, BTSessionSubscriptionPlan::usualParameter,
+                           BTSessionSubscriptionPlan::liveResultReference, 0,
+                           BTSessionSubscriptionPlan::liveResultWords) != 0) {
+        logError("startLiveResultSubscription", " live result event subscription failure.");
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+int BatteryToolManagerTarnSession::stopLiveResultSubscription()
+{
+    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
+    if (session == nullptr) {
+        logError("stopLiveResultSubscription", "No TarnSession");
+        return statusFailed;
+    }
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("stopLiveResultSubscription", eventsAdapterMissing);
+        return statusFailed;
+    }
+    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunction))
+        return statusNotHandled;
+    if (session->stopSubscription(BTSessionSubscriptionPlan::liveResultReference) != 0) {
+        logError("stopLiveResultSubscription", " live result event unsubscription failure.");
+        return statusFailed;
+    }
+    return statusOk;
+}
+
+void BatteryToolManagerTarnSession::subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count)
+{
+    // The word swap takes no empty array, and no handler has anything to decode.
+    if (words == nullptr || count == 0) {
+        logError("subscriptionCallback", "Empty notification, reference=" + number(reference));
+        return;
+    }
+    if (!BaseClassesPkg::isHostBigEndian())
+        BaseClassesPkg::swapUInt16Array(count, words);
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(words);
+    switch (reference) {
+    case 82:
+        getStartAcknowledge(data, count);
+        break;
+    case 83:
+        getStartCondition(data, count);
+        break;
+    case 87:
+        getToolLock(data, count);
+        break;
+    case 164:
+        getUsrInfo(data, count);
+        break;
+    case 167:
+        getToolEventCounters(data, count);
+        break;
+    case 180:
+        getReceivedIdentifier(data, count);
+        break;
+    case 22:
+    case 158:
+    case 161:
+    case 162:
+    case 166:
+        forwardNotification(reference, data, count);
+        break;
+    default:
+        logError("subscriptionCallback", "Unknown reference=" + number(reference));
+        break;
+    }
+}
+
+void BatteryToolManagerTarnSession::forwardNotification(uint8_t /*reference*/, const uint8_t* /*data*/,
+                                                        uint16_t /*wordCount*/)
+{
+    // The supervisor status, result count, live result and selection handlers belong to the reads.
+}
+
+int BatteryToolManagerTarnSession::announceToolEvents(const OMList<Enum_BTToolEvent>& /*first*/,
+                                                      const OMList<Enum_BTToolEvent>& /*second*/)
+{
+    // The tool-event write belongs to the command frames.
+    return statusNotHandled;
+}
+
+// ---- LED requests ---------------------------------------------------------------------------------------------
+
+void BatteryToolManagerTarnSession::processLedActivation(uint32_t kind, uint32_t led, uint64_t value, uint32_t first,
+                                                         uint32_t second, uint32_t third)
+{
+    if (kind == evActivateLed::kindSetLed) {
+        process_setLed(led, static_cast<uint32_t>(value & 0xFFFFFFFFu), static_cast<uint32_t>(value >> 32), first);
+    } else if (kind == evActivateLed::kindFlashTool) {
+        double frequency = 0;
+        std::memcpy(&frequency, &value, sizeof frequency);
+        process_flashTool(led, frequency, first, static_cast<uint16_t>(second), static_cast<uint16_t>(third));
+    } else {
+        logError("processLedActivation", "Unknown type of Led activation : " + number(kind));
+    }
+}
+
+void BatteryToolManagerTarnSession::process_setLed(uint32_t led, uint32_t mode, uint32_t percentage, uint32_t phase)
+{
+    TimeMeasure* measure = getLedTimeMeasure();
+    if (measure != nullptr)
+        measure->TopStart();
+    std::size_t slot = 0;
+    if (!BTSessionLedWords::slotOfLed(led, slot)) {
+        // Refused: no slot of its own, and the table stays as it was.
+        logError("process_setLed", " Unknown led " + number(led));
+    } else {
+        setLedPatternByte(slot, computeLedPattern(static_cast<uint8_t>(mode & 0xFF),
+                                                  static_cast<uint8_t>(percentage & 0xFF), phase));
+        AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+        int words = 0;
+        if (handler == nullptr || !handler->getNumberOfWord("LEDpattern", words)) {
+            logError("process_setLed", " Could not get size of the reference!");
+        } else {
+            OctetData data = eventsHostWordData(BTSessionLedWords::patternWords(getLedPattern(), words));
+            const uint8_t status = handler->writeReference("LEDpattern", data, false);
+            if (status != 0)
+                logError("process_setLed",
+                         "error " + number(status) + " when writing LEDpattern for led " + number(led));
+        }
+    }
+    if (measure != nullptr)
+        measure->TopEnd();
+}
+
+void BatteryToolManagerTarnSession::process_flashTool(uint32_t led, double frequency, uint32_t dutyCycle,
+                                                      uint16_t repeat, uint16_t intensity)
+{
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
+        logError("process_flashTool", " Cannot send request FlashTool: itsIAlpRefHandlerTool is NULL !");
+        return;
+    }
+    if (!(frequency > 0)) {
+        logError("process_flashTool", " Cannot send request FlashTool: requested frequency is nagative or null ");
+        return;
+    }
+    bool maskKnown = true;
+    OctetData data =
+        eventsHostWordData(BTSessionLedWords::flashWords(led, frequency, dutyCycle, repeat, intensity, maskKnown));
+    if (!maskKnown)
+        logError("process_flashTool", " Unknown led " + number(led));
+    const uint8_t status = handler->writeReference("FlashTool", data, false);
+    if (status != 0)
+        logError("process_flashTool", "error " + number(status) + " when writing FlashTool ");
+}
+
+// ---- The statechart -------------------------------------------------------------------------------------------
+
+bool BatteryToolManagerTarnSession::startBehavior()
+{
+    if (isBehaviorStarted())
+        return false;
+    const bool started = OMReactive::startBehavior();
+    if (started)
+        start();
+    return started;
+}
+
+void BatteryToolManagerTarnSession::enterDefaultState()
+{
+    rootState_active = 1;
+    watchState = watchIdle;
+}
+
+void BatteryToolManagerTarnSession::armResultWatch()
+{
+    itsTimeout = scheduleTimeout(BatteryToolSessionTimings::resultPollPeriodMs(), "waitingForAResult");
+}
+
+void BatteryToolManagerTarnSession::checkForResult()
+{
+    // The result check belongs to the reads.
+}
+
+IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
+{
+    IOxfEvent* event = getCurrentEvent();
+    if (event == nullptr || rootState_active == 0)
+        return NotConsumed;
+    const IOxfEvent::ID id = event->getId();
+    if (id == evTerminate::Id) {
+        cancelTimeout(&itsTimeout);
+        watchState = watchNone;
+        rootState_active = 0;
+        markTerminated(0);
+        return Consumed;
+    }
+    if (id == evActivateLed::Id) {
+        const evActivateLed* request = static_cast<const evActivateLed*>(event);
+        processLedActivation(request->getWord(0), request->getWord(1), request->getUInt64(2), request->getWord(4),
+                             request->getWord(5), request->getWord(6));
+        return Consumed;
+    }
+    if (watchState == watchIdle) {
+        if (id != msgStartWaitingForAResult::Id)
+            return NotConsumed;
+        watchState = watchWaiting;
+        checkForResult();
+        armResultWatch();
+        return Consumed;
+    }
+    if (watchState != watchWaiting)
+        return NotConsumed;
+    if (id == OMTimeoutEventId) {
+        // A timeout that is no longer the pending one is left alone.
+        if (event != itsTimeout)
+            return NotConsumed;
+        itsTimeout = nullptr; // delivered: the framework frees it
+        checkForResult();
+        armResultWatch();
+        return Consumed;
+    }
+    if (id == msgStopWaitingForAResult::Id || id == evReqError::Id) {
+        cancelTimeout(&itsTimeout);
+        watchState = watchIdle;
+        return Consumed;
+    }
+    return NotConsumed;
+}
 
 // ==== end events
 

@@ -82,6 +82,12 @@ public:
     // The pattern byte position of a LED number; false (logged) for an unknown LED.
     bool getLedByteOffset(int led, int& position);
     const uint8_t* getLedPattern() const { return ledPattern; }
+    // One byte of the pattern table; a position beyond the table is ignored.
+    void setLedPatternByte(std::size_t position, uint8_t pattern)
+    {
+        if (position < ledPatternSize)
+            ledPattern[position] = pattern;
+    }
 
     // ---- Accessors ---------------------------------------------------------------------------------------------
     ToolParameters& getToolParameters() { return itsToolParameters; }
@@ -116,6 +122,7 @@ public:
     // Optional timings of the counter write, the date write and the LED write; not owned (the process-wide
     // time-measurement manager keeps them).
     void setTimeMeasures(TimeMeasure* counter, TimeMeasure* date, TimeMeasure* leds);
+    TimeMeasure* getLedTimeMeasure() const { return itsLedTimeMeasure; }
     // Test aid: the counters' clock.
     void setClock(Clock clock) { itsClock = clock; }
 

@@ -1,0 +1,142 @@
+#include "SessionFixture.h"
+
+#include "batterytool/evReqError.h"
+#include "batterytool/evTerminate.h"
+#include "batterytool/msgDeleteBatteryToolTarnSession.h"
+#include "batterytool/msgStartWaitingForAResult.h"
+#include "batterytool/msgStopWaitingForAResult.h"
+#include "batterytool/msgWaitForAResult.h"
+#include "framework/OXF.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace BatteryToolTarnDeviceManagerImplementationPkg;
+using Session = SessionFixture::Session;
+
+// What the watch's checks saw; outlives the session, which the framework deletes when it terminates.
+struct Checks {
+    std::atomic<int> count{0};
+    std::atomic<int> stopAt{0}; // the check that finds a result and ends the watch; 0 never
+};
+
+class WatchSpy : public SessionFixtureDetail::TestSession {
+public:
+    WatchSpy(Checks& checks, FakeManagerLogger* logger, FakeBatteryToolCallBack* client, FakeToolDevice* device,
+             const std::string& folder)
+        : SessionFixtureDetail::TestSession(nullptr, logger, client, device, 1, OMString(folder + "/"), nullptr),
+          checks(checks)
+    {
+    }
+
+private:
+    void checkForResult() override
+    {
+        if (++checks.count == checks.stopAt.load())
+            send(new msgStopWaitingForAResult());
+    }
+    Checks& checks;
+};
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 4000 && !condition(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+}
+
+} // namespace
+
+class SessionResultWatchTest : public SessionFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(OXF::initialize(10)); }
+
+    WatchSpy* startSpy()
+    {
+        WatchSpy* spy = new WatchSpy(checks, &managerLog, &callback, &device, folder.path());
+        EXPECT_TRUE(spy->startBehavior());
+        EXPECT_EQ(Session::watchIdle, spy->getResultWatchState());
+        return spy;
+    }
+    // Terminates the spy and waits until the framework has deleted it on its own thread.
+    void terminate(WatchSpy* spy)
+    {
+        spy->requestTermination();
+        EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+    }
+    // The count stays put for a while (no further poll).
+    void expectNoMoreChecks()
+    {
+        const int seen = checks.count.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_EQ(seen, checks.count.load());
+    }
+
+    Checks checks;
+};
+
+TEST(SessionEvents, Identifiers)
+{
+    EXPECT_EQ(24801, evTerminate().getId());
+    EXPECT_EQ(24802, msgDeleteBatteryToolTarnSession().getId());
+    EXPECT_EQ(24803, evReqError().getId());
+    EXPECT_EQ(24804, msgWaitForAResult().getId());
+    EXPECT_EQ(24805, msgStopWaitingForAResult().getId());
+    EXPECT_EQ(24806, msgStartWaitingForAResult().getId());
+}
+
+TEST_F(SessionResultWatchTest, PollsUntilStoppedAndIgnoresWhatItsStateDoesNotTake)
+{
+    WatchSpy* spy = startSpy();
+    // Idle: a stop or an error is not taken.
+    spy->send(new msgStopWaitingForAResult());
+    spy->send(new evReqError());
+    spy->send(new msgStartWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= 3; }));
+    EXPECT_EQ(Session::watchWaiting, spy->getResultWatchState());
+    // Waiting: a second start and the two kept events change nothing.
+    spy->send(new msgStartWaitingForAResult());
+    spy->send(new msgWaitForAResult());
+    spy->send(new msgDeleteBatteryToolTarnSession());
+    const int before = checks.count.load();
+    ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= before + 2; }));
+    EXPECT_EQ(Session::watchWaiting, spy->getResultWatchState());
+
+    spy->send(new msgStopWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return spy->getResultWatchState() == Session::watchIdle; }));
+    expectNoMoreChecks();
+
+    // Again, ended by a failed trigger press.
+    spy->send(new msgStartWaitingForAResult());
+    const int restarted = checks.count.load();
+    ASSERT_TRUE(waitUntil([&] { return checks.count.load() > restarted; }));
+    spy->send(new evReqError());
+    ASSERT_TRUE(waitUntil([&] { return spy->getResultWatchState() == Session::watchIdle; }));
+    expectNoMoreChecks();
+    terminate(spy);
+}
+
+TEST_F(SessionResultWatchTest, AResultFoundEndsTheWatch)
+{
+    checks.stopAt = 2;
+    WatchSpy* spy = startSpy();
+    spy->send(new msgStartWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= 2; }));
+    ASSERT_TRUE(waitUntil([&] { return spy->getResultWatchState() == Session::watchIdle; }));
+    expectNoMoreChecks();
+    EXPECT_EQ(2, checks.count.load());
+    terminate(spy);
+}
+
+TEST_F(SessionResultWatchTest, TerminationWhileWaitingEndsThePolls)
+{
+    WatchSpy* spy = startSpy();
+    spy->send(new msgStartWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= 2; }));
+    terminate(spy);
+    expectNoMoreChecks();
+}

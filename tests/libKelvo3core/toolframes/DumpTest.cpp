@@ -1,5 +1,6 @@
 // The corrupted-result dump: one file per tightening unit in the folder the program hands over, stamped with
 // the time it was written, holding the received frame as hexadecimal text.
+#include "DumpFolderScope.h"
 #include "TempDirectory.h"
 
 #include "base/RhpBinary.h"
@@ -17,24 +18,6 @@
 namespace dumptest {
 
 namespace {
-
-// Hands the folder to the dump for one test and takes it back after.
-class DumpFolderScope {
-public:
-    explicit DumpFolderScope(const std::string& folder) { BTCorruptedResultDump::setFolder(OMString(folder)); }
-    ~DumpFolderScope() { BTCorruptedResultDump::setFolder(OMString()); }
-    DumpFolderScope(const DumpFolderScope&) = delete;
-    DumpFolderScope& operator=(const DumpFolderScope&) = delete;
-};
-
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 const uint8_t kFrame[] = {0x00, 0x08, 0xAB, 0x01, 0xFE, 0x7F, 0x12, 0xC0};
 
@@ -74,7 +57,7 @@ TEST(BTCorruptedResultDump, ReplacesTheUnitsDumpsByOneStampedWithTheCurrentTime)
     ASSERT_TRUE(BTCorruptedResultDump::write(frame, 3));
     const int64_t after = static_cast<int64_t>(std::time(nullptr));
 
-    std::vector<std::string> names = namesIn(folder);
+    std::vector<std::string> names = DumpFolderScope::namesIn(folder);
     std::vector<std::string> ofUnit3;
     std::copy_if(names.begin(), names.end(), std::back_inserter(ofUnit3),
                  [](const std::string& n) { return BTCorruptedResultDump::isDumpOf(OMString(n), 3); });
@@ -94,7 +77,7 @@ TEST(BTCorruptedResultDump, ReplacesTheUnitsDumpsByOneStampedWithTheCurrentTime)
 
     // A second dump of the unit leaves one file again.
     ASSERT_TRUE(BTCorruptedResultDump::write(RhpBinary(kFrame, 2), 3));
-    names = namesIn(folder);
+    names = DumpFolderScope::namesIn(folder);
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
                             [](const std::string& n) { return BTCorruptedResultDump::isDumpOf(OMString(n), 3); }),
               1);
@@ -119,7 +102,7 @@ TEST(BTCorruptedResultDump, WritesOnlyForACorruptedFlagAndAUsableFolder)
         EXPECT_FALSE(TempDirectory::exists(folder));
         BTCorruptedResultDump::afterDecode(1, frame, 1);
         ASSERT_TRUE(TempDirectory::exists(folder));
-        EXPECT_EQ(namesIn(folder).size(), 1u);
+        EXPECT_EQ(DumpFolderScope::namesIn(folder).size(), 1u);
     }
     {
         // A file where the folder should be: refused, nothing thrown.

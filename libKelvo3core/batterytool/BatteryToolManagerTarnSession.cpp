@@ -35,6 +35,10 @@
 #include <cstring>
 // ==== end reads includes
 // ==== paramread includes
+#include "base/RhpBinary.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolframes/ToolContextBT.h"
+#include "toolconfig/TUConfig.h"
 // ==== end paramread includes
 // ==== paramwrite includes
 // ==== end paramwrite includes
@@ -1581,6 +1585,162 @@ int BatteryToolManagerTarnSession::remoteControlPressTrigger()
 
 // ==== paramread: reading the tool's parameters, single parameter, signature, tightening-unit parameter and tool context
 
+BTSessionParameterRows BatteryToolManagerTarnSession::makeParameterRows()
+{
+    return BTSessionParameterRows(
+        getToolParameters(), itsBatteryToolAPIAdapter,
+        [this](const OMString& name, OctetData& data, uint16_t byteOffset, uint32_t byteCount) {
+            return readAlpReference(name, data, byteOffset, byteCount);
+        },
+        [this](uint16_t flags) { setTriggerFlags(flags); });
+}
+
+int BatteryToolManagerTarnSession::readAllParameters(OMString& parameters, bool useHeldValues)
+{
+    if (!useHeldValues && bParametersToRead) {
+        if (readAllParametersFromBT() != 0) {
+            badData = true;
+            logError("readAllParameters", " error when reading parameters!");
+            return 1;
+        }
+        badData = false;
+    }
+    // A set that cannot be written as markup (logged by the set) leaves the text and is no success.
+    return getToolParameters().readToolParameters(parameters) == 0 ? 0 : 1;
+}
+
+int BatteryToolManagerTarnSession::readAllParameters() { return readAllParametersFromBT(); }
+
+int BatteryToolManagerTarnSession::readAllParametersFromBT() { return readAllParametersBody(); }
+
+int BatteryToolManagerTarnSession::readAllParametersBody()
+{
+    if (getItsIAlpRefHandlerTool() == nullptr)
+        logError("readAllParametersFromBT", "itsIAlpRefHandlerTool set to NULL ! ");
+    getToolParameters().clear();
+    if (readStaticParametersFromBT() != 0) {
+        logError("readAllParametersFromBT", "error with readStaticParametersFromBT");
+        return 1;
+    }
+    if (readDynamicParametersFromBT() != 0) {
+        logError("readAllParametersFromBT", "error with readDynamicParametersFromBT");
+        return 1;
+    }
+    bParametersToRead = false;
+    return 0;
+}
+
+int BatteryToolManagerTarnSession::readStaticParametersFromBT()
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readStaticParametersFromBT", "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    uint8_t level = mApplicationVersionLevel;
+    const int result = makeParameterRows().readStatic(level);
+    mApplicationVersionLevel = level;
+    return result;
+}
+
+int BatteryToolManagerTarnSession::readDynamicParametersFromBT()
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readDynamicParametersFromBT", "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    return makeParameterRows().readDynamic();
+}
+
+int BatteryToolManagerTarnSession::readDynamicToolParameters(OMString& parameters)
+{
+    const int result = readDynamicParametersFromBT();
+    getToolParameters().readToolParameters(parameters);
+    return result;
+}
+
+int BatteryToolManagerTarnSession::loadToolParameters(const OMString& parameters)
+{
+    getToolParameters().clear();
+    if (getToolParameters().writeToolParameters(parameters) != 0) {
+        logError("loadToolParameters", " load error");
+        return 1;
+    }
+    return 0;
+}
+
+int BatteryToolManagerTarnSession::readToolParameter(Enum_DeviceParameterId id, OMString& value)
+{
+    if (getItsIAlpRefHandlerTool() == nullptr)
+        logError("readToolParameter", "itsIAlpRefHandlerTool set to NULL ! ");
+    if (itsBatteryToolAPIAdapter == nullptr && BTSessionParameterRows::dependsOnVersion(static_cast<int32_t>(id))) {
+        value.clear();
+        logError("readToolParameter", "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    return makeParameterRows().readParameter(static_cast<int32_t>(id), value);
+}
+
+int BatteryToolManagerTarnSession::readParameter(int id, OMString& value)
+{
+    return readToolParameter(static_cast<Enum_DeviceParameterId>(id), value);
+}
+
+int BatteryToolManagerTarnSession::readToolSignature(OMString& signature)
+{
+    OctetData data;
+    if (!readAlpReference("EEPROMRevision", data, 0, 0))
+        return 1;
+    signature = data.dump();
+    logError("readToolSignature", " Tool signature:" + signature);
+    return 0;
+}
+
+int BatteryToolManagerTarnSession::readTUParameter(TUConfig& config)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readTUParameter", "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    OctetData data;
+    if (!readAlpReference("BTTUParameter", data, 0, 0)) {
+        logError("readTUParameter", "readAlpReference returned false");
+        return 1;
+    }
+    RhpBinary record;
+    record.append(data.getData(), data.getLength());
+    return itsBatteryToolAPIAdapter->extractFrameTUConfig(record, config);
+}
+
+int BatteryToolManagerTarnSession::readToolContext(ToolContextBT& context)
+{
+    if (itsBatteryToolAPIAdapter == nullptr) {
+        logError("readToolContext", "itsBatteryToolAPIAdapter is NULL");
+        return 1;
+    }
+    OctetData data;
+    if (!readAlpReference("ToolContext", data, 0, 0)) {
+        logError("readToolContext", "readAlpReference returned false");
+        return 1;
+    }
+    RhpBinary record;
+    record.append(data.getData(), data.getLength());
+    const int result = itsBatteryToolAPIAdapter->extractFrameToolContext(context, record);
+    if (result != 0)
+        logError("readToolContext", OMString::format("extractFrameToolContext returned tReturn=%d", result));
+    return result;
+}
+
+int BatteryToolManagerTarnSession::readToolTighteningCounter(uint32_t& counter)
+{
+    OctetData data;
+    if (!readAlpReference("TighteningCounter", data, 0, 0))
+        return 1;
+    const uint8_t* d = data.getData();
+    counter = data.getLength() < 4 ? 0
+                                   : (static_cast<uint32_t>(d[0]) << 24) | (static_cast<uint32_t>(d[1]) << 16) |
+                                         (static_cast<uint32_t>(d[2]) << 8) | d[3];
+    return 0;
+}
 // ==== end paramread
 
 // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock

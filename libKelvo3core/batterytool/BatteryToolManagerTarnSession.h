@@ -38,6 +38,11 @@ class Result;
 class RhpBinary;
 // ==== end reads includes
 // ==== paramread includes
+#include "batterytool/BTSessionParameterRows.h"
+#include "tarn/Enum_DeviceParameterId.h"
+
+class TUConfig;
+class ToolContextBT;
 // ==== end paramread includes
 // ==== paramwrite includes
 // ==== end paramwrite includes
@@ -443,6 +448,34 @@ public:
     // ==== end reads
 
     // ==== paramread: reading the tool's parameters, single parameter, signature, tightening-unit parameter and tool context
+    // ---- The tool's parameters --------------------------------------------------------------------------------
+    // The held parameters as markup (root "ConfigFile"). When useHeldValues is false and the parameters must be
+    // read again, both halves are read from the tool first; a failed read gives 1 (parameters unchanged, the
+    // read-error flag set), and so does a set that cannot be written as markup; else 0.
+    int readAllParameters(OMString& parameters, bool useHeldValues) override;
+    // The full read of the base interface: readAllParametersFromBT.
+    int readAllParameters() override;
+    // Resets the held parameters and reads both halves; 0, or 1 when a half failed (logged).
+    virtual int readAllParametersFromBT();
+    // Reads the dynamic half (no reset), then the whole held set into parameters whatever the read gave;
+    // the read's status.
+    virtual int readDynamicToolParameters(OMString& parameters);
+    // Resets the held parameters and loads them from the markup; 0, or 1 (logged) when it cannot be loaded.
+    virtual int loadToolParameters(const OMString& parameters);
+    // One parameter by its number as text: 0; 1 (value empty) for a failed read, a short reply or an unknown
+    // number; 12 (value empty, nothing read) when the tool's interface version lacks it.
+    virtual int readToolParameter(Enum_DeviceParameterId id, OMString& value);
+    // The single-parameter read of the base interface: readToolParameter.
+    int readParameter(int id, OMString& value) override;
+    // The hex dump of the whole "EEPROMRevision" reference: 0, or 1 (signature unchanged).
+    virtual int readToolSignature(OMString& signature);
+    // The tightening-unit configuration stored in the tool: 1 without adapter or on a failed read (logged),
+    // else the adapter's status.
+    virtual int readTUParameter(TUConfig& config);
+    // The tool context record: 1 without adapter or on a failed read (logged), else the adapter's status.
+    int readToolContext(ToolContextBT& context);
+    // The tightening counter (0 from a reply under 4 bytes): 0, or 1 (counter unchanged).
+    int readToolTighteningCounter(uint32_t& counter);
     // ==== end paramread
 
     // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
@@ -608,6 +641,11 @@ private:
     // ==== end reads (private)
 
     // ==== paramread (private)
+    int readAllParametersBody();
+    int readStaticParametersFromBT();
+    int readDynamicParametersFromBT();
+    // The parameter rows over the held parameters, the frame adapter and readAlpReference.
+    BTSessionParameterRows makeParameterRows();
     // ==== end paramread (private)
 
     // ==== paramwrite (private)

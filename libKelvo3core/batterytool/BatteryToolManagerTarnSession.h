@@ -45,6 +45,10 @@ class TUConfig;
 class ToolContextBT;
 // ==== end paramread includes
 // ==== paramwrite includes
+#include "tarn/Enum_DeviceParameterId.h"
+#include "utilities/TimeValue.h"
+
+#include <functional>
 // ==== end paramwrite includes
 // ==== programs includes
 // ==== end programs includes
@@ -479,6 +483,26 @@ public:
     // ==== end paramread
 
     // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
+    // Loads the markup into the held parameters, writes every parameter reference from them (no checksum
+    // update) and then has the tool recompute its ten checksum groups. 0 when every record was built, written
+    // and every group updated; else 1, the sequence going on to the end. Without reference handler or frame
+    // adapter 1, nothing loaded or written.
+    int writeAllParameters(const OMString& parametersMarkup) override;
+    // Writes one parameter, given as text, to its reference with its checksum group updated, and on success
+    // puts the value into the held parameters. 0 written; 1 failed or a number that is not handled; 3 a
+    // parameter that is not written on its own; 12 one the interface version does not handle.
+    virtual int writeToolParameter(Enum_DeviceParameterId parameterId, const OMString& value);
+    int writeParameter(int id, const OMString& value) override;
+    // The ten checksum groups in turn (a failed one logged, the next still updated): 0, or 1 when a group
+    // failed or there is no reference handler.
+    virtual int updateChecksum();
+    // Names the reference description of the interface version in the reference-file folder.
+    virtual void updateAlpRefXMLFile(int apiVersion);
+    // Sets the tool's clock to the current time and reads it back: 0 when every write succeeded and the clock
+    // read back shows the time set; else 1.
+    virtual int updateTime();
+    // Test aid: the clock whose time updateTime sets (seconds since 1970); the system time when none is set.
+    void setToolClockSource(Clock clock) { itsToolClockSource = clock; }
     // ==== end paramwrite
 
     // ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
@@ -649,6 +673,30 @@ private:
     // ==== end paramread (private)
 
     // ==== paramwrite (private)
+    // The checksum groups 1 to 10 through the reference handler (present); the message of a failed group with
+    // or without its number. 0, or 1 when a group failed.
+    int updateChecksumGroups(const char* function, bool numberedMessages);
+    // The parameter groups of writeToolParameter: true when the number is one of the group's, with its result.
+    bool writeIdentityParameter(int id, const OMString& value, int& result);
+    bool writeTorqueParameter(int id, const OMString& value, int& result);
+    bool writeMotorTuneParameter(int id, const OMString& value, int& result);
+    bool writeAccessoryParameter(int id, const OMString& value, int& result);
+    bool writeMaintenanceParameter(int id, const OMString& value, int& result);
+    // One write with its checksum group updated: true on status 0.
+    bool writeParameterData(const char* name, const OctetData& data, uint16_t offset = 0);
+    // Reads the whole reference, lets change alter it (false: nothing written) and writes it back.
+    bool rewriteReference(const char* name, const std::function<bool(OctetData&)>& change);
+    // Word index of the buffer set to value; false when the buffer is too short.
+    static bool setWord(OctetData& data, uint32_t index, uint16_t value);
+    // The frame adapter; null with "itsBatteryToolAPIAdapter is NULL" logged under function.
+    BatteryToolAPIAdapter* frameAdapterFor(const char* function) const;
+    // The clock steps of updateTime: 0, or 1.
+    int setToolClock();
+    // The time in the tool's clock image; false (logged) when it cannot be read or holds under 8 bytes.
+    bool readToolClock(TimeValue& time);
+    int32_t toolClockNow() const;
+
+    Clock itsToolClockSource = nullptr;
     // ==== end paramwrite (private)
 
     // ==== programs (private)

@@ -156,6 +156,8 @@ SimulatedStationDevice::Answer SimulatedStationDevice::answerGic(uint8_t task, u
 
 SimulatedStationDevice::Answer SimulatedStationDevice::readItem(uint8_t reference, uint16_t offset, uint16_t size)
 {
+    if (itemHook)
+        itemHook(*this, reference, false, offset, size);
     const auto found = items.find(reference);
     if (found == items.end())
         return statusAnswer(statusUnknownItem);
@@ -173,6 +175,8 @@ SimulatedStationDevice::Answer SimulatedStationDevice::writeItem(uint8_t referen
     if (static_cast<std::size_t>(offset) + words.size() > found->second.size())
         return statusAnswer(statusOutOfRange);
     std::copy(words.begin(), words.end(), found->second.begin() + offset);
+    if (itemHook)
+        itemHook(*this, reference, true, offset, static_cast<uint16_t>(words.size()));
     return statusAnswer(0);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     uint16_t maxGicLength = 254;
     uint16_t gicLength = 254;
     std::map<uint8_t, std::vector<uint16_t>> items;
+    // Called before an item is read and after a write the device accepted (written set), with the device and the
+    // words asked or written, under the station's lock: a device with mailboxes (a battery tool) answers through it.
+    // Empty for a plain device.
+    std::function<void(SimulatedStationDevice&, uint8_t reference, bool written, uint16_t offset, uint16_t count)>
+        itemHook;
     // Given by tasks 4 (the link time-out times 10) and 5.
     int linkTimeout = -1;
     int resetTimer = -1;

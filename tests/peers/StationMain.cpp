@@ -1,7 +1,9 @@
 // The simulated docking station as a program: opens a pseudo-terminal, prints the path of the side the
 // analyzer opens as its serial port, and answers there as a docking station with one device at address 2 (a
 // tool's items 5 and 9, its status word and communication mode) until interrupted or asked to terminate.
-// With --dynamic it also announces a second device behind the first, which takes its address at 255.
+// With --dynamic it also announces a second device behind the first, which takes its address at 255. With
+// --battery-tool <version> the device at address 2 is a battery tool of that interface version instead.
+#include "SimulatedBatteryTool.h"
 #include "SimulatedStation.h"
 #include "SimulatedStationDevice.h"
 
@@ -37,13 +39,21 @@ SimulatedStationDevice stationTool()
 int main(int argc, char** argv)
 {
     bool dynamic = false;
+    int batteryToolVersion = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dynamic") == 0) {
             dynamic = true;
+        } else if (std::strcmp(argv[i], "--battery-tool") == 0 && i + 1 < argc) {
+            batteryToolVersion = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--dynamic]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--dynamic] [--battery-tool <interface version>]\n", argv[0]);
             return 2;
         }
+    }
+    SimulatedBatteryTool batteryTool(batteryToolVersion, KELVO_ITEM_TABLES);
+    if (batteryToolVersion != 0 && !batteryTool.ready()) {
+        std::fprintf(stderr, "no item table for a battery tool of version %d\n", batteryToolVersion);
+        return 2;
     }
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || !::ptsname(master)) {
@@ -65,7 +75,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the station could not use %s\n", path.c_str());
         return 1;
     }
-    station.addDevice(2, stationTool());
+    station.addDevice(2, batteryToolVersion != 0 ? batteryTool.device() : stationTool());
     if (dynamic)
         station.announceDynamicDevice(2, SimulatedStationDevice(0x8006, 77), false);
     std::signal(SIGINT, stationQuitHandler);

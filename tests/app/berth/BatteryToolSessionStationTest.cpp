@@ -1,0 +1,481 @@
+// The battery tool session over a pty pair with the real stack against the simulated station's battery tool:
+// tools of several versions identified as the manager does it (version block, frame adapter, item table), reads of
+// numeric and stream items in their orders, stored results and curves read and decoded, a PSet, an assembly
+// process and the tool parameters written and read back, and a station that goes silent or a tool that is
+// disconnected in the middle of a read ending with the session's failure status and no hang. Operations that
+// another part of the session brings are looked for by their names: a test whose operations are missing skips.
+#include "../../libKelvo3core/batterytool/SessionFixture.h"
+#include "BatteryToolStation.h"
+
+#include "BTRecordBytes.h"
+#include "BTRecordWriter.h"
+#include "BTSeedModel.h"
+
+#include "assembly/AOCplxSequential.h"
+#include "assembly/AssemblyProcess.h"
+#include "base/RhpBinary.h"
+#include "batterytool/BatteryToolManagerTarnSession.h"
+#include "batterytool/BatteryToolSessionTimings.h"
+#include "framework/OXF.h"
+#include "pset/Cycle.h"
+#include "pset/CycleParameterPerSpindle.h"
+#include "pset/EndMacStep.h"
+#include "pset/RotationMacStep.h"
+#include "results/Curve.h"
+#include "results/Result.h"
+#include "tarn/ITarnSubscriptionCallback.h"
+#include "tarn/OctetData.h"
+#include "toolconfig/RunReverseParam.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolframes/PSetBTInfos.h"
+#include "toolparams/RemovableAccessoryForBT.h"
+#include "toolparams/ToolParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
+using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
+
+namespace berthtest {
+namespace {
+
+// The session, with stubs of the parameter operations that its part has not brought yet (the session fixture's).
+using StationSession = SessionFixtureDetail::TestSession;
+constexpr bool kParametersThere =
+    SessionFixtureDetail::declared0<int>(&BatteryToolManagerTarnSession::readAllParameters) &&
+    SessionFixtureDetail::declared1<int, const OMString&>(&BatteryToolManagerTarnSession::writeAllParameters);
+
+// Whether the session has an operation, by its name and arguments.
+#define BT_SESSION_HAS(trait, call)                                                                                 \
+    template <class S, class = void>                                                                                \
+    struct trait : std::false_type {};                                                                              \
+    template <class S>                                                                                              \
+    struct trait<S, std::void_t<decltype(std::declval<S&>().call)>> : std::true_type {};
+
+BT_SESSION_HAS(HasUpdateAlpRefXMLFile, updateAlpRefXMLFile(0))
+BT_SESSION_HAS(HasReadResultCount, readResultCount(std::declval<uint32_t&>(), std::declval<uint32_t&>(),
+                                                   std::declval<uint32_t&>(), std::declval<bool&>(),
+                                                   std::declval<uint32_t&>()))
+BT_SESSION_HAS(HasReadResult, readResult(std::declval<Result&>(), std::declval<uint32_t&>(), 0u))
+BT_SESSION_HAS(HasReadCurve, readCurve(true, std::declval<Curve&>(), 0))
+BT_SESSION_HAS(HasSetAP, setAP(std::declval<AssemblyProcess*>()))
+BT_SESSION_HAS(HasSetPSet, setPSet(std::declval<Cycle*>(), std::declval<RunReverseParam*>(),
+                                   std::declval<ToolParameters*>(), std::declval<RemovableAccessoryForBT*>()))
+BT_SESSION_HAS(HasGetPSetInfos, getPSetInfos(5u, std::declval<PSetBTInfos&>()))
+BT_SESSION_HAS(HasSubscriptionCallback,
+               subscriptionCallback(uint8_t(0), std::declval<uint16_t*>(), uint16_t(0)))
+
+// The look-ups find operations of the names and arguments the session's parts declare.
+struct DeclaringAll {
+    int readResultCount(uint32_t&, uint32_t&, uint32_t&, bool&, uint32_t&);
+    int readResult(Result&, uint32_t&, uint32_t);
+    int readCurve(bool, Curve&, uint32_t = 0);
+    int setAP(AssemblyProcess*);
+    int setPSet(Cycle*, RunReverseParam*, ToolParameters*, RemovableAccessoryForBT*);
+    int32_t getPSetInfos(uint32_t, PSetBTInfos&);
+    void updateAlpRefXMLFile(int);
+    void subscriptionCallback(uint8_t, uint16_t*, uint16_t);
+};
+static_assert(HasReadResultCount<DeclaringAll>::value && HasReadResult<DeclaringAll>::value &&
+                  HasReadCurve<DeclaringAll>::value && HasSetAP<DeclaringAll>::value &&
+                  HasSetPSet<DeclaringAll>::value && HasGetPSetInfos<DeclaringAll>::value &&
+                  HasUpdateAlpRefXMLFile<DeclaringAll>::value && HasSubscriptionCallback<DeclaringAll>::value,
+              "the look-ups of the session's operations");
+static_assert(!HasReadResult<EventLogStub>::value, "a class without the operation");
+
+// A session of one tool behind the station, identified and given its adapter and item table in the manager's
+// order.
+class SessionOnStation {
+public:
+    explicit SessionOnStation(BatteryToolStation& station)
+        : itsStation(station),
+          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, station.session(), 1000,
+                                        batteryToolTables(), nullptr))
+    {
+        StationSession* session = itsSession.get();
+        station.onDisconnecting([session](bool disconnecting) { session->setBDisconnecting(disconnecting); });
+        // As the manager does: the session is told, and keeps no stack session that is about to end.
+        station.onDisconnected([session]() {
+            session->setBDisconnecting(true);
+            session->setItsITarnSession(nullptr);
+        });
+    }
+    ~SessionOnStation()
+    {
+        itsStation.onDisconnecting(nullptr);
+        itsStation.onDisconnected(nullptr);
+        testing::internal::CaptureStdout();
+        itsSession.reset();
+        testing::internal::GetCapturedStdout();
+    }
+    // readAPIVersion, then (for a version with codecs) the adapter, the item table's name and the item handler.
+    int identify(int& version, OMString& subVersion)
+    {
+        const int status = itsStation.managerCall([&]() { return itsSession->readAPIVersion(version, subVersion); });
+        if (status == 0 && version != 0) {
+            itsSession->instanciateBatteryToolAPIAdapter(version);
+            nameTable(*itsSession, version);
+            testing::internal::CaptureStdout();
+            itsSession->init();
+            testing::internal::GetCapturedStdout();
+        }
+        return status;
+    }
+    // identify, for a tool of a version with codecs.
+    bool identified()
+    {
+        int version = 0;
+        OMString subVersion;
+        return identify(version, subVersion) == 0 && version != 0;
+    }
+    StationSession& operator*() { return *itsSession; }
+    FakeBatteryToolCallBack& callBack() { return itsCallBack; }
+    StationSession* operator->() { return itsSession.get(); }
+
+private:
+    template <class S>
+    static void nameTable(S& session, int version)
+    {
+        if constexpr (HasUpdateAlpRefXMLFile<S>::value) {
+            session.updateAlpRefXMLFile(version);
+        } else {
+            session.setAlpRefFile((batteryToolTables() + "BatteryToolAlpRef_V" + std::to_string(version) + ".xml")
+                                      .c_str());
+        }
+    }
+
+    BatteryToolStation& itsStation;
+    EventLogStub itsLog;
+    FakeManagerLogger itsManagerLog;
+    FakeBatteryToolCallBack itsCallBack;
+    std::unique_ptr<StationSession> itsSession;
+};
+
+std::vector<uint8_t> bytesOf(const OctetData& data)
+{
+    return std::vector<uint8_t>(data.getData(), data.getData() + data.getLength());
+}
+
+class BatteryToolSessionStationTest : public BatteryToolStationTestBase {
+protected:
+    BatteryToolSessionTimings::ScopedFast fast{1};
+};
+
+TEST_F(BatteryToolSessionStationTest, ToolsOfSeveralVersionsAreIdentifiedAndTheirItemsRead)
+{
+    for (int version : {32, 36, 41, 46, 57, 62}) {
+        SCOPED_TRACE(version);
+        BatteryToolStation station(version);
+        station.tool().setListGuid(1, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0, 1, 2, 3, 4, 5, 6, 7});
+        ASSERT_TRUE(station.connect());
+        SessionOnStation session(station);
+        int found = -1;
+        OMString subVersion;
+        ASSERT_EQ(0, session.identify(found, subVersion));
+        EXPECT_EQ(version, found);
+        EXPECT_STREQ("2", subVersion.c_str());
+        EXPECT_EQ(SimulatedBatteryTool::versionLevel(version), session->getApplicationVersionLevel());
+        ASSERT_NE(nullptr, session->getItsBatteryToolAPIAdapter());
+
+        // A numeric item comes in host order, a stream item in the tool's big-endian order.
+        OctetData status;
+        ASSERT_TRUE(station.managerCall([&]() { return session->readAlpReference("DeviceStatus", status, 0, 0); }));
+        EXPECT_EQ(0x0001, status.toUInt16());
+        ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(77, 1); }));
+        OctetData guid;
+        ASSERT_TRUE(station.managerCall([&]() { return session->readAlpReference("AccessStoredData", guid, 0, 16); }));
+        EXPECT_EQ((std::vector<uint8_t>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0, 1, 2, 3, 4, 5, 6, 7}),
+                  bytesOf(guid));
+        // A stream item written by name arrives in the tool's order.
+        OctetData comment;
+        comment.append(reinterpret_cast<const uint8_t*>("Kelvo"), 6);
+        ASSERT_EQ(0, station.managerCall([&]() { return session->writeAlpReference("UserComment", comment, false, 0, 0); }));
+        const std::vector<SimulatedBatteryTool::Write> written = station.tool().writesOf("UserComment");
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(0x4B65, written.back().words[0]);
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, AnUnsupportedVersionIsNamedZero)
+{
+    // A tool of version 45 whose block says 0x37: read, and refused by the version the session derives.
+    BatteryToolStation station(45);
+    ASSERT_TRUE(station.connect());
+    station.station().withDevice(2, [](SimulatedStationDevice& device) { device.item(201)[4] = 0x3702; });
+    SessionOnStation session(station);
+    int found = -1;
+    OMString subVersion;
+    EXPECT_EQ(0, session.identify(found, subVersion));
+    EXPECT_EQ(0, found);
+    EXPECT_EQ(nullptr, session->getItsBatteryToolAPIAdapter());
+}
+
+template <class S>
+void readStoredResultsAndCurves(S& session, BatteryToolStation& station, const Result& first, const Curve& curve)
+{
+    if constexpr (HasReadResultCount<S>::value && HasReadResult<S>::value && HasReadCurve<S>::value) {
+        uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+        bool byType = false;
+        ASSERT_EQ(0, station.managerCall(
+                         [&]() { return session.readResultCount(results, curvesOk, curvesNok, byType, total); }));
+        EXPECT_EQ(2u, results);
+        EXPECT_EQ(1u, curvesOk);
+        EXPECT_EQ(0u, curvesNok);
+        EXPECT_TRUE(byType);
+        Result read;
+        uint32_t corrupted = 7;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.readResult(read, corrupted, 0u); }));
+        EXPECT_EQ(0u, corrupted);
+        EXPECT_EQ(first.getTypeResult(), read.getTypeResult());
+        EXPECT_EQ(first.getNbTightCodes(), read.getNbTightCodes());
+        Curve readCurve;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.readCurve(true, readCurve, 0); }));
+        EXPECT_EQ(curve.getUiCurvePointCount(), readCurve.getUiCurvePointCount());
+        // Every access ended with the reset request.
+        const std::vector<SimulatedBatteryTool::Write> access = station.tool().writesOf("AccessStoredData");
+        ASSERT_FALSE(access.empty());
+        EXPECT_EQ((std::vector<uint16_t>{0, 0}),
+                  std::vector<uint16_t>(access.back().words.begin(), access.back().words.begin() + 2));
+    } else {
+        (void)session;
+        (void)station;
+        (void)first;
+        (void)curve;
+        GTEST_SKIP() << "readResultCount, readResult and readCurve of the session are not there yet";
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
+{
+    const int version = 57;
+    BatteryToolStation station(version);
+    const ToolParameters tool = BTSeedModel::batteryTool();
+    BTSeedModel seed(11, version);
+    const BTToolSide side = seed.toolSide();
+    Result first;
+    seed.makeTightening(first, tool, side, 1, 1, 2);
+    station.tool().addResult(BTRecordBytes::bytesOf(BTRecordWriter(version).writeResult(first, tool, side, 1)));
+    Result second;
+    seed.makeLoosening(second, tool, side, 1, 1);
+    station.tool().addResult(BTRecordBytes::bytesOf(BTRecordWriter(version).writeResult(second, tool, side, 1)));
+    Curve curve;
+    seed.makeCurve(curve, tool, side, 1, 1, 300);
+    station.tool().addCurve(true,
+                            BTRecordBytes::bytesOf(BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing())));
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    ASSERT_TRUE(session.identified());
+    readStoredResultsAndCurves(*session, station, first, curve);
+}
+
+template <class S>
+void writeAnAssemblyProcessAndAPSet(S& session, BatteryToolStation& station)
+{
+    if constexpr (HasSetAP<S>::value && HasSetPSet<S>::value && HasGetPSetInfos<S>::value) {
+        // The assembly process lands in the tool's area of its number and decodes there as it was.
+        AssemblyProcess process;
+        process.setUiId(7);
+        process.setSName("AP7");
+        process.setItsAssemblyOperation(new AOCplxSequential());
+        ASSERT_EQ(0, station.managerCall([&]() { return session.setAP(&process); }));
+        const std::vector<uint8_t> kept = station.tool().assemblyProcess(7);
+        ASSERT_FALSE(kept.empty());
+        BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(station.tool().apiVersion()));
+        AssemblyProcess decoded;
+        ASSERT_EQ(0, adapter.extractFrameAP(decoded, RhpBinary(kept.data(), static_cast<uint32_t>(kept.size()))));
+        EXPECT_EQ(7u, decoded.getUiId());
+        EXPECT_STREQ("AP7", decoded.getSName().c_str());
+
+        // A PSet of one rotation, written and its head read back by number.
+        Cycle pset;
+        pset.setIId(5);
+        for (uint32_t spindle : {0u, 1u}) {
+            auto* block = new CycleParameterPerSpindle();
+            block->setUiSpindleNumber(spindle);
+            pset.addItsCycleParameterPerSpindle(block);
+        }
+        auto* rotation = new RotationMacStep();
+        rotation->setSEnabledSpindle("1");
+        rotation->createSpindleAction("1", 0, 0);
+        rotation->setBStoreResults(true);
+        pset.addItsMacStep(rotation);
+        pset.addItsMacStep(new EndMacStep());
+        RunReverseParam runReverse;
+        ToolParameters tool = BTSeedModel::batteryTool();
+        RemovableAccessoryForBT accessory;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.setPSet(&pset, &runReverse, &tool, &accessory); }));
+        EXPECT_FALSE(station.tool().pset(5).empty());
+        PSetBTInfos infos;
+        ASSERT_EQ(0, station.managerCall([&]() { return session.getPSetInfos(5u, infos); }));
+        EXPECT_EQ(5, infos.getNumber());
+    } else {
+        (void)session;
+        (void)station;
+        GTEST_SKIP() << "setAP, setPSet and getPSetInfos of the session are not there yet";
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, AnAssemblyProcessAndAPSetAreWrittenAndReadBack)
+{
+    BatteryToolStation station(57);
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    ASSERT_TRUE(session.identified());
+    writeAnAssemblyProcessAndAPSet(*session, station);
+}
+
+TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherReadBackTheSame)
+{
+    if (!kParametersThere)
+        GTEST_SKIP() << "readAllParameters and writeAllParameters of the session are not there yet";
+    const int version = 46;
+    OMString first;
+    {
+        BatteryToolStation station(version);
+        station.station().withDevice(2, [&](SimulatedStationDevice& tool) {
+            tool.item(static_cast<uint8_t>(station.tool().number("SerialNumber"))) =
+                SimulatedBatteryTool::wordsOf({'B', 'T', '-', '0', '0', '4', '2', 0});
+            tool.item(static_cast<uint8_t>(station.tool().number("ToolMaxTorque"))) = {250, 200, 0, 0};
+            tool.item(static_cast<uint8_t>(station.tool().number("GearRatio"))) = {0x0001, 0x86A0, 0, 0, 0, 0, 0, 0};
+        });
+        ASSERT_TRUE(station.connect());
+        SessionOnStation session(station);
+        ASSERT_TRUE(session.identified());
+        ASSERT_EQ(0, station.managerCall([&]() { return session->readAllParameters(first, false); }));
+        EXPECT_NE(std::string::npos, first.str().find("BT-0042"));
+    }
+    BatteryToolStation station(version);
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    ASSERT_TRUE(session.identified());
+    ASSERT_EQ(0, station.managerCall([&]() { return session->writeAllParameters(first); }));
+    EXPECT_FALSE(station.tool().writesOf("SerialNumber").empty());
+    OMString second;
+    ASSERT_EQ(0, station.managerCall([&]() { return session->readAllParameters(second, false); }));
+    EXPECT_EQ(first.str(), second.str());
+    // Every checksum group was updated after the writes.
+    EXPECT_FALSE(station.station().device(2).checksumUpdates.empty());
+}
+
+// The stack's subscriber, as the manager is: hands the words to the session under the manager's lock.
+template <class S>
+class SessionSubscriber : public TarnStackSpecificationPkg::ITarnSubscriptionCallback {
+public:
+    SessionSubscriber(S& session, BatteryToolStation& station) : itsSession(session), itsStation(station) {}
+    void subscriptionCallback(TarnStackSpecificationPkg::ITarnSession*, uint8_t reference, const uint16_t* words,
+                              uint16_t count) override
+    {
+        std::lock_guard<std::recursive_mutex> lock(itsStation.managerLock());
+        std::vector<uint16_t> copy(words, words + count);
+        itsSession.subscriptionCallback(reference, copy.data(), count);
+    }
+
+private:
+    S& itsSession;
+    BatteryToolStation& itsStation;
+};
+
+template <class S>
+void notifyStartAcknowledgeAndCondition(S& session, BatteryToolStation& station, FakeBatteryToolCallBack& callBack)
+{
+    if constexpr (HasSubscriptionCallback<S>::value) {
+        SessionSubscriber<S> subscriber(session, station);
+        for (uint8_t reference : {82, 83})
+            ASSERT_EQ(0, station.managerCall([&]() { return station.session()->subscribe(&subscriber, 10, reference, 0, 1); }));
+        station.station().withDevice(2, [](SimulatedStationDevice& device) {
+            device.item(82) = {0x1234};
+            device.item(83) = {0x0203};
+        });
+        ASSERT_TRUE(station.station().sendSubscription(2, 82));
+        ASSERT_TRUE(station.station().sendSubscription(2, 83));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return callBack.count("reportStartCondition") == 1; }, kBatteryToolWaitMs));
+        EXPECT_EQ(1, callBack.count("reportStartAcknowledge 4660 0"));
+        EXPECT_EQ(1, callBack.count("reportStartCondition 2 3"));
+        for (uint8_t reference : {82, 83})
+            station.managerCall([&]() { return station.session()->stopSubscription(reference); });
+    } else {
+        (void)session;
+        (void)station;
+        (void)callBack;
+        GTEST_SKIP() << "subscriptionCallback of the session is not there yet";
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, NotificationsOfTheToolReachTheClientInTheirByteOrder)
+{
+    BatteryToolStation station(50);
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    ASSERT_TRUE(session.identified());
+    notifyStartAcknowledgeAndCondition(*session, station, session.callBack());
+}
+
+// The read of the long curve the tool presents: readCurve (failure 1) once the session has it, else the read of
+// the item itself (false, nothing kept). True when the read failed as it should.
+template <class S>
+bool readLongCurve(S& session)
+{
+    if constexpr (HasReadCurve<S>::value) {
+        Curve curve;
+        return session.readCurve(true, curve, 0) == 1;
+    } else {
+        OctetData data;
+        return !session.readAlpReference("Curve", data, 0, 40000) && data.getLength() == 0;
+    }
+}
+
+TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadEndsItWithFailure)
+{
+    struct Case {
+        const char* what;
+        bool silence;
+    } cases[] = {{"silence", true}, {"disconnection", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatteryToolStation station(57, 32);
+        // A record of 40000 bytes (its length word first).
+        std::vector<uint8_t> record(40000, 0xA5);
+        record[0] = 0x9C;
+        record[1] = 0x40;
+        station.tool().addCurve(true, record);
+        ASSERT_TRUE(station.connect());
+        SessionOnStation session(station);
+        ASSERT_TRUE(session.identified());
+        ASSERT_EQ(0, station.managerCall([&]() { return session->sendAccessStoredData(67, 0); }));
+        const auto started = std::chrono::steady_clock::now();
+        std::future<bool> read = std::async(std::launch::async, [&]() {
+            std::lock_guard<std::recursive_mutex> lock(station.managerLock());
+            return readLongCurve(*session);
+        });
+        // Some of the reply's packets have come when the line goes quiet or the tool goes away.
+        auto longReadAsked = [&]() {
+            for (const SimulatedStation::Request& request : station.station().requests()) {
+                if (request.task == 28 && request.words.size() == 2 && request.words[1] > 1000)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(longReadAsked, kBatteryToolWaitMs));
+        if (c.silence) {
+            station.station().setBehaviour(SimulatedStation::silent);
+        } else {
+            session->setBDisconnecting(true);
+            station.station().disconnect();
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
+        EXPECT_TRUE(read.get());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kBatteryToolWaitMs));
+    }
+}
+
+} // namespace
+} // namespace berthtest

@@ -1,0 +1,227 @@
+// A battery tool of one interface version behind the simulated docking station, reached over a pty pair by the
+// real device stack and serial thread: the test gets the stack session of the tool once it has connected, and
+// the station and the tool to set up or to look at; the tests' base initialises and ends the framework (OXF).
+// Every wait is on a condition.
+#pragma once
+
+#include "AppTestSupport.h"
+#include "SerialPtyPair.h"
+#include "SimulatedBatteryTool.h"
+#include "SimulatedStation.h"
+
+#include "berth/CBerthSerialPortThread.h"
+#include "berth/IBerthConnectionRegistry.h"
+#include "berth/SerialPort.h"
+#include "framework/OXF.h"
+#include "tarn/ITarnSession.h"
+#include "tarn/ITarnSessionCallback.h"
+#include "tarn/ITarnStackCallback.h"
+#include "tarn/TarnStack.h"
+#include "utilities/EventLogStub.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace berthtest {
+
+const int kBatteryToolWaitMs = 20000;
+
+// The folder of the item tables, as the session is given it (ends in a separator).
+inline std::string batteryToolTables()
+{
+    return std::string(KELVO_TEST_SOURCE_DIR) + "/../../../app/resources/tarn/";
+}
+
+// A device call as a manager makes it, on a thread of its own, while the test's event loop runs (the serial
+// thread hands its reads over on the thread that made the port).
+template <typename Call>
+auto batteryToolCall(Call call) -> decltype(call())
+{
+    std::future<decltype(call())> result = std::async(std::launch::async, call);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
+    return result.get();
+}
+
+class BatteryToolStation : public TarnStackSpecificationPkg::ITarnStackCallback,
+                           public TarnStackSpecificationPkg::ITarnSessionCallback {
+public:
+    // The tool answers at address 2 with packets of maxGicLength bytes.
+    explicit BatteryToolStation(int apiVersion, uint16_t maxGicLength = 254)
+        : itsTool(apiVersion, batteryToolTables()), itsStation(itsPty.peerPath().toStdString())
+    {
+        SimulatedStationDevice device = itsTool.device();
+        device.maxGicLength = maxGicLength;
+        device.gicLength = maxGicLength;
+        itsStation.addDevice(2, device);
+    }
+    ~BatteryToolStation() override { close(); }
+    BatteryToolStation(const BatteryToolStation&) = delete;
+    BatteryToolStation& operator=(const BatteryToolStation&) = delete;
+
+    // Starts the stack and the serial thread and waits until the tool's stack session has connected.
+    bool connect()
+    {
+        if (!itsPty.ready() || !itsStation.ready() || !itsTool.ready())
+            return false;
+        itsStack.setEventLog(&itsLog);
+        itsStack.setTimeouts(700, 300);
+        itsStack.setStackCallback(this);
+        if (!itsStack.start())
+            return false;
+        SerialPort* port = new SerialPort(itsPty.stationPath());
+        itsSerial.reset(new CBerthSerialPortThread(nullptr, itsPty.stationPath(), port, &itsRegistry, false,
+                                                   static_cast<Enum_DeviceType>(4)));
+        port->moveToThread(itsSerial.get());
+        itsSerial->start();
+        return QTest::qWaitFor([&]() { return session() != nullptr; }, kBatteryToolWaitMs);
+    }
+    // Ends the serial thread and waits until the stack has deleted the connection.
+    void close()
+    {
+        if (!itsSerial)
+            return;
+        itsSerial->quit();
+        itsSerial->wait();
+        itsSerial.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return itsStack.areAllConnectionsDeleted(); }, kBatteryToolWaitMs));
+    }
+
+    TarnStackSpecificationPkg::ITarnSession* session()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsSession;
+    }
+    uint16_t deviceType()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsDeviceType;
+    }
+    bool disconnected()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsDisconnected;
+    }
+    SimulatedStation& station() { return itsStation; }
+    SimulatedBatteryTool& tool() { return itsTool; }
+    // The manager's lock, re-entrant: held for a whole operation on the tool, taken by the stack's disconnection
+    // before the stack session is ended (so that an operation never outlives its stack session).
+    std::recursive_mutex& managerLock() { return itsManagerLock; }
+    // Called with the stack's disconnecting notice, without the lock (the manager sets the session's flag).
+    void onDisconnecting(std::function<void(bool)> hook)
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsDisconnecting = std::move(hook);
+    }
+    // Called under the manager's lock when the stack has dropped the tool, before its stack session is ended.
+    void onDisconnected(std::function<void()> hook)
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsDropped = std::move(hook);
+    }
+    // A device call under the manager's lock, on a thread of its own.
+    template <typename Call>
+    auto managerCall(Call call) -> decltype(call())
+    {
+        return batteryToolCall([&]() {
+            std::lock_guard<std::recursive_mutex> lock(itsManagerLock);
+            return call();
+        });
+    }
+
+    // The stack's callbacks: a closed session is terminated, as a manager does.
+    int deviceConnect(TarnStackSpecificationPkg::ITarnSession* session) override
+    {
+        session->setCallback(this);
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsSession = session;
+        itsDeviceType = session->getDeviceType();
+        return 0;
+    }
+    void deviceDisconnect(int) override {}
+    int arqCallback(TarnStackSpecificationPkg::ITarnSession*, uint16_t) override { return 0; }
+    void commErrorCallback(int) override {}
+    void disconnectCallback(TarnStackSpecificationPkg::ITarnSession* session) override
+    {
+        std::lock_guard<std::recursive_mutex> manager(itsManagerLock);
+        std::function<void()> dropped;
+        {
+            std::lock_guard<std::mutex> lock(itsMutex);
+            itsDisconnected = true;
+            itsSession = nullptr;
+            dropped = itsDropped;
+        }
+        if (dropped)
+            dropped();
+        session->terminate();
+    }
+    void packageProcessingCallback() override {}
+    void setBDisconnectingCallback(bool disconnecting) override
+    {
+        std::function<void(bool)> hook;
+        {
+            std::lock_guard<std::mutex> lock(itsMutex);
+            hook = itsDisconnecting;
+        }
+        if (hook)
+            hook(disconnecting);
+    }
+    void statusCallback(TarnStackSpecificationPkg::ITarnSession*, uint32_t) override {}
+    void backFromBootCallback(TarnStackSpecificationPkg::ITarnSession*) override {}
+
+private:
+    class Registry : public IBerthConnectionRegistry {
+    public:
+        explicit Registry(TarnStackImplementationPkg::TarnStack& stack) : itsStack(stack) {}
+        TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
+        registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection,
+                                       uint8_t mode, uint16_t deviceType) override
+        {
+            return itsStack.registerEthOverRs232Connection(connection, mode, deviceType);
+        }
+        void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override
+        {
+            itsStack.deleteConnection(connection);
+        }
+
+    private:
+        TarnStackImplementationPkg::TarnStack& itsStack;
+    };
+
+    SerialPtyPair itsPty;
+    SimulatedBatteryTool itsTool;
+    SimulatedStation itsStation;
+    EventLogStub itsLog;
+    TarnStackImplementationPkg::TarnStack itsStack;
+    Registry itsRegistry{itsStack};
+    std::unique_ptr<CBerthSerialPortThread> itsSerial;
+    std::mutex itsMutex;
+    std::recursive_mutex itsManagerLock;
+    std::function<void(bool)> itsDisconnecting;
+    std::function<void()> itsDropped;
+    TarnStackSpecificationPkg::ITarnSession* itsSession = nullptr;
+    uint16_t itsDeviceType = 0;
+    bool itsDisconnected = false;
+};
+
+// The tests of a station: the application object, and the framework for each test.
+class BatteryToolStationTestBase : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::application();
+        ASSERT_TRUE(OXF::initialize(10, 100, true));
+    }
+    void TearDown() override { OXF::end(); }
+};
+
+} // namespace berthtest

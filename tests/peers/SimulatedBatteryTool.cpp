@@ -1,0 +1,316 @@
+#include "SimulatedBatteryTool.h"
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+// Stored-data kinds of the selection and delete requests (ASCII letters).
+enum Kind : uint16_t {
+    kindNone = 0,
+    kindAssemblyProcess = 65,
+    kindCurveNok = 66,
+    kindCurveOk = 67,
+    kindLocalProgram = 68,
+    kindAccessory = 70,
+    kindTightCode = 73,
+    kindListGuid = 77,
+    kindPSet = 80,
+    kindResult = 82
+};
+
+} // namespace
+
+struct SimulatedBatteryTool::State {
+    struct Item {
+        int number = -1;
+        int words = 0;
+    };
+    std::mutex mutex;
+    std::map<std::string, Item> items;
+    std::map<int, std::string> names;
+    std::vector<std::vector<uint8_t>> results;
+    uint32_t totalResults = 0;
+    std::vector<std::vector<uint8_t>> curves[2]; // NOK, OK
+    std::map<int, std::vector<uint8_t>> psets;
+    std::map<int, std::vector<uint8_t>> localPrograms;
+    std::map<int, std::vector<uint8_t>> assemblyProcesses;
+    std::map<int, std::vector<uint8_t>> accessories;
+    std::map<int, std::vector<uint8_t>> guids;
+    uint16_t selectedKind = kindNone;
+    uint16_t selectedIndex = 0;
+    std::vector<Write> writes;
+    int version = 0;
+
+    // Sets the named item of device to the words, padded with zeros or cut to the item's size.
+    void present(SimulatedStationDevice& device, const std::string& name, const std::vector<uint16_t>& words)
+    {
+        const auto found = items.find(name);
+        if (found == items.end())
+            return;
+        std::vector<uint16_t> content(words);
+        content.resize(static_cast<std::size_t>(found->second.words), 0);
+        device.item(static_cast<uint8_t>(found->second.number)) = content;
+    }
+    std::vector<uint16_t> resultCountWords() const
+    {
+        const uint16_t stored = static_cast<uint16_t>(results.size());
+        const uint16_t ok = static_cast<uint16_t>(curves[1].size());
+        const uint16_t nok = static_cast<uint16_t>(curves[0].size());
+        const uint16_t totalHigh = static_cast<uint16_t>(totalResults >> 16);
+        const uint16_t totalLow = static_cast<uint16_t>(totalResults & 0xFFFF);
+        if (version <= 32)
+            return {stored, static_cast<uint16_t>(ok + nok)};
+        if (version < 46)
+            return {stored, static_cast<uint16_t>(ok + nok), totalHigh, totalLow};
+        return {stored, 0, ok, nok, totalHigh, totalLow};
+    }
+    static std::vector<uint8_t> kept(const std::map<int, std::vector<uint8_t>>& records, int number)
+    {
+        const auto found = records.find(number);
+        return found == records.end() ? std::vector<uint8_t>() : found->second;
+    }
+    void select(SimulatedStationDevice& device, uint16_t kind, uint16_t index);
+    void remove(uint8_t kind, uint16_t index);
+    // selection: a write of the first two words only (of "AccessStoredData": a selection request).
+    void written(SimulatedStationDevice& device, const std::string& name, const std::vector<uint16_t>& words,
+                 bool selection);
+};
+
+void SimulatedBatteryTool::State::select(SimulatedStationDevice& device, uint16_t kind, uint16_t index)
+{
+    selectedKind = kind;
+    selectedIndex = index;
+    switch (kind) {
+    case kindResult:
+        present(device, "Result", index < results.size() ? wordsOf(results[index]) : std::vector<uint16_t>());
+        break;
+    case kindCurveOk:
+    case kindCurveNok: {
+        const auto& list = curves[kind == kindCurveOk ? 1 : 0];
+        present(device, "Curve", list.empty() ? std::vector<uint16_t>() : wordsOf(list.front()));
+        break;
+    }
+    case kindPSet:
+        present(device, "PSet", wordsOf(kept(psets, index)));
+        break;
+    case kindLocalProgram:
+        // Local programs are read and written in the selection item itself.
+        present(device, "AccessStoredData", wordsOf(kept(localPrograms, index)));
+        break;
+    case kindAssemblyProcess:
+        present(device, "AP", wordsOf(kept(assemblyProcesses, index)));
+        break;
+    case kindAccessory:
+        present(device, "RAParameters", wordsOf(kept(accessories, index)));
+        break;
+    case kindListGuid: {
+        const std::vector<uint8_t> guid = kept(guids, index);
+        present(device, "AccessStoredData", wordsOf(guid.empty() ? std::vector<uint8_t>(16, 0) : guid));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SimulatedBatteryTool::State::remove(uint8_t kind, uint16_t index)
+{
+    auto dropFront = [index](std::vector<std::vector<uint8_t>>& list) {
+        list.erase(list.begin(), list.begin() + std::min<std::size_t>(index, list.size()));
+    };
+    switch (kind) {
+    case kindResult:
+        dropFront(results);
+        break;
+    case kindCurveOk:
+    case kindCurveNok:
+        dropFront(curves[kind == kindCurveOk ? 1 : 0]);
+        break;
+    case kindPSet:
+        psets.erase(index);
+        break;
+    case kindLocalProgram:
+        localPrograms.erase(index);
+        break;
+    case kindAssemblyProcess:
+        assemblyProcesses.erase(index);
+        break;
+    case kindAccessory:
+        accessories.erase(index);
+        break;
+    default:
+        break;
+    }
+}
+
+void SimulatedBatteryTool::State::written(SimulatedStationDevice& device, const std::string& name,
+                                          const std::vector<uint16_t>& words, bool selection)
+{
+    writes.push_back({name, words});
+    if (name == "AccessStoredData" && selection) {
+        select(device, words[0], words[1]);
+    } else if (name == "AccessStoredData" && selectedKind == kindLocalProgram) {
+        localPrograms[selectedIndex] = bytesOf(words);
+    } else if (name == "DeleteStoredData" && words.size() >= 2) {
+        remove(static_cast<uint8_t>(words[0] >> 8), words[1]);
+    } else if (name == "PSet" && selectedKind == kindPSet) {
+        psets[selectedIndex] = bytesOf(words);
+    } else if (name == "AP" && selectedKind == kindAssemblyProcess) {
+        assemblyProcesses[selectedIndex] = bytesOf(words);
+    } else if (name == "RAParameters" && selectedKind == kindAccessory) {
+        accessories[selectedIndex] = bytesOf(words);
+    }
+}
+
+SimulatedBatteryTool::SimulatedBatteryTool(int apiVersion, const std::string& tableFolder)
+    : itsVersion(apiVersion), itsState(std::make_shared<State>())
+{
+    itsState->version = apiVersion;
+    std::ifstream file(tableFolder + "BatteryToolAlpRef_V" + std::to_string(apiVersion) + ".xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    const std::regex item("<Item Number=\"([0-9]+)\" Name=\"([^\"]*)\" Class=\"[^\"]*\" Size=\"([0-9]+)\"");
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), item); it != std::sregex_iterator(); ++it) {
+        State::Item entry;
+        entry.number = std::stoi((*it)[1]);
+        entry.words = std::stoi((*it)[3]);
+        itsState->items[(*it)[2]] = entry;
+        itsState->names[entry.number] = (*it)[2];
+    }
+}
+
+bool SimulatedBatteryTool::ready() const
+{
+    return !itsState->items.empty();
+}
+
+uint8_t SimulatedBatteryTool::versionLevel(int apiVersion)
+{
+    return static_cast<uint8_t>((apiVersion / 10) << 4 | (apiVersion % 10));
+}
+
+int SimulatedBatteryTool::number(const std::string& name) const
+{
+    const auto found = itsState->items.find(name);
+    return found == itsState->items.end() ? -1 : found->second.number;
+}
+
+int SimulatedBatteryTool::words(const std::string& name) const
+{
+    const auto found = itsState->items.find(name);
+    return found == itsState->items.end() ? -1 : found->second.words;
+}
+
+SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
+{
+    SimulatedStationDevice device(deviceType, id);
+    for (const auto& entry : itsState->items)
+        device.item(static_cast<uint8_t>(entry.second.number)).assign(static_cast<std::size_t>(entry.second.words), 0);
+    device.item(applicationVersionReference) = {
+        0x0003, 0x0005, 0x0012, 0x0000, static_cast<uint16_t>(versionLevel(itsVersion) << 8 | 0x02), 0, 0, 0};
+    device.item(SimulatedStationDevice::referenceStatus) = {0x0001};
+    std::shared_ptr<State> state = itsState;
+    device.itemHook = [state](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
+                              uint16_t count) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        const auto name = state->names.find(reference);
+        if (name == state->names.end())
+            return;
+        if (!written) {
+            if (name->second == "ResultCount")
+                state->present(self, name->second, state->resultCountWords());
+            return;
+        }
+        state->written(self, name->second, self.item(reference), offset == 0 && count == 2);
+    };
+    return device;
+}
+
+void SimulatedBatteryTool::addResult(const std::vector<uint8_t>& record)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->results.push_back(record);
+    ++itsState->totalResults;
+}
+
+void SimulatedBatteryTool::addCurve(bool ok, const std::vector<uint8_t>& record)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->curves[ok ? 1 : 0].push_back(record);
+}
+
+void SimulatedBatteryTool::setListGuid(int list, const std::vector<uint8_t>& guid)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->guids[list] = guid;
+}
+
+void SimulatedBatteryTool::setPSet(int number, const std::vector<uint8_t>& record)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->psets[number] = record;
+}
+
+int SimulatedBatteryTool::resultCount() const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return static_cast<int>(itsState->results.size());
+}
+
+int SimulatedBatteryTool::curveCount(bool ok) const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return static_cast<int>(itsState->curves[ok ? 1 : 0].size());
+}
+
+std::vector<uint8_t> SimulatedBatteryTool::pset(int number) const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return State::kept(itsState->psets, number);
+}
+
+std::vector<uint8_t> SimulatedBatteryTool::assemblyProcess(int number) const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return State::kept(itsState->assemblyProcesses, number);
+}
+
+std::vector<SimulatedBatteryTool::Write> SimulatedBatteryTool::writes() const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return itsState->writes;
+}
+
+std::vector<SimulatedBatteryTool::Write> SimulatedBatteryTool::writesOf(const std::string& name) const
+{
+    std::vector<Write> found;
+    for (const Write& write : writes()) {
+        if (write.name == name)
+            found.push_back(write);
+    }
+    return found;
+}
+
+std::vector<uint16_t> SimulatedBatteryTool::wordsOf(const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint16_t> words((bytes.size() + 1) / 2, 0);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        words[i / 2] = static_cast<uint16_t>(words[i / 2] | (i % 2 == 0 ? bytes[i] << 8 : bytes[i]));
+    return words;
+}
+
+std::vector<uint8_t> SimulatedBatteryTool::bytesOf(const std::vector<uint16_t>& words)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(words.size() * 2);
+    for (uint16_t word : words) {
+        bytes.push_back(static_cast<uint8_t>(word >> 8));
+        bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+    }
+    return bytes;
+}

@@ -24,7 +24,7 @@
 
 using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionParameterRows;
 
-namespace {
+namespace sessionparameterrowstest {
 
 using SessionParameterToolDetail::Bytes;
 using SessionParameterToolDetail::readGolden;
@@ -106,7 +106,6 @@ struct Session {
     uint8_t level = 0;
 };
 
-} // namespace
 
 class SessionParameterRowsVersions : public testing::TestWithParam<uint32_t> {};
 
@@ -376,3 +375,5 @@ TEST(SessionParameterRows, BcdDates)
         EXPECT_EQ(date.getTime(), c.seconds) << c.text;
     }
 }
+
+} // namespace sessionparameterrowstest

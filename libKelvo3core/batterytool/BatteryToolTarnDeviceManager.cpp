@@ -425,6 +425,7 @@ bool BatteryToolTarnDeviceManager::isConnectionAllowed(ITarnSession* session)
             allowed = false;
             candidate->readToolParameter(Enum_DeviceParameterId(parameterModel), newModel);
             mDeviceIdConnectionNotAllowed = idOf(session);
+            mbRefusedToolPresent = true;
             lockProgramMutex(*candidate);
         }
         endSession(candidate);
@@ -480,11 +481,12 @@ void BatteryToolTarnDeviceManager::disconnectBatteryTool(ITarnSession* session, 
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    if (id == mDeviceIdConnectionNotAllowed) {
+    if (mbRefusedToolPresent && id == mDeviceIdConnectionNotAllowed) {
         logWarning("processDisconnect", "mDeviceIdConnectionNotAllowed:" + decimal(id) +
                                             ", thus don't disconnect current BTTarnSession.");
         // The refused tool has gone: a later tool with its id is handled in full.
         mDeviceIdConnectionNotAllowed = 0;
+        mbRefusedToolPresent = false;
         return;
     }
     if (muiSessionNb == 0) {

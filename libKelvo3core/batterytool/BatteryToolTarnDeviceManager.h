@@ -321,6 +321,8 @@ private:
 
     uint32_t eCommSpeed = 2;
     std::atomic<int32_t> mDeviceIdConnectionNotAllowed{0};
+    // A refused tool is still on the port (its id above may be any value, 0 included).
+    bool mbRefusedToolPresent = false;
     int32_t miBatteryLevelBits = -1;
     uint32_t muiTighteningStatusBits = 0;
     uint32_t muiTriggerBits = 0;

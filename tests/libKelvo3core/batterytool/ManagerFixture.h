@@ -42,6 +42,23 @@ public:
     std::atomic<bool> closed{false};
     std::atomic<bool> receiverCleared{false};
     uint16_t getDeviceType() override { return deviceType; }
+    // The calls of every session made for this stack session (they outlive the sessions).
+    std::vector<std::string> sessionCalls() const
+    {
+        std::lock_guard<std::mutex> lock(m_callsLock);
+        return m_sessionCalls;
+    }
+    void addSessionCall(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(m_callsLock);
+        m_sessionCalls.push_back(call);
+    }
+
+private:
+    mutable std::mutex m_callsLock;
+    std::vector<std::string> m_sessionCalls;
+
+public:
     void closeSession() override { closed = true; }
     void setCallback(TarnStackSpecificationPkg::ITarnSessionCallback* receiver) override
     {
@@ -63,7 +80,7 @@ public:
     RecordingSession(Manager* manager, TarnStackSpecificationPkg::ITarnSession* stack, const ToolScript& script)
         : Session(manager->getItsIEventLog(), manager, manager->getItsIBatteryToolManagerCallBack(), stack, 1000,
                   manager->getSXmlBTFolder(), nullptr),
-          m_script(script)
+          m_script(script), m_stack(dynamic_cast<ToolStackSession*>(stack))
     {
     }
 
@@ -154,10 +171,13 @@ private:
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_calls.push_back(call);
+        if (m_stack != nullptr)
+            m_stack->addSessionCall(call);
         return answer;
     }
 
     ToolScript m_script;
+    ToolStackSession* m_stack;
     mutable std::mutex m_lock;
     std::vector<std::string> m_calls;
 };

@@ -16,6 +16,7 @@
 #include "batterytool/BatteryToolSessionTimings.h"
 #include "batterytool/BatteryToolTarnDeviceManager.h"
 #include "framework/OXF.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "toolparams/ToolIdentification.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,8 @@ public:
 
     static constexpr unsigned tuNumber = 3;
 
+    // The live tool status is serialised for the client.
+    SerializerFactory serializerFactory;
     SessionLogRecords logs;
     RecordingEventLog eventLog;
     FakeBatteryToolCallBack callback;

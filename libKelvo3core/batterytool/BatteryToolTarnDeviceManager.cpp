@@ -106,7 +106,13 @@ BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
         itsIBatteryToolManagerCallBack = nullptr;
         logError("~BatteryToolTarnDeviceManager", "BatteryToolManagerCallBack set to NULL");
     }
-    // The session ends by its own termination.
+    // The session ends by its own termination; it must not write to this manager or its client afterwards.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr) {
+        itsBatteryToolManagerTarnSession->setItsIBatteryToolTarnDeviceManagerLogger(nullptr);
+        itsBatteryToolManagerTarnSession->setItsIBatteryToolManagerCallBack(nullptr);
+    }
     itsBatteryToolManagerTarnSession = nullptr;
 }
 
@@ -1144,13 +1150,15 @@ int BatteryToolTarnDeviceManager::getModelVariant(uint8_t /*address*/, uint16_t&
 bool BatteryToolTarnDeviceManager::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
                                                              int& tightCodeCount, int& gyroVersion)
 {
-    // Without the lock, as the client asks it while it may hold other locks.
-    BatteryToolManagerTarnSession* session = itsBatteryToolManagerTarnSession;
-    if (session == nullptr) {
+    // Under the lock: a disconnection on another thread may end the session meanwhile.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
         logError("getMinimumAPIForFunctions", missingSessionText(missingB));
         return false;
     }
-    return session->getMinimumAPIForFunctions(tightCodeVersion, liveResultVersion, tightCodeCount, gyroVersion);
+    return itsBatteryToolManagerTarnSession->getMinimumAPIForFunctions(tightCodeVersion, liveResultVersion,
+                                                                       tightCodeCount, gyroVersion);
 }
 
 int BatteryToolTarnDeviceManager::getStackSessionValue()

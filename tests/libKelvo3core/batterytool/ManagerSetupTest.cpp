@@ -1,11 +1,17 @@
 // The manager's construction, set-up and log history.
 #include "ManagerFixture.h"
 
+#include "batterytool/IBatteryToolVELU_Common.h"
+
 #include <regex>
 
 namespace managersetuptest {
 
 using Manager = ManagerFixture::Manager;
+
+// The client's interface is implemented by the client alone.
+static_assert(std::is_abstract<BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolVELU_Common>::value, "");
+static_assert(std::is_base_of<BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager, Manager>::value, "");
 
 class ManagerSetupTest : public ManagerFixture {};
 
@@ -82,6 +88,25 @@ TEST_F(ManagerSetupTest, TheBehaviourStartsOnceAndEndsOnShutdown)
     manager->shutdown(false);
     EXPECT_TRUE(current()->getBDisconnecting());
     EXPECT_TRUE(waitForEndedSessions(1));
+}
+
+} // namespace managersetuptest
+
+namespace managersetuptest {
+
+TEST_F(ManagerSetupTest, AManagerDestroyedBeforeItsSessionLeavesTheSessionNothingToCallBack)
+{
+    auto* fresh = new ManagerFixtureDetail::TestManager(6);
+    fresh->setupRelations(&eventLog, nullptr, nullptr, nullptr);
+    fresh->setBatteryToolManagerCallBack(&callback);
+    fresh->processConnect(stackSession(0x8001));
+    Session* session = fresh->getItsBatteryToolManagerTarnSession();
+    ASSERT_NE(nullptr, session);
+    delete fresh;
+    EXPECT_EQ(nullptr, session->getItsIBatteryToolTarnDeviceManagerLogger());
+    EXPECT_EQ(nullptr, session->getItsIBatteryToolManagerCallBack());
+    session->setBDisconnecting(true);
+    session->destroy();
 }
 
 } // namespace managersetuptest

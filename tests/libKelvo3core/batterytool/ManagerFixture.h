@@ -43,6 +43,14 @@ public:
     std::atomic<bool> closed{false};
     std::atomic<bool> receiverCleared{false};
     uint16_t getDeviceType() override { return deviceType; }
+    // What the task check answers (1: the task answers), and the last task and address asked.
+    uint8_t taskAnswer = 1;
+    std::string taskAsked;
+    uint8_t checkTask(uint8_t task, uint8_t address) override
+    {
+        taskAsked = std::to_string(task) + " " + std::to_string(address);
+        return taskAnswer;
+    }
     // The calls of every session made for this stack session (they outlive the sessions).
     std::vector<std::string> sessionCalls() const
     {

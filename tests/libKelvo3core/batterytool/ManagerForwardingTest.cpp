@@ -263,3 +263,35 @@ TEST_F(ManagerForwardingTest, AfterTheSessionIsDeletedNoOperationFindsIt)
 }
 
 } // namespace managerforwardingtest
+
+namespace managerforwardingtest {
+
+TEST_F(ManagerForwardingTest, TheTaskCheckAndTheSynchronisationAskTheStackSession)
+{
+    ManagerFixture::ToolStackSession* stack = stackSession(0x8001);
+    manager->processConnect(stack);
+    ASSERT_NE(nullptr, current());
+    EXPECT_EQ(0, manager->checkTask(2, 9));
+    EXPECT_EQ("9 2", stack->taskAsked);
+    stack->taskAnswer = 0;
+    EXPECT_EQ(1, manager->checkTask(2, 9));
+    EXPECT_EQ(0, manager->getSync(10));
+    EXPECT_EQ(1, manager->getSync(5));
+    current()->setItsITarnSession(nullptr);
+    EXPECT_EQ(1, manager->checkTask(2, 9));
+    EXPECT_EQ(1, logs.count(" no TarnSession"));
+    EXPECT_EQ(1, manager->getSync(2));
+}
+
+TEST_F(ManagerForwardingTest, AForcedDisconnectionEndsTheToolsSession)
+{
+    EXPECT_FALSE(manager->forceDisconnectTool());
+    manager->processConnect(stackSession(0x8001));
+    ASSERT_NE(nullptr, current());
+    EXPECT_TRUE(manager->forceDisconnectTool());
+    EXPECT_EQ(nullptr, current());
+    EXPECT_EQ(1, callback.count("reportTarnDeviceStatus 5 "));
+    EXPECT_FALSE(manager->isToolParametersRead());
+}
+
+} // namespace managerforwardingtest

@@ -5,33 +5,10 @@
 // Not thread-safe: an interface; its implementation states its own rule.
 #pragma once
 
-#include "framework/OMList.h"
-#include "framework/OMString.h"
-#include "framework/RhpTypes.h"
-#include "toolframes/Enum_BTToolEvent.h"
+// The record types of its operations are those of the manager's interface.
+#include "batterytool/IBatteryToolManager.h"
 
 #include <cstdint>
-
-class APListBT;
-class APSelectBT;
-class AssemblyProcess;
-class CheckReport;
-class Curve;
-class Cycle;
-class IdentifierInfo;
-class PSetBTForCalibrationList;
-class PSetListBT;
-class PSetSelectBT;
-class RemovableAccessoryForBT;
-class Result;
-class RhpBinary;
-class RunReverseParam;
-class TUConfig;
-class ToolContextBT;
-class ToolLocksBT;
-class ToolParameters;
-class UniqueIdentifier;
-class UsrInfoBT;
 
 namespace BatteryToolTarnDeviceManagerSpecificationPkg {
 

@@ -153,6 +153,8 @@ void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
         if (itsBatteryToolManagerTarnSession != nullptr) {
             itsBatteryToolManagerTarnSession->setBDisconnecting(true);
             itsBatteryToolManagerTarnSession->requestTermination();
+            // The session deletes itself once terminated: nothing may reach it afterwards.
+            itsBatteryToolManagerTarnSession = nullptr;
         }
     }
     send(new evTerminate());

@@ -86,7 +86,8 @@ TEST_F(ManagerSetupTest, TheBehaviourStartsOnceAndEndsOnShutdown)
     EXPECT_TRUE(manager->startBehavior());
     EXPECT_FALSE(manager->startBehavior());
     manager->shutdown(false);
-    EXPECT_TRUE(current()->getBDisconnecting());
+    EXPECT_EQ(nullptr, current());
+    EXPECT_EQ(1, manager->deletePSet(1));
     EXPECT_TRUE(waitForEndedSessions(1));
 }
 

@@ -97,6 +97,8 @@ BatteryToolTarnDeviceManager::BatteryToolTarnDeviceManager(unsigned tighteningUn
 
 BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
 {
+    // The manager's own thread ends before anything of the manager goes (its loop dispatches to it).
+    cleanupThread();
     logError("~BatteryToolTarnDeviceManager", "~BatteryToolTarnDeviceManager called");
     if (ItsISystemCLI != nullptr) {
         ItsISystemCLI->unregisterCallback(getCliName());

@@ -1,0 +1,34 @@
+// BatteryToolManagerTimings: every fixed wait of the battery tool device manager in one table (the pause of a
+// forced reconnection between the disconnection and the new connection). The values are process-wide and start
+// at the manager's defaults; tests shorten them (ScopedFast).
+// Thread rule: thread-safe (atomics); a change is seen by the next wait.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace BatteryToolTarnDeviceManagerImplementationPkg {
+
+class BatteryToolManagerTimings {
+public:
+    static constexpr uint32_t defaultReconnectPauseMs = 250;
+
+    static uint32_t reconnectPauseMs() { return s_reconnectPauseMs.load(); }
+    static void setReconnectPauseMs(uint32_t ms) { s_reconnectPauseMs = ms; }
+    // Every value back to its default.
+    static void reset();
+
+    // For one scope every wait is cut to the given milliseconds; the defaults come back at its end.
+    class ScopedFast {
+    public:
+        explicit ScopedFast(uint32_t ms = 1);
+        ~ScopedFast();
+        ScopedFast(const ScopedFast&) = delete;
+        ScopedFast& operator=(const ScopedFast&) = delete;
+    };
+
+private:
+    static std::atomic<uint32_t> s_reconnectPauseMs;
+};
+
+} // namespace BatteryToolTarnDeviceManagerImplementationPkg

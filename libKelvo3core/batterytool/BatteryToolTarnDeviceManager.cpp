@@ -1,0 +1,1324 @@
+#include "batterytool/BatteryToolTarnDeviceManager.h"
+
+#include "base/BaseClassesPkg.h"
+#include "batterytool/BatteryToolManagerTarnSession.h"
+#include "batterytool/BatteryToolManagerTimings.h"
+#include "batterytool/evTerminate.h"
+#include "framework/ScopeOMProtected.h"
+#include "tarn/ITarnImageLoader.h"
+#include "tarn/ITarnSession.h"
+#include "tarn/ITarnStack.h"
+#include "tarn/TarnLogLine.h"
+#include "tarn/TarnSession.h"
+#include "toolparams/ToolError.h"
+#include "toolparams/ToolIdentification.h"
+#include "utilities/IEventLog.h"
+#include "utilities/ISystemCLI.h"
+
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+namespace BatteryToolTarnDeviceManagerImplementationPkg {
+
+namespace {
+
+OMString decimal(long long value)
+{
+    return OMString(std::to_string(value));
+}
+
+// The status register bits reported as tightening-status events, in their order, and their statuses.
+struct TighteningBit {
+    uint32_t bit;
+    int32_t status;
+};
+constexpr TighteningBit tighteningBits[] = {
+    {0x0400, 2}, {0x0800, 5}, {0x4000, 6}, {0x8000, 7}, {0x0040, 22},
+};
+
+// Battery level of each band: when the code rose (or on the first status), when it fell.
+struct BatteryBand {
+    uint32_t code;
+    uint32_t rising;
+    uint32_t falling;
+};
+constexpr BatteryBand batteryBands[] = {
+    {0x0000, 100, 75}, {0x1000, 75, 50}, {0x2000, 50, 25}, {0x3000, 25, 25},
+};
+
+// The single parameters that identify a tool.
+constexpr int32_t parameterSerialNumber = 7;
+constexpr int32_t parameterModel = 8;
+
+// Interface versions the manager prepares a session for.
+bool isApiVersionHandled(int version)
+{
+    return version == 1 || (version >= 32 && version <= 36) || (version >= 40 && version <= 62);
+}
+
+// The request time-out while the tool formats its memory.
+constexpr uint32_t formatTimeoutMs = 5000;
+
+} // namespace
+
+const char* BatteryToolTarnDeviceManager::missingSessionText(MissingSessionText variant)
+{
+    switch (variant) {
+    case missingA:
+        return " itsBatteryToolManagerTarnSession is NULL !";
+    case missingB:
+        return "itsBatteryToolManagerTarnSession is NULL !";
+    case missingC:
+        return " itsBatteryToolManagerTarnSession is NULL ! no tool found !";
+    case missingD:
+        return "No BatteryToolManagerTarnSession";
+    case missingE:
+        return " itsBatteryToolManagerTarnSession is NULL ! ";
+    case missingF:
+        return "itsBatteryToolManagerTarnSession is NULL";
+    }
+    return "";
+}
+
+// ---- Construction and set-up -----------------------------------------------------------------------------------
+
+BatteryToolTarnDeviceManager::BatteryToolTarnDeviceManager(unsigned tighteningUnitNumber)
+    : OMThread(sourceName, 0, 0, 100, true), OMReactive()
+{
+    setThread(this, true);
+    uiTUNumber = tighteningUnitNumber;
+    for (const TighteningBit& entry : tighteningBits) {
+        mStatusRegisterTypes.add(entry.bit);
+        muiStatusRegisterMask += entry.bit;
+    }
+}
+
+BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
+{
+    // The manager's own thread ends before anything of the manager goes (its loop dispatches to it).
+    cleanupThread();
+    logError("~BatteryToolTarnDeviceManager", "~BatteryToolTarnDeviceManager called");
+    if (ItsISystemCLI != nullptr) {
+        ItsISystemCLI->unregisterCallback(getCliName());
+        logError("~BatteryToolTarnDeviceManager", "CLI BatteryToolTarnDeviceManager unregistered");
+    }
+    if (itsIBatteryToolManagerCallBack != nullptr) {
+        itsIBatteryToolManagerCallBack = nullptr;
+        logError("~BatteryToolTarnDeviceManager", "BatteryToolManagerCallBack set to NULL");
+    }
+    // The session ends by its own termination; it must not write to this manager or its client afterwards.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr) {
+        itsBatteryToolManagerTarnSession->setItsIBatteryToolTarnDeviceManagerLogger(nullptr);
+        itsBatteryToolManagerTarnSession->setItsIBatteryToolManagerCallBack(nullptr);
+    }
+    itsBatteryToolManagerTarnSession = nullptr;
+}
+
+void BatteryToolTarnDeviceManager::setupRelations(IEventLog* eventLog, TarnStackSpecificationPkg::ITarnStack* stack,
+                                                  SystemCLISpecificationPkg::ISystemCLI* registry,
+                                                  TarnImageLoaderSpecificationPkg::ITarnImageLoader* imageLoader)
+{
+    itsIEventLog = eventLog;
+    itsITarnStack = stack;
+    ItsISystemCLI = registry;
+    ItsITarnImageLoader = imageLoader;
+    if (itsITarnStack != nullptr)
+        itsITarnStack->setStackCallback(this);
+    else
+        logError("setupRelations", " ItsITarnStack is NULL !");
+    set24VStatus(true);
+}
+
+void BatteryToolTarnDeviceManager::setupSystemCLI(int /*unused*/)
+{
+    if (ItsISystemCLI != nullptr)
+        ItsISystemCLI->registerCallback(getCliName(), this);
+    else
+        logError("setupSystemCLI", " ItsISystemCLI is NULL !");
+}
+
+int BatteryToolTarnDeviceManager::setXmlBTFolder(OMString& folder)
+{
+    sXmlBTFolder = folder;
+    return 0;
+}
+
+void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
+{
+    {
+        ScopeOMProtected guard(&managerLock);
+        guard.lock();
+        if (itsBatteryToolManagerTarnSession != nullptr) {
+            itsBatteryToolManagerTarnSession->setBDisconnecting(true);
+            itsBatteryToolManagerTarnSession->requestTermination();
+            // The session deletes itself once terminated: nothing may reach it afterwards.
+            itsBatteryToolManagerTarnSession = nullptr;
+        }
+    }
+    send(new evTerminate());
+}
+
+void BatteryToolTarnDeviceManager::setBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
+{
+    setItsIBatteryToolManagerCallBack(callback);
+}
+
+void BatteryToolTarnDeviceManager::setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
+{
+    itsIBatteryToolManagerCallBack = callback;
+    setItsITarnDeviceManagerCallBack(callback);
+}
+
+int BatteryToolTarnDeviceManager::spareOperation1(int32_t /*unused*/)
+{
+    return 1;
+}
+
+int BatteryToolTarnDeviceManager::spareOperation2(int32_t /*unused*/)
+{
+    return 1;
+}
+
+OMString BatteryToolTarnDeviceManager::getCliName() const
+{
+    return OMString(sourceName) + decimal(static_cast<int32_t>(uiTUNumber));
+}
+
+void BatteryToolTarnDeviceManager::set24VStatus(bool status)
+{
+    {
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        toolStatus.setB24VStatus(status);
+    }
+    reportSpindleStatus();
+}
+
+void BatteryToolTarnDeviceManager::reportSpindleStatus()
+{
+    RhpBinary binary;
+    bool stored;
+    {
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        stored = toolStatus.serialize(binary, SERIALIZATION_BINARY, OMString(), OMString());
+    }
+    if (!stored) {
+        logError("reportSpindleStatus", " store error");
+        return;
+    }
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportSpindleStatus(binary);
+}
+
+VELUStatus BatteryToolTarnDeviceManager::getToolStatus() const
+{
+    std::lock_guard<std::recursive_mutex> hold(statusLock);
+    return toolStatus;
+}
+
+BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::getItsBatteryToolManagerTarnSession() const
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    return itsBatteryToolManagerTarnSession;
+}
+
+void BatteryToolTarnDeviceManager::setItsBatteryToolManagerTarnSession(BatteryToolManagerTarnSession* session)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    itsBatteryToolManagerTarnSession = session;
+}
+
+std::array<uint32_t, BatteryToolTarnDeviceManager::commErrorCounterCount>
+BatteryToolTarnDeviceManager::getTCommErrorCounters() const
+{
+    std::array<uint32_t, commErrorCounterCount> copy{};
+    for (int i = 0; i < commErrorCounterCount; ++i)
+        copy[static_cast<size_t>(i)] = tCommErrorCounters[static_cast<size_t>(i)].load();
+    return copy;
+}
+
+// ---- Log history -------------------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::logToDeviceManager(OMString& text)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "[%02d:%02d:%02d] ", local.tm_hour, local.tm_min, local.tm_sec);
+    std::lock_guard<std::mutex> hold(logLock);
+    logEntries.push_back(OMString(stamp) + text);
+    while (logEntries.size() > static_cast<size_t>(maxLogEntries))
+        logEntries.pop_front();
+}
+
+OMList<OMString> BatteryToolTarnDeviceManager::getLogEntries() const
+{
+    std::lock_guard<std::mutex> hold(logLock);
+    OMList<OMString> copy;
+    for (const OMString& entry : logEntries)
+        copy.add(entry);
+    return copy;
+}
+
+// ---- Records -----------------------------------------------------------------------------------------------------
+
+OMString BatteryToolTarnDeviceManager::logFileField() const
+{
+    return "[TU:" + decimal(uiTUNumber) + "]" + sourceName;
+}
+
+void BatteryToolTarnDeviceManager::logError(const char* function, const OMString& message, int line) const
+{
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        log(Loggable::ERROR, logFileField().c_str(), line, true, function, message);
+}
+
+void BatteryToolTarnDeviceManager::logWarning(const char* function, const OMString& message, int line) const
+{
+    if (Loggable::isLevelEnabled(Loggable::WARNING))
+        log(Loggable::WARNING, logFileField().c_str(), line, true, function, message);
+}
+
+void BatteryToolTarnDeviceManager::eventLogError(const OMString& message) const
+{
+    if (itsIEventLog != nullptr)
+        itsIEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_EMERGENCY, "%s: %s", sourceName,
+                              message.c_str());
+}
+
+template <typename Call>
+int BatteryToolTarnDeviceManager::forward(const char* operation, MissingSessionText variant, Call call, int failure,
+                                          int line)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError(operation, missingSessionText(variant), line);
+        return failure;
+    }
+    return call(*itsBatteryToolManagerTarnSession);
+}
+
+// ---- Connection and status ---------------------------------------------------------------------------------------
+
+uint16_t BatteryToolTarnDeviceManager::typeOf(ITarnSession* session)
+{
+    return session->getDeviceType();
+}
+
+int32_t BatteryToolTarnDeviceManager::idOf(ITarnSession* session)
+{
+    TarnStackImplementationPkg::TarnSession* stackSession = session->getTarnSession();
+    return stackSession != nullptr ? stackSession->getDeviceId() : 0;
+}
+
+BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::createSession(ITarnSession* session)
+{
+    return new BatteryToolManagerTarnSession(itsIEventLog, this, itsIBatteryToolManagerCallBack, session,
+                                             static_cast<int>(uiToolPollPeriod), OMString(sXmlBTFolder), nullptr);
+}
+
+BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::startNewSession(ITarnSession* session)
+{
+    BatteryToolManagerTarnSession* created = createSession(session);
+    if (created != nullptr)
+        created->startBehavior();
+    return created;
+}
+
+void BatteryToolTarnDeviceManager::endSession(BatteryToolManagerTarnSession* session)
+{
+    session->setBDisconnecting(true);
+    session->destroy();
+}
+
+void BatteryToolTarnDeviceManager::processConnect(ITarnSession* session)
+{
+    if (session == nullptr) {
+        logError("processConnect", " pTarnSession is null !");
+        return;
+    }
+    const uint16_t type = typeOf(session);
+    const int32_t id = idOf(session);
+    logError("processConnect",
+             "muiSessionNb=" + decimal(muiSessionNb) + " mDeviceType=" + decimal(type) + " mDeviceId=" + decimal(id));
+    std::cout << "[BatteryToolTarnDeviceManager::processConnect()] Device CONNECT , muiSessionNb = " << muiSessionNb
+              << ", mDeviceType = " << type << ", mDeviceId = " << id << std::endl;
+    if (type == typeBatteryToolDisplay)
+        logError("processConnect", " processConnect() BATTERY TOOL DISPLAY Type not used for now!");
+    else if (type == typeBatteryToolOther)
+        connectOtherBatteryTool(session);
+    else if (type == typeBatteryTool)
+        connectBatteryTool(session);
+    else
+        TarnDeviceManager::processConnect(session);
+}
+
+void BatteryToolTarnDeviceManager::connectOtherBatteryTool(ITarnSession* session)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    deleteBatteryToolTarnSession();
+    itsBatteryToolManagerTarnSession = startNewSession(session);
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("processConnect", " allocate a new BatteryToolManagerTarnSession");
+        return;
+    }
+    ++muiSessionNb;
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT,
+                                                               OMString());
+    if (ItsITarnImageLoader != nullptr)
+        ItsITarnImageLoader->addTarnSession(session);
+}
+
+void BatteryToolTarnDeviceManager::connectBatteryTool(ITarnSession* session)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (!isConnectionAllowed(session)) {
+        session->setCallback(nullptr);
+        session->closeSession();
+        return;
+    }
+    deleteBatteryToolTarnSession();
+    BatteryToolManagerTarnSession* created = createSession(session);
+    if (created == nullptr) {
+        logError("processConnect", " allocate a new BatteryToolManagerTarnSession");
+        return;
+    }
+    created->setUiSimulatedCurveCrcErrors(muiTestCrcCurveCount);
+    created->setUiSimulatedResultCrcErrors(muiTestCrcResultCount);
+    created->startBehavior();
+    itsBatteryToolManagerTarnSession = created;
+    ++muiSessionNb;
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT,
+                                                               OMString());
+    std::cout << "[BatteryToolTarnDeviceManager::processConnect()] reportTarnDeviceStatus "
+                 "Enum_DEVICE_STATE_TOOL_CONNECT "
+              << std::endl;
+    if (ItsITarnImageLoader != nullptr) {
+        ItsITarnImageLoader->clearTarnSessions();
+        ItsITarnImageLoader->addTarnSession(session);
+    }
+}
+
+bool BatteryToolTarnDeviceManager::isConnectionAllowed(ITarnSession* session)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    BatteryToolManagerTarnSession* docked = itsBatteryToolManagerTarnSession;
+    if (docked == nullptr)
+        return true;
+    logWarning("isConnectionAllowed",
+               "new connection while another is in progress, read tool parameters and refuse tool if it's another "
+               "one.");
+    // Only the candidate's serial number and model are read, on a session of its own: the docked tool's
+    // parameters, history and session stay as they are.
+    bool allowed = true;
+    OMString newModel;
+    OMString newSerialNumber;
+    BatteryToolManagerTarnSession* candidate = startNewSession(session);
+    if (candidate != nullptr) {
+        OMString apiVersion;
+        OMString versionByte;
+        if (prepareSession(*candidate, apiVersion, versionByte) == 0
+            && candidate->readToolParameter(Enum_DeviceParameterId(parameterSerialNumber), newSerialNumber) == 0
+            && newSerialNumber != docked->getItsToolIdentification().getSSerialNumber()) {
+            allowed = false;
+            candidate->readToolParameter(Enum_DeviceParameterId(parameterModel), newModel);
+            mDeviceIdConnectionNotAllowed = idOf(session);
+            mbRefusedToolPresent = true;
+            lockProgramMutex(*candidate);
+        }
+        endSession(candidate);
+    }
+    if (!allowed && itsIBatteryToolManagerCallBack != nullptr) {
+        int32_t code = infoPortConflict;
+        const int32_t unit = static_cast<int32_t>(uiTUNumber);
+        itsIBatteryToolManagerCallBack->reportUsrInfo(code, unit, unit, 0,
+                                                      "Port conflict with new tool " + newModel + " " +
+                                                          newSerialNumber,
+                                                      -1);
+    }
+    return allowed;
+}
+
+void BatteryToolTarnDeviceManager::processDisconnect(ITarnSession* session)
+{
+    if (session == nullptr) {
+        logError("processDisconnect", " pTarnSession is null !");
+        return;
+    }
+    const uint16_t type = typeOf(session);
+    const int32_t id = idOf(session);
+    logError("processDisconnect",
+             "muiSessionNb= " + decimal(muiSessionNb) + " mDeviceType=" + decimal(type) + " mDeviceId=" + decimal(id));
+    if (type == typeBatteryToolDisplay)
+        logError("processDisconnect", "BATTERY TOOL DISPLAY session deleted");
+    else if (type == typeBatteryToolOther)
+        disconnectOtherBatteryTool(session);
+    else if (type == typeBatteryTool)
+        disconnectBatteryTool(session, id);
+    else
+        TarnDeviceManager::processDisconnect(session);
+}
+
+void BatteryToolTarnDeviceManager::disconnectOtherBatteryTool(ITarnSession* session)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (muiSessionNb == 0) {
+        eventLogError("BatteryToolTarnDeviceManager::processDisconnect() All sessions are already disconnected ! "
+                      "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
+        return;
+    }
+    if (--muiSessionNb == 0)
+        teardown(session);
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
+                                                               OMString());
+}
+
+void BatteryToolTarnDeviceManager::disconnectBatteryTool(ITarnSession* session, int32_t id)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (mbRefusedToolPresent && id == mDeviceIdConnectionNotAllowed) {
+        logWarning("processDisconnect", "mDeviceIdConnectionNotAllowed:" + decimal(id) +
+                                            ", thus don't disconnect current BTTarnSession.");
+        // The refused tool has gone: a later tool with its id is handled in full.
+        mDeviceIdConnectionNotAllowed = 0;
+        mbRefusedToolPresent = false;
+        return;
+    }
+    if (muiSessionNb == 0) {
+        eventLogError("BatteryToolTarnDeviceManager::processDisconnect() All sessions are already disconnected ! "
+                      "Enum_DEVICE_STATE_TOOL_DISCONNECT not reported");
+        return;
+    }
+    stopSubscription();
+    if (--muiSessionNb == 0) {
+        teardown(session);
+    } else if (itsBatteryToolManagerTarnSession != nullptr) {
+        ITarnSession* current = itsBatteryToolManagerTarnSession->getItsITarnSession();
+        if (current != nullptr && idOf(current) == id) {
+            itsBatteryToolManagerTarnSession->setItsITarnSession(nullptr);
+            eventLogError("[BatteryToolTarnDeviceManager::processDisconnect()] Current session disconnected => set "
+                          "itsITarnSession = NULL");
+        }
+    }
+    processDisconnectUWBTracker();
+    if (itsIBatteryToolManagerCallBack != nullptr) {
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
+                                                               OMString());
+        std::cout << "[BatteryToolTarnDeviceManager::processDisconnect()] reportTarnDeviceStatus "
+                     "Enum_DEVICE_STATE_TOOL_DISCONNECT "
+                  << std::endl;
+    }
+}
+
+void BatteryToolTarnDeviceManager::teardown(ITarnSession* session)
+{
+    if (ItsITarnImageLoader != nullptr)
+        ItsITarnImageLoader->removeTarnSession(session);
+    deleteBatteryToolTarnSession();
+    bToolParametersRead = false;
+    clearToolError();
+}
+
+void BatteryToolTarnDeviceManager::clearToolError()
+{
+    if (ItsToolError != nullptr)
+        ItsToolError->resetToDefault();
+    if (itsIBatteryToolManagerCallBack != nullptr && ItsToolError != nullptr)
+        itsIBatteryToolManagerCallBack->reportToolError(*ItsToolError);
+}
+
+bool BatteryToolTarnDeviceManager::forceToolDisconnectConnect()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("forceToolDisconnectConnect", " ItsBatteryToolManagerTarnSession is null !");
+        return false;
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError("forceToolDisconnectConnect", " ItsIBatteryToolManagerCallBack is null !");
+        return false;
+    }
+    bToolParametersRead = false;
+    clearToolError();
+    toolHistory.clearSignature();
+    ITarnSession* session = itsBatteryToolManagerTarnSession->getItsITarnSession();
+    processDisconnect(session);
+    const uint32_t pause = BatteryToolManagerTimings::reconnectPauseMs();
+    BaseClassesPkg::sleepFor(static_cast<int32_t>(pause / 1000), static_cast<int32_t>(pause % 1000) * 1000000);
+    processConnect(session);
+    return true;
+}
+
+bool BatteryToolTarnDeviceManager::forceDisconnectTool()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr)
+        return false;
+    bToolParametersRead = false;
+    processDisconnect(itsBatteryToolManagerTarnSession->getItsITarnSession());
+    return true;
+}
+
+void BatteryToolTarnDeviceManager::deleteBatteryToolTarnSession()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("deleteBatteryToolTarnSession", missingSessionText(missingE));
+        return;
+    }
+    endSession(itsBatteryToolManagerTarnSession);
+    itsBatteryToolManagerTarnSession = nullptr;
+}
+
+void BatteryToolTarnDeviceManager::processBTStatus(ITarnSession* session, uint32_t statusRegister)
+{
+    if (session == nullptr) {
+        logError("processBTStatus", " tarnsession is null !");
+        return;
+    }
+    if (typeOf(session) != typeBatteryTool) {
+        logError("processBTStatus", "DeviceType NOT TYPE_BATTERY_TOOL");
+        return;
+    }
+    if (bToolHasBadData) {
+        logError("processBTStatus", " Tool has bad Data");
+        return;
+    }
+    checkTriggerStatus(statusRegister, false);
+    checkTighteningStatus(statusRegister, false);
+    checkBatteryLevelStatus(statusRegister);
+}
+
+void BatteryToolTarnDeviceManager::checkTriggerStatus(uint32_t statusRegister, bool force)
+{
+    {
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        const uint32_t bits = statusRegister & triggerMask;
+        if (bits == muiTriggerBits && !force)
+            return;
+        toolStatus.setBToolMainTriggerStart((statusRegister & 0x0001) != 0);
+        toolStatus.setBToolDirectionTrigger((statusRegister & 0x0100) != 0);
+        toolStatus.setBToolFrontTriggerStart((statusRegister & 0x0200) != 0);
+        if (ItsToolError != nullptr)
+            ItsToolError->setBToolCommunicationError((statusRegister & 0x0080) != 0);
+        muiTriggerBits = bits;
+    }
+    reportSpindleStatus();
+}
+
+void BatteryToolTarnDeviceManager::checkTighteningStatus(uint32_t statusRegister, bool force)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> hold(statusLock);
+    const uint32_t bits = statusRegister & muiStatusRegisterMask;
+    if (bits == muiTighteningStatusBits)
+        return;
+    for (uint32_t bit : mStatusRegisterTypes) {
+        const bool now = (bits & bit) != 0;
+        const bool before = (muiTighteningStatusBits & bit) != 0;
+        if (now && (!before || force))
+            itsIBatteryToolManagerCallBack->reportTighteningStatus(convertBTStatusRegister2TighteningStatus(bit), true);
+        else if (!now && (before || force))
+            itsIBatteryToolManagerCallBack->reportTighteningStatus(convertBTStatusRegister2TighteningStatus(bit),
+                                                                   false);
+    }
+    muiTighteningStatusBits = bits;
+}
+
+void BatteryToolTarnDeviceManager::checkBatteryLevelStatus(uint32_t statusRegister)
+{
+    {
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        const int32_t code = static_cast<int32_t>(statusRegister & batteryLevelMask);
+        if (code == miBatteryLevelBits)
+            return;
+        for (const BatteryBand& band : batteryBands)
+            if (static_cast<int32_t>(band.code) == code)
+                toolStatus.setUiBatteryLevel(miBatteryLevelBits < code ? band.rising : band.falling);
+        miBatteryLevelBits = code;
+    }
+    reportSpindleStatus();
+}
+
+Enum_TighteningStatus BatteryToolTarnDeviceManager::convertBTStatusRegister2TighteningStatus(uint32_t bit)
+{
+    for (const TighteningBit& entry : tighteningBits)
+        if (entry.bit == bit)
+            return Enum_TighteningStatus(entry.status);
+    logError("convertBTStatusRegister2TighteningStatus",
+             " tStatusRegister(" + decimal(bit) + ") is out of range!");
+    return Enum_TighteningStatus(0);
+}
+
+int BatteryToolTarnDeviceManager::checkTask(uint8_t address, uint8_t task)
+{
+    return forward("checkTask", missingC, [&](Session& session) {
+        ITarnSession* stackSession = session.getItsITarnSession();
+        if (stackSession == nullptr) {
+            logError("checkTask", " no TarnSession");
+            return 1;
+        }
+        return stackSession->checkTask(task, address) != 0 ? 0 : 1;
+    });
+}
+
+int BatteryToolTarnDeviceManager::checkToolProtection()
+{
+    return forward("checkToolProtection", missingA, [](Session& s) { return s.checkToolProtection(); });
+}
+
+int BatteryToolTarnDeviceManager::prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText,
+                                                 OMString& versionByteText)
+{
+    int apiVersion = 0;
+    const int status = session.readAPIVersion(apiVersion, versionByteText);
+    apiVersionText = decimal(apiVersion);
+    if (status != 0)
+        return status;
+    if (!isApiVersionHandled(apiVersion)) {
+        logError("readAPIVersion", "API " + decimal(apiVersion) + " Not handled");
+        return BatteryToolManagerTarnSession::statusNotHandled;
+    }
+    session.instanciateBatteryToolAPIAdapter(apiVersion);
+    session.updateAlpRefXMLFile(apiVersion);
+    session.init();
+    return 0;
+}
+
+int BatteryToolTarnDeviceManager::readAPIVersion(OMString& apiVersionText, OMString& versionByteText)
+{
+    return forward("readAPIVersion", missingA,
+                   [&](Session& s) { return prepareSession(s, apiVersionText, versionByteText); });
+}
+
+void BatteryToolTarnDeviceManager::lockProgramMutex(BatteryToolManagerTarnSession& session)
+{
+    uint32_t mutex = 0;
+    const int status = session.getToolMutex(mutex);
+    if (status != 0) {
+        logError("lockBTBeforeSendingProgram", "Error " + decimal(status) + " sendGetToolMutex");
+        return;
+    }
+    session.setToolMutex(static_cast<uint16_t>(mutex | 0x1u));
+}
+
+void BatteryToolTarnDeviceManager::lockBTBeforeSendingProgram()
+{
+    uint32_t mutex = 0;
+    const int status = getToolMutex(mutex);
+    if (status != 0) {
+        logError("lockBTBeforeSendingProgram", "Error " + decimal(status) + " sendGetToolMutex");
+        return;
+    }
+    setToolMutex(static_cast<uint16_t>(mutex | 0x1u));
+}
+
+// ---- Session callbacks ------------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::commErrorCallback(int code)
+{
+    if (code >= 0 && code < commErrorCounterCount)
+        ++tCommErrorCounters[static_cast<size_t>(code)];
+}
+
+void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setBDisconnecting(disconnecting);
+    else
+        logError("setBDisconnectingCallback",
+                 " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
+}
+
+void BatteryToolTarnDeviceManager::statusCallback(ITarnSession* session, uint32_t status)
+{
+    if (session == nullptr) {
+        logError("statusCallback", " tarnsession is null !");
+        return;
+    }
+    const uint16_t type = typeOf(session);
+    if (type == typeBatteryTool || type == typeBatteryToolDisplay)
+        processBTStatus(session, status);
+}
+
+void BatteryToolTarnDeviceManager::backFromBootCallback(ITarnSession* /*session*/) {}
+
+void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* /*session*/, uint8_t reference,
+                                                        const uint16_t* words, uint16_t count)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr)
+        return;
+    std::vector<uint16_t> copy(words, words + count);
+    itsBatteryToolManagerTarnSession->subscriptionCallback(reference, copy.data(), count);
+}
+
+// ---- Forwarded operations: one row each (operation, text without a session, session call) -----------------------
+
+#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session & s) { return s.call; })
+
+int BatteryToolTarnDeviceManager::deleteAP(RhpPositive apNumber)
+{
+    return KELVO_FORWARD(deleteAP, missingE, deleteAP(apNumber));
+}
+int BatteryToolTarnDeviceManager::deleteAllTightCode()
+{
+    return KELVO_FORWARD(deleteAllTightCode, missingA, deleteAllTightCode());
+}
+int BatteryToolTarnDeviceManager::deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count)
+{
+    return KELVO_FORWARD(deleteCurves, missingB, deleteCurves(subKind, kindFlag, count));
+}
+int BatteryToolTarnDeviceManager::deleteLocalProgram(RhpPositive programNumber)
+{
+    return KELVO_FORWARD(deleteLocalProgram, missingB, deleteLocalProgram(programNumber));
+}
+int BatteryToolTarnDeviceManager::deletePSet(RhpPositive psetNumber)
+{
+    return KELVO_FORWARD(deletePSet, missingA, deletePSet(psetNumber));
+}
+int BatteryToolTarnDeviceManager::deleteRemovableAccessory(RhpPositive accessoryNumber)
+{
+    return KELVO_FORWARD(deleteRemovableAccessory, missingB, deleteRemovableAccessory(accessoryNumber));
+}
+int BatteryToolTarnDeviceManager::deleteTightCode(OMList<uint32_t>& tightCodes)
+{
+    return KELVO_FORWARD(deleteTightCode, missingA, deleteTightCode(tightCodes));
+}
+int BatteryToolTarnDeviceManager::flushAllCurve(uint16_t count)
+{
+    return KELVO_FORWARD(flushAllCurve, missingA, flushAllCurve(count));
+}
+int BatteryToolTarnDeviceManager::flushAllResult(uint16_t count)
+{
+    return KELVO_FORWARD(flushAllResult, missingA, flushAllResult(count));
+}
+int BatteryToolTarnDeviceManager::getAPList(APListBT& list)
+{
+    return KELVO_FORWARD(getAPList, missingA, getAPList(list));
+}
+int BatteryToolTarnDeviceManager::getAPListGUID(UniqueIdentifier& identifier)
+{
+    return KELVO_FORWARD(getAPListGUID, missingB, getAPListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::getBatteryLevel(uint32_t& level)
+{
+    return KELVO_FORWARD(getBatteryLevel, missingA, getBatteryLevel(level));
+}
+int BatteryToolTarnDeviceManager::getCurrentGicLength(uint32_t& length)
+{
+    return KELVO_FORWARD(getCurrentGicLength, missingA, getCurrentGicLength(length));
+}
+int BatteryToolTarnDeviceManager::getIdentifier(OMString& identifier)
+{
+    return KELVO_FORWARD(getIdentifier, missingA, getIdentifier(identifier));
+}
+int BatteryToolTarnDeviceManager::getLocalProgramListGUID(UniqueIdentifier& identifier)
+{
+    return KELVO_FORWARD(getLocalProgramListGUID, missingB, getLocalProgramListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::getMaxGicLength(uint32_t& length)
+{
+    return KELVO_FORWARD(getMaxGicLength, missingA, getMaxGicLength(length));
+}
+int BatteryToolTarnDeviceManager::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program,
+                                                           ToolParameters& tool, RunReverseParam*& runReverse)
+{
+    return KELVO_FORWARD(getPSetFromLunetAdvanced, missingB,
+                         getPSetFromLunetAdvanced(programNumber, program, tool, runReverse));
+}
+int BatteryToolTarnDeviceManager::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program)
+{
+    return KELVO_FORWARD(getPSetFromLunetAdvanced, missingB, getPSetFromLunetAdvanced(programNumber, program));
+}
+int BatteryToolTarnDeviceManager::getPSetList(PSetListBT& list)
+{
+    return KELVO_FORWARD(getPSetList, missingA, getPSetList(list));
+}
+int BatteryToolTarnDeviceManager::getPSetListForCalibration(PSetBTForCalibrationList& list)
+{
+    return KELVO_FORWARD(getPSetListForCalibration, missingB, getPSetListForCalibration(list));
+}
+int BatteryToolTarnDeviceManager::getPSetListGUID(UniqueIdentifier& identifier)
+{
+    return KELVO_FORWARD(getPSetListGUID, missingB, getPSetListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::getRAListGUID(UniqueIdentifier& identifier)
+{
+    return KELVO_FORWARD(getRAListGUID, missingB, getRAListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::getSelectedPset(PSetSelectBT& selection)
+{
+    return KELVO_FORWARD(getSelectedPset, missingC, readSelectedPset(selection));
+}
+int BatteryToolTarnDeviceManager::getToolContext(ToolContextBT& context)
+{
+    return KELVO_FORWARD(getToolContext, missingC, readToolContext(context));
+}
+int BatteryToolTarnDeviceManager::getToolLock(ToolLocksBT& locks)
+{
+    return KELVO_FORWARD(getToolLock, missingA, readToolLock(locks));
+}
+int BatteryToolTarnDeviceManager::getToolMutex(uint32_t& mutex)
+{
+    return KELVO_FORWARD(getToolMutex, missingA, getToolMutex(mutex));
+}
+int BatteryToolTarnDeviceManager::getUsrInfo(UsrInfoBT& info)
+{
+    return KELVO_FORWARD(getUsrInfo, missingC, readUsrInfo(info));
+}
+int BatteryToolTarnDeviceManager::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2,
+                                               uint16_t& value3, uint16_t& value4, uint16_t& value5)
+{
+    return KELVO_FORWARD(readAPStatus, missingF, readAPStatus(value1, identifier, value2, value3, value4, value5));
+}
+int BatteryToolTarnDeviceManager::readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count,
+                                           uint8_t* out)
+{
+    return KELVO_FORWARD(readBank, missingA, readBank(address, bank, bankAddress, count, out));
+}
+int BatteryToolTarnDeviceManager::readCommInfo(uint8_t address, uint8_t type, uint8_t* out)
+{
+    return KELVO_FORWARD(readCommInfo, missingA, readCommInfo(address, type, out));
+}
+int BatteryToolTarnDeviceManager::readCurve(bool kindFlag, Curve& curve, uint32_t value)
+{
+    return KELVO_FORWARD(readCurve, missingA, readCurve(kindFlag, curve, value));
+}
+int BatteryToolTarnDeviceManager::readCurveCorrupted(bool kindFlag, bool acknowledge)
+{
+    return KELVO_FORWARD(readCurveCorrupted, missingA, readCurveCorrupted(kindFlag, acknowledge));
+}
+int BatteryToolTarnDeviceManager::readResult(Result& result, uint32_t& corrupted, uint32_t index)
+{
+    return KELVO_FORWARD(readResult, missingA, readResult(result, corrupted, index));
+}
+int BatteryToolTarnDeviceManager::readResultCorrupted(uint32_t resultNumber)
+{
+    return KELVO_FORWARD(readResultCorrupted, missingA, readResultCorrupted(resultNumber));
+}
+int BatteryToolTarnDeviceManager::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
+                                                  bool& bCurveByType, uint32_t& uiNbTotalResult)
+{
+    return KELVO_FORWARD(readResultCount, missingC,
+                         readResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType, uiNbTotalResult));
+}
+int BatteryToolTarnDeviceManager::readSupervisorStatus(uint32_t& value1, uint32_t& value2)
+{
+    return KELVO_FORWARD(readSupervisorStatus, missingA, readSupervisorStatus(value1, value2));
+}
+int BatteryToolTarnDeviceManager::readTUParameter(TUConfig& config)
+{
+    return KELVO_FORWARD(readTUParameter, missingB, readTUParameter(config));
+}
+int BatteryToolTarnDeviceManager::readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
+                                                uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
+                                                bool& hasThirdCounter)
+{
+    return KELVO_FORWARD(readToolEvent, missingF,
+                         readToolEvent(first, second, counter1, counter2, counter3, hasThirdCounter));
+}
+int BatteryToolTarnDeviceManager::selectAP(APSelectBT* selection)
+{
+    return KELVO_FORWARD(selectAP, missingA, selectAP(selection));
+}
+int BatteryToolTarnDeviceManager::selectPSet(PSetSelectBT* selection)
+{
+    return KELVO_FORWARD(selectPSet, missingA, selectPSet(selection));
+}
+int BatteryToolTarnDeviceManager::selectScreenTestImage(uint32_t image)
+{
+    return KELVO_FORWARD(selectScreenTestImage, missingB, selectScreenTestImage(image));
+}
+int BatteryToolTarnDeviceManager::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid,
+                                                         RhpBinary* content)
+{
+    return KELVO_FORWARD(sendCustomizedProtocol, missingC, sendCustomizedProtocol(protocolWord, guid, content));
+}
+int BatteryToolTarnDeviceManager::sendRemovableAcccessoryParameters(RemovableAccessoryForBT* accessory)
+{
+    return KELVO_FORWARD(sendRemovableAcccessoryParameters, missingC, sendRemovableAcccessoryParameters(accessory));
+}
+int BatteryToolTarnDeviceManager::sendUsrInfo(UsrInfoBT* info)
+{
+    return KELVO_FORWARD(sendUsrInfo, missingC, sendUsrInfo(info));
+}
+int BatteryToolTarnDeviceManager::setAP(AssemblyProcess* process, bool inRam)
+{
+    return forward("setAP", missingA, [&](Session& s) { return inRam ? s.setAPinRAM(process) : s.setAP(process); });
+}
+int BatteryToolTarnDeviceManager::setAPListGUID(UniqueIdentifier* identifier)
+{
+    return KELVO_FORWARD(setAPListGUID, missingB, setAPListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::setBatchAction(uint16_t action, uint16_t value)
+{
+    return KELVO_FORWARD(setBatchAction, missingA, setBatchAction(action, value));
+}
+int BatteryToolTarnDeviceManager::setClearTighteningCounter(uint16_t value)
+{
+    return KELVO_FORWARD(setClearTighteningCounter, missingA, setClearTighteningCounter(value));
+}
+int BatteryToolTarnDeviceManager::setCurveAck(UniqueIdentifier* identifier)
+{
+    return KELVO_FORWARD(setCurveAck, missingA, setCurveAck(identifier));
+}
+int BatteryToolTarnDeviceManager::setCurveAckByIndex(int32_t curveIndex)
+{
+    return KELVO_FORWARD(setCurveAckByIndex, missingA, setCurveAckByIndex(curveIndex));
+}
+int BatteryToolTarnDeviceManager::setLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet)
+{
+    return KELVO_FORWARD(setLastCurveAck, missingA, setLastCurveAck(identifier, curveFlagSet));
+}
+int BatteryToolTarnDeviceManager::setLocalProgramListGUID(UniqueIdentifier* identifier)
+{
+    return KELVO_FORWARD(setLocalProgramListGUID, missingB, setLocalProgramListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::setMaxGicLength(uint16_t length)
+{
+    return KELVO_FORWARD(setMaxGicLength, missingA, setMaxGicLength(length));
+}
+int BatteryToolTarnDeviceManager::setNewTightCode(IdentifierInfo& info)
+{
+    return KELVO_FORWARD(setNewTightCode, missingA, setNewTightCode(info));
+}
+int BatteryToolTarnDeviceManager::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                                          RemovableAccessoryForBT* accessory)
+{
+    return KELVO_FORWARD(setPSet, missingA, setPSet(pset, runReverse, toolParameters, accessory));
+}
+int BatteryToolTarnDeviceManager::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse,
+                                                          ToolParameters* toolParameters,
+                                                          RemovableAccessoryForBT* accessory, CheckReport* report)
+{
+    return KELVO_FORWARD(setPSetForLunetAdvanced, missingB,
+                         setPSetForLunetAdvanced(pset, runReverse, toolParameters, accessory, report));
+}
+int BatteryToolTarnDeviceManager::setPSetListGUID(UniqueIdentifier* identifier)
+{
+    return KELVO_FORWARD(setPSetListGUID, missingB, setPSetListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::setPlayMsg(uint16_t value)
+{
+    return KELVO_FORWARD(setPlayMsg, missingA, setPlayMsg(value));
+}
+int BatteryToolTarnDeviceManager::setPlaySound(uint16_t value)
+{
+    return KELVO_FORWARD(setPlaySound, missingA, setPlaySound(value));
+}
+int BatteryToolTarnDeviceManager::setRAListGUID(UniqueIdentifier* identifier)
+{
+    return KELVO_FORWARD(setRAListGUID, missingB, setRAListGUID(identifier));
+}
+int BatteryToolTarnDeviceManager::setResetFactory(uint16_t value)
+{
+    return KELVO_FORWARD(setResetFactory, missingA, setResetFactory(value));
+}
+int BatteryToolTarnDeviceManager::setResultAck(UniqueIdentifier* identifier)
+{
+    return KELVO_FORWARD(setResultAck, missingA, setResultAck(identifier));
+}
+int BatteryToolTarnDeviceManager::setStartAcknowledge(uint16_t first, uint16_t second)
+{
+    return KELVO_FORWARD(setStartAcknowledge, missingA, setStartAcknowledge(first, second));
+}
+int BatteryToolTarnDeviceManager::setStartStopMotorTuning(bool start)
+{
+    return KELVO_FORWARD(setStartStopMotorTuning, missingA, setStartStopMotorTuning(start));
+}
+int BatteryToolTarnDeviceManager::setTUParameter(TUConfig* config)
+{
+    return KELVO_FORWARD(setTUParameter, missingA, setTUParameter(config));
+}
+int BatteryToolTarnDeviceManager::setToolEepromErase(uint16_t value)
+{
+    return KELVO_FORWARD(setToolEepromErase, missingA, setToolEepromErase(value));
+}
+int BatteryToolTarnDeviceManager::setToolEvent(const OMList<Enum_BTToolEvent>& first,
+                                               const OMList<Enum_BTToolEvent>& second)
+{
+    return KELVO_FORWARD(setToolEvent, missingA, setToolEvent(first, second));
+}
+int BatteryToolTarnDeviceManager::setToolLock(ToolLocksBT* locks)
+{
+    return KELVO_FORWARD(setToolLock, missingA, setToolLock(locks));
+}
+int BatteryToolTarnDeviceManager::setToolMutex(uint16_t value)
+{
+    return KELVO_FORWARD(setToolMutex, missingA, setToolMutex(value));
+}
+int BatteryToolTarnDeviceManager::setToolProtection()
+{
+    return KELVO_FORWARD(setToolProtection, missingA, setToolProtection());
+}
+int BatteryToolTarnDeviceManager::setToolReboot()
+{
+    return KELVO_FORWARD(setToolReboot, missingA, setToolReboot());
+}
+int BatteryToolTarnDeviceManager::setTorqueCalibration()
+{
+    return KELVO_FORWARD(setTorqueCalibration, missingA, setTorqueCalibration());
+}
+int BatteryToolTarnDeviceManager::setWirelessMode(bool standalone)
+{
+    return KELVO_FORWARD(setWirelessMode, missingA, setWirelessMode(standalone));
+}
+int BatteryToolTarnDeviceManager::startGyroCalibration()
+{
+    return KELVO_FORWARD(startGyroCalibration, missingB, startGyroCalibration());
+}
+int BatteryToolTarnDeviceManager::startSubscription()
+{
+    return KELVO_FORWARD(startSubscription, missingD, startSubscription(this));
+}
+int BatteryToolTarnDeviceManager::stopSubscription()
+{
+    return KELVO_FORWARD(stopSubscription, missingD, stopSubscription());
+}
+int BatteryToolTarnDeviceManager::updateAllChecksum()
+{
+    return KELVO_FORWARD(updateAllChecksum, missingA, updateChecksum());
+}
+int BatteryToolTarnDeviceManager::updateTime()
+{
+    return KELVO_FORWARD(updateTime, missingA, updateTime());
+}
+int BatteryToolTarnDeviceManager::writeBank(uint32_t /*first*/, uint32_t bank, bool flag, const uint8_t* data)
+{
+    return KELVO_FORWARD(writeBank, missingA, writeBank(bank, static_cast<uint8_t>(flag), data));
+}
+
+#undef KELVO_FORWARD
+
+// ---- Forwarded operations with an addition of their own ----------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::setCommSpeed(uint8_t address, uint32_t speed)
+{
+    return forward("setCommSpeed", missingA, [&](Session& s) {
+        const int status = s.setCommSpeed(address, speed);
+        if (status == 0)
+            eCommSpeed = speed;
+        return status;
+    });
+}
+
+int BatteryToolTarnDeviceManager::setFormatNAND(uint16_t value)
+{
+    return forward("setFormatNAND", missingA, [&](Session& s) {
+        uint32_t timeout = 0;
+        uint32_t second = 0;
+        uint32_t third = 0;
+        s.getTimeoutValues(timeout, second, third);
+        s.setTimeoutSession(formatTimeoutMs);
+        const int status = s.setFormatNAND(value);
+        s.setTimeoutSession(timeout);
+        return status;
+    });
+}
+
+int BatteryToolTarnDeviceManager::getBankInfo(uint8_t /*address*/, uint32_t& /*info*/)
+{
+    return forward("getBankInfo", missingA, [](Session&) { return 1; });
+}
+
+int BatteryToolTarnDeviceManager::getModelVariant(uint8_t /*address*/, uint16_t& /*model*/, uint16_t& /*variant*/,
+                                                  uint8_t /*parameter*/)
+{
+    return forward("getModelVariant", missingA, [](Session&) { return 1; });
+}
+
+bool BatteryToolTarnDeviceManager::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
+                                                             int& tightCodeCount, int& gyroVersion)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("getMinimumAPIForFunctions", missingSessionText(missingB));
+        return false;
+    }
+    return itsBatteryToolManagerTarnSession->getMinimumAPIForFunctions(tightCodeVersion, liveResultVersion,
+                                                                       tightCodeCount, gyroVersion);
+}
+
+int BatteryToolTarnDeviceManager::getStackSessionValue()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    return itsBatteryToolManagerTarnSession != nullptr ? itsBatteryToolManagerTarnSession->getMSessionNumber() : 0;
+}
+
+int32_t BatteryToolTarnDeviceManager::getSessionNumber()
+{
+    return getStackSessionValue();
+}
+
+int BatteryToolTarnDeviceManager::getSync(uint8_t address)
+{
+    if (address != 2 && address != 10)
+        return 1;
+    return forward("getSync", missingC, [&](Session& s) { return s.TarnDeviceManagerTarnSession::getSync(address); });
+}
+
+bool BatteryToolTarnDeviceManager::isFormatNANDneeded()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    return itsBatteryToolManagerTarnSession != nullptr && itsBatteryToolManagerTarnSession->isFormatNANDneeded();
+}
+
+// ---- Device status -----------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set)
+{
+    return forward(function, missingB, [&](Session& s) {
+        uint16_t status = 0;
+        const int result = s.readDeviceStatus(status);
+        if (result != 0) {
+            logError(function, failure);
+            return result;
+        }
+        set = (status & mask) != 0;
+        return 0;
+    });
+}
+
+int BatteryToolTarnDeviceManager::isTighteningRunning(bool& running)
+{
+    return deviceStatusBit("isTighteningRunning", "isTighteningRunning returns an error", 0x8000, running);
+}
+
+int BatteryToolTarnDeviceManager::isToolRunning(bool& running)
+{
+    return deviceStatusBit("isToolRunning", "isToolRunning returned an error", 0x4000, running);
+}
+
+void BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("readToolTighteningCounter", " no tool found");
+        return;
+    }
+    partialCounter = itsBatteryToolManagerTarnSession->getToolPartialCounter(2);
+    if (itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter) != 0)
+        logError("readToolTighteningCounter", " readToolTighteningCounter returns Error");
+}
+
+// ---- LEDs, torque check, firmware load and text commands ---------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->flashTool(selector, frequency, first, second, third);
+}
+
+void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int fourth)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setLed(first, second, third, fourth);
+    else
+        logError("setLed", missingSessionText(missingA));
+}
+
+void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* /*leds*/) {}
+
+int BatteryToolTarnDeviceManager::setTorqueCheck(int /*first*/, int /*second*/, int /*third*/, int /*fourth*/)
+{
+    return forward("setTorqueCheck", missingA, [](Session&) { return 1; });
+}
+
+void BatteryToolTarnDeviceManager::reportScannedBarcode(const OMString& barcode, bool flag)
+{
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportScannedBarcode(barcode, flag);
+}
+
+void BatteryToolTarnDeviceManager::reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status,
+                                                   int progress,
+                                                   const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr)
+        return;
+    TarnDeviceManagerSpecificationPkg::Enum_TMAStatus reported = status;
+    TarnDeviceManagerSpecificationPkg::Enum_TMALoadError loadError = error;
+    itsIBatteryToolManagerCallBack->reportTMAStatus(reported, static_cast<RhpPositive>(progress), loadError);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileBusy() {}
+void BatteryToolTarnDeviceManager::loadTMAFileFailure() {}
+void BatteryToolTarnDeviceManager::loadTMAFileProgress(int /*percent*/) {}
+void BatteryToolTarnDeviceManager::loadTMAFileSuccess() {}
+
+OMString BatteryToolTarnDeviceManager::executeCommand(const std::vector<OMString>& /*arguments*/, void* /*context*/)
+{
+    return OMString();
+}
+
+OMString BatteryToolTarnDeviceManager::getHelp()
+{
+    return OMString();
+}
+
+// ---- Statechart (the manager's own thread) -----------------------------------------------------------------------
+
+bool BatteryToolTarnDeviceManager::startBehavior()
+{
+    if (isBehaviorStarted())
+        return false;
+    const bool started = OMReactive::startBehavior();
+    if (started)
+        start();
+    return started;
+}
+
+void BatteryToolTarnDeviceManager::enterDefaultState()
+{
+    itsState = Active;
+    stateWord2 = 0;
+    stateWord3 = 0;
+}
+
+IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
+{
+    IOxfEvent* event = getCurrentEvent();
+    if (event == nullptr || itsState != Active)
+        return NotConsumed;
+    if (event->getId() == evTerminate::Id) {
+        itsState = Ended;
+        return Consumed;
+    }
+    return NotConsumed;
+}
+
+} // namespace BatteryToolTarnDeviceManagerImplementationPkg

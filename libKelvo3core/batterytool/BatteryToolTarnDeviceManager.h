@@ -1,0 +1,352 @@
+// BatteryToolTarnDeviceManager: the device manager of one docking-station port. It takes over the battery tool
+// device types from the generic device manager (0x8001 and 0x8003 tools, 0x8002 the tool's display, which is
+// ignored), admits one tool per port (a second tool with another serial number is refused), holds that tool's
+// session, follows the tool's status register and hands the client's operations on the tool to the session.
+// Every other device type goes to TarnDeviceManager.
+// Operations return 0 for success, 1 without a tool (or the operation's own failure), else the session's code
+// unchanged; failures are logged, never thrown. Log records carry "[TU:<n>]BatteryToolTarnDeviceManager".
+// Thread rule: operations run on the caller's thread (the client's, the stack's, the image loader's). managerLock
+// (re-entrant) is held around every use of the session, for the whole session call; the status processing runs
+// on the stack session's thread without it and keeps its own state apart (statusLock). logLock guards only the
+// log history and is always taken last. The manager's own thread runs only its statechart.
+#pragma once
+
+#include "batterytool/IBatteryToolManager.h"
+#include "batterytool/IBatteryToolManagerCallBack.h"
+#include "batterytool/IBatteryToolTarnDeviceManagerLogger.h"
+#include "framework/OMList.h"
+#include "framework/OMProtected.h"
+#include "framework/OMReactive.h"
+#include "framework/OMString.h"
+#include "framework/OMThread.h"
+#include "tarn/ITarnSubscriptionCallback.h"
+#include "tarn/TarnDeviceManager.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+class IEventLog;
+
+namespace BatteryToolTarnDeviceManagerImplementationPkg {
+
+class BatteryToolManagerTarnSession;
+
+class BatteryToolTarnDeviceManager : public OMThread,
+                                     public OMReactive,
+                                     public TarnDeviceManagerImplementationPkg::TarnDeviceManager,
+                                     public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager,
+                                     public TarnStackSpecificationPkg::ITarnSubscriptionCallback,
+                                     public BatteryToolTarnDeviceManagerSpecificationPkg::
+                                         IBatteryToolTarnDeviceManagerLogger {
+public:
+    using IBatteryToolManagerCallBack = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
+    using ITarnSession = TarnStackSpecificationPkg::ITarnSession;
+    using Session = BatteryToolManagerTarnSession;
+
+    // The source name in the file field of every log record ("[TU:<n>]" in front).
+    static constexpr const char* sourceName = "BatteryToolTarnDeviceManager";
+    // Device types served here.
+    static constexpr uint16_t typeBatteryTool = 0x8001;
+    static constexpr uint16_t typeBatteryToolDisplay = 0x8002;
+    static constexpr uint16_t typeBatteryToolOther = 0x8003;
+    // Entries of the log history, and communication error counters.
+    static constexpr int maxLogEntries = 100;
+    static constexpr int commErrorCounterCount = 30;
+    // The reports of the connection and of the refused tool.
+    static constexpr int32_t infoPortConflict = 61;
+    // The status register's fields.
+    static constexpr uint32_t triggerMask = 0x0381;
+    static constexpr uint32_t batteryLevelMask = 0x3000;
+
+    // The texts logged when an operation finds no session.
+    enum MissingSessionText {
+        missingA, // " itsBatteryToolManagerTarnSession is NULL !"
+        missingB, // "itsBatteryToolManagerTarnSession is NULL !"
+        missingC, // " itsBatteryToolManagerTarnSession is NULL ! no tool found !"
+        missingD, // "No BatteryToolManagerTarnSession"
+        missingE, // " itsBatteryToolManagerTarnSession is NULL ! "
+        missingF  // "itsBatteryToolManagerTarnSession is NULL"
+    };
+    static const char* missingSessionText(MissingSessionText variant);
+
+    explicit BatteryToolTarnDeviceManager(unsigned tighteningUnitNumber);
+    BatteryToolTarnDeviceManager(const BatteryToolTarnDeviceManager&) = delete;
+    BatteryToolTarnDeviceManager& operator=(const BatteryToolTarnDeviceManager&) = delete;
+    ~BatteryToolTarnDeviceManager() override;
+
+    // ---- Set-up -----------------------------------------------------------------------------------------------
+    using TarnDeviceManager::setupRelations;
+    // Stores the four relations; registers the manager with the stack (logged when there is none); then the
+    // 24 V status true.
+    void setupRelations(IEventLog* eventLog, TarnStackSpecificationPkg::ITarnStack* stack,
+                        SystemCLISpecificationPkg::ISystemCLI* registry,
+                        TarnImageLoaderSpecificationPkg::ITarnImageLoader* imageLoader);
+    void setupSystemCLI(int unused) override;
+    int setXmlBTFolder(OMString& folder) override;
+    // Ends the session (under the lock) and then the manager's own behaviour.
+    void shutdown(bool unused) override;
+    void setBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback) override;
+    int spareOperation1(int32_t unused) override;
+    int spareOperation2(int32_t unused) override;
+    // "BatteryToolTarnDeviceManager" followed by the TU number.
+    OMString getCliName() const;
+    void set24VStatus(bool status);
+    // Serialises the live tool status for the client (" store error" when it cannot).
+    void reportSpindleStatus();
+
+    // ---- Log history --------------------------------------------------------------------------------------------
+    // "[hh:mm:ss] " and the text, appended; the oldest goes beyond 100 entries.
+    void logToDeviceManager(OMString& text) override;
+    OMList<OMString> getLogEntries() const;
+
+    // ---- Connection and status ----------------------------------------------------------------------------------
+    void processConnect(ITarnSession* session) override;
+    void processDisconnect(ITarnSession* session) override;
+    // The one-tool check (under the lock): false for a tool with another serial number than the docked one.
+    bool isConnectionAllowed(ITarnSession* session);
+    bool forceToolDisconnectConnect() override;
+    bool forceDisconnectTool() override;
+    void processBTStatus(ITarnSession* session, uint32_t statusRegister);
+    void checkTriggerStatus(uint32_t statusRegister, bool force);
+    void checkTighteningStatus(uint32_t statusRegister, bool force);
+    void checkBatteryLevelStatus(uint32_t statusRegister);
+    Enum_TighteningStatus convertBTStatusRegister2TighteningStatus(uint32_t bit);
+    int checkTask(uint8_t address, uint8_t task) override;
+    int checkToolProtection() override;
+    // Ends the current session (its reads give up at once) and forgets it.
+    void deleteBatteryToolTarnSession();
+    // Sets bit 0 of the tool's mutex word (the other bits as read).
+    void lockBTBeforeSendingProgram();
+
+    // ---- Session callbacks ------------------------------------------------------------------------------------
+    void commErrorCallback(int code) override;
+    void setBDisconnectingCallback(bool disconnecting) override;
+    void statusCallback(ITarnSession* session, uint32_t status) override;
+    void backFromBootCallback(ITarnSession* session) override;
+    void subscriptionCallback(ITarnSession* session, uint8_t reference, const uint16_t* words,
+                              uint16_t count) override;
+
+    // ---- Forwarded operations -----------------------------------------------------------------------------------
+    int deleteAP(RhpPositive apNumber) override;
+    int deleteAllTightCode() override;
+    int deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count) override;
+    int deleteLocalProgram(RhpPositive programNumber) override;
+    int deletePSet(RhpPositive psetNumber) override;
+    int deleteRemovableAccessory(RhpPositive accessoryNumber) override;
+    int deleteTightCode(OMList<uint32_t>& tightCodes) override;
+    int flushAllCurve(uint16_t count) override;
+    int flushAllResult(uint16_t count) override;
+    int getAPList(APListBT& list) override;
+    int getAPListGUID(UniqueIdentifier& identifier) override;
+    int getBankInfo(uint8_t address, uint32_t& info) override;
+    int getBatteryLevel(uint32_t& level) override;
+    int32_t getSessionNumber() override;
+    int getCurrentGicLength(uint32_t& length) override;
+    int getIdentifier(OMString& identifier) override;
+    int getLocalProgramListGUID(UniqueIdentifier& identifier) override;
+    int getMaxGicLength(uint32_t& length) override;
+    bool getMbMaintenanceMode() override { return mbMaintenanceMode; }
+    bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
+                                   int& gyroVersion) override;
+    int getModelVariant(uint8_t address, uint16_t& model, uint16_t& variant, uint8_t parameter) override;
+    int getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
+                                 RunReverseParam*& runReverse) override;
+    int getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program) override;
+    int getPSetList(PSetListBT& list) override;
+    int getPSetListForCalibration(PSetBTForCalibrationList& list) override;
+    int getPSetListGUID(UniqueIdentifier& identifier) override;
+    int getRAListGUID(UniqueIdentifier& identifier) override;
+    int getSelectedPset(PSetSelectBT& selection) override;
+    int getStackSessionValue();
+    int getSync(uint8_t address) override;
+    int getToolContext(ToolContextBT& context) override;
+    int getToolLock(ToolLocksBT& locks) override;
+    int getToolMutex(uint32_t& mutex) override;
+    int getUsrInfo(UsrInfoBT& info) override;
+    bool isFormatNANDneeded() override;
+    int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) override;
+    int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
+                     uint16_t& value4, uint16_t& value5) override;
+    int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) override;
+    int readCommInfo(uint8_t address, uint8_t type, uint8_t* out) override;
+    int readCurve(bool kindFlag, Curve& curve, uint32_t value) override;
+    int readCurveCorrupted(bool kindFlag, bool acknowledge) override;
+    int readResult(Result& result, uint32_t& corrupted, uint32_t index) override;
+    int readResultCorrupted(uint32_t resultNumber) override;
+    int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
+                        uint32_t& uiNbTotalResult) override;
+    int readSupervisorStatus(uint32_t& value1, uint32_t& value2) override;
+    int readTUParameter(TUConfig& config) override;
+    int readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
+                      uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter) override;
+    int selectAP(APSelectBT* selection) override;
+    int selectPSet(PSetSelectBT* selection) override;
+    int selectScreenTestImage(uint32_t image) override;
+    int sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid, RhpBinary* content) override;
+    int sendRemovableAcccessoryParameters(RemovableAccessoryForBT* accessory) override;
+    int sendUsrInfo(UsrInfoBT* info) override;
+    int setAP(AssemblyProcess* process, bool inRam) override;
+    int setAPListGUID(UniqueIdentifier* identifier) override;
+    int setBatchAction(uint16_t action, uint16_t value) override;
+    int setClearTighteningCounter(uint16_t value) override;
+    int setCommSpeed(uint8_t address, uint32_t speed) override;
+    int setCurveAck(UniqueIdentifier* identifier) override;
+    int setCurveAckByIndex(int32_t curveIndex) override;
+    int setFormatNAND(uint16_t value) override;
+    int setLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet) override;
+    int setLocalProgramListGUID(UniqueIdentifier* identifier) override;
+    int setMaxGicLength(uint16_t length) override;
+    int setNewTightCode(IdentifierInfo& info) override;
+    int setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                RemovableAccessoryForBT* accessory) override;
+    int setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                                RemovableAccessoryForBT* accessory, CheckReport* report) override;
+    int setPSetListGUID(UniqueIdentifier* identifier) override;
+    int setPlayMsg(uint16_t value) override;
+    int setPlaySound(uint16_t value) override;
+    int setRAListGUID(UniqueIdentifier* identifier) override;
+    int setResetFactory(uint16_t value) override;
+    int setResultAck(UniqueIdentifier* identifier) override;
+    int setStartAcknowledge(uint16_t first, uint16_t second) override;
+    int setStartStopMotorTuning(bool start) override;
+    int setTUParameter(TUConfig* config) override;
+    int setToolEepromErase(uint16_t value) override;
+    int setToolEvent(const OMList<Enum_BTToolEvent>& first, const OMList<Enum_BTToolEvent>& second) override;
+    int setToolLock(ToolLocksBT* locks) override;
+    int setToolMutex(uint16_t value) override;
+    int setToolProtection() override;
+    int setToolReboot() override;
+    int setTorqueCalibration() override;
+    int setWirelessMode(bool standalone) override;
+    int startGyroCalibration() override;
+    int startSubscription() override;
+    int stopSubscription() override;
+    int updateAllChecksum() override;
+    int updateTime() override;
+    int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data) override;
+
+    // ---- Device status ----------------------------------------------------------------------------------------
+    int isTighteningRunning(bool& running) override;
+    int isToolRunning(bool& running) override;
+    void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
+
+    // ---- Operations of the device manager interfaces served elsewhere ---------------------------------------
+    using TarnDeviceManager::readAllDeviceParameters;
+    using TarnDeviceManager::readDeviceParameter;
+    using TarnDeviceManager::writeAllDeviceParameters;
+    using TarnDeviceManager::writeDeviceParameter;
+    bool readAllDeviceParameters() override { return false; }
+    bool readDeviceParameter(int32_t) override { return false; }
+    bool reconnectTool() override { return false; }
+    bool writeAllDeviceParameters() override { return false; }
+    bool writeDeviceParameter(int32_t) override { return false; }
+    void flashTool(int selector, double frequency, int first, int second, int third) override;
+    void setLed(int first, int second, int third, int fourth) override;
+    void setMultipleLeds(AllLedsStatus* leds) override;
+    int setTorqueCheck(int first, int second, int third, int fourth) override;
+    void reportScannedBarcode(const OMString& barcode, bool flag) override;
+    void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
+                         const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) override;
+    void loadTMAFileBusy() override;
+    void loadTMAFileFailure() override;
+    void loadTMAFileProgress(int percent) override;
+    void loadTMAFileSuccess() override;
+    OMString executeCommand(const std::vector<OMString>& arguments, void* context) override;
+    OMString getHelp() override;
+
+    // ---- Accessors (no lock) ------------------------------------------------------------------------------------
+    bool isToolParametersRead() override { return bToolParametersRead; }
+    int getDeviceManagerValue() override { return TarnDeviceManager::getDeviceManagerValue(); }
+    uint32_t getECommSpeed() const { return eCommSpeed; }
+    std::array<uint32_t, commErrorCounterCount> getTCommErrorCounters() const;
+    bool getMbEnduranceMode() const { return mbEnduranceMode; }
+    bool getMbLiveResultSubscribed() const { return mbLiveResultSubscribed; }
+    bool isLiveResultSubscribed() const { return mbLiveResultSubscribed; }
+    int32_t getMDeviceIdConnectionNotAllowed() const { return mDeviceIdConnectionNotAllowed; }
+    uint32_t getMuiSessionNb() const { return muiSessionNb; }
+    uint32_t getMuiStatusRegisterMask() const { return muiStatusRegisterMask; }
+    OMList<uint32_t> getMStatusRegisterTypes() const { return mStatusRegisterTypes; }
+    const OMString& getSXmlBTFolder() const { return sXmlBTFolder; }
+    VELUStatus getToolStatus() const;
+    ToolError* getItsToolError() const { return ItsToolError; }
+    BatteryToolManagerTarnSession* getItsBatteryToolManagerTarnSession() const;
+    void setItsBatteryToolManagerTarnSession(BatteryToolManagerTarnSession* session);
+    IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
+    void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback);
+    void setMuiTestCrcCurveCount(uint32_t count) { muiTestCrcCurveCount = count; }
+    void setMuiTestCrcResultCount(uint32_t count) { muiTestCrcResultCount = count; }
+    void setBToolHasBadData(bool bad) { bToolHasBadData = bad; }
+
+    // ---- Statechart -------------------------------------------------------------------------------------------
+    bool startBehavior() override;
+    void enterDefaultState() override;
+    TakeEventStatus processEvent() override;
+
+protected:
+    // Makes the session object for a stack session (a test puts a recording session in its place).
+    virtual BatteryToolManagerTarnSession* createSession(ITarnSession* session);
+
+private:
+    enum State : uint32_t { NotStarted, Active, Ended };
+
+    // The forwarding skeleton: 1 (or failure), the lock for the whole call, the session test, the call, the
+    // row's text when there is no session.
+    template <typename Call>
+    int forward(const char* operation, MissingSessionText variant, Call call, int failure = 1,
+                int line = __builtin_LINE());
+    OMString logFileField() const;
+    void logError(const char* function, const OMString& message, int line = __builtin_LINE()) const;
+    void logWarning(const char* function, const OMString& message, int line = __builtin_LINE()) const;
+    void eventLogError(const OMString& message) const;
+    // The stack session's device type and id.
+    static uint16_t typeOf(ITarnSession* session);
+    static int32_t idOf(ITarnSession* session);
+    // A new, started session for the stack session; null when none could be made.
+    BatteryToolManagerTarnSession* startNewSession(ITarnSession* session);
+    static void endSession(BatteryToolManagerTarnSession* session);
+    // Readies the session for the tool's interface version (readAPIVersion's steps on any session).
+    int prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText, OMString& versionByteText);
+    void lockProgramMutex(BatteryToolManagerTarnSession& session);
+    void teardown(ITarnSession* session);
+    void clearToolError();
+    void connectBatteryTool(ITarnSession* session);
+    void connectOtherBatteryTool(ITarnSession* session);
+    void disconnectBatteryTool(ITarnSession* session, int32_t id);
+    void disconnectOtherBatteryTool(ITarnSession* session);
+    int deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set);
+
+    uint32_t eCommSpeed = 2;
+    std::atomic<int32_t> mDeviceIdConnectionNotAllowed{0};
+    // A refused tool is still on the port (its id above may be any value, 0 included).
+    bool mbRefusedToolPresent = false;
+    int32_t miBatteryLevelBits = -1;
+    uint32_t muiTighteningStatusBits = 0;
+    uint32_t muiTriggerBits = 0;
+    uint32_t muiSessionNb = 0;
+    OMList<uint32_t> mStatusRegisterTypes;
+    uint32_t muiStatusRegisterMask = 0;
+    OMString sXmlBTFolder;
+    mutable std::mutex logLock;
+    std::deque<OMString> logEntries;
+    std::array<std::atomic<uint32_t>, commErrorCounterCount> tCommErrorCounters{};
+    bool mbEnduranceMode = false;
+    bool mbMaintenanceMode = false;
+    bool mbLiveResultSubscribed = false;
+    int32_t lastConnectionTime = 0;
+    int32_t lastDisconnectionTime = 0;
+    uint32_t muiTestCrcCurveCount = 0;
+    uint32_t muiTestCrcResultCount = 0;
+    BatteryToolManagerTarnSession* itsBatteryToolManagerTarnSession = nullptr;
+    IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
+    // The status processing's state and the live tool status, apart from the locked operations.
+    mutable std::recursive_mutex statusLock;
+    std::atomic<uint32_t> itsState{NotStarted};
+    uint32_t stateWord2 = 0;
+    uint32_t stateWord3 = 0;
+};
+
+} // namespace BatteryToolTarnDeviceManagerImplementationPkg

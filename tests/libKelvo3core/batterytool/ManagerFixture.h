@@ -1,0 +1,289 @@
+// ManagerFixture: a battery tool device manager for the manager tests, with a recording client callback and event
+// log. Its sessions are RecordingSessions: real battery tool sessions whose interface version, identity reads and
+// a set of tool operations are scripted and recorded, so that the manager's own logic is seen without a tool.
+// Stack sessions are ToolStackSessions (a fake device of a chosen type that records its closing). Every record of
+// the process-wide logger is kept; the manager's fixed waits are cut to 1 ms.
+// Not thread-safe beyond what the fakes are: one test thread (sessions end on their own threads).
+#pragma once
+
+#include "FakeBatteryToolCallBack.h"
+#include "FakeToolDevice.h"
+#include "SessionLogRecords.h"
+#include "../tarn/RecordingEventLog.h"
+
+#include "batterytool/BatteryToolManagerTarnSession.h"
+#include "batterytool/BatteryToolManagerTimings.h"
+#include "batterytool/BatteryToolSessionTimings.h"
+#include "batterytool/BatteryToolTarnDeviceManager.h"
+#include "framework/OXF.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "toolparams/ToolIdentification.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ManagerFixtureDetail {
+
+using Manager = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolTarnDeviceManager;
+using Session = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
+
+// A stack session of a device type; records that the manager closed it and cleared its receiver.
+class ToolStackSession : public FakeToolDevice {
+public:
+    explicit ToolStackSession(uint16_t type) : deviceType(type) {}
+    uint16_t deviceType;
+    std::atomic<bool> closed{false};
+    std::atomic<bool> receiverCleared{false};
+    uint16_t getDeviceType() override { return deviceType; }
+    // What the task check answers (1: the task answers), and the last task and address asked.
+    uint8_t taskAnswer = 1;
+    std::string taskAsked;
+    uint8_t checkTask(uint8_t task, uint8_t address) override
+    {
+        taskAsked = std::to_string(task) + " " + std::to_string(address);
+        return taskAnswer;
+    }
+    // The calls of every session made for this stack session (they outlive the sessions).
+    std::vector<std::string> sessionCalls() const
+    {
+        std::lock_guard<std::mutex> lock(m_callsLock);
+        return m_sessionCalls;
+    }
+    void addSessionCall(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(m_callsLock);
+        m_sessionCalls.push_back(call);
+    }
+
+private:
+    mutable std::mutex m_callsLock;
+    std::vector<std::string> m_sessionCalls;
+
+public:
+    void closeSession() override { closed = true; }
+    void setCallback(TarnStackSpecificationPkg::ITarnSessionCallback* receiver) override
+    {
+        receiverCleared = receiver == nullptr;
+    }
+};
+
+// What a RecordingSession answers for its tool.
+struct ToolScript {
+    std::string serialNumber = "S1";
+    std::string model = "M1";
+    int apiVersion = 40;
+    int apiStatus = 0;
+    uint32_t mutexWord = 0;
+};
+
+class RecordingSession : public Session {
+public:
+    RecordingSession(Manager* manager, TarnStackSpecificationPkg::ITarnSession* stack, const ToolScript& script)
+        : Session(manager->getItsIEventLog(), manager, manager->getItsIBatteryToolManagerCallBack(), stack, 1000,
+                  manager->getSXmlBTFolder(), nullptr),
+          m_script(script), m_stack(dynamic_cast<ToolStackSession*>(stack))
+    {
+    }
+
+    // The status the recorded operations answer, and an action run inside selectAP.
+    int answer = 37;
+    std::function<int()> insideSelectAP;
+
+    std::vector<std::string> calls() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_calls;
+    }
+
+    // ---- The interface version and the identity reads ---------------------------------------------------------
+    int readAPIVersion(int& apiVersion, OMString& subVersion) override
+    {
+        apiVersion = m_script.apiVersion;
+        subVersion = "0A";
+        return m_script.apiStatus;
+    }
+    void instanciateBatteryToolAPIAdapter(int version) override { add("instanciate " + std::to_string(version)); }
+    void updateAlpRefXMLFile(int version) override { add("updateAlpRefXMLFile " + std::to_string(version)); }
+    void init() override { add("init"); }
+    int readToolParameter(Enum_DeviceParameterId id, OMString& value) override
+    {
+        add("readToolParameter " + std::to_string(static_cast<int>(id)));
+        value = static_cast<int>(id) == 7 ? m_script.serialNumber : m_script.model;
+        return 0;
+    }
+    int getToolMutex(uint32_t& mutex) override
+    {
+        mutex = m_script.mutexWord;
+        return 0;
+    }
+    int setToolMutex(uint16_t value) override { return add("setToolMutex " + std::to_string(value)); }
+    int stopSubscription() override { return add("stopSubscription"); }
+
+    // ---- Recorded tool operations ---------------------------------------------------------------------------
+    int32_t deleteAP(RhpPositive number) override { return add("deleteAP " + std::to_string(number)); }
+    int32_t deletePSet(RhpPositive number) override { return add("deletePSet " + std::to_string(number)); }
+    int deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count) override
+    {
+        return add("deleteCurves " + std::to_string(subKind) + " " + std::to_string(kindFlag) + " " +
+                   std::to_string(count));
+    }
+    int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) override
+    {
+        return add("readBank " + std::to_string(address) + " " + std::to_string(bank) + " " +
+                   std::to_string(bankAddress) + " " + std::to_string(count) + " " + std::to_string(out != nullptr));
+    }
+    int readResult(Result&, uint32_t& corrupted, uint32_t index) override
+    {
+        corrupted = 4;
+        return add("readResult " + std::to_string(index));
+    }
+    int selectAP(APSelectBT* selection) override
+    {
+        if (insideSelectAP)
+            return insideSelectAP();
+        return add(std::string("selectAP ") + (selection != nullptr ? "set" : "null"));
+    }
+    int setAP(AssemblyProcess*) override { return add("setAP"); }
+    int setAPinRAM(AssemblyProcess*) override { return add("setAPinRAM"); }
+    int setPlayMsg(uint16_t value) override { return add("setPlayMsg " + std::to_string(value)); }
+    int setStartAcknowledge(uint16_t first, uint16_t second) override
+    {
+        return add("setStartAcknowledge " + std::to_string(first) + " " + std::to_string(second));
+    }
+    int writeBank(uint32_t bank, uint8_t length, const uint8_t*) override
+    {
+        return add("writeBank " + std::to_string(bank) + " " + std::to_string(length));
+    }
+    int setFormatNAND(uint16_t value) override { return add("setFormatNAND " + std::to_string(value)); }
+    int getIdentifier(OMString& identifier) override
+    {
+        identifier = "ID-1";
+        return add("getIdentifier");
+    }
+    int readDeviceStatus(uint16_t& status) override
+    {
+        status = deviceStatus;
+        return add("readDeviceStatus");
+    }
+    uint16_t deviceStatus = 0;
+
+private:
+    int add(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_calls.push_back(call);
+        if (m_stack != nullptr)
+            m_stack->addSessionCall(call);
+        return answer;
+    }
+
+    ToolScript m_script;
+    ToolStackSession* m_stack;
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_calls;
+};
+
+// The manager with RecordingSessions; the script of each stack session is set before it connects.
+class TestManager : public Manager {
+public:
+    explicit TestManager(unsigned tu) : Manager(tu) {}
+
+    std::map<TarnStackSpecificationPkg::ITarnSession*, ToolScript> scripts;
+    std::vector<RecordingSession*> created;
+
+protected:
+    Session* createSession(TarnStackSpecificationPkg::ITarnSession* stack) override
+    {
+        auto* session = new RecordingSession(this, stack, scripts[stack]);
+        session->getItsToolIdentification().setSSerialNumber(scripts[stack].serialNumber.c_str());
+        session->getItsToolIdentification().setSModel(scripts[stack].model.c_str());
+        created.push_back(session);
+        return session;
+    }
+};
+
+} // namespace ManagerFixtureDetail
+
+class ManagerFixture : public ::testing::Test {
+public:
+    using Manager = ManagerFixtureDetail::Manager;
+    using Session = ManagerFixtureDetail::Session;
+    using RecordingSession = ManagerFixtureDetail::RecordingSession;
+    using ToolStackSession = ManagerFixtureDetail::ToolStackSession;
+
+    static constexpr unsigned tuNumber = 3;
+
+    // The live tool status is serialised for the client.
+    SerializerFactory serializerFactory;
+    SessionLogRecords logs;
+    RecordingEventLog eventLog;
+    FakeBatteryToolCallBack callback;
+    std::unique_ptr<ManagerFixtureDetail::TestManager> manager;
+
+    ManagerFixture()
+    {
+        EXPECT_TRUE(OXF::initialize(10));
+        manager.reset(new ManagerFixtureDetail::TestManager(tuNumber));
+        manager->setupRelations(&eventLog, nullptr, nullptr, nullptr);
+        manager->setBatteryToolManagerCallBack(&callback);
+        manager->setBToolHasBadData(false);
+    }
+    ~ManagerFixture() override
+    {
+        // A session still held ends on its own thread, which writes its last line to the manager.
+        if (manager->getItsBatteryToolManagerTarnSession() != nullptr)
+            manager->deleteBatteryToolTarnSession();
+        waitForEndedSessions(static_cast<int>(manager->created.size()));
+        manager.reset();
+        OXF::end();
+    }
+
+    // A new stack session of the type whose tool answers the script.
+    ToolStackSession* stackSession(uint16_t type, const ManagerFixtureDetail::ToolScript& script = {})
+    {
+        m_stacks.emplace_back(new ToolStackSession(type));
+        manager->scripts[m_stacks.back().get()] = script;
+        return m_stacks.back().get();
+    }
+    static ManagerFixtureDetail::ToolScript tool(const std::string& serial, const std::string& model = "M1")
+    {
+        ManagerFixtureDetail::ToolScript script;
+        script.serialNumber = serial;
+        script.model = model;
+        return script;
+    }
+
+    RecordingSession* current() const
+    {
+        return static_cast<RecordingSession*>(manager->getItsBatteryToolManagerTarnSession());
+    }
+    int endedSessions() const
+    {
+        int n = 0;
+        for (const OMString& line : manager->getLogEntries())
+            if (line.str().find("destructor BatteryToolManagerTarnSession") != std::string::npos)
+                ++n;
+        return n;
+    }
+    // True once count sessions have ended.
+    bool waitForEndedSessions(int count) const
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (endedSessions() < count && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return endedSessions() >= count;
+    }
+
+private:
+    std::vector<std::unique_ptr<ToolStackSession>> m_stacks;
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast m_fast{1};
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast m_managerFast{1};
+};

@@ -1,0 +1,113 @@
+// The manager's construction, set-up and log history.
+#include "ManagerFixture.h"
+
+#include "batterytool/IBatteryToolVELU_Common.h"
+
+#include <regex>
+
+namespace managersetuptest {
+
+using Manager = ManagerFixture::Manager;
+
+// The client's interface is implemented by the client alone.
+static_assert(std::is_abstract<BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolVELU_Common>::value, "");
+static_assert(std::is_base_of<BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager, Manager>::value, "");
+
+class ManagerSetupTest : public ManagerFixture {};
+
+TEST_F(ManagerSetupTest, ConstructionFillsTheEventBitsAndTheInitialValues)
+{
+    Manager fresh(12);
+    EXPECT_EQ(0xCC40u, fresh.getMuiStatusRegisterMask());
+    std::vector<uint32_t> types;
+    for (uint32_t type : fresh.getMStatusRegisterTypes())
+        types.push_back(type);
+    EXPECT_EQ((std::vector<uint32_t>{0x0400, 0x0800, 0x4000, 0x8000, 0x0040}), types);
+    EXPECT_EQ(2u, fresh.getECommSpeed());
+    EXPECT_EQ(0u, fresh.getMuiSessionNb());
+    EXPECT_FALSE(fresh.getMbMaintenanceMode());
+    EXPECT_EQ("BatteryToolTarnDeviceManager12", fresh.getCliName().str());
+}
+
+TEST_F(ManagerSetupTest, AManagerWithoutRelationsLogsOnlyItsEnd)
+{
+    {
+        SessionLogRecords recorded;
+        {
+            Manager fresh(5);
+        }
+        std::vector<std::string> own;
+        for (const SessionLogRecords::Record& record : recorded.records())
+            if (record.text.find("BatteryToolTarnDeviceManager|") != std::string::npos)
+                own.push_back(record.text);
+        ASSERT_EQ(1u, own.size());
+        EXPECT_EQ(0u, own[0].find("[TU:5]BatteryToolTarnDeviceManager|"));
+        EXPECT_EQ(1, recorded.count("~BatteryToolTarnDeviceManager called"));
+        EXPECT_EQ(0, recorded.count("BatteryToolManagerCallBack set to NULL"));
+        EXPECT_EQ(0, recorded.count("CLI BatteryToolTarnDeviceManager unregistered"));
+    }
+}
+
+TEST_F(ManagerSetupTest, RelationsWithoutStackAndRegistryAreStoredAndLogged)
+{
+    Manager fresh(4);
+    fresh.setBatteryToolManagerCallBack(&callback);
+    SessionLogRecords recorded;
+    fresh.setupRelations(&eventLog, nullptr, nullptr, nullptr);
+    EXPECT_EQ(&eventLog, fresh.getItsIEventLog());
+    EXPECT_EQ(1, recorded.count(" ItsITarnStack is NULL !"));
+    EXPECT_TRUE(fresh.getToolStatus().getB24VStatus());
+    EXPECT_EQ(1, callback.count("reportSpindleStatus"));
+    fresh.setupSystemCLI(0);
+    EXPECT_EQ(1, recorded.count(" ItsISystemCLI is NULL !"));
+    OMString folder("/any/folder");
+    EXPECT_EQ(0, fresh.setXmlBTFolder(folder));
+    EXPECT_EQ("/any/folder", fresh.getSXmlBTFolder().str());
+    fresh.setBatteryToolManagerCallBack(nullptr);
+    EXPECT_EQ(nullptr, fresh.getItsITarnDeviceManagerCallBack());
+}
+
+TEST_F(ManagerSetupTest, TheLogHistoryIsStampedAndKeepsTheLastHundred)
+{
+    for (int i = 1; i <= 101; ++i) {
+        OMString text(("entry " + std::to_string(i)).c_str());
+        manager->logToDeviceManager(text);
+    }
+    const OMList<OMString> entries = manager->getLogEntries();
+    ASSERT_EQ(100, static_cast<int>(entries.getCount()));
+    const std::string first = entries.begin()->str();
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(\[\d\d:\d\d:\d\d\] entry 2)"))) << first;
+}
+
+TEST_F(ManagerSetupTest, TheBehaviourStartsOnceAndEndsOnShutdown)
+{
+    manager->processConnect(stackSession(0x8001));
+    ASSERT_NE(nullptr, current());
+    EXPECT_TRUE(manager->startBehavior());
+    EXPECT_FALSE(manager->startBehavior());
+    manager->shutdown(false);
+    EXPECT_EQ(nullptr, current());
+    EXPECT_EQ(1, manager->deletePSet(1));
+    EXPECT_TRUE(waitForEndedSessions(1));
+}
+
+} // namespace managersetuptest
+
+namespace managersetuptest {
+
+TEST_F(ManagerSetupTest, AManagerDestroyedBeforeItsSessionLeavesTheSessionNothingToCallBack)
+{
+    auto* fresh = new ManagerFixtureDetail::TestManager(6);
+    fresh->setupRelations(&eventLog, nullptr, nullptr, nullptr);
+    fresh->setBatteryToolManagerCallBack(&callback);
+    fresh->processConnect(stackSession(0x8001));
+    Session* session = fresh->getItsBatteryToolManagerTarnSession();
+    ASSERT_NE(nullptr, session);
+    delete fresh;
+    EXPECT_EQ(nullptr, session->getItsIBatteryToolTarnDeviceManagerLogger());
+    EXPECT_EQ(nullptr, session->getItsIBatteryToolManagerCallBack());
+    session->setBDisconnecting(true);
+    session->destroy();
+}
+
+} // namespace managersetuptest

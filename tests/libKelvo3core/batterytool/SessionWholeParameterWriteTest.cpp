@@ -78,16 +78,12 @@ ToolParameters sampleParameterSet()
     c.getItsMotorTuneParameters().setRevisionMajor(1);
     c.getItsMotorTuneParameters().setMotorPolePairs(4);
     ToolTriggerConfiguration& t = p.getItsToolTriggerConfiguration();
-    for (int i = 0; i < 6; ++i) {
-        void (ToolTriggerConfiguration::*setters[6])(const int32_t&) = {
-            &ToolTriggerConfiguration::setUsMiddleCoursePositiveThreshold,
-            &ToolTriggerConfiguration::setUsMiddleCourseNegativeThreshold,
-            &ToolTriggerConfiguration::setUsMiddleCourseReleaseHysteresis,
-            &ToolTriggerConfiguration::setUsMiddleCoursePositiveBistableThreshold,
-            &ToolTriggerConfiguration::setUsMiddleCourseNegativeBistableThreshold,
-            &ToolTriggerConfiguration::setUsMiddleCourseReleaseBistableHysteresis};
-        (t.*setters[i])(i + 1);
-    }
+    t.setUsMiddleCoursePositiveThreshold(1);
+    t.setUsMiddleCourseNegativeThreshold(2);
+    t.setUsMiddleCourseReleaseHysteresis(3);
+    t.setUsMiddleCoursePositiveBistableThreshold(4);
+    t.setUsMiddleCourseNegativeBistableThreshold(5);
+    t.setUsMiddleCourseReleaseBistableHysteresis(6);
     t.setUsToolWorkingMode(0x0102);
     t.setIsToolEquippedOfAHandleTrigger(true);
     t.setIsToolEquippedOfAPushStart(true);

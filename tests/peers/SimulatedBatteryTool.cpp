@@ -44,6 +44,25 @@ struct SimulatedBatteryTool::State {
     uint16_t selectedIndex = 0;
     std::vector<Write> writes;
     int version = 0;
+    uint16_t status = 0x0001;
+    std::vector<uint16_t> supervisor;
+    std::string serial;
+    std::vector<uint8_t> pressResult;
+    bool held = false;
+    int presses = 0;
+
+    // The status word into the device's item, the station's attention bit kept.
+    void presentStatus(SimulatedStationDevice& device) const
+    {
+        const uint16_t attention = device.statusWord() & SimulatedStationDevice::statusAttention;
+        device.item(SimulatedStationDevice::referenceStatus) = {static_cast<uint16_t>(status | attention)};
+    }
+    void presentSerial(SimulatedStationDevice& device)
+    {
+        if (!serial.empty())
+            present(device, "SerialNumber", wordsOf(std::vector<uint8_t>(serial.begin(), serial.end())));
+    }
+    void remoteControl(const std::vector<uint16_t>& words);
 
     // Sets the named item of device to the words, padded with zeros or cut to the item's size.
     void present(SimulatedStationDevice& device, const std::string& name, const std::vector<uint16_t>& words)
@@ -147,6 +166,26 @@ void SimulatedBatteryTool::State::remove(uint8_t kind, uint16_t index)
     }
 }
 
+void SimulatedBatteryTool::State::remoteControl(const std::vector<uint16_t>& words)
+{
+    if (words.size() < 2 || words[0] != remoteControlStart)
+        return;
+    if (words[1] == 0) {
+        held = false;
+        status = static_cast<uint16_t>(status & ~statusMainTrigger);
+        return;
+    }
+    status = static_cast<uint16_t>(status | statusMainTrigger);
+    if (held)
+        return;
+    held = true;
+    ++presses;
+    if (!pressResult.empty()) {
+        results.push_back(pressResult);
+        ++totalResults;
+    }
+}
+
 void SimulatedBatteryTool::State::written(SimulatedStationDevice& device, const std::string& name,
                                           const std::vector<uint16_t>& words, bool selection)
 {
@@ -163,6 +202,8 @@ void SimulatedBatteryTool::State::written(SimulatedStationDevice& device, const 
         assemblyProcesses[selectedIndex] = bytesOf(words);
     } else if (name == "RAParameters" && selectedKind == kindAccessory) {
         accessories[selectedIndex] = bytesOf(words);
+    } else if (name == "Mode") {
+        remoteControl(words);
     }
 }
 
@@ -213,11 +254,12 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
         device.item(static_cast<uint8_t>(entry.second.number)).assign(static_cast<std::size_t>(entry.second.words), 0);
     device.item(applicationVersionReference) = {
         0x0003, 0x0005, 0x0012, 0x0000, static_cast<uint16_t>(versionLevel(itsVersion) << 8 | 0x02), 0, 0, 0};
-    device.item(SimulatedStationDevice::referenceStatus) = {0x0001};
     {
         // A tool of family 4, type 1 (bits 31 and 22 always set).
         std::lock_guard<std::mutex> lock(itsState->mutex);
+        device.item(SimulatedStationDevice::referenceStatus) = {itsState->status};
         itsState->present(device, "ToolType", {0x8044, 0x0040});
+        itsState->presentSerial(device);
     }
     std::shared_ptr<State> state = itsState;
     device.itemHook = [state](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
@@ -229,6 +271,12 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
         if (!written) {
             if (name->second == "ResultCount")
                 state->present(self, name->second, state->resultCountWords());
+            else if (reference == SimulatedStationDevice::referenceStatus)
+                state->presentStatus(self);
+            else if (name->second == "SupervisorStatus" && !state->supervisor.empty())
+                state->present(self, name->second, state->supervisor);
+            else if (name->second == "SerialNumber")
+                state->presentSerial(self);
             return;
         }
         state->written(self, name->second, self.item(reference), offset == 0 && count == 2);
@@ -299,6 +347,76 @@ std::vector<SimulatedBatteryTool::Write> SimulatedBatteryTool::writesOf(const st
             found.push_back(write);
     }
     return found;
+}
+
+void SimulatedBatteryTool::setStatus(uint16_t word)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->status = static_cast<uint16_t>(word & ~SimulatedStationDevice::statusAttention);
+}
+
+void SimulatedBatteryTool::setBatteryBand(uint16_t band)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->status = static_cast<uint16_t>((itsState->status & ~statusBatteryMask) | (band & statusBatteryMask));
+}
+
+uint16_t SimulatedBatteryTool::status() const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return itsState->status;
+}
+
+void SimulatedBatteryTool::setSupervisorStatus(uint32_t value1, uint16_t value2)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->supervisor = {static_cast<uint16_t>(value1 & 0xFFFF), static_cast<uint16_t>(value1 >> 16), value2};
+}
+
+bool SimulatedBatteryTool::sendStatus(SimulatedStation& station, uint8_t address) const
+{
+    std::shared_ptr<State> state = itsState;
+    const bool there = station.withDevice(address, [state](SimulatedStationDevice& device) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->presentStatus(device);
+    });
+    return there && station.sendStatus(address);
+}
+
+void SimulatedBatteryTool::setSerialNumber(const std::string& serial)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->serial = serial;
+}
+
+void SimulatedBatteryTool::setPressResult(const std::vector<uint8_t>& record)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->pressResult = record;
+}
+
+int SimulatedBatteryTool::remotePresses() const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return itsState->presses;
+}
+
+bool SimulatedBatteryTool::triggerHeld() const
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    return itsState->held;
+}
+
+void SimulatedBatteryTool::dock(SimulatedStation& station, uint8_t parent, uint16_t id) const
+{
+    station.announceDynamicDevice(parent, device(id));
+}
+
+bool SimulatedBatteryTool::undock(SimulatedStation& station, uint8_t address)
+{
+    return station.withDevice(address, [](SimulatedStationDevice& device) {
+        device = SimulatedStationDevice(device.type, device.id);
+    });
 }
 
 std::vector<uint16_t> SimulatedBatteryTool::wordsOf(const std::vector<uint8_t>& bytes)

@@ -2,7 +2,8 @@
 // analyzer opens as its serial port, and answers there as a docking station with one device at address 2 (a
 // tool's items 5 and 9, its status word and communication mode) until interrupted or asked to terminate.
 // With --dynamic it also announces a second device behind the first, which takes its address at 255. With
-// --battery-tool <version> the device at address 2 is a battery tool of that interface version instead.
+// --battery-tool <version> the device at address 2 is a battery tool of that interface version instead; with
+// --second-tool as well, a second battery tool of that version with another serial number waits behind it.
 #include "SimulatedBatteryTool.h"
 #include "SimulatedStation.h"
 #include "SimulatedStationDevice.h"
@@ -39,18 +40,36 @@ SimulatedStationDevice stationTool()
 int main(int argc, char** argv)
 {
     bool dynamic = false;
+    bool secondTool = false;
     int batteryToolVersion = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dynamic") == 0) {
             dynamic = true;
         } else if (std::strcmp(argv[i], "--battery-tool") == 0 && i + 1 < argc) {
             batteryToolVersion = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--second-tool") == 0) {
+            secondTool = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--dynamic] [--battery-tool <interface version>]\n", argv[0]);
-            return 2;
+            const bool help = std::strcmp(argv[i], "--help") == 0;
+            std::fprintf(help ? stdout : stderr,
+                         "usage: %s [--dynamic] [--battery-tool <interface version> [--second-tool]]\n"
+                         "  --dynamic         a second device (type 0x8006) waits behind the first\n"
+                         "  --battery-tool N  the device at address 2 is a battery tool of interface version N\n"
+                         "                    (serial number 0001)\n"
+                         "  --second-tool     with --battery-tool: a second battery tool of that version, serial\n"
+                         "                    number 0002, waits behind the first\n",
+                         argv[0]);
+            return help ? 0 : 2;
         }
     }
+    if (secondTool && batteryToolVersion == 0) {
+        std::fprintf(stderr, "--second-tool needs --battery-tool\n");
+        return 2;
+    }
     SimulatedBatteryTool batteryTool(batteryToolVersion, KELVO_ITEM_TABLES);
+    SimulatedBatteryTool otherTool(batteryToolVersion, KELVO_ITEM_TABLES);
+    batteryTool.setSerialNumber("0001");
+    otherTool.setSerialNumber("0002");
     if (batteryToolVersion != 0 && !batteryTool.ready()) {
         std::fprintf(stderr, "no item table for a battery tool of version %d\n", batteryToolVersion);
         return 2;
@@ -78,6 +97,8 @@ int main(int argc, char** argv)
     station.addDevice(2, batteryToolVersion != 0 ? batteryTool.device() : stationTool());
     if (dynamic)
         station.announceDynamicDevice(2, SimulatedStationDevice(0x8006, 77), false);
+    if (secondTool)
+        station.announceDynamicDevice(2, otherTool.device(0x0203), false);
     std::signal(SIGINT, stationQuitHandler);
     std::signal(SIGTERM, stationQuitHandler);
     std::printf("%s\n", path.c_str());

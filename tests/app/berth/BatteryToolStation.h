@@ -111,6 +111,23 @@ public:
         std::lock_guard<std::mutex> lock(itsMutex);
         return itsDisconnected;
     }
+    // Every stack session connected so far, in order, and those the stack has dropped since.
+    std::vector<TarnStackSpecificationPkg::ITarnSession*> sessions()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsSessions;
+    }
+    std::vector<TarnStackSpecificationPkg::ITarnSession*> droppedSessions()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsDroppedSessions;
+    }
+    // The status words of the stack's status notifications, in order.
+    std::vector<uint32_t> statuses()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsStatuses;
+    }
     SimulatedStation& station() { return itsStation; }
     SimulatedBatteryTool& tool() { return itsTool; }
     // The manager's lock, re-entrant: held for a whole operation on the tool, taken by the stack's disconnection
@@ -143,6 +160,10 @@ public:
     {
         session->setCallback(this);
         std::lock_guard<std::mutex> lock(itsMutex);
+        itsSessions.push_back(session);
+        // A further tool on the same port leaves the first one the test's session.
+        if (itsSession != nullptr)
+            return 0;
         itsSession = session;
         itsDeviceType = session->getDeviceType();
         return 0;
@@ -156,9 +177,12 @@ public:
         std::function<void()> dropped;
         {
             std::lock_guard<std::mutex> lock(itsMutex);
-            itsDisconnected = true;
-            itsSession = nullptr;
-            dropped = itsDropped;
+            itsDroppedSessions.push_back(session);
+            if (session == itsSession) {
+                itsDisconnected = true;
+                itsSession = nullptr;
+                dropped = itsDropped;
+            }
         }
         if (dropped)
             dropped();
@@ -175,7 +199,11 @@ public:
         if (hook)
             hook(disconnecting);
     }
-    void statusCallback(TarnStackSpecificationPkg::ITarnSession*, uint32_t) override {}
+    void statusCallback(TarnStackSpecificationPkg::ITarnSession*, uint32_t status) override
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsStatuses.push_back(status);
+    }
     void backFromBootCallback(TarnStackSpecificationPkg::ITarnSession*) override {}
 
 private:
@@ -209,6 +237,9 @@ private:
     std::function<void(bool)> itsDisconnecting;
     std::function<void()> itsDropped;
     TarnStackSpecificationPkg::ITarnSession* itsSession = nullptr;
+    std::vector<TarnStackSpecificationPkg::ITarnSession*> itsSessions;
+    std::vector<TarnStackSpecificationPkg::ITarnSession*> itsDroppedSessions;
+    std::vector<uint32_t> itsStatuses;
     uint16_t itsDeviceType = 0;
     bool itsDisconnected = false;
 };

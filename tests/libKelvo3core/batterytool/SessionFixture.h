@@ -24,75 +24,11 @@
 #include <fstream>
 #include <thread>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace SessionFixtureDetail {
 
 using Session = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
-
-// Whether the session itself declares the operation (rather than only inheriting it from its bases).
-template <class R, class C>
-constexpr bool declared0(R (C::*)())
-{
-    return std::is_same<C, Session>::value;
-}
-template <class R, class A, class C>
-constexpr bool declared1(R (C::*)(A))
-{
-    return std::is_same<C, Session>::value;
-}
-template <class R, class A, class B, class C>
-constexpr bool declared2(R (C::*)(A, B))
-{
-    return std::is_same<C, Session>::value;
-}
-
-// The operations the bases leave to the session, stubbed (answer 1) only while the session does not declare them
-// yet; with every one declared the test session is the session itself.
-template <class Base, bool Declared>
-struct ReadAll : Base {
-    using Base::Base;
-};
-template <class Base>
-struct ReadAll<Base, false> : Base {
-    using Base::Base;
-    using Base::readAllParameters;
-    int readAllParameters() override { return 1; }
-};
-template <class Base, bool Declared>
-struct ReadOne : Base {
-    using Base::Base;
-};
-template <class Base>
-struct ReadOne<Base, false> : Base {
-    using Base::Base;
-    int readParameter(int, OMString&) override { return 1; }
-};
-template <class Base, bool Declared>
-struct WriteAll : Base {
-    using Base::Base;
-};
-template <class Base>
-struct WriteAll<Base, false> : Base {
-    using Base::Base;
-    int writeAllParameters(const OMString&) override { return 1; }
-};
-template <class Base, bool Declared>
-struct WriteOne : Base {
-    using Base::Base;
-};
-template <class Base>
-struct WriteOne<Base, false> : Base {
-    using Base::Base;
-    int writeParameter(int, const OMString&) override { return 1; }
-};
-
-using TestSession =
-    WriteOne<WriteAll<ReadOne<ReadAll<Session, declared0<int>(&Session::readAllParameters)>,
-                              declared2<int, int, OMString&>(&Session::readParameter)>,
-                      declared1<int, const OMString&>(&Session::writeAllParameters)>,
-             declared2<int, int, const OMString&>(&Session::writeParameter)>;
 
 } // namespace SessionFixtureDetail
 
@@ -192,7 +128,7 @@ public:
                            TarnStackSpecificationPkg::ITarnSession* stackSession)
     {
         destroySession();
-        m_session = new SessionFixtureDetail::TestSession(nullptr, logger, client, stackSession, 1,
+        m_session = new SessionFixtureDetail::Session(nullptr, logger, client, stackSession, 1,
                                                           OMString(folder.path() + "/"), nullptr);
         return *m_session;
     }

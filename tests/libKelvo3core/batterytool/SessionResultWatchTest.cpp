@@ -25,11 +25,11 @@ struct Checks {
     std::atomic<int> stopAt{0}; // the check that finds a result and ends the watch; 0 never
 };
 
-class WatchSpy : public SessionFixtureDetail::TestSession {
+class WatchSpy : public SessionFixtureDetail::Session {
 public:
     WatchSpy(Checks& checks, FakeManagerLogger* logger, FakeBatteryToolCallBack* client, FakeToolDevice* device,
              const std::string& folder)
-        : SessionFixtureDetail::TestSession(nullptr, logger, client, device, 1, OMString(folder + "/"), nullptr),
+        : SessionFixtureDetail::Session(nullptr, logger, client, device, 1, OMString(folder + "/"), nullptr),
           checks(checks)
     {
     }

@@ -34,9 +34,9 @@ public:
 };
 
 // Records what reaches the handlers of the status, result and selection notifications.
-class ForwardingSpy : public SessionFixtureDetail::TestSession {
+class ForwardingSpy : public SessionFixtureDetail::Session {
 public:
-    using SessionFixtureDetail::TestSession::TestSession;
+    using SessionFixtureDetail::Session::BatteryToolManagerTarnSession;
     std::vector<std::pair<int, std::vector<uint8_t>>> forwarded;
 
 private:

@@ -587,7 +587,8 @@ bool BatteryToolVELU::sendSetPlayMsg(int32_t message)
 }
 bool BatteryToolVELU::sendSetPlaySound(int32_t sound)
 {
-    return done(forward("sendSetPlaySound", 1, [=](Manager& m) { return m.setPlaySound(static_cast<uint16_t>(sound)); }));
+    return done(
+        forward("sendSetPlaySound", 1, [=](Manager& m) { return m.setPlaySound(static_cast<uint16_t>(sound)); }));
 }
 bool BatteryToolVELU::sendSetResetFactory() { return done(notOffered("sendSetResetFactory")); }
 bool BatteryToolVELU::sendSetStartStopMotorTuning() { return done(notOffered("sendSetStartStopMotorTuning")); }
@@ -667,7 +668,7 @@ void BatteryToolVELU::reconnectToolForManager()
     forwardVoid("reconnectTool", [](Manager& m) { m.reconnectTool(); }, kNoManagerReturned);
 }
 
-void BatteryToolVELU::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType state, const OMString& text)
+void BatteryToolVELU::reportTarnDeviceStatus(Enum_DeviceStatusType state, const OMString& text)
 {
     report("reportTarnDeviceStatus", [&](Receiver& r) { r.reportTarnDeviceStatus(unitIndex, state, text); });
 }

@@ -238,7 +238,7 @@ public:
     using BatteryToolVELUCallBackSide::reportIdentifier;
     using BatteryToolVELUCallBackSide::reportTMAStatus;
     void adviseToolParameterChanged(int first, int second) override;
-    void reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType state, const OMString& text) override;
+    void reportTarnDeviceStatus(Enum_DeviceStatusType state, const OMString& text) override;
     void reportScannedBarcode(const OMString& /*barcode*/, bool /*flag*/) override {}
     void reportShuntCalibration(int32_t first, int32_t second, int32_t third, int32_t fourth,
                                 int32_t fifth) override;

@@ -21,6 +21,8 @@ class UsrInfoBT;
 
 namespace BatteryToolVELU_Implementation {
 
+using TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType;
+
 class IBTMachineForBatteryToolVELU {
 public:
     virtual ~IBTMachineForBatteryToolVELU() = default;
@@ -32,7 +34,7 @@ public:
     virtual void reportStartAcknowledge(int32_t unit, uint16_t first, uint16_t second) = 0;
     virtual void reportStartCondition(int32_t unit, uint16_t source, uint16_t& data) = 0;
     virtual void reportSupervisorStatus(int32_t unit, RhpBinary& status) = 0;
-    virtual void reportTarnDeviceStatus(int32_t unit, TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType state, const OMString& text) = 0;
+    virtual void reportTarnDeviceStatus(int32_t unit, Enum_DeviceStatusType state, const OMString& text) = 0;
     virtual void reportTighteningStatus(int32_t unit, Enum_TighteningStatus status, RhpBoolean flag) = 0;
     virtual void reportToolConnectionRestart(int32_t unit) = 0;
     virtual void reportToolContext(int32_t unit, int32_t context) = 0;

@@ -2,7 +2,12 @@
 // it passes on to its receiver (or logs that none is set).
 #include "FacadeFixture.h"
 
+#include "base/RhpBinary.h"
 #include "framework/OMList.h"
+#include "toolframes/APSelectBT.h"
+#include "toolframes/PSetSelectBT.h"
+#include "toolframes/ToolLocksBT.h"
+#include "toolframes/UsrInfoBT.h"
 
 #include <functional>
 #include <vector>
@@ -19,12 +24,18 @@ using Callback = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManag
 class RecordingReceiver : public BatteryToolVELU_Implementation::IBTMachineForBatteryToolVELU {
 public:
     std::vector<std::string> calls;
-    void reportAPSelect(int32_t u, APSelectBT& s) override { add("reportAPSelect" + join({describe(u), describe(&s)})); }
+    void reportAPSelect(int32_t u, APSelectBT& s) override
+    {
+        add("reportAPSelect" + join({describe(u), describe(&s)}));
+    }
     void reportIdentifier(int32_t tu, const OMString& id, uint8_t failed) override
     {
         add("reportIdentifier" + join({describe(tu), describe(&id), describe(failed)}));
     }
-    void reportPSetSelect(int32_t u, PSetSelectBT& s) override { add("reportPSetSelect" + join({describe(u), describe(&s)})); }
+    void reportPSetSelect(int32_t u, PSetSelectBT& s) override
+    {
+        add("reportPSetSelect" + join({describe(u), describe(&s)}));
+    }
     void reportSpindleStatus(int32_t u, RhpBinary& s) override
     {
         add("reportSpindleStatus" + join({describe(u), describe(&s)}));
@@ -48,7 +59,10 @@ public:
         add("reportTighteningStatus" + join({describe(u), describe(s), describe(flag)}));
     }
     void reportToolConnectionRestart(int32_t u) override { add("reportToolConnectionRestart" + join({describe(u)})); }
-    void reportToolContext(int32_t u, int32_t c) override { add("reportToolContext" + join({describe(u), describe(c)})); }
+    void reportToolContext(int32_t u, int32_t c) override
+    {
+        add("reportToolContext" + join({describe(u), describe(c)}));
+    }
     void reportToolEvent(int32_t u, OMList<Enum_BTToolEvent>& a, OMList<Enum_BTToolEvent>& b, uint32_t c1,
                          uint32_t c2, uint32_t c3, bool third) override
     {
@@ -59,7 +73,10 @@ public:
     {
         add("reportToolEventCounters" + join({describe(u), describe(c1), describe(c2), describe(c3), describe(third)}));
     }
-    void reportToolLock(int32_t u, ToolLocksBT& l) override { add("reportToolLock" + join({describe(u), describe(&l)})); }
+    void reportToolLock(int32_t u, ToolLocksBT& l) override
+    {
+        add("reportToolLock" + join({describe(u), describe(&l)}));
+    }
     void reportToolMutex(int32_t u, int32_t m) override { add("reportToolMutex" + join({describe(u), describe(m)})); }
     void reportUsrInfo(int32_t u, UsrInfoBT& i) override { add("reportUsrInfo" + join({describe(u), describe(&i)})); }
     void reportUsrInfo(int32_t& code, int32_t a, int32_t b, int32_t c, const OMString& text, int32_t d) override
@@ -83,30 +100,30 @@ const char* const kNoReceiver = "getItsIBTMachineForBatteryToolVELU() returned N
 
 std::vector<Row> rows()
 {
-    // Stand-ins for the argument objects: only their addresses are passed on.
+    // The argument objects; their addresses are passed on.
     static OMList<Enum_BTToolEvent> events1, events2;
     static OMString text("x");
     static uint16_t data = 0;
     static int32_t code = 0;
-    static char selection[8], locks[8], info[8], status[8];
-    auto& ap = *reinterpret_cast<APSelectBT*>(selection);
-    auto& ps = *reinterpret_cast<PSetSelectBT*>(selection);
-    auto& bin = *reinterpret_cast<RhpBinary*>(status);
-    auto& lk = *reinterpret_cast<ToolLocksBT*>(locks);
-    auto& ui = *reinterpret_cast<UsrInfoBT*>(info);
-    const std::string sel = describe(static_cast<const void*>(selection));
+    static APSelectBT ap;
+    static PSetSelectBT ps;
+    static RhpBinary bin;
+    static ToolLocksBT lk;
+    static UsrInfoBT ui;
     return {
-        {"reportAPSelect", [&ap](Callback& c) { c.reportAPSelect(ap); }, "reportAPSelect(4," + sel + ")", kNoReceiver},
-        {"reportPSetSelect", [&ps](Callback& c) { c.reportPSetSelect(ps); }, "reportPSetSelect(4," + sel + ")",
+        {"reportAPSelect", [](Callback& c) { c.reportAPSelect(ap); }, "reportAPSelect" + join({"4", describe(&ap)}),
          kNoReceiver},
-        {"reportSpindleStatus", [&bin](Callback& c) { c.reportSpindleStatus(bin); },
+        {"reportPSetSelect", [](Callback& c) { c.reportPSetSelect(ps); },
+         "reportPSetSelect" + join({"4", describe(&ps)}), kNoReceiver},
+        {"reportSpindleStatus", [](Callback& c) { c.reportSpindleStatus(bin); },
          "reportSpindleStatus" + join({"4", describe(&bin)}), kNoReceiver},
         {"reportStartAcknowledge", [](Callback& c) { c.reportStartAcknowledge(1, 2); }, "reportStartAcknowledge(4,1,2)",
          kNoReceiver},
         {"reportStartCondition", [](Callback& c) { c.reportStartCondition(3, data); },
          "reportStartCondition" + join({"4", "3", describe(&data)}), kNoReceiver},
         {"reportTarnDeviceStatus",
-         [](Callback& c) { c.reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType(5), text); },
+         [](Callback& c) { c.reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType(5),
+             text); },
          "reportTarnDeviceStatus" + join({"4", "5", describe(&text)}), kNoReceiver},
         {"reportTighteningStatus", [](Callback& c) { c.reportTighteningStatus(Enum_TighteningStatus(7), true); },
          "reportTighteningStatus(4,7,1)", kNoReceiver},
@@ -118,10 +135,10 @@ std::vector<Row> rows()
          "itsIBTMachineForBatteryToolVELU is NULL"},
         {"reportToolEventCounters", [](Callback& c) { c.reportToolEventCounters(1, 2, 3, false); },
          "reportToolEventCounters(4,1,2,3,0)", "itsIBTMachineForBatteryToolVELU is NULL"},
-        {"reportToolLock", [&lk](Callback& c) { c.reportToolLock(lk); }, "reportToolLock" + join({"4", describe(&lk)}),
+        {"reportToolLock", [](Callback& c) { c.reportToolLock(lk); }, "reportToolLock" + join({"4", describe(&lk)}),
          kNoReceiver},
         {"reportToolMutex", [](Callback& c) { c.reportToolMutex(8); }, "reportToolMutex(4,8)", kNoReceiver},
-        {"reportUsrInfo", [&ui](Callback& c) { c.reportUsrInfo(ui); }, "reportUsrInfo" + join({"4", describe(&ui)}),
+        {"reportUsrInfo", [](Callback& c) { c.reportUsrInfo(ui); }, "reportUsrInfo" + join({"4", describe(&ui)}),
          kNoReceiver},
         {"reportUsrInfo", [](Callback& c) { c.reportUsrInfo(code, 1, 2, 3, text, 5); },
          "reportUsrInfo" + join({describe(&code), "1", "2", "3", describe(&text), "5"}), kNoReceiver},

@@ -91,10 +91,12 @@ std::vector<Row> rows(Objects& o)
          "readSupervisorStatus" + join({p(&o.u1), p(&o.u2)})},
         {[&](TestFacade& f) { return f.readBank(2, 3, 0x1000, 8, o.buffer); },
          "readBank" + join({"2", "3", "4096", "8", p(o.buffer)})},
-        {[&](TestFacade& f) { return f.readCommInfo(10, 1, o.buffer); }, "readCommInfo" + join({"10", "1", p(o.buffer)})},
+        {[&](TestFacade& f) { return f.readCommInfo(10, 1, o.buffer); }, "readCommInfo" + join({"10", "1",
+            p(o.buffer)})},
         {[&](TestFacade& f) { return f.sendCheckTask(2, 200); }, "checkTask(2,200)"},
         {[&](TestFacade& f) { return f.sendGetBankInfo(2, o.u1); }, "getBankInfo" + join({"2", p(&o.u1)})},
-        {[&](TestFacade& f) { return f.writeBank(1, 4, true, o.buffer); }, "writeBank" + join({"1", "4", "1", p(o.buffer)})},
+        {[&](TestFacade& f) { return f.writeBank(1, 4, true, o.buffer); }, "writeBank" + join({"1", "4", "1",
+            p(o.buffer)})},
     };
 }
 

@@ -214,19 +214,25 @@ void copyCallerSettings(const TUConfig& from, const TUConfigBT& fromBT, TUConfig
 }
 } // namespace
 
+TUConfigBT* BatteryToolVELU::readToolTUConfig(TUConfig& tool, const char* operation, const char* noPartMessage)
+{
+    const int status = readTUParameter(tool);
+    if (status != 0) {
+        logMissing(operation, ("readTUParamater ERROR " + std::to_string(status)).c_str());
+        return nullptr;
+    }
+    TUConfigBT* toolBT = tool.getItsTUConfigBT();
+    if (!toolBT)
+        logMissing(operation, noPartMessage);
+    return toolBT;
+}
+
 int BatteryToolVELU::readTUParameterForLunetAdvanced(TUConfig& config)
 {
     TUConfig tool;
-    const int status = readTUParameter(tool);
-    if (status != 0) {
-        logMissing("readTUParameterForLunetAdvanced", ("readTUParamater ERROR " + std::to_string(status)).c_str());
+    TUConfigBT* toolBT = readToolTUConfig(tool, "readTUParameterForLunetAdvanced", "pTUConfigBTLunetAdvanced is NULL !");
+    if (!toolBT)
         return 1;
-    }
-    TUConfigBT* toolBT = tool.getItsTUConfigBT();
-    if (!toolBT) {
-        logMissing("readTUParameterForLunetAdvanced", "pTUConfigBTLunetAdvanced is NULL !");
-        return 1;
-    }
     if (!config.getItsTUConfigBT())
         config.newItsTUConfigBT();
     TUConfigBT* configBT = config.getItsTUConfigBT();
@@ -241,16 +247,9 @@ int BatteryToolVELU::readTUParameterForLunetAdvanced(TUConfig& config)
 int BatteryToolVELU::sendTUParameterForLunetAdvanced(TUConfig* config)
 {
     TUConfig tool;
-    const int status = readTUParameter(tool);
-    if (status != 0) {
-        logMissing("sendTUParameterForLunetAdvanced", ("readTUParamater ERROR " + std::to_string(status)).c_str());
+    TUConfigBT* toolBT = readToolTUConfig(tool, "sendTUParameterForLunetAdvanced", "TUConfigBT received is NULL !");
+    if (!toolBT)
         return 1;
-    }
-    TUConfigBT* toolBT = tool.getItsTUConfigBT();
-    if (!toolBT) {
-        logMissing("sendTUParameterForLunetAdvanced", "TUConfigBT received is NULL !");
-        return 1;
-    }
     TUConfigBT* configBT = config ? config->getItsTUConfigBT() : nullptr;
     if (!configBT) {
         logMissing("sendTUParameterForLunetAdvanced", "TUConfigBT to send is NULL !");

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 class AllLedsStatus;
+class TUConfigBT;
 
 namespace BatteryToolVELU_Implementation {
 
@@ -296,10 +297,7 @@ private:
     template <typename Call>
     void forwardVoid(const char* operation, Call call, const char* message = kNoManager)
     {
-        if (itsIBatteryToolManager)
-            call(*itsIBatteryToolManager);
-        else
-            logMissing(operation, message);
+        callOrLog(itsIBatteryToolManager, operation, call, message);
     }
     // An operation the manager does not offer: the no-manager answer before it is known, else a failure.
     int notOffered(const char* operation);
@@ -307,12 +305,19 @@ private:
     template <typename Call>
     void report(const char* operation, Call call, const char* message = kNoReceiver)
     {
-        if (itsIBTMachineForBatteryToolVELU)
-            call(*itsIBTMachineForBatteryToolVELU);
+        callOrLog(itsIBTMachineForBatteryToolVELU, operation, call, message);
+    }
+    template <typename Target, typename Call>
+    void callOrLog(Target* target, const char* operation, Call call, const char* message)
+    {
+        if (target)
+            call(*target);
         else
             logMissing(operation, message);
     }
     void logMissing(const char* operation, const char* message);
+    // The tool's own tightening-unit configuration with its battery-tool part (null after a logged failure).
+    TUConfigBT* readToolTUConfig(TUConfig& tool, const char* operation, const char* noPartMessage);
     int refreshLocalProgramListGUID(int status);
 
     IBTMachineForBatteryToolVELU* itsIBTMachineForBatteryToolVELU = nullptr;

@@ -6,6 +6,7 @@
 #include "serialization/UniqueIdentifier.h"
 #include "toolconfig/TUConfig.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -33,7 +34,16 @@ struct Objects {
     OMList<uint32_t> codes;
     OMList<Enum_BTToolEvent> events1, events2;
     uint8_t buffer[8] = {};
+    Cycle* program = nullptr;
+    RunReverseParam* runReverse = nullptr;
 };
+
+// A distinct address that the manager receives and that is never followed.
+template <typename T>
+T* at(std::uintptr_t n)
+{
+    return reinterpret_cast<T*>(n * 0x100);
+}
 
 std::vector<Row> rows(Objects& o)
 {
@@ -95,6 +105,45 @@ std::vector<Row> rows(Objects& o)
             p(o.buffer)})},
         {[&](TestFacade& f) { return f.sendCheckTask(2, 200); }, "checkTask(2,200)"},
         {[&](TestFacade& f) { return f.sendGetBankInfo(2, o.u1); }, "getBankInfo" + join({"2", p(&o.u1)})},
+        {[&](TestFacade& f) { return f.sendPSet(at<Cycle>(1), at<RunReverseParam>(2), at<ToolParameters>(3),
+                                                at<RemovableAccessoryForBT>(4)); },
+         "setPSet" + join({p(at<void>(1)), p(at<void>(2)), p(at<void>(3)), p(at<void>(4))})},
+        {[&](TestFacade& f) { return f.sendSelectAP(at<APSelectBT>(5)); }, "selectAP" + join({p(at<void>(5))})},
+        {[&](TestFacade& f) { return f.sendSelectPSet(at<PSetSelectBT>(6)); }, "selectPSet" + join({p(at<void>(6))})},
+        {[&](TestFacade& f) { return f.sendSetToolLock(at<ToolLocksBT>(7)); }, "setToolLock" + join({p(at<void>(7))})},
+        {[&](TestFacade& f) { return f.sendUsrInfo(at<UsrInfoBT>(8)); }, "sendUsrInfo" + join({p(at<void>(8))})},
+        {[&](TestFacade& f) { return f.sendResultAck(at<UniqueIdentifier>(9)); },
+         "setResultAck" + join({p(at<void>(9))})},
+        {[&](TestFacade& f) { return f.sendAPListGUID(at<UniqueIdentifier>(1)); },
+         "setAPListGUID" + join({p(at<void>(1))})},
+        {[&](TestFacade& f) { return f.sendPSetListGUID(at<UniqueIdentifier>(2)); },
+         "setPSetListGUID" + join({p(at<void>(2))})},
+        {[&](TestFacade& f) { return f.sendRAListGUID(at<UniqueIdentifier>(3)); },
+         "setRAListGUID" + join({p(at<void>(3))})},
+        {[&](TestFacade& f) { return f.sendRemovableAcccessoryParameters(at<RemovableAccessoryForBT>(4)); },
+         "sendRemovableAcccessoryParameters" + join({p(at<void>(4))})},
+        {[&](TestFacade& f) { return f.sendCustomizedProtocol(0x55, at<UniqueIdentifier>(5), at<RhpBinary>(6)); },
+         "sendCustomizedProtocol" + join({"85", p(at<void>(5)), p(at<void>(6))})},
+        {[&](TestFacade& f) { return f.getUsrInfo(*at<UsrInfoBT>(7)); }, "getUsrInfo" + join({p(at<void>(7))})},
+        {[&](TestFacade& f) { return f.sendGetSelectedPset(*at<PSetSelectBT>(8)); },
+         "getSelectedPset" + join({p(at<void>(8))})},
+        {[&](TestFacade& f) { return f.sendGetToolContext(*at<ToolContextBT>(9)); },
+         "getToolContext" + join({p(at<void>(9))})},
+        {[&](TestFacade& f) { return f.sendGetToolLock(*at<ToolLocksBT>(1)); }, "getToolLock" + join({p(at<void>(1))})},
+        {[&](TestFacade& f) { return f.sendNewTightCode(*at<IdentifierInfo>(2)); },
+         "setNewTightCode" + join({p(at<void>(2))})},
+        {[&](TestFacade& f) { return f.sendReadAPList(*at<APListBT>(3)); }, "getAPList" + join({p(at<void>(3))})},
+        {[&](TestFacade& f) { return f.sendReadPSetList(*at<PSetListBT>(4)); }, "getPSetList" + join({p(at<void>(4))})},
+        {[&](TestFacade& f) { return f.sendReadPSetListForCalibration(*at<PSetBTForCalibrationList>(5)); },
+         "getPSetListForCalibration" + join({p(at<void>(5))})},
+        {[&](TestFacade& f) { return f.sendReadCurve(true, *at<Curve>(6), 11); },
+         "readCurve" + join({"1", p(at<void>(6)), "11"})},
+        {[&](TestFacade& f) { return f.sendReadResult(*at<Result>(7), o.u1, 12); },
+         "readResult" + join({p(at<void>(7)), p(&o.u1), "12"})},
+        {[&](TestFacade& f) { return f.readPSetFromLunetAdvanced(3, o.program); },
+         "getPSetFromLunetAdvanced" + join({"3", p(&o.program)})},
+        {[&](TestFacade& f) { return f.readPSetFromLunetAdvanced(4, o.program, *at<ToolParameters>(8), o.runReverse); },
+         "getPSetFromLunetAdvanced" + join({"4", p(&o.program), p(at<void>(8)), p(&o.runReverse)})},
         {[&](TestFacade& f) { return f.writeBank(1, 4, true, o.buffer); }, "writeBank" + join({"1", "4", "1",
             p(o.buffer)})},
     };

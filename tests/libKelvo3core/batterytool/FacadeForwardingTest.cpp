@@ -166,6 +166,18 @@ TEST_F(FacadeForwardingTest, EachOperationPassesItsArgumentsAndTheStatusThrough)
     EXPECT_TRUE(recorded.records().empty());
 }
 
+TEST_F(FacadeForwardingTest, WithoutManagerEachOperationAnswersOneWithOneErrorRecord)
+{
+    Objects objects;
+    for (const Row& row : rows(objects)) {
+        recorded.clear();
+        EXPECT_EQ(1, row.call(facade)) << row.expected;
+        ASSERT_EQ(1u, recorded.records().size()) << row.expected;
+        EXPECT_EQ(Loggable::ERROR, recorded.records()[0].level) << row.expected;
+        EXPECT_NE(std::string::npos, recorded.messages()[0].find("BatteryToolManager")) << row.expected;
+    }
+}
+
 TEST_F(FacadeForwardingTest, TheTrueOnSuccessOperationsAnswerTrueOnlyForZero)
 {
     withManager();

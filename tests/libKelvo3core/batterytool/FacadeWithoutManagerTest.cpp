@@ -1,0 +1,127 @@
+// The facade before the library object has given it its manager: each operation's failure value and record.
+#include "FacadeFixture.h"
+
+#include "framework/OMList.h"
+#include "serialization/UniqueIdentifier.h"
+#include "toolconfig/TUConfig.h"
+
+#include <functional>
+#include <vector>
+
+namespace facadewithoutmanagertest {
+
+using FacadeTestSupport::FacadeFixture;
+using FacadeTestSupport::TestFacade;
+
+const char* const kNull = "getItsIBatteryToolManager() is NULL";
+const char* const kReturned = "getItsIBatteryToolManager() returned NULL";
+const char* const kAccessor = "itsIBatteryToolManager() is NULL";
+
+struct Row {
+    const char* operation;
+    std::function<int(TestFacade&)> call;
+    int value;           // the failure value (bool results as 0 or 1)
+    const char* message; // null: no record
+};
+
+std::vector<Row> rows()
+{
+    static uint32_t u = 0, u2 = 0, u3 = 0, u4 = 0;
+    static bool flag = false;
+    static OMString text;
+    static UniqueIdentifier guid;
+    static TUConfig config;
+    return {
+        {"forceDisconnectTool", [](TestFacade& f) { return int(f.forceDisconnectTool()); }, 0, kReturned},
+        {"forceToolDisconnectConnect", [](TestFacade& f) { return int(f.forceToolDisconnectConnect()); }, 0, kReturned},
+        {"reconnectTool", [](TestFacade& f) { return int(static_cast<IDeviceMgmtForVELU&>(f).reconnectTool()); }, 0,
+         kReturned},
+        {"readDeviceParameter", [](TestFacade& f) { return int(f.readDeviceParameter(4)); }, 0, kNull},
+        {"getBatteryLevel", [](TestFacade& f) { return f.getBatteryLevel(u); }, 1, kNull},
+        {"getSessionNumber", [](TestFacade& f) { return f.getSessionNumber(); }, 0, nullptr},
+        {"getMinimumAPIForFunctions",
+         [](TestFacade& f) {
+             int a = 0, b = 0, c = 0, d = 0;
+             return int(f.getMinimumAPIForFunctions(a, b, c, d));
+         },
+         0, kNull},
+        {"isAPIHandled", [](TestFacade& f) { return int(f.isAPIHandled(40)); }, 0, kNull},
+        {"readTUParameter", [](TestFacade& f) { return f.readTUParameter(config); }, 1, kNull},
+        {"sendGetResultCount", [](TestFacade& f) { return f.sendGetResultCount(u, u2, u3, flag, u4); }, 1, kNull},
+        {"sendFlushAllResult", [](TestFacade& f) { return f.sendFlushAllResult(); }, 1, kNull},
+        {"sendDeleteLocalProgram", [](TestFacade& f) { return f.sendDeleteLocalProgram(3); }, 1, kAccessor},
+        {"sendPSetForLunetAdvanced",
+         [](TestFacade& f) { return f.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
+         1, kNull},
+        {"sendGetToolEvent",
+         [](TestFacade& f) {
+             OMList<Enum_BTToolEvent> a, b;
+             return f.sendGetToolEvent(a, b, u, u2, u3, flag);
+         },
+         1, "itsIBatteryToolManager is NULL"},
+        {"sendReadCurveCorrupted", [](TestFacade& f) { return f.sendReadCurveCorrupted(true, false); }, 1,
+         "ItsIBatteryToolManager() is NULL"},
+        {"sendReadADCDriver3",
+         [](TestFacade& f) {
+             RhpBinary readings;
+             return f.sendReadADCDriver3(readings);
+         },
+         1, kAccessor},
+        {"sendSelectPsetInCalibrationMode", [](TestFacade& f) { return f.sendSelectPsetInCalibrationMode(2); }, 4,
+         kNull},
+        {"readAPListGUID", [](TestFacade& f) { return f.readAPListGUID(guid); }, 1, kNull},
+        {"sendSetToolMutex", [](TestFacade& f) { return f.sendSetToolMutex(5); }, 1, kNull},
+        {"sendReadAPIVersion", [](TestFacade& f) { return f.sendReadAPIVersion(text, text); }, 1, kNull},
+        {"isToolRunning",
+         [](TestFacade& f) {
+             bool running = true;
+             const int status = f.isToolRunning(running);
+             return running ? status : -1; // the output stays untouched
+         },
+         1, kNull},
+        {"sendTorqueCheck", [](TestFacade& f) { return int(f.sendTorqueCheck()); }, 0, kNull},
+        {"sendGetSync", [](TestFacade& f) { return f.sendGetSync(uint8_t(2)); }, 1, kNull},
+        {"isFormatNANDneeded", [](TestFacade& f) { return int(f.isFormatNANDneeded()); }, 0, kNull},
+        {"sendRemoteControlPressTrigger", [](TestFacade& f) { return int(f.sendRemoteControlPressTrigger()); }, 0,
+         nullptr},
+    };
+}
+
+class FacadeWithoutManagerTest : public FacadeFixture {};
+
+TEST_F(FacadeWithoutManagerTest, EachOperationAnswersItsFailureValueWithItsOwnRecord)
+{
+    for (const Row& row : rows()) {
+        recorded.clear();
+        EXPECT_EQ(row.value, row.call(facade)) << row.operation;
+        const std::vector<SessionLogRecords::Record> records = recorded.records();
+        if (!row.message) {
+            EXPECT_TRUE(records.empty()) << row.operation;
+            continue;
+        }
+        ASSERT_EQ(1u, records.size()) << row.operation;
+        EXPECT_EQ(Loggable::ERROR, records[0].level) << row.operation;
+        EXPECT_NE(std::string::npos, records[0].text.find(std::string("BatteryToolVELU|"))) << records[0].text;
+        EXPECT_NE(std::string::npos, records[0].text.find(std::string("|") + row.operation + "|")) << records[0].text;
+        EXPECT_EQ(row.message, SessionLogRecords::messageOf(records[0].text)) << row.operation;
+    }
+}
+
+TEST_F(FacadeWithoutManagerTest, AtCriticalLevelNothingIsLogged)
+{
+    LogLevelScope critical(Loggable::ERROR - 1);
+    for (const Row& row : rows())
+        EXPECT_EQ(row.value, row.call(facade)) << row.operation;
+    EXPECT_TRUE(recorded.records().empty());
+}
+
+TEST_F(FacadeWithoutManagerTest, TheTUParameterRecordCarriesTheTighteningUnitNumber)
+{
+    facade.init(1, 9, 0);
+    TUConfig config;
+    EXPECT_EQ(1, facade.readTUParameter(config));
+    ASSERT_EQ(1u, recorded.records().size());
+    EXPECT_EQ(0u, recorded.records()[0].text.find("[TU:9]BatteryToolVELU|")) << recorded.records()[0].text;
+}
+
+} // namespace facadewithoutmanagertest

@@ -49,7 +49,7 @@ using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
 namespace {
 
 // The session as the session tests make it.
-using StationSession = SessionFixtureDetail::TestSession;
+using StationSession = SessionFixtureDetail::Session;
 
 // A session of one tool behind the station, identified and given its adapter and item table in the manager's
 // order.

@@ -27,7 +27,7 @@ namespace berthtest {
 namespace batterytoolstationstatustest {
 
 using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
-using StationSession = SessionFixtureDetail::TestSession;
+using StationSession = SessionFixtureDetail::Session;
 using TarnStackSpecificationPkg::ITarnSession;
 
 const int kVersion = 57;

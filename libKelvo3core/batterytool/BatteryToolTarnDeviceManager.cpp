@@ -2,6 +2,7 @@
 
 #include "base/BaseClassesPkg.h"
 #include "batterytool/BatteryToolManagerTarnSession.h"
+#include "batterytool/BatteryToolManagerTextCommands.h"
 #include "batterytool/BatteryToolManagerTimings.h"
 #include "batterytool/evTerminate.h"
 #include "framework/ScopeOMProtected.h"
@@ -1280,14 +1281,14 @@ void BatteryToolTarnDeviceManager::loadTMAFileFailure() {}
 void BatteryToolTarnDeviceManager::loadTMAFileProgress(int /*percent*/) {}
 void BatteryToolTarnDeviceManager::loadTMAFileSuccess() {}
 
-OMString BatteryToolTarnDeviceManager::executeCommand(const std::vector<OMString>& /*arguments*/, void* /*context*/)
+OMString BatteryToolTarnDeviceManager::executeCommand(const std::vector<OMString>& arguments, void* /*context*/)
 {
-    return OMString();
+    return BatteryToolManagerTextCommands::execute(*this, arguments);
 }
 
 OMString BatteryToolTarnDeviceManager::getHelp()
 {
-    return OMString();
+    return BatteryToolManagerTextCommands::helpText();
 }
 
 // ---- Statechart (the manager's own thread) -----------------------------------------------------------------------

@@ -34,6 +34,7 @@ class IEventLog;
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 class BatteryToolManagerTarnSession;
+class BatteryToolManagerTextCommandsAccess;
 
 class BatteryToolTarnDeviceManager : public OMThread,
                                      public OMReactive,
@@ -291,6 +292,9 @@ protected:
     virtual BatteryToolManagerTarnSession* createSession(ITarnSession* session);
 
 private:
+    // The text commands hold the manager lock around their session calls.
+    friend class BatteryToolManagerTextCommandsAccess;
+
     enum State : uint32_t { NotStarted, Active, Ended };
 
     // The forwarding skeleton: 1 (or failure), the lock for the whole call, the session test, the call, the

@@ -1,0 +1,34 @@
+// BatteryToolManagerTextCommands: the diagnostic text commands of the battery tool device manager. One row per
+// command (name, help text, handler); the dispatcher matches word 0 exactly and answers the handler's text.
+// A row without handler is listed in the help but not served: its command answers as an unknown one.
+// Thread rule: runs on the registry's thread; handlers marked locked hold the manager lock for their whole run.
+#pragma once
+
+#include "framework/OMString.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace BatteryToolTarnDeviceManagerImplementationPkg {
+
+class BatteryToolTarnDeviceManager;
+
+class BatteryToolManagerTextCommands {
+public:
+    using Words = std::vector<OMString>;
+    using Handler = OMString (*)(BatteryToolTarnDeviceManager& manager, const Words& words);
+
+    struct Row {
+        const char* name;
+        const char* help;
+        Handler handler;
+    };
+
+    static const Row* rows(std::size_t& count);
+    // The help of every row, after the title line.
+    static OMString helpText();
+    // Runs one command line (the running-tool refusal, the empty and the unknown command included).
+    static OMString execute(BatteryToolTarnDeviceManager& manager, const Words& words);
+};
+
+} // namespace BatteryToolTarnDeviceManagerImplementationPkg

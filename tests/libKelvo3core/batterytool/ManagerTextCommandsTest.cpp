@@ -1,0 +1,279 @@
+// The manager's diagnostic text commands through their handler: the dispatcher's refusals, the command table and
+// each served command's answer without and with a tool whose session answers are scripted.
+#include "ManagerFixture.h"
+
+#include "batterytool/BatteryToolManagerTextCommands.h"
+#include "serialization/UniqueIdentifier.h"
+#include "toolframes/APSelectBT.h"
+#include "toolframes/PSetSelectBT.h"
+#include "toolframes/ToolLocksBT.h"
+
+#include <set>
+
+namespace ManagerTextCommandsTest {
+
+using Commands = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTextCommands;
+using ManagerFixtureDetail::RecordingSession;
+using ManagerFixtureDetail::TestManager;
+using ManagerFixtureDetail::ToolScript;
+
+// A recording session that also answers the reads the text commands use; every call answers `status`.
+class CommandSession : public RecordingSession {
+public:
+    using RecordingSession::RecordingSession;
+    int status = 0;
+    std::vector<std::string> seen;
+
+    int readToolLock(ToolLocksBT&) override { return note("readToolLock"); }
+    int selectPSet(PSetSelectBT* selection) override
+    {
+        return note("selectPSet " + std::to_string(selection->getUiId()) + " " +
+                    std::to_string(selection->getSelectionSource()));
+    }
+    int selectAP(APSelectBT* selection) override { return note("selectAP " + std::to_string(selection->getUiId())); }
+    int32_t deletePSet(RhpPositive number) override { return note("deletePSet " + std::to_string(number)); }
+    int32_t deleteAP(RhpPositive number) override { return note("deleteAP " + std::to_string(number)); }
+    int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
+    {
+        type = 2;
+        version = 7;
+        soc = 80;
+        soh = 95;
+        return note("readBatteryInfos");
+    }
+    int readBatterySerialNumber(OMString& serial) override
+    {
+        serial = "B-9";
+        return note("readBatterySerialNumber");
+    }
+    int getStatusAfterMotorTuning(OMString& text) override
+    {
+        text = "tuned";
+        return note("getStatusAfterMotorTuning");
+    }
+    int readTransducerTorque(RhpPositive& raw, RhpPositive& zero) override
+    {
+        raw = 12;
+        zero = 3;
+        return note("readTransducerTorque");
+    }
+    int setToolProtection() override { return note("setToolProtection"); }
+    int checkToolProtection() override { return note("checkToolProtection"); }
+    int getWirelessMode(bool& standalone) override
+    {
+        standalone = true;
+        return note("getWirelessMode");
+    }
+    int setWirelessMode(bool standalone) override { return note("setWirelessMode " + std::to_string(standalone)); }
+    int writeToolParameter(Enum_DeviceParameterId id, const OMString& value) override
+    {
+        note("writeToolParameter " + std::to_string(static_cast<int>(id)) + " " + value.str());
+        return 5;
+    }
+    int32_t getPSetListGUID(UniqueIdentifier& identifier) override
+    {
+        identifier.setPart1(0xAB);
+        identifier.setPart4(1);
+        return note("getPSetListGUID");
+    }
+    int32_t setRAListGUID(UniqueIdentifier* identifier) override
+    {
+        return note("setRAListGUID " + identifier->getUUIDStringForceFormat(1).str());
+    }
+
+private:
+    int note(const std::string& call)
+    {
+        seen.push_back(call);
+        return status;
+    }
+};
+
+class CommandManager : public TestManager {
+public:
+    using TestManager::TestManager;
+
+protected:
+    Session* createSession(TarnStackSpecificationPkg::ITarnSession* stack) override
+    {
+        auto* session = new CommandSession(this, stack, scripts[stack]);
+        created.push_back(session);
+        return session;
+    }
+};
+
+class ManagerTextCommandsTest : public ManagerFixture {
+protected:
+    ManagerTextCommandsTest()
+    {
+        manager.reset(new CommandManager(tuNumber));
+        manager->setupRelations(&eventLog, nullptr, nullptr, nullptr);
+        manager->setBatteryToolManagerCallBack(&callback);
+        manager->setBToolHasBadData(false);
+    }
+
+    std::string run(std::vector<std::string> words)
+    {
+        std::vector<OMString> line(words.begin(), words.end());
+        return manager->executeCommand(line, nullptr).str();
+    }
+    CommandSession* connect(const ToolScript& script = {})
+    {
+        manager->processConnect(stackSession(0x8001, script));
+        return static_cast<CommandSession*>(manager->getItsBatteryToolManagerTarnSession());
+    }
+};
+
+TEST_F(ManagerTextCommandsTest, TheHelpListsEveryCommandOnceAfterItsTitle)
+{
+    std::size_t count = 0;
+    const Commands::Row* rows = Commands::rows(count);
+    const std::string help = manager->getHelp().str();
+    EXPECT_EQ(0u, help.find("BatteryToolTarnDeviceManager commands:\n"));
+    EXPECT_NE(std::string::npos, help.find("\t- [L]Disable sleep mode\n"));
+    std::set<std::string> names;
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_TRUE(names.insert(rows[i].name).second) << rows[i].name;
+        EXPECT_EQ(0, std::string(rows[i].help).compare(0, std::string(rows[i].name).size(), rows[i].name));
+        const std::size_t at = help.find(rows[i].help, position);
+        ASSERT_NE(std::string::npos, at) << rows[i].name;
+        position = at;
+    }
+    EXPECT_EQ(41u, count);
+    EXPECT_EQ("activeTM [true/false]           - active time measures \n",
+              help.substr(help.size() - std::string(rows[count - 1].help).size()));
+}
+
+TEST_F(ManagerTextCommandsTest, TheDispatcherRefusesWhileTheToolRunsAndExplainsEmptyAndUnknownCommands)
+{
+    const std::string help = manager->getHelp().str();
+    EXPECT_EQ("Missing command!\r\n\r\n" + help, run({}));
+    EXPECT_EQ("Invalid command!\r\n\r\n" + help, run({"DT"}));
+    EXPECT_EQ("Invalid command!\r\n\r\n" + help, run({"log"})); // listed, not served here
+    callback.toolRunning = true;
+    EXPECT_EQ("CLI disable during tightening operations !\r\n", run({}));
+    EXPECT_EQ("CLI disable during tightening operations !\r\n", run({"readToolMutex"}));
+    manager->setBatteryToolManagerCallBack(nullptr);
+    callback.toolRunning = false;
+    EXPECT_EQ("CLI disable during tightening operations !\r\n", run({"readToolMutex"}));
+}
+
+TEST_F(ManagerTextCommandsTest, WithoutAToolEachCommandAnswersItsCountOrNoToolText)
+{
+    struct Row {
+        std::vector<std::string> words;
+        std::string answer;
+    };
+    const Row rows[] = {
+        {{"readToolMutex"}, "No tool connected"},
+        {{"selectPSet"}, "Bad number of parameters"},
+        {{"selectPSet", "1", "2"}, "Bad number of parameters"},
+        {{"selectPSet", "1"}, "No tool connected"},
+        {{"deleteAP", "4"}, "No tool connected"},
+        {{"readTraces"}, "No tool connected\n"},
+        {{"getListGUID", "4"}, "No tool connected"},
+        {{"setListGUID", "1"}, "No tool connected"},
+        {{"maxReadSize"}, "No tool connected"},
+        {{"declareUWBTracker"}, "No tool connected"},
+        {{"getMaxGicLength"}, "No tool connected\n"},
+        {{"getCurrentGicLength"}, "No tool connected\n"},
+        {{"setMaxGicLength", "8"}, "No tool connected"},
+        {{"readBatLevel"}, "No tool connected"},
+        {{"testCrcCurve", "3"}, "No tool connected"},
+        {{"activeTM"}, "invalid number of parameters!"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.answer, run(row.words)) << row.words[0];
+}
+
+TEST_F(ManagerTextCommandsTest, ACrcTestCountSetWithoutAToolReachesTheNextTool)
+{
+    EXPECT_EQ("No tool connected", run({"testCrcCurve", "3"}));
+    EXPECT_EQ("No tool connected", run({"testCrcResult", "2"}));
+    CommandSession* session = connect();
+    ASSERT_NE(nullptr, session);
+    EXPECT_EQ(3u, session->getUiSimulatedCurveCrcErrors());
+    EXPECT_EQ(2u, session->getUiSimulatedResultCrcErrors());
+    EXPECT_EQ("test <crc curve error> enabled for next 5 curves", run({"testCrcCurve", "5"}));
+    EXPECT_EQ("test <crc result error> disabled", run({"testCrcResult", "0"}));
+    EXPECT_EQ(5u, session->getUiSimulatedCurveCrcErrors());
+    EXPECT_EQ(0u, session->getUiSimulatedResultCrcErrors());
+}
+
+TEST_F(ManagerTextCommandsTest, WithAToolEachCommandCallsItsOperationAndAnswersItsSentence)
+{
+    struct Row {
+        std::vector<std::string> words;
+        int status; // what the session answers
+        std::string answer;
+        std::string call; // the session's last call, empty when none is recorded
+    };
+    const Row rows[] = {
+        {{"selectPSet", "x"}, 0, "Select PSet returns Done uiId = 0", "selectPSet 0 1"},
+        {{"selectPSet", "12"}, 9, "Select PSet returns error !", "selectPSet 12 1"},
+        {{"selectAP", "4"}, 0, "Select AP returns Done uiId = 4", "selectAP 4"},
+        {{"deletePset", "07"}, 0, "PSet 07 deleted", "deletePSet 7"},
+        {{"deleteAP", "3"}, 1, "Delete AP return error !", "deleteAP 3"},
+        {{"readToolLock"}, 4, "Read ToolLock returns error !", "readToolLock"},
+        {{"readToolLock", "extra"}, 0, "Read ToolLock returns : nb tool locks : 0", "readToolLock"},
+        {{"readBatInfos"}, 0, "Read battery infos returns Type <36V> Version <ERROR> SOC <80> SOH <95> ",
+         "readBatteryInfos"},
+        {{"readBatInfos"}, 2, "Read battery infos returns error !", "readBatteryInfos"},
+        {{"readBatSerial"}, 0, "Read battery serial number returns B-9", "readBatterySerialNumber"},
+        {{"statusAfterMotorTuning"}, 0, "Status After Motor Tuning returns: tuned", "getStatusAfterMotorTuning"},
+        {{"readTransducerTorque"}, 0, "Read Transducter Torque RAW and Zero Point returns: 12and  3 ",
+         "readTransducerTorque"},
+        {{"setToolProtection"}, 3, "Error in Set Tool Protection !", "setToolProtection"},
+        {{"readToolProtection"}, 0, "Read Tool Protection : protection found", "checkToolProtection"},
+        {{"readToolProtection"}, 1, "Read Tool Protection : protection NOT found", "checkToolProtection"},
+        {{"getWirelessMode"}, 0, "Standalone Mode", "getWirelessMode"},
+        {{"getWirelessMode"}, 1, "getWirelessMode returns error", "getWirelessMode"},
+        {{"setWirelessMode", "true"}, 0, "Standalone Mode enabled", "setWirelessMode 1"},
+        {{"setWirelessMode", "yes"}, 0, "Wireless Mode enabled (default value)", "setWirelessMode 0"},
+        {{"setWirelessMode", "1"}, 6, "setWirelessMode returns error", "setWirelessMode 1"},
+        {{"declareUWBTracker", "2"}, 0, "UWB Tracker declared", "writeToolParameter 10050 true"},
+        {{"declareUWBTracker", "0"}, 0, "UWB Tracker not declared", "writeToolParameter 10050 false"},
+        {{"getListGUID", "1"}, 0, "000000AB000000000000000000000001", "getPSetListGUID"},
+        {{"getListGUID", "1"}, 8, "Command Error", "getPSetListGUID"},
+        {{"getListGUID", "4"}, 0, "Unknown type", ""},
+        {{"getListGUID"}, 0, "Bad number of parameters", ""},
+        {{"setListGUID", "2", "0000000100000002000000030000000A"}, 0, "Command Success",
+         "setRAListGUID 0000000100000002000000030000000A"},
+        {{"setListGUID", "2", "short"}, 0, "Command Success", "setRAListGUID "},
+        {{"setListGUID", "9", "0000000100000002000000030000000A"}, 0, "Unknown type", ""},
+        {{"maxReadSize", "512"}, 0, "Set ALP reference max read size", ""},
+    };
+    CommandSession* session = connect();
+    ASSERT_NE(nullptr, session);
+    for (const Row& row : rows) {
+        session->status = row.status;
+        session->seen.clear();
+        EXPECT_EQ(row.answer, run(row.words)) << row.words[0] << " " << row.status;
+        EXPECT_EQ(row.call, session->seen.empty() ? std::string() : session->seen.back()) << row.words[0];
+    }
+    EXPECT_EQ(512u, session->getUiMaxReadSize());
+}
+
+TEST_F(ManagerTextCommandsTest, TheToolMutexWordIsListedBitByBit)
+{
+    struct Row {
+        uint32_t word;
+        std::string answer;
+    };
+    const Row rows[] = {
+        {0, "Read ToolMutex returns : \n  - no TOOLMUTEX detected \n "},
+        {5, "Read ToolMutex returns : \n  - TOOLMUTEX_PG \n  - TOOLMUTEX_CURVE \n "},
+        {2, "Read ToolMutex returns : \n  - TOOLMUTEX_RESULT \n "},
+    };
+    for (const Row& row : rows) {
+        ToolScript script;
+        script.mutexWord = row.word;
+        CommandSession* session = connect(script);
+        ASSERT_NE(nullptr, session);
+        EXPECT_EQ(row.answer, run({"readToolMutex"})) << row.word;
+        manager->deleteBatteryToolTarnSession();
+    }
+}
+
+} // namespace ManagerTextCommandsTest

@@ -3,6 +3,7 @@
 #include "batterytool/BatteryToolManagerTarnSession.h"
 #include "batterytool/BatteryToolTarnDeviceManager.h"
 #include "framework/ScopeOMProtected.h"
+#include "tarn/OctetData.h"
 #include "serialization/UniqueIdentifier.h"
 #include "toolframes/APSelectBT.h"
 #include "toolframes/PSetSelectBT.h"
@@ -72,6 +73,47 @@ OMString unlocked(Manager& manager, Body body, const char* missing = noTool)
     if (manager.getItsBatteryToolManagerTarnSession() == nullptr)
         return missing;
     return body();
+}
+
+// The tool's "ResultCount" item: results in bytes 0 and 1, curves in bytes 2 and 3, least significant byte first.
+bool readResultCounts(BatteryToolManagerTarnSession& session, uint32_t& results, uint32_t& curves)
+{
+    OctetData data;
+    if (!session.readAlpReference("ResultCount", data, 0, 4) || data.getLength() < 4)
+        return false;
+    const uint8_t* bytes = data.getData();
+    results = static_cast<uint32_t>(bytes[0] | (bytes[1] << 8));
+    curves = static_cast<uint32_t>(bytes[2] | (bytes[3] << 8));
+    return true;
+}
+
+OMString readResultCount(Manager& manager, const Words&)
+{
+    return locked(manager, [](BatteryToolManagerTarnSession& session) {
+        uint32_t results = 0, curves = 0;
+        if (!readResultCounts(session, results, curves))
+            return text("Read ResultCount returns error !");
+        return text("Read ResultCount returns : nbResult = " + num(results) +
+                    "\nRead ResultCount returns :  nbCurve = " + num(curves));
+    });
+}
+
+// The result and curve bits of the tool mutex are held around the flush; a mutex word that cannot be read is
+// taken as 0, so the flush ends with both bits clear.
+OMString flushResult(Manager& manager, const Words&)
+{
+    return locked(manager, [&manager](BatteryToolManagerTarnSession& session) {
+        uint32_t results = 0, curves = 0;
+        if (!readResultCounts(session, results, curves))
+            return text("Read ResultCount returns error !");
+        uint32_t mutex = 0;
+        if (manager.getToolMutex(mutex) != 0)
+            mutex = 0;
+        manager.setToolMutex(static_cast<uint16_t>(mutex | 0x6));
+        const int flushed = session.flushAllResult(static_cast<uint16_t>(results));
+        manager.setToolMutex(static_cast<uint16_t>(mutex & ~0x6u));
+        return text(flushed != 0 ? "Flush All Result returns error !" : "Flush All Result done !");
+    });
 }
 
 OMString readToolLock(Manager& manager, const Words&)
@@ -468,8 +510,8 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
      statusAfterMotorTuning},
     {"readTransducerTorque", "readTransducerTorque            - Ref ALP 36 : Torque\n", readTransducerTorque},
     {"dt", "dt                              - display all tool parameters\n", nullptr},
-    {"flushResult", "flushResult                     - flush results \n", nullptr},
-    {"readResultCount", "readResultCount                 - read result count (curve & result) \n", nullptr},
+    {"flushResult", "flushResult                     - flush results \n", flushResult},
+    {"readResultCount", "readResultCount                 - read result count (curve & result) \n", readResultCount},
     {"readToolLock", "readToolLock                    - read tool lock \n", readToolLock},
     {"readToolMutex", "readToolMutex                   - read tool mutex \n", readToolMutex},
     {"readToolProtection", "readToolProtection              - read tool protection \n", readToolProtection},

@@ -24,6 +24,17 @@ public:
     int status = 0;
     std::vector<std::string> seen;
 
+    // Bytes of "ResultCount" (empty: the read fails).
+    std::vector<uint8_t> resultCount{0x05, 0x01, 0x02, 0x00};
+    bool readAlpReference(const OMString& name, OctetData& data, uint16_t, uint32_t) override
+    {
+        note("readAlpReference " + name.str());
+        if (resultCount.empty())
+            return false;
+        data = OctetData(resultCount.data(), static_cast<uint32_t>(resultCount.size()));
+        return true;
+    }
+    int flushAllResult(uint16_t count) override { return note("flushAllResult " + std::to_string(count)); }
     int readToolLock(ToolLocksBT&) override { return note("readToolLock"); }
     int selectPSet(PSetSelectBT* selection) override
     {
@@ -253,6 +264,28 @@ TEST_F(ManagerTextCommandsTest, WithAToolEachCommandCallsItsOperationAndAnswersI
         EXPECT_EQ(row.call, session->seen.empty() ? std::string() : session->seen.back()) << row.words[0];
     }
     EXPECT_EQ(512u, session->getUiMaxReadSize());
+}
+
+TEST_F(ManagerTextCommandsTest, TheResultCountIsReadAndTheFlushHoldsTheResultAndCurveMutexBits)
+{
+    ToolScript script;
+    script.mutexWord = 0x9;
+    CommandSession* session = connect(script);
+    ASSERT_NE(nullptr, session);
+    EXPECT_EQ("Read ResultCount returns : nbResult = 261\nRead ResultCount returns :  nbCurve = 2",
+              run({"readResultCount"}));
+    EXPECT_EQ("Flush All Result done !", run({"flushResult"}));
+    const std::vector<std::string> calls = session->calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ("setToolMutex 15", calls[calls.size() - 2]);
+    EXPECT_EQ("setToolMutex 9", calls.back());
+    EXPECT_EQ("flushAllResult 261", session->seen.back());
+    session->status = 3;
+    EXPECT_EQ("Flush All Result returns error !", run({"flushResult"}));
+    EXPECT_EQ("setToolMutex 9", session->calls().back());
+    session->resultCount.clear();
+    EXPECT_EQ("Read ResultCount returns error !", run({"readResultCount"}));
+    EXPECT_EQ("Read ResultCount returns error !", run({"flushResult"}));
 }
 
 TEST_F(ManagerTextCommandsTest, TheToolMutexWordIsListedBitByBit)

@@ -116,20 +116,6 @@ const uint8_t traceErase[2] = {0x08, 0x00};
 const uint32_t batteryInfosFunction = 9;
 const uint32_t batterySerialFunction = 10;
 
-// The big-endian word at byteOffset (the reply holds it).
-uint16_t bigEndianWord(const OctetData& data, uint32_t byteOffset)
-{
-    return BatteryToolTarnDeviceManagerImplementationPkg::BTSessionDiagnosticsText::bigEndianWord(data.getData() +
-                                                                                                  byteOffset);
-}
-
-// The host-order word wordIndex of a reference whose words stay in host order.
-uint16_t hostWord(const OctetData& data, uint32_t wordIndex)
-{
-    uint16_t word = 0;
-    std::memcpy(&word, data.getData() + 2 * wordIndex, sizeof(word));
-    return word;
-}
 } // namespace sessiondiag
 // ==== end diag includes
 
@@ -229,6 +215,23 @@ OctetData octetsOf(const RhpBinary& frame)
     return OctetData(frame.getData(), frame.getLength());
 }
 
+// The big-endian word at a byte offset of a reference (0 when the reference is shorter), and the word of a
+// reference whose words stay in host order (the caller checks the length).
+uint16_t bigEndianWordAt(const OctetData& data, uint32_t byteOffset)
+{
+    if (data.getLength() < byteOffset + 2)
+        return 0;
+    const uint8_t* bytes = data.getData();
+    return static_cast<uint16_t>((bytes[byteOffset] << 8) | bytes[byteOffset + 1]);
+}
+
+uint16_t hostWordAt(const OctetData& data, uint32_t wordIndex)
+{
+    uint16_t word = 0;
+    std::memcpy(&word, data.getData() + 2 * wordIndex, sizeof(word));
+    return word;
+}
+
 OMString pointerText(const void* object)
 {
     return number(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
@@ -252,7 +255,9 @@ bool markerFileExists(const char* name)
 } // namespace sessioncore
 
 // The decimal text of a number and the byte conversions, for every section.
+using sessioncore::bigEndianWordAt;
 using sessioncore::binaryOf;
+using sessioncore::hostWordAt;
 using sessioncore::number;
 using sessioncore::octetsOf;
 
@@ -1068,20 +1073,6 @@ constexpr uint32_t liveResultFunction = 5;
 constexpr uint16_t remotePressValue = 950;
 // Events of the result watch that the session queues to itself.
 
-uint16_t bigEndianWordAt(const OctetData& data, uint32_t byteOffset)
-{
-    if (data.getLength() < byteOffset + 2)
-        return 0;
-    const uint8_t* bytes = data.getData();
-    return static_cast<uint16_t>((bytes[byteOffset] << 8) | bytes[byteOffset + 1]);
-}
-
-uint16_t hostWordAt(const OctetData& data, uint32_t wordIndex)
-{
-    uint16_t word = 0;
-    std::memcpy(&word, data.getData() + 2 * wordIndex, sizeof(word));
-    return word;
-}
 
 
 uint16_t curveKindOf(bool kindFlag)
@@ -3701,9 +3692,7 @@ int BatteryToolManagerTarnSession::getToolMutex(uint32_t& mutex)
         logError("getToolMutex", "Incorrect size=" + number(data.getLength()));
     } else {
         // A host-order reference: the word as stored.
-        uint16_t word = 0;
-        std::memcpy(&word, data.getData(), sizeof word);
-        mutex = word;
+        mutex = hostWordAt(data, 0);
         result = statusOk;
     }
     endMeasure(measureGetToolMutex);
@@ -4326,7 +4315,7 @@ int BatteryToolManagerTarnSession::getStatusAfterMotorTuning(OMString& text)
     bool ok = step(readAlpReference("SupervisorStatus", data, 0, 0) && data.getLength() >= 8,
                    "Error when reading ref Supervisor Status");
     for (uint32_t i = 0; ok && i < 4; ++i)
-        supervisor[i] = sessiondiag::hostWord(data, i);
+        supervisor[i] = hostWordAt(data, i);
     if (ok) {
         OMList<uint32_t> services;
         for (uint32_t service = 0; service < 12; ++service)
@@ -4337,7 +4326,7 @@ int BatteryToolManagerTarnSession::getStatusAfterMotorTuning(OMString& text)
         ok = step(readAlpReference("Mode", data, 0, 0) && data.getLength() >= 6,
                   "Error when reading ref MaintenanceMode Status");
     for (uint32_t i = 0; ok && i < 3; ++i)
-        maintenance[i] = sessiondiag::bigEndianWord(data, 2 * i);
+        maintenance[i] = bigEndianWordAt(data, 2 * i);
     ok = ok && clearMode();
     if (ok) {
         bool b[7] = {};
@@ -4506,7 +4495,7 @@ int BatteryToolManagerTarnSession::getBatteryVoltage(RhpPositive& voltage)
         logError("getBatteryVoltage", "Error when reading ref PowerSupply");
         return statusFailed;
     }
-    voltage = BTSessionDiagnosticsText::batteryVoltage(sessiondiag::bigEndianWord(data, 0));
+    voltage = BTSessionDiagnosticsText::batteryVoltage(bigEndianWordAt(data, 0));
     return statusOk;
 }
 
@@ -4586,8 +4575,8 @@ int BatteryToolManagerTarnSession::readTransducerTorque(RhpPositive& raw, RhpPos
         logError("readTransducerTorque", "Error when reading ref Torque");
         return statusFailed;
     }
-    raw = sessiondiag::bigEndianWord(data, 0);
-    zeroPoint = sessiondiag::bigEndianWord(data, 2);
+    raw = bigEndianWordAt(data, 0);
+    zeroPoint = bigEndianWordAt(data, 2);
     return statusOk;
 }
 

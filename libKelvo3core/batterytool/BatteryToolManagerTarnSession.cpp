@@ -232,6 +232,12 @@ uint16_t hostWordAt(const OctetData& data, uint32_t wordIndex)
     return word;
 }
 
+// The bytes of notified words as the frame adapter takes them (none without words).
+RhpBinary notifiedRecord(const uint8_t* data, uint16_t wordCount)
+{
+    return RhpBinary(data, data != nullptr ? 2u * wordCount : 0u);
+}
+
 OMString pointerText(const void* object)
 {
     return number(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
@@ -258,6 +264,7 @@ bool markerFileExists(const char* name)
 using sessioncore::bigEndianWordAt;
 using sessioncore::binaryOf;
 using sessioncore::hostWordAt;
+using sessioncore::notifiedRecord;
 using sessioncore::number;
 using sessioncore::octetsOf;
 
@@ -1384,10 +1391,8 @@ void BatteryToolManagerTarnSession::getResultCount(const uint8_t* data, uint16_t
     uint32_t nokCurves = 0;
     bool byType = false;
     uint32_t total = 0;
-    RhpBinary bytes;
-    if (data != nullptr)
-        bytes.append(data, 2u * wordCount);
-    const int32_t code = adapter->extractFrameResultCount(results, okCurves, nokCurves, byType, total, bytes);
+    const int32_t code =
+        adapter->extractFrameResultCount(results, okCurves, nokCurves, byType, total, notifiedRecord(data, wordCount));
     if (code != 0) {
         logError(function, "extractFrameResultCount returned tReturn=" + number(code));
         return;
@@ -2312,12 +2317,6 @@ namespace ProgramRecords {
 
 const char* const adapterMissingText = "itsBatteryToolAPIAdapter is NULL";
 
-// The first 2 x count bytes of notified words (none without words).
-RhpBinary notifiedRecord(const uint8_t* data, uint16_t wordCount)
-{
-    return RhpBinary(data, data != nullptr ? 2u * wordCount : 0u);
-}
-
 OMString guidText(const UniqueIdentifier* identifier)
 {
     return identifier != nullptr ? OMString(identifier->getUUIVString().c_str()) : OMString();
@@ -2415,7 +2414,7 @@ void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t 
         return;
     PSetSelectBT selection;
     const int32_t status =
-        adapter->extractFramePSetSelect(selection, ProgramRecords::notifiedRecord(data, wordCount));
+        adapter->extractFramePSetSelect(selection, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFramePSetSelect returned tReturn=" + number(status));
         return;
@@ -2432,7 +2431,7 @@ void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wo
     if (!selectionChecks(operation, callback, adapter))
         return;
     APSelectBT selection;
-    const int32_t status = adapter->extractFrameAPSelect(selection, ProgramRecords::notifiedRecord(data, wordCount));
+    const int32_t status = adapter->extractFrameAPSelect(selection, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFrameAPSelect returned tReturn=" + number(status));
         return;
@@ -3596,12 +3595,6 @@ bool BatteryToolManagerTarnSession::psetAnalysisIsLastStep(Cycle* pset)
 
 namespace {
 
-// The pushed or read bytes as the frame adapter takes them.
-RhpBinary eventsWordBytes(const uint8_t* data, uint16_t wordCount)
-{
-    return RhpBinary(data, static_cast<uint32_t>(wordCount) * 2);
-}
-
 // Host-order words as the bytes of a reference write.
 OctetData eventsHostWordData(const std::vector<uint16_t>& words)
 {
@@ -3729,7 +3722,7 @@ void BatteryToolManagerTarnSession::getToolLock(const uint8_t* data, uint16_t wo
     if (callback == nullptr)
         return;
     ToolLocksBT locks;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, eventsWordBytes(data, wordCount));
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getToolLock", "extractFrameToolLocks returned tReturn=" + number(status));
         return;
@@ -3744,7 +3737,7 @@ void BatteryToolManagerTarnSession::getUsrInfo(const uint8_t* data, uint16_t wor
     if (callback == nullptr)
         return;
     UsrInfoBT info;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, eventsWordBytes(data, wordCount));
+    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
         return;
@@ -3762,7 +3755,7 @@ void BatteryToolManagerTarnSession::getToolEventCounters(const uint8_t* data, ui
     uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
     bool hasThirdCounter = false;
     const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEventCounters(
-        counter1, counter2, counter3, hasThirdCounter, eventsWordBytes(data, wordCount));
+        counter1, counter2, counter3, hasThirdCounter, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getToolEventCounters", "extractFrameToolEventCounters returned tReturn=" + number(status));
         return;
@@ -3781,7 +3774,7 @@ void BatteryToolManagerTarnSession::getToolEvent(const uint8_t* data, uint16_t w
     uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
     bool hasThirdCounter = false;
     const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEvent(
-        first, second, counter1, counter2, counter3, hasThirdCounter, eventsWordBytes(data, wordCount));
+        first, second, counter1, counter2, counter3, hasThirdCounter, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
         return;
@@ -3815,7 +3808,7 @@ void BatteryToolManagerTarnSession::getReceivedIdentifier(const uint8_t* data, u
     if (callback == nullptr)
         return;
     OMString identifier;
-    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, eventsWordBytes(data, wordCount));
+    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, notifiedRecord(data, wordCount));
     if (status != statusOk)
         logError("getReceivedIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
     callback->reportIdentifier(identifier, status != statusOk);

@@ -4,8 +4,8 @@
 // Thread-safe: constants only.
 #pragma once
 
-#include "tarn/Enum_DeviceParameterId.h"
-#include "tarn/Enum_DeviceType.h"
+#include "tumgr/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_DeviceType.h"
 
 #include <QMetaType>
 

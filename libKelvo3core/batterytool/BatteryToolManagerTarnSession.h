@@ -39,13 +39,13 @@ class RhpBinary;
 // ==== end reads includes
 // ==== paramread includes
 #include "batterytool/BTSessionParameterRows.h"
-#include "tarn/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_DeviceParameterId.h"
 
 class TUConfig;
 class ToolContextBT;
 // ==== end paramread includes
 // ==== paramwrite includes
-#include "tarn/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_DeviceParameterId.h"
 #include "utilities/TimeValue.h"
 
 #include <functional>

@@ -1291,6 +1291,95 @@ OMString BatteryToolTarnDeviceManager::getHelp()
     return BatteryToolManagerTextCommands::helpText();
 }
 
+// ==== modes ---------------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::activateLegacyMode(bool /*legacy*/) { return 1; }
+int BatteryToolTarnDeviceManager::enterMaintenanceMode(const OMList<uint32_t>& /*services*/, bool /*withLiveResult*/,
+                                                       bool /*fullMaintenance*/)
+{
+    return 1;
+}
+int BatteryToolTarnDeviceManager::exitMaintenanceMode() { return 1; }
+int BatteryToolTarnDeviceManager::goToAppMode(uint8_t /*address*/) { return 1; }
+int BatteryToolTarnDeviceManager::goToBootMode(uint8_t /*address*/) { return 1; }
+bool BatteryToolTarnDeviceManager::isAPIHandled(int /*apiVersion*/) { return false; }
+bool BatteryToolTarnDeviceManager::isCalibrationRunning() { return false; }
+bool BatteryToolTarnDeviceManager::isInMaintenanceMode() { return false; }
+int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive /*psetNumber*/) { return 5; }
+int BatteryToolTarnDeviceManager::loadPSet(RhpPositive /*psetNumber*/, uint8_t /*readBackFlag*/) { return 4; }
+int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& /*path*/, uint8_t /*address*/) { return 1; }
+
+// ==== end modes
+
+// ==== reads -----------------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& /*parametersText*/) { return 2; }
+int BatteryToolTarnDeviceManager::readToolStatus() { return 1; }
+
+// ==== end reads
+
+// ==== remote ----------------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::remoteControlPressTrigger() { return 1; }
+int BatteryToolTarnDeviceManager::remoteControlPressTriggerFixture() { return 1; }
+int BatteryToolTarnDeviceManager::remoteControlSelectMode(uint32_t /*mode*/) { return 1; }
+int BatteryToolTarnDeviceManager::remoteControlSelectModeFixture(uint32_t /*mode*/) { return 1; }
+int BatteryToolTarnDeviceManager::remoteControlUnpressTrigger() { return 1; }
+int BatteryToolTarnDeviceManager::remoteControlUnpressTriggerFixture() { return 1; }
+int BatteryToolTarnDeviceManager::setBootOptions(uint8_t /*option*/, uint32_t /*value*/) { return 1; }
+void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& /*pattern*/) {}
+int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t /*outputs*/) { return 1; }
+int BatteryToolTarnDeviceManager::startTask(uint32_t /*channel*/, uint8_t /*task*/) { return 1; }
+int BatteryToolTarnDeviceManager::startLoopWaitingForAResult() { return 1; }
+
+// ==== end remote
+
+// ==== diag ------------------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::flushAllTraceAndLog() { return 1; }
+int BatteryToolTarnDeviceManager::flushAllUsrInfo() { return 1; }
+int BatteryToolTarnDeviceManager::getBatteryVoltage(RhpPositive& /*voltage*/) { return 1; }
+int BatteryToolTarnDeviceManager::getGyroCalibrationStatus(RhpPositive& /*status*/, RhpPositive& /*progression*/)
+{
+    return 1;
+}
+int BatteryToolTarnDeviceManager::getLogsAfterMotorTuning(RhpBoolean /*erase*/, OMString& /*text*/) { return 1; }
+int BatteryToolTarnDeviceManager::getStatusAfterMotorTuning(OMString& /*text*/) { return 1; }
+int BatteryToolTarnDeviceManager::getTuningStatus(RhpPositive& /*status*/, RhpPositive& /*progression*/) { return 1; }
+int BatteryToolTarnDeviceManager::getWirelessMode(bool& /*standalone*/) { return 1; }
+int BatteryToolTarnDeviceManager::readADCDriver3(ADCDriver3BT& /*readings*/) { return 1; }
+int BatteryToolTarnDeviceManager::readBatteryInfos(RhpPositive& /*type*/, RhpPositive& /*version*/,
+                                                   RhpPositive& /*soc*/, RhpPositive& /*soh*/)
+{
+    return 1;
+}
+int BatteryToolTarnDeviceManager::readBatterySerialNumber(OMString& /*serial*/) { return 1; }
+int BatteryToolTarnDeviceManager::readCustomizedProtocol(UniqueIdentifier& /*identifier*/) { return 1; }
+int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& /*button1*/, bool& /*button2*/, bool& /*button3*/,
+                                                           bool& /*button4*/, bool& /*button5*/, bool& /*button6*/,
+                                                           bool& /*button7*/)
+{
+    return 1;
+}
+int BatteryToolTarnDeviceManager::readRemovableAcccessoryParameters(uint16_t /*number*/,
+                                                                    RemovableAccessory& /*accessory*/)
+{
+    return 1;
+}
+int BatteryToolTarnDeviceManager::readTraces(OMString* /*text*/) { return 1; }
+int BatteryToolTarnDeviceManager::readTransducerTorque(RhpPositive& /*raw*/, RhpPositive& /*zeroPoint*/) { return 1; }
+OMString BatteryToolTarnDeviceManager::getCommErrorReport() const { return OMString(); }
+void BatteryToolTarnDeviceManager::resetCommErrors() {}
+OMString BatteryToolTarnDeviceManager::getLogListing() const { return OMString(); }
+
+// ==== end diag
+
+// ==== text ------------------------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl() {}
+
+// ==== end text
+
 // ---- Statechart (the manager's own thread) -----------------------------------------------------------------------
 
 bool BatteryToolTarnDeviceManager::startBehavior()

@@ -259,6 +259,72 @@ public:
     OMString executeCommand(const std::vector<OMString>& arguments, void* context) override;
     OMString getHelp() override;
 
+    // ==== modes: maintenance, legacy and calibration modes, boot and application modes, firmware load, program load
+    int activateLegacyMode(bool legacy) override;
+    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override;
+    int exitMaintenanceMode() override;
+    int goToAppMode(uint8_t address) override;
+    int goToBootMode(uint8_t address) override;
+    bool isAPIHandled(int apiVersion) override;
+    bool isCalibrationRunning() override;
+    bool isInMaintenanceMode() override;
+    int LoadPsetInCalibrationMode(RhpPositive psetNumber) override;
+    int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override;
+    int loadTMAFile(const OMString& path, uint8_t address) override;
+    // ==== end modes
+
+    // ==== reads: parameter and status reads, parameter writes
+    int readStaticOrDynamicToolParameters(OMString& parametersText) override;
+    int readToolStatus() override;
+    // ==== end reads
+
+    // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
+    int remoteControlPressTrigger() override;
+    int remoteControlPressTriggerFixture() override;
+    int remoteControlSelectMode(uint32_t mode) override;
+    int remoteControlSelectModeFixture(uint32_t mode) override;
+    int remoteControlUnpressTrigger() override;
+    int remoteControlUnpressTriggerFixture() override;
+    int setBootOptions(uint8_t option, uint32_t value) override;
+    using TarnDeviceManagerSpecificationPkg::ITarnDeviceManager::setMultipleLeds;
+    void setMultipleLeds(RhpBinary& pattern) override;
+    int setToolOutputsControl(uint32_t outputs) override;
+    int startTask(uint32_t channel, uint8_t task) override;
+    // Reads the tool's result count into the session and starts the session's result watch: 0, 1 without a
+    // tool, else the count read's code.
+    int startLoopWaitingForAResult();
+    // ==== end remote
+
+    // ==== diag: diagnostics forwards, torque check, communication errors and event log
+    int flushAllTraceAndLog() override;
+    int flushAllUsrInfo() override;
+    int getBatteryVoltage(RhpPositive& voltage) override;
+    int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) override;
+    int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) override;
+    int getStatusAfterMotorTuning(OMString& text) override;
+    int getTuningStatus(RhpPositive& status, RhpPositive& progression) override;
+    int getWirelessMode(bool& standalone) override;
+    int readADCDriver3(ADCDriver3BT& readings) override;
+    int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override;
+    int readBatterySerialNumber(OMString& serial) override;
+    int readCustomizedProtocol(UniqueIdentifier& identifier) override;
+    int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
+                                 bool& button6, bool& button7) override;
+    int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) override;
+    int readTraces(OMString* text) override;
+    int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override;
+    // The text of the communication error counters and times ("readComErr").
+    OMString getCommErrorReport() const;
+    // Both times and every counter back to 0 ("resetComErr").
+    void resetCommErrors();
+    // The event log, oldest first ("log").
+    OMString getLogListing() const;
+    // ==== end diag
+
+    // ==== text: the set-up for remote control through the text commands
+    void setInitialModeForRemoteControl() override;
+    // ==== end text
+
     // ---- Accessors (no lock) ------------------------------------------------------------------------------------
     bool isToolParametersRead() override { return bToolParametersRead; }
     int getDeviceManagerValue() override { return TarnDeviceManager::getDeviceManagerValue(); }

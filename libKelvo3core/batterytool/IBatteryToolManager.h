@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class ADCDriver3BT;
 class APListBT;
 class APSelectBT;
 class AssemblyProcess;
@@ -23,6 +24,7 @@ class IdentifierInfo;
 class PSetBTForCalibrationList;
 class PSetListBT;
 class PSetSelectBT;
+class RemovableAccessory;
 class RemovableAccessoryForBT;
 class Result;
 class RhpBinary;
@@ -159,6 +161,63 @@ public:
     virtual int updateTime() = 0;
     // The flag reaches the session as a byte, the first value nowhere.
     virtual int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data) = 0;
+
+    // ==== ibtm additions: the operations of the modes, reads, remote-control, diagnostics and set-up sections
+    // Modes and firmware.
+    virtual int activateLegacyMode(bool legacy) = 0;
+    // services: the maintenance options 0 to 11; withLiveResult also subscribes the live result; fullMaintenance
+    // marks the tool held in maintenance mode (with withLiveResult only).
+    virtual int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) = 0;
+    virtual int exitMaintenanceMode() = 0;
+    virtual int goToAppMode(uint8_t address) = 0;
+    virtual int goToBootMode(uint8_t address) = 0;
+    // True for the interface versions 1, 32 to 36 and 40 to 62.
+    virtual bool isAPIHandled(int apiVersion) = 0;
+    virtual bool isCalibrationRunning() = 0;
+    // The mark of a tool held in maintenance mode for remote control.
+    virtual bool isInMaintenanceMode() = 0;
+    // 0 loaded, 1 refused, 2 another program loaded, 5 no tool or no result loop, else the session's code.
+    virtual int LoadPsetInCalibrationMode(RhpPositive psetNumber) = 0;
+    // 0 loaded and ready, 1 load refused, 2 another program, 3 not ready, 4 no tool, else the read-back's code.
+    virtual int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) = 0;
+    // 0 when the image loader took the request; the outcome arrives through the loader's callbacks.
+    virtual int loadTMAFile(const OMString& path, uint8_t address) = 0;
+    // Parameter and status reads.
+    virtual int readStaticOrDynamicToolParameters(OMString& parametersText) = 0;
+    virtual int readToolStatus() = 0;
+    // Remote control, outputs, boot options and tasks.
+    virtual int remoteControlPressTrigger() = 0;
+    virtual int remoteControlPressTriggerFixture() = 0;
+    virtual int remoteControlSelectMode(uint32_t mode) = 0;
+    virtual int remoteControlSelectModeFixture(uint32_t mode) = 0;
+    virtual int remoteControlUnpressTrigger() = 0;
+    virtual int remoteControlUnpressTriggerFixture() = 0;
+    virtual int setBootOptions(uint8_t option, uint32_t value) = 0;
+    virtual void setInitialModeForRemoteControl() = 0;
+    // pattern: a serialised AllLedsStatus.
+    using TarnDeviceManagerSpecificationPkg::ITarnDeviceManager::setMultipleLeds;
+    virtual void setMultipleLeds(RhpBinary& pattern) = 0;
+    virtual int setToolOutputsControl(uint32_t outputs) = 0;
+    virtual int startTask(uint32_t channel, uint8_t task) = 0;
+    // Diagnostics.
+    virtual int flushAllTraceAndLog() = 0;
+    virtual int flushAllUsrInfo() = 0;
+    virtual int getBatteryVoltage(RhpPositive& voltage) = 0;
+    virtual int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) = 0;
+    virtual int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) = 0;
+    virtual int getStatusAfterMotorTuning(OMString& text) = 0;
+    virtual int getTuningStatus(RhpPositive& status, RhpPositive& progression) = 0;
+    virtual int getWirelessMode(bool& standalone) = 0;
+    virtual int readADCDriver3(ADCDriver3BT& readings) = 0;
+    virtual int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) = 0;
+    virtual int readBatterySerialNumber(OMString& serial) = 0;
+    virtual int readCustomizedProtocol(UniqueIdentifier& identifier) = 0;
+    virtual int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
+                                         bool& button6, bool& button7) = 0;
+    virtual int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) = 0;
+    virtual int readTraces(OMString* text) = 0;
+    virtual int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) = 0;
+    // ==== end ibtm additions
 };
 
 } // namespace BatteryToolTarnDeviceManagerSpecificationPkg

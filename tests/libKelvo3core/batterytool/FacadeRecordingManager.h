@@ -570,6 +570,205 @@ public:
         record(std::string("writeBank") + join({describe(first), describe(bank), describe(flag), describe(data)}));
         return static_cast<int>(answer);
     }
+    // The operations of the modes, reads, remote-control, diagnostics and set-up sections.
+    int activateLegacyMode(bool legacy) override
+    {
+        record(std::string("activateLegacyMode") + join({describe(legacy)}));
+        return static_cast<int>(answer);
+    }
+    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
+    {
+        record(std::string("enterMaintenanceMode") + join({describe(services), describe(withLiveResult), describe(fullMaintenance)}));
+        return static_cast<int>(answer);
+    }
+    int exitMaintenanceMode() override
+    {
+        record(std::string("exitMaintenanceMode"));
+        return static_cast<int>(answer);
+    }
+    int goToAppMode(uint8_t address) override
+    {
+        record(std::string("goToAppMode") + join({describe(address)}));
+        return static_cast<int>(answer);
+    }
+    int goToBootMode(uint8_t address) override
+    {
+        record(std::string("goToBootMode") + join({describe(address)}));
+        return static_cast<int>(answer);
+    }
+    bool isAPIHandled(int apiVersion) override
+    {
+        record(std::string("isAPIHandled") + join({describe(apiVersion)}));
+        return answerBool;
+    }
+    bool isCalibrationRunning() override
+    {
+        record(std::string("isCalibrationRunning"));
+        return answerBool;
+    }
+    bool isInMaintenanceMode() override
+    {
+        record(std::string("isInMaintenanceMode"));
+        return answerBool;
+    }
+    int LoadPsetInCalibrationMode(RhpPositive psetNumber) override
+    {
+        record(std::string("LoadPsetInCalibrationMode") + join({describe(psetNumber)}));
+        return static_cast<int>(answer);
+    }
+    int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override
+    {
+        record(std::string("loadPSet") + join({describe(psetNumber), describe(readBackFlag)}));
+        return static_cast<int>(answer);
+    }
+    int loadTMAFile(const OMString& path, uint8_t address) override
+    {
+        record(std::string("loadTMAFile") + join({describe(path), describe(address)}));
+        return static_cast<int>(answer);
+    }
+    int readStaticOrDynamicToolParameters(OMString& parametersText) override
+    {
+        record(std::string("readStaticOrDynamicToolParameters") + join({describe(parametersText)}));
+        return static_cast<int>(answer);
+    }
+    int readToolStatus() override
+    {
+        record(std::string("readToolStatus"));
+        return static_cast<int>(answer);
+    }
+    int remoteControlPressTrigger() override
+    {
+        record(std::string("remoteControlPressTrigger"));
+        return static_cast<int>(answer);
+    }
+    int remoteControlPressTriggerFixture() override
+    {
+        record(std::string("remoteControlPressTriggerFixture"));
+        return static_cast<int>(answer);
+    }
+    int remoteControlSelectMode(uint32_t mode) override
+    {
+        record(std::string("remoteControlSelectMode") + join({describe(mode)}));
+        return static_cast<int>(answer);
+    }
+    int remoteControlSelectModeFixture(uint32_t mode) override
+    {
+        record(std::string("remoteControlSelectModeFixture") + join({describe(mode)}));
+        return static_cast<int>(answer);
+    }
+    int remoteControlUnpressTrigger() override
+    {
+        record(std::string("remoteControlUnpressTrigger"));
+        return static_cast<int>(answer);
+    }
+    int remoteControlUnpressTriggerFixture() override
+    {
+        record(std::string("remoteControlUnpressTriggerFixture"));
+        return static_cast<int>(answer);
+    }
+    int setBootOptions(uint8_t option, uint32_t value) override
+    {
+        record(std::string("setBootOptions") + join({describe(option), describe(value)}));
+        return static_cast<int>(answer);
+    }
+    void setInitialModeForRemoteControl() override
+    {
+        record(std::string("setInitialModeForRemoteControl"));
+    }
+    void setMultipleLeds(RhpBinary& pattern) override
+    {
+        record(std::string("setMultipleLeds") + join({describe(pattern)}));
+    }
+    int setToolOutputsControl(uint32_t outputs) override
+    {
+        record(std::string("setToolOutputsControl") + join({describe(outputs)}));
+        return static_cast<int>(answer);
+    }
+    int startTask(uint32_t channel, uint8_t task) override
+    {
+        record(std::string("startTask") + join({describe(channel), describe(task)}));
+        return static_cast<int>(answer);
+    }
+    int flushAllTraceAndLog() override
+    {
+        record(std::string("flushAllTraceAndLog"));
+        return static_cast<int>(answer);
+    }
+    int flushAllUsrInfo() override
+    {
+        record(std::string("flushAllUsrInfo"));
+        return static_cast<int>(answer);
+    }
+    int getBatteryVoltage(RhpPositive& voltage) override
+    {
+        record(std::string("getBatteryVoltage") + join({describe(voltage)}));
+        return static_cast<int>(answer);
+    }
+    int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) override
+    {
+        record(std::string("getGyroCalibrationStatus") + join({describe(status), describe(progression)}));
+        return static_cast<int>(answer);
+    }
+    int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) override
+    {
+        record(std::string("getLogsAfterMotorTuning") + join({describe(erase), describe(text)}));
+        return static_cast<int>(answer);
+    }
+    int getStatusAfterMotorTuning(OMString& text) override
+    {
+        record(std::string("getStatusAfterMotorTuning") + join({describe(text)}));
+        return static_cast<int>(answer);
+    }
+    int getTuningStatus(RhpPositive& status, RhpPositive& progression) override
+    {
+        record(std::string("getTuningStatus") + join({describe(status), describe(progression)}));
+        return static_cast<int>(answer);
+    }
+    int getWirelessMode(bool& standalone) override
+    {
+        record(std::string("getWirelessMode") + join({describe(standalone)}));
+        return static_cast<int>(answer);
+    }
+    int readADCDriver3(ADCDriver3BT& readings) override
+    {
+        record(std::string("readADCDriver3") + join({describe(readings)}));
+        return static_cast<int>(answer);
+    }
+    int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
+    {
+        record(std::string("readBatteryInfos") + join({describe(type), describe(version), describe(soc), describe(soh)}));
+        return static_cast<int>(answer);
+    }
+    int readBatterySerialNumber(OMString& serial) override
+    {
+        record(std::string("readBatterySerialNumber") + join({describe(serial)}));
+        return static_cast<int>(answer);
+    }
+    int readCustomizedProtocol(UniqueIdentifier& identifier) override
+    {
+        record(std::string("readCustomizedProtocol") + join({describe(identifier)}));
+        return static_cast<int>(answer);
+    }
+    int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5, bool& button6, bool& button7) override
+    {
+        record(std::string("readDisplayButtonsStatus") + join({describe(button1), describe(button2), describe(button3), describe(button4), describe(button5), describe(button6), describe(button7)}));
+        return static_cast<int>(answer);
+    }
+    int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) override
+    {
+        record(std::string("readRemovableAcccessoryParameters") + join({describe(number), describe(accessory)}));
+        return static_cast<int>(answer);
+    }
+    int readTraces(OMString* text) override
+    {
+        record(std::string("readTraces") + join({describe(text)}));
+        return static_cast<int>(answer);
+    }
+    int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override
+    {
+        record(std::string("readTransducerTorque") + join({describe(raw), describe(zeroPoint)}));
+        return static_cast<int>(answer);
+    }
 };
 
 } // namespace FacadeTestSupport

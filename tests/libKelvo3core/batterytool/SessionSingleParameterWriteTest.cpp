@@ -2,7 +2,7 @@
 // receive), the read-change-write identifiers, the version checks, and the failures that leave the model as it was.
 #include "ParameterWriteFixture.h"
 
-#include "tarn/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_DeviceParameterId.h"
 #include "toolparams/TemperatureSupervision.h"
 
 #include <functional>

@@ -543,17 +543,17 @@ void BatteryToolTarnDeviceManager::clearToolError()
         itsIBatteryToolManagerCallBack->reportToolError(*ItsToolError);
 }
 
-bool BatteryToolTarnDeviceManager::forceToolDisconnectConnect()
+void BatteryToolTarnDeviceManager::forceToolDisconnectConnect()
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     if (itsBatteryToolManagerTarnSession == nullptr) {
         logError("forceToolDisconnectConnect", " ItsBatteryToolManagerTarnSession is null !");
-        return false;
+        return;
     }
     if (itsIBatteryToolManagerCallBack == nullptr) {
         logError("forceToolDisconnectConnect", " ItsIBatteryToolManagerCallBack is null !");
-        return false;
+        return;
     }
     bToolParametersRead = false;
     clearToolError();
@@ -563,18 +563,16 @@ bool BatteryToolTarnDeviceManager::forceToolDisconnectConnect()
     const uint32_t pause = BatteryToolManagerTimings::reconnectPauseMs();
     BaseClassesPkg::sleepFor(static_cast<int32_t>(pause / 1000), static_cast<int32_t>(pause % 1000) * 1000000);
     processConnect(session);
-    return true;
 }
 
-bool BatteryToolTarnDeviceManager::forceDisconnectTool()
+void BatteryToolTarnDeviceManager::forceDisconnectTool()
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     if (itsBatteryToolManagerTarnSession == nullptr)
-        return false;
+        return;
     bToolParametersRead = false;
     processDisconnect(itsBatteryToolManagerTarnSession->getItsITarnSession());
-    return true;
 }
 
 void BatteryToolTarnDeviceManager::deleteBatteryToolTarnSession()
@@ -1315,6 +1313,25 @@ int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& /*path*/, uint8_t 
 
 int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& /*parametersText*/) { return 2; }
 int BatteryToolTarnDeviceManager::readToolStatus() { return 1; }
+int BatteryToolTarnDeviceManager::readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters,
+                                                          bool useHeldValues)
+{
+    return TarnDeviceManager::readAllDeviceParameters(deviceType, parameters, useHeldValues);
+}
+int BatteryToolTarnDeviceManager::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                                                      OMString& value)
+{
+    return TarnDeviceManager::readDeviceParameter(deviceType, id, value);
+}
+int BatteryToolTarnDeviceManager::writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters)
+{
+    return TarnDeviceManager::writeAllDeviceParameters(deviceType, parameters);
+}
+int BatteryToolTarnDeviceManager::writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                                                       const OMString& value)
+{
+    return TarnDeviceManager::writeDeviceParameter(deviceType, id, value);
+}
 
 // ==== end reads
 
@@ -1330,6 +1347,7 @@ int BatteryToolTarnDeviceManager::setBootOptions(uint8_t /*option*/, uint32_t /*
 void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& /*pattern*/) {}
 int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t /*outputs*/) { return 1; }
 int BatteryToolTarnDeviceManager::startTask(uint32_t /*channel*/, uint8_t /*task*/) { return 1; }
+void BatteryToolTarnDeviceManager::reconnectTool() {}
 int BatteryToolTarnDeviceManager::startLoopWaitingForAResult() { return 1; }
 
 // ==== end remote

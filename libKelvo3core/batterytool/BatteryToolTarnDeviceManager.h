@@ -109,8 +109,8 @@ public:
     void processDisconnect(ITarnSession* session) override;
     // The one-tool check (under the lock): false for a tool with another serial number than the docked one.
     bool isConnectionAllowed(ITarnSession* session);
-    bool forceToolDisconnectConnect() override;
-    bool forceDisconnectTool() override;
+    void forceToolDisconnectConnect() override;
+    void forceDisconnectTool() override;
     void processBTStatus(ITarnSession* session, uint32_t statusRegister);
     void checkTriggerStatus(uint32_t statusRegister, bool force);
     void checkTighteningStatus(uint32_t statusRegister, bool force);
@@ -236,15 +236,6 @@ public:
     void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
 
     // ---- Operations of the device manager interfaces served elsewhere ---------------------------------------
-    using TarnDeviceManager::readAllDeviceParameters;
-    using TarnDeviceManager::readDeviceParameter;
-    using TarnDeviceManager::writeAllDeviceParameters;
-    using TarnDeviceManager::writeDeviceParameter;
-    bool readAllDeviceParameters() override { return false; }
-    bool readDeviceParameter(int32_t) override { return false; }
-    bool reconnectTool() override { return false; }
-    bool writeAllDeviceParameters() override { return false; }
-    bool writeDeviceParameter(int32_t) override { return false; }
     void flashTool(int selector, double frequency, int first, int second, int third) override;
     void setLed(int first, int second, int third, int fourth) override;
     void setMultipleLeds(AllLedsStatus* leds) override;
@@ -276,6 +267,11 @@ public:
     // ==== reads: parameter and status reads, parameter writes
     int readStaticOrDynamicToolParameters(OMString& parametersText) override;
     int readToolStatus() override;
+    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
+    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
+    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
+    int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                             const OMString& value) override;
     // ==== end reads
 
     // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
@@ -290,6 +286,7 @@ public:
     void setMultipleLeds(RhpBinary& pattern) override;
     int setToolOutputsControl(uint32_t outputs) override;
     int startTask(uint32_t channel, uint8_t task) override;
+    void reconnectTool() override;
     // Reads the tool's result count into the session and starts the session's result watch: 0, 1 without a
     // tool, else the count read's code.
     int startLoopWaitingForAResult();

@@ -37,35 +37,39 @@ int BatteryToolVELU::notOffered(const char* operation)
 
 // ---- Device management ---------------------------------------------------------------------------------------
 
-bool BatteryToolVELU::forceDisconnectTool()
+void BatteryToolVELU::forceDisconnectTool()
 {
-    return forward("forceDisconnectTool", false, [](Manager& m) { return m.forceDisconnectTool(); },
-                   kNoManagerReturned);
+    forwardVoid("forceDisconnectTool", [](Manager& m) { m.forceDisconnectTool(); }, kNoManagerReturned);
 }
-bool BatteryToolVELU::forceToolDisconnectConnect()
+void BatteryToolVELU::forceToolDisconnectConnect()
 {
-    return forward("forceToolDisconnectConnect", false, [](Manager& m) { return m.forceToolDisconnectConnect(); },
-                   kNoManagerReturned);
+    forwardVoid("forceToolDisconnectConnect", [](Manager& m) { m.forceToolDisconnectConnect(); },
+                kNoManagerReturned);
 }
-bool BatteryToolVELU::readAllDeviceParameters()
+int BatteryToolVELU::readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues)
 {
-    return forward("readAllDeviceParameters", false, [](Manager& m) { return m.readAllDeviceParameters(); });
+    return forward("readAllDeviceParameters", 1,
+                   [&](Manager& m) { return m.readAllDeviceParameters(deviceType, parameters, useHeldValues); });
 }
-bool BatteryToolVELU::readDeviceParameter(int32_t id)
+int BatteryToolVELU::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                                         OMString& value)
 {
-    return forward("readDeviceParameter", false, [id](Manager& m) { return m.readDeviceParameter(id); });
+    return forward("readDeviceParameter", 1, [&](Manager& m) { return m.readDeviceParameter(deviceType, id, value); });
 }
-bool BatteryToolVELU::reconnectToolForDevice()
+void BatteryToolVELU::reconnectTool()
 {
-    return forward("reconnectTool", false, [](Manager& m) { return m.reconnectTool(); }, kNoManagerReturned);
+    forwardVoid("reconnectTool", [](Manager& m) { m.reconnectTool(); }, kNoManagerReturned);
 }
-bool BatteryToolVELU::writeAllDeviceParameters()
+int BatteryToolVELU::writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters)
 {
-    return forward("writeAllDeviceParameters", false, [](Manager& m) { return m.writeAllDeviceParameters(); });
+    return forward("writeAllDeviceParameters", 1,
+                   [&](Manager& m) { return m.writeAllDeviceParameters(deviceType, parameters); });
 }
-bool BatteryToolVELU::writeDeviceParameter(int32_t id)
+int BatteryToolVELU::writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                                          const OMString& value)
 {
-    return forward("writeDeviceParameter", false, [id](Manager& m) { return m.writeDeviceParameter(id); });
+    return forward("writeDeviceParameter", 1,
+                   [&](Manager& m) { return m.writeDeviceParameter(deviceType, id, value); });
 }
 
 // ---- Own operations ------------------------------------------------------------------------------------------
@@ -662,10 +666,6 @@ void BatteryToolVELU::reportShuntCalibration(int32_t, int32_t, int32_t, int32_t,
 void BatteryToolVELU::reportToolError(ToolError&) { logMissing("reportToolError", kNotUsed); }
 void BatteryToolVELU::reportToolTriggerStatus(uint16_t) { logMissing("reportToolTriggerStatus", kNotUsed); }
 void BatteryToolVELU::reportTMAStatus(int32_t, RhpPositive, int32_t) { logMissing("reportTMAStatus", kNotUsed); }
-void BatteryToolVELU::reconnectToolForManager()
-{
-    forwardVoid("reconnectTool", [](Manager& m) { m.reconnectTool(); }, kNoManagerReturned);
-}
 
 void BatteryToolVELU::reportTarnDeviceStatus(Enum_DeviceStatusType state, const OMString& text)
 {

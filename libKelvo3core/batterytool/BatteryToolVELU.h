@@ -10,12 +10,12 @@
 #pragma once
 
 #include "base/Loggable.h"
-#include "batterytool/BatteryToolVELUCallBackSide.h"
-#include "batterytool/BatteryToolVELUDeviceSide.h"
+#include "batterytool/IBatteryToolManagerCallBack.h"
 #include "batterytool/IBTMachineForBatteryToolVELU.h"
 #include "batterytool/IBatteryToolManager.h"
 #include "batterytool/IBatteryToolVELU_Common.h"
 #include "tumgr/IBatteryToolTuning.h"
+#include "tumgr/IDeviceMgmtForVELU.h"
 #include "tumgr/IFirmwareUpgrade.h"
 #include "tumgr/IToolLedsActivation.h"
 
@@ -27,12 +27,12 @@ class TUConfigBT;
 namespace BatteryToolVELU_Implementation {
 
 class BatteryToolVELU : public Loggable,
-                        public BatteryToolVELUDeviceSide,
+                        public IDeviceMgmtForVELU,
                         public IToolLedsActivation,
                         public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolVELU_Common,
                         public IBatteryToolTuning,
                         public IFirmwareUpgrade,
-                        public BatteryToolVELUCallBackSide {
+                        public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack {
 public:
     using IBatteryToolManager = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager;
 
@@ -56,12 +56,15 @@ public:
     virtual void INIT_Subscription() = 0;
 
     // ---- Device management -----------------------------------------------------------------------------------
-    bool forceDisconnectTool() override;
-    bool forceToolDisconnectConnect() override;
-    bool readAllDeviceParameters() override;
-    bool readDeviceParameter(int32_t parameterId) override;
-    bool writeAllDeviceParameters() override;
-    bool writeDeviceParameter(int32_t parameterId) override;
+    void forceDisconnectTool() override;
+    void forceToolDisconnectConnect() override;
+    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
+    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
+    // Also the manager's callback: both ask the manager to re-announce the tool.
+    void reconnectTool() override;
+    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
+    int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                             const OMString& value) override;
 
     // ---- Own operations of the tool platform -----------------------------------------------------------------
     int getIdentifier(OMString& identifier);
@@ -236,8 +239,8 @@ public:
     virtual int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data);
 
     // ---- The manager's callbacks -----------------------------------------------------------------------------
-    using BatteryToolVELUCallBackSide::reportIdentifier;
-    using BatteryToolVELUCallBackSide::reportTMAStatus;
+    using IBatteryToolManagerCallBack::reportIdentifier;
+    using IBatteryToolManagerCallBack::reportTMAStatus;
     void adviseToolParameterChanged(int first, int second) override;
     void reportTarnDeviceStatus(Enum_DeviceStatusType state, const OMString& text) override;
     void reportScannedBarcode(const OMString& /*barcode*/, bool /*flag*/) override {}
@@ -270,8 +273,6 @@ public:
     void resetToolCommunication() override {}
 
 protected:
-    bool reconnectToolForDevice() override;
-    void reconnectToolForManager() override;
 
     // The log texts of the missing relations.
     static constexpr const char* kNoManager = "getItsIBatteryToolManager() is NULL";

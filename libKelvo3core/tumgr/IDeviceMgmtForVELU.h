@@ -1,21 +1,26 @@
-// IDeviceMgmtForVELU: device management of a tool: connection and device-parameter operations.
+// IDeviceMgmtForVELU: device management of a tool: forced disconnection and reconnection, the tool's parameters
+// read and written as text. Results: 0 done, else the implementation's failure code.
 // Not thread-safe: an interface; its implementations state their own rule.
 #pragma once
 
+#include "framework/OMString.h"
 #include "tumgr/IDeviceMgmt.h"
-
-#include <cstdint>
+#include "tumgr/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_DeviceType.h"
 
 class IDeviceMgmtForVELU : public IDeviceMgmt {
 public:
     IDeviceMgmtForVELU() = default;
     ~IDeviceMgmtForVELU() override = default;
 
-    virtual bool forceDisconnectTool() = 0;
-    virtual bool forceToolDisconnectConnect() = 0;
-    virtual bool readAllDeviceParameters() = 0;
-    virtual bool readDeviceParameter(int32_t parameterId) = 0;
-    virtual bool reconnectTool() = 0;
-    virtual bool writeAllDeviceParameters() = 0;
-    virtual bool writeDeviceParameter(int32_t parameterId) = 0;
+    virtual void forceDisconnectTool() = 0;
+    virtual void forceToolDisconnectConnect() = 0;
+    // useHeldValues: the implementation may answer from the values it holds.
+    virtual int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) = 0;
+    virtual int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                                    OMString& value) = 0;
+    virtual void reconnectTool() = 0;
+    virtual int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) = 0;
+    virtual int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                                     const OMString& value) = 0;
 };

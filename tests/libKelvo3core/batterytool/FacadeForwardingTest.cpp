@@ -210,13 +210,16 @@ TEST_F(FacadeForwardingTest, TheTrueOnSuccessOperationsAnswerTrueOnlyForZero)
 TEST_F(FacadeForwardingTest, TheDeviceManagementAndLedOperationsReachTheManager)
 {
     withManager();
+    OMString text("p");
     for (bool answer : {true, false}) {
         manager.answerBool = answer;
-        EXPECT_EQ(answer, facade.forceDisconnectTool());
-        EXPECT_EQ(answer, facade.forceToolDisconnectConnect());
-        EXPECT_EQ(answer, static_cast<IDeviceMgmtForVELU&>(facade).reconnectTool());
-        EXPECT_EQ(answer, facade.readAllDeviceParameters());
-        EXPECT_EQ(answer, facade.writeDeviceParameter(7));
+        manager.answer = answer ? 0 : 12;
+        facade.forceDisconnectTool();
+        facade.forceToolDisconnectConnect();
+        facade.reconnectTool();
+        EXPECT_EQ(manager.answer, facade.readAllDeviceParameters(Enum_DEVICE_TYPE_BATTERY_TOOL, text, true));
+        EXPECT_EQ(manager.answer,
+                  facade.writeDeviceParameter(Enum_DEVICE_TYPE_BATTERY_TOOL, Enum_DeviceParameterId(7), text));
         EXPECT_EQ(answer, facade.isFormatNANDneeded());
     }
     manager.calls.clear();

@@ -53,20 +53,30 @@ public:
     // The last call; empty when none.
     std::string last() const { return calls.empty() ? std::string() : calls.back(); }
 
-    bool forceDisconnectTool() override { record(std::string("forceDisconnectTool")); return answerBool; }
-    bool forceToolDisconnectConnect() override { record(std::string("forceToolDisconnectConnect")); return answerBool; }
-    bool readAllDeviceParameters() override { record(std::string("readAllDeviceParameters")); return answerBool; }
-    bool readDeviceParameter(int32_t parameterId) override
+    void forceDisconnectTool() override { record(std::string("forceDisconnectTool")); }
+    void forceToolDisconnectConnect() override { record(std::string("forceToolDisconnectConnect")); }
+    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override
     {
-        record(std::string("readDeviceParameter") + join({describe(parameterId)}));
-        return answerBool;
+        record(std::string("readAllDeviceParameters") +
+               join({describe(deviceType), describe(parameters), describe(useHeldValues)}));
+        return answer;
     }
-    bool reconnectTool() override { record(std::string("reconnectTool")); return answerBool; }
-    bool writeAllDeviceParameters() override { record(std::string("writeAllDeviceParameters")); return answerBool; }
-    bool writeDeviceParameter(int32_t parameterId) override
+    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override
     {
-        record(std::string("writeDeviceParameter") + join({describe(parameterId)}));
-        return answerBool;
+        record(std::string("readDeviceParameter") + join({describe(deviceType), describe(id), describe(value)}));
+        return answer;
+    }
+    void reconnectTool() override { record(std::string("reconnectTool")); }
+    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override
+    {
+        record(std::string("writeAllDeviceParameters") + join({describe(deviceType), describe(parameters)}));
+        return answer;
+    }
+    int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
+                             const OMString& value) override
+    {
+        record(std::string("writeDeviceParameter") + join({describe(deviceType), describe(id), describe(value)}));
+        return answer;
     }
     void flashTool(int selector, double frequency, int first, int second, int third) override
     {

@@ -32,11 +32,12 @@ std::vector<Row> rows()
     static UniqueIdentifier guid;
     static TUConfig config;
     return {
-        {"forceDisconnectTool", [](TestFacade& f) { return int(f.forceDisconnectTool()); }, 0, kReturned},
-        {"forceToolDisconnectConnect", [](TestFacade& f) { return int(f.forceToolDisconnectConnect()); }, 0, kReturned},
-        {"reconnectTool", [](TestFacade& f) { return int(static_cast<IDeviceMgmtForVELU&>(f).reconnectTool()); }, 0,
-         kReturned},
-        {"readDeviceParameter", [](TestFacade& f) { return int(f.readDeviceParameter(4)); }, 0, kNull},
+        {"forceDisconnectTool", [](TestFacade& f) { f.forceDisconnectTool(); return 0; }, 0, kReturned},
+        {"forceToolDisconnectConnect", [](TestFacade& f) { f.forceToolDisconnectConnect(); return 0; }, 0, kReturned},
+        {"reconnectTool", [](TestFacade& f) { f.reconnectTool(); return 0; }, 0, kReturned},
+        {"readDeviceParameter",
+         [](TestFacade& f) { return f.readDeviceParameter(Enum_DEVICE_TYPE_BATTERY_TOOL, Enum_DeviceParameterId(4), text); },
+         1, kNull},
         {"getBatteryLevel", [](TestFacade& f) { return f.getBatteryLevel(u); }, 1, kNull},
         {"getSessionNumber", [](TestFacade& f) { return f.getSessionNumber(); }, 0, nullptr},
         {"getMinimumAPIForFunctions",

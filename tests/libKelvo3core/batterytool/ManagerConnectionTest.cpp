@@ -144,12 +144,12 @@ TEST_F(ManagerConnectionTest, TheDisplayIsIgnoredAndALeavingWithoutToolIsOnlyLog
 
 TEST_F(ManagerConnectionTest, AForcedReconnectionGivesTheToolANewSession)
 {
-    EXPECT_FALSE(manager->forceToolDisconnectConnect());
+    manager->forceToolDisconnectConnect();
     EXPECT_EQ(1, logs.count(" ItsBatteryToolManagerTarnSession is null !"));
     ToolStackSession* stack = stackSession(batteryTool);
     manager->processConnect(stack);
     callback.clear();
-    EXPECT_TRUE(manager->forceToolDisconnectConnect());
+    manager->forceToolDisconnectConnect();
     ASSERT_NE(nullptr, current());
     EXPECT_EQ(2u, manager->created.size());
     EXPECT_EQ(manager->created.back(), current());

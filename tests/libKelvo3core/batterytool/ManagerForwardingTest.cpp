@@ -285,10 +285,11 @@ TEST_F(ManagerForwardingTest, TheTaskCheckAndTheSynchronisationAskTheStackSessio
 
 TEST_F(ManagerForwardingTest, AForcedDisconnectionEndsTheToolsSession)
 {
-    EXPECT_FALSE(manager->forceDisconnectTool());
+    manager->forceDisconnectTool();
+    EXPECT_EQ(0, callback.count("reportTarnDeviceStatus 5 "));
     manager->processConnect(stackSession(0x8001));
     ASSERT_NE(nullptr, current());
-    EXPECT_TRUE(manager->forceDisconnectTool());
+    manager->forceDisconnectTool();
     EXPECT_EQ(nullptr, current());
     EXPECT_EQ(1, callback.count("reportTarnDeviceStatus 5 "));
     EXPECT_FALSE(manager->isToolParametersRead());

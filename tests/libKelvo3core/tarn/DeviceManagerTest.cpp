@@ -159,13 +159,9 @@ public:
     void setLed(int, int, int, int) override {}
     void setMultipleLeds(AllLedsStatus*) override {}
     int setTorqueCheck(int, int, int, int) override { return 1; }
-    bool forceDisconnectTool() override { return false; }
-    bool forceToolDisconnectConnect() override { return false; }
-    bool readAllDeviceParameters() override { return false; }
-    bool readDeviceParameter(int32_t) override { return false; }
-    bool reconnectTool() override { return false; }
-    bool writeAllDeviceParameters() override { return false; }
-    bool writeDeviceParameter(int32_t) override { return false; }
+    void forceDisconnectTool() override {}
+    void forceToolDisconnectConnect() override {}
+    void reconnectTool() override {}
 };
 
 constexpr uint16_t kScanner = 46;

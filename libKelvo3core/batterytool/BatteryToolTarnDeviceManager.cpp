@@ -16,6 +16,17 @@
 #include "utilities/IEventLog.h"
 #include "utilities/ISystemCLI.h"
 
+// ==== modes includes
+// ==== end modes includes
+// ==== reads includes
+// ==== end reads includes
+// ==== remote includes
+// ==== end remote includes
+// ==== diag includes
+// ==== end diag includes
+// ==== text includes
+// ==== end text includes
+
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -685,95 +696,7 @@ int BatteryToolTarnDeviceManager::checkToolProtection()
     return forward("checkToolProtection", missingA, [](Session& s) { return s.checkToolProtection(); });
 }
 
-int BatteryToolTarnDeviceManager::prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText,
-                                                 OMString& versionByteText)
-{
-    int apiVersion = 0;
-    const int status = session.readAPIVersion(apiVersion, versionByteText);
-    apiVersionText = decimal(apiVersion);
-    if (status != 0)
-        return status;
-    if (!isApiVersionHandled(apiVersion)) {
-        logError("readAPIVersion", "API " + decimal(apiVersion) + " Not handled");
-        return BatteryToolManagerTarnSession::statusNotHandled;
-    }
-    session.instanciateBatteryToolAPIAdapter(apiVersion);
-    session.updateAlpRefXMLFile(apiVersion);
-    session.init();
-    return 0;
-}
-
-int BatteryToolTarnDeviceManager::readAPIVersion(OMString& apiVersionText, OMString& versionByteText)
-{
-    return forward("readAPIVersion", missingA,
-                   [&](Session& s) { return prepareSession(s, apiVersionText, versionByteText); });
-}
-
-void BatteryToolTarnDeviceManager::lockProgramMutex(BatteryToolManagerTarnSession& session)
-{
-    uint32_t mutex = 0;
-    const int status = session.getToolMutex(mutex);
-    if (status != 0) {
-        logError("lockBTBeforeSendingProgram", "Error " + decimal(status) + " sendGetToolMutex");
-        return;
-    }
-    session.setToolMutex(static_cast<uint16_t>(mutex | 0x1u));
-}
-
-void BatteryToolTarnDeviceManager::lockBTBeforeSendingProgram()
-{
-    uint32_t mutex = 0;
-    const int status = getToolMutex(mutex);
-    if (status != 0) {
-        logError("lockBTBeforeSendingProgram", "Error " + decimal(status) + " sendGetToolMutex");
-        return;
-    }
-    setToolMutex(static_cast<uint16_t>(mutex | 0x1u));
-}
-
-// ---- Session callbacks ------------------------------------------------------------------------------------------
-
-void BatteryToolTarnDeviceManager::commErrorCallback(int code)
-{
-    if (code >= 0 && code < commErrorCounterCount)
-        ++tCommErrorCounters[static_cast<size_t>(code)];
-}
-
-void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
-{
-    // Under the lock: a disconnection on another thread may end the session meanwhile.
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
-    if (itsBatteryToolManagerTarnSession != nullptr)
-        itsBatteryToolManagerTarnSession->setBDisconnecting(disconnecting);
-    else
-        logError("setBDisconnectingCallback",
-                 " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
-}
-
-void BatteryToolTarnDeviceManager::statusCallback(ITarnSession* session, uint32_t status)
-{
-    if (session == nullptr) {
-        logError("statusCallback", " tarnsession is null !");
-        return;
-    }
-    const uint16_t type = typeOf(session);
-    if (type == typeBatteryTool || type == typeBatteryToolDisplay)
-        processBTStatus(session, status);
-}
-
 void BatteryToolTarnDeviceManager::backFromBootCallback(ITarnSession* /*session*/) {}
-
-void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* /*session*/, uint8_t reference,
-                                                        const uint16_t* words, uint16_t count)
-{
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
-    if (itsBatteryToolManagerTarnSession == nullptr)
-        return;
-    std::vector<uint16_t> copy(words, words + count);
-    itsBatteryToolManagerTarnSession->subscriptionCallback(reference, copy.data(), count);
-}
 
 // ---- Forwarded operations: one row each (operation, text without a session, session call) -----------------------
 
@@ -1190,72 +1113,7 @@ bool BatteryToolTarnDeviceManager::isFormatNANDneeded()
     return itsBatteryToolManagerTarnSession != nullptr && itsBatteryToolManagerTarnSession->isFormatNANDneeded();
 }
 
-// ---- Device status -----------------------------------------------------------------------------------------------
-
-int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set)
-{
-    return forward(function, missingB, [&](Session& s) {
-        uint16_t status = 0;
-        const int result = s.readDeviceStatus(status);
-        if (result != 0) {
-            logError(function, failure);
-            return result;
-        }
-        set = (status & mask) != 0;
-        return 0;
-    });
-}
-
-int BatteryToolTarnDeviceManager::isTighteningRunning(bool& running)
-{
-    return deviceStatusBit("isTighteningRunning", "isTighteningRunning returns an error", 0x8000, running);
-}
-
-int BatteryToolTarnDeviceManager::isToolRunning(bool& running)
-{
-    return deviceStatusBit("isToolRunning", "isToolRunning returned an error", 0x4000, running);
-}
-
-void BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
-{
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
-    if (itsBatteryToolManagerTarnSession == nullptr) {
-        logError("readToolTighteningCounter", " no tool found");
-        return;
-    }
-    partialCounter = itsBatteryToolManagerTarnSession->getToolPartialCounter(2);
-    if (itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter) != 0)
-        logError("readToolTighteningCounter", " readToolTighteningCounter returns Error");
-}
-
-// ---- LEDs, torque check, firmware load and text commands ---------------------------------------------------------
-
-void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
-{
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
-    if (itsBatteryToolManagerTarnSession != nullptr)
-        itsBatteryToolManagerTarnSession->flashTool(selector, frequency, first, second, third);
-}
-
-void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int fourth)
-{
-    // Under the lock: a disconnection on another thread may end the session meanwhile.
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
-    if (itsBatteryToolManagerTarnSession != nullptr)
-        itsBatteryToolManagerTarnSession->setLed(first, second, third, fourth);
-    else
-        logError("setLed", missingSessionText(missingA));
-}
-
-void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* /*leds*/) {}
-
-int BatteryToolTarnDeviceManager::setTorqueCheck(int /*first*/, int /*second*/, int /*third*/, int /*fourth*/)
-{
-    return forward("setTorqueCheck", missingA, [](Session&) { return 1; });
-}
+// ---- Reports and text commands ------------------------------------------------------------------------------------
 
 void BatteryToolTarnDeviceManager::reportScannedBarcode(const OMString& barcode, bool flag)
 {
@@ -1273,11 +1131,6 @@ void BatteryToolTarnDeviceManager::reportTMAStatus(const TarnDeviceManagerSpecif
     TarnDeviceManagerSpecificationPkg::Enum_TMALoadError loadError = error;
     itsIBatteryToolManagerCallBack->reportTMAStatus(reported, static_cast<RhpPositive>(progress), loadError);
 }
-
-void BatteryToolTarnDeviceManager::loadTMAFileBusy() {}
-void BatteryToolTarnDeviceManager::loadTMAFileFailure() {}
-void BatteryToolTarnDeviceManager::loadTMAFileProgress(int /*percent*/) {}
-void BatteryToolTarnDeviceManager::loadTMAFileSuccess() {}
 
 OMString BatteryToolTarnDeviceManager::executeCommand(const std::vector<OMString>& arguments, void* /*context*/)
 {
@@ -1307,6 +1160,44 @@ int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive /*psetNu
 int BatteryToolTarnDeviceManager::loadPSet(RhpPositive /*psetNumber*/, uint8_t /*readBackFlag*/) { return 4; }
 int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& /*path*/, uint8_t /*address*/) { return 1; }
 
+void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->flashTool(selector, frequency, first, second, third);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileBusy() {}
+
+void BatteryToolTarnDeviceManager::loadTMAFileFailure() {}
+
+void BatteryToolTarnDeviceManager::loadTMAFileProgress(int /*percent*/) {}
+
+void BatteryToolTarnDeviceManager::loadTMAFileSuccess() {}
+
+void BatteryToolTarnDeviceManager::lockBTBeforeSendingProgram()
+{
+    uint32_t mutex = 0;
+    const int status = getToolMutex(mutex);
+    if (status != 0) {
+        logError("lockBTBeforeSendingProgram", "Error " + decimal(status) + " sendGetToolMutex");
+        return;
+    }
+    setToolMutex(static_cast<uint16_t>(mutex | 0x1u));
+}
+
+void BatteryToolTarnDeviceManager::lockProgramMutex(BatteryToolManagerTarnSession& session)
+{
+    uint32_t mutex = 0;
+    const int status = session.getToolMutex(mutex);
+    if (status != 0) {
+        logError("lockBTBeforeSendingProgram", "Error " + decimal(status) + " sendGetToolMutex");
+        return;
+    }
+    session.setToolMutex(static_cast<uint16_t>(mutex | 0x1u));
+}
+
 // ==== end modes
 
 // ==== reads -----------------------------------------------------------------------------------------------------
@@ -1333,6 +1224,67 @@ int BatteryToolTarnDeviceManager::writeDeviceParameter(Enum_DeviceType deviceTyp
     return TarnDeviceManager::writeDeviceParameter(deviceType, id, value);
 }
 
+int BatteryToolTarnDeviceManager::isTighteningRunning(bool& running)
+{
+    return deviceStatusBit("isTighteningRunning", "isTighteningRunning returns an error", 0x8000, running);
+}
+
+int BatteryToolTarnDeviceManager::isToolRunning(bool& running)
+{
+    return deviceStatusBit("isToolRunning", "isToolRunning returned an error", 0x4000, running);
+}
+
+int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set)
+{
+    return forward(function, missingB, [&](Session& s) {
+        uint16_t status = 0;
+        const int result = s.readDeviceStatus(status);
+        if (result != 0) {
+            logError(function, failure);
+            return result;
+        }
+        set = (status & mask) != 0;
+        return 0;
+    });
+}
+
+void BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("readToolTighteningCounter", " no tool found");
+        return;
+    }
+    partialCounter = itsBatteryToolManagerTarnSession->getToolPartialCounter(2);
+    if (itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter) != 0)
+        logError("readToolTighteningCounter", " readToolTighteningCounter returns Error");
+}
+
+int BatteryToolTarnDeviceManager::prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText,
+                                                 OMString& versionByteText)
+{
+    int apiVersion = 0;
+    const int status = session.readAPIVersion(apiVersion, versionByteText);
+    apiVersionText = decimal(apiVersion);
+    if (status != 0)
+        return status;
+    if (!isApiVersionHandled(apiVersion)) {
+        logError("readAPIVersion", "API " + decimal(apiVersion) + " Not handled");
+        return BatteryToolManagerTarnSession::statusNotHandled;
+    }
+    session.instanciateBatteryToolAPIAdapter(apiVersion);
+    session.updateAlpRefXMLFile(apiVersion);
+    session.init();
+    return 0;
+}
+
+int BatteryToolTarnDeviceManager::readAPIVersion(OMString& apiVersionText, OMString& versionByteText)
+{
+    return forward("readAPIVersion", missingA,
+                   [&](Session& s) { return prepareSession(s, apiVersionText, versionByteText); });
+}
+
 // ==== end reads
 
 // ==== remote ----------------------------------------------------------------------------------------------------
@@ -1349,6 +1301,82 @@ int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t /*outputs*/) { 
 int BatteryToolTarnDeviceManager::startTask(uint32_t /*channel*/, uint8_t /*task*/) { return 1; }
 void BatteryToolTarnDeviceManager::reconnectTool() {}
 int BatteryToolTarnDeviceManager::startLoopWaitingForAResult() { return 1; }
+
+void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int fourth)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setLed(first, second, third, fourth);
+    else
+        logError("setLed", missingSessionText(missingA));
+}
+
+void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* /*leds*/) {}
+
+void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* /*session*/, uint8_t reference,
+                                                        const uint16_t* words, uint16_t count)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr)
+        return;
+    std::vector<uint16_t> copy(words, words + count);
+    itsBatteryToolManagerTarnSession->subscriptionCallback(reference, copy.data(), count);
+}
+
+void BatteryToolTarnDeviceManager::statusCallback(ITarnSession* session, uint32_t status)
+{
+    if (session == nullptr) {
+        logError("statusCallback", " tarnsession is null !");
+        return;
+    }
+    const uint16_t type = typeOf(session);
+    if (type == typeBatteryTool || type == typeBatteryToolDisplay)
+        processBTStatus(session, status);
+}
+
+void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setBDisconnecting(disconnecting);
+    else
+        logError("setBDisconnectingCallback",
+                 " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
+}
+
+bool BatteryToolTarnDeviceManager::startBehavior()
+{
+    if (isBehaviorStarted())
+        return false;
+    const bool started = OMReactive::startBehavior();
+    if (started)
+        start();
+    return started;
+}
+
+void BatteryToolTarnDeviceManager::enterDefaultState()
+{
+    itsState = Active;
+    stateWord2 = 0;
+    stateWord3 = 0;
+}
+
+IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
+{
+    IOxfEvent* event = getCurrentEvent();
+    if (event == nullptr || itsState != Active)
+        return NotConsumed;
+    if (event->getId() == evTerminate::Id) {
+        itsState = Ended;
+        return Consumed;
+    }
+    return NotConsumed;
+}
 
 // ==== end remote
 
@@ -1390,6 +1418,17 @@ OMString BatteryToolTarnDeviceManager::getCommErrorReport() const { return OMStr
 void BatteryToolTarnDeviceManager::resetCommErrors() {}
 OMString BatteryToolTarnDeviceManager::getLogListing() const { return OMString(); }
 
+int BatteryToolTarnDeviceManager::setTorqueCheck(int /*first*/, int /*second*/, int /*third*/, int /*fourth*/)
+{
+    return forward("setTorqueCheck", missingA, [](Session&) { return 1; });
+}
+
+void BatteryToolTarnDeviceManager::commErrorCallback(int code)
+{
+    if (code >= 0 && code < commErrorCounterCount)
+        ++tCommErrorCounters[static_cast<size_t>(code)];
+}
+
 // ==== end diag
 
 // ==== text ------------------------------------------------------------------------------------------------------
@@ -1397,36 +1436,5 @@ OMString BatteryToolTarnDeviceManager::getLogListing() const { return OMString()
 void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl() {}
 
 // ==== end text
-
-// ---- Statechart (the manager's own thread) -----------------------------------------------------------------------
-
-bool BatteryToolTarnDeviceManager::startBehavior()
-{
-    if (isBehaviorStarted())
-        return false;
-    const bool started = OMReactive::startBehavior();
-    if (started)
-        start();
-    return started;
-}
-
-void BatteryToolTarnDeviceManager::enterDefaultState()
-{
-    itsState = Active;
-    stateWord2 = 0;
-    stateWord3 = 0;
-}
-
-IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
-{
-    IOxfEvent* event = getCurrentEvent();
-    if (event == nullptr || itsState != Active)
-        return NotConsumed;
-    if (event->getId() == evTerminate::Id) {
-        itsState = Ended;
-        return Consumed;
-    }
-    return NotConsumed;
-}
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

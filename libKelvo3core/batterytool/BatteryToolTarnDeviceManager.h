@@ -386,6 +386,17 @@ private:
     void disconnectOtherBatteryTool(ITarnSession* session);
     int deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set);
 
+    // ==== modes (private)
+    // ==== end modes (private)
+    // ==== reads (private)
+    // ==== end reads (private)
+    // ==== remote (private)
+    // ==== end remote (private)
+    // ==== diag (private)
+    // ==== end diag (private)
+    // ==== text (private)
+    // ==== end text (private)
+
     uint32_t eCommSpeed = 2;
     std::atomic<int32_t> mDeviceIdConnectionNotAllowed{0};
     // A refused tool is still on the port (its id above may be any value, 0 included).

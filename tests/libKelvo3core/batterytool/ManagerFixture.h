@@ -175,6 +175,17 @@ public:
     }
     uint16_t deviceStatus = 0;
 
+    // ==== modes overrides
+    // ==== end modes overrides
+    // ==== reads overrides
+    // ==== end reads overrides
+    // ==== remote overrides
+    // ==== end remote overrides
+    // ==== diag overrides
+    // ==== end diag overrides
+    // ==== text overrides
+    // ==== end text overrides
+
 private:
     int add(const std::string& call)
     {

@@ -249,7 +249,7 @@ public:
     virtual uint8_t writeAlpReference(const OMString& name, OctetData data, bool updateChecksum, uint16_t offset,
                                       uint32_t length);
     // One or two big-endian words to "Command".
-    uint8_t sendCommand(uint16_t command);
+    virtual uint8_t sendCommand(uint16_t command);
     uint8_t sendCommand(uint16_t command, uint16_t argument);
     // [kind][index], big-endian words, to "AccessStoredData" (kind 0, index 0: the reset request).
     uint8_t sendAccessStoredData(uint16_t kind, uint16_t index);
@@ -771,7 +771,7 @@ public:
     // The GUID of the tool's customized protocol (unchanged when it holds none): the adapter's status, or 1.
     virtual int readCustomizedProtocol(UniqueIdentifier& identifier);
     // The parameters of removable accessory number (access request 70): the adapter's status, or 1.
-    int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory);
+    virtual int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory);
     // ---- Motor tuning, gyro and shunt calibration -------------------------------------------------------------
     // Supervisor, maintenance-mode and display-button words as text: 0, or 1 (text unchanged).
     virtual int getStatusAfterMotorTuning(OMString& text);
@@ -790,16 +790,16 @@ public:
     // The battery's serial number through the SAP exchange: 0, 1, 12 or the adapter's status.
     virtual int readBatterySerialNumber(OMString& serial);
     // The supply measurement x 55 / 4096: 0, or 1 (voltage unchanged).
-    int getBatteryVoltage(RhpPositive& voltage);
+    virtual int getBatteryVoltage(RhpPositive& voltage);
     // ---- Version report, transducer, ADC, traces and flushes --------------------------------------------------
     // Appends the versions, error words, mutex, counters and selections: 0 when the version block was written.
     virtual int appendToolVersionReport(OMString* text);
     // Raw torque and zero point: 0, or 1 (unchanged).
     virtual int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint);
     // The driver ADC readings: 0, 1 or the adapter's status.
-    int readADCDriver3(ADCDriver3BT& readings);
+    virtual int readADCDriver3(ADCDriver3BT& readings);
     // Reads nothing: always 1 (the text emptied).
-    int readTraces(OMString* text);
+    virtual int readTraces(OMString* text);
     // The delete requests T and U: 0, or 1.
     virtual int flushAllTraceAndLog();
     virtual int flushAllUsrInfo();

@@ -23,6 +23,7 @@
 // ==== remote includes
 // ==== end remote includes
 // ==== diag includes
+#include "batterytool/BTManagerCommErrorReport.h"
 // ==== end diag includes
 // ==== text includes
 // ==== end text includes
@@ -1382,51 +1383,224 @@ IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
 
 // ==== diag ------------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::flushAllTraceAndLog() { return 1; }
-int BatteryToolTarnDeviceManager::flushAllUsrInfo() { return 1; }
-int BatteryToolTarnDeviceManager::getBatteryVoltage(RhpPositive& /*voltage*/) { return 1; }
-int BatteryToolTarnDeviceManager::getGyroCalibrationStatus(RhpPositive& /*status*/, RhpPositive& /*progression*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::getLogsAfterMotorTuning(RhpBoolean /*erase*/, OMString& /*text*/) { return 1; }
-int BatteryToolTarnDeviceManager::getStatusAfterMotorTuning(OMString& /*text*/) { return 1; }
-int BatteryToolTarnDeviceManager::getTuningStatus(RhpPositive& /*status*/, RhpPositive& /*progression*/) { return 1; }
-int BatteryToolTarnDeviceManager::getWirelessMode(bool& /*standalone*/) { return 1; }
-int BatteryToolTarnDeviceManager::readADCDriver3(ADCDriver3BT& /*readings*/) { return 1; }
-int BatteryToolTarnDeviceManager::readBatteryInfos(RhpPositive& /*type*/, RhpPositive& /*version*/,
-                                                   RhpPositive& /*soc*/, RhpPositive& /*soh*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::readBatterySerialNumber(OMString& /*serial*/) { return 1; }
-int BatteryToolTarnDeviceManager::readCustomizedProtocol(UniqueIdentifier& /*identifier*/) { return 1; }
-int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& /*button1*/, bool& /*button2*/, bool& /*button3*/,
-                                                           bool& /*button4*/, bool& /*button5*/, bool& /*button6*/,
-                                                           bool& /*button7*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::readRemovableAcccessoryParameters(uint16_t /*number*/,
-                                                                    RemovableAccessory& /*accessory*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::readTraces(OMString* /*text*/) { return 1; }
-int BatteryToolTarnDeviceManager::readTransducerTorque(RhpPositive& /*raw*/, RhpPositive& /*zeroPoint*/) { return 1; }
-OMString BatteryToolTarnDeviceManager::getCommErrorReport() const { return OMString(); }
-void BatteryToolTarnDeviceManager::resetCommErrors() {}
-OMString BatteryToolTarnDeviceManager::getLogListing() const { return OMString(); }
+#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session & s) { return s.call; })
 
-int BatteryToolTarnDeviceManager::setTorqueCheck(int /*first*/, int /*second*/, int /*third*/, int /*fourth*/)
+int BatteryToolTarnDeviceManager::flushAllTraceAndLog()
 {
-    return forward("setTorqueCheck", missingA, [](Session&) { return 1; });
+    return KELVO_FORWARD(flushAllTraceAndLog, missingA, flushAllTraceAndLog());
 }
+int BatteryToolTarnDeviceManager::flushAllUsrInfo()
+{
+    return KELVO_FORWARD(flushAllUsrInfo, missingA, flushAllUsrInfo());
+}
+int BatteryToolTarnDeviceManager::getBatteryVoltage(RhpPositive& voltage)
+{
+    return KELVO_FORWARD(getBatteryVoltage, missingA, getBatteryVoltage(voltage));
+}
+int BatteryToolTarnDeviceManager::getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return KELVO_FORWARD(getGyroCalibrationStatus, missingA, getGyroCalibrationStatus(status, progression));
+}
+int BatteryToolTarnDeviceManager::getLogsAfterMotorTuning(RhpBoolean erase, OMString& text)
+{
+    return KELVO_FORWARD(getLogsAfterMotorTuning, missingA, getLogsAfterMotorTuning(erase, text));
+}
+int BatteryToolTarnDeviceManager::getStatusAfterMotorTuning(OMString& text)
+{
+    return KELVO_FORWARD(getStatusAfterMotorTuning, missingA, getStatusAfterMotorTuning(text));
+}
+int BatteryToolTarnDeviceManager::getTuningStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return KELVO_FORWARD(getTuningStatus, missingA, getTuningStatus(status, progression));
+}
+int BatteryToolTarnDeviceManager::getWirelessMode(bool& standalone)
+{
+    return KELVO_FORWARD(getWirelessMode, missingA, getWirelessMode(standalone));
+}
+int BatteryToolTarnDeviceManager::readADCDriver3(ADCDriver3BT& readings)
+{
+    return KELVO_FORWARD(readADCDriver3, missingB, readADCDriver3(readings));
+}
+int BatteryToolTarnDeviceManager::readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc,
+                                                   RhpPositive& soh)
+{
+    return KELVO_FORWARD(readBatteryInfos, missingC, readBatteryInfos(type, version, soc, soh));
+}
+int BatteryToolTarnDeviceManager::readBatterySerialNumber(OMString& serial)
+{
+    return KELVO_FORWARD(readBatterySerialNumber, missingC, readBatterySerialNumber(serial));
+}
+int BatteryToolTarnDeviceManager::readCustomizedProtocol(UniqueIdentifier& identifier)
+{
+    return KELVO_FORWARD(readCustomizedProtocol, missingA, readCustomizedProtocol(identifier));
+}
+int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3,
+                                                           bool& button4, bool& button5, bool& button6,
+                                                           bool& button7)
+{
+    return KELVO_FORWARD(readDisplayButtonsStatus, missingB,
+                         readDisplayButtonsStatus(button1, button2, button3, button4, button5, button6, button7));
+}
+int BatteryToolTarnDeviceManager::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
+{
+    return KELVO_FORWARD(readRemovableAcccessoryParameters, missingC,
+                         readRemovableAcccessoryParameters(number, accessory));
+}
+int BatteryToolTarnDeviceManager::readTraces(OMString* text)
+{
+    return KELVO_FORWARD(readTraces, missingA, readTraces(text));
+}
+int BatteryToolTarnDeviceManager::readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint)
+{
+    return KELVO_FORWARD(readTransducerTorque, missingA, readTransducerTorque(raw, zeroPoint));
+}
+
+#undef KELVO_FORWARD
+
+// ---- Communication errors and the event log -------------------------------------------------------------------
 
 void BatteryToolTarnDeviceManager::commErrorCallback(int code)
 {
-    if (code >= 0 && code < commErrorCounterCount)
-        ++tCommErrorCounters[static_cast<size_t>(code)];
+    const char* text = BTManagerCommErrorReport::eventText(code);
+    if (text == nullptr)
+        return;
+    ++tCommErrorCounters[static_cast<size_t>(code)];
+    OMString entry(text);
+    logToDeviceManager(entry);
+}
+
+OMString BatteryToolTarnDeviceManager::getCommErrorReport() const
+{
+    return BTManagerCommErrorReport::report(getTCommErrorCounters(), lastConnectionTime, lastDisconnectionTime);
+}
+
+OMString BatteryToolTarnDeviceManager::resetCommErrors()
+{
+    lastConnectionTime = 0;
+    lastDisconnectionTime = 0;
+    for (std::atomic<uint32_t>& counter : tCommErrorCounters)
+        counter = 0;
+    return BTManagerCommErrorReport::resetText();
+}
+
+OMString BatteryToolTarnDeviceManager::getLogListing() const
+{
+    return BTManagerCommErrorReport::listing(getLogEntries(), maxLogEntries);
+}
+
+// ---- Torque check -----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The failed checks of a calibration answer (bit 7 with one bit each), in the order they are tested.
+struct TorqueCheckFailure {
+    uint8_t mask;
+    bool span; // else the offset
+    const char* message;
+};
+constexpr TorqueCheckFailure torqueCheckFailures[] = {
+    {0x81, false, " Torque calibration error code : min > offset "},
+    {0x82, false, " Torque calibration error code : offset > max "},
+    {0x84, false, " Torque calibration error code : Offset change is greater than 15% "},
+    {0x88, true, " Torque calibration error code : Min > span value "},
+    {0x90, true, " Torque calibration error code : Span value > max "},
+    {0xA0, true, " Torque calibration error code : Span change is greater than 15% "},
+};
+
+constexpr uint16_t commandTorqueCheck = 0x0200;
+constexpr uint16_t commandTorqueCalibration = 0x0002;
+
+bool hasTransducerFailure(const ToolError& record)
+{
+    return record.getBToolOffsetFailure() || record.getBToolSpanFailure();
+}
+
+} // namespace
+
+int BatteryToolTarnDeviceManager::setTorqueCheck(int /*identifier*/, int checkType, int skipAnalysis, int /*extra*/)
+{
+    uint8_t answer = 0;
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    bool sent = false;
+    if (checkType == 0 || checkType == 4) {
+        if (itsBatteryToolManagerTarnSession != nullptr) {
+            answer = itsBatteryToolManagerTarnSession->sendCommand(checkType == 0 ? commandTorqueCheck
+                                                                                  : commandTorqueCalibration);
+            sent = true;
+        }
+    } else if (checkType != 2) {
+        logError("setTorqueCheck", " Torque Check with unknow value :" + decimal(checkType));
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError("setTorqueCheck", " ItsIBatteryToolManagerCallBack is NULL !");
+        return answer;
+    }
+    if (!sent)
+        return answer;
+    int offset = 0;
+    int span = 0;
+    int sensorOffset = 0;
+    int sensorSpan = 0;
+    if (itsBatteryToolManagerTarnSession->getShuntCalibrationReport(offset, span, sensorOffset, sensorSpan) != 0)
+        logError("setTorqueCheck", " - Unable to read calibration report");
+    if (skipAnalysis == 0)
+        analyseTorqueCheckAnswer(answer, offset, span);
+    return answer;
+}
+
+void BatteryToolTarnDeviceManager::analyseTorqueCheckAnswer(uint8_t answer, int32_t offset, int32_t span)
+{
+    if (ItsToolError == nullptr)
+        return;
+    ToolError working;
+    {
+        // The status processing writes other flags of the same record.
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        working = *ItsToolError;
+    }
+    const bool hadFailure = hasTransducerFailure(working);
+    if (answer == 0 && !hadFailure)
+        return;
+    if (answer == 0) {
+        working.setBToolOffsetFailure(false);
+        working.setBToolSpanFailure(false);
+    } else {
+        if ((answer & 0x80) == 0) {
+            logError("setTorqueCheck", " Unexpected returned value : " + decimal(answer));
+            working.setBToolOffsetFailure(true);
+        }
+        for (const TorqueCheckFailure& failure : torqueCheckFailures) {
+            if ((answer & failure.mask) != failure.mask)
+                continue;
+            logError("setTorqueCheck", failure.message);
+            if (failure.span)
+                working.setBToolSpanFailure(true);
+            else
+                working.setBToolOffsetFailure(true);
+        }
+        if (hasTransducerFailure(working)) {
+            working.setIToolOffsetValue(offset);
+            working.setIToolSpanValue(span);
+        }
+        if (hadFailure) {
+            // The client first sees the earlier failures end.
+            ToolError cleared;
+            {
+                std::lock_guard<std::recursive_mutex> hold(statusLock);
+                cleared = *ItsToolError;
+            }
+            cleared.setBToolOffsetFailure(false);
+            cleared.setBToolSpanFailure(false);
+            itsIBatteryToolManagerCallBack->reportToolError(cleared);
+        }
+    }
+    {
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        *ItsToolError = working;
+    }
+    // The record as stored (a copy: the status processing may change the stored one meanwhile).
+    itsIBatteryToolManagerCallBack->reportToolError(working);
 }
 
 // ==== end diag

@@ -239,7 +239,7 @@ public:
     void flashTool(int selector, double frequency, int first, int second, int third) override;
     void setLed(int first, int second, int third, int fourth) override;
     void setMultipleLeds(AllLedsStatus* leds) override;
-    int setTorqueCheck(int first, int second, int third, int fourth) override;
+    int setTorqueCheck(int identifier, int checkType, int skipAnalysis, int extra) override;
     void reportScannedBarcode(const OMString& barcode, bool flag) override;
     void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
                          const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) override;
@@ -312,8 +312,8 @@ public:
     int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override;
     // The text of the communication error counters and times ("readComErr").
     OMString getCommErrorReport() const;
-    // Both times and every counter back to 0 ("resetComErr").
-    void resetCommErrors();
+    // Both times and every counter back to 0 ("resetComErr"); the answer text.
+    OMString resetCommErrors();
     // The event log, oldest first ("log").
     OMString getLogListing() const;
     // ==== end diag
@@ -393,6 +393,9 @@ private:
     // ==== remote (private)
     // ==== end remote (private)
     // ==== diag (private)
+    // The torque check's analysis of the tool's answer byte: the tool-fault record's offset and span failures
+    // and values, reported to the client.
+    void analyseTorqueCheckAnswer(uint8_t answer, int32_t offset, int32_t span);
     // ==== end diag (private)
     // ==== text (private)
     // ==== end text (private)

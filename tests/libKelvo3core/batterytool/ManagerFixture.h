@@ -182,6 +182,91 @@ public:
     // ==== remote overrides
     // ==== end remote overrides
     // ==== diag overrides
+    // The torque check: the answer of the command write, and the shunt-calibration report with its status.
+    uint8_t commandAnswer = 0;
+    int shuntReport[4] = {0, 0, 0, 0};
+    int shuntStatus = 0;
+    using Session::sendCommand;
+    uint8_t sendCommand(uint16_t command) override
+    {
+        add("sendCommand " + std::to_string(command));
+        return commandAnswer;
+    }
+    int getShuntCalibrationReport(int& first, int& second, int& third, int& fourth) override
+    {
+        add("getShuntCalibrationReport");
+        first = shuntReport[0];
+        second = shuntReport[1];
+        third = shuntReport[2];
+        fourth = shuntReport[3];
+        return shuntStatus;
+    }
+    int flushAllTraceAndLog() override { return add("flushAllTraceAndLog"); }
+    int flushAllUsrInfo() override { return add("flushAllUsrInfo"); }
+    int getBatteryVoltage(RhpPositive& voltage) override
+    {
+        voltage = 3700;
+        return add("getBatteryVoltage");
+    }
+    int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) override
+    {
+        status = 1;
+        progression = 2;
+        return add("getGyroCalibrationStatus");
+    }
+    int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) override
+    {
+        text = "tuning logs";
+        return add("getLogsAfterMotorTuning " + std::to_string(erase));
+    }
+    int getStatusAfterMotorTuning(OMString& text) override
+    {
+        text = "tuning status";
+        return add("getStatusAfterMotorTuning");
+    }
+    int getTuningStatus(RhpPositive& status, RhpPositive& progression) override
+    {
+        status = 3;
+        progression = 4;
+        return add("getTuningStatus");
+    }
+    int getWirelessMode(bool& standalone) override
+    {
+        standalone = true;
+        return add("getWirelessMode");
+    }
+    int readADCDriver3(ADCDriver3BT&) override { return add("readADCDriver3"); }
+    int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
+    {
+        return add("readBatteryInfos " + std::to_string(type) + " " + std::to_string(version) + " " +
+                   std::to_string(soc) + " " + std::to_string(soh));
+    }
+    int readBatterySerialNumber(OMString& serial) override
+    {
+        serial = "B-77";
+        return add("readBatterySerialNumber");
+    }
+    int readCustomizedProtocol(UniqueIdentifier&) override { return add("readCustomizedProtocol"); }
+    int readDisplayButtonsStatus(bool& b1, bool&, bool&, bool&, bool&, bool&, bool& b7) override
+    {
+        b1 = true;
+        b7 = true;
+        return add("readDisplayButtonsStatus");
+    }
+    int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory&) override
+    {
+        return add("readRemovableAcccessoryParameters " + std::to_string(number));
+    }
+    int readTraces(OMString* text) override
+    {
+        return add(std::string("readTraces ") + (text != nullptr ? "set" : "null"));
+    }
+    int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override
+    {
+        raw = 5;
+        zeroPoint = 6;
+        return add("readTransducerTorque");
+    }
     // ==== end diag overrides
     // ==== text overrides
     // ==== end text overrides

@@ -28,7 +28,7 @@ constexpr const char* B = "itsBatteryToolManagerTarnSession is NULL !";
 constexpr const char* C = " itsBatteryToolManagerTarnSession is NULL ! no tool found !";
 constexpr const char* E = " itsBatteryToolManagerTarnSession is NULL ! ";
 
-OMList<uint32_t> options(std::initializer_list<uint32_t> values)
+OMList<uint32_t> listOf(const std::vector<uint32_t>& values)
 {
     OMList<uint32_t> list;
     for (uint32_t value : values)
@@ -111,6 +111,12 @@ public:
         return session;
     }
 
+    static Calls callsSince(const RecordingSession& session, size_t before)
+    {
+        const Calls all = session.calls();
+        return Calls(all.begin() + static_cast<long>(before), all.end());
+    }
+
 private:
     TarnStackSpecificationPkg::ITarnSession* m_ownStack = nullptr;
 };
@@ -131,13 +137,6 @@ struct EnterRow {
     const char* logged; // the one record, or null for none
 };
 
-OMList<uint32_t> listOf(const std::vector<uint32_t>& values)
-{
-    OMList<uint32_t> list;
-    for (uint32_t value : values)
-        list.add(value);
-    return list;
-}
 
 const std::vector<EnterRow>& enterRows()
 {
@@ -186,8 +185,7 @@ TEST_P(ManagerMaintenanceEntryTest, TheToolIsAskedInOrderAndTheMarkFollowsTheOpt
     EXPECT_EQ(row.result, manager->enterMaintenanceMode(listOf(row.services), row.withLiveResult,
                                                         row.fullMaintenance));
 
-    const Calls all = session->calls();
-    EXPECT_EQ(row.calls, Calls(all.begin() + static_cast<long>(before), all.end()));
+    EXPECT_EQ(row.calls, callsSince(*session, before));
     EXPECT_EQ(row.maintenanceMode, manager->isInMaintenanceMode());
     EXPECT_EQ(row.maintenanceMode, manager->getMbMaintenanceMode());
     // The live-result mark is set from the start of a live entry, whatever follows.
@@ -214,7 +212,7 @@ TEST_F(ManagerModesTest, LeavingAPlainMaintenanceClearsTheMarkAndEndsTheResultWa
 {
     RecordingSession* session = connectTool();
     ASSERT_NE(nullptr, session);
-    ASSERT_EQ(0, manager->enterMaintenanceMode(options({1, 2, 3, 5, 10, 11}), false, false));
+    ASSERT_EQ(0, manager->enterMaintenanceMode(listOf({1, 2, 3, 5, 10, 11}), false, false));
     ASSERT_TRUE(manager->isInMaintenanceMode());
     session->maintenanceAnswer = 126;
     SessionLogRecords recorded;
@@ -252,7 +250,7 @@ TEST_F(ManagerModesTest, LeavingALiveResultMaintenanceKeepsTheMarkAndSendsNoStop
     for (const ExitRow& row : rows) {
         session->legacyAnswer = 0;
         session->liveSubscriptionAnswer = 0;
-        ASSERT_EQ(0, manager->enterMaintenanceMode(options({7}), true, true)) << row.name;
+        ASSERT_EQ(0, manager->enterMaintenanceMode(listOf({7}), true, true)) << row.name;
         ASSERT_TRUE(manager->isInMaintenanceMode());
         session->liveSubscriptionAnswer = row.subscriptionAnswer;
         session->legacyAnswer = row.legacyAnswer;
@@ -261,8 +259,7 @@ TEST_F(ManagerModesTest, LeavingALiveResultMaintenanceKeepsTheMarkAndSendsNoStop
 
         EXPECT_EQ(row.result, manager->exitMaintenanceMode()) << row.name;
 
-        const Calls all = session->calls();
-        EXPECT_EQ(row.calls, Calls(all.begin() + static_cast<long>(before), all.end())) << row.name;
+        EXPECT_EQ(row.calls, callsSince(*session, before)) << row.name;
         EXPECT_FALSE(manager->isLiveResultSubscribed()) << row.name;
         EXPECT_TRUE(manager->isInMaintenanceMode()) << row.name;
         EXPECT_EQ(row.logged == nullptr ? 0 : 1, static_cast<int>(recorded.records().size())) << row.name;
@@ -287,7 +284,7 @@ TEST_F(ManagerModesTest, WithoutToolEachOperationAnswersItsFailureAndLogsItsText
     LogLevelScope level(Loggable::WARNING);
     const std::vector<MissingRow> rows = {
         {"activateLegacyMode", B, [](Manager& m) { return m.activateLegacyMode(true); }, 1},
-        {"enterMaintenanceMode", B, [](Manager& m) { return m.enterMaintenanceMode(options({1}), true, true); }, 1},
+        {"enterMaintenanceMode", B, [](Manager& m) { return m.enterMaintenanceMode(listOf({1}), true, true); }, 1},
         {"exitMaintenanceMode", B, [](Manager& m) { return m.exitMaintenanceMode(); }, 1},
         {"LoadPsetInCalibrationMode", B, [](Manager& m) { return m.LoadPsetInCalibrationMode(3); }, 5},
         {"goToAppMode", C, [](Manager& m) { return m.goToAppMode(2); }, 1},
@@ -533,11 +530,10 @@ TEST_F(ManagerModesTest, ACalibrationLoadIsCheckedOnNewerToolsAndFailuresReturnB
         EXPECT_EQ(row.result, manager->LoadPsetInCalibrationMode(3)) << row.name;
 
         EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("start loop...")) << row.name;
-        const Calls all = session->calls();
         Calls expected{"LoadPsetInCalibrationMode 3"};
         if (row.loadAnswer == 0)
             expected.push_back("getLoadedPSet 0 0");
-        EXPECT_EQ(expected, Calls(all.begin() + static_cast<long>(before), all.end())) << row.name;
+        EXPECT_EQ(expected, callsSince(*session, before)) << row.name;
         EXPECT_EQ(row.logged == nullptr ? 0u : 1u, recorded.records().size()) << row.name;
         if (row.logged != nullptr) {
             EXPECT_EQ(1, recorded.count(row.logged)) << row.name;
@@ -578,7 +574,7 @@ TEST_F(ManagerModesTest, WithLiveResultsACalibrationLoadNeitherStopsNorStartsThe
 {
     RecordingSession* session = connectTool();
     ASSERT_NE(nullptr, session);
-    ASSERT_EQ(0, manager->enterMaintenanceMode(options({7}), true, false));
+    ASSERT_EQ(0, manager->enterMaintenanceMode(listOf({7}), true, false));
     session->setMApplicationVersionLevel(70);
     session->loadedPSet = 3;
     session->setBRemoteTriggerPressed(true);

@@ -435,7 +435,7 @@ public:
     // value1 = word 0 + 65536 x word 1, value2 = word 2 & 0x1FFF of "SupervisorStatus" (at least 8 bytes): 0 or 1.
     virtual int readSupervisorStatus(uint32_t& value1, uint32_t& value2);
     // Bit 4 and bit 7 of the supervisor status value 1; false when the read fails.
-    bool isCalibrationRunning();
+    virtual bool isCalibrationRunning();
     bool isFormatNANDneeded();
     // Word index (0 to 42, else 5 without reading) of "SupervisorExtendedStatus" (at least 12 bytes): 0 or 1.
     virtual int readSupervisorExtendedStatus(int index, uint32_t& value);
@@ -561,11 +561,11 @@ public:
     virtual void getSelectPSet(const uint8_t* data, uint16_t wordCount);
     virtual void getSelectAP(const uint8_t* data, uint16_t wordCount);
     // Asks the tool by remote control to load the PSet: 0 when the request was written, else 5.
-    int32_t loadPSet(RhpPositive psetNumber);
+    virtual int32_t loadPSet(RhpPositive psetNumber);
     // The PSet the tool has loaded, into psetNumber (the request is built from its value on entry): 0, else 5.
     // Unless keepCalibrationNumber, a calibration number of a Lunet or LunetA tool is given back as the plain
     // PSet number.
-    int32_t getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber);
+    virtual int32_t getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber);
 
     // ---- Stored-data access reads -----------------------------------------------------------------------------
     // A list GUID: 0 or the decoder's status; 12 (nothing sent) when the interface version has no such list
@@ -588,7 +588,7 @@ public:
     // (LunetCom tools).
     virtual int32_t getPSetListForCalibration(PSetBTForCalibrationList& list);
     // Loads the PSet in calibration mode (the family's numbering): 0 when the request was written, else 5.
-    int32_t LoadPsetInCalibrationMode(RhpPositive psetNumber);
+    virtual int32_t LoadPsetInCalibrationMode(RhpPositive psetNumber);
 
     // ---- Deleting stored items --------------------------------------------------------------------------------
     // One delete request (the number's low 16 bits): 0, or 1 when it was not written.

@@ -17,6 +17,7 @@
 #include "utilities/ISystemCLI.h"
 
 // ==== modes includes
+#include "batterytool/msgStopWaitingForAResult.h"
 // ==== end modes includes
 // ==== reads includes
 // ==== end reads includes
@@ -1145,37 +1146,264 @@ OMString BatteryToolTarnDeviceManager::getHelp()
 
 // ==== modes ---------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::activateLegacyMode(bool /*legacy*/) { return 1; }
-int BatteryToolTarnDeviceManager::enterMaintenanceMode(const OMList<uint32_t>& /*services*/, bool /*withLiveResult*/,
-                                                       bool /*fullMaintenance*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::exitMaintenanceMode() { return 1; }
-int BatteryToolTarnDeviceManager::goToAppMode(uint8_t /*address*/) { return 1; }
-int BatteryToolTarnDeviceManager::goToBootMode(uint8_t /*address*/) { return 1; }
-bool BatteryToolTarnDeviceManager::isAPIHandled(int /*apiVersion*/) { return false; }
-bool BatteryToolTarnDeviceManager::isCalibrationRunning() { return false; }
-bool BatteryToolTarnDeviceManager::isInMaintenanceMode() { return false; }
-int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive /*psetNumber*/) { return 5; }
-int BatteryToolTarnDeviceManager::loadPSet(RhpPositive /*psetNumber*/, uint8_t /*readBackFlag*/) { return 4; }
-int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& /*path*/, uint8_t /*address*/) { return 1; }
+namespace {
 
-void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
+// The maintenance options whose entry without live result leaves the tool under remote control.
+constexpr uint32_t remoteControlOptions[] = {1, 2, 3, 5, 10, 11};
+
+bool isSuccessOrNotHandled(int status)
+{
+    return status == 0 || status == BatteryToolManagerTarnSession::statusNotHandled;
+}
+
+bool isMainDeviceAddress(uint8_t address)
+{
+    return address == 2 || address == 10;
+}
+
+} // namespace
+
+int BatteryToolTarnDeviceManager::activateLegacyMode(bool legacy)
+{
+    return forward("activateLegacyMode", missingB, [&](Session& s) { return s.setLegacyMode(legacy); });
+}
+
+int BatteryToolTarnDeviceManager::enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult,
+                                                       bool fullMaintenance)
+{
+    static const char* const operation = "enterMaintenanceMode";
+    return forward(operation, missingB, [&](Session& s) {
+        if (withLiveResult) {
+            mbLiveResultSubscribed = true;
+            int status = activateLegacyMode(true);
+            if (!isSuccessOrNotHandled(status)) {
+                logError(operation, "setMaintenanceMode Error = " + decimal(status));
+                return status;
+            }
+            status = s.setMaintenanceMode(true, services);
+            if (status != 0)
+                return status;
+            status = s.startLiveResultSubscription(this);
+            if (!isSuccessOrNotHandled(status))
+                logError(operation, "startLiveResultSubscription Error = " + decimal(status));
+            if (status == 0 && fullMaintenance)
+                mbMaintenanceMode = true;
+            return status;
+        }
+        const int status = s.setMaintenanceMode(true, services);
+        if (status != 0) {
+            logError(operation, "setMaintenanceMode Error = " + decimal(status));
+            return status;
+        }
+        bool remoteControl = true;
+        for (uint32_t option : remoteControlOptions)
+            remoteControl = remoteControl && services.find(option);
+        if (remoteControl)
+            mbMaintenanceMode = true;
+        return status;
+    });
+}
+
+int BatteryToolTarnDeviceManager::exitMaintenanceMode()
+{
+    static const char* const operation = "exitMaintenanceMode";
+    return forward(operation, missingB, [&](Session& s) {
+        const OMList<uint32_t> noOptions;
+        if (mbLiveResultSubscribed) {
+            mbLiveResultSubscribed = false;
+            int status = s.stopLiveResultSubscription();
+            if (!isSuccessOrNotHandled(status)) {
+                logError(operation, "stopLiveResultSubscription Error = " + decimal(status));
+                return status;
+            }
+            status = activateLegacyMode(false);
+            if (isSuccessOrNotHandled(status))
+                status = s.setMaintenanceMode(false, noOptions);
+            else
+                logError(operation, "setMaintenanceMode Error = " + decimal(status));
+            return status;
+        }
+        const int status = s.setMaintenanceMode(false, noOptions);
+        if (status != 0)
+            logError(operation, "setMaintenanceMode Error !");
+        mbMaintenanceMode = false;
+        s.send(new msgStopWaitingForAResult());
+        return status;
+    });
+}
+
+int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive psetNumber)
+{
+    static const char* const operation = "LoadPsetInCalibrationMode";
+    return forward(
+        operation, missingB,
+        [&](Session& s) {
+            if (!mbLiveResultSubscribed)
+                s.send(new msgStopWaitingForAResult());
+            int result = 0;
+            if (s.LoadPsetInCalibrationMode(psetNumber) != 0) {
+                logError(operation, " unable to load PSet");
+                result = 1;
+            } else if (s.getApplicationVersionLevel() > 65) {
+                RhpPositive loaded = 0;
+                const int status = s.getLoadedPSet(loaded, false);
+                if (status != 0) {
+                    logError(operation, " unable to check PSet!");
+                    result = status;
+                } else if (loaded != psetNumber) {
+                    result = 2;
+                }
+            }
+            if (mbLiveResultSubscribed || result != 0)
+                return result;
+            std::cout << "virtual Enum_BTPsetSelectRwResult BatteryToolTarnDeviceManagerImplementationPkg::"
+                         "BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive)start loop..."
+                      << std::endl;
+            // The watch that follows reports every new result without pressing the trigger again.
+            s.setBRemoteTriggerPressed(false);
+            if (startLoopWaitingForAResult() != 0)
+                result = 5;
+            return result;
+        },
+        5);
+}
+
+bool BatteryToolTarnDeviceManager::isCalibrationRunning()
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    if (itsBatteryToolManagerTarnSession != nullptr)
-        itsBatteryToolManagerTarnSession->flashTool(selector, frequency, first, second, third);
+    return itsBatteryToolManagerTarnSession != nullptr && itsBatteryToolManagerTarnSession->isCalibrationRunning();
 }
 
-void BatteryToolTarnDeviceManager::loadTMAFileBusy() {}
+bool BatteryToolTarnDeviceManager::isApiVersionSupported(uint32_t version)
+{
+    return version <= 62 && isApiVersionHandled(static_cast<int>(version));
+}
 
-void BatteryToolTarnDeviceManager::loadTMAFileFailure() {}
+bool BatteryToolTarnDeviceManager::isAPIHandled(int apiVersion)
+{
+    return apiVersion >= 0 && isApiVersionSupported(static_cast<uint32_t>(apiVersion));
+}
 
-void BatteryToolTarnDeviceManager::loadTMAFileProgress(int /*percent*/) {}
+bool BatteryToolTarnDeviceManager::isInMaintenanceMode()
+{
+    return mbMaintenanceMode;
+}
 
-void BatteryToolTarnDeviceManager::loadTMAFileSuccess() {}
+int BatteryToolTarnDeviceManager::withStackSession(const char* operation,
+                                                   const std::function<uint8_t(ITarnSession&)>& call)
+{
+    return forward(operation, missingC, [&](Session& s) {
+        ITarnSession* stackSession = s.getItsITarnSession();
+        if (stackSession == nullptr) {
+            logError(operation, " no TarnSession");
+            return 1;
+        }
+        return static_cast<int>(call(*stackSession));
+    });
+}
+
+int BatteryToolTarnDeviceManager::goToAppMode(uint8_t address)
+{
+    if (!isMainDeviceAddress(address))
+        return TarnDeviceManager::goToAppMode(address);
+    return withStackSession("goToAppMode", [address](ITarnSession& t) { return t.completeLoad(address); });
+}
+
+int BatteryToolTarnDeviceManager::goToBootMode(uint8_t address)
+{
+    return withStackSession("goToBootMode", [address](ITarnSession& t) { return t.prepareLoad(address); });
+}
+
+int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& path, uint8_t address)
+{
+    static const char* const operation = "loadTMAFile";
+    if (ItsITarnImageLoader == nullptr) {
+        logError(operation, " ItsITarnImageLoader is NULL !");
+        return 1;
+    }
+    if (!isMainDeviceAddress(address))
+        return TarnDeviceManager::loadTMAFile(path, address);
+    return forward(operation, missingC, [&](Session& s) {
+        ITarnSession* stackSession = s.getItsITarnSession();
+        if (stackSession == nullptr) {
+            logError(operation, " ITarnSession is NULL ! no tool found !");
+            return 1;
+        }
+        if (!ItsITarnImageLoader->selectActiveTarnSession(stackSession->getDeviceType())) {
+            logError(operation, "unable to select device to loadTMAFile");
+            return 1;
+        }
+        return ItsITarnImageLoader->load(OMString(path), this, address, false, false) == 0 ? 0 : 1;
+    });
+}
+
+int BatteryToolTarnDeviceManager::loadPSet(RhpPositive psetNumber, uint8_t readBackFlag)
+{
+    static const char* const operation = "loadPSet";
+    return forward(
+        operation, missingA,
+        [&](Session& s) {
+            if (s.loadPSet(psetNumber) != 0) {
+                logError(operation, " unable to load PSet");
+                return 1;
+            }
+            RhpPositive loaded = 0;
+            const int status = s.getLoadedPSet(loaded, readBackFlag == 1);
+            if (status != 0) {
+                logError(operation, " unable to check PSet!");
+                return status;
+            }
+            if (loaded != psetNumber)
+                return 2;
+            return s.isToolReadyToRun() ? 0 : 3;
+        },
+        4);
+}
+
+void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile. The request only queues
+    // an event to the session's thread.
+    forward("flashTool", missingE, [&](Session& s) {
+        s.flashTool(selector, frequency, first, second, third);
+        return 0;
+    });
+}
+
+void BatteryToolTarnDeviceManager::reportLoaderStatus(const char* operation,
+                                                      TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
+                                                      int progress, int loadError)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError(operation, " IBatteryToolManagerCallBack is NULL !");
+        return;
+    }
+    reportTMAStatus(status, progress, static_cast<TarnDeviceManagerSpecificationPkg::Enum_TMALoadError>(loadError));
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileBusy()
+{
+    reportLoaderStatus("loadTMAFileBusy", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_BUSY, 0, 0);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileFailure()
+{
+    reportLoaderStatus("loadTMAFileFailure", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_FAILURE, 0, 1);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileProgress(int percent)
+{
+    reportLoaderStatus("loadTMAFileProgress", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_PROGRESS, percent,
+                       0);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileSuccess()
+{
+    // The tool is back at the link's standard speed.
+    eCommSpeed = 2;
+    reportLoaderStatus("loadTMAFileSuccess", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_SUCCESS, 0, 0);
+}
 
 void BatteryToolTarnDeviceManager::lockBTBeforeSendingProgram()
 {

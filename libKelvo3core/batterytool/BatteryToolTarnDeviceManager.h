@@ -262,6 +262,8 @@ public:
     int LoadPsetInCalibrationMode(RhpPositive psetNumber) override;
     int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override;
     int loadTMAFile(const OMString& path, uint8_t address) override;
+    // The interface versions the manager serves: 1, 32 to 36 and 40 to 62.
+    static bool isApiVersionSupported(uint32_t version);
     // ==== end modes
 
     // ==== reads: parameter and status reads, parameter writes
@@ -387,6 +389,11 @@ private:
     int deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set);
 
     // ==== modes (private)
+    // Under the lock, the call on the tool's stack session and its status; 1 without either (logged).
+    int withStackSession(const char* operation, const std::function<uint8_t(ITarnSession&)>& call);
+    // One firmware-load report to the client; without a client logged under the operation.
+    void reportLoaderStatus(const char* operation, TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
+                            int progress, int loadError);
     // ==== end modes (private)
     // ==== reads (private)
     // ==== end reads (private)

@@ -176,6 +176,79 @@ public:
     uint16_t deviceStatus = 0;
 
     // ==== modes overrides
+    // The answers of the mode and program-load operations (each call recorded), the PSet the tool reports as
+    // loaded and whether a calibration runs. Events sent to the session are kept by id, then sent.
+    int legacyAnswer = 0;
+    int maintenanceAnswer = 0;
+    int liveSubscriptionAnswer = 0;
+    int psetLoadAnswer = 0;
+    int psetCheckAnswer = 0;
+    RhpPositive loadedPSet = 0;
+    bool calibrationRunning = false;
+    int setLegacyMode(bool legacy) override
+    {
+        add("setLegacyMode " + std::to_string(legacy));
+        return legacyAnswer;
+    }
+    int setMaintenanceMode(bool enter, const OMList<uint32_t>& services) override
+    {
+        std::string list;
+        for (uint32_t service : services)
+            list += (list.empty() ? "" : ",") + std::to_string(service);
+        add("setMaintenanceMode " + std::to_string(enter) + " [" + list + "]");
+        return maintenanceAnswer;
+    }
+    int startLiveResultSubscription(TarnStackSpecificationPkg::ITarnSubscriptionCallback* receiver) override
+    {
+        add(std::string("startLiveResultSubscription ") + (receiver != nullptr ? "set" : "null"));
+        return liveSubscriptionAnswer;
+    }
+    int stopLiveResultSubscription() override
+    {
+        add("stopLiveResultSubscription");
+        return liveSubscriptionAnswer;
+    }
+    int32_t loadPSet(RhpPositive number) override
+    {
+        add("loadPSet " + std::to_string(number));
+        return psetLoadAnswer;
+    }
+    int32_t LoadPsetInCalibrationMode(RhpPositive number) override
+    {
+        add("LoadPsetInCalibrationMode " + std::to_string(number));
+        return psetLoadAnswer;
+    }
+    int32_t getLoadedPSet(RhpPositive& number, bool keepCalibrationNumber) override
+    {
+        add("getLoadedPSet " + std::to_string(number) + " " + std::to_string(keepCalibrationNumber));
+        number = loadedPSet;
+        return psetCheckAnswer;
+    }
+    bool isCalibrationRunning() override
+    {
+        add("isCalibrationRunning");
+        return calibrationRunning;
+    }
+    void flashTool(int led, double frequency, int count, int onTime, int offTime) override
+    {
+        add("flashTool " + std::to_string(led) + " " + std::to_string(frequency) + " " + std::to_string(count) + " " +
+            std::to_string(onTime) + " " + std::to_string(offTime));
+    }
+    using Session::send;
+    bool send(IOxfEvent* event) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_sentEventIds.push_back(event->getId());
+        }
+        return Session::send(event);
+    }
+    std::vector<IOxfEvent::ID> sentEvents() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_sentEventIds;
+    }
+    std::vector<IOxfEvent::ID> m_sentEventIds;
     // ==== end modes overrides
     // ==== reads overrides
     // ==== end reads overrides

@@ -1433,7 +1433,15 @@ void BatteryToolTarnDeviceManager::commErrorCallback(int code)
 
 // ==== text ------------------------------------------------------------------------------------------------------
 
-void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl() {}
+// Endurancy mode, then maintenance with the options C, D, E, F, G, K and L (the triggers, the reverse and action
+// buttons, exit at disconnection, no sleep) and the full maintenance flag; the commands' answers are dropped.
+void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    BatteryToolManagerTextCommands::setEndurancyMode(*this, {OMString(), OMString("1")});
+    BatteryToolManagerTextCommands::enterMaintenanceMode(*this, {OMString(), OMString("CDEFGKL")}, true);
+}
 
 // ==== end text
 

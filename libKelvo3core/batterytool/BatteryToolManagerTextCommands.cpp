@@ -28,7 +28,13 @@ public:
     {
         return manager.itsBatteryToolManagerTarnSession;
     }
-    static void setEnduranceMode(Manager& manager, bool enabled) { manager.mbEnduranceMode = enabled; }
+    // Under the lock, like the manager's other marks.
+    static void setEnduranceMode(Manager& manager, bool enabled)
+    {
+        ScopeOMProtected guard(&manager.managerLock);
+        guard.lock();
+        manager.mbEnduranceMode = enabled;
+    }
 };
 
 namespace {

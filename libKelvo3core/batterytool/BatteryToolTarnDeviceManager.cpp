@@ -1835,7 +1835,15 @@ void BatteryToolTarnDeviceManager::analyseTorqueCheckAnswer(uint8_t answer, int3
 
 // ==== text ------------------------------------------------------------------------------------------------------
 
-void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl() {}
+// Endurancy mode, then maintenance with the options C, D, E, F, G, K and L (the triggers, the reverse and action
+// buttons, exit at disconnection, no sleep) and the full maintenance flag; the commands' answers are dropped.
+void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    BatteryToolManagerTextCommands::setEndurancyMode(*this, {OMString(), OMString("1")});
+    BatteryToolManagerTextCommands::enterMaintenanceMode(*this, {OMString(), OMString("CDEFGKL")}, true);
+}
 
 // ==== end text
 

@@ -6,7 +6,7 @@
 #pragma once
 
 // The record types of its operations are those of the manager's interface.
-#include "batterytool/Enum_BTAPIVersion.h"
+#include "toolframes/Enum_BTAPIVersion.h"
 #include "batterytool/IBatteryToolManager.h"
 
 #include <cstdint>

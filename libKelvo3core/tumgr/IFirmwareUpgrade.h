@@ -13,6 +13,8 @@
 
 class IFirmwareUpgrade {
 public:
+    using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
+
     IFirmwareUpgrade() = default;
     virtual ~IFirmwareUpgrade() = default;
 

@@ -394,7 +394,8 @@ int BatteryToolVELU::sendGetBatteryInfos(uint32_t& batteryType, uint32_t& batter
 }
 int BatteryToolVELU::sendGetBatterySerialNumber(OMString& serialNumber)
 {
-    return forward("sendGetBatterySerialNumber", 1, [&](Manager& m) { return m.readBatterySerialNumber(serialNumber); });
+    return forward("sendGetBatterySerialNumber", 1,
+                   [&](Manager& m) { return m.readBatterySerialNumber(serialNumber); });
 }
 int BatteryToolVELU::sendGetResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
                                         bool& bCurveByType, uint32_t& uiNbTotalResult)
@@ -671,7 +672,8 @@ int BatteryToolVELU::sendSelectPsetInMaintenanceMode(RhpPositive psetNumber)
 }
 int BatteryToolVELU::sendSetClearTighteningCounter(uint16_t value)
 {
-    return forward("sendSetClearTighteningCounter", 1, [value](Manager& m) { return m.setClearTighteningCounter(value); });
+    return forward("sendSetClearTighteningCounter", 1,
+                   [value](Manager& m) { return m.setClearTighteningCounter(value); });
 }
 int BatteryToolVELU::sendSetPlayMsg(uint16_t value)
 {

@@ -16,15 +16,20 @@ namespace facadeforwardingtest {
 
 using FacadeTestSupport::describe;
 using FacadeTestSupport::FacadeFixture;
-using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
-using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
 using FacadeTestSupport::join;
 using FacadeTestSupport::TestFacade;
+
+// The main and the display board.
+const TarnDeviceManagerSpecificationPkg::Enum_FixAddressType kMain =
+    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
+const TarnDeviceManagerSpecificationPkg::Enum_FixAddressType kDisplay =
+    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
 
 // The tool platform the connection reaches through the facade.
 using Platform = BatteryToolVELU_Interface::IBatteryToolVELU;
 static_assert(std::is_base_of<Platform, TestFacade>::value, "");
-static_assert(std::is_base_of<IDeviceMgmtForVELU, Platform>::value && std::is_base_of<IToolLedsActivation, Platform>::value
+static_assert(std::is_base_of<IDeviceMgmtForVELU, Platform>::value
+                  && std::is_base_of<IToolLedsActivation, Platform>::value
                   && std::is_base_of<BatteryToolVELU_Interface::IBatteryToolVELU_Common, Platform>::value
                   && std::is_base_of<IBatteryToolTuning, Platform>::value
                   && std::is_base_of<IFirmwareUpgrade, Platform>::value,
@@ -108,9 +113,9 @@ std::vector<Row> rows(Objects& o)
         {[&](TestFacade& f) { return f.sendStopSubscription(); }, "stopSubscription"},
         {[&](TestFacade& f) { return f.sendTUParameter(&o.config); }, "setTUParameter" + join({p(&o.config)})},
         {[&](TestFacade& f) { return f.sendUpdateTime(); }, "updateTime"},
-        {[&](TestFacade& f) { return f.sendInitSynchronisation(Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND); }, "getSync(10)"},
-        {[&](TestFacade& f) { return f.sendGetSync(Enum_FIX_ADDRESS_BATTERY_TOOL); }, "getSync(2)"},
-        {[&](TestFacade& f) { return f.sendSetComm(Enum_FIX_ADDRESS_BATTERY_TOOL, Enum_BTCommInfoType(115200)); },
+        {[&](TestFacade& f) { return f.sendInitSynchronisation(kDisplay); }, "getSync(10)"},
+        {[&](TestFacade& f) { return f.sendGetSync(kMain); }, "getSync(2)"},
+        {[&](TestFacade& f) { return f.sendSetComm(kMain, Enum_BTCommInfoType(115200)); },
          "setCommSpeed(2,115200)"},
         {[&](TestFacade& f) { return f.sendSetWirelessMode(true); }, "setWirelessMode(1)"},
         {[&](TestFacade& f) { return f.sendGetWirelessMode(o.flag); }, "getWirelessMode" + join({p(&o.flag)})},
@@ -122,21 +127,21 @@ std::vector<Row> rows(Objects& o)
         {[&](TestFacade& f) { return f.readSupervisorStatus(o.u1, o.u2); },
          "readSupervisorStatus" + join({p(&o.u1), p(&o.u2)})},
         {[&](TestFacade& f) {
-             return f.readBank(Enum_FIX_ADDRESS_BATTERY_TOOL, Enum_BTBankType(3), 0x1000u, uint8_t(8), o.buffer);
+             return f.readBank(kMain, Enum_BTBankType(3), 0x1000u, uint8_t(8), o.buffer);
          },
          "readBank" + join({"2", "3", "4096", "8", p(o.buffer)})},
-        {[&](TestFacade& f) { return f.readCommInfo(Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND, Enum_BTCommInfoType(15), o.buffer); },
+        {[&](TestFacade& f) { return f.readCommInfo(kDisplay, Enum_BTCommInfoType(15), o.buffer); },
          "readCommInfo" + join({"10", "15", p(o.buffer)})},
-        {[&](TestFacade& f) { return f.sendCheckTask(Enum_FIX_ADDRESS_BATTERY_TOOL, 200); }, "checkTask(2,200)"},
-        {[&](TestFacade& f) { return f.sendGetBankInfo(Enum_FIX_ADDRESS_BATTERY_TOOL, o.u1); },
+        {[&](TestFacade& f) { return f.sendCheckTask(kMain, 200); }, "checkTask(2,200)"},
+        {[&](TestFacade& f) { return f.sendGetBankInfo(kMain, o.u1); },
          "getBankInfo" + join({"2", p(&o.u1)})},
-        {[&](TestFacade& f) { return f.sendGetModelVariant(Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND, o.s1, o.s2, uint8_t(9)); },
+        {[&](TestFacade& f) { return f.sendGetModelVariant(kDisplay, o.s1, o.s2, uint8_t(9)); },
          "getModelVariant" + join({"10", p(&o.s1), p(&o.s2), "9"})},
-        {[&](TestFacade& f) { return f.sendGoToAppMode(Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND); }, "goToAppMode(10)"},
-        {[&](TestFacade& f) { return f.sendGoToBootMode(Enum_FIX_ADDRESS_BATTERY_TOOL); }, "goToBootMode(2)"},
+        {[&](TestFacade& f) { return f.sendGoToAppMode(kDisplay); }, "goToAppMode(10)"},
+        {[&](TestFacade& f) { return f.sendGoToBootMode(kMain); }, "goToBootMode(2)"},
         {[&](TestFacade& f) { return f.sendSetBootOptions(true, 7u); }, "setBootOptions(1,7)"},
-        {[&](TestFacade& f) { return f.sendStartTask(Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND, 3); }, "startTask(10,3)"},
-        {[&](TestFacade& f) { return f.writeBank(Enum_FIX_ADDRESS_BATTERY_TOOL, Enum_BTBankType(4), uint8_t(1), o.buffer); },
+        {[&](TestFacade& f) { return f.sendStartTask(kDisplay, 3); }, "startTask(10,3)"},
+        {[&](TestFacade& f) { return f.writeBank(kMain, Enum_BTBankType(4), uint8_t(1), o.buffer); },
          "writeBank" + join({"2", "4", "1", p(o.buffer)})},
         {[&](TestFacade& f) { return f.getBatteryVoltage(o.u1); }, "getBatteryVoltage" + join({p(&o.u1)})},
         {[&](TestFacade& f) { return f.getGyroCalibrationStatus(o.u1, o.u2); },
@@ -144,7 +149,8 @@ std::vector<Row> rows(Objects& o)
         {[&](TestFacade& f) { return f.getResetFactoryStatus(o.u1, o.u2); },
          "getTuningStatus" + join({p(&o.u1), p(&o.u2)})},
         {[&](TestFacade& f) { return f.getTuningStatus(o.u2, o.u1); }, "getTuningStatus" + join({p(&o.u2), p(&o.u1)})},
-        {[&](TestFacade& f) { return f.readCustomizedProtocol(o.guid); }, "readCustomizedProtocol" + join({p(&o.guid)})},
+        {[&](TestFacade& f) { return f.readCustomizedProtocol(o.guid); },
+         "readCustomizedProtocol" + join({p(&o.guid)})},
         {[&](TestFacade& f) { return f.readRemovableAcccessoryParameters(3, *at<RemovableAccessory>(1)); },
          "readRemovableAcccessoryParameters" + join({"3", p(at<void>(1))})},
         {[&](TestFacade& f) { return f.readStaticOrDynamicToolParameters(o.text); },
@@ -195,8 +201,8 @@ std::vector<Row> rows(Objects& o)
          false},
         {[&](TestFacade& f) { return f.sendRemoteControlSelectModeFixture(o.mode); },
          "remoteControlSelectModeFixture(1)", 1, false},
-        {[&](TestFacade& f) { return f.sendRemoteControlUnpressTriggerFixture(); }, "remoteControlUnpressTriggerFixture",
-         1, false},
+        {[&](TestFacade& f) { return f.sendRemoteControlUnpressTriggerFixture(); },
+         "remoteControlUnpressTriggerFixture", 1, false},
         {[&](TestFacade& f) { return f.sendToolOutputsControl(5); }, "setToolOutputsControl(5)", 1, false},
         {[&](TestFacade& f) { return f.getSessionNumber(); }, "getSessionNumber", 0, false},
         {[&](TestFacade& f) { return f.sendPSet(at<Cycle>(1), at<RunReverseParam>(2), at<ToolParameters>(3),
@@ -303,7 +309,7 @@ TEST_F(FacadeForwardingTest, TheDeviceManagementAndLedOperationsReachTheManager)
     // The firmware file goes to the manager as a copy.
     manager.calls.clear();
     const OMString file("image.tma");
-    EXPECT_EQ(manager.answer, facade.sendLoadTMAFile(file, Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND));
+    EXPECT_EQ(manager.answer, facade.sendLoadTMAFile(file, kDisplay));
     ASSERT_EQ(1u, manager.calls.size());
     EXPECT_EQ(0u, manager.calls[0].rfind("loadTMAFile(@", 0));
     EXPECT_NE("loadTMAFile" + join({describe(&file), "10"}), manager.calls[0]);

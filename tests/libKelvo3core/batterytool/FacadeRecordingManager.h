@@ -749,7 +749,8 @@ public:
     }
     int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
     {
-        record(std::string("readBatteryInfos") + join({describe(&type), describe(&version), describe(&soc), describe(&soh)}));
+        record(std::string("readBatteryInfos")
+               + join({describe(&type), describe(&version), describe(&soc), describe(&soh)}));
         return static_cast<int>(answer);
     }
     int readBatterySerialNumber(OMString& serial) override

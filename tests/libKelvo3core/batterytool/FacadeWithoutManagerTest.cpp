@@ -12,7 +12,6 @@ namespace facadewithoutmanagertest {
 
 using FacadeTestSupport::FacadeFixture;
 using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
-using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
 using FacadeTestSupport::TestFacade;
 
 const char* const kNull = "getItsIBatteryToolManager() is NULL";

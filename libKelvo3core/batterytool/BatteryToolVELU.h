@@ -44,6 +44,7 @@ public:
         itsIBTMachineForBatteryToolVELU = receiver;
     }
     void setToolId(int32_t toolId) override { unitIndex = toolId; }
+    virtual bool INIT_Subscription() = 0;
 
     // ---- Device management -----------------------------------------------------------------------------------
     void forceDisconnectTool() override;

@@ -1417,30 +1417,29 @@ void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* leds)
 
 // ---- Boot options and tasks ---------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::setBootOptions(uint8_t option, uint32_t value)
+int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std::function<void(ITarnSession&)>& call)
 {
-    return forward("setBootOptions", missingC, [&](Session& s) {
+    return forward(function, missingC, [&](Session& s) {
         ITarnSession* stack = s.getItsITarnSession();
         if (stack == nullptr) {
-            logError("setBootOptions", " no TarnSession");
+            logError(function, " no TarnSession");
             return 1;
         }
-        stack->setBootOptions(option, value);
+        // The stack session answers nothing: the request counts as made.
+        call(*stack);
         return 0;
     });
 }
 
+int BatteryToolTarnDeviceManager::setBootOptions(uint8_t option, uint32_t value)
+{
+    return onStackSession("setBootOptions", [&](ITarnSession& stack) { stack.setBootOptions(option, value); });
+}
+
 int BatteryToolTarnDeviceManager::startTask(uint32_t channel, uint8_t task)
 {
-    return forward("startTask", missingC, [&](Session& s) {
-        ITarnSession* stack = s.getItsITarnSession();
-        if (stack == nullptr) {
-            logError("startTask", " no TarnSession");
-            return 1;
-        }
-        stack->startTask(task, static_cast<uint8_t>(channel));
-        return 0;
-    });
+    return onStackSession("startTask",
+                          [&](ITarnSession& stack) { stack.startTask(task, static_cast<uint8_t>(channel)); });
 }
 
 // ---- Reconnection -------------------------------------------------------------------------------------------------

@@ -412,6 +412,8 @@ private:
     // ==== remote (private)
     // The ERROR record of an operation whose session answered a failure.
     int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
+    // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
+    int onStackSession(const char* function, const std::function<void(ITarnSession&)>& call);
     // Asks the statechart to terminate and waits, bounded, until it has; then ends the thread and waits for it.
     void endOwnThread();
     std::atomic<int32_t> topState{stateNone};

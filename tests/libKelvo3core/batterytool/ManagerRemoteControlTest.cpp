@@ -117,9 +117,7 @@ TEST_F(ManagerRemoteControlTest, ThePressArmsTheResultWatchWithTheToolsCountAndT
     session->setBRemoteTriggerPressed(false);
     ASSERT_EQ(0, manager->startLoopWaitingForAResult());
     ASSERT_TRUE(eventually([&] { return session->getResultWatchState() == Session::watchWaiting; }));
-    session->answer = 37;
-    EXPECT_EQ(37, manager->remoteControlUnpressTrigger());
-    session->answer = 0;
+    // (a refused release leaves the watch alone: the table test shows its record)
     EXPECT_EQ(0, manager->remoteControlUnpressTrigger());
     EXPECT_FALSE(session->getBRemoteTriggerPressed());
     EXPECT_TRUE(eventually([&] { return session->getResultWatchState() == Session::watchIdle; }));

@@ -757,10 +757,10 @@ public:
     // ---- Remote control through "Mode" ------------------------------------------------------------------------
     // Releases the trigger ("Mode": 0x0210, 0): 0, or 1. When a tightening was running, returns only once its
     // result has been found (or the session disconnects, or the wait's bound is reached).
-    int remoteControlUnpressTrigger();
+    virtual int remoteControlUnpressTrigger();
     // The fixture's press and release ("Mode": 0x0610, 1 / 0): 0, or 1.
-    int remoteControlPressTriggerFixture();
-    int remoteControlUnpressTriggerFixture();
+    virtual int remoteControlPressTriggerFixture();
+    virtual int remoteControlUnpressTriggerFixture();
     // ---- Queries through "Mode" -------------------------------------------------------------------------------
     // The seven display-button flags (bits 4, 5, 6, 3, 2, 1, 0 of the answer's second word): 0, or 1.
     virtual int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,

@@ -22,6 +22,15 @@
 // ==== reads includes
 // ==== end reads includes
 // ==== remote includes
+#include "batterytool/msgStartWaitingForAResult.h"
+#include "batterytool/msgStopWaitingForAResult.h"
+#include "framework/IOxfEvent.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "toolparams/ToolParameters.h"
+#include "toolstatus/AllLedsStatus.h"
+
+#include <chrono>
+#include <vector>
 // ==== end remote includes
 // ==== diag includes
 #include "batterytool/BTManagerCommErrorReport.h"
@@ -173,7 +182,7 @@ void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
             itsBatteryToolManagerTarnSession = nullptr;
         }
     }
-    send(new evTerminate());
+    endOwnThread();
 }
 
 void BatteryToolTarnDeviceManager::setBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
@@ -1518,18 +1527,89 @@ int BatteryToolTarnDeviceManager::readAPIVersion(OMString& apiVersionText, OMStr
 
 // ==== remote ----------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::remoteControlPressTrigger() { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlPressTriggerFixture() { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlSelectMode(uint32_t /*mode*/) { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlSelectModeFixture(uint32_t /*mode*/) { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlUnpressTrigger() { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlUnpressTriggerFixture() { return 1; }
-int BatteryToolTarnDeviceManager::setBootOptions(uint8_t /*option*/, uint32_t /*value*/) { return 1; }
-void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& /*pattern*/) {}
-int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t /*outputs*/) { return 1; }
-int BatteryToolTarnDeviceManager::startTask(uint32_t /*channel*/, uint8_t /*task*/) { return 1; }
-void BatteryToolTarnDeviceManager::reconnectTool() {}
-int BatteryToolTarnDeviceManager::startLoopWaitingForAResult() { return 1; }
+int BatteryToolTarnDeviceManager::logFailure(const char* function, const char* message, int status, int line) const
+{
+    if (status != 0)
+        logError(function, message, line);
+    return status;
+}
+
+// ---- Remote control and outputs ---------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::remoteControlPressTrigger()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setBRemoteTriggerPressed(true);
+    else
+        logError("remoteControlPressTrigger", missingSessionText(missingA));
+    // The session's result watch presses the trigger on every check that finds no new result.
+    return startLoopWaitingForAResult();
+}
+
+int BatteryToolTarnDeviceManager::remoteControlUnpressTrigger()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("remoteControlUnpressTrigger", missingSessionText(missingA));
+        return 1;
+    }
+    itsBatteryToolManagerTarnSession->setBRemoteTriggerPressed(false);
+    // The session's wait for a running tightening's result is bounded and ends when the tool disconnects.
+    const int status = itsBatteryToolManagerTarnSession->remoteControlUnpressTrigger();
+    if (status == 0)
+        itsBatteryToolManagerTarnSession->send(new msgStopWaitingForAResult());
+    else
+        logError("remoteControlUnpressTrigger", " remoteControlUnpressTrigger NOK!");
+    return status;
+}
+
+int BatteryToolTarnDeviceManager::remoteControlPressTriggerFixture()
+{
+    return forward("remoteControlPressTriggerFixture", missingA, [this](Session& s) {
+        return logFailure("remoteControlPressTriggerFixture", " remoteControlPressTriggerFixture NOK!",
+                          s.remoteControlPressTriggerFixture());
+    });
+}
+
+int BatteryToolTarnDeviceManager::remoteControlUnpressTriggerFixture()
+{
+    return forward("remoteControlUnpressTriggerFixture", missingA, [this](Session& s) {
+        return logFailure("remoteControlUnpressTriggerFixture", " remoteControlUnpressTriggerFixture NOK!",
+                          s.remoteControlUnpressTriggerFixture());
+    });
+}
+
+int BatteryToolTarnDeviceManager::remoteControlSelectMode(uint32_t mode)
+{
+    return forward("remoteControlSelectMode", missingA, [&](Session& s) {
+        return logFailure("remoteControlSelectMode", " selectRemoteControlMode NOK!", s.selectRemoteControlMode(mode));
+    });
+}
+
+int BatteryToolTarnDeviceManager::remoteControlSelectModeFixture(uint32_t mode)
+{
+    return forward("remoteControlSelectModeFixture", missingA, [&](Session& s) {
+        return logFailure("remoteControlSelectModeFixture", " selectRemoteControlMode NOK!",
+                          s.selectRemoteControlModeFixture(mode));
+    });
+}
+
+int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t outputs)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("setToolOutputsControl", " setToolOutputsControl is NULL !");
+        return 1;
+    }
+    return logFailure("setToolOutputsControl", " setToolOutputsControl NOK!",
+                      itsBatteryToolManagerTarnSession->setToolOutputsControl(outputs));
+}
+
+// ---- LEDs ---------------------------------------------------------------------------------------------------------
 
 void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int fourth)
 {
@@ -1542,15 +1622,156 @@ void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int 
         logError("setLed", missingSessionText(missingA));
 }
 
-void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* /*leds*/) {}
-
-void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* /*session*/, uint8_t reference,
-                                                        const uint16_t* words, uint16_t count)
+void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& pattern)
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    if (itsBatteryToolManagerTarnSession == nullptr)
+    AllLedsStatus leds;
+    Enum_SerializationType form = SERIALIZATION_AUTODETECTION;
+    if (!leds.unserialize(pattern, form)) {
+        logError("setMultipleLeds", " LedsPattern persistence error !");
         return;
+    }
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setMultipleLeds(&leds);
+}
+
+void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* leds)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (leds != nullptr && itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setMultipleLeds(leds);
+}
+
+// ---- Boot options and tasks ---------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std::function<void(ITarnSession&)>& call)
+{
+    return forward(function, missingC, [&](Session& s) {
+        ITarnSession* stack = s.getItsITarnSession();
+        if (stack == nullptr) {
+            logError(function, " no TarnSession");
+            return 1;
+        }
+        // The stack session answers nothing: the request counts as made.
+        call(*stack);
+        return 0;
+    });
+}
+
+int BatteryToolTarnDeviceManager::setBootOptions(uint8_t option, uint32_t value)
+{
+    return onStackSession("setBootOptions", [&](ITarnSession& stack) { stack.setBootOptions(option, value); });
+}
+
+int BatteryToolTarnDeviceManager::startTask(uint32_t channel, uint8_t task)
+{
+    return onStackSession("startTask",
+                          [&](ITarnSession& stack) { stack.startTask(task, static_cast<uint8_t>(channel)); });
+}
+
+// ---- Reconnection -------------------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::reconnectTool()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("reconnectTool", " no tool connected");
+        return;
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError("reconnectTool", " IBatteryToolManagerCallBack is null !");
+        return;
+    }
+    bool running = false;
+    if (itsIBatteryToolManagerCallBack->isToolRunning(running) != 0) {
+        logError("reconnectTool", "Cannot read Tool Running Status!");
+        return;
+    }
+    if (running) {
+        logError("reconnectTool", " Cannot reconnect tool during a tightening !");
+        return;
+    }
+    bToolParametersRead = false;
+    MarkUpPSBuffer buffer;
+    if (itsBatteryToolManagerTarnSession->getToolParameters().Store(&buffer) == 0) {
+        const OMString text = buffer.getBuffer();
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT, text);
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, text);
+    } else {
+        logError("reconnectTool", " Error when loading ToolParameters from TarnSession");
+    }
+    bToolParametersRead = true;
+}
+
+// ---- The result watch ---------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::startLoopWaitingForAResult()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("startLoopWaitingForAResult", missingSessionText(missingA));
+        return 1;
+    }
+    uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+    bool curveByType = false;
+    const int status = itsBatteryToolManagerTarnSession->readResultCount(results, curvesOk, curvesNok, curveByType, total);
+    if (status != 0) {
+        logError("startLoopWaitingForAResult", " readResultCount NOK!");
+        return status;
+    }
+    // Stored before the start is queued, so that the watch's first check compares with this count.
+    itsBatteryToolManagerTarnSession->setILastResultCount(static_cast<int32_t>(results));
+    itsBatteryToolManagerTarnSession->send(new msgStartWaitingForAResult());
+    return 0;
+}
+
+// ---- Reports and plain setters ------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::reportIdentifier(const OMString& identifier, bool flag)
+{
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportIdentifier(identifier, flag);
+}
+
+void BatteryToolTarnDeviceManager::reportDeviceNotification(int32_t /*notification*/) {}
+
+void BatteryToolTarnDeviceManager::saveToolHistory()
+{
+    toolHistory.refresh();
+}
+
+void BatteryToolTarnDeviceManager::setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters)
+{
+    for (size_t i = 0; i < counters.size(); ++i)
+        tCommErrorCounters[i] = counters[i];
+}
+
+// ---- Subscriptions and device callbacks ---------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* session, uint8_t reference,
+                                                        const uint16_t* words, uint16_t count)
+{
+    if (session == nullptr) {
+        logError("subscriptionCallback", " pTarnSession is null !");
+        return;
+    }
+    if (typeOf(session) != typeBatteryTool) {
+        logError("subscriptionCallback", " DEVICE TYPE UNKNOW Type device detected");
+        return;
+    }
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("subscriptionCallback", " TYPE_BATTERY_TOOL ItsBatteryToolManagerTarnSession is NULL !");
+        return;
+    }
+    // The session puts the words into the tool's byte order in place: the stack's buffer stays untouched.
     std::vector<uint16_t> copy(words, words + count);
     itsBatteryToolManagerTarnSession->subscriptionCallback(reference, copy.data(), count);
 }
@@ -1578,10 +1799,14 @@ void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
                  " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
 }
 
+// ---- Statechart ---------------------------------------------------------------------------------------------------
+
 bool BatteryToolTarnDeviceManager::startBehavior()
 {
     if (isBehaviorStarted())
         return false;
+    // The manager belongs to its owner: its thread never deletes it.
+    setShouldDeleteThread(false);
     const bool started = OMReactive::startBehavior();
     if (started)
         start();
@@ -1590,21 +1815,55 @@ bool BatteryToolTarnDeviceManager::startBehavior()
 
 void BatteryToolTarnDeviceManager::enterDefaultState()
 {
-    itsState = Active;
-    stateWord2 = 0;
-    stateWord3 = 0;
+    topState = stateActive;
+    pushNullConfig();
+    activeSubState = stateStarting;
+    activeLeaf = stateStarting;
 }
 
 IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
 {
     IOxfEvent* event = getCurrentEvent();
-    if (event == nullptr || itsState != Active)
+    if (event == nullptr)
         return NotConsumed;
-    if (event->getId() == evTerminate::Id) {
-        itsState = Ended;
+    const int32_t leaf = activeLeaf.load();
+    if (leaf == stateStarting && event->getId() == OMNullEventId) {
+        popNullConfig();
+        activeSubState = stateIdle;
+        activeLeaf = stateIdle;
         return Consumed;
     }
-    return NotConsumed;
+    if (leaf != stateStarting && leaf != stateIdle)
+        return NotConsumed;
+    if (event->getId() != evTerminate::Id)
+        return NotConsumed;
+    if (activeSubState.load() == stateStarting)
+        popNullConfig();
+    activeSubState = stateNone;
+    markTerminated();
+    return Consumed;
+}
+
+void BatteryToolTarnDeviceManager::destroy()
+{
+    std::lock_guard<std::mutex> hold(terminationLock);
+    behaviourTerminated = true;
+    terminationDone.notify_all();
+}
+
+void BatteryToolTarnDeviceManager::endOwnThread()
+{
+    if (ownThreadEnded.exchange(true))
+        return;
+    if (isBehaviorStarted()) {
+        send(new evTerminate());
+        std::unique_lock<std::mutex> hold(terminationLock);
+        if (!terminationDone.wait_for(hold, std::chrono::milliseconds(BatteryToolManagerTimings::terminationWaitMs()),
+                                      [this] { return behaviourTerminated; }))
+            logError("shutdown", " the manager's behaviour did not terminate in time");
+    }
+    // Ends the loop and waits for the thread: nothing of the manager runs on it afterwards.
+    cleanupThread();
 }
 
 // ==== end remote

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -292,6 +293,26 @@ public:
     // Reads the tool's result count into the session and starts the session's result watch: 0, 1 without a
     // tool, else the count read's code.
     int startLoopWaitingForAResult();
+    // The scanned identifier to the client (nothing without a client).
+    void reportIdentifier(const OMString& identifier, bool flag);
+    // No effect.
+    void reportDeviceNotification(int32_t notification);
+    void saveToolHistory();
+    // Plain setters.
+    void setECommSpeed(uint32_t speed) { eCommSpeed = speed; }
+    void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters);
+    void setMbEndurancyMode(bool mode) { mbEnduranceMode = mode; }
+    void setMbMaintenanceMode(bool mode) { mbMaintenanceMode = mode; }
+    void setMbLiveResultMode(bool mode) { mbLiveResultSubscribed = mode; }
+    // The statechart: topState 0 not started, 1 active; activeLeaf and activeSubState 0 none, 2 idle, 3 starting
+    // (activeSubState 0 again once terminated).
+    enum StatechartState : int32_t { stateNone = 0, stateActive = 1, stateIdle = 2, stateStarting = 3 };
+    int32_t getTopState() const { return topState.load(); }
+    int32_t getActiveLeaf() const { return activeLeaf.load(); }
+    int32_t getActiveSubState() const { return activeSubState.load(); }
+    // The framework's end of the terminated behaviour: the manager belongs to its owner, so its thread ends in
+    // shutdown (or the destructor), never by itself.
+    void destroy() override;
     // ==== end remote
 
     // ==== diag: diagnostics forwards, torque check, communication errors and event log
@@ -360,8 +381,6 @@ private:
     // The text commands hold the manager lock around their session calls.
     friend class BatteryToolManagerTextCommandsAccess;
 
-    enum State : uint32_t { NotStarted, Active, Ended };
-
     // The forwarding skeleton: 1 (or failure), the lock for the whole call, the session test, the call, the
     // row's text when there is no session.
     template <typename Call>
@@ -398,6 +417,19 @@ private:
     // ==== reads (private)
     // ==== end reads (private)
     // ==== remote (private)
+    // The ERROR record of an operation whose session answered a failure.
+    int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
+    // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
+    int onStackSession(const char* function, const std::function<void(ITarnSession&)>& call);
+    // Asks the statechart to terminate and waits, bounded, until it has; then ends the thread and waits for it.
+    void endOwnThread();
+    std::atomic<int32_t> topState{stateNone};
+    std::atomic<int32_t> activeLeaf{stateNone};
+    std::atomic<int32_t> activeSubState{stateNone};
+    std::mutex terminationLock;
+    std::condition_variable terminationDone;
+    bool behaviourTerminated = false;
+    std::atomic<bool> ownThreadEnded{false};
     // ==== end remote (private)
     // ==== diag (private)
     // The torque check's analysis of the tool's answer byte: the tool-fault record's offset and span failures
@@ -432,9 +464,6 @@ private:
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     // The status processing's state and the live tool status, apart from the locked operations.
     mutable std::recursive_mutex statusLock;
-    std::atomic<uint32_t> itsState{NotStarted};
-    uint32_t stateWord2 = 0;
-    uint32_t stateWord3 = 0;
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

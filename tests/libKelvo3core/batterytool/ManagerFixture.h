@@ -253,6 +253,56 @@ public:
     // ==== reads overrides
     // ==== end reads overrides
     // ==== remote overrides
+    // The tool's stored result count, and the receiver of the last subscription start.
+    std::atomic<uint32_t> resultCount{0};
+    std::atomic<TarnStackSpecificationPkg::ITarnSubscriptionCallback*> subscriptionReceiver{nullptr};
+    int remoteControlUnpressTrigger() override { return add("remoteControlUnpressTrigger"); }
+    int remoteControlPressTriggerFixture() override { return add("remoteControlPressTriggerFixture"); }
+    int remoteControlUnpressTriggerFixture() override { return add("remoteControlUnpressTriggerFixture"); }
+    int selectRemoteControlMode(uint32_t mode) override
+    {
+        return add("selectRemoteControlMode " + std::to_string(mode));
+    }
+    int selectRemoteControlModeFixture(uint32_t mode) override
+    {
+        return add("selectRemoteControlModeFixture " + std::to_string(mode));
+    }
+    int setToolOutputsControl(uint32_t outputs) override
+    {
+        return add("setToolOutputsControl " + std::to_string(outputs));
+    }
+    void setLed(int led, int state, int frequency, int dutyCycle) override
+    {
+        add("setLed " + std::to_string(led) + " " + std::to_string(state) + " " + std::to_string(frequency) + " " +
+            std::to_string(dutyCycle));
+    }
+    // The last LED description handed over (only during the call: the caller keeps it).
+    std::atomic<const void*> lastLeds{nullptr};
+    void setMultipleLeds(AllLedsStatus* leds) override
+    {
+        lastLeds = leds;
+        add(std::string("setMultipleLeds ") + (leds != nullptr ? "set" : "null"));
+    }
+    int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
+                        uint32_t& uiNbTotalResult) override
+    {
+        uiNbResult = resultCount;
+        uiNbCurveOK = uiNbCurveKO = uiNbTotalResult = 0;
+        bCurveByType = false;
+        return add("readResultCount");
+    }
+    int startSubscription(TarnStackSpecificationPkg::ITarnSubscriptionCallback* receiver) override
+    {
+        subscriptionReceiver = receiver;
+        return add("startSubscription");
+    }
+    void subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count) override
+    {
+        std::string line = "subscriptionCallback " + std::to_string(reference) + " " + std::to_string(count);
+        for (uint16_t i = 0; i < count; ++i)
+            line += " " + std::to_string(words[i]);
+        add(line);
+    }
     // ==== end remote overrides
     // ==== diag overrides
     // The torque check: the answer of the command write, and the shunt-calibration report with its status.

@@ -307,8 +307,8 @@ public:
     void setBDisconnecting(bool value) { bDisconnecting.store(value); }
     bool getBParametersToRead() const { return bParametersToRead; }
     void setBParametersToRead(bool value) { bParametersToRead = value; }
-    bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed; }
-    void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed = value; }
+    bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed.load(); }
+    void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed.store(value); }
     int32_t getILastResultCount() const { return iLastResultCount.load(); }
     void setILastResultCount(int32_t value) { iLastResultCount.store(value); }
     OMString getMAlpRefPath() const { return mAlpRefPath; }
@@ -816,7 +816,8 @@ private:
 
     std::atomic<bool> bDisconnecting{false};
     bool bParametersToRead = true;
-    bool bRemoteTriggerPressed = false;
+    // Written by the manager on its caller's thread, read by the result watch on the session's thread.
+    std::atomic<bool> bRemoteTriggerPressed{false};
     std::atomic<int32_t> iLastResultCount{0};
     OMString mAlpRefPath;
     bool bAcceptedForActionOnNok = false;

@@ -138,7 +138,7 @@ BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
         itsBatteryToolManagerTarnSession->setItsIBatteryToolTarnDeviceManagerLogger(nullptr);
         itsBatteryToolManagerTarnSession->setItsIBatteryToolManagerCallBack(nullptr);
     }
-    itsBatteryToolManagerTarnSession = nullptr;
+    takeSession(nullptr);
 }
 
 void BatteryToolTarnDeviceManager::setupRelations(IEventLog* eventLog, TarnStackSpecificationPkg::ITarnStack* stack,
@@ -176,10 +176,10 @@ void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
         ScopeOMProtected guard(&managerLock);
         guard.lock();
         if (itsBatteryToolManagerTarnSession != nullptr) {
-            itsBatteryToolManagerTarnSession->setBDisconnecting(true);
-            itsBatteryToolManagerTarnSession->requestTermination();
             // The session deletes itself once terminated: nothing may reach it afterwards.
-            itsBatteryToolManagerTarnSession = nullptr;
+            BatteryToolManagerTarnSession* ending = takeSession(nullptr);
+            ending->setBDisconnecting(true);
+            ending->requestTermination();
         }
     }
     endOwnThread();
@@ -253,7 +253,15 @@ void BatteryToolTarnDeviceManager::setItsBatteryToolManagerTarnSession(BatteryTo
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    itsBatteryToolManagerTarnSession = session;
+    takeSession(session);
+}
+
+BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::takeSession(BatteryToolManagerTarnSession* replacement)
+{
+    std::lock_guard<std::mutex> hold(sessionPointerLock);
+    BatteryToolManagerTarnSession* previous = itsBatteryToolManagerTarnSession;
+    itsBatteryToolManagerTarnSession = replacement;
+    return previous;
 }
 
 std::array<uint32_t, BatteryToolTarnDeviceManager::commErrorCounterCount>
@@ -388,7 +396,7 @@ void BatteryToolTarnDeviceManager::connectOtherBatteryTool(ITarnSession* session
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     deleteBatteryToolTarnSession();
-    itsBatteryToolManagerTarnSession = startNewSession(session);
+    takeSession(startNewSession(session));
     if (itsBatteryToolManagerTarnSession == nullptr) {
         logError("processConnect", " allocate a new BatteryToolManagerTarnSession");
         return;
@@ -419,7 +427,7 @@ void BatteryToolTarnDeviceManager::connectBatteryTool(ITarnSession* session)
     created->setUiSimulatedCurveCrcErrors(muiTestCrcCurveCount);
     created->setUiSimulatedResultCrcErrors(muiTestCrcResultCount);
     created->startBehavior();
-    itsBatteryToolManagerTarnSession = created;
+    takeSession(created);
     ++muiSessionNb;
     if (itsIBatteryToolManagerCallBack != nullptr)
         itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT,
@@ -605,8 +613,8 @@ void BatteryToolTarnDeviceManager::deleteBatteryToolTarnSession()
         logError("deleteBatteryToolTarnSession", missingSessionText(missingE));
         return;
     }
-    endSession(itsBatteryToolManagerTarnSession);
-    itsBatteryToolManagerTarnSession = nullptr;
+    // Forgotten first: the disconnection notice must not reach a session that is ending.
+    endSession(takeSession(nullptr));
 }
 
 void BatteryToolTarnDeviceManager::processBTStatus(ITarnSession* session, uint32_t statusRegister)
@@ -1646,7 +1654,7 @@ void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* leds)
 
 // ---- Boot options and tasks ---------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std::function<void(ITarnSession&)>& call)
+int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std::function<int(ITarnSession&)>& call)
 {
     return forward(function, missingC, [&](Session& s) {
         ITarnSession* stack = s.getItsITarnSession();
@@ -1654,21 +1662,23 @@ int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std
             logError(function, " no TarnSession");
             return 1;
         }
-        // The stack session answers nothing: the request counts as made.
-        call(*stack);
-        return 0;
+        return call(*stack);
     });
 }
 
 int BatteryToolTarnDeviceManager::setBootOptions(uint8_t option, uint32_t value)
 {
-    return onStackSession("setBootOptions", [&](ITarnSession& stack) { stack.setBootOptions(option, value); });
+    // The boot options are the stack session's own settings for the next load: setting them cannot fail.
+    return onStackSession("setBootOptions", [&](ITarnSession& stack) {
+        stack.setBootOptions(option, value);
+        return 0;
+    });
 }
 
 int BatteryToolTarnDeviceManager::startTask(uint32_t channel, uint8_t task)
 {
     return onStackSession("startTask",
-                          [&](ITarnSession& stack) { stack.startTask(task, static_cast<uint8_t>(channel)); });
+                          [&](ITarnSession& stack) { return stack.startTask(task, static_cast<uint8_t>(channel)); });
 }
 
 // ---- Reconnection -------------------------------------------------------------------------------------------------
@@ -1789,9 +1799,9 @@ void BatteryToolTarnDeviceManager::statusCallback(ITarnSession* session, uint32_
 
 void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
 {
-    // Under the lock: a disconnection on another thread may end the session meanwhile.
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
+    // Not under managerLock, which an operation holds for its whole session call: the notice must reach the
+    // session's reads and writes while they retry. The pointer lock keeps a session that is ending out of reach.
+    std::lock_guard<std::mutex> hold(sessionPointerLock);
     if (itsBatteryToolManagerTarnSession != nullptr)
         itsBatteryToolManagerTarnSession->setBDisconnecting(disconnecting);
     else

@@ -8,7 +8,8 @@
 // Thread rule: operations run on the caller's thread (the client's, the stack's, the image loader's). managerLock
 // (re-entrant) is held around every use of the session, for the whole session call; the status processing runs
 // on the stack session's thread without it and keeps its own state apart (statusLock). logLock guards only the
-// log history and is always taken last. The manager's own thread runs only its statechart.
+// log history and is always taken last; sessionPointerLock only the session pointer, for the stack's disconnection
+// notice, which must not wait for managerLock. The manager's own thread runs only its statechart.
 #pragma once
 
 #include "batterytool/IBatteryToolManager.h"
@@ -400,6 +401,8 @@ private:
     int prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText, OMString& versionByteText);
     void lockProgramMutex(BatteryToolManagerTarnSession& session);
     void teardown(ITarnSession* session);
+    // Replaces the session pointer under sessionPointerLock; the previous session.
+    BatteryToolManagerTarnSession* takeSession(BatteryToolManagerTarnSession* replacement);
     void clearToolError();
     void connectBatteryTool(ITarnSession* session);
     void connectOtherBatteryTool(ITarnSession* session);
@@ -420,7 +423,7 @@ private:
     // The ERROR record of an operation whose session answered a failure.
     int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
     // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
-    int onStackSession(const char* function, const std::function<void(ITarnSession&)>& call);
+    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
     // Asks the statechart to terminate and waits, bounded, until it has; then ends the thread and waits for it.
     void endOwnThread();
     std::atomic<int32_t> topState{stateNone};
@@ -461,6 +464,9 @@ private:
     uint32_t muiTestCrcCurveCount = 0;
     uint32_t muiTestCrcResultCount = 0;
     BatteryToolManagerTarnSession* itsBatteryToolManagerTarnSession = nullptr;
+    // Guards only the session pointer's changes (always made under managerLock too) against the disconnection
+    // notice, which reads it without managerLock.
+    mutable std::mutex sessionPointerLock;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     // The status processing's state and the live tool status, apart from the locked operations.
     mutable std::recursive_mutex statusLock;

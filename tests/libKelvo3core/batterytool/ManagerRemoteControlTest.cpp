@@ -180,6 +180,9 @@ TEST_F(ManagerRemoteControlTest, BootOptionsAndTasksGoToTheStackSessionTaskFirst
     ASSERT_NE(nullptr, session);
     EXPECT_EQ(0, manager->startTask(2, 7));
     EXPECT_EQ("startTask 7 2", stack.lastRequest());
+    // A task the tool does not start reaches the caller with the stack's status.
+    stack.taskAnswer = 9;
+    EXPECT_EQ(9, manager->startTask(2, 7));
     EXPECT_EQ(0, manager->setBootOptions(3, 0x1234));
     EXPECT_EQ("setBootOptions 3 4660", stack.lastRequest());
 

@@ -23,9 +23,12 @@ public:
     {
         note("setBootOptions " + std::to_string(flag) + " " + std::to_string(mode));
     }
-    void startTask(uint8_t task, uint8_t address) override
+    // What the task start answers.
+    uint8_t taskAnswer = 0;
+    uint8_t startTask(uint8_t task, uint8_t address) override
     {
         note("startTask " + std::to_string(task) + " " + std::to_string(address));
+        return taskAnswer;
     }
 
 private:

@@ -84,6 +84,7 @@ TEST_F(ManagerParameterWriteTest, TheRebootIsRequestedUnderTheSameLock)
         heldDuringReboot = !otherGotLock;
     };
     EXPECT_EQ(0, writeAll());
+    ASSERT_TRUE(other.joinable());
     other.join();
     EXPECT_TRUE(heldDuringReboot);
     EXPECT_TRUE(otherGotLock);

@@ -519,7 +519,7 @@ public:
     // The tool context record: 1 without adapter or on a failed read (logged), else the adapter's status.
     int readToolContext(ToolContextBT& context);
     // The tightening counter (0 from a reply under 4 bytes): 0, or 1 (counter unchanged).
-    int readToolTighteningCounter(uint32_t& counter);
+    virtual int readToolTighteningCounter(uint32_t& counter);
     // ==== end paramread
 
     // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock

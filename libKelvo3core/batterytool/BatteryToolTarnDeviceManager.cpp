@@ -20,6 +20,10 @@
 #include "batterytool/msgStopWaitingForAResult.h"
 // ==== end modes includes
 // ==== reads includes
+#include "toolframes/ToolLockBT.h"
+#include "toolframes/ToolLocksBT.h"
+#include "toolparams/ToolParameters.h"
+#include "toolstatus/Enum_Tool_Lock.h"
 // ==== end reads includes
 // ==== remote includes
 #include "batterytool/msgStartWaitingForAResult.h"
@@ -1448,26 +1452,210 @@ void BatteryToolTarnDeviceManager::lockProgramMutex(BatteryToolManagerTarnSessio
 
 // ==== reads -----------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& /*parametersText*/) { return 2; }
-int BatteryToolTarnDeviceManager::readToolStatus() { return 1; }
+namespace {
+
+// The text of the device-parameter operations when there is no tool session.
+constexpr const char* noToolSessionText = " ItsBatteryToolManagerTarnSession is NULL !";
+constexpr const char* noCallBackText = " ItsIBatteryToolManagerCallBack is null !";
+
+bool isBatteryToolParameterType(Enum_DeviceType deviceType)
+{
+    return deviceType == Enum_DEVICE_TYPE_BATTERY_TOOL || deviceType == Enum_DEVICE_TYPE_BATTERY_TOOL_PARAMETERS;
+}
+
+} // namespace
+
+BatteryToolTarnDeviceManager::ToolIdleCheck BatteryToolTarnDeviceManager::checkToolIdle(const char* function,
+                                                                                        const char* callBackText)
+{
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError(function, noToolSessionText);
+        return ToolIdleCheck::noSession;
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError(function, callBackText);
+        return ToolIdleCheck::noCallBack;
+    }
+    bool running = false;
+    if (itsIBatteryToolManagerCallBack->isToolRunning(running) != 0)
+        return ToolIdleCheck::runningUnknown;
+    return running ? ToolIdleCheck::running : ToolIdleCheck::idle;
+}
+
+int BatteryToolTarnDeviceManager::idleCheckResult(ToolIdleCheck check)
+{
+    switch (check) {
+    case ToolIdleCheck::noSession:
+        return resultNoToolSession;
+    case ToolIdleCheck::running:
+        return resultToolRunning;
+    default:
+        return resultFailure;
+    }
+}
+
+int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& parametersText)
+{
+    return forward("readStaticOrDynamicToolParameters", missingA, [&](Session& s) {
+        const char* function = "readStaticOrDynamicToolParameters";
+        OMString signature;
+        int status = s.readToolSignature(signature);
+        if (status != 0) {
+            logError(function, "readToolSignature returns an error(" + decimal(status) + ") !");
+            return status;
+        }
+        if (signature != toolHistory.getSignature()) {
+            logError(function, "Previous signature is different " + toolHistory.getSignature() +
+                                   " thus, read all parameters...");
+            status = s.readAllParameters(parametersText, false);
+            if (status == 0)
+                toolHistory.setHistory(signature, parametersText);
+        } else {
+            logError(function, "Previous signature is the same thus, read only dynamic parameters...");
+            status = s.loadToolParameters(toolHistory.getParametersText());
+            if (status == 0)
+                status = s.readDynamicToolParameters(parametersText);
+        }
+        if (status != 0) {
+            bToolParametersRead = false;
+            if (ItsToolError != nullptr)
+                ItsToolError->setBToolMotorDataInvalid(true);
+            logError(function, "reading tool parameters returns an error(" + decimal(status) + ") !");
+            return status;
+        }
+        bToolHasBadData = false;
+        s.logToolInfo();
+        followUWBTracker(s);
+        bToolParametersRead = true;
+        return 0;
+    }, resultNoToolSession);
+}
+
+void BatteryToolTarnDeviceManager::followUWBTracker(BatteryToolManagerTarnSession& session)
+{
+    const bool fitted = session.getToolParameters().isToolEquippedOfAUWBTracker();
+    if (fitted && itsUWBTrackerManagerTarnSession == nullptr)
+        processConnectUWBTracker(session.getItsITarnSession(), OMString(sXmlBTFolder));
+    else if (!fitted && itsUWBTrackerManagerTarnSession != nullptr)
+        processDisconnectUWBTracker();
+}
+
+int BatteryToolTarnDeviceManager::readToolStatus()
+{
+    return forward("readToolStatus", missingB, [&](Session& s) {
+        uint16_t word = 0;
+        const int status = s.readDeviceStatus(word);
+        if (status != 0) {
+            logError("readToolStatus", "readDeviceStatus returns an error");
+            return status;
+        }
+        {
+            std::lock_guard<std::recursive_mutex> hold(statusLock);
+            muiTighteningStatusBits = 0;
+        }
+        checkTighteningStatus(word, true);
+        {
+            std::lock_guard<std::recursive_mutex> hold(statusLock);
+            muiTriggerBits = 0;
+        }
+        checkTriggerStatus(word, true);
+        {
+            std::lock_guard<std::recursive_mutex> hold(statusLock);
+            miBatteryLevelBits = -1;
+        }
+        checkBatteryLevelStatus(word);
+        return 0;
+    });
+}
+
 int BatteryToolTarnDeviceManager::readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters,
                                                           bool useHeldValues)
 {
-    return TarnDeviceManager::readAllDeviceParameters(deviceType, parameters, useHeldValues);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::readAllDeviceParameters(deviceType, parameters, useHeldValues);
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle("readAllDeviceParameters", noCallBackText);
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    const int status = readStaticOrDynamicToolParameters(parameters);
+    if (status == 0)
+        bToolHasBadData = false;
+    return status;
 }
+
 int BatteryToolTarnDeviceManager::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                                                       OMString& value)
 {
-    return TarnDeviceManager::readDeviceParameter(deviceType, id, value);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::readDeviceParameter(deviceType, id, value);
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle("readDeviceParameter", noCallBackText);
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    return itsBatteryToolManagerTarnSession->readToolParameter(id, value);
 }
+
 int BatteryToolTarnDeviceManager::writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters)
 {
-    return TarnDeviceManager::writeAllDeviceParameters(deviceType, parameters);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::writeAllDeviceParameters(deviceType, parameters);
+    const char* function = "writeAllDeviceParameters";
+    // Held to the end, over the reboot request too: the tool that rebooted is the one that was written.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle(function, noCallBackText);
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    ToolLocksBT locks;
+    locks.setLockMode(1);
+    locks.addItsToolLockBT(new ToolLockBT(LCK_TOOL_WRITE_PARAMETER, 0));
+    int status = setToolLock(&locks);
+    if (status == 0)
+        status = itsBatteryToolManagerTarnSession->writeAllParameters(OMString(parameters));
+    else
+        logError(function, " Error when writing lock to tool !");
+    if (status != 0) {
+        logError(function, " Error when writing parameters to tool !");
+        return resultFailure;
+    }
+    if (setToolReboot() != 0) {
+        logError(function, " Error when rebooting tool !");
+        return resultRebootFailed;
+    }
+    return 0;
 }
+
 int BatteryToolTarnDeviceManager::writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                                                        const OMString& value)
 {
-    return TarnDeviceManager::writeDeviceParameter(deviceType, id, value);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::writeDeviceParameter(deviceType, id, value);
+    const char* function = "writeDeviceParameter";
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle(function, noCallBackText);
+    if (check == ToolIdleCheck::runningUnknown)
+        logError(function, " Cannot read Tool Running Status!" + decimal(id));
+    else if (check == ToolIdleCheck::running)
+        logError(function, " Cannot write tool parameter during a tightening !" + decimal(id));
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    return itsBatteryToolManagerTarnSession->writeToolParameter(id, OMString(value));
+}
+
+int BatteryToolTarnDeviceManager::readDeviceAlpRefHandler(OMString name, OctetData& data, int /*option*/)
+{
+    const char* function = "readDeviceAlpRefHandler";
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (checkToolIdle(function, " getItsIBatteryToolManagerCallBack is null !") != ToolIdleCheck::idle)
+        return 0;
+    const bool read = itsBatteryToolManagerTarnSession->readAlpReference(name, data, 0, 0);
+    if (!read)
+        logError(function, " readAlpReference returned false !");
+    return read ? 1 : 0;
 }
 
 int BatteryToolTarnDeviceManager::isTighteningRunning(bool& running)
@@ -1482,6 +1670,7 @@ int BatteryToolTarnDeviceManager::isToolRunning(bool& running)
 
 int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set)
 {
+    set = false;
     return forward(function, missingB, [&](Session& s) {
         uint16_t status = 0;
         const int result = s.readDeviceStatus(status);
@@ -1494,17 +1683,20 @@ int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const ch
     });
 }
 
-void BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
+int BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     if (itsBatteryToolManagerTarnSession == nullptr) {
         logError("readToolTighteningCounter", " no tool found");
-        return;
+        return resultFailure;
     }
+    // The partial counter is that of the parameters held; only the tightening counter is read from the tool.
     partialCounter = itsBatteryToolManagerTarnSession->getToolPartialCounter(2);
-    if (itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter) != 0)
+    const int status = itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter);
+    if (status != 0)
         logError("readToolTighteningCounter", " readToolTighteningCounter returns Error");
+    return status;
 }
 
 int BatteryToolTarnDeviceManager::prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText,

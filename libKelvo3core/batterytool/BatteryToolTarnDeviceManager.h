@@ -21,6 +21,7 @@
 #include "framework/OMString.h"
 #include "framework/OMThread.h"
 #include "tarn/ITarnSubscriptionCallback.h"
+#include "tarn/OctetData.h"
 #include "tarn/TarnDeviceManager.h"
 
 #include <array>
@@ -235,7 +236,7 @@ public:
     // ---- Device status ----------------------------------------------------------------------------------------
     int isTighteningRunning(bool& running) override;
     int isToolRunning(bool& running) override;
-    void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
+    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
 
     // ---- Operations of the device manager interfaces served elsewhere ---------------------------------------
     void flashTool(int selector, double frequency, int first, int second, int third) override;
@@ -269,13 +270,30 @@ public:
     // ==== end modes
 
     // ==== reads: parameter and status reads, parameter writes
+    // The device-parameter operations serve the battery tool types 0x8001 and 0x8005 and hand every other type
+    // to TarnDeviceManager. Their results: 0 done; 1 failure (no client callback, the client cannot tell whether
+    // the tool runs, a refused or failed write); 2 no tool session; 4 the tool is running; 3 the whole parameter
+    // set was written but the tool's reboot request failed (the new parameters are not active yet).
+    static constexpr int resultNoToolSession = 2;
+    static constexpr int resultRebootFailed = 3;
+    static constexpr int resultToolRunning = 4;
+    // The tool's parameters after a connection: all of them when the tool's signature differs from the one read
+    // in full last (toolHistory then keeps the new pair), else the kept text reloaded and the values that change
+    // during use read. On success the UWB tracker session follows the tool's accessory. 0, 2 without a session,
+    // else the session's code (bToolParametersRead cleared, the motor data flagged invalid).
     int readStaticOrDynamicToolParameters(OMString& parametersText) override;
+    // Reports every status of the status register again from a fresh read: 0, 1 without a tool, else the read's
+    // code.
     int readToolStatus() override;
+    // flag is not used for the battery tool types.
     int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
     int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
+    // The parameter set between the parameter-write lock of the tool and its reboot request, all under the lock.
     int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
     int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                              const OMString& value) override;
+    // One named device data item of an idle tool into data (option is not used): 1 read, 0 on any failure.
+    virtual int readDeviceAlpRefHandler(OMString name, OctetData& data, int option);
     // ==== end reads
 
     // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
@@ -418,6 +436,15 @@ private:
                             int progress, int loadError);
     // ==== end modes (private)
     // ==== reads (private)
+    // What the device-parameter operations find before they reach the tool.
+    enum class ToolIdleCheck { idle, noSession, noCallBack, runningUnknown, running };
+    // Under the held lock: the session, the client callback (its absence logged with noCallBackText) and the
+    // client's running answer. The missing session is logged; the running answers are not.
+    ToolIdleCheck checkToolIdle(const char* function, const char* noCallBackText);
+    // The device-parameter result of a check that did not find the tool idle: 2, 1 or 4.
+    static int idleCheckResult(ToolIdleCheck check);
+    // The UWB tracker session follows the accessory of the tool's parameters just read.
+    void followUWBTracker(BatteryToolManagerTarnSession& session);
     // ==== end reads (private)
     // ==== remote (private)
     // The ERROR record of an operation whose session answered a failure.

@@ -99,10 +99,11 @@ public:
         record(std::string("getDeviceManagerValue"));
         return static_cast<int>(answer);
     }
-    void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override
+    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override
     {
         record(std::string("readToolTighteningCounter")
                + join({describe(&tighteningCounter), describe(&partialCounter)}));
+        return static_cast<int>(answer);
     }
     void setLed(int first, int second, int third, int fourth) override
     {

@@ -80,6 +80,11 @@ void SimulatedStationDevice::setAttention(bool attention)
 SimulatedStationDevice::Answer SimulatedStationDevice::answerGic(uint8_t task, uint8_t key,
                                                                  const std::vector<uint16_t>& words)
 {
+    if (requestHook) {
+        Answer instead;
+        if (requestHook(*this, task, key, words, instead))
+            return instead;
+    }
     const auto demanded = taskStatuses.find(task);
     if (demanded != taskStatuses.end())
         return statusAnswer(demanded->second);

@@ -13,6 +13,7 @@
 #include "pset/EndMacStep.h"
 #include "pset/RotationMacStep.h"
 #include "pset/SpindlePrgForBT.h"
+#include "serialization/UniqueIdentifier.h"
 #include "toolconfig/RunReverseParam.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/RemovableAccessoryForBT.h"
@@ -71,10 +72,17 @@ std::vector<uint8_t> psetRecord(int version, int number, uint32_t seed)
     return BTRecordBytes::bytesOf(frame);
 }
 
-std::vector<uint8_t> assemblyProcessRecord(int version, int number)
+// An assembly process of one sequence, its identifier drawn from random, as the tool of the version stores it.
+std::vector<uint8_t> assemblyProcessRecord(int version, int number, std::mt19937& random)
 {
     AssemblyProcess process;
     process.setUiId(static_cast<uint32_t>(number));
+    UniqueIdentifier identifier;
+    identifier.setPart1(random());
+    identifier.setPart2(random());
+    identifier.setPart3(random());
+    identifier.setPart4(random());
+    process.setItsUniqueIdentifier(identifier);
     process.setSName(("AP" + std::to_string(number)).c_str());
     process.setItsAssemblyOperation(new AOCplxSequential());
     BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(version));
@@ -91,6 +99,21 @@ bool parsedNumber(const std::string& text, long low, long high, long& value)
     value = std::stol(text);
     return value >= low && value <= high;
 }
+
+// The tool stores records of an even number of bytes only (it is read in words): a record is made until one
+// is, from the draws that follow. Empty when the version has no writer.
+std::vector<uint8_t> evenRecord(const std::function<RhpBinary()>& make)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const RhpBinary record = make();
+        if (record.getLength() == 0)
+            return {};
+        if (record.getLength() % 2 == 0)
+            return BTRecordBytes::bytesOf(record);
+    }
+    return {};
+}
+
 
 } // namespace
 
@@ -206,20 +229,24 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& sp
     Records made;
     std::mt19937 random(spec.seed);
     for (int i = 0; i < spec.results; ++i) {
-        // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
-        const uint32_t draw = random() % 20;
-        const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
-        const uint32_t steps = 1 + random() % 5;
-        const RhpBinary record = BTSoundRecords::result(spec.version, random(), type, steps);
-        if (record.getLength() > 0)
-            made.results.push_back(BTRecordBytes::bytesOf(record));
+        std::vector<uint8_t> record = evenRecord([&]() {
+            // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
+            const uint32_t draw = random() % 20;
+            const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
+            const uint32_t steps = 1 + random() % 5;
+            return BTSoundRecords::result(spec.version, random(), type, steps);
+        });
+        if (!record.empty())
+            made.results.push_back(std::move(record));
     }
     for (int i = 0; i < spec.curves; ++i) {
         const bool ok = random() % 4 != 0;
-        const uint32_t points = 20 + random() % 200;
-        const RhpBinary record = BTSoundRecords::curve(spec.version, random(), points, BTCurveRing());
-        if (record.getLength() > 0)
-            made.curves.emplace_back(ok, BTRecordBytes::bytesOf(record));
+        std::vector<uint8_t> record = evenRecord([&]() {
+            const uint32_t points = 20 + random() % 200;
+            return BTSoundRecords::curve(spec.version, random(), points, BTCurveRing());
+        });
+        if (!record.empty())
+            made.curves.emplace_back(ok, std::move(record));
     }
     for (int n = 1; n <= spec.psets; ++n) {
         std::vector<uint8_t> record = psetRecord(spec.version, n, random());
@@ -227,7 +254,7 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& sp
             made.psets.emplace_back(n, std::move(record));
     }
     for (int n = 1; n <= spec.assemblyProcesses; ++n) {
-        std::vector<uint8_t> record = assemblyProcessRecord(spec.version, n);
+        std::vector<uint8_t> record = assemblyProcessRecord(spec.version, n, random);
         if (!record.empty())
             made.assemblyProcesses.emplace_back(n, std::move(record));
     }

@@ -129,7 +129,8 @@ const char* SimulatedToolPopulation::help()
            "  --aps N                assembly processes 1 to N (default 1)\n"
            "  --serial S             its serial number (default its place: 0001, 0002, ...)\n"
            "misbehaviours of the tool given last (a result is named by its stored index, 0 the oldest):\n"
-           "  --no-answer-at I       the read of stored result I is never answered (the read times out)\n"
+           "  --no-answer-at I       the read of stored result I is never answered (the read times out, and\n"
+           "                         the stack gives the tool up)\n"
            "  --refuse-read-at I     the read of stored result I is refused\n"
            "  --corrupt-at I         stored result I comes with a wrong CRC (a corrupted record)\n"
            "  --lift-off-at I        the tool is lifted off the station as stored result I is read: that read\n"
@@ -138,7 +139,8 @@ const char* SimulatedToolPopulation::help()
            "  --refuse-maintenance   the entry into maintenance mode is refused\n"
            "  --refuse-maintenance-exit\n"
            "                         the exit from maintenance mode is refused\n"
-           "  --slow MS              every answer of the tool comes MS milliseconds late\n";
+           "  --slow MS              every answer of the tool comes MS milliseconds late (an answer later than the\n"
+           "                         stack waits counts as no answer)\n";
 }
 
 bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, std::string& error)

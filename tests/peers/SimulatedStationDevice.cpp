@@ -44,15 +44,15 @@ SimulatedStationDevice::Answer dataAnswer(std::vector<uint16_t> words)
     return answer;
 }
 
-SimulatedStationDevice::Answer statusAnswer(uint8_t status)
+} // namespace
+
+SimulatedStationDevice::Answer SimulatedStationDevice::statusAnswer(uint8_t status)
 {
-    SimulatedStationDevice::Answer answer;
-    answer.kind = SimulatedStationDevice::Answer::taskStatus;
+    Answer answer;
+    answer.kind = Answer::taskStatus;
     answer.status = status;
     return answer;
 }
-
-} // namespace
 
 SimulatedStationDevice::SimulatedStationDevice(uint16_t deviceType, uint16_t deviceId) : type(deviceType), id(deviceId)
 {

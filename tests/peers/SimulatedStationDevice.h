@@ -61,6 +61,8 @@ public:
 
     SimulatedStationDevice() = default;
     SimulatedStationDevice(uint16_t type, uint16_t id);
+    // A task-status answer carrying status.
+    static Answer statusAnswer(uint8_t status);
 
     // The whole request of one message: its task, key and data words (host order).
     Answer answerGic(uint8_t task, uint8_t key, const std::vector<uint16_t>& words);

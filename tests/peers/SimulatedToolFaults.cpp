@@ -14,14 +14,6 @@ const uint16_t kKindResult = 82;
 const uint16_t kMaintenanceFrame = 0x0100;
 const uint16_t kMaintenanceEntry = 0x4000;
 
-SimulatedStationDevice::Answer refused(uint8_t status)
-{
-    SimulatedStationDevice::Answer answer;
-    answer.kind = SimulatedStationDevice::Answer::taskStatus;
-    answer.status = status;
-    return answer;
-}
-
 } // namespace
 
 struct SimulatedToolFaults::State {
@@ -56,14 +48,14 @@ bool SimulatedToolFaults::State::answer(SimulatedStationDevice& device, uint8_t 
     const bool reading = task == kTaskRead || task == kTaskSingleRead;
     if (reading && key == countItem && settings.countRefused) {
         ++triggered;
-        answer = refused(refusal);
+        answer = SimulatedStationDevice::statusAnswer(refusal);
         return true;
     }
     if (task == kTaskWrite && key == modeItem && words.size() >= 3 && words[0] == 0 && words[2] == kMaintenanceFrame) {
         const bool entry = words.size() >= 4 && (words[3] & kMaintenanceEntry) != 0;
         if (entry ? settings.entryRefused : settings.exitRefused) {
             ++triggered;
-            answer = refused(refusal);
+            answer = SimulatedStationDevice::statusAnswer(refusal);
             return true;
         }
         return false;
@@ -75,7 +67,7 @@ bool SimulatedToolFaults::State::answer(SimulatedStationDevice& device, uint8_t 
         lifted = true;
         device.items.clear();
         ++triggered;
-        answer = refused(SimulatedStationDevice::statusUnknownItem);
+        answer = SimulatedStationDevice::statusAnswer(SimulatedStationDevice::statusUnknownItem);
         return true;
     }
     if (resultSelected(settings.silentAt)) {
@@ -85,7 +77,7 @@ bool SimulatedToolFaults::State::answer(SimulatedStationDevice& device, uint8_t 
     }
     if (resultSelected(settings.refusedAt)) {
         ++triggered;
-        answer = refused(refusal);
+        answer = SimulatedStationDevice::statusAnswer(refusal);
         return true;
     }
     return false;

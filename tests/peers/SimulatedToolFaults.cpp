@@ -25,6 +25,7 @@ struct SimulatedToolFaults::State {
     // The stored-data selection in force.
     uint16_t kind = 0;
     uint16_t index = 0;
+    int countReads = 0;
     std::atomic<int> triggered{0};
     std::atomic<bool> lifted{false};
 
@@ -46,7 +47,7 @@ bool SimulatedToolFaults::State::answer(SimulatedStationDevice& device, uint8_t 
         return false;
     }
     const bool reading = task == kTaskRead || task == kTaskSingleRead;
-    if (reading && key == countItem && settings.countRefused) {
+    if (reading && key == countItem && settings.countRefusedFrom >= 0 && countReads++ >= settings.countRefusedFrom) {
         ++triggered;
         answer = SimulatedStationDevice::statusAnswer(refusal);
         return true;
@@ -96,7 +97,7 @@ void SimulatedToolFaults::State::spoil(std::vector<uint16_t>& item)
 
 bool SimulatedToolFaults::Settings::any() const
 {
-    return silentAt >= 0 || refusedAt >= 0 || corruptedAt >= 0 || liftedOffAt >= 0 || countRefused || entryRefused ||
+    return silentAt >= 0 || refusedAt >= 0 || corruptedAt >= 0 || liftedOffAt >= 0 || countRefusedFrom >= 0 || entryRefused ||
            exitRefused || replyDelayMs > 0;
 }
 

@@ -2,7 +2,7 @@
 // demand, each reaching one failure of a result transfer: a read of one stored result answered not at all,
 // refused, or its record presented with a wrong CRC; the tool lifted off the station when one stored result is
 // read (from then on it holds no item, so that the stack's poll of it fails while the link stays up); the result
-// count refused; the entry into maintenance mode or the exit from it refused; every reply of the tool late.
+// count refused (from its first read or a later one); the entry into maintenance mode or the exit from it refused; every reply of the tool late.
 // A stored result is named by its index, as the tool's stored-data selection names it.
 // Thread rule: the hooks run under the station's lock; triggered() may be read from any thread.
 #pragma once
@@ -16,13 +16,13 @@
 
 class SimulatedToolFaults {
 public:
-    // Index -1: no such misbehaviour.
+    // Index -1: no such misbehaviour. countRefusedFrom counts the reads of the result count, 0 the first.
     struct Settings {
         int silentAt = -1;
         int refusedAt = -1;
         int corruptedAt = -1;
         int liftedOffAt = -1;
-        bool countRefused = false;
+        int countRefusedFrom = -1;
         bool entryRefused = false;
         bool exitRefused = false;
         int replyDelayMs = 0;

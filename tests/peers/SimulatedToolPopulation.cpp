@@ -136,6 +136,7 @@ const char* SimulatedToolPopulation::help()
            "  --lift-off-at I        the tool is lifted off the station as stored result I is read: that read\n"
            "                         and every later one is refused, the station drops the tool\n"
            "  --refuse-count         the read of the result count is refused\n"
+           "  --refuse-count-from N  the reads of the result count are refused from the Nth on (0 the first)\n"
            "  --refuse-maintenance   the entry into maintenance mode is refused\n"
            "  --refuse-maintenance-exit\n"
            "                         the exit from maintenance mode is refused\n"
@@ -162,9 +163,11 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         {"--refuse-read-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.refusedAt = static_cast<int>(v); }}},
         {"--corrupt-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.corruptedAt = static_cast<int>(v); }}},
         {"--lift-off-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.liftedOffAt = static_cast<int>(v); }}},
+        {"--refuse-count-from",
+         {0, kMostRecords, [](Tool& t, long v) { t.faults.countRefusedFrom = static_cast<int>(v); }}},
         {"--slow", {0, 60000, [](Tool& t, long v) { t.faults.replyDelayMs = static_cast<int>(v); }}}};
     const std::map<std::string, std::function<void(Tool&)>> flags = {
-        {"--refuse-count", [](Tool& t) { t.faults.countRefused = true; }},
+        {"--refuse-count", [](Tool& t) { t.faults.countRefusedFrom = 0; }},
         {"--refuse-maintenance", [](Tool& t) { t.faults.entryRefused = true; }},
         {"--refuse-maintenance-exit", [](Tool& t) { t.faults.exitRefused = true; }}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -57,13 +57,13 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_EQ(0, second.curves);
     EXPECT_EQ(3, second.psets);
     EXPECT_EQ(0, second.assemblyProcesses);
-    EXPECT_TRUE(second.faults.countRefused);
+    EXPECT_EQ(0, second.faults.countRefusedFrom);
     EXPECT_EQ("X-1", two.serialOf(1));
 
     SimulatedToolPopulation faulty;
     ASSERT_TRUE(faulty.parse({"--tool", "46", "--no-answer-at", "3", "--refuse-read-at", "4", "--corrupt-at", "5",
                               "--lift-off-at", "6", "--refuse-maintenance", "--refuse-maintenance-exit", "--slow",
-                              "250"},
+                              "250", "--refuse-count-from", "2"},
                              error))
         << error;
     const SimulatedToolFaults::Settings& faults = faulty.tools()[0].faults;
@@ -73,7 +73,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_EQ(6, faults.liftedOffAt);
     EXPECT_TRUE(faults.entryRefused);
     EXPECT_TRUE(faults.exitRefused);
-    EXPECT_FALSE(faults.countRefused);
+    EXPECT_EQ(2, faults.countRefusedFrom);
     EXPECT_EQ(250, faults.replyDelayMs);
 
     struct Refused {
@@ -228,6 +228,14 @@ int readAt(SessionOnStation& session, BatteryToolStation& station, uint32_t inde
     return station.managerCall([&]() { return session->readResult(result, corrupted, index); });
 }
 
+int countRead(SessionOnStation& session, BatteryToolStation& station)
+{
+    uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+    bool byType = false;
+    return station.managerCall(
+        [&]() { return session->readResultCount(results, curvesOk, curvesNok, byType, total); });
+}
+
 int maintenance(SessionOnStation& session, BatteryToolStation& station, bool enter)
 {
     OMList<uint32_t> services;
@@ -276,14 +284,17 @@ TEST_F(SimulatedStationPopulationTest, EachMisbehaviourEndsItsOperationWithAFail
              EXPECT_NE(0, readAt(session, station, 1));
          },
          true},
-        {"count refused", [](Settings& s) { s.countRefused = true; },
+        {"count refused", [](Settings& s) { s.countRefusedFrom = 0; },
          [](SessionOnStation& session, BatteryToolStation& station) {
-             uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
-             bool byType = false;
-             EXPECT_NE(0, station.managerCall([&]() {
-                 return session->readResultCount(results, curvesOk, curvesNok, byType, total);
-             }));
+             EXPECT_NE(0, countRead(session, station));
              EXPECT_EQ(0, readAt(session, station, 0));
+         },
+         false},
+        {"count refused from its second read", [](Settings& s) { s.countRefusedFrom = 1; },
+         [](SessionOnStation& session, BatteryToolStation& station) {
+             EXPECT_EQ(0, countRead(session, station));
+             EXPECT_NE(0, countRead(session, station));
+             EXPECT_NE(0, countRead(session, station));
          },
          false},
         {"maintenance refused", [](Settings& s) { s.entryRefused = true; },

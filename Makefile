@@ -92,8 +92,8 @@ run-simulator: configure
 	@$(BUILD_DIR)/tests/peers/kelvo_simulator --folder $(BUILD_DIR)/simulator --seed $(SEED) $(SIMULATOR_ARGS)
 
 # The simulated docking station on a pseudo-terminal; it prints the path the analyzer opens as its serial port
-# (make run-station STATION_ARGS=--dynamic: a second device waits behind the first; STATION_ARGS=--help lists
-# the options).
+# (make run-station STATION_ARGS=--dynamic: a second device waits behind the first; STATION_ARGS="--tool 57
+# --seed 3 --tool 41": a port per battery tool, one path a line; STATION_ARGS=--help lists the options).
 STATION_ARGS ?=
 run-station: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvo_station

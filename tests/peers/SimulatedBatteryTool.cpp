@@ -309,6 +309,12 @@ void SimulatedBatteryTool::setPSet(int number, const std::vector<uint8_t>& recor
     itsState->psets[number] = record;
 }
 
+void SimulatedBatteryTool::setAssemblyProcess(int number, const std::vector<uint8_t>& record)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->assemblyProcesses[number] = record;
+}
+
 int SimulatedBatteryTool::resultCount() const
 {
     std::lock_guard<std::mutex> lock(itsState->mutex);

@@ -75,6 +75,7 @@ public:
     void addCurve(bool ok, const std::vector<uint8_t>& record);
     void setListGuid(int list, const std::vector<uint8_t>& guid);
     void setPSet(int number, const std::vector<uint8_t>& record);
+    void setAssemblyProcess(int number, const std::vector<uint8_t>& record);
     int resultCount() const;
     int curveCount(bool ok) const;
     // The record kept for a PSet, assembly process or accessory number (the item's bytes as written); empty when

@@ -385,6 +385,7 @@ void SimulatedStation::handleGic(const uint8_t* bytes, uint16_t length)
     const uint8_t counter = TarnGicPacket::counter(packet);
     std::vector<std::vector<uint8_t>> replies;
     const char* banner = nullptr;
+    int delayMs = 0;
     {
         std::lock_guard<std::mutex> lock(itsMutex);
         auto partial = itsPartial.find(source);
@@ -427,6 +428,7 @@ void SimulatedStation::handleGic(const uint8_t* bytes, uint16_t length)
                 if (!itsWaiting.empty()) {
                     Waiting& waiting = itsWaiting.front();
                     wordsPerPacket = waiting.device.wordsPerPacket();
+                    delayMs = waiting.device.replyDelayMs;
                     if (whole.task == kTaskAssignAddress) {
                         const bool matches = whole.words.size() == 2 && whole.words[0] == waiting.device.type &&
                                              whole.words[1] == waiting.device.id && whole.key != dynamicAddress &&
@@ -453,6 +455,7 @@ void SimulatedStation::handleGic(const uint8_t* bytes, uint16_t length)
                     const bool wasInBoot = found->second.inBoot;
                     reply = found->second.answerGic(whole.task, whole.key, whole.words);
                     wordsPerPacket = found->second.wordsPerPacket();
+                    delayMs = found->second.replyDelayMs;
                     if (whole.task == kTaskGoToBoot && !wasInBoot && found->second.inBoot && itsBanners)
                         banner = bootBanner;
                 }
@@ -464,6 +467,8 @@ void SimulatedStation::handleGic(const uint8_t* bytes, uint16_t length)
         itsRequests.push_back(whole);
     }
     itsChanged.notify_all();
+    if (delayMs > 0 && !replies.empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     for (const std::vector<uint8_t>& reply : replies)
         sendPacket(reply);
     if (banner)

@@ -5,7 +5,8 @@
 // length, task-status replies, subscriptions sent unsolicited and their acknowledge recorded, a dynamic device
 // announced by the attention bit of its parent's status word and given its address at 255, the boot loader.
 // It misbehaves on demand: silence, frames cut short, frames with a wrong checksum, GIC packets shorter than their
-// length byte, replies dropped, a reply counter skipped, start-up banners, a closed line.
+// length byte, replies dropped, a reply counter skipped, start-up banners, a closed line; a device may answer
+// late or not at all, or refuse a request (SimulatedStationDevice's reply delay and request hook).
 // Thread rule: the station reads and answers on a thread of its own; its settings, devices and records may be
 // used from any thread.
 #pragma once

@@ -44,15 +44,15 @@ SimulatedStationDevice::Answer dataAnswer(std::vector<uint16_t> words)
     return answer;
 }
 
-SimulatedStationDevice::Answer statusAnswer(uint8_t status)
+} // namespace
+
+SimulatedStationDevice::Answer SimulatedStationDevice::statusAnswer(uint8_t status)
 {
-    SimulatedStationDevice::Answer answer;
-    answer.kind = SimulatedStationDevice::Answer::taskStatus;
+    Answer answer;
+    answer.kind = Answer::taskStatus;
     answer.status = status;
     return answer;
 }
-
-} // namespace
 
 SimulatedStationDevice::SimulatedStationDevice(uint16_t deviceType, uint16_t deviceId) : type(deviceType), id(deviceId)
 {
@@ -80,6 +80,11 @@ void SimulatedStationDevice::setAttention(bool attention)
 SimulatedStationDevice::Answer SimulatedStationDevice::answerGic(uint8_t task, uint8_t key,
                                                                  const std::vector<uint16_t>& words)
 {
+    if (requestHook) {
+        Answer instead;
+        if (requestHook(*this, task, key, words, instead))
+            return instead;
+    }
     const auto demanded = taskStatuses.find(task);
     if (demanded != taskStatuses.end())
         return statusAnswer(demanded->second);

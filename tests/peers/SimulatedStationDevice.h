@@ -61,6 +61,8 @@ public:
 
     SimulatedStationDevice() = default;
     SimulatedStationDevice(uint16_t type, uint16_t id);
+    // A task-status answer carrying status.
+    static Answer statusAnswer(uint8_t status);
 
     // The whole request of one message: its task, key and data words (host order).
     Answer answerGic(uint8_t task, uint8_t key, const std::vector<uint16_t>& words);
@@ -93,6 +95,14 @@ public:
     // Empty for a plain device.
     std::function<void(SimulatedStationDevice&, uint8_t reference, bool written, uint16_t offset, uint16_t count)>
         itemHook;
+    // Consulted before the device answers a GIC request (a broadcast too, whose answer is dropped): when it returns true, the answer it
+    // filled is given instead (kind none: no answer at all). Runs under the station's lock; empty for a device that
+    // never misbehaves.
+    std::function<bool(SimulatedStationDevice&, uint8_t task, uint8_t key, const std::vector<uint16_t>& words,
+                       Answer& answer)>
+        requestHook;
+    // How long the station waits before it sends this device's replies (a slow device); 0: at once.
+    int replyDelayMs = 0;
     // Given by tasks 4 (the link time-out times 10) and 5.
     int linkTimeout = -1;
     int resetTimer = -1;

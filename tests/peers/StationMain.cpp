@@ -1,17 +1,24 @@
-// The simulated docking station as a program: opens a pseudo-terminal, prints the path of the side the
-// analyzer opens as its serial port, and answers there as a docking station with one device at address 2 (a
-// tool's items 5 and 9, its status word and communication mode) until interrupted or asked to terminate.
-// With --dynamic it also announces a second device behind the first, which takes its address at 255. With
-// --battery-tool <version> the device at address 2 is a battery tool of that interface version instead; with
-// --second-tool as well, a second battery tool of that version with another serial number waits behind it.
+// The simulated docking station as a program: opens a pseudo-terminal per station port, prints the path of the
+// side the analyzer opens as its serial port (one line per port, the first port first), and answers there as a
+// docking station until interrupted or asked to terminate. Without a battery tool the one port holds a device at
+// address 2 (a tool's items 5 and 9, its status word and communication mode); with --dynamic a second device
+// waits behind it, which takes its address at 255. Each --tool puts a battery tool of that interface version,
+// holding the records made from its seed, in a station of its own, misbehaving as its options say;
+// --battery-tool <version> is the first such tool, and --second-tool docks a second tool of its version behind
+// it.
 #include "SimulatedBatteryTool.h"
 #include "SimulatedStation.h"
 #include "SimulatedStationDevice.h"
+#include "SimulatedToolFaults.h"
+#include "SimulatedToolPopulation.h"
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,77 +42,159 @@ SimulatedStationDevice stationTool()
     return device;
 }
 
+// One station port: the station on the master side of a pseudo-terminal, whose other side is held open here,
+// raw (no echo of the station's own bytes), so that the line stays up between the analyzer's openings of it.
+struct StationPort {
+    std::string path;
+    int held = -1;
+    std::unique_ptr<SimulatedStation> station;
+
+    ~StationPort()
+    {
+        station.reset();
+        if (held >= 0)
+            ::close(held);
+    }
+    bool open()
+    {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || !::ptsname(master)) {
+            std::perror("pseudo-terminal");
+            if (master >= 0)
+                ::close(master);
+            return false;
+        }
+        path = ::ptsname(master);
+        held = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+        if (held >= 0) {
+            termios settings{};
+            ::tcgetattr(held, &settings);
+            ::cfmakeraw(&settings);
+            ::tcsetattr(held, TCSANOW, &settings);
+        }
+        station.reset(new SimulatedStation(master));
+        if (!station->ready()) {
+            std::fprintf(stderr, "the station could not use %s\n", path.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+// The library writes its log lines on the standard output: while the tools' records are made they go to the
+// standard error, so that the paths are the first lines of the output.
+class LogToStandardError {
+public:
+    LogToStandardError() : itsSaved((std::fflush(stdout), ::dup(STDOUT_FILENO)))
+    {
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    }
+    ~LogToStandardError()
+    {
+        std::fflush(stdout);
+        if (itsSaved >= 0) {
+            ::dup2(itsSaved, STDOUT_FILENO);
+            ::close(itsSaved);
+        }
+    }
+    LogToStandardError(const LogToStandardError&) = delete;
+    LogToStandardError& operator=(const LogToStandardError&) = delete;
+
+private:
+    int itsSaved;
+};
+
+int help(const char* program)
+{
+    std::printf(
+                 "usage: %s [--dynamic] [--battery-tool <interface version> [--second-tool]] [--tool V [options]]...\n"
+                 "  --dynamic         without a battery tool: a second device (type 0x8006) waits behind the first\n"
+                 "  --battery-tool N  the first station holds a battery tool of interface version N (as --tool N)\n"
+                 "  --second-tool     with --battery-tool: a second battery tool of that version (seed one higher,\n"
+                 "                    the next serial number) waits behind the first\n"
+                 "%s",
+                program, SimulatedToolPopulation::help());
+    return 0;
+}
+
+// The tool of spec in its station, its records stocked and its misbehaviours in place.
+SimulatedStationDevice toolDevice(const SimulatedToolPopulation::Tool& spec, const std::string& serial, uint16_t id)
+{
+    SimulatedBatteryTool tool(spec.version, KELVO_ITEM_TABLES);
+    SimulatedToolPopulation::stock(tool, spec, serial);
+    SimulatedStationDevice device = tool.device(id);
+    SimulatedToolFaults(spec.faults, tool).install(device);
+    return device;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     bool dynamic = false;
     bool secondTool = false;
-    int batteryToolVersion = 0;
+    bool batteryTool = false;
+    std::vector<std::string> options;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            return help(argv[0]);
         if (std::strcmp(argv[i], "--dynamic") == 0) {
             dynamic = true;
-        } else if (std::strcmp(argv[i], "--battery-tool") == 0 && i + 1 < argc) {
-            batteryToolVersion = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--second-tool") == 0) {
             secondTool = true;
+        } else if (std::strcmp(argv[i], "--battery-tool") == 0) {
+            batteryTool = true;
+            options.push_back("--tool");
         } else {
-            const bool help = std::strcmp(argv[i], "--help") == 0;
-            std::fprintf(help ? stdout : stderr,
-                         "usage: %s [--dynamic] [--battery-tool <interface version> [--second-tool]]\n"
-                         "  --dynamic         a second device (type 0x8006) waits behind the first\n"
-                         "  --battery-tool N  the device at address 2 is a battery tool of interface version N\n"
-                         "                    (serial number 0001)\n"
-                         "  --second-tool     with --battery-tool: a second battery tool of that version, serial\n"
-                         "                    number 0002, waits behind the first\n",
-                         argv[0]);
-            return help ? 0 : 2;
+            options.push_back(argv[i]);
         }
     }
-    if (secondTool && batteryToolVersion == 0) {
+    SimulatedToolPopulation population;
+    std::string error;
+    if (!population.parse(options, error)) {
+        std::fprintf(stderr, "%s (%s --help lists the options)\n", error.c_str(), argv[0]);
+        return 2;
+    }
+    if (secondTool && !batteryTool) {
         std::fprintf(stderr, "--second-tool needs --battery-tool\n");
         return 2;
     }
-    SimulatedBatteryTool batteryTool(batteryToolVersion, KELVO_ITEM_TABLES);
-    SimulatedBatteryTool otherTool(batteryToolVersion, KELVO_ITEM_TABLES);
-    batteryTool.setSerialNumber("0001");
-    otherTool.setSerialNumber("0002");
-    if (batteryToolVersion != 0 && !batteryTool.ready()) {
-        std::fprintf(stderr, "no item table for a battery tool of version %d\n", batteryToolVersion);
-        return 2;
+    for (const SimulatedToolPopulation::Tool& tool : population.tools()) {
+        if (!SimulatedBatteryTool(tool.version, KELVO_ITEM_TABLES).ready()) {
+            std::fprintf(stderr, "no item table for a battery tool of version %d\n", tool.version);
+            return 2;
+        }
     }
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || !::ptsname(master)) {
-        std::perror("pseudo-terminal");
-        return 1;
+    const std::size_t count = population.tools().empty() ? 1 : population.tools().size();
+    std::vector<std::unique_ptr<StationPort>> ports;
+    for (std::size_t i = 0; i < count; ++i) {
+        ports.emplace_back(new StationPort);
+        if (!ports.back()->open())
+            return 1;
     }
-    const std::string path = ::ptsname(master);
-    // Held open here, raw (no echo of the station's own bytes), so that the line stays up between the
-    // analyzer's openings of it.
-    const int held = ::open(path.c_str(), O_RDWR | O_NOCTTY);
-    if (held >= 0) {
-        termios settings{};
-        ::tcgetattr(held, &settings);
-        ::cfmakeraw(&settings);
-        ::tcsetattr(held, TCSANOW, &settings);
+    if (population.tools().empty()) {
+        ports[0]->station->addDevice(2, stationTool());
+        if (dynamic)
+            ports[0]->station->announceDynamicDevice(2, SimulatedStationDevice(0x8006, 77), false);
     }
-    SimulatedStation station(master);
-    if (!station.ready()) {
-        std::fprintf(stderr, "the station could not use %s\n", path.c_str());
-        return 1;
+    {
+        LogToStandardError quiet;
+        for (std::size_t i = 0; i < population.tools().size(); ++i)
+            ports[i]->station->addDevice(2, toolDevice(population.tools()[i], population.serialOf(i), 0x0102));
+        if (secondTool) {
+            SimulatedToolPopulation::Tool second = population.tools().front();
+            second.seed += 1;
+            second.faults = SimulatedToolFaults::Settings();
+            ports[0]->station->announceDynamicDevice(
+                2, toolDevice(second, population.serialOf(population.tools().size()), 0x0203), false);
+        }
     }
-    station.addDevice(2, batteryToolVersion != 0 ? batteryTool.device() : stationTool());
-    if (dynamic)
-        station.announceDynamicDevice(2, SimulatedStationDevice(0x8006, 77), false);
-    if (secondTool)
-        station.announceDynamicDevice(2, otherTool.device(0x0203), false);
     std::signal(SIGINT, stationQuitHandler);
     std::signal(SIGTERM, stationQuitHandler);
-    std::printf("%s\n", path.c_str());
+    for (const auto& port : ports)
+        std::printf("%s\n", port->path.c_str());
     std::fflush(stdout);
     while (!g_stationQuit)
         ::usleep(50000);
-    if (held >= 0)
-        ::close(held);
     return 0;
 }

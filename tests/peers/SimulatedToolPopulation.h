@@ -1,0 +1,54 @@
+// SimulatedToolPopulation: the battery tools of a simulated docking-station run as the command line gives them,
+// one tool per station port, each of an interface version and a seed, and the records each holds, made from its
+// seed: results (tightenings, loosenings and batch actions) and curves through the tool side's record writers,
+// PSets and assembly processes through the codecs of the tool's version. The same seed gives the same records.
+// A tool's misbehaviours (SimulatedToolFaults) are chosen with it.
+// Plain value: not thread-safe.
+#pragma once
+
+#include "SimulatedBatteryTool.h"
+#include "SimulatedToolFaults.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SimulatedToolPopulation {
+public:
+    struct Tool {
+        int version = 0;
+        uint32_t seed = 1;
+        int results = 5;
+        int curves = 2;
+        int psets = 2;
+        int assemblyProcesses = 1;
+        // Empty: the tool's place on the command line, four digits ("0001" for the first).
+        std::string serial;
+        SimulatedToolFaults::Settings faults;
+    };
+
+    // The options of the command line that this takes, and what they mean.
+    static const char* help();
+    // Takes the options from arguments (every one of them must be one of help()'s); false with the reason in
+    // error. Every option but --tool applies to the tool given last before it.
+    bool parse(const std::vector<std::string>& arguments, std::string& error);
+    // Adds a tool, as a --tool option does.
+    void add(const Tool& tool);
+    const std::vector<Tool>& tools() const { return itsTools; }
+
+    // The serial number of the tool at position (0 for the first).
+    std::string serialOf(std::size_t position) const;
+    // Gives tool (of spec's version) the records of spec and the serial number.
+    static void stock(SimulatedBatteryTool& tool, const Tool& spec, const std::string& serial);
+    // The records of spec: results, curves (with whether each is OK), PSets and assembly processes by number.
+    struct Records {
+        std::vector<std::vector<uint8_t>> results;
+        std::vector<std::pair<bool, std::vector<uint8_t>>> curves;
+        std::vector<std::pair<int, std::vector<uint8_t>>> psets;
+        std::vector<std::pair<int, std::vector<uint8_t>>> assemblyProcesses;
+    };
+    static Records records(const Tool& spec);
+
+private:
+    std::vector<Tool> itsTools;
+};

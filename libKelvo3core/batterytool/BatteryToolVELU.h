@@ -53,7 +53,7 @@ public:
         itsIBTMachineForBatteryToolVELU = receiver;
     }
     void setToolId(int32_t toolId) override { unitIndex = toolId; }
-    virtual void INIT_Subscription() = 0;
+    virtual bool INIT_Subscription() = 0;
 
     // ---- Device management -----------------------------------------------------------------------------------
     void forceDisconnectTool() override;

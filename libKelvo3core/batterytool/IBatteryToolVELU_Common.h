@@ -25,7 +25,7 @@ public:
     virtual int getResetFactoryStatus(uint32_t& first, uint32_t& second) = 0;
     virtual int getUsrInfo(UsrInfoBT& info) = 0;
     // The client's start values.
-    virtual void init(int32_t toolId, int32_t tighteningUnitNumber, int32_t third) = 0;
+    virtual bool init(int32_t toolId, int32_t tighteningUnitNumber, int32_t third) = 0;
     virtual bool isAPIHandled(int apiVersion) = 0;
     virtual int readAPListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,

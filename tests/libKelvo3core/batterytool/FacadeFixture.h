@@ -18,12 +18,13 @@ namespace FacadeTestSupport {
 class TestFacade : public BatteryToolVELU_Implementation::BatteryToolVELU {
 public:
     using BatteryToolVELU::reportTMAStatus;
-    void init(int32_t unit, int32_t tighteningUnit, int32_t) override
+    bool init(int32_t unit, int32_t tighteningUnit, int32_t) override
     {
         unitIndex = unit;
         tuNumber = tighteningUnit;
+        return true;
     }
-    void INIT_Subscription() override {}
+    bool INIT_Subscription() override { return true; }
     void reportTMAStatus(TarnDeviceManagerSpecificationPkg::Enum_TMAStatus&, RhpPositive,
                          TarnDeviceManagerSpecificationPkg::Enum_TMALoadError&) override
     {

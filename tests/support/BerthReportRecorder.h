@@ -1,11 +1,13 @@
 // BerthReportRecorder: the report receiver of a docking station's library object in the tests. It records, in
-// order, the device statuses and the tightening statuses that the facade passes on, and counts the rest.
+// order, the device statuses, the tightening statuses and the user information (code and text) that the facade
+// passes on.
 // Thread rule: thread-safe; the reports arrive on the manager's and its sessions' threads.
 #pragma once
 
 #include "batterytool/IBTMachineForBatteryToolVELU.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,11 @@ public:
     {
         std::lock_guard<std::mutex> lock(itsMutex);
         return itsTighteningStatuses;
+    }
+    std::vector<std::pair<int, std::string>> usrInfos() const
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsUsrInfos;
     }
     int count(Enum_DeviceStatusType status) const
     {
@@ -74,11 +81,16 @@ public:
     void reportToolLock(int32_t, ToolLocksBT&) override {}
     void reportToolMutex(int32_t, int32_t) override {}
     void reportUsrInfo(int32_t, UsrInfoBT&) override {}
-    void reportUsrInfo(int32_t&, int32_t, int32_t, int32_t, const OMString&, int32_t) override {}
+    void reportUsrInfo(int32_t& code, int32_t, int32_t, int32_t, const OMString& text, int32_t) override
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsUsrInfos.emplace_back(code, std::string(text.c_str()));
+    }
 
 private:
     mutable std::mutex itsMutex;
     std::vector<int> itsDeviceStatuses;
     std::vector<int> itsUnits;
     std::vector<std::pair<int, bool>> itsTighteningStatuses;
+    std::vector<std::pair<int, std::string>> itsUsrInfos;
 };

@@ -249,7 +249,7 @@ public:
     virtual uint8_t writeAlpReference(const OMString& name, OctetData data, bool updateChecksum, uint16_t offset,
                                       uint32_t length);
     // One or two big-endian words to "Command".
-    uint8_t sendCommand(uint16_t command);
+    virtual uint8_t sendCommand(uint16_t command);
     uint8_t sendCommand(uint16_t command, uint16_t argument);
     // [kind][index], big-endian words, to "AccessStoredData" (kind 0, index 0: the reset request).
     uint8_t sendAccessStoredData(uint16_t kind, uint16_t index);
@@ -307,8 +307,8 @@ public:
     void setBDisconnecting(bool value) { bDisconnecting.store(value); }
     bool getBParametersToRead() const { return bParametersToRead; }
     void setBParametersToRead(bool value) { bParametersToRead = value; }
-    bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed; }
-    void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed = value; }
+    bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed.load(); }
+    void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed.store(value); }
     int32_t getILastResultCount() const { return iLastResultCount.load(); }
     void setILastResultCount(int32_t value) { iLastResultCount.store(value); }
     OMString getMAlpRefPath() const { return mAlpRefPath; }
@@ -435,7 +435,7 @@ public:
     // value1 = word 0 + 65536 x word 1, value2 = word 2 & 0x1FFF of "SupervisorStatus" (at least 8 bytes): 0 or 1.
     virtual int readSupervisorStatus(uint32_t& value1, uint32_t& value2);
     // Bit 4 and bit 7 of the supervisor status value 1; false when the read fails.
-    bool isCalibrationRunning();
+    virtual bool isCalibrationRunning();
     bool isFormatNANDneeded();
     // Word index (0 to 42, else 5 without reading) of "SupervisorExtendedStatus" (at least 12 bytes): 0 or 1.
     virtual int readSupervisorExtendedStatus(int index, uint32_t& value);
@@ -519,7 +519,7 @@ public:
     // The tool context record: 1 without adapter or on a failed read (logged), else the adapter's status.
     int readToolContext(ToolContextBT& context);
     // The tightening counter (0 from a reply under 4 bytes): 0, or 1 (counter unchanged).
-    int readToolTighteningCounter(uint32_t& counter);
+    virtual int readToolTighteningCounter(uint32_t& counter);
     // ==== end paramread
 
     // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
@@ -561,11 +561,11 @@ public:
     virtual void getSelectPSet(const uint8_t* data, uint16_t wordCount);
     virtual void getSelectAP(const uint8_t* data, uint16_t wordCount);
     // Asks the tool by remote control to load the PSet: 0 when the request was written, else 5.
-    int32_t loadPSet(RhpPositive psetNumber);
+    virtual int32_t loadPSet(RhpPositive psetNumber);
     // The PSet the tool has loaded, into psetNumber (the request is built from its value on entry): 0, else 5.
     // Unless keepCalibrationNumber, a calibration number of a Lunet or LunetA tool is given back as the plain
     // PSet number.
-    int32_t getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber);
+    virtual int32_t getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber);
 
     // ---- Stored-data access reads -----------------------------------------------------------------------------
     // A list GUID: 0 or the decoder's status; 12 (nothing sent) when the interface version has no such list
@@ -588,7 +588,7 @@ public:
     // (LunetCom tools).
     virtual int32_t getPSetListForCalibration(PSetBTForCalibrationList& list);
     // Loads the PSet in calibration mode (the family's numbering): 0 when the request was written, else 5.
-    int32_t LoadPsetInCalibrationMode(RhpPositive psetNumber);
+    virtual int32_t LoadPsetInCalibrationMode(RhpPositive psetNumber);
 
     // ---- Deleting stored items --------------------------------------------------------------------------------
     // One delete request (the number's low 16 bits): 0, or 1 when it was not written.
@@ -757,10 +757,10 @@ public:
     // ---- Remote control through "Mode" ------------------------------------------------------------------------
     // Releases the trigger ("Mode": 0x0210, 0): 0, or 1. When a tightening was running, returns only once its
     // result has been found (or the session disconnects, or the wait's bound is reached).
-    int remoteControlUnpressTrigger();
+    virtual int remoteControlUnpressTrigger();
     // The fixture's press and release ("Mode": 0x0610, 1 / 0): 0, or 1.
-    int remoteControlPressTriggerFixture();
-    int remoteControlUnpressTriggerFixture();
+    virtual int remoteControlPressTriggerFixture();
+    virtual int remoteControlUnpressTriggerFixture();
     // ---- Queries through "Mode" -------------------------------------------------------------------------------
     // The seven display-button flags (bits 4, 5, 6, 3, 2, 1, 0 of the answer's second word): 0, or 1.
     virtual int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
@@ -771,7 +771,7 @@ public:
     // The GUID of the tool's customized protocol (unchanged when it holds none): the adapter's status, or 1.
     virtual int readCustomizedProtocol(UniqueIdentifier& identifier);
     // The parameters of removable accessory number (access request 70): the adapter's status, or 1.
-    int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory);
+    virtual int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory);
     // ---- Motor tuning, gyro and shunt calibration -------------------------------------------------------------
     // Supervisor, maintenance-mode and display-button words as text: 0, or 1 (text unchanged).
     virtual int getStatusAfterMotorTuning(OMString& text);
@@ -790,16 +790,16 @@ public:
     // The battery's serial number through the SAP exchange: 0, 1, 12 or the adapter's status.
     virtual int readBatterySerialNumber(OMString& serial);
     // The supply measurement x 55 / 4096: 0, or 1 (voltage unchanged).
-    int getBatteryVoltage(RhpPositive& voltage);
+    virtual int getBatteryVoltage(RhpPositive& voltage);
     // ---- Version report, transducer, ADC, traces and flushes --------------------------------------------------
     // Appends the versions, error words, mutex, counters and selections: 0 when the version block was written.
     virtual int appendToolVersionReport(OMString* text);
     // Raw torque and zero point: 0, or 1 (unchanged).
     virtual int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint);
     // The driver ADC readings: 0, 1 or the adapter's status.
-    int readADCDriver3(ADCDriver3BT& readings);
+    virtual int readADCDriver3(ADCDriver3BT& readings);
     // Reads nothing: always 1 (the text emptied).
-    int readTraces(OMString* text);
+    virtual int readTraces(OMString* text);
     // The delete requests T and U: 0, or 1.
     virtual int flushAllTraceAndLog();
     virtual int flushAllUsrInfo();
@@ -816,7 +816,8 @@ private:
 
     std::atomic<bool> bDisconnecting{false};
     bool bParametersToRead = true;
-    bool bRemoteTriggerPressed = false;
+    // Written by the manager on its caller's thread, read by the result watch on the session's thread.
+    std::atomic<bool> bRemoteTriggerPressed{false};
     std::atomic<int32_t> iLastResultCount{0};
     OMString mAlpRefPath;
     bool bAcceptedForActionOnNok = false;

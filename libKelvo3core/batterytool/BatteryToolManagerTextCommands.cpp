@@ -1,11 +1,14 @@
 #include "batterytool/BatteryToolManagerTextCommands.h"
 
+#include "batterytool/BTManagerScannedIdentifier.h"
 #include "batterytool/BatteryToolManagerTarnSession.h"
 #include "batterytool/BatteryToolTarnDeviceManager.h"
 #include "framework/ScopeOMProtected.h"
 #include "tarn/OctetData.h"
 #include "serialization/UniqueIdentifier.h"
+#include "toolframes/APListBT.h"
 #include "toolframes/APSelectBT.h"
+#include "toolframes/PSetListBT.h"
 #include "toolframes/PSetSelectBT.h"
 #include "toolframes/ToolLocksBT.h"
 
@@ -24,6 +27,13 @@ public:
     static BatteryToolManagerTarnSession* session(Manager& manager)
     {
         return manager.itsBatteryToolManagerTarnSession;
+    }
+    // Under the lock, like the manager's other marks.
+    static void setEnduranceMode(Manager& manager, bool enabled)
+    {
+        ScopeOMProtected guard(&manager.managerLock);
+        guard.lock();
+        manager.mbEnduranceMode = enabled;
     }
 };
 
@@ -502,14 +512,116 @@ OMString activeTM(Manager& manager, const Words& words)
                   : " Time measures inactive.\nRemember to execute 'TimeMeasurementMgr dtm' command.";
 }
 
-// In the order of the help text. Rows without handler are commands whose operations this manager lacks.
+OMString dt(Manager& manager, const Words&)
+{
+    return locked(manager, [](BatteryToolManagerTarnSession& session) { return session.getToolParameters().dump(); });
+}
+
+OMString getAPList(Manager& manager, const Words&)
+{
+    return locked(manager, [](BatteryToolManagerTarnSession& session) {
+        APListBT list;
+        session.getAPList(list);
+        std::string answer = "AP list size : " + num(list.getNbAPs()) + "\n";
+        for (OMIterator<APListIdsBT*> entry = list.getItsAPListIdsBT(); entry.isValid(); ++entry)
+            answer += "AP " + num((*entry)->getUiId()) + " GUID = " +
+                      (*entry)->getItsUniqueIdentifier()->getUUIDStringForceFormat(1).str() + "\n";
+        return text(answer);
+    });
+}
+
+// The date of each program in the full form ("yyyy-mm-dd:hh:mm:ss").
+OMString getPSetList(Manager& manager, const Words&)
+{
+    return locked(manager, [](BatteryToolManagerTarnSession& session) {
+        PSetListBT list;
+        session.getPSetList(list);
+        std::string answer = "PSet list size : " + num(list.getNbPSets()) + "\n";
+        for (OMIterator<PSetListIdsBT*> entry = list.getItsPSetListIdsBT(); entry.isValid(); ++entry)
+            answer += "PSet " + num((*entry)->getUiId()) + " GUID = " +
+                      (*entry)->getItsUniqueIdentifier()->getUUIDStringForceFormat(1).str() +
+                      " DateVersion = " + (*entry)->getTDateVersion()->toString(0).str() + "\n";
+        return text(answer);
+    });
+}
+
+OMString logListing(Manager& manager, const Words&)
+{
+    return manager.getLogListing();
+}
+
+OMString readComErr(Manager& manager, const Words&)
+{
+    return manager.getCommErrorReport();
+}
+
+OMString resetComErr(Manager& manager, const Words&)
+{
+    manager.resetCommErrors();
+    return "Communication error reseted !";
+}
+
+// Without its word the command changes nothing and answers the count text.
+OMString endurancyMode(Manager& manager, const Words& words)
+{
+    if (words.size() < 2)
+        return badCount;
+    const bool enabled = isTrue(words[1]);
+    Access::setEnduranceMode(manager, enabled);
+    if (manager.activateLegacyMode(enabled) != 0)
+        return "Error during activation of endurancy mode !";
+    return "Activate endurancy mode";
+}
+
+// Without its word (after the session test) the command enters nothing and answers the count text.
+OMString maintenanceEntry(Manager& manager, const Words& words, bool fullMaintenance)
+{
+    return locked(manager, [&](BatteryToolManagerTarnSession&) {
+        if (words.size() < 2)
+            return text(badCount);
+        const OMList<uint32_t> options = BatteryToolManagerTextCommands::maintenanceOptions(words[1]);
+        if (manager.enterMaintenanceMode(options, true, fullMaintenance) != 0)
+            return text("Error during enter in maintenance mode !");
+        return text("Enter in maintenance mode");
+    });
+}
+
+OMString enterMaintenanceModeCommand(Manager& manager, const Words& words)
+{
+    return maintenanceEntry(manager, words, false);
+}
+
+OMString exitMaintenanceMode(Manager& manager, const Words&)
+{
+    return locked(manager, [&manager](BatteryToolManagerTarnSession&) {
+        if (manager.exitMaintenanceMode() != 0)
+            return text("Error during exit maintenance mode !");
+        return text("Exit maintenance mode");
+    });
+}
+
+// The identifier reaches the session as its scan engine's notification would; the answer is empty. Without its
+// word (after the session test) nothing is handed over and the count text answers.
+OMString generateBarcode(Manager& manager, const Words& words)
+{
+    return locked(manager, [&words](BatteryToolManagerTarnSession& session) {
+        if (words.size() < 2)
+            return text(badCount);
+        std::vector<uint16_t> pushed = BTManagerScannedIdentifier::words(words[1]);
+        session.subscriptionCallback(BTManagerScannedIdentifier::reference, pushed.data(),
+                                     static_cast<uint16_t>(pushed.size()));
+        return OMString();
+    });
+}
+
+// In the order of the help text.
 const BatteryToolManagerTextCommands::Row commandRows[] = {
     {"statusAfterMotorTuning",
      "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation on Battery "
      "Tools\n",
      statusAfterMotorTuning},
     {"readTransducerTorque", "readTransducerTorque            - Ref ALP 36 : Torque\n", readTransducerTorque},
-    {"dt", "dt                              - display all tool parameters\n", nullptr},
+    {"dt", "dt                              - display all tool parameters\n", dt},
     {"flushResult", "flushResult                     - flush results \n", flushResult},
     {"readResultCount", "readResultCount                 - read result count (curve & result) \n", readResultCount},
     {"readToolLock", "readToolLock                    - read tool lock \n", readToolLock},
@@ -519,12 +631,12 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
     {"readSelectedPset", "readSelectedPset                - read PSet selected \n", readSelectedPset},
     {"selectPSet", "selectPSet [id]                 - select PSet (PSet Id) \n", selectPSet},
     {"selectAP", "selectAP [id]                   - select AP (AP Id)\n", selectAP},
-    {"getAPList", "getAPList                       - read AP List stored in tool \n", nullptr},
-    {"getPSetList", "getPSetList                     - read PSet List stored in tool \n", nullptr},
+    {"getAPList", "getAPList                       - read AP List stored in tool \n", getAPList},
+    {"getPSetList", "getPSetList                     - read PSet List stored in tool \n", getPSetList},
     {"deletePset", "deletePset [id]                 - delete PSet stored in tool (PSet Id) \n", deletePset},
     {"deleteAP", "deleteAP [id]                   - delete AP stored in tool (PSet Id) \n", deleteAP},
     {"readTraces", "readTraces                      - read traces stored in tool \n", readTraces},
-    {"log", "log                             - display log of last communication events \n", nullptr},
+    {"log", "log                             - display log of last communication events \n", logListing},
     {"testCrcCurve", "testCrcCurve [nb]               - generate CRC curve error for next [nb] curves (#12964)\n",
      testCrcCurve},
     {"testCrcResult",
@@ -532,11 +644,11 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
     {"readBatInfos", "readBatInfos                    - read battery type, version, SOC and SOH\n", readBatInfos},
     {"readBatSerial", "readBatSerial                   - read battery V2 serial number\n", readBatSerial},
     {"readBatLevel", "readBatLevel                    - read the exact battery level in percent\n", readBatLevel},
-    {"readComErr", "readComErr                      - read communication error\n", nullptr},
-    {"resetComErr", "resetComErr                     - reset communication error\n", nullptr},
+    {"readComErr", "readComErr                      - read communication error\n", readComErr},
+    {"resetComErr", "resetComErr                     - reset communication error\n", resetComErr},
     {"setTorqueCheck", "setTorqueCheck                  - set torque check\n", setTorqueCheck},
     {"maxReadSize", "maxReadSize [value]             - change read ALP refernce max size\n", maxReadSize},
-    {"generateBarcode", "generateBarcode [identifier]    - generate fake barcode identifier\n", nullptr},
+    {"generateBarcode", "generateBarcode [identifier]    - generate fake barcode identifier\n", generateBarcode},
     {"getListGUID", "getListGUID [Type]              - get ListGUID for type (0=AP 1=PSET 2=RA 3=LP)\n", getListGUID},
     {"setListGUID",
      "setListGUID [Type] [GUID]       - set ListGUID for type (0=AP 1=PSET 2=RA 3=LP) [GUID should be 32 char hex "
@@ -545,7 +657,7 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
     {"selectPSetInCalibMode", "selectPSetInCalibMode [id]      - select PSet in calibration mode (PSet Id) \n",
      selectPSetInCalibMode},
     {"setEndurancyMode", "setEndurancyMode [1/0]          - set endurancy mode to activate complete maintenance mode\n",
-     nullptr},
+     endurancyMode},
     {"setWirelessMode",
      "setWirelessMode [1/0]           - set wireless mode (0 = Default mode / 1 = Standalone mode)\n", setWirelessMode},
     {"getWirelessMode",
@@ -564,8 +676,8 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
      "\t- [J]Disable increment tightening counter\n"
      "\t- [K]Exit maintenance at disconnection\n"
      "\t- [L]Disable sleep mode\n",
-     nullptr},
-    {"exitMaintenanceMode", "exitMaintenanceMode             - exit maintenance mode\n", nullptr},
+     enterMaintenanceModeCommand},
+    {"exitMaintenanceMode", "exitMaintenanceMode             - exit maintenance mode\n", exitMaintenanceMode},
     {"setMaxGicLength", "setMaxGicLength [nb]            - set max GIC length\n", setMaxGicLength},
     {"getMaxGicLength", "getMaxGicLength                 - get max GIC length\n", getMaxGicLength},
     {"getCurrentGicLength", "getCurrentGicLength             - get current GIC length\n", getCurrentGicLength},
@@ -574,6 +686,26 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
 };
 
 } // namespace
+
+OMList<uint32_t> BatteryToolManagerTextCommands::maintenanceOptions(const OMString& letters)
+{
+    OMList<uint32_t> options;
+    for (char letter = 'A'; letter <= 'L'; ++letter)
+        if (letters.str().find(letter) != std::string::npos)
+            options.add(static_cast<uint32_t>(letter - 'A'));
+    return options;
+}
+
+OMString BatteryToolManagerTextCommands::setEndurancyMode(Manager& manager, const Words& words)
+{
+    return endurancyMode(manager, words);
+}
+
+OMString BatteryToolManagerTextCommands::enterMaintenanceMode(Manager& manager, const Words& words,
+                                                              bool fullMaintenance)
+{
+    return maintenanceEntry(manager, words, fullMaintenance);
+}
 
 const BatteryToolManagerTextCommands::Row* BatteryToolManagerTextCommands::rows(std::size_t& count)
 {
@@ -599,7 +731,7 @@ OMString BatteryToolManagerTextCommands::execute(Manager& manager, const Words& 
     if (words.empty())
         return "Missing command!\r\n\r\n" + helpText();
     for (const Row& row : commandRows)
-        if (row.handler != nullptr && words[0].str() == row.name)
+        if (words[0].str() == row.name)
             return row.handler(manager, words);
     return "Invalid command!\r\n\r\n" + helpText();
 }

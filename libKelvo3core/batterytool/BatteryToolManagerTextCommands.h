@@ -1,9 +1,9 @@
 // BatteryToolManagerTextCommands: the diagnostic text commands of the battery tool device manager. One row per
 // command (name, help text, handler); the dispatcher matches word 0 exactly and answers the handler's text.
-// A row without handler is listed in the help but not served: its command answers as an unknown one.
 // Thread rule: runs on the registry's thread; handlers marked locked hold the manager lock for their whole run.
 #pragma once
 
+#include "framework/OMList.h"
 #include "framework/OMString.h"
 
 #include <cstddef>
@@ -29,6 +29,15 @@ public:
     static OMString helpText();
     // Runs one command line (the running-tool refusal, the empty and the unknown command included).
     static OMString execute(BatteryToolTarnDeviceManager& manager, const Words& words);
+
+    // Two commands for the manager's own use, without the dispatcher's running-tool refusal: "setEndurancyMode",
+    // and "enterMaintenanceMode" with the full maintenance flag given (the command itself passes false).
+    static OMString setEndurancyMode(BatteryToolTarnDeviceManager& manager, const Words& words);
+    static OMString enterMaintenanceMode(BatteryToolTarnDeviceManager& manager, const Words& words,
+                                         bool fullMaintenance);
+    // The maintenance options of the capital letters A (0) to L (11) found in the text, in that order, each
+    // once; other characters are ignored.
+    static OMList<uint32_t> maintenanceOptions(const OMString& letters);
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -3,10 +3,12 @@
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 std::atomic<uint32_t> BatteryToolManagerTimings::s_reconnectPauseMs{defaultReconnectPauseMs};
+std::atomic<uint32_t> BatteryToolManagerTimings::s_terminationWaitMs{defaultTerminationWaitMs};
 
 void BatteryToolManagerTimings::reset()
 {
     s_reconnectPauseMs = defaultReconnectPauseMs;
+    s_terminationWaitMs = defaultTerminationWaitMs;
 }
 
 BatteryToolManagerTimings::ScopedFast::ScopedFast(uint32_t ms)

@@ -1,6 +1,7 @@
 // BatteryToolManagerTimings: every fixed wait of the battery tool device manager in one table (the pause of a
-// forced reconnection between the disconnection and the new connection). The values are process-wide and start
-// at the manager's defaults; tests shorten them (ScopedFast).
+// forced reconnection between the disconnection and the new connection) and the bound of its waits for a
+// condition (the statechart's termination in shutdown). The values are process-wide and start at the manager's
+// defaults; tests shorten the fixed waits (ScopedFast) and keep the bounds, which end early when all goes well.
 // Thread rule: thread-safe (atomics); a change is seen by the next wait.
 #pragma once
 
@@ -12,9 +13,12 @@ namespace BatteryToolTarnDeviceManagerImplementationPkg {
 class BatteryToolManagerTimings {
 public:
     static constexpr uint32_t defaultReconnectPauseMs = 250;
+    static constexpr uint32_t defaultTerminationWaitMs = 5000;
 
     static uint32_t reconnectPauseMs() { return s_reconnectPauseMs.load(); }
     static void setReconnectPauseMs(uint32_t ms) { s_reconnectPauseMs = ms; }
+    static uint32_t terminationWaitMs() { return s_terminationWaitMs.load(); }
+    static void setTerminationWaitMs(uint32_t ms) { s_terminationWaitMs = ms; }
     // Every value back to its default.
     static void reset();
 
@@ -29,6 +33,7 @@ public:
 
 private:
     static std::atomic<uint32_t> s_reconnectPauseMs;
+    static std::atomic<uint32_t> s_terminationWaitMs;
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -17,12 +17,27 @@
 #include "utilities/ISystemCLI.h"
 
 // ==== modes includes
+#include "batterytool/msgStopWaitingForAResult.h"
 // ==== end modes includes
 // ==== reads includes
+#include "toolframes/ToolLockBT.h"
+#include "toolframes/ToolLocksBT.h"
+#include "toolparams/ToolParameters.h"
+#include "toolstatus/Enum_Tool_Lock.h"
 // ==== end reads includes
 // ==== remote includes
+#include "batterytool/msgStartWaitingForAResult.h"
+#include "batterytool/msgStopWaitingForAResult.h"
+#include "framework/IOxfEvent.h"
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "toolparams/ToolParameters.h"
+#include "toolstatus/AllLedsStatus.h"
+
+#include <chrono>
+#include <vector>
 // ==== end remote includes
 // ==== diag includes
+#include "batterytool/BTManagerCommErrorReport.h"
 // ==== end diag includes
 // ==== text includes
 // ==== end text includes
@@ -127,7 +142,7 @@ BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
         itsBatteryToolManagerTarnSession->setItsIBatteryToolTarnDeviceManagerLogger(nullptr);
         itsBatteryToolManagerTarnSession->setItsIBatteryToolManagerCallBack(nullptr);
     }
-    itsBatteryToolManagerTarnSession = nullptr;
+    takeSession(nullptr);
 }
 
 void BatteryToolTarnDeviceManager::setupRelations(IEventLog* eventLog, TarnStackSpecificationPkg::ITarnStack* stack,
@@ -165,13 +180,13 @@ void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
         ScopeOMProtected guard(&managerLock);
         guard.lock();
         if (itsBatteryToolManagerTarnSession != nullptr) {
-            itsBatteryToolManagerTarnSession->setBDisconnecting(true);
-            itsBatteryToolManagerTarnSession->requestTermination();
             // The session deletes itself once terminated: nothing may reach it afterwards.
-            itsBatteryToolManagerTarnSession = nullptr;
+            BatteryToolManagerTarnSession* ending = takeSession(nullptr);
+            ending->setBDisconnecting(true);
+            ending->requestTermination();
         }
     }
-    send(new evTerminate());
+    endOwnThread();
 }
 
 void BatteryToolTarnDeviceManager::setBatteryToolManagerCallBack(IBatteryToolManagerCallBack* callback)
@@ -242,7 +257,15 @@ void BatteryToolTarnDeviceManager::setItsBatteryToolManagerTarnSession(BatteryTo
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    itsBatteryToolManagerTarnSession = session;
+    takeSession(session);
+}
+
+BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::takeSession(BatteryToolManagerTarnSession* replacement)
+{
+    std::lock_guard<std::mutex> hold(sessionPointerLock);
+    BatteryToolManagerTarnSession* previous = itsBatteryToolManagerTarnSession;
+    itsBatteryToolManagerTarnSession = replacement;
+    return previous;
 }
 
 std::array<uint32_t, BatteryToolTarnDeviceManager::commErrorCounterCount>
@@ -377,7 +400,7 @@ void BatteryToolTarnDeviceManager::connectOtherBatteryTool(ITarnSession* session
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     deleteBatteryToolTarnSession();
-    itsBatteryToolManagerTarnSession = startNewSession(session);
+    takeSession(startNewSession(session));
     if (itsBatteryToolManagerTarnSession == nullptr) {
         logError("processConnect", " allocate a new BatteryToolManagerTarnSession");
         return;
@@ -408,7 +431,7 @@ void BatteryToolTarnDeviceManager::connectBatteryTool(ITarnSession* session)
     created->setUiSimulatedCurveCrcErrors(muiTestCrcCurveCount);
     created->setUiSimulatedResultCrcErrors(muiTestCrcResultCount);
     created->startBehavior();
-    itsBatteryToolManagerTarnSession = created;
+    takeSession(created);
     ++muiSessionNb;
     if (itsIBatteryToolManagerCallBack != nullptr)
         itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT,
@@ -594,8 +617,8 @@ void BatteryToolTarnDeviceManager::deleteBatteryToolTarnSession()
         logError("deleteBatteryToolTarnSession", missingSessionText(missingE));
         return;
     }
-    endSession(itsBatteryToolManagerTarnSession);
-    itsBatteryToolManagerTarnSession = nullptr;
+    // Forgotten first: the disconnection notice must not reach a session that is ending.
+    endSession(takeSession(nullptr));
 }
 
 void BatteryToolTarnDeviceManager::processBTStatus(ITarnSession* session, uint32_t statusRegister)
@@ -1144,37 +1167,264 @@ OMString BatteryToolTarnDeviceManager::getHelp()
 
 // ==== modes ---------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::activateLegacyMode(bool /*legacy*/) { return 1; }
-int BatteryToolTarnDeviceManager::enterMaintenanceMode(const OMList<uint32_t>& /*services*/, bool /*withLiveResult*/,
-                                                       bool /*fullMaintenance*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::exitMaintenanceMode() { return 1; }
-int BatteryToolTarnDeviceManager::goToAppMode(uint8_t /*address*/) { return 1; }
-int BatteryToolTarnDeviceManager::goToBootMode(uint8_t /*address*/) { return 1; }
-bool BatteryToolTarnDeviceManager::isAPIHandled(int /*apiVersion*/) { return false; }
-bool BatteryToolTarnDeviceManager::isCalibrationRunning() { return false; }
-bool BatteryToolTarnDeviceManager::isInMaintenanceMode() { return false; }
-int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive /*psetNumber*/) { return 5; }
-int BatteryToolTarnDeviceManager::loadPSet(RhpPositive /*psetNumber*/, uint8_t /*readBackFlag*/) { return 4; }
-int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& /*path*/, uint8_t /*address*/) { return 1; }
+namespace {
 
-void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
+// The maintenance options whose entry without live result leaves the tool under remote control.
+constexpr uint32_t remoteControlOptions[] = {1, 2, 3, 5, 10, 11};
+
+bool isSuccessOrNotHandled(int status)
+{
+    return status == 0 || status == BatteryToolManagerTarnSession::statusNotHandled;
+}
+
+bool isMainDeviceAddress(uint8_t address)
+{
+    return address == 2 || address == 10;
+}
+
+} // namespace
+
+int BatteryToolTarnDeviceManager::activateLegacyMode(bool legacy)
+{
+    return forward("activateLegacyMode", missingB, [&](Session& s) { return s.setLegacyMode(legacy); });
+}
+
+int BatteryToolTarnDeviceManager::enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult,
+                                                       bool fullMaintenance)
+{
+    static const char* const operation = "enterMaintenanceMode";
+    return forward(operation, missingB, [&](Session& s) {
+        if (withLiveResult) {
+            mbLiveResultSubscribed = true;
+            int status = activateLegacyMode(true);
+            if (!isSuccessOrNotHandled(status)) {
+                logError(operation, "setMaintenanceMode Error = " + decimal(status));
+                return status;
+            }
+            status = s.setMaintenanceMode(true, services);
+            if (status != 0)
+                return status;
+            status = s.startLiveResultSubscription(this);
+            if (!isSuccessOrNotHandled(status))
+                logError(operation, "startLiveResultSubscription Error = " + decimal(status));
+            if (status == 0 && fullMaintenance)
+                mbMaintenanceMode = true;
+            return status;
+        }
+        const int status = s.setMaintenanceMode(true, services);
+        if (status != 0) {
+            logError(operation, "setMaintenanceMode Error = " + decimal(status));
+            return status;
+        }
+        bool remoteControl = true;
+        for (uint32_t option : remoteControlOptions)
+            remoteControl = remoteControl && services.find(option);
+        if (remoteControl)
+            mbMaintenanceMode = true;
+        return status;
+    });
+}
+
+int BatteryToolTarnDeviceManager::exitMaintenanceMode()
+{
+    static const char* const operation = "exitMaintenanceMode";
+    return forward(operation, missingB, [&](Session& s) {
+        const OMList<uint32_t> noOptions;
+        if (mbLiveResultSubscribed) {
+            mbLiveResultSubscribed = false;
+            int status = s.stopLiveResultSubscription();
+            if (!isSuccessOrNotHandled(status)) {
+                logError(operation, "stopLiveResultSubscription Error = " + decimal(status));
+                return status;
+            }
+            status = activateLegacyMode(false);
+            if (isSuccessOrNotHandled(status))
+                status = s.setMaintenanceMode(false, noOptions);
+            else
+                logError(operation, "setMaintenanceMode Error = " + decimal(status));
+            return status;
+        }
+        const int status = s.setMaintenanceMode(false, noOptions);
+        if (status != 0)
+            logError(operation, "setMaintenanceMode Error !");
+        mbMaintenanceMode = false;
+        s.send(new msgStopWaitingForAResult());
+        return status;
+    });
+}
+
+int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive psetNumber)
+{
+    static const char* const operation = "LoadPsetInCalibrationMode";
+    return forward(
+        operation, missingB,
+        [&](Session& s) {
+            if (!mbLiveResultSubscribed)
+                s.send(new msgStopWaitingForAResult());
+            int result = 0;
+            if (s.LoadPsetInCalibrationMode(psetNumber) != 0) {
+                logError(operation, " unable to load PSet");
+                result = 1;
+            } else if (s.getApplicationVersionLevel() > 65) {
+                RhpPositive loaded = 0;
+                const int status = s.getLoadedPSet(loaded, false);
+                if (status != 0) {
+                    logError(operation, " unable to check PSet!");
+                    result = status;
+                } else if (loaded != psetNumber) {
+                    result = 2;
+                }
+            }
+            if (mbLiveResultSubscribed || result != 0)
+                return result;
+            std::cout << "virtual Enum_BTPsetSelectRwResult BatteryToolTarnDeviceManagerImplementationPkg::"
+                         "BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive)start loop..."
+                      << std::endl;
+            // The watch that follows reports every new result without pressing the trigger again.
+            s.setBRemoteTriggerPressed(false);
+            if (startLoopWaitingForAResult() != 0)
+                result = 5;
+            return result;
+        },
+        5);
+}
+
+bool BatteryToolTarnDeviceManager::isCalibrationRunning()
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    if (itsBatteryToolManagerTarnSession != nullptr)
-        itsBatteryToolManagerTarnSession->flashTool(selector, frequency, first, second, third);
+    return itsBatteryToolManagerTarnSession != nullptr && itsBatteryToolManagerTarnSession->isCalibrationRunning();
 }
 
-void BatteryToolTarnDeviceManager::loadTMAFileBusy() {}
+bool BatteryToolTarnDeviceManager::isApiVersionSupported(uint32_t version)
+{
+    return version <= 62 && isApiVersionHandled(static_cast<int>(version));
+}
 
-void BatteryToolTarnDeviceManager::loadTMAFileFailure() {}
+bool BatteryToolTarnDeviceManager::isAPIHandled(int apiVersion)
+{
+    return apiVersion >= 0 && isApiVersionSupported(static_cast<uint32_t>(apiVersion));
+}
 
-void BatteryToolTarnDeviceManager::loadTMAFileProgress(int /*percent*/) {}
+bool BatteryToolTarnDeviceManager::isInMaintenanceMode()
+{
+    return mbMaintenanceMode;
+}
 
-void BatteryToolTarnDeviceManager::loadTMAFileSuccess() {}
+int BatteryToolTarnDeviceManager::withStackSession(const char* operation,
+                                                   const std::function<uint8_t(ITarnSession&)>& call)
+{
+    return forward(operation, missingC, [&](Session& s) {
+        ITarnSession* stackSession = s.getItsITarnSession();
+        if (stackSession == nullptr) {
+            logError(operation, " no TarnSession");
+            return 1;
+        }
+        return static_cast<int>(call(*stackSession));
+    });
+}
+
+int BatteryToolTarnDeviceManager::goToAppMode(uint8_t address)
+{
+    if (!isMainDeviceAddress(address))
+        return TarnDeviceManager::goToAppMode(address);
+    return withStackSession("goToAppMode", [address](ITarnSession& t) { return t.completeLoad(address); });
+}
+
+int BatteryToolTarnDeviceManager::goToBootMode(uint8_t address)
+{
+    return withStackSession("goToBootMode", [address](ITarnSession& t) { return t.prepareLoad(address); });
+}
+
+int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& path, uint8_t address)
+{
+    static const char* const operation = "loadTMAFile";
+    if (ItsITarnImageLoader == nullptr) {
+        logError(operation, " ItsITarnImageLoader is NULL !");
+        return 1;
+    }
+    if (!isMainDeviceAddress(address))
+        return TarnDeviceManager::loadTMAFile(path, address);
+    return forward(operation, missingC, [&](Session& s) {
+        ITarnSession* stackSession = s.getItsITarnSession();
+        if (stackSession == nullptr) {
+            logError(operation, " ITarnSession is NULL ! no tool found !");
+            return 1;
+        }
+        if (!ItsITarnImageLoader->selectActiveTarnSession(stackSession->getDeviceType())) {
+            logError(operation, "unable to select device to loadTMAFile");
+            return 1;
+        }
+        return ItsITarnImageLoader->load(OMString(path), this, address, false, false) == 0 ? 0 : 1;
+    });
+}
+
+int BatteryToolTarnDeviceManager::loadPSet(RhpPositive psetNumber, uint8_t readBackFlag)
+{
+    static const char* const operation = "loadPSet";
+    return forward(
+        operation, missingA,
+        [&](Session& s) {
+            if (s.loadPSet(psetNumber) != 0) {
+                logError(operation, " unable to load PSet");
+                return 1;
+            }
+            RhpPositive loaded = 0;
+            const int status = s.getLoadedPSet(loaded, readBackFlag == 1);
+            if (status != 0) {
+                logError(operation, " unable to check PSet!");
+                return status;
+            }
+            if (loaded != psetNumber)
+                return 2;
+            return s.isToolReadyToRun() ? 0 : 3;
+        },
+        4);
+}
+
+void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
+{
+    // Under the lock: a disconnection on another thread may end the session meanwhile. The request only queues
+    // an event to the session's thread.
+    forward("flashTool", missingE, [&](Session& s) {
+        s.flashTool(selector, frequency, first, second, third);
+        return 0;
+    });
+}
+
+void BatteryToolTarnDeviceManager::reportLoaderStatus(const char* operation,
+                                                      TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
+                                                      int progress, int loadError)
+{
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError(operation, " IBatteryToolManagerCallBack is NULL !");
+        return;
+    }
+    reportTMAStatus(status, progress, static_cast<TarnDeviceManagerSpecificationPkg::Enum_TMALoadError>(loadError));
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileBusy()
+{
+    reportLoaderStatus("loadTMAFileBusy", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_BUSY, 0, 0);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileFailure()
+{
+    reportLoaderStatus("loadTMAFileFailure", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_FAILURE, 0, 1);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileProgress(int percent)
+{
+    reportLoaderStatus("loadTMAFileProgress", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_PROGRESS, percent,
+                       0);
+}
+
+void BatteryToolTarnDeviceManager::loadTMAFileSuccess()
+{
+    // The tool is back at the link's standard speed.
+    eCommSpeed = 2;
+    reportLoaderStatus("loadTMAFileSuccess", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_SUCCESS, 0, 0);
+}
 
 void BatteryToolTarnDeviceManager::lockBTBeforeSendingProgram()
 {
@@ -1202,26 +1452,210 @@ void BatteryToolTarnDeviceManager::lockProgramMutex(BatteryToolManagerTarnSessio
 
 // ==== reads -----------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& /*parametersText*/) { return 2; }
-int BatteryToolTarnDeviceManager::readToolStatus() { return 1; }
+namespace {
+
+// The text of the device-parameter operations when there is no tool session.
+constexpr const char* noToolSessionText = " ItsBatteryToolManagerTarnSession is NULL !";
+constexpr const char* noCallBackText = " ItsIBatteryToolManagerCallBack is null !";
+
+bool isBatteryToolParameterType(Enum_DeviceType deviceType)
+{
+    return deviceType == Enum_DEVICE_TYPE_BATTERY_TOOL || deviceType == Enum_DEVICE_TYPE_BATTERY_TOOL_PARAMETERS;
+}
+
+} // namespace
+
+BatteryToolTarnDeviceManager::ToolIdleCheck BatteryToolTarnDeviceManager::checkToolIdle(const char* function,
+                                                                                        const char* callBackText)
+{
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError(function, noToolSessionText);
+        return ToolIdleCheck::noSession;
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError(function, callBackText);
+        return ToolIdleCheck::noCallBack;
+    }
+    bool running = false;
+    if (itsIBatteryToolManagerCallBack->isToolRunning(running) != 0)
+        return ToolIdleCheck::runningUnknown;
+    return running ? ToolIdleCheck::running : ToolIdleCheck::idle;
+}
+
+int BatteryToolTarnDeviceManager::idleCheckResult(ToolIdleCheck check)
+{
+    switch (check) {
+    case ToolIdleCheck::noSession:
+        return resultNoToolSession;
+    case ToolIdleCheck::running:
+        return resultToolRunning;
+    default:
+        return resultFailure;
+    }
+}
+
+int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& parametersText)
+{
+    return forward("readStaticOrDynamicToolParameters", missingA, [&](Session& s) {
+        const char* function = "readStaticOrDynamicToolParameters";
+        OMString signature;
+        int status = s.readToolSignature(signature);
+        if (status != 0) {
+            logError(function, "readToolSignature returns an error(" + decimal(status) + ") !");
+            return status;
+        }
+        if (signature != toolHistory.getSignature()) {
+            logError(function, "Previous signature is different " + toolHistory.getSignature() +
+                                   " thus, read all parameters...");
+            status = s.readAllParameters(parametersText, false);
+            if (status == 0)
+                toolHistory.setHistory(signature, parametersText);
+        } else {
+            logError(function, "Previous signature is the same thus, read only dynamic parameters...");
+            status = s.loadToolParameters(toolHistory.getParametersText());
+            if (status == 0)
+                status = s.readDynamicToolParameters(parametersText);
+        }
+        if (status != 0) {
+            bToolParametersRead = false;
+            if (ItsToolError != nullptr)
+                ItsToolError->setBToolMotorDataInvalid(true);
+            logError(function, "reading tool parameters returns an error(" + decimal(status) + ") !");
+            return status;
+        }
+        bToolHasBadData = false;
+        s.logToolInfo();
+        followUWBTracker(s);
+        bToolParametersRead = true;
+        return 0;
+    }, resultNoToolSession);
+}
+
+void BatteryToolTarnDeviceManager::followUWBTracker(BatteryToolManagerTarnSession& session)
+{
+    const bool fitted = session.getToolParameters().isToolEquippedOfAUWBTracker();
+    if (fitted && itsUWBTrackerManagerTarnSession == nullptr)
+        processConnectUWBTracker(session.getItsITarnSession(), OMString(sXmlBTFolder));
+    else if (!fitted && itsUWBTrackerManagerTarnSession != nullptr)
+        processDisconnectUWBTracker();
+}
+
+int BatteryToolTarnDeviceManager::readToolStatus()
+{
+    return forward("readToolStatus", missingB, [&](Session& s) {
+        uint16_t word = 0;
+        const int status = s.readDeviceStatus(word);
+        if (status != 0) {
+            logError("readToolStatus", "readDeviceStatus returns an error");
+            return status;
+        }
+        {
+            std::lock_guard<std::recursive_mutex> hold(statusLock);
+            muiTighteningStatusBits = 0;
+        }
+        checkTighteningStatus(word, true);
+        {
+            std::lock_guard<std::recursive_mutex> hold(statusLock);
+            muiTriggerBits = 0;
+        }
+        checkTriggerStatus(word, true);
+        {
+            std::lock_guard<std::recursive_mutex> hold(statusLock);
+            miBatteryLevelBits = -1;
+        }
+        checkBatteryLevelStatus(word);
+        return 0;
+    });
+}
+
 int BatteryToolTarnDeviceManager::readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters,
                                                           bool useHeldValues)
 {
-    return TarnDeviceManager::readAllDeviceParameters(deviceType, parameters, useHeldValues);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::readAllDeviceParameters(deviceType, parameters, useHeldValues);
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle("readAllDeviceParameters", noCallBackText);
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    const int status = readStaticOrDynamicToolParameters(parameters);
+    if (status == 0)
+        bToolHasBadData = false;
+    return status;
 }
+
 int BatteryToolTarnDeviceManager::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                                                       OMString& value)
 {
-    return TarnDeviceManager::readDeviceParameter(deviceType, id, value);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::readDeviceParameter(deviceType, id, value);
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle("readDeviceParameter", noCallBackText);
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    return itsBatteryToolManagerTarnSession->readToolParameter(id, value);
 }
+
 int BatteryToolTarnDeviceManager::writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters)
 {
-    return TarnDeviceManager::writeAllDeviceParameters(deviceType, parameters);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::writeAllDeviceParameters(deviceType, parameters);
+    const char* function = "writeAllDeviceParameters";
+    // Held to the end, over the reboot request too: the tool that rebooted is the one that was written.
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle(function, noCallBackText);
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    ToolLocksBT locks;
+    locks.setLockMode(1);
+    locks.addItsToolLockBT(new ToolLockBT(LCK_TOOL_WRITE_PARAMETER, 0));
+    int status = setToolLock(&locks);
+    if (status == 0)
+        status = itsBatteryToolManagerTarnSession->writeAllParameters(OMString(parameters));
+    else
+        logError(function, " Error when writing lock to tool !");
+    if (status != 0) {
+        logError(function, " Error when writing parameters to tool !");
+        return resultFailure;
+    }
+    if (setToolReboot() != 0) {
+        logError(function, " Error when rebooting tool !");
+        return resultRebootFailed;
+    }
+    return 0;
 }
+
 int BatteryToolTarnDeviceManager::writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                                                        const OMString& value)
 {
-    return TarnDeviceManager::writeDeviceParameter(deviceType, id, value);
+    if (!isBatteryToolParameterType(deviceType))
+        return TarnDeviceManager::writeDeviceParameter(deviceType, id, value);
+    const char* function = "writeDeviceParameter";
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    const ToolIdleCheck check = checkToolIdle(function, noCallBackText);
+    if (check == ToolIdleCheck::runningUnknown)
+        logError(function, " Cannot read Tool Running Status!" + decimal(id));
+    else if (check == ToolIdleCheck::running)
+        logError(function, " Cannot write tool parameter during a tightening !" + decimal(id));
+    if (check != ToolIdleCheck::idle)
+        return idleCheckResult(check);
+    return itsBatteryToolManagerTarnSession->writeToolParameter(id, OMString(value));
+}
+
+int BatteryToolTarnDeviceManager::readDeviceAlpRefHandler(OMString name, OctetData& data, int /*option*/)
+{
+    const char* function = "readDeviceAlpRefHandler";
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (checkToolIdle(function, " getItsIBatteryToolManagerCallBack is null !") != ToolIdleCheck::idle)
+        return 0;
+    const bool read = itsBatteryToolManagerTarnSession->readAlpReference(name, data, 0, 0);
+    if (!read)
+        logError(function, " readAlpReference returned false !");
+    return read ? 1 : 0;
 }
 
 int BatteryToolTarnDeviceManager::isTighteningRunning(bool& running)
@@ -1236,6 +1670,7 @@ int BatteryToolTarnDeviceManager::isToolRunning(bool& running)
 
 int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set)
 {
+    set = false;
     return forward(function, missingB, [&](Session& s) {
         uint16_t status = 0;
         const int result = s.readDeviceStatus(status);
@@ -1248,17 +1683,20 @@ int BatteryToolTarnDeviceManager::deviceStatusBit(const char* function, const ch
     });
 }
 
-void BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
+int BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     if (itsBatteryToolManagerTarnSession == nullptr) {
         logError("readToolTighteningCounter", " no tool found");
-        return;
+        return resultFailure;
     }
+    // The partial counter is that of the parameters held; only the tightening counter is read from the tool.
     partialCounter = itsBatteryToolManagerTarnSession->getToolPartialCounter(2);
-    if (itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter) != 0)
+    const int status = itsBatteryToolManagerTarnSession->readToolTighteningCounter(tighteningCounter);
+    if (status != 0)
         logError("readToolTighteningCounter", " readToolTighteningCounter returns Error");
+    return status;
 }
 
 int BatteryToolTarnDeviceManager::prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText,
@@ -1289,18 +1727,89 @@ int BatteryToolTarnDeviceManager::readAPIVersion(OMString& apiVersionText, OMStr
 
 // ==== remote ----------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::remoteControlPressTrigger() { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlPressTriggerFixture() { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlSelectMode(uint32_t /*mode*/) { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlSelectModeFixture(uint32_t /*mode*/) { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlUnpressTrigger() { return 1; }
-int BatteryToolTarnDeviceManager::remoteControlUnpressTriggerFixture() { return 1; }
-int BatteryToolTarnDeviceManager::setBootOptions(uint8_t /*option*/, uint32_t /*value*/) { return 1; }
-void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& /*pattern*/) {}
-int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t /*outputs*/) { return 1; }
-int BatteryToolTarnDeviceManager::startTask(uint32_t /*channel*/, uint8_t /*task*/) { return 1; }
-void BatteryToolTarnDeviceManager::reconnectTool() {}
-int BatteryToolTarnDeviceManager::startLoopWaitingForAResult() { return 1; }
+int BatteryToolTarnDeviceManager::logFailure(const char* function, const char* message, int status, int line) const
+{
+    if (status != 0)
+        logError(function, message, line);
+    return status;
+}
+
+// ---- Remote control and outputs ---------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::remoteControlPressTrigger()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setBRemoteTriggerPressed(true);
+    else
+        logError("remoteControlPressTrigger", missingSessionText(missingA));
+    // The session's result watch presses the trigger on every check that finds no new result.
+    return startLoopWaitingForAResult();
+}
+
+int BatteryToolTarnDeviceManager::remoteControlUnpressTrigger()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("remoteControlUnpressTrigger", missingSessionText(missingA));
+        return 1;
+    }
+    itsBatteryToolManagerTarnSession->setBRemoteTriggerPressed(false);
+    // The session's wait for a running tightening's result is bounded and ends when the tool disconnects.
+    const int status = itsBatteryToolManagerTarnSession->remoteControlUnpressTrigger();
+    if (status == 0)
+        itsBatteryToolManagerTarnSession->send(new msgStopWaitingForAResult());
+    else
+        logError("remoteControlUnpressTrigger", " remoteControlUnpressTrigger NOK!");
+    return status;
+}
+
+int BatteryToolTarnDeviceManager::remoteControlPressTriggerFixture()
+{
+    return forward("remoteControlPressTriggerFixture", missingA, [this](Session& s) {
+        return logFailure("remoteControlPressTriggerFixture", " remoteControlPressTriggerFixture NOK!",
+                          s.remoteControlPressTriggerFixture());
+    });
+}
+
+int BatteryToolTarnDeviceManager::remoteControlUnpressTriggerFixture()
+{
+    return forward("remoteControlUnpressTriggerFixture", missingA, [this](Session& s) {
+        return logFailure("remoteControlUnpressTriggerFixture", " remoteControlUnpressTriggerFixture NOK!",
+                          s.remoteControlUnpressTriggerFixture());
+    });
+}
+
+int BatteryToolTarnDeviceManager::remoteControlSelectMode(uint32_t mode)
+{
+    return forward("remoteControlSelectMode", missingA, [&](Session& s) {
+        return logFailure("remoteControlSelectMode", " selectRemoteControlMode NOK!", s.selectRemoteControlMode(mode));
+    });
+}
+
+int BatteryToolTarnDeviceManager::remoteControlSelectModeFixture(uint32_t mode)
+{
+    return forward("remoteControlSelectModeFixture", missingA, [&](Session& s) {
+        return logFailure("remoteControlSelectModeFixture", " selectRemoteControlMode NOK!",
+                          s.selectRemoteControlModeFixture(mode));
+    });
+}
+
+int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t outputs)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("setToolOutputsControl", " setToolOutputsControl is NULL !");
+        return 1;
+    }
+    return logFailure("setToolOutputsControl", " setToolOutputsControl NOK!",
+                      itsBatteryToolManagerTarnSession->setToolOutputsControl(outputs));
+}
+
+// ---- LEDs ---------------------------------------------------------------------------------------------------------
 
 void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int fourth)
 {
@@ -1313,15 +1822,158 @@ void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int 
         logError("setLed", missingSessionText(missingA));
 }
 
-void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* /*leds*/) {}
-
-void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* /*session*/, uint8_t reference,
-                                                        const uint16_t* words, uint16_t count)
+void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& pattern)
 {
     ScopeOMProtected guard(&managerLock);
     guard.lock();
-    if (itsBatteryToolManagerTarnSession == nullptr)
+    AllLedsStatus leds;
+    Enum_SerializationType form = SERIALIZATION_AUTODETECTION;
+    if (!leds.unserialize(pattern, form)) {
+        logError("setMultipleLeds", " LedsPattern persistence error !");
         return;
+    }
+    if (itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setMultipleLeds(&leds);
+}
+
+void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* leds)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (leds != nullptr && itsBatteryToolManagerTarnSession != nullptr)
+        itsBatteryToolManagerTarnSession->setMultipleLeds(leds);
+}
+
+// ---- Boot options and tasks ---------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std::function<int(ITarnSession&)>& call)
+{
+    return forward(function, missingC, [&](Session& s) {
+        ITarnSession* stack = s.getItsITarnSession();
+        if (stack == nullptr) {
+            logError(function, " no TarnSession");
+            return 1;
+        }
+        return call(*stack);
+    });
+}
+
+int BatteryToolTarnDeviceManager::setBootOptions(uint8_t option, uint32_t value)
+{
+    // The boot options are the stack session's own settings for the next load: setting them cannot fail.
+    return onStackSession("setBootOptions", [&](ITarnSession& stack) {
+        stack.setBootOptions(option, value);
+        return 0;
+    });
+}
+
+int BatteryToolTarnDeviceManager::startTask(uint32_t channel, uint8_t task)
+{
+    return onStackSession("startTask",
+                          [&](ITarnSession& stack) { return stack.startTask(task, static_cast<uint8_t>(channel)); });
+}
+
+// ---- Reconnection -------------------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::reconnectTool()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("reconnectTool", " no tool connected");
+        return;
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError("reconnectTool", " IBatteryToolManagerCallBack is null !");
+        return;
+    }
+    bool running = false;
+    if (itsIBatteryToolManagerCallBack->isToolRunning(running) != 0) {
+        logError("reconnectTool", "Cannot read Tool Running Status!");
+        return;
+    }
+    if (running) {
+        logError("reconnectTool", " Cannot reconnect tool during a tightening !");
+        return;
+    }
+    bToolParametersRead = false;
+    MarkUpPSBuffer buffer;
+    if (itsBatteryToolManagerTarnSession->getToolParameters().Store(&buffer) == 0) {
+        const OMString text = buffer.getBuffer();
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT, text);
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, text);
+    } else {
+        logError("reconnectTool", " Error when loading ToolParameters from TarnSession");
+    }
+    bToolParametersRead = true;
+}
+
+// ---- The result watch ---------------------------------------------------------------------------------------------
+
+int BatteryToolTarnDeviceManager::startLoopWaitingForAResult()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("startLoopWaitingForAResult", missingSessionText(missingA));
+        return 1;
+    }
+    uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
+    bool curveByType = false;
+    const int status = itsBatteryToolManagerTarnSession->readResultCount(results, curvesOk, curvesNok, curveByType, total);
+    if (status != 0) {
+        logError("startLoopWaitingForAResult", " readResultCount NOK!");
+        return status;
+    }
+    // Stored before the start is queued, so that the watch's first check compares with this count.
+    itsBatteryToolManagerTarnSession->setILastResultCount(static_cast<int32_t>(results));
+    itsBatteryToolManagerTarnSession->send(new msgStartWaitingForAResult());
+    return 0;
+}
+
+// ---- Reports and plain setters ------------------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::reportIdentifier(const OMString& identifier, bool flag)
+{
+    if (itsIBatteryToolManagerCallBack != nullptr)
+        itsIBatteryToolManagerCallBack->reportIdentifier(identifier, flag);
+}
+
+void BatteryToolTarnDeviceManager::reportDeviceNotification(int32_t /*notification*/) {}
+
+void BatteryToolTarnDeviceManager::saveToolHistory()
+{
+    toolHistory.refresh();
+}
+
+void BatteryToolTarnDeviceManager::setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters)
+{
+    for (size_t i = 0; i < counters.size(); ++i)
+        tCommErrorCounters[i] = counters[i];
+}
+
+// ---- Subscriptions and device callbacks ---------------------------------------------------------------------------
+
+void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* session, uint8_t reference,
+                                                        const uint16_t* words, uint16_t count)
+{
+    if (session == nullptr) {
+        logError("subscriptionCallback", " pTarnSession is null !");
+        return;
+    }
+    if (typeOf(session) != typeBatteryTool) {
+        logError("subscriptionCallback", " DEVICE TYPE UNKNOW Type device detected");
+        return;
+    }
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError("subscriptionCallback", " TYPE_BATTERY_TOOL ItsBatteryToolManagerTarnSession is NULL !");
+        return;
+    }
+    // The session puts the words into the tool's byte order in place: the stack's buffer stays untouched.
     std::vector<uint16_t> copy(words, words + count);
     itsBatteryToolManagerTarnSession->subscriptionCallback(reference, copy.data(), count);
 }
@@ -1339,9 +1991,9 @@ void BatteryToolTarnDeviceManager::statusCallback(ITarnSession* session, uint32_
 
 void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
 {
-    // Under the lock: a disconnection on another thread may end the session meanwhile.
-    ScopeOMProtected guard(&managerLock);
-    guard.lock();
+    // Not under managerLock, which an operation holds for its whole session call: the notice must reach the
+    // session's reads and writes while they retry. The pointer lock keeps a session that is ending out of reach.
+    std::lock_guard<std::mutex> hold(sessionPointerLock);
     if (itsBatteryToolManagerTarnSession != nullptr)
         itsBatteryToolManagerTarnSession->setBDisconnecting(disconnecting);
     else
@@ -1349,10 +2001,14 @@ void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
                  " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
 }
 
+// ---- Statechart ---------------------------------------------------------------------------------------------------
+
 bool BatteryToolTarnDeviceManager::startBehavior()
 {
     if (isBehaviorStarted())
         return false;
+    // The manager belongs to its owner: its thread never deletes it.
+    setShouldDeleteThread(false);
     const bool started = OMReactive::startBehavior();
     if (started)
         start();
@@ -1361,79 +2017,294 @@ bool BatteryToolTarnDeviceManager::startBehavior()
 
 void BatteryToolTarnDeviceManager::enterDefaultState()
 {
-    itsState = Active;
-    stateWord2 = 0;
-    stateWord3 = 0;
+    topState = stateActive;
+    pushNullConfig();
+    activeSubState = stateStarting;
+    activeLeaf = stateStarting;
 }
 
 IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
 {
     IOxfEvent* event = getCurrentEvent();
-    if (event == nullptr || itsState != Active)
+    if (event == nullptr)
         return NotConsumed;
-    if (event->getId() == evTerminate::Id) {
-        itsState = Ended;
+    const int32_t leaf = activeLeaf.load();
+    if (leaf == stateStarting && event->getId() == OMNullEventId) {
+        popNullConfig();
+        activeSubState = stateIdle;
+        activeLeaf = stateIdle;
         return Consumed;
     }
-    return NotConsumed;
+    if (leaf != stateStarting && leaf != stateIdle)
+        return NotConsumed;
+    if (event->getId() != evTerminate::Id)
+        return NotConsumed;
+    if (activeSubState.load() == stateStarting)
+        popNullConfig();
+    activeSubState = stateNone;
+    markTerminated();
+    return Consumed;
+}
+
+void BatteryToolTarnDeviceManager::destroy()
+{
+    std::lock_guard<std::mutex> hold(terminationLock);
+    behaviourTerminated = true;
+    terminationDone.notify_all();
+}
+
+void BatteryToolTarnDeviceManager::endOwnThread()
+{
+    if (ownThreadEnded.exchange(true))
+        return;
+    if (isBehaviorStarted()) {
+        send(new evTerminate());
+        std::unique_lock<std::mutex> hold(terminationLock);
+        if (!terminationDone.wait_for(hold, std::chrono::milliseconds(BatteryToolManagerTimings::terminationWaitMs()),
+                                      [this] { return behaviourTerminated; }))
+            logError("shutdown", " the manager's behaviour did not terminate in time");
+    }
+    // Ends the loop and waits for the thread: nothing of the manager runs on it afterwards.
+    cleanupThread();
 }
 
 // ==== end remote
 
 // ==== diag ------------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::flushAllTraceAndLog() { return 1; }
-int BatteryToolTarnDeviceManager::flushAllUsrInfo() { return 1; }
-int BatteryToolTarnDeviceManager::getBatteryVoltage(RhpPositive& /*voltage*/) { return 1; }
-int BatteryToolTarnDeviceManager::getGyroCalibrationStatus(RhpPositive& /*status*/, RhpPositive& /*progression*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::getLogsAfterMotorTuning(RhpBoolean /*erase*/, OMString& /*text*/) { return 1; }
-int BatteryToolTarnDeviceManager::getStatusAfterMotorTuning(OMString& /*text*/) { return 1; }
-int BatteryToolTarnDeviceManager::getTuningStatus(RhpPositive& /*status*/, RhpPositive& /*progression*/) { return 1; }
-int BatteryToolTarnDeviceManager::getWirelessMode(bool& /*standalone*/) { return 1; }
-int BatteryToolTarnDeviceManager::readADCDriver3(ADCDriver3BT& /*readings*/) { return 1; }
-int BatteryToolTarnDeviceManager::readBatteryInfos(RhpPositive& /*type*/, RhpPositive& /*version*/,
-                                                   RhpPositive& /*soc*/, RhpPositive& /*soh*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::readBatterySerialNumber(OMString& /*serial*/) { return 1; }
-int BatteryToolTarnDeviceManager::readCustomizedProtocol(UniqueIdentifier& /*identifier*/) { return 1; }
-int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& /*button1*/, bool& /*button2*/, bool& /*button3*/,
-                                                           bool& /*button4*/, bool& /*button5*/, bool& /*button6*/,
-                                                           bool& /*button7*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::readRemovableAcccessoryParameters(uint16_t /*number*/,
-                                                                    RemovableAccessory& /*accessory*/)
-{
-    return 1;
-}
-int BatteryToolTarnDeviceManager::readTraces(OMString* /*text*/) { return 1; }
-int BatteryToolTarnDeviceManager::readTransducerTorque(RhpPositive& /*raw*/, RhpPositive& /*zeroPoint*/) { return 1; }
-OMString BatteryToolTarnDeviceManager::getCommErrorReport() const { return OMString(); }
-void BatteryToolTarnDeviceManager::resetCommErrors() {}
-OMString BatteryToolTarnDeviceManager::getLogListing() const { return OMString(); }
+#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session & s) { return s.call; })
 
-int BatteryToolTarnDeviceManager::setTorqueCheck(int /*first*/, int /*second*/, int /*third*/, int /*fourth*/)
+int BatteryToolTarnDeviceManager::flushAllTraceAndLog()
 {
-    return forward("setTorqueCheck", missingA, [](Session&) { return 1; });
+    return KELVO_FORWARD(flushAllTraceAndLog, missingA, flushAllTraceAndLog());
 }
+int BatteryToolTarnDeviceManager::flushAllUsrInfo()
+{
+    return KELVO_FORWARD(flushAllUsrInfo, missingA, flushAllUsrInfo());
+}
+int BatteryToolTarnDeviceManager::getBatteryVoltage(RhpPositive& voltage)
+{
+    return KELVO_FORWARD(getBatteryVoltage, missingA, getBatteryVoltage(voltage));
+}
+int BatteryToolTarnDeviceManager::getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return KELVO_FORWARD(getGyroCalibrationStatus, missingA, getGyroCalibrationStatus(status, progression));
+}
+int BatteryToolTarnDeviceManager::getLogsAfterMotorTuning(RhpBoolean erase, OMString& text)
+{
+    return KELVO_FORWARD(getLogsAfterMotorTuning, missingA, getLogsAfterMotorTuning(erase, text));
+}
+int BatteryToolTarnDeviceManager::getStatusAfterMotorTuning(OMString& text)
+{
+    return KELVO_FORWARD(getStatusAfterMotorTuning, missingA, getStatusAfterMotorTuning(text));
+}
+int BatteryToolTarnDeviceManager::getTuningStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return KELVO_FORWARD(getTuningStatus, missingA, getTuningStatus(status, progression));
+}
+int BatteryToolTarnDeviceManager::getWirelessMode(bool& standalone)
+{
+    return KELVO_FORWARD(getWirelessMode, missingA, getWirelessMode(standalone));
+}
+int BatteryToolTarnDeviceManager::readADCDriver3(ADCDriver3BT& readings)
+{
+    return KELVO_FORWARD(readADCDriver3, missingB, readADCDriver3(readings));
+}
+int BatteryToolTarnDeviceManager::readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc,
+                                                   RhpPositive& soh)
+{
+    return KELVO_FORWARD(readBatteryInfos, missingC, readBatteryInfos(type, version, soc, soh));
+}
+int BatteryToolTarnDeviceManager::readBatterySerialNumber(OMString& serial)
+{
+    return KELVO_FORWARD(readBatterySerialNumber, missingC, readBatterySerialNumber(serial));
+}
+int BatteryToolTarnDeviceManager::readCustomizedProtocol(UniqueIdentifier& identifier)
+{
+    return KELVO_FORWARD(readCustomizedProtocol, missingA, readCustomizedProtocol(identifier));
+}
+int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3,
+                                                           bool& button4, bool& button5, bool& button6,
+                                                           bool& button7)
+{
+    return KELVO_FORWARD(readDisplayButtonsStatus, missingB,
+                         readDisplayButtonsStatus(button1, button2, button3, button4, button5, button6, button7));
+}
+int BatteryToolTarnDeviceManager::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
+{
+    return KELVO_FORWARD(readRemovableAcccessoryParameters, missingC,
+                         readRemovableAcccessoryParameters(number, accessory));
+}
+int BatteryToolTarnDeviceManager::readTraces(OMString* text)
+{
+    return KELVO_FORWARD(readTraces, missingA, readTraces(text));
+}
+int BatteryToolTarnDeviceManager::readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint)
+{
+    return KELVO_FORWARD(readTransducerTorque, missingA, readTransducerTorque(raw, zeroPoint));
+}
+
+#undef KELVO_FORWARD
+
+// ---- Communication errors and the event log -------------------------------------------------------------------
 
 void BatteryToolTarnDeviceManager::commErrorCallback(int code)
 {
-    if (code >= 0 && code < commErrorCounterCount)
-        ++tCommErrorCounters[static_cast<size_t>(code)];
+    const char* text = BTManagerCommErrorReport::eventText(code);
+    if (text == nullptr)
+        return;
+    ++tCommErrorCounters[static_cast<size_t>(code)];
+    OMString entry(text);
+    logToDeviceManager(entry);
+}
+
+OMString BatteryToolTarnDeviceManager::getCommErrorReport() const
+{
+    return BTManagerCommErrorReport::report(getTCommErrorCounters(), lastConnectionTime, lastDisconnectionTime);
+}
+
+OMString BatteryToolTarnDeviceManager::resetCommErrors()
+{
+    lastConnectionTime = 0;
+    lastDisconnectionTime = 0;
+    for (std::atomic<uint32_t>& counter : tCommErrorCounters)
+        counter = 0;
+    return BTManagerCommErrorReport::resetText();
+}
+
+OMString BatteryToolTarnDeviceManager::getLogListing() const
+{
+    return BTManagerCommErrorReport::listing(getLogEntries(), maxLogEntries);
+}
+
+// ---- Torque check -----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The failed checks of a calibration answer (bit 7 with one bit each), in the order they are tested.
+struct TorqueCheckFailure {
+    uint8_t mask;
+    bool span; // else the offset
+    const char* message;
+};
+constexpr TorqueCheckFailure torqueCheckFailures[] = {
+    {0x81, false, " Torque calibration error code : min > offset "},
+    {0x82, false, " Torque calibration error code : offset > max "},
+    {0x84, false, " Torque calibration error code : Offset change is greater than 15% "},
+    {0x88, true, " Torque calibration error code : Min > span value "},
+    {0x90, true, " Torque calibration error code : Span value > max "},
+    {0xA0, true, " Torque calibration error code : Span change is greater than 15% "},
+};
+
+constexpr uint16_t commandTorqueCheck = 0x0200;
+constexpr uint16_t commandTorqueCalibration = 0x0002;
+
+bool hasTransducerFailure(const ToolError& record)
+{
+    return record.getBToolOffsetFailure() || record.getBToolSpanFailure();
+}
+
+} // namespace
+
+int BatteryToolTarnDeviceManager::setTorqueCheck(int /*identifier*/, int checkType, int skipAnalysis, int /*extra*/)
+{
+    uint8_t answer = 0;
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    bool sent = false;
+    if (checkType == 0 || checkType == 4) {
+        if (itsBatteryToolManagerTarnSession != nullptr) {
+            answer = itsBatteryToolManagerTarnSession->sendCommand(checkType == 0 ? commandTorqueCheck
+                                                                                  : commandTorqueCalibration);
+            sent = true;
+        }
+    } else if (checkType != 2) {
+        logError("setTorqueCheck", " Torque Check with unknow value :" + decimal(checkType));
+    }
+    if (itsIBatteryToolManagerCallBack == nullptr) {
+        logError("setTorqueCheck", " ItsIBatteryToolManagerCallBack is NULL !");
+        return answer;
+    }
+    if (!sent)
+        return answer;
+    int offset = 0;
+    int span = 0;
+    int sensorOffset = 0;
+    int sensorSpan = 0;
+    if (itsBatteryToolManagerTarnSession->getShuntCalibrationReport(offset, span, sensorOffset, sensorSpan) != 0)
+        logError("setTorqueCheck", " - Unable to read calibration report");
+    if (skipAnalysis == 0)
+        analyseTorqueCheckAnswer(answer, offset, span);
+    return answer;
+}
+
+void BatteryToolTarnDeviceManager::analyseTorqueCheckAnswer(uint8_t answer, int32_t offset, int32_t span)
+{
+    if (ItsToolError == nullptr)
+        return;
+    ToolError working;
+    {
+        // The status processing writes other flags of the same record.
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        working = *ItsToolError;
+    }
+    const bool hadFailure = hasTransducerFailure(working);
+    if (answer == 0 && !hadFailure)
+        return;
+    if (answer == 0) {
+        working.setBToolOffsetFailure(false);
+        working.setBToolSpanFailure(false);
+    } else {
+        if ((answer & 0x80) == 0) {
+            logError("setTorqueCheck", " Unexpected returned value : " + decimal(answer));
+            working.setBToolOffsetFailure(true);
+        }
+        for (const TorqueCheckFailure& failure : torqueCheckFailures) {
+            if ((answer & failure.mask) != failure.mask)
+                continue;
+            logError("setTorqueCheck", failure.message);
+            if (failure.span)
+                working.setBToolSpanFailure(true);
+            else
+                working.setBToolOffsetFailure(true);
+        }
+        if (hasTransducerFailure(working)) {
+            working.setIToolOffsetValue(offset);
+            working.setIToolSpanValue(span);
+        }
+        if (hadFailure) {
+            // The client first sees the earlier failures end.
+            ToolError cleared;
+            {
+                std::lock_guard<std::recursive_mutex> hold(statusLock);
+                cleared = *ItsToolError;
+            }
+            cleared.setBToolOffsetFailure(false);
+            cleared.setBToolSpanFailure(false);
+            itsIBatteryToolManagerCallBack->reportToolError(cleared);
+        }
+    }
+    {
+        std::lock_guard<std::recursive_mutex> hold(statusLock);
+        *ItsToolError = working;
+    }
+    // The record as stored (a copy: the status processing may change the stored one meanwhile).
+    itsIBatteryToolManagerCallBack->reportToolError(working);
 }
 
 // ==== end diag
 
 // ==== text ------------------------------------------------------------------------------------------------------
 
-void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl() {}
+// Endurancy mode, then maintenance with the options C, D, E, F, G, K and L (the triggers, the reverse and action
+// buttons, exit at disconnection, no sleep) and the full maintenance flag; the commands' answers are dropped.
+void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl()
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    BatteryToolManagerTextCommands::setEndurancyMode(*this, {OMString(), OMString("1")});
+    BatteryToolManagerTextCommands::enterMaintenanceMode(*this, {OMString(), OMString("CDEFGKL")}, true);
+}
 
 // ==== end text
 

@@ -8,7 +8,8 @@
 // Thread rule: operations run on the caller's thread (the client's, the stack's, the image loader's). managerLock
 // (re-entrant) is held around every use of the session, for the whole session call; the status processing runs
 // on the stack session's thread without it and keeps its own state apart (statusLock). logLock guards only the
-// log history and is always taken last. The manager's own thread runs only its statechart.
+// log history and is always taken last; sessionPointerLock only the session pointer, for the stack's disconnection
+// notice, which must not wait for managerLock. The manager's own thread runs only its statechart.
 #pragma once
 
 #include "batterytool/IBatteryToolManager.h"
@@ -20,10 +21,12 @@
 #include "framework/OMString.h"
 #include "framework/OMThread.h"
 #include "tarn/ITarnSubscriptionCallback.h"
+#include "tarn/OctetData.h"
 #include "tarn/TarnDeviceManager.h"
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -233,13 +236,13 @@ public:
     // ---- Device status ----------------------------------------------------------------------------------------
     int isTighteningRunning(bool& running) override;
     int isToolRunning(bool& running) override;
-    void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
+    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
 
     // ---- Operations of the device manager interfaces served elsewhere ---------------------------------------
     void flashTool(int selector, double frequency, int first, int second, int third) override;
     void setLed(int first, int second, int third, int fourth) override;
     void setMultipleLeds(AllLedsStatus* leds) override;
-    int setTorqueCheck(int first, int second, int third, int fourth) override;
+    int setTorqueCheck(int identifier, int checkType, int skipAnalysis, int extra) override;
     void reportScannedBarcode(const OMString& barcode, bool flag) override;
     void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
                          const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) override;
@@ -262,16 +265,35 @@ public:
     int LoadPsetInCalibrationMode(RhpPositive psetNumber) override;
     int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override;
     int loadTMAFile(const OMString& path, uint8_t address) override;
+    // The interface versions the manager serves: 1, 32 to 36 and 40 to 62.
+    static bool isApiVersionSupported(uint32_t version);
     // ==== end modes
 
     // ==== reads: parameter and status reads, parameter writes
+    // The device-parameter operations serve the battery tool types 0x8001 and 0x8005 and hand every other type
+    // to TarnDeviceManager. Their results: 0 done; 1 failure (no client callback, the client cannot tell whether
+    // the tool runs, a refused or failed write); 2 no tool session; 4 the tool is running; 3 the whole parameter
+    // set was written but the tool's reboot request failed (the new parameters are not active yet).
+    static constexpr int resultNoToolSession = 2;
+    static constexpr int resultRebootFailed = 3;
+    static constexpr int resultToolRunning = 4;
+    // The tool's parameters after a connection: all of them when the tool's signature differs from the one read
+    // in full last (toolHistory then keeps the new pair), else the kept text reloaded and the values that change
+    // during use read. On success the UWB tracker session follows the tool's accessory. 0, 2 without a session,
+    // else the session's code (bToolParametersRead cleared, the motor data flagged invalid).
     int readStaticOrDynamicToolParameters(OMString& parametersText) override;
+    // Reports every status of the status register again from a fresh read: 0, 1 without a tool, else the read's
+    // code.
     int readToolStatus() override;
+    // flag is not used for the battery tool types.
     int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
     int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
+    // The parameter set between the parameter-write lock of the tool and its reboot request, all under the lock.
     int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
     int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                              const OMString& value) override;
+    // One named device data item of an idle tool into data (option is not used): 1 read, 0 on any failure.
+    virtual int readDeviceAlpRefHandler(OMString name, OctetData& data, int option);
     // ==== end reads
 
     // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
@@ -290,6 +312,26 @@ public:
     // Reads the tool's result count into the session and starts the session's result watch: 0, 1 without a
     // tool, else the count read's code.
     int startLoopWaitingForAResult();
+    // The scanned identifier to the client (nothing without a client).
+    void reportIdentifier(const OMString& identifier, bool flag);
+    // No effect.
+    void reportDeviceNotification(int32_t notification);
+    void saveToolHistory();
+    // Plain setters.
+    void setECommSpeed(uint32_t speed) { eCommSpeed = speed; }
+    void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters);
+    void setMbEndurancyMode(bool mode) { mbEnduranceMode = mode; }
+    void setMbMaintenanceMode(bool mode) { mbMaintenanceMode = mode; }
+    void setMbLiveResultMode(bool mode) { mbLiveResultSubscribed = mode; }
+    // The statechart: topState 0 not started, 1 active; activeLeaf and activeSubState 0 none, 2 idle, 3 starting
+    // (activeSubState 0 again once terminated).
+    enum StatechartState : int32_t { stateNone = 0, stateActive = 1, stateIdle = 2, stateStarting = 3 };
+    int32_t getTopState() const { return topState.load(); }
+    int32_t getActiveLeaf() const { return activeLeaf.load(); }
+    int32_t getActiveSubState() const { return activeSubState.load(); }
+    // The framework's end of the terminated behaviour: the manager belongs to its owner, so its thread ends in
+    // shutdown (or the destructor), never by itself.
+    void destroy() override;
     // ==== end remote
 
     // ==== diag: diagnostics forwards, torque check, communication errors and event log
@@ -312,8 +354,8 @@ public:
     int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override;
     // The text of the communication error counters and times ("readComErr").
     OMString getCommErrorReport() const;
-    // Both times and every counter back to 0 ("resetComErr").
-    void resetCommErrors();
+    // Both times and every counter back to 0 ("resetComErr"); the answer text.
+    OMString resetCommErrors();
     // The event log, oldest first ("log").
     OMString getLogListing() const;
     // ==== end diag
@@ -358,8 +400,6 @@ private:
     // The text commands hold the manager lock around their session calls.
     friend class BatteryToolManagerTextCommandsAccess;
 
-    enum State : uint32_t { NotStarted, Active, Ended };
-
     // The forwarding skeleton: 1 (or failure), the lock for the whole call, the session test, the call, the
     // row's text when there is no session.
     template <typename Call>
@@ -379,6 +419,8 @@ private:
     int prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText, OMString& versionByteText);
     void lockProgramMutex(BatteryToolManagerTarnSession& session);
     void teardown(ITarnSession* session);
+    // Replaces the session pointer under sessionPointerLock; the previous session.
+    BatteryToolManagerTarnSession* takeSession(BatteryToolManagerTarnSession* replacement);
     void clearToolError();
     void connectBatteryTool(ITarnSession* session);
     void connectOtherBatteryTool(ITarnSession* session);
@@ -387,12 +429,42 @@ private:
     int deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set);
 
     // ==== modes (private)
+    // Under the lock, the call on the tool's stack session and its status; 1 without either (logged).
+    int withStackSession(const char* operation, const std::function<uint8_t(ITarnSession&)>& call);
+    // One firmware-load report to the client; without a client logged under the operation.
+    void reportLoaderStatus(const char* operation, TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
+                            int progress, int loadError);
     // ==== end modes (private)
     // ==== reads (private)
+    // What the device-parameter operations find before they reach the tool.
+    enum class ToolIdleCheck { idle, noSession, noCallBack, runningUnknown, running };
+    // Under the held lock: the session, the client callback (its absence logged with noCallBackText) and the
+    // client's running answer. The missing session is logged; the running answers are not.
+    ToolIdleCheck checkToolIdle(const char* function, const char* noCallBackText);
+    // The device-parameter result of a check that did not find the tool idle: 2, 1 or 4.
+    static int idleCheckResult(ToolIdleCheck check);
+    // The UWB tracker session follows the accessory of the tool's parameters just read.
+    void followUWBTracker(BatteryToolManagerTarnSession& session);
     // ==== end reads (private)
     // ==== remote (private)
+    // The ERROR record of an operation whose session answered a failure.
+    int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
+    // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
+    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
+    // Asks the statechart to terminate and waits, bounded, until it has; then ends the thread and waits for it.
+    void endOwnThread();
+    std::atomic<int32_t> topState{stateNone};
+    std::atomic<int32_t> activeLeaf{stateNone};
+    std::atomic<int32_t> activeSubState{stateNone};
+    std::mutex terminationLock;
+    std::condition_variable terminationDone;
+    bool behaviourTerminated = false;
+    std::atomic<bool> ownThreadEnded{false};
     // ==== end remote (private)
     // ==== diag (private)
+    // The torque check's analysis of the tool's answer byte: the tool-fault record's offset and span failures
+    // and values, reported to the client.
+    void analyseTorqueCheckAnswer(uint8_t answer, int32_t offset, int32_t span);
     // ==== end diag (private)
     // ==== text (private)
     // ==== end text (private)
@@ -419,12 +491,12 @@ private:
     uint32_t muiTestCrcCurveCount = 0;
     uint32_t muiTestCrcResultCount = 0;
     BatteryToolManagerTarnSession* itsBatteryToolManagerTarnSession = nullptr;
+    // Guards only the session pointer's changes (always made under managerLock too) against the disconnection
+    // notice, which reads it without managerLock.
+    mutable std::mutex sessionPointerLock;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     // The status processing's state and the live tool status, apart from the locked operations.
     mutable std::recursive_mutex statusLock;
-    std::atomic<uint32_t> itsState{NotStarted};
-    uint32_t stateWord2 = 0;
-    uint32_t stateWord3 = 0;
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

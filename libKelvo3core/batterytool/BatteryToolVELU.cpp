@@ -1,6 +1,7 @@
 #include "batterytool/BatteryToolVELU.h"
 
 #include "serialization/UniqueIdentifier.h"
+#include "toolframes/ADCDriver3BT.h"
 #include "toolconfig/TUConfig.h"
 #include "toolconfig/TUConfigBT.h"
 
@@ -14,8 +15,8 @@ using Receiver = IBTMachineForBatteryToolVELU;
 namespace {
 const char* const kUnit = "BatteryToolVELU";
 const char* const kNotUsed = "Not Used";
-// A manager answer as the true-on-success answer of the device-management interfaces.
-bool done(int status) { return status == 0; }
+// The answer of a program selection without manager.
+const int kNoManagerSelection = 4;
 } // namespace
 
 BatteryToolVELU::~BatteryToolVELU()
@@ -28,11 +29,6 @@ void BatteryToolVELU::logMissing(const char* operation, const char* message)
 {
     if (message && Loggable::isLevelEnabled(Loggable::ERROR))
         log(Loggable::ERROR, kUnit, __LINE__, true, operation, OMString(message));
-}
-
-int BatteryToolVELU::notOffered(const char* operation)
-{
-    return forward(operation, 1, [](Manager&) { return 1; });
 }
 
 // ---- Device management ---------------------------------------------------------------------------------------
@@ -74,6 +70,39 @@ int BatteryToolVELU::writeDeviceParameter(Enum_DeviceType deviceType, const Enum
 
 // ---- Own operations ------------------------------------------------------------------------------------------
 
+int BatteryToolVELU::sendInitSynchronisation(Enum_FixAddressType address)
+{
+    return forward("sendInitSynchronisation", 1, [address](Manager& m) { return m.getSync(address); });
+}
+int BatteryToolVELU::sendRemoteControlPressTriggerFixture()
+{
+    return forward("sendRemoteControlPressTriggerFixture", 1,
+                   [](Manager& m) { return m.remoteControlPressTriggerFixture(); }, nullptr);
+}
+int BatteryToolVELU::sendRemoteControlSelectModeFixture(Enum_BTRemoteControlMode& mode)
+{
+    return forward("sendRemoteControlSelectModeFixture", 1,
+                   [&mode](Manager& m) { return m.remoteControlSelectModeFixture(mode); }, nullptr);
+}
+int BatteryToolVELU::sendRemoteControlUnpressTriggerFixture()
+{
+    return forward("sendRemoteControlUnpressTriggerFixture", 1,
+                   [](Manager& m) { return m.remoteControlUnpressTriggerFixture(); }, nullptr);
+}
+int BatteryToolVELU::sendSetComm(Enum_FixAddressType address, Enum_BTCommInfoType speed)
+{
+    return forward("sendSetComm", 1, [=](Manager& m) { return m.setCommSpeed(address, speed); });
+}
+int BatteryToolVELU::sendToolOutputsControl(uint32_t outputs)
+{
+    return forward("sendToolOutputsControl", 1, [outputs](Manager& m) { return m.setToolOutputsControl(outputs); },
+                   nullptr);
+}
+
+int BatteryToolVELU::activateLegacyMode(bool legacy)
+{
+    return forward("activateLegacyMode", 1, [legacy](Manager& m) { return m.activateLegacyMode(legacy); });
+}
 int BatteryToolVELU::getIdentifier(OMString& identifier)
 {
     return forward("getIdentifier", 1, [&](Manager& m) { return m.getIdentifier(identifier); });
@@ -82,18 +111,14 @@ bool BatteryToolVELU::isFormatNANDneeded()
 {
     return forward("isFormatNANDneeded", false, [](Manager& m) { return m.isFormatNANDneeded(); });
 }
+int BatteryToolVELU::sendGetWirelessMode(bool& standalone)
+{
+    return forward("sendGetWirelessMode", 1, [&](Manager& m) { return m.getWirelessMode(standalone); });
+}
 int BatteryToolVELU::sendIdentifier(const OMString&)
 {
     logMissing("sendIdentifier", kNotUsed);
     return 1;
-}
-int BatteryToolVELU::sendInitSynchronisation(uint8_t address)
-{
-    return forward("sendInitSynchronisation", 1, [address](Manager& m) { return m.getSync(address); });
-}
-int BatteryToolVELU::sendSetComm(uint8_t address, uint32_t speed)
-{
-    return forward("sendSetComm", 1, [=](Manager& m) { return m.setCommSpeed(address, speed); });
 }
 int BatteryToolVELU::sendSetWirelessMode(bool standalone)
 {
@@ -106,26 +131,17 @@ int BatteryToolVELU::sendToolEvent(const OMList<Enum_BTToolEvent>& first, const 
 
 // ---- Tool LEDs -----------------------------------------------------------------------------------------------
 
-bool BatteryToolVELU::flashTool() { return done(notOffered("flashTool")); }
 void BatteryToolVELU::flashTool(int selector, double frequency, int first, int second, int third)
 {
     forwardVoid("flashTool", [=](Manager& m) { m.flashTool(selector, frequency, first, second, third); });
-}
-bool BatteryToolVELU::setLed(int32_t led, int32_t state)
-{
-    return forward("setLed", false, [=](Manager& m) {
-        m.setLed(led, state, 0, 0);
-        return true;
-    });
 }
 void BatteryToolVELU::setLed(int, int led, int state, int value1, int value2, double, int)
 {
     forwardVoid("setLed", [=](Manager& m) { m.setLed(led, state, value1, value2); });
 }
-bool BatteryToolVELU::setMultipleLeds(uint32_t, int32_t) { return done(notOffered("setMultipleLeds")); }
-void BatteryToolVELU::setMultipleLeds(int, AllLedsStatus* pattern)
+void BatteryToolVELU::setMultipleLeds(int, RhpBinary& pattern)
 {
-    forwardVoid("setMultipleLeds", [pattern](Manager& m) { m.setMultipleLeds(pattern); });
+    forwardVoid("setMultipleLeds", [&pattern](Manager& m) { m.setMultipleLeds(pattern); });
 }
 
 // ---- Common battery-tool operations --------------------------------------------------------------------------
@@ -134,12 +150,19 @@ int BatteryToolVELU::getBatteryLevel(uint32_t& level)
 {
     return forward("getBatteryLevel", 1, [&](Manager& m) { return m.getBatteryLevel(level); });
 }
-int BatteryToolVELU::getBatteryVoltage(uint32_t&) { return notOffered("getBatteryVoltage"); }
+int BatteryToolVELU::getBatteryVoltage(RhpPositive& voltage)
+{
+    return forward("getBatteryVoltage", 1, [&](Manager& m) { return m.getBatteryVoltage(voltage); });
+}
 int32_t BatteryToolVELU::getSessionNumber()
 {
     return forward("getSessionNumber", int32_t(0), [](Manager& m) { return m.getSessionNumber(); }, nullptr);
 }
-int BatteryToolVELU::getGyroCalibrationStatus(uint32_t&, uint32_t&) { return notOffered("getGyroCalibrationStatus"); }
+int BatteryToolVELU::getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return forward("getGyroCalibrationStatus", 1,
+                   [&](Manager& m) { return m.getGyroCalibrationStatus(status, progression); });
+}
 bool BatteryToolVELU::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                                 int& gyroVersion)
 {
@@ -147,12 +170,18 @@ bool BatteryToolVELU::getMinimumAPIForFunctions(int& tightCodeVersion, int& live
         return m.getMinimumAPIForFunctions(tightCodeVersion, liveResultVersion, tightCodeCount, gyroVersion);
     });
 }
-int BatteryToolVELU::getResetFactoryStatus(uint32_t&, uint32_t&) { return notOffered("getResetFactoryStatus"); }
+int BatteryToolVELU::getResetFactoryStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return forward("getResetFactoryStatus", 1, [&](Manager& m) { return m.getTuningStatus(status, progression); });
+}
 int BatteryToolVELU::getUsrInfo(UsrInfoBT& info)
 {
     return forward("getUsrInfo", 1, [&](Manager& m) { return m.getUsrInfo(info); });
 }
-bool BatteryToolVELU::isAPIHandled(int) { return done(notOffered("isAPIHandled")); }
+bool BatteryToolVELU::isAPIHandled(Enum_BTAPIVersion apiVersion)
+{
+    return forward("isAPIHandled", false, [apiVersion](Manager& m) { return m.isAPIHandled(int(apiVersion)); });
+}
 int BatteryToolVELU::readAPListGUID(UniqueIdentifier& identifier)
 {
     return forward("readAPListGUID", 1, [&](Manager& m) { return m.getAPListGUID(identifier); });
@@ -164,7 +193,10 @@ int BatteryToolVELU::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier
         return m.readAPStatus(value1, identifier, value2, value3, value4, value5);
     });
 }
-int BatteryToolVELU::readCustomizedProtocol(RhpBinary&) { return notOffered("readCustomizedProtocol"); }
+int BatteryToolVELU::readCustomizedProtocol(UniqueIdentifier& identifier)
+{
+    return forward("readCustomizedProtocol", 1, [&](Manager& m) { return m.readCustomizedProtocol(identifier); });
+}
 int BatteryToolVELU::readLocalProgramListGUID(UniqueIdentifier& identifier)
 {
     return forward("readLocalProgramListGUID", 1, [&](Manager& m) { return m.getLocalProgramListGUID(identifier); });
@@ -188,13 +220,15 @@ int BatteryToolVELU::readRAListGUID(UniqueIdentifier& identifier)
 {
     return forward("readRAListGUID", 1, [&](Manager& m) { return m.getRAListGUID(identifier); });
 }
-int BatteryToolVELU::readRemovableAcccessoryParameters(RhpPositive, RemovableAccessoryForBT&)
+int BatteryToolVELU::readRemovableAcccessoryParameters(uint16_t accessoryNumber, RemovableAccessory& accessory)
 {
-    return notOffered("readRemovableAcccessoryParameters");
+    return forward("readRemovableAcccessoryParameters", 1,
+                   [&](Manager& m) { return m.readRemovableAcccessoryParameters(accessoryNumber, accessory); });
 }
-int BatteryToolVELU::readStaticOrDynamicToolParameters(OMString&)
+int BatteryToolVELU::readStaticOrDynamicToolParameters(OMString& parameters)
 {
-    return notOffered("readStaticOrDynamicToolParameters");
+    return forward("readStaticOrDynamicToolParameters", 1,
+                   [&](Manager& m) { return m.readStaticOrDynamicToolParameters(parameters); });
 }
 int BatteryToolVELU::readTUParameter(TUConfig& config)
 {
@@ -268,7 +302,10 @@ int BatteryToolVELU::sendTUParameterForLunetAdvanced(TUConfig* config)
     return 0;
 }
 
-int BatteryToolVELU::readToolStatus() { return notOffered("readToolStatus"); }
+int BatteryToolVELU::readToolStatus()
+{
+    return forward("readToolStatus", 1, [](Manager& m) { return m.readToolStatus(); });
+}
 int BatteryToolVELU::sendAP(AssemblyProcess* process, bool inRam)
 {
     return forward("sendAP", 1, [=](Manager& m) { return m.setAP(process, inRam); });
@@ -349,11 +386,17 @@ int BatteryToolVELU::sendFlushAllResult()
         return m.flushAllResult(static_cast<uint16_t>(results));
     });
 }
-int BatteryToolVELU::sendGetBatteryInfos(uint32_t&, uint32_t&, uint32_t&, uint32_t&)
+int BatteryToolVELU::sendGetBatteryInfos(uint32_t& batteryType, uint32_t& batteryVersion, uint32_t& third,
+                                         uint32_t& fourth)
 {
-    return notOffered("sendGetBatteryInfos");
+    return forward("sendGetBatteryInfos", 1,
+                   [&](Manager& m) { return m.readBatteryInfos(batteryType, batteryVersion, third, fourth); });
 }
-int BatteryToolVELU::sendGetBatterySerialNumber(OMString&) { return notOffered("sendGetBatterySerialNumber"); }
+int BatteryToolVELU::sendGetBatterySerialNumber(OMString& serialNumber)
+{
+    return forward("sendGetBatterySerialNumber", 1,
+                   [&](Manager& m) { return m.readBatterySerialNumber(serialNumber); });
+}
 int BatteryToolVELU::sendGetResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
                                         bool& bCurveByType, uint32_t& uiNbTotalResult)
 {
@@ -385,7 +428,10 @@ int BatteryToolVELU::sendGetToolMutex(uint32_t& mutex)
 {
     return forward("sendGetToolMutex", 1, [&](Manager& m) { return m.getToolMutex(mutex); });
 }
-int BatteryToolVELU::sendInitModeForRemoteControl() { return notOffered("sendInitModeForRemoteControl"); }
+void BatteryToolVELU::sendInitModeForRemoteControl()
+{
+    forwardVoid("sendInitModeForRemoteControl", [](Manager& m) { m.setInitialModeForRemoteControl(); });
+}
 int BatteryToolVELU::sendLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet)
 {
     return forward("sendLastCurveAck", 1, [=](Manager& m) { return m.setLastCurveAck(identifier, curveFlagSet); });
@@ -405,7 +451,7 @@ int BatteryToolVELU::sendPSet(Cycle* pset, RunReverseParam* runReverse, ToolPara
 }
 int BatteryToolVELU::sendPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse,
                                               ToolParameters* toolParameters, RemovableAccessoryForBT* accessory,
-                                              CheckReport* report, APSelectBT*)
+                                              CheckReport* report)
 {
     if (!itsIBatteryToolManager) {
         logMissing("sendPSetForLunetAdvanced", kNoManager);
@@ -422,13 +468,19 @@ int BatteryToolVELU::sendRAListGUID(UniqueIdentifier* identifier)
 {
     return forward("sendRAListGUID", 1, [=](Manager& m) { return m.setRAListGUID(identifier); });
 }
-int BatteryToolVELU::sendReadADCDriver3(RhpBinary&)
+int BatteryToolVELU::sendReadADCDriver3(RhpInteger& seventh, RhpInteger& fourth)
 {
-    if (!itsIBatteryToolManager) {
-        logMissing("sendReadADCDriver3", kNoManagerAccessor);
-        return 1;
-    }
-    return 1;
+    seventh = -1;
+    fourth = -1;
+    return forward("sendReadADCDriver3", 1, [&](Manager& m) {
+        ADCDriver3BT readings;
+        const int status = m.readADCDriver3(readings);
+        if (status == 0) {
+            seventh = readings.getIAdcValue7();
+            fourth = readings.getIAdcValue4();
+        }
+        return status;
+    }, kNoManagerAccessor);
 }
 int BatteryToolVELU::sendReadAPIVersion(OMString& apiVersionText, OMString& versionByteText)
 {
@@ -443,9 +495,10 @@ int BatteryToolVELU::sendReadCurve(bool kindFlag, Curve& curve, uint32_t value)
 {
     return forward("sendReadCurve", 1, [&](Manager& m) { return m.readCurve(kindFlag, curve, value); });
 }
-int BatteryToolVELU::sendReadCurveCorrupted(bool kindFlag, bool acknowledge)
+int BatteryToolVELU::sendReadCurveCorrupted(bool kindFlag, uint8_t acknowledge)
 {
-    return forward("sendReadCurveCorrupted", 1, [=](Manager& m) { return m.readCurveCorrupted(kindFlag, acknowledge); },
+    return forward("sendReadCurveCorrupted", 1,
+                   [=](Manager& m) { return m.readCurveCorrupted(kindFlag, acknowledge != 0); },
                    "ItsIBatteryToolManager() is NULL");
 }
 int BatteryToolVELU::sendReadPSetList(PSetListBT& list)
@@ -464,7 +517,10 @@ int BatteryToolVELU::sendReadResultCorrupted(uint32_t resultNumber)
 {
     return forward("sendReadResultCorrupted", 1, [=](Manager& m) { return m.readResultCorrupted(resultNumber); });
 }
-int BatteryToolVELU::sendReadTraces(OMString*) { return notOffered("sendReadTraces"); }
+int BatteryToolVELU::sendReadTraces(OMString* traces)
+{
+    return forward("sendReadTraces", 1, [traces](Manager& m) { return m.readTraces(traces); });
+}
 int BatteryToolVELU::sendRemovableAcccessoryParameters(RemovableAccessoryForBT* accessory)
 {
     return forward("sendRemovableAcccessoryParameters", 1,
@@ -482,9 +538,10 @@ int BatteryToolVELU::sendSelectPSet(PSetSelectBT* selection)
 {
     return forward("sendSelectPSet", 1, [=](Manager& m) { return m.selectPSet(selection); });
 }
-int BatteryToolVELU::sendSelectPsetInCalibrationMode(RhpPositive)
+int BatteryToolVELU::sendSelectPsetInCalibrationMode(RhpPositive psetNumber)
 {
-    return forward("sendSelectPsetInCalibrationMode", 4, [](Manager&) { return 4; });
+    return forward("sendSelectPsetInCalibrationMode", kNoManagerSelection,
+                   [psetNumber](Manager& m) { return m.LoadPsetInCalibrationMode(psetNumber); });
 }
 int BatteryToolVELU::sendSetToolLock(ToolLocksBT* locks)
 {
@@ -525,135 +582,193 @@ int BatteryToolVELU::sendUsrInfo(UsrInfoBT* info)
 
 // ---- Tuning and maintenance ----------------------------------------------------------------------------------
 
-bool BatteryToolVELU::enterMaintenanceMode() { return done(notOffered("enterMaintenanceMode")); }
-bool BatteryToolVELU::exitMaintenanceMode() { return done(notOffered("exitMaintenanceMode")); }
-bool BatteryToolVELU::getLogsAfterMotorTuning() { return done(notOffered("getLogsAfterMotorTuning")); }
-bool BatteryToolVELU::getStatusAfterMotorTuning() { return done(notOffered("getStatusAfterMotorTuning")); }
-bool BatteryToolVELU::getTuningStatus() { return done(notOffered("getTuningStatus")); }
-bool BatteryToolVELU::isCalibrationRunning() { return done(notOffered("isCalibrationRunning")); }
-bool BatteryToolVELU::isTighteningRunning()
+// The facade never asks for the remote-control mark with live results: only a plain entry with the remote-control
+// services holds the tool for remote control.
+int BatteryToolVELU::enterMaintenanceMode(const OMList<Enum_BTMaintenanceService>& services, RhpBoolean withLiveResult)
 {
-    bool running = false;
-    return isTighteningRunning(running) == 0 && running;
+    return forward("enterMaintenanceMode", 1, [&](Manager& m) {
+        OMList<uint32_t> values;
+        for (const Enum_BTMaintenanceService service : services)
+            values.add(static_cast<uint32_t>(service));
+        return m.enterMaintenanceMode(values, withLiveResult, false);
+    });
+}
+int BatteryToolVELU::exitMaintenanceMode()
+{
+    return forward("exitMaintenanceMode", 1, [](Manager& m) { return m.exitMaintenanceMode(); });
+}
+int BatteryToolVELU::getLogsAfterMotorTuning(RhpBoolean erase, OMString& text)
+{
+    return forward("getLogsAfterMotorTuning", 1, [&](Manager& m) { return m.getLogsAfterMotorTuning(erase, text); });
+}
+int BatteryToolVELU::getStatusAfterMotorTuning(OMString& text)
+{
+    return forward("getStatusAfterMotorTuning", 1, [&](Manager& m) { return m.getStatusAfterMotorTuning(text); });
+}
+int BatteryToolVELU::getTuningStatus(RhpPositive& status, RhpPositive& progression)
+{
+    return forward("getTuningStatus", 1, [&](Manager& m) { return m.getTuningStatus(status, progression); });
+}
+RhpBoolean BatteryToolVELU::isCalibrationRunning()
+{
+    return forward("isCalibrationRunning", false, [](Manager& m) { return m.isCalibrationRunning(); });
 }
 int BatteryToolVELU::isTighteningRunning(bool& running)
 {
     return forward("isTighteningRunning", 1, [&](Manager& m) { return m.isTighteningRunning(running); });
 }
-bool BatteryToolVELU::isToolRunning()
-{
-    bool running = false;
-    return isToolRunning(running) == 0 && running;
-}
 int BatteryToolVELU::isToolRunning(bool& running)
 {
     return forward("isToolRunning", 1, [&](Manager& m) { return m.isToolRunning(running); });
 }
-bool BatteryToolVELU::readDisplayButtonsStatus() { return done(notOffered("readDisplayButtonsStatus")); }
-bool BatteryToolVELU::readSupervisorStatus()
+int BatteryToolVELU::readDisplayButtonsStatus(RhpBoolean& button1, RhpBoolean& button2, RhpBoolean& button3,
+                                              RhpBoolean& button4, RhpBoolean& button5, RhpBoolean& button6,
+                                              RhpBoolean& button7)
 {
-    uint32_t value1 = 0, value2 = 0;
-    return done(readSupervisorStatus(value1, value2));
+    return forward("readDisplayButtonsStatus", 1, [&](Manager& m) {
+        return m.readDisplayButtonsStatus(button1, button2, button3, button4, button5, button6, button7);
+    });
 }
 int BatteryToolVELU::readSupervisorStatus(uint32_t& value1, uint32_t& value2)
 {
     return forward("readSupervisorStatus", 1, [&](Manager& m) { return m.readSupervisorStatus(value1, value2); });
 }
-bool BatteryToolVELU::readTransducerTorque() { return done(notOffered("readTransducerTorque")); }
-bool BatteryToolVELU::selectScreenTestImage(int32_t image)
+int BatteryToolVELU::readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint)
 {
-    return done(forward("selectScreenTestImage", 1,
-                        [=](Manager& m) { return m.selectScreenTestImage(static_cast<uint32_t>(image)); }));
+    return forward("readTransducerTorque", 1, [&](Manager& m) { return m.readTransducerTorque(raw, zeroPoint); });
 }
-bool BatteryToolVELU::sendCheckToolProtection()
+int BatteryToolVELU::selectScreenTestImage(RhpPositive image)
 {
-    return done(forward("sendCheckToolProtection", 1, [](Manager& m) { return m.checkToolProtection(); }));
+    return forward("selectScreenTestImage", 1, [image](Manager& m) { return m.selectScreenTestImage(image); });
 }
-bool BatteryToolVELU::sendFormatNANDVersion() { return done(notOffered("sendFormatNANDVersion")); }
-bool BatteryToolVELU::sendMotorCalibration()
+int BatteryToolVELU::sendCheckToolProtection()
 {
-    return done(forward("sendMotorCalibration", 1, [](Manager& m) { return m.setStartStopMotorTuning(true); }));
+    return forward("sendCheckToolProtection", 1, [](Manager& m) { return m.checkToolProtection(); });
 }
-// Remote control needs the tool held in maintenance mode, which the manager cannot tell yet: nothing reaches
-// the tool, without a record.
-bool BatteryToolVELU::sendRemoteControlPressTrigger() { return false; }
-bool BatteryToolVELU::sendRemoteControlSelectMode(int32_t) { return false; }
-bool BatteryToolVELU::sendRemoteControlUnpressTrigger() { return false; }
-bool BatteryToolVELU::sendSelectPsetInMaintenanceMode(int32_t)
+int BatteryToolVELU::sendFormatNANDVersion(uint16_t value)
 {
-    return forward("sendSelectPsetInMaintenanceMode", 4, [](Manager&) { return 4; }) == 0;
+    return forward("sendFormatNANDVersion", 1, [value](Manager& m) { return m.setFormatNAND(value); });
 }
-bool BatteryToolVELU::sendSetClearTighteningCounter() { return done(notOffered("sendSetClearTighteningCounter")); }
-bool BatteryToolVELU::sendSetPlayMsg(int32_t message)
+int BatteryToolVELU::sendMotorCalibration()
 {
-    return done(forward("sendSetPlayMsg", 1, [=](Manager& m) { return m.setPlayMsg(static_cast<uint16_t>(message)); }));
+    return forward("sendMotorCalibration", 1, [](Manager& m) { return m.setStartStopMotorTuning(true); });
 }
-bool BatteryToolVELU::sendSetPlaySound(int32_t sound)
+int BatteryToolVELU::sendRemoteControlPressTrigger()
 {
-    return done(
-        forward("sendSetPlaySound", 1, [=](Manager& m) { return m.setPlaySound(static_cast<uint16_t>(sound)); }));
+    return remoteControl([](Manager& m) { return m.remoteControlPressTrigger(); });
 }
-bool BatteryToolVELU::sendSetResetFactory() { return done(notOffered("sendSetResetFactory")); }
-bool BatteryToolVELU::sendSetStartStopMotorTuning() { return done(notOffered("sendSetStartStopMotorTuning")); }
-bool BatteryToolVELU::sendSetToolEepromErase() { return done(notOffered("sendSetToolEepromErase")); }
-bool BatteryToolVELU::sendSetToolProtection()
+int BatteryToolVELU::sendRemoteControlSelectMode(const Enum_BTRemoteControlMode& mode)
 {
-    return done(forward("sendSetToolProtection", 1, [](Manager& m) { return m.setToolProtection(); }));
+    return remoteControl([&mode](Manager& m) { return m.remoteControlSelectMode(mode); });
 }
-bool BatteryToolVELU::sendSetTorqueCalibration()
+int BatteryToolVELU::sendRemoteControlUnpressTrigger()
 {
-    return done(forward("sendSetTorqueCalibration", 1, [](Manager& m) { return m.setTorqueCalibration(); }));
+    return remoteControl([](Manager& m) { return m.remoteControlUnpressTrigger(); });
 }
-bool BatteryToolVELU::sendToolReboot()
+int BatteryToolVELU::sendSelectPsetInMaintenanceMode(RhpPositive psetNumber)
 {
-    return done(forward("sendToolReboot", 1, [](Manager& m) { return m.setToolReboot(); }));
+    return forward("sendSelectPsetInMaintenanceMode", kNoManagerSelection,
+                   [psetNumber](Manager& m) { return m.loadPSet(psetNumber, true); });
 }
-bool BatteryToolVELU::sendTorqueCheck()
+int BatteryToolVELU::sendSetClearTighteningCounter(uint16_t value)
 {
-    return done(forward("sendTorqueCheck", 1, [](Manager& m) { return m.setTorqueCheck(1, 0, 1, 7) == 0 ? 0 : 1; }));
+    return forward("sendSetClearTighteningCounter", 1,
+                   [value](Manager& m) { return m.setClearTighteningCounter(value); });
 }
-bool BatteryToolVELU::updateAllChecksum()
+int BatteryToolVELU::sendSetPlayMsg(uint16_t value)
 {
-    return done(forward("updateAllChecksum", 1, [](Manager& m) { return m.updateAllChecksum(); }));
+    return forward("sendSetPlayMsg", 1, [value](Manager& m) { return m.setPlayMsg(value); });
+}
+int BatteryToolVELU::sendSetPlaySound(uint16_t value)
+{
+    return forward("sendSetPlaySound", 1, [value](Manager& m) { return m.setPlaySound(value); });
+}
+int BatteryToolVELU::sendSetResetFactory(uint16_t value)
+{
+    return forward("sendSetResetFactory", 1, [value](Manager& m) { return m.setResetFactory(value); });
+}
+int BatteryToolVELU::sendSetStartStopMotorTuning(RhpBoolean start)
+{
+    return forward("sendSetStartStopMotorTuning", 1, [start](Manager& m) { return m.setStartStopMotorTuning(start); });
+}
+int BatteryToolVELU::sendSetToolEepromErase(uint16_t value)
+{
+    return forward("sendSetToolEepromErase", 1, [value](Manager& m) { return m.setToolEepromErase(value); });
+}
+int BatteryToolVELU::sendSetToolProtection()
+{
+    return forward("sendSetToolProtection", 1, [](Manager& m) { return m.setToolProtection(); });
+}
+int BatteryToolVELU::sendSetTorqueCalibration()
+{
+    return forward("sendSetTorqueCalibration", 1, [](Manager& m) { return m.setTorqueCalibration(); });
+}
+int BatteryToolVELU::sendToolReboot()
+{
+    return forward("sendToolReboot", 1, [](Manager& m) { return m.setToolReboot(); });
+}
+int BatteryToolVELU::sendTorqueCheck()
+{
+    return forward("sendTorqueCheck", 1, [](Manager& m) { return m.setTorqueCheck(1, 0, 1, 7) == 0 ? 0 : 1; });
+}
+int BatteryToolVELU::updateAllChecksum()
+{
+    return forward("updateAllChecksum", 1, [](Manager& m) { return m.updateAllChecksum(); });
 }
 
 // ---- Firmware upgrade ----------------------------------------------------------------------------------------
 
-bool BatteryToolVELU::readBank(int32_t) { return done(notOffered("readBank")); }
-int BatteryToolVELU::readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out)
+int BatteryToolVELU::readBank(const Enum_FixAddressType& address, const Enum_BTBankType& bank,
+                              const uint32_t& bankAddress, const uint8_t& count, uint8_t* out)
 {
-    return forward("readBank", 1, [=](Manager& m) { return m.readBank(address, bank, bankAddress, count, out); });
+    return forward("readBank", 1, [&](Manager& m) { return m.readBank(address, bank, bankAddress, count, out); });
 }
-bool BatteryToolVELU::readCommInfo() { return done(notOffered("readCommInfo")); }
-int BatteryToolVELU::readCommInfo(uint8_t address, uint8_t type, uint8_t* out)
+int BatteryToolVELU::readCommInfo(const Enum_FixAddressType& address, const Enum_BTCommInfoType& kind, uint8_t* out)
 {
-    return forward("readCommInfo", 1, [=](Manager& m) { return m.readCommInfo(address, type, out); });
+    return forward("readCommInfo", 1, [&](Manager& m) { return m.readCommInfo(address, kind, out); });
 }
-bool BatteryToolVELU::sendCheckTask() { return done(notOffered("sendCheckTask")); }
-int BatteryToolVELU::sendCheckTask(uint8_t address, uint8_t bankId)
+int BatteryToolVELU::sendCheckTask(const Enum_FixAddressType& address, uint8_t bankId)
 {
-    return forward("sendCheckTask", 1, [=](Manager& m) { return m.checkTask(address, bankId); });
+    return forward("sendCheckTask", 1, [&](Manager& m) { return m.checkTask(address, bankId); });
 }
-bool BatteryToolVELU::sendGetBankInfo(int32_t) { return done(notOffered("sendGetBankInfo")); }
-int BatteryToolVELU::sendGetBankInfo(uint8_t address, uint32_t& info)
+int BatteryToolVELU::sendGetBankInfo(const Enum_FixAddressType& address, uint32_t& info)
 {
     return forward("sendGetBankInfo", 1, [&](Manager& m) { return m.getBankInfo(address, info); });
 }
-bool BatteryToolVELU::sendGetModelVariant() { return done(notOffered("sendGetModelVariant")); }
-bool BatteryToolVELU::sendGetSync() { return done(notOffered("sendGetSync")); }
-int BatteryToolVELU::sendGetSync(uint8_t address)
+int BatteryToolVELU::sendGetModelVariant(const Enum_FixAddressType& address, uint16_t& model, uint16_t& variant,
+                                         const uint8_t& parameter)
 {
-    return forward("sendGetSync", 1, [=](Manager& m) { return m.getSync(address); });
+    return forward("sendGetModelVariant", 1,
+                   [&](Manager& m) { return m.getModelVariant(address, model, variant, parameter); });
 }
-bool BatteryToolVELU::sendGoToAppMode() { return done(notOffered("sendGoToAppMode")); }
-bool BatteryToolVELU::sendGoToBootMode() { return done(notOffered("sendGoToBootMode")); }
-bool BatteryToolVELU::sendLoadTMAFile(const OMString&) { return done(notOffered("sendLoadTMAFile")); }
-bool BatteryToolVELU::sendSetBootOptions(uint32_t) { return done(notOffered("sendSetBootOptions")); }
-bool BatteryToolVELU::sendStartTask() { return done(notOffered("sendStartTask")); }
-bool BatteryToolVELU::writeBank(int32_t) { return done(notOffered("writeBank")); }
-int BatteryToolVELU::writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data)
+int BatteryToolVELU::sendGetSync(const Enum_FixAddressType& address)
 {
-    return forward("writeBank", 1, [=](Manager& m) { return m.writeBank(first, bank, flag, data); });
+    return forward("sendGetSync", 1, [&](Manager& m) { return m.getSync(address); });
+}
+int BatteryToolVELU::sendGoToAppMode(const Enum_FixAddressType& address)
+{
+    return forward("sendGoToAppMode", 1, [&](Manager& m) { return m.goToAppMode(address); });
+}
+int BatteryToolVELU::sendGoToBootMode(const Enum_FixAddressType& address)
+{
+    return forward("sendGoToBootMode", 1, [&](Manager& m) { return m.goToBootMode(address); });
+}
+int BatteryToolVELU::sendLoadTMAFile(const OMString& path, const Enum_FixAddressType& address)
+{
+    return forward("sendLoadTMAFile", 1, [&](Manager& m) { return m.loadTMAFile(OMString(path), address); });
+}
+int BatteryToolVELU::sendSetBootOptions(RhpBoolean option, const uint32_t& value)
+{
+    return forward("sendSetBootOptions", 1, [&](Manager& m) { return m.setBootOptions(option, value); });
+}
+int BatteryToolVELU::sendStartTask(const Enum_FixAddressType& address, uint8_t task)
+{
+    return forward("sendStartTask", 1, [&](Manager& m) { return m.startTask(address, task); });
+}
+int BatteryToolVELU::writeBank(const Enum_FixAddressType& address, const Enum_BTBankType& bank, const uint8_t& flag,
+                               const uint8_t* data)
+{
+    return forward("writeBank", 1, [&](Manager& m) { return m.writeBank(address, bank, flag != 0, data); });
 }
 
 // ---- The manager's callbacks ---------------------------------------------------------------------------------

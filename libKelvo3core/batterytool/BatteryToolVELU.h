@@ -4,7 +4,7 @@
 // answers the failure value of its result (1, false, 4 for a program selection, 0 for the session number). As
 // the manager's callback it answers the identity reads from its fields, asks the manager the two questions and
 // passes the tool's reports on to its report receiver, logging when that is not set.
-// Abstract: init and INIT_Subscription belong to the concrete library object.
+// Abstract: init, INIT_Subscription and the firmware-load report belong to the concrete library object.
 // Thread rule: no lock of its own; operations run on the caller's thread and the callbacks on the manager's and
 // its sessions' threads. The two relations are written only while the library object is set up and torn down.
 #pragma once
@@ -13,25 +13,16 @@
 #include "batterytool/IBatteryToolManagerCallBack.h"
 #include "batterytool/IBTMachineForBatteryToolVELU.h"
 #include "batterytool/IBatteryToolManager.h"
-#include "batterytool/IBatteryToolVELU_Common.h"
-#include "tumgr/IBatteryToolTuning.h"
-#include "tumgr/IDeviceMgmtForVELU.h"
-#include "tumgr/IFirmwareUpgrade.h"
-#include "tumgr/IToolLedsActivation.h"
+#include "batterytool/IBatteryToolVELU.h"
 
 #include <cstdint>
 
-class AllLedsStatus;
 class TUConfigBT;
 
 namespace BatteryToolVELU_Implementation {
 
 class BatteryToolVELU : public Loggable,
-                        public IDeviceMgmtForVELU,
-                        public IToolLedsActivation,
-                        public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolVELU_Common,
-                        public IBatteryToolTuning,
-                        public IFirmwareUpgrade,
+                        public BatteryToolVELU_Interface::IBatteryToolVELU,
                         public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack {
 public:
     using IBatteryToolManager = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager;
@@ -48,7 +39,7 @@ public:
     {
         return itsIBTMachineForBatteryToolVELU;
     }
-    virtual void setItsIBTMachineForBatteryToolVELU(IBTMachineForBatteryToolVELU* receiver)
+    void setItsIBTMachineForBatteryToolVELU(IBTMachineForBatteryToolVELU* receiver) override
     {
         itsIBTMachineForBatteryToolVELU = receiver;
     }
@@ -67,49 +58,57 @@ public:
                              const OMString& value) override;
 
     // ---- Own operations of the tool platform -----------------------------------------------------------------
-    int getIdentifier(OMString& identifier);
+    // Also the manager's callback, with no effect.
+    void resetToolCommunication() override {}
+    int sendInitSynchronisation(Enum_FixAddressType address) override;
+    int sendRemoteControlPressTriggerFixture() override;
+    int sendRemoteControlSelectModeFixture(Enum_BTRemoteControlMode& mode) override;
+    int sendRemoteControlUnpressTriggerFixture() override;
+    int sendSetComm(Enum_FixAddressType address, Enum_BTCommInfoType speed) override;
+    int sendToolOutputsControl(uint32_t outputs) override;
+    void spareOperation1(int32_t) override {}
+    void spareOperation2(int32_t, int32_t) override {}
+
+    // ---- Operations of the facade alone ----------------------------------------------------------------------
+    virtual int activateLegacyMode(bool legacy);
+    virtual int getIdentifier(OMString& identifier);
     bool isFormatNANDneeded();
+    virtual int sendGetWirelessMode(bool& standalone);
+    // Not used: logs "Not Used" and answers 1.
     virtual int sendIdentifier(const OMString& identifier);
-    virtual int sendInitSynchronisation(uint8_t address);
-    virtual int sendSetComm(uint8_t address, uint32_t speed);
     virtual int sendSetWirelessMode(bool standalone);
     virtual int sendToolEvent(const OMList<Enum_BTToolEvent>& first, const OMList<Enum_BTToolEvent>& second);
 
     // ---- Tool LEDs -------------------------------------------------------------------------------------------
-    using IToolLedsActivation::flashTool;
-    using IToolLedsActivation::setLed;
-    using IToolLedsActivation::setMultipleLeds;
-    bool flashTool() override;
-    virtual void flashTool(int selector, double frequency, int first, int second, int third);
-    bool setLed(int32_t led, int32_t state) override;
-    virtual void setLed(int unusedFirst, int led, int state, int value1, int value2, double unusedSixth,
-                        int unusedSeventh);
-    bool setMultipleLeds(uint32_t ledMask, int32_t state) override;
-    virtual void setMultipleLeds(int unused, AllLedsStatus* pattern);
+    void flashTool(int selector, double frequency, int first, int second, int third) override;
+    void setLed(int unusedFirst, int led, int state, int value1, int value2, double unusedSixth,
+                int unusedSeventh) override;
+    void setMultipleLeds(int unused, RhpBinary& pattern) override;
 
     // ---- Common battery-tool operations ----------------------------------------------------------------------
     int getBatteryLevel(uint32_t& level) override;
-    int getBatteryVoltage(uint32_t& voltage) override;
+    int getBatteryVoltage(RhpPositive& voltage) override;
     int32_t getSessionNumber() override;
-    int getGyroCalibrationStatus(uint32_t& first, uint32_t& second) override;
+    int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) override;
     bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                    int& gyroVersion) override;
-    int getResetFactoryStatus(uint32_t& first, uint32_t& second) override;
+    int getResetFactoryStatus(RhpPositive& status, RhpPositive& progression) override;
     int getUsrInfo(UsrInfoBT& info) override;
-    bool isAPIHandled(int apiVersion) override;
+    bool isAPIHandled(Enum_BTAPIVersion apiVersion) override;
     int readAPListGUID(UniqueIdentifier& identifier) override;
     int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
                      uint16_t& value4, uint16_t& value5) override;
-    int readCustomizedProtocol(RhpBinary& content) override;
+    int readCustomizedProtocol(UniqueIdentifier& identifier) override;
     int readLocalProgramListGUID(UniqueIdentifier& identifier) override;
     int readPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program) override;
     int readPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
                                   RunReverseParam*& runReverse) override;
     int readPSetListGUID(UniqueIdentifier& identifier) override;
     int readRAListGUID(UniqueIdentifier& identifier) override;
-    int readRemovableAcccessoryParameters(RhpPositive accessoryNumber, RemovableAccessoryForBT& accessory) override;
+    int readRemovableAcccessoryParameters(uint16_t accessoryNumber, RemovableAccessory& accessory) override;
     int readStaticOrDynamicToolParameters(OMString& parameters) override;
     int readTUParameter(TUConfig& config) override;
+    // The tool's torque unit, sound, power saving and run-reverse mode into config; nothing else of it changes.
     int readTUParameterForLunetAdvanced(TUConfig& config) override;
     int readToolStatus() override;
     int sendAP(AssemblyProcess* process, bool inRam) override;
@@ -121,10 +120,12 @@ public:
     int sendDeleteAP(RhpPositive apNumber) override;
     int sendDeleteAllTightCode() override;
     int sendDeleteCurves(uint8_t subKind, bool kindFlag, uint16_t count) override;
+    // A deleted program gives the program list a new identifier.
     int sendDeleteLocalProgram(RhpPositive programNumber) override;
     int sendDeletePSet(RhpPositive psetNumber) override;
     int sendDeleteRemovableAccessory(RhpPositive accessoryNumber) override;
     int sendDeleteTightCode(OMList<uint32_t>& tightCodes) override;
+    // Flushes as many results as the tool holds.
     int sendFlushAllResult() override;
     int sendGetBatteryInfos(uint32_t& batteryType, uint32_t& batteryVersion, uint32_t& third,
                             uint32_t& fourth) override;
@@ -137,22 +138,22 @@ public:
                          uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter) override;
     int sendGetToolLock(ToolLocksBT& locks) override;
     int sendGetToolMutex(uint32_t& mutex) override;
-    int sendInitModeForRemoteControl() override;
+    void sendInitModeForRemoteControl() override;
     int sendLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet) override;
     int sendLocalProgramListGUID(UniqueIdentifier* identifier) override;
     int sendNewTightCode(IdentifierInfo& info) override;
     int sendPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
                  RemovableAccessoryForBT* accessory) override;
+    // A written program gives the program list a new identifier.
     int sendPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                                 RemovableAccessoryForBT* accessory, CheckReport* report,
-                                 APSelectBT* selection) override;
+                                 RemovableAccessoryForBT* accessory, CheckReport* report) override;
     int sendPSetListGUID(UniqueIdentifier* identifier) override;
     int sendRAListGUID(UniqueIdentifier* identifier) override;
-    int sendReadADCDriver3(RhpBinary& readings) override;
+    int sendReadADCDriver3(RhpInteger& seventh, RhpInteger& fourth) override;
     int sendReadAPIVersion(OMString& apiVersionText, OMString& versionByteText) override;
     int sendReadAPList(APListBT& list) override;
     int sendReadCurve(bool kindFlag, Curve& curve, uint32_t value) override;
-    int sendReadCurveCorrupted(bool kindFlag, bool acknowledge) override;
+    int sendReadCurveCorrupted(bool kindFlag, uint8_t acknowledge) override;
     int sendReadPSetList(PSetListBT& list) override;
     int sendReadPSetListForCalibration(PSetBTForCalibrationList& list) override;
     int sendReadResult(Result& result, uint32_t& corrupted, uint32_t index) override;
@@ -170,75 +171,66 @@ public:
     int sendStartSubscription() override;
     int sendStopSubscription() override;
     int sendTUParameter(TUConfig* config) override;
+    // The tool's own configuration written back with the caller's torque unit, sound, power saving and
+    // run-reverse mode; 1 when any step fails.
     int sendTUParameterForLunetAdvanced(TUConfig* config) override;
     int sendUpdateTime() override;
     int sendUsrInfo(UsrInfoBT* info) override;
 
     // ---- Tuning and maintenance ------------------------------------------------------------------------------
-    using IBatteryToolTuning::isTighteningRunning;
-    using IBatteryToolTuning::isToolRunning;
-    using IBatteryToolTuning::readSupervisorStatus;
-    bool enterMaintenanceMode() override;
-    bool exitMaintenanceMode() override;
-    bool getLogsAfterMotorTuning() override;
-    bool getStatusAfterMotorTuning() override;
-    bool getTuningStatus() override;
-    bool isCalibrationRunning() override;
-    bool isTighteningRunning() override;
+    int enterMaintenanceMode(const OMList<Enum_BTMaintenanceService>& services, RhpBoolean withLiveResult) override;
+    int exitMaintenanceMode() override;
+    int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) override;
+    int getStatusAfterMotorTuning(OMString& text) override;
+    int getTuningStatus(RhpPositive& status, RhpPositive& progression) override;
+    RhpBoolean isCalibrationRunning() override;
+    // Both also the manager's callbacks.
     int isTighteningRunning(bool& running) override;
-    bool isToolRunning() override;
     int isToolRunning(bool& running) override;
-    bool readDisplayButtonsStatus() override;
-    bool readSupervisorStatus() override;
-    virtual int readSupervisorStatus(uint32_t& value1, uint32_t& value2);
-    bool readTransducerTorque() override;
-    bool selectScreenTestImage(int32_t image) override;
-    bool sendCheckToolProtection() override;
-    bool sendFormatNANDVersion() override;
-    bool sendMotorCalibration() override;
-    bool sendRemoteControlPressTrigger() override;
-    bool sendRemoteControlSelectMode(int32_t mode) override;
-    bool sendRemoteControlUnpressTrigger() override;
-    bool sendSelectPsetInMaintenanceMode(int32_t pset) override;
-    bool sendSetClearTighteningCounter() override;
-    bool sendSetPlayMsg(int32_t message) override;
-    bool sendSetPlaySound(int32_t sound) override;
-    bool sendSetResetFactory() override;
-    bool sendSetStartStopMotorTuning() override;
-    bool sendSetToolEepromErase() override;
-    bool sendSetToolProtection() override;
-    bool sendSetTorqueCalibration() override;
-    bool sendToolReboot() override;
-    bool sendTorqueCheck() override;
-    bool updateAllChecksum() override;
+    int readDisplayButtonsStatus(RhpBoolean& button1, RhpBoolean& button2, RhpBoolean& button3, RhpBoolean& button4,
+                                 RhpBoolean& button5, RhpBoolean& button6, RhpBoolean& button7) override;
+    int readSupervisorStatus(uint32_t& value1, uint32_t& value2) override;
+    int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override;
+    int selectScreenTestImage(RhpPositive image) override;
+    int sendCheckToolProtection() override;
+    int sendFormatNANDVersion(uint16_t value) override;
+    int sendMotorCalibration() override;
+    int sendRemoteControlPressTrigger() override;
+    int sendRemoteControlSelectMode(const Enum_BTRemoteControlMode& mode) override;
+    int sendRemoteControlUnpressTrigger() override;
+    int sendSelectPsetInMaintenanceMode(RhpPositive psetNumber) override;
+    int sendSetClearTighteningCounter(uint16_t value) override;
+    int sendSetPlayMsg(uint16_t value) override;
+    int sendSetPlaySound(uint16_t value) override;
+    int sendSetResetFactory(uint16_t value) override;
+    int sendSetStartStopMotorTuning(RhpBoolean start) override;
+    int sendSetToolEepromErase(uint16_t value) override;
+    int sendSetToolProtection() override;
+    int sendSetTorqueCalibration() override;
+    int sendToolReboot() override;
+    // 0 when the tool passed its torque check, else 1.
+    int sendTorqueCheck() override;
+    int updateAllChecksum() override;
 
     // ---- Firmware upgrade ------------------------------------------------------------------------------------
-    using IFirmwareUpgrade::readBank;
-    using IFirmwareUpgrade::readCommInfo;
-    using IFirmwareUpgrade::sendCheckTask;
-    using IFirmwareUpgrade::sendGetBankInfo;
-    using IFirmwareUpgrade::sendGetSync;
-    using IFirmwareUpgrade::writeBank;
-    bool readBank(int32_t bank) override;
-    virtual int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out);
-    bool readCommInfo() override;
-    virtual int readCommInfo(uint8_t address, uint8_t type, uint8_t* out);
-    bool sendCheckTask() override;
-    virtual int sendCheckTask(uint8_t address, uint8_t bankId);
-    bool sendGetBankInfo(int32_t bank) override;
-    virtual int sendGetBankInfo(uint8_t address, uint32_t& info);
-    bool sendGetModelVariant() override;
-    bool sendGetSync() override;
-    virtual int sendGetSync(uint8_t address);
-    bool sendGoToAppMode() override;
-    bool sendGoToBootMode() override;
-    bool sendLoadTMAFile(const OMString& path) override;
-    bool sendSetBootOptions(uint32_t options) override;
-    bool sendStartTask() override;
-    bool writeBank(int32_t bank) override;
-    virtual int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data);
+    int readBank(const Enum_FixAddressType& address, const Enum_BTBankType& bank, const uint32_t& bankAddress,
+                 const uint8_t& count, uint8_t* out) override;
+    int readCommInfo(const Enum_FixAddressType& address, const Enum_BTCommInfoType& kind, uint8_t* out) override;
+    int sendCheckTask(const Enum_FixAddressType& address, uint8_t bankId) override;
+    int sendGetBankInfo(const Enum_FixAddressType& address, uint32_t& info) override;
+    int sendGetModelVariant(const Enum_FixAddressType& address, uint16_t& model, uint16_t& variant,
+                            const uint8_t& parameter) override;
+    int sendGetSync(const Enum_FixAddressType& address) override;
+    int sendGoToAppMode(const Enum_FixAddressType& address) override;
+    int sendGoToBootMode(const Enum_FixAddressType& address) override;
+    int sendLoadTMAFile(const OMString& path, const Enum_FixAddressType& address) override;
+    int sendSetBootOptions(RhpBoolean option, const uint32_t& value) override;
+    int sendStartTask(const Enum_FixAddressType& address, uint8_t task) override;
+    int writeBank(const Enum_FixAddressType& address, const Enum_BTBankType& bank, const uint8_t& flag,
+                  const uint8_t* data) override;
 
     // ---- The manager's callbacks -----------------------------------------------------------------------------
+    // reportTMAStatus of the callback interface stays with the concrete library object.
     using IBatteryToolManagerCallBack::reportIdentifier;
     using IBatteryToolManagerCallBack::reportTMAStatus;
     void adviseToolParameterChanged(int first, int second) override;
@@ -258,6 +250,7 @@ public:
     void reportStartCondition(uint16_t source, uint16_t& data) override;
     void reportSupervisorStatus(RhpBinary status) override;
     void reportTighteningStatus(Enum_TighteningStatus status, RhpBoolean flag) override;
+    // Not used: logs "Not Used".
     virtual void reportTMAStatus(int32_t status, RhpPositive progress, int32_t error);
     void reportToolConnectionRestart() override;
     void reportToolContext(int32_t context) override;
@@ -270,7 +263,6 @@ public:
     void reportUsrInfo(UsrInfoBT& info) override;
     void reportUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
                        int32_t fourth) override;
-    void resetToolCommunication() override {}
 
 protected:
 
@@ -300,8 +292,14 @@ private:
     {
         callOrLog(itsIBatteryToolManager, operation, call, message);
     }
-    // An operation the manager does not offer: the no-manager answer before it is known, else a failure.
-    int notOffered(const char* operation);
+    // The three remote-control operations: 1 without manager or while the tool is not held for them.
+    template <typename Call>
+    int remoteControl(Call call)
+    {
+        if (!itsIBatteryToolManager || !itsIBatteryToolManager->isInMaintenanceMode())
+            return 1;
+        return call(*itsIBatteryToolManager);
+    }
     // The report pattern: the receiver's call, or the record of its absence.
     template <typename Call>
     void report(const char* operation, Call call, const char* message = kNoReceiver)

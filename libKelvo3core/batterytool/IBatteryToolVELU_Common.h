@@ -1,43 +1,45 @@
-// IBatteryToolVELU_Common: the battery-tool client's own interface towards the application's docking-station
-// connection. Each operation that reaches the tool calls the battery tool device manager's operation of the same
-// meaning and answers its status (0 done); without a manager it logs "getItsIBatteryToolManager() is NULL" and
-// fails.
+// IBatteryToolVELU_Common: the common battery-tool operations of the tool platform towards the application's
+// docking-station connection. Each operation that reaches the tool calls the battery tool device manager's
+// operation of the same meaning and answers its status (0 done); without a manager it logs
+// "getItsIBatteryToolManager() is NULL" and fails.
 // Not thread-safe: an interface; its implementation states its own rule.
 #pragma once
 
 // The record types of its operations are those of the manager's interface.
+#include "toolframes/Enum_BTAPIVersion.h"
 #include "batterytool/IBatteryToolManager.h"
 
 #include <cstdint>
 
-namespace BatteryToolTarnDeviceManagerSpecificationPkg {
+namespace BatteryToolVELU_Interface {
 
 class IBatteryToolVELU_Common {
 public:
     virtual ~IBatteryToolVELU_Common() = default;
 
     virtual int getBatteryLevel(uint32_t& level) = 0;
-    virtual int getBatteryVoltage(uint32_t& voltage) = 0;
+    virtual int getBatteryVoltage(RhpPositive& voltage) = 0;
     virtual int32_t getSessionNumber() = 0;
-    virtual int getGyroCalibrationStatus(uint32_t& first, uint32_t& second) = 0;
+    virtual int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) = 0;
     virtual bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                            int& gyroVersion) = 0;
-    virtual int getResetFactoryStatus(uint32_t& first, uint32_t& second) = 0;
+    // The tuning status: the tool reports its factory reset there.
+    virtual int getResetFactoryStatus(RhpPositive& status, RhpPositive& progression) = 0;
     virtual int getUsrInfo(UsrInfoBT& info) = 0;
-    // The client's start values.
+    // The client's start values; false when the client could not start.
     virtual bool init(int32_t toolId, int32_t tighteningUnitNumber, int32_t third) = 0;
-    virtual bool isAPIHandled(int apiVersion) = 0;
+    virtual bool isAPIHandled(Enum_BTAPIVersion apiVersion) = 0;
     virtual int readAPListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
                              uint16_t& value4, uint16_t& value5) = 0;
-    virtual int readCustomizedProtocol(RhpBinary& content) = 0;
+    virtual int readCustomizedProtocol(UniqueIdentifier& identifier) = 0;
     virtual int readLocalProgramListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
                                           RunReverseParam*& runReverse) = 0;
     virtual int readPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program) = 0;
     virtual int readPSetListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readRAListGUID(UniqueIdentifier& identifier) = 0;
-    virtual int readRemovableAcccessoryParameters(RhpPositive accessoryNumber, RemovableAccessoryForBT& accessory) = 0;
+    virtual int readRemovableAcccessoryParameters(uint16_t accessoryNumber, RemovableAccessory& accessory) = 0;
     virtual int readStaticOrDynamicToolParameters(OMString& parameters) = 0;
     virtual int readTUParameter(TUConfig& config) = 0;
     virtual int readTUParameterForLunetAdvanced(TUConfig& config) = 0;
@@ -68,22 +70,23 @@ public:
                                  bool& hasThirdCounter) = 0;
     virtual int sendGetToolLock(ToolLocksBT& locks) = 0;
     virtual int sendGetToolMutex(uint32_t& mutex) = 0;
-    virtual int sendInitModeForRemoteControl() = 0;
+    // Holds the tool in maintenance mode for remote control.
+    virtual void sendInitModeForRemoteControl() = 0;
     virtual int sendLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet) = 0;
     virtual int sendLocalProgramListGUID(UniqueIdentifier* identifier) = 0;
     virtual int sendNewTightCode(IdentifierInfo& info) = 0;
     virtual int sendPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
                          RemovableAccessoryForBT* accessory) = 0;
     virtual int sendPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                                         RemovableAccessoryForBT* accessory, CheckReport* report,
-                                         APSelectBT* selection) = 0;
+                                         RemovableAccessoryForBT* accessory, CheckReport* report) = 0;
     virtual int sendPSetListGUID(UniqueIdentifier* identifier) = 0;
     virtual int sendRAListGUID(UniqueIdentifier* identifier) = 0;
-    virtual int sendReadADCDriver3(RhpBinary& readings) = 0;
+    // The seventh and the fourth readings of the driver's converter; both -1 when they cannot be read.
+    virtual int sendReadADCDriver3(RhpInteger& seventh, RhpInteger& fourth) = 0;
     virtual int sendReadAPIVersion(OMString& apiVersionText, OMString& versionByteText) = 0;
     virtual int sendReadAPList(APListBT& list) = 0;
     virtual int sendReadCurve(bool kindFlag, Curve& curve, uint32_t value) = 0;
-    virtual int sendReadCurveCorrupted(bool kindFlag, bool acknowledge) = 0;
+    virtual int sendReadCurveCorrupted(bool kindFlag, uint8_t acknowledge) = 0;
     virtual int sendReadPSetList(PSetListBT& list) = 0;
     virtual int sendReadPSetListForCalibration(PSetBTForCalibrationList& list) = 0;
     virtual int sendReadResult(Result& result, uint32_t& corrupted, uint32_t index) = 0;
@@ -108,4 +111,4 @@ public:
     virtual int sendUsrInfo(UsrInfoBT* info) = 0;
 };
 
-} // namespace BatteryToolTarnDeviceManagerSpecificationPkg
+} // namespace BatteryToolVELU_Interface

@@ -22,8 +22,8 @@ public:
     virtual int isTighteningRunning(bool& running) = 0;
     virtual int isToolRunning(bool& running) = 0;
     virtual int getDeviceManagerValue() = 0;
-    // Both outputs keep their value when the counters cannot be read.
-    virtual void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) = 0;
+    // Both outputs keep their value when the counters cannot be read: 0 read, else the failure's code.
+    virtual int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) = 0;
     // Lights one LED.
     virtual void setLed(int first, int second, int third, int fourth) = 0;
     virtual void setMultipleLeds(AllLedsStatus* leds) = 0;

@@ -66,7 +66,8 @@ public:
                               uint16_t offset, uint16_t size) = 0;
     // 1 when the task answers, else 0.
     virtual uint8_t checkTask(uint8_t task, uint8_t address) = 0;
-    virtual void startTask(uint8_t task, uint8_t address) = 0;
+    // 0 once the device started the task, else the boot exchange's status (1 when the device did not echo it).
+    virtual uint8_t startTask(uint8_t task, uint8_t address) = 0;
     virtual void startDevicePoll() = 0;
     virtual void terminate() = 0;
     // Task 36 key reference.

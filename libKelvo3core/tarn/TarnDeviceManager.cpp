@@ -3,7 +3,7 @@
 
 #include "framework/ScopeOMProtected.h"
 #include "serialization/Enum_SerializationType.h"
-#include "tarn/Enum_FixAddressType.h"
+#include "tumgr/Enum_FixAddressType.h"
 #include "tarn/ITarnDeviceManagerCallBack.h"
 #include "tarn/ITarnImageLoader.h"
 #include "tarn/ITarnSession.h"

@@ -828,7 +828,7 @@ uint8_t TarnSession::getModelType(uint16_t& word1, uint16_t& word2, uint8_t addr
     return status;
 }
 
-void TarnSession::startTask(uint8_t task, uint8_t address)
+uint8_t TarnSession::startTask(uint8_t task, uint8_t address)
 {
     const TarnBootRequest request = TarnBootRequest::startTask(effectiveAddress(address), takeBootSequence(), task);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
@@ -836,9 +836,10 @@ void TarnSession::startTask(uint8_t task, uint8_t address)
     if (status == 0 && reply[1] == (0xF0 | task)) {
         if (task == 0)
             backFromBoot(nullptr);
-        return;
+        return 0;
     }
     logPlain(IEventLog::SEVERITY_WARNING, "Task start status = %d and reply = %d.", status, reply[1]);
+    return status != 0 ? status : 1;
 }
 
 uint8_t TarnSession::checkTask(uint8_t task, uint8_t address)

@@ -155,7 +155,7 @@ public:
     uint8_t subscribe(TarnStackSpecificationPkg::ITarnSubscriptionCallback* subscriber, uint16_t period,
                       uint8_t reference, uint16_t offset, uint16_t size) override;
     uint8_t checkTask(uint8_t task, uint8_t address) override;
-    void startTask(uint8_t task, uint8_t address) override;
+    uint8_t startTask(uint8_t task, uint8_t address) override;
     void startDevicePoll() override;
     void terminate() override;
     uint8_t stopSubscription(uint8_t reference) override;

@@ -1,7 +1,7 @@
 // FacadeRecordingManager: a battery tool device manager that records each call as "name(arg,arg,...)" (numbers
 // in decimal, pointers and referenced objects as "@" and their address) and answers a scripted status: `answer`
-// for the int operations, `answerBool` for the bool ones; the result count and the list-identifier write have
-// answers of their own.
+// for the int operations, `answerBool` for the bool ones (also the remote-control mark); the result count and the
+// list-identifier write have answers of their own. A service list is recorded as its values separated by blanks.
 // Not thread-safe: one test thread.
 #pragma once
 
@@ -99,10 +99,11 @@ public:
         record(std::string("getDeviceManagerValue"));
         return static_cast<int>(answer);
     }
-    void readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override
+    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override
     {
         record(std::string("readToolTighteningCounter")
                + join({describe(&tighteningCounter), describe(&partialCounter)}));
+        return static_cast<int>(answer);
     }
     void setLed(int first, int second, int third, int fourth) override
     {
@@ -588,7 +589,10 @@ public:
     }
     int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
     {
-        record(std::string("enterMaintenanceMode") + join({describe(services), describe(withLiveResult), describe(fullMaintenance)}));
+        std::string list;
+        for (uint32_t service : services)
+            list += (list.empty() ? "" : " ") + std::to_string(service);
+        record(std::string("enterMaintenanceMode") + join({list, describe(withLiveResult), describe(fullMaintenance)}));
         return static_cast<int>(answer);
     }
     int exitMaintenanceMode() override
@@ -711,12 +715,12 @@ public:
     }
     int getBatteryVoltage(RhpPositive& voltage) override
     {
-        record(std::string("getBatteryVoltage") + join({describe(voltage)}));
+        record(std::string("getBatteryVoltage") + join({describe(&voltage)}));
         return static_cast<int>(answer);
     }
     int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) override
     {
-        record(std::string("getGyroCalibrationStatus") + join({describe(status), describe(progression)}));
+        record(std::string("getGyroCalibrationStatus") + join({describe(&status), describe(&progression)}));
         return static_cast<int>(answer);
     }
     int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) override
@@ -731,12 +735,12 @@ public:
     }
     int getTuningStatus(RhpPositive& status, RhpPositive& progression) override
     {
-        record(std::string("getTuningStatus") + join({describe(status), describe(progression)}));
+        record(std::string("getTuningStatus") + join({describe(&status), describe(&progression)}));
         return static_cast<int>(answer);
     }
     int getWirelessMode(bool& standalone) override
     {
-        record(std::string("getWirelessMode") + join({describe(standalone)}));
+        record(std::string("getWirelessMode") + join({describe(&standalone)}));
         return static_cast<int>(answer);
     }
     int readADCDriver3(ADCDriver3BT& readings) override
@@ -746,7 +750,8 @@ public:
     }
     int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
     {
-        record(std::string("readBatteryInfos") + join({describe(type), describe(version), describe(soc), describe(soh)}));
+        record(std::string("readBatteryInfos")
+               + join({describe(&type), describe(&version), describe(&soc), describe(&soh)}));
         return static_cast<int>(answer);
     }
     int readBatterySerialNumber(OMString& serial) override
@@ -761,7 +766,7 @@ public:
     }
     int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5, bool& button6, bool& button7) override
     {
-        record(std::string("readDisplayButtonsStatus") + join({describe(button1), describe(button2), describe(button3), describe(button4), describe(button5), describe(button6), describe(button7)}));
+        record(std::string("readDisplayButtonsStatus") + join({describe(&button1), describe(&button2), describe(&button3), describe(&button4), describe(&button5), describe(&button6), describe(&button7)}));
         return static_cast<int>(answer);
     }
     int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) override
@@ -776,7 +781,7 @@ public:
     }
     int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override
     {
-        record(std::string("readTransducerTorque") + join({describe(raw), describe(zeroPoint)}));
+        record(std::string("readTransducerTorque") + join({describe(&raw), describe(&zeroPoint)}));
         return static_cast<int>(answer);
     }
 };

@@ -1,15 +1,19 @@
 // The facade operations that do more than forward: the result flush, the program-list identifier refresh, the
-// tightening-unit settings merges.
+// tightening-unit settings merges, remote control, the torque check and the converter readings.
 #include "FacadeFixture.h"
 
 #include "toolconfig/TUConfig.h"
 #include "toolconfig/TUConfigBT.h"
+#include "toolframes/ADCDriver3BT.h"
 
+#include <functional>
 #include <set>
+#include <utility>
 
 namespace facadespecialcasestest {
 
 using FacadeTestSupport::FacadeFixture;
+using FacadeTestSupport::TestFacade;
 
 class FacadeSpecialCasesTest : public FacadeFixture {
 public:
@@ -45,7 +49,7 @@ TEST_F(FacadeSpecialCasesTest, AChangedProgramListGetsANewIdentifierEachTime)
     manager.answer = 0;
     EXPECT_EQ(0, facade.sendDeleteLocalProgram(4));
     EXPECT_EQ(0, facade.sendDeleteLocalProgram(4));
-    EXPECT_EQ(0, facade.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, facade.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr));
     ASSERT_EQ(3u, manager.sentGUIDs.size());
     EXPECT_EQ(3u, std::set<std::string>(manager.sentGUIDs.begin(), manager.sentGUIDs.end()).size());
     EXPECT_EQ("deleteLocalProgram(4)", manager.calls[0]);
@@ -56,13 +60,13 @@ TEST_F(FacadeSpecialCasesTest, AFailedChangeSendsNoIdentifierAndAFailedRefreshIs
 {
     manager.answer = 2;
     EXPECT_EQ(2, facade.sendDeleteLocalProgram(4));
-    EXPECT_EQ(2, facade.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(2, facade.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_TRUE(manager.sentGUIDs.empty());
 
     manager.answer = 0;
     manager.guidAnswer = 4;
     EXPECT_EQ(4, facade.sendDeleteLocalProgram(4));
-    EXPECT_EQ(4, facade.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(4, facade.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(2u, manager.sentGUIDs.size());
 }
 
@@ -151,6 +155,70 @@ TEST_F(FacadeSpecialCasesTest, TheTUWriteKeepsTheToolsOtherSettingsAndAnswersOne
     TUConfig withoutPart;
     EXPECT_EQ(1, facade.sendTUParameterForLunetAdvanced(&withoutPart));
     EXPECT_EQ(1, recorded.count("TUConfigBT to send is NULL !"));
+}
+
+TEST_F(FacadeSpecialCasesTest, RemoteControlReachesTheToolOnlyWhileItIsHeldForIt)
+{
+    struct Case {
+        std::function<int(TestFacade&)> call;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {[](TestFacade& f) { return f.sendRemoteControlPressTrigger(); }, "remoteControlPressTrigger"},
+        {[](TestFacade& f) { return f.sendRemoteControlSelectMode(Enum_BT_REMOTE_CONTROL_RUN_REVERSE); },
+         "remoteControlSelectMode(1)"},
+        {[](TestFacade& f) { return f.sendRemoteControlUnpressTrigger(); }, "remoteControlUnpressTrigger"},
+    };
+    manager.answer = 6;
+    for (const Case& c : cases) {
+        manager.calls.clear();
+        manager.answerBool = false;
+        EXPECT_EQ(1, c.call(facade)) << c.expected;
+        EXPECT_EQ(std::vector<std::string>{"isInMaintenanceMode"}, manager.calls);
+
+        manager.calls.clear();
+        manager.answerBool = true;
+        EXPECT_EQ(6, c.call(facade)) << c.expected;
+        EXPECT_EQ((std::vector<std::string>{"isInMaintenanceMode", c.expected}), manager.calls);
+    }
+    EXPECT_TRUE(recorded.records().empty());
+}
+
+TEST_F(FacadeSpecialCasesTest, TheTorqueCheckAnswersZeroOnlyWhenTheToolPassedIt)
+{
+    for (const auto& answer : {std::make_pair(0, 0), std::make_pair(1, 1), std::make_pair(7, 1)}) {
+        manager.calls.clear();
+        manager.answer = answer.first;
+        EXPECT_EQ(answer.second, facade.sendTorqueCheck());
+        EXPECT_EQ(std::vector<std::string>{"setTorqueCheck(1,0,1,7)"}, manager.calls);
+    }
+}
+
+// A manager whose converter read fills eight distinct readings.
+class ADCManager : public FacadeTestSupport::FacadeRecordingManager {
+public:
+    int readADCDriver3(ADCDriver3BT& readings) override
+    {
+        readings.setIAdcValue4(40);
+        readings.setIAdcValue7(70);
+        readings.setIAdcValue8(80);
+        return answer;
+    }
+};
+
+TEST_F(FacadeSpecialCasesTest, TheConverterReadGivesTheSeventhAndFourthReadingsOrMinusOne)
+{
+    ADCManager adc;
+    facade.setItsIBatteryToolManager(&adc);
+    RhpInteger seventh = 0, fourth = 0;
+    adc.answer = 0;
+    EXPECT_EQ(0, facade.sendReadADCDriver3(seventh, fourth));
+    EXPECT_EQ(70, seventh);
+    EXPECT_EQ(40, fourth);
+    adc.answer = 2;
+    EXPECT_EQ(2, facade.sendReadADCDriver3(seventh, fourth));
+    EXPECT_EQ(-1, seventh);
+    EXPECT_EQ(-1, fourth);
 }
 
 } // namespace facadespecialcasestest

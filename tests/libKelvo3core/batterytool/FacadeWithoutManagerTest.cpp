@@ -11,6 +11,7 @@
 namespace facadewithoutmanagertest {
 
 using FacadeTestSupport::FacadeFixture;
+using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
 using FacadeTestSupport::TestFacade;
 
 const char* const kNull = "getItsIBatteryToolManager() is NULL";
@@ -46,13 +47,14 @@ std::vector<Row> rows()
              return int(f.getMinimumAPIForFunctions(a, b, c, d));
          },
          0, kNull},
-        {"isAPIHandled", [](TestFacade& f) { return int(f.isAPIHandled(40)); }, 0, kNull},
+        {"isAPIHandled", [](TestFacade& f) { return int(f.isAPIHandled(Enum_BTAPIVersion(40))); }, 0, kNull},
+        {"isCalibrationRunning", [](TestFacade& f) { return int(f.isCalibrationRunning()); }, 0, kNull},
         {"readTUParameter", [](TestFacade& f) { return f.readTUParameter(config); }, 1, kNull},
         {"sendGetResultCount", [](TestFacade& f) { return f.sendGetResultCount(u, u2, u3, flag, u4); }, 1, kNull},
         {"sendFlushAllResult", [](TestFacade& f) { return f.sendFlushAllResult(); }, 1, kNull},
         {"sendDeleteLocalProgram", [](TestFacade& f) { return f.sendDeleteLocalProgram(3); }, 1, kAccessor},
         {"sendPSetForLunetAdvanced",
-         [](TestFacade& f) { return f.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
+         [](TestFacade& f) { return f.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr); },
          1, kNull},
         {"sendGetToolEvent",
          [](TestFacade& f) {
@@ -60,16 +62,21 @@ std::vector<Row> rows()
              return f.sendGetToolEvent(a, b, u, u2, u3, flag);
          },
          1, "itsIBatteryToolManager is NULL"},
-        {"sendReadCurveCorrupted", [](TestFacade& f) { return f.sendReadCurveCorrupted(true, false); }, 1,
+        {"sendReadCurveCorrupted", [](TestFacade& f) { return f.sendReadCurveCorrupted(true, 0); }, 1,
          "ItsIBatteryToolManager() is NULL"},
         {"sendReadADCDriver3",
          [](TestFacade& f) {
-             RhpBinary readings;
-             return f.sendReadADCDriver3(readings);
+             RhpInteger seventh = 0, fourth = 0;
+             const int status = f.sendReadADCDriver3(seventh, fourth);
+             return seventh == -1 && fourth == -1 ? status : -1;
          },
          1, kAccessor},
         {"sendSelectPsetInCalibrationMode", [](TestFacade& f) { return f.sendSelectPsetInCalibrationMode(2); }, 4,
          kNull},
+        {"sendSelectPsetInMaintenanceMode", [](TestFacade& f) { return f.sendSelectPsetInMaintenanceMode(2); }, 4,
+         kNull},
+        {"sendInitModeForRemoteControl", [](TestFacade& f) { f.sendInitModeForRemoteControl(); return 0; }, 0, kNull},
+        {"setLed", [](TestFacade& f) { f.setLed(0, 1, 2, 3, 4, 0.0, 0); return 0; }, 0, kNull},
         {"readAPListGUID", [](TestFacade& f) { return f.readAPListGUID(guid); }, 1, kNull},
         {"sendSetToolMutex", [](TestFacade& f) { return f.sendSetToolMutex(5); }, 1, kNull},
         {"sendReadAPIVersion", [](TestFacade& f) { return f.sendReadAPIVersion(text, text); }, 1, kNull},
@@ -80,11 +87,17 @@ std::vector<Row> rows()
              return running ? status : -1; // the output stays untouched
          },
          1, kNull},
-        {"sendTorqueCheck", [](TestFacade& f) { return int(f.sendTorqueCheck()); }, 0, kNull},
-        {"sendGetSync", [](TestFacade& f) { return f.sendGetSync(uint8_t(2)); }, 1, kNull},
+        {"sendTorqueCheck", [](TestFacade& f) { return f.sendTorqueCheck(); }, 1, kNull},
+        {"sendGetSync", [](TestFacade& f) { return f.sendGetSync(Enum_FIX_ADDRESS_BATTERY_TOOL); }, 1, kNull},
         {"isFormatNANDneeded", [](TestFacade& f) { return int(f.isFormatNANDneeded()); }, 0, kNull},
-        {"sendRemoteControlPressTrigger", [](TestFacade& f) { return int(f.sendRemoteControlPressTrigger()); }, 0,
+        {"sendRemoteControlPressTrigger", [](TestFacade& f) { return f.sendRemoteControlPressTrigger(); }, 1, nullptr},
+        {"sendRemoteControlSelectMode",
+         [](TestFacade& f) { return f.sendRemoteControlSelectMode(Enum_BT_REMOTE_CONTROL_TIGHTENING); }, 1, nullptr},
+        {"sendRemoteControlUnpressTrigger", [](TestFacade& f) { return f.sendRemoteControlUnpressTrigger(); }, 1,
          nullptr},
+        {"sendRemoteControlPressTriggerFixture", [](TestFacade& f) { return f.sendRemoteControlPressTriggerFixture(); },
+         1, nullptr},
+        {"sendIdentifier", [](TestFacade& f) { return f.sendIdentifier(text); }, 1, "Not Used"},
     };
 }
 

@@ -176,12 +176,220 @@ public:
     uint16_t deviceStatus = 0;
 
     // ==== modes overrides
+    // The answers of the mode and program-load operations (each call recorded), the PSet the tool reports as
+    // loaded and whether a calibration runs. Events sent to the session are kept by id, then sent.
+    int legacyAnswer = 0;
+    int maintenanceAnswer = 0;
+    int liveSubscriptionAnswer = 0;
+    int psetLoadAnswer = 0;
+    int psetCheckAnswer = 0;
+    RhpPositive loadedPSet = 0;
+    bool calibrationRunning = false;
+    int setLegacyMode(bool legacy) override
+    {
+        add("setLegacyMode " + std::to_string(legacy));
+        return legacyAnswer;
+    }
+    int setMaintenanceMode(bool enter, const OMList<uint32_t>& services) override
+    {
+        std::string list;
+        for (uint32_t service : services)
+            list += (list.empty() ? "" : ",") + std::to_string(service);
+        add("setMaintenanceMode " + std::to_string(enter) + " [" + list + "]");
+        return maintenanceAnswer;
+    }
+    int startLiveResultSubscription(TarnStackSpecificationPkg::ITarnSubscriptionCallback* receiver) override
+    {
+        add(std::string("startLiveResultSubscription ") + (receiver != nullptr ? "set" : "null"));
+        return liveSubscriptionAnswer;
+    }
+    int stopLiveResultSubscription() override
+    {
+        add("stopLiveResultSubscription");
+        return liveSubscriptionAnswer;
+    }
+    int32_t loadPSet(RhpPositive number) override
+    {
+        add("loadPSet " + std::to_string(number));
+        return psetLoadAnswer;
+    }
+    int32_t LoadPsetInCalibrationMode(RhpPositive number) override
+    {
+        add("LoadPsetInCalibrationMode " + std::to_string(number));
+        return psetLoadAnswer;
+    }
+    int32_t getLoadedPSet(RhpPositive& number, bool keepCalibrationNumber) override
+    {
+        add("getLoadedPSet " + std::to_string(number) + " " + std::to_string(keepCalibrationNumber));
+        number = loadedPSet;
+        return psetCheckAnswer;
+    }
+    bool isCalibrationRunning() override
+    {
+        add("isCalibrationRunning");
+        return calibrationRunning;
+    }
+    void flashTool(int led, double frequency, int count, int onTime, int offTime) override
+    {
+        add("flashTool " + std::to_string(led) + " " + std::to_string(frequency) + " " + std::to_string(count) + " " +
+            std::to_string(onTime) + " " + std::to_string(offTime));
+    }
+    using Session::send;
+    bool send(IOxfEvent* event) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_sentEventIds.push_back(event->getId());
+        }
+        return Session::send(event);
+    }
+    std::vector<IOxfEvent::ID> sentEvents() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_sentEventIds;
+    }
+    std::vector<IOxfEvent::ID> m_sentEventIds;
     // ==== end modes overrides
     // ==== reads overrides
     // ==== end reads overrides
     // ==== remote overrides
+    // The tool's stored result count, and the receiver of the last subscription start.
+    std::atomic<uint32_t> resultCount{0};
+    std::atomic<TarnStackSpecificationPkg::ITarnSubscriptionCallback*> subscriptionReceiver{nullptr};
+    int remoteControlUnpressTrigger() override { return add("remoteControlUnpressTrigger"); }
+    int remoteControlPressTriggerFixture() override { return add("remoteControlPressTriggerFixture"); }
+    int remoteControlUnpressTriggerFixture() override { return add("remoteControlUnpressTriggerFixture"); }
+    int selectRemoteControlMode(uint32_t mode) override
+    {
+        return add("selectRemoteControlMode " + std::to_string(mode));
+    }
+    int selectRemoteControlModeFixture(uint32_t mode) override
+    {
+        return add("selectRemoteControlModeFixture " + std::to_string(mode));
+    }
+    int setToolOutputsControl(uint32_t outputs) override
+    {
+        return add("setToolOutputsControl " + std::to_string(outputs));
+    }
+    void setLed(int led, int state, int frequency, int dutyCycle) override
+    {
+        add("setLed " + std::to_string(led) + " " + std::to_string(state) + " " + std::to_string(frequency) + " " +
+            std::to_string(dutyCycle));
+    }
+    // The last LED description handed over (only during the call: the caller keeps it).
+    std::atomic<const void*> lastLeds{nullptr};
+    void setMultipleLeds(AllLedsStatus* leds) override
+    {
+        lastLeds = leds;
+        add(std::string("setMultipleLeds ") + (leds != nullptr ? "set" : "null"));
+    }
+    int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
+                        uint32_t& uiNbTotalResult) override
+    {
+        uiNbResult = resultCount;
+        uiNbCurveOK = uiNbCurveKO = uiNbTotalResult = 0;
+        bCurveByType = false;
+        return add("readResultCount");
+    }
+    int startSubscription(TarnStackSpecificationPkg::ITarnSubscriptionCallback* receiver) override
+    {
+        subscriptionReceiver = receiver;
+        return add("startSubscription");
+    }
+    void subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count) override
+    {
+        std::string line = "subscriptionCallback " + std::to_string(reference) + " " + std::to_string(count);
+        for (uint16_t i = 0; i < count; ++i)
+            line += " " + std::to_string(words[i]);
+        add(line);
+    }
     // ==== end remote overrides
     // ==== diag overrides
+    // The torque check: the answer of the command write, and the shunt-calibration report with its status.
+    uint8_t commandAnswer = 0;
+    int shuntReport[4] = {0, 0, 0, 0};
+    int shuntStatus = 0;
+    using Session::sendCommand;
+    uint8_t sendCommand(uint16_t command) override
+    {
+        add("sendCommand " + std::to_string(command));
+        return commandAnswer;
+    }
+    int getShuntCalibrationReport(int& first, int& second, int& third, int& fourth) override
+    {
+        add("getShuntCalibrationReport");
+        first = shuntReport[0];
+        second = shuntReport[1];
+        third = shuntReport[2];
+        fourth = shuntReport[3];
+        return shuntStatus;
+    }
+    int flushAllTraceAndLog() override { return add("flushAllTraceAndLog"); }
+    int flushAllUsrInfo() override { return add("flushAllUsrInfo"); }
+    int getBatteryVoltage(RhpPositive& voltage) override
+    {
+        voltage = 3700;
+        return add("getBatteryVoltage");
+    }
+    int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) override
+    {
+        status = 1;
+        progression = 2;
+        return add("getGyroCalibrationStatus");
+    }
+    int getLogsAfterMotorTuning(RhpBoolean erase, OMString& text) override
+    {
+        text = "tuning logs";
+        return add("getLogsAfterMotorTuning " + std::to_string(erase));
+    }
+    int getStatusAfterMotorTuning(OMString& text) override
+    {
+        text = "tuning status";
+        return add("getStatusAfterMotorTuning");
+    }
+    int getTuningStatus(RhpPositive& status, RhpPositive& progression) override
+    {
+        status = 3;
+        progression = 4;
+        return add("getTuningStatus");
+    }
+    int getWirelessMode(bool& standalone) override
+    {
+        standalone = true;
+        return add("getWirelessMode");
+    }
+    int readADCDriver3(ADCDriver3BT&) override { return add("readADCDriver3"); }
+    int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
+    {
+        return add("readBatteryInfos " + std::to_string(type) + " " + std::to_string(version) + " " +
+                   std::to_string(soc) + " " + std::to_string(soh));
+    }
+    int readBatterySerialNumber(OMString& serial) override
+    {
+        serial = "B-77";
+        return add("readBatterySerialNumber");
+    }
+    int readCustomizedProtocol(UniqueIdentifier&) override { return add("readCustomizedProtocol"); }
+    int readDisplayButtonsStatus(bool& b1, bool&, bool&, bool&, bool&, bool&, bool& b7) override
+    {
+        b1 = true;
+        b7 = true;
+        return add("readDisplayButtonsStatus");
+    }
+    int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory&) override
+    {
+        return add("readRemovableAcccessoryParameters " + std::to_string(number));
+    }
+    int readTraces(OMString* text) override
+    {
+        return add(std::string("readTraces ") + (text != nullptr ? "set" : "null"));
+    }
+    int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override
+    {
+        raw = 5;
+        zeroPoint = 6;
+        return add("readTransducerTorque");
+    }
     // ==== end diag overrides
     // ==== text overrides
     // ==== end text overrides

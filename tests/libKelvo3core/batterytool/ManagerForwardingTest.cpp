@@ -112,7 +112,6 @@ std::vector<Row> forwardedOperations()
         {"setToolProtection", A, [](Manager& m) { return m.setToolProtection(); }},
         {"setToolReboot", A, [](Manager& m) { return m.setToolReboot(); }},
         {"setTorqueCalibration", A, [](Manager& m) { return m.setTorqueCalibration(); }},
-        {"setTorqueCheck", A, [](Manager& m) { return m.setTorqueCheck(1, 0, 0, 7); }},
         {"setWirelessMode", A, [](Manager& m) { return m.setWirelessMode(true); }},
         {"startGyroCalibration", B, [](Manager& m) { return m.startGyroCalibration(); }},
         {"startSubscription", D, [](Manager& m) { return m.startSubscription(); }},

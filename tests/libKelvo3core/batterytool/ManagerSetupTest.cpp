@@ -10,7 +10,7 @@ namespace managersetuptest {
 using Manager = ManagerFixture::Manager;
 
 // The client's interface is implemented by the client alone.
-static_assert(std::is_abstract<BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolVELU_Common>::value, "");
+static_assert(std::is_abstract<BatteryToolVELU_Interface::IBatteryToolVELU_Common>::value, "");
 static_assert(std::is_base_of<BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager, Manager>::value, "");
 
 class ManagerSetupTest : public ManagerFixture {};

@@ -2,15 +2,18 @@
 // each served command's answer without and with a tool whose session answers are scripted.
 #include "ManagerFixture.h"
 
+#include "batterytool/BTManagerScannedIdentifier.h"
 #include "batterytool/BatteryToolManagerTextCommands.h"
 #include "serialization/UniqueIdentifier.h"
+#include "toolframes/APListBT.h"
 #include "toolframes/APSelectBT.h"
+#include "toolframes/PSetListBT.h"
 #include "toolframes/PSetSelectBT.h"
 #include "toolframes/ToolLocksBT.h"
 
 #include <set>
 
-namespace ManagerTextCommandsTest {
+namespace managertextcommandstest {
 
 using Commands = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTextCommands;
 using ManagerFixtureDetail::RecordingSession;
@@ -91,6 +94,28 @@ public:
     {
         return note("setRAListGUID " + identifier->getUUIDStringForceFormat(1).str());
     }
+    // Two entries in each list, whatever the status.
+    int32_t getAPList(APListBT& list) override
+    {
+        list.newItsAPListIdsBT(9)->getItsUniqueIdentifier()->setPart4(0x1F);
+        list.newItsAPListIdsBT(2);
+        return note("getAPList");
+    }
+    int32_t getPSetList(PSetListBT& list) override
+    {
+        PSetListIdsBT* entry = list.newItsPSetListIdsBT(4);
+        entry->getItsUniqueIdentifier()->setPart1(0xC0FFEE);
+        entry->getTDateVersion()->setTime(86400 * 365);
+        list.newItsPSetListIdsBT(1);
+        return note("getPSetList");
+    }
+    // Pushed notifications: the reference, the count and the words as they came.
+    std::vector<uint16_t> pushed;
+    void subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count) override
+    {
+        pushed.assign(words, words + count);
+        note("subscriptionCallback " + std::to_string(reference) + " " + std::to_string(count));
+    }
 
 private:
     int note(const std::string& call)
@@ -100,9 +125,25 @@ private:
     }
 };
 
+// The mode operations are scripted too: each answers `status` and records its arguments in `seen`.
 class CommandManager : public TestManager {
 public:
     using TestManager::TestManager;
+    int status = 0;
+    std::vector<std::string> seen;
+
+    int activateLegacyMode(bool legacy) override
+    {
+        return note("activateLegacyMode " + std::to_string(legacy));
+    }
+    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
+    {
+        std::string call = "enterMaintenanceMode";
+        for (std::size_t i = 0; i < services.getCount(); ++i)
+            call += " " + std::to_string(services.getAt(i));
+        return note(call + " live " + std::to_string(withLiveResult) + " full " + std::to_string(fullMaintenance));
+    }
+    int exitMaintenanceMode() override { return note("exitMaintenanceMode"); }
 
 protected:
     Session* createSession(TarnStackSpecificationPkg::ITarnSession* stack) override
@@ -111,7 +152,21 @@ protected:
         created.push_back(session);
         return session;
     }
+
+private:
+    int note(const std::string& call)
+    {
+        seen.push_back(call);
+        return status;
+    }
 };
+
+// 1 January 1971, in the full date form.
+const std::string year1971 = [] {
+    TimeValue date;
+    date.setTime(86400 * 365);
+    return date.toString(0).str();
+}();
 
 class ManagerTextCommandsTest : public ManagerFixture {
 protected:
@@ -123,6 +178,7 @@ protected:
         manager->setBToolHasBadData(false);
     }
 
+    CommandManager& commands() { return static_cast<CommandManager&>(*manager); }
     std::string run(std::vector<std::string> words)
     {
         std::vector<OMString> line(words.begin(), words.end());
@@ -154,6 +210,64 @@ TEST_F(ManagerTextCommandsTest, TheHelpListsEveryCommandOnceAfterItsTitle)
     EXPECT_EQ(41u, count);
     EXPECT_EQ("activeTM [true/false]           - active time measures \n",
               help.substr(help.size() - std::string(rows[count - 1].help).size()));
+    const std::string expected =
+        "BatteryToolTarnDeviceManager commands:\n"
+        "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation "
+        "on Battery Tools\n"
+        "readTransducerTorque            - Ref ALP 36 : Torque\n"
+        "dt                              - display all tool parameters\n"
+        "flushResult                     - flush results \n"
+        "readResultCount                 - read result count (curve & result) \n"
+        "readToolLock                    - read tool lock \n"
+        "readToolMutex                   - read tool mutex \n"
+        "readToolProtection              - read tool protection \n"
+        "setToolProtection               - set tool protection \n"
+        "readSelectedPset                - read PSet selected \n"
+        "selectPSet [id]                 - select PSet (PSet Id) \n"
+        "selectAP [id]                   - select AP (AP Id)\n"
+        "getAPList                       - read AP List stored in tool \n"
+        "getPSetList                     - read PSet List stored in tool \n"
+        "deletePset [id]                 - delete PSet stored in tool (PSet Id) \n"
+        "deleteAP [id]                   - delete AP stored in tool (PSet Id) \n"
+        "readTraces                      - read traces stored in tool \n"
+        "log                             - display log of last communication events \n"
+        "testCrcCurve [nb]               - generate CRC curve error for next [nb] curves (#12964)\n"
+        "testCrcResult [nb]              - generate CRC result error for next [nb] results (#17781)\n"
+        "readBatInfos                    - read battery type, version, SOC and SOH\n"
+        "readBatSerial                   - read battery V2 serial number\n"
+        "readBatLevel                    - read the exact battery level in percent\n"
+        "readComErr                      - read communication error\n"
+        "resetComErr                     - reset communication error\n"
+        "setTorqueCheck                  - set torque check\n"
+        "maxReadSize [value]             - change read ALP refernce max size\n"
+        "generateBarcode [identifier]    - generate fake barcode identifier\n"
+        "getListGUID [Type]              - get ListGUID for type (0=AP 1=PSET 2=RA 3=LP)\n"
+        "setListGUID [Type] [GUID]       - set ListGUID for type (0=AP 1=PSET 2=RA 3=LP) [GUID should "
+        "be 32 char hex string]\n"
+        "selectPSetInCalibMode [id]      - select PSet in calibration mode (PSet Id) \n"
+        "setEndurancyMode [1/0]          - set endurancy mode to activate complete maintenance mode\n"
+        "setWirelessMode [1/0]           - set wireless mode (0 = Default mode / 1 = Standalone mode)\n"
+        "getWirelessMode                 - get wireless mode (0 = Default mode / 1 = Standalone mode)\n"
+        "enterMaintenanceMode [option]   - enter in maintenance mode with different options\n"
+        "\t- [A]Display maintenance led pattern\n"
+        "\t- [B]Display maintenance idle screen\n"
+        "\t- [C]Disable start trigger\n"
+        "\t- [D]Disable front trigger\n"
+        "\t- [E]Disable function trigger\n"
+        "\t- [F]Disable reverse button\n"
+        "\t- [G]Disable action buttons\n"
+        "\t- [H]Disable store results and curves\n"
+        "\t- [I]Disable result display\n"
+        "\t- [J]Disable increment tightening counter\n"
+        "\t- [K]Exit maintenance at disconnection\n"
+        "\t- [L]Disable sleep mode\n"
+        "exitMaintenanceMode             - exit maintenance mode\n"
+        "setMaxGicLength [nb]            - set max GIC length\n"
+        "getMaxGicLength                 - get max GIC length\n"
+        "getCurrentGicLength             - get current GIC length\n"
+        "declareUWBTracker [1/0]         - activate or not UWB Tracker\n"
+        "activeTM [true/false]           - active time measures \n";
+    EXPECT_EQ(expected, help);
 }
 
 TEST_F(ManagerTextCommandsTest, TheDispatcherRefusesWhileTheToolRunsAndExplainsEmptyAndUnknownCommands)
@@ -161,7 +275,6 @@ TEST_F(ManagerTextCommandsTest, TheDispatcherRefusesWhileTheToolRunsAndExplainsE
     const std::string help = manager->getHelp().str();
     EXPECT_EQ("Missing command!\r\n\r\n" + help, run({}));
     EXPECT_EQ("Invalid command!\r\n\r\n" + help, run({"DT"}));
-    EXPECT_EQ("Invalid command!\r\n\r\n" + help, run({"log"})); // listed, not served here
     callback.toolRunning = true;
     EXPECT_EQ("CLI disable during tightening operations !\r\n", run({}));
     EXPECT_EQ("CLI disable during tightening operations !\r\n", run({"readToolMutex"}));
@@ -193,9 +306,18 @@ TEST_F(ManagerTextCommandsTest, WithoutAToolEachCommandAnswersItsCountOrNoToolTe
         {{"readBatLevel"}, "No tool connected"},
         {{"testCrcCurve", "3"}, "No tool connected"},
         {{"activeTM"}, "invalid number of parameters!"},
+        {{"dt"}, "No tool connected"},
+        {{"getAPList"}, "No tool connected"},
+        {{"getPSetList"}, "No tool connected"},
+        {{"enterMaintenanceMode", "A"}, "No tool connected"},
+        {{"enterMaintenanceMode"}, "No tool connected"},
+        {{"exitMaintenanceMode"}, "No tool connected"},
+        {{"generateBarcode", "X1"}, "No tool connected"},
+        {{"setEndurancyMode"}, "Bad number of parameters"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.answer, run(row.words)) << row.words[0];
+    EXPECT_TRUE(commands().seen.empty());
 }
 
 TEST_F(ManagerTextCommandsTest, ACrcTestCountSetWithoutAToolReachesTheNextTool)
@@ -254,16 +376,97 @@ TEST_F(ManagerTextCommandsTest, WithAToolEachCommandCallsItsOperationAndAnswersI
         {{"setListGUID", "2", "short"}, 0, "Command Success", "setRAListGUID "},
         {{"setListGUID", "9", "0000000100000002000000030000000A"}, 0, "Unknown type", ""},
         {{"maxReadSize", "512"}, 0, "Set ALP reference max read size", ""},
+        {{"getAPList"}, 4, "AP list size : 2\nAP 2 GUID = \nAP 9 GUID = 0000000000000000000000000000001F\n",
+         "getAPList"},
+        {{"getPSetList"}, 0,
+         "PSet list size : 2\nPSet 1 GUID =  DateVersion = " + TimeValue().toString(0).str() +
+             "\nPSet 4 GUID = 00C0FFEE000000000000000000000000 DateVersion = " + year1971 + "\n",
+         "getPSetList"},
+        // The mode commands reach the manager's operations (recorded by the manager).
+        {{"enterMaintenanceMode", "xACKaA"}, 0, "Enter in maintenance mode", "enterMaintenanceMode 0 2 10 live 1 full 0"},
+        {{"enterMaintenanceMode", "LKJIHGFEDCBA"}, 0, "Enter in maintenance mode",
+         "enterMaintenanceMode 0 1 2 3 4 5 6 7 8 9 10 11 live 1 full 0"},
+        {{"enterMaintenanceMode", "mz"}, 2, "Error during enter in maintenance mode !",
+         "enterMaintenanceMode live 1 full 0"},
+        {{"enterMaintenanceMode"}, 0, "Bad number of parameters", ""},
+        {{"exitMaintenanceMode", "extra"}, 0, "Exit maintenance mode", "exitMaintenanceMode"},
+        {{"exitMaintenanceMode"}, 5, "Error during exit maintenance mode !", "exitMaintenanceMode"},
+        {{"setEndurancyMode", "true"}, 0, "Activate endurancy mode", "activateLegacyMode 1"},
+        {{"setEndurancyMode", "on"}, 3, "Error during activation of endurancy mode !", "activateLegacyMode 0"},
+        {{"generateBarcode"}, 0, "Bad number of parameters", ""},
     };
     CommandSession* session = connect();
     ASSERT_NE(nullptr, session);
     for (const Row& row : rows) {
         session->status = row.status;
+        commands().status = row.status;
         session->seen.clear();
+        commands().seen.clear();
         EXPECT_EQ(row.answer, run(row.words)) << row.words[0] << " " << row.status;
-        EXPECT_EQ(row.call, session->seen.empty() ? std::string() : session->seen.back()) << row.words[0];
+        const std::vector<std::string>& seen = session->seen.empty() ? commands().seen : session->seen;
+        EXPECT_EQ(row.call, seen.empty() ? std::string() : seen.back()) << row.words[0];
     }
     EXPECT_EQ(512u, session->getUiMaxReadSize());
+}
+
+TEST_F(ManagerTextCommandsTest, EndurancyModeIsSetWithoutAToolAndKeptWhenItsActivationFails)
+{
+    struct Row {
+        std::string word;
+        int status;
+        bool mode;
+    };
+    const Row rows[] = {{"1", 0, true}, {"0", 0, false}, {"true", 7, true}, {"TRUE", 0, false}};
+    for (const Row& row : rows) {
+        commands().status = row.status;
+        run({"setEndurancyMode", row.word});
+        EXPECT_EQ(row.mode, manager->getMbEnduranceMode()) << row.word;
+    }
+}
+
+TEST_F(ManagerTextCommandsTest, TheToolParametersAreShownAsTheirDisplayText)
+{
+    CommandSession* session = connect();
+    ASSERT_NE(nullptr, session);
+    session->getItsToolIdentification().setSSerialNumber("SN-4711");
+    const std::string answer = run({"dt"});
+    EXPECT_EQ(session->getToolParameters().dump().str(), answer);
+    EXPECT_NE(std::string::npos, answer.find("SN-4711"));
+}
+
+TEST_F(ManagerTextCommandsTest, TheLogAndTheCommunicationReportAreTheManagersOwn)
+{
+    manager->commErrorCallback(2);
+    EXPECT_EQ(manager->getLogListing().str(), run({"log", "extra"}));
+    EXPECT_EQ(manager->getCommErrorReport().str(), run({"readComErr"}));
+    EXPECT_EQ("Communication error reseted !", run({"resetComErr"}));
+    EXPECT_EQ(manager->getCommErrorReport().str(), run({"readComErr"}));
+}
+
+// The identifier reaches the session as the scan engine's notification: the words decode to it.
+TEST_F(ManagerTextCommandsTest, AGeneratedBarcodeReachesTheSessionAsAScannedIdentifier)
+{
+    using Identifier = BatteryToolTarnDeviceManagerImplementationPkg::BTManagerScannedIdentifier;
+    CommandSession* session = connect();
+    ASSERT_NE(nullptr, session);
+    EXPECT_EQ("", run({"generateBarcode", "ABC-12345"}));
+    ASSERT_EQ("subscriptionCallback 180 122", session->seen.back());
+    ASSERT_EQ(Identifier::words("ABC-12345"), session->pushed);
+}
+
+TEST_F(ManagerTextCommandsTest, TheRemoteControlSetUpSetsEndurancyModeAndEntersFullMaintenance)
+{
+    // Without a tool only the endurancy mode is set.
+    manager->setInitialModeForRemoteControl();
+    EXPECT_TRUE(manager->getMbEnduranceMode());
+    EXPECT_EQ(std::vector<std::string>{"activateLegacyMode 1"}, commands().seen);
+    // With a tool, also while the client reports it running (the set-up is no typed command).
+    connect();
+    callback.toolRunning = true;
+    commands().seen.clear();
+    manager->setInitialModeForRemoteControl();
+    EXPECT_EQ((std::vector<std::string>{"activateLegacyMode 1", "enterMaintenanceMode 2 3 4 5 6 10 11 live 1 full 1"}),
+              commands().seen);
 }
 
 TEST_F(ManagerTextCommandsTest, TheResultCountIsReadAndTheFlushHoldsTheResultAndCurveMutexBits)
@@ -309,4 +512,4 @@ TEST_F(ManagerTextCommandsTest, TheToolMutexWordIsListedBitByBit)
     }
 }
 
-} // namespace ManagerTextCommandsTest
+} // namespace managertextcommandstest

@@ -155,7 +155,7 @@ public:
     void flashTool(int, double, int, int, int) override {}
     int isTighteningRunning(bool&) override { return 1; }
     int isToolRunning(bool&) override { return 1; }
-    void readToolTighteningCounter(uint32_t&, uint32_t&) override {}
+    int readToolTighteningCounter(uint32_t&, uint32_t&) override { return 1; }
     void setLed(int, int, int, int) override {}
     void setMultipleLeds(AllLedsStatus*) override {}
     int setTorqueCheck(int, int, int, int) override { return 1; }

@@ -89,7 +89,7 @@ public:
         return 0;
     }
     uint8_t checkTask(uint8_t, uint8_t) override { return 0; }
-    void startTask(uint8_t, uint8_t) override {}
+    uint8_t startTask(uint8_t, uint8_t) override { return 0; }
     void startDevicePoll() override {}
     void terminate() override {}
     uint8_t stopSubscription(uint8_t) override { return 0; }

@@ -1,5 +1,7 @@
 // Enum_FixAddressType: the fixed bus address that the stack gives each kind of device, by which the owner of
-// a device manager addresses its requests. 0 addresses the barcode scanner too in the loading requests.
+// a device manager addresses its requests. 0 addresses the barcode scanner too in the loading requests. A battery
+// tool's boot and firmware commands address its main board (2) or its display board (10).
+// Thread-safe: constants only.
 #pragma once
 
 #include <cstdint>

@@ -42,7 +42,7 @@ berthLib::~berthLib()
     }
     setItsIBatteryToolManager(nullptr);
     if (itsBatteryToolTarnDeviceManager != nullptr) {
-        itsBatteryToolTarnDeviceManager->shutdown(false);
+        itsBatteryToolTarnDeviceManager->shutdown(true);
         delete itsBatteryToolTarnDeviceManager;
         itsBatteryToolTarnDeviceManager = nullptr;
     }

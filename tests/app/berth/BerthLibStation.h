@@ -42,9 +42,6 @@ public:
         if (!itsLib->INIT_Subscription() || !itsLib->init(unitIndex, unitIndex, unitIndex) ||
             itsLib->setXmlBTFolder(OMString(batteryToolTables())) != 0)
             return false;
-        // The stack's own retry limit instead of init's 14: the disconnecting notice of a lost link waits for the
-        // manager's lock, so an operation in progress ends only after all its retries.
-        itsLib->getItsTarnStack()->setMaxRetries(3);
         SerialPort* port = new SerialPort(itsPty.stationPath());
         itsSerial.reset(new CBerthSerialPortThread(nullptr, itsPty.stationPath(), port, &itsRegistry, false,
                                                    static_cast<Enum_DeviceType>(4)));

@@ -123,11 +123,11 @@ TEST_F(BerthLibTest, TheParameterWriteDropsTheConnectionsOnlyWhenAsked)
     bringUp();
     QuietConnection connection;
     ASSERT_NE(nullptr, lib->registerEthOverRs232Connection(&connection, 0, 0x8001));
-    // No tool is docked: the facade's failure, whatever the flag.
-    EXPECT_EQ(1, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), false));
+    // No tool is docked: the facade's answer (2, no device connected), whatever the flag.
+    EXPECT_EQ(2, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), false));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(lib->getItsTarnStack()->areAllConnectionsDeleted());
-    EXPECT_EQ(1, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), true));
+    EXPECT_EQ(2, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), true));
     EXPECT_TRUE(waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
 }
 

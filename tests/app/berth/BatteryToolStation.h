@@ -52,6 +52,18 @@ auto batteryToolCall(Call call) -> decltype(call())
     return result.get();
 }
 
+// The station's serial thread on the pty end at path, registering its link through registry, started.
+inline std::unique_ptr<CBerthSerialPortThread> startSerialThread(const QString& path,
+                                                                 IBerthConnectionRegistry* registry)
+{
+    SerialPort* port = new SerialPort(path);
+    std::unique_ptr<CBerthSerialPortThread> serial(
+        new CBerthSerialPortThread(nullptr, path, port, registry, false, static_cast<Enum_DeviceType>(4)));
+    port->moveToThread(serial.get());
+    serial->start();
+    return serial;
+}
+
 class BatteryToolStation : public TarnStackSpecificationPkg::ITarnStackCallback,
                            public TarnStackSpecificationPkg::ITarnSessionCallback {
 public:
@@ -78,11 +90,7 @@ public:
         itsStack.setStackCallback(this);
         if (!itsStack.start())
             return false;
-        SerialPort* port = new SerialPort(itsPty.stationPath());
-        itsSerial.reset(new CBerthSerialPortThread(nullptr, itsPty.stationPath(), port, &itsRegistry, false,
-                                                   static_cast<Enum_DeviceType>(4)));
-        port->moveToThread(itsSerial.get());
-        itsSerial->start();
+        itsSerial = startSerialThread(itsPty.stationPath(), &itsRegistry);
         return QTest::qWaitFor([&]() { return session() != nullptr; }, kBatteryToolWaitMs);
     }
     // Ends the serial thread and waits until the stack has deleted the connection.

@@ -42,11 +42,7 @@ public:
         if (!itsLib->INIT_Subscription() || !itsLib->init(unitIndex, unitIndex, unitIndex) ||
             itsLib->setXmlBTFolder(OMString(batteryToolTables())) != 0)
             return false;
-        SerialPort* port = new SerialPort(itsPty.stationPath());
-        itsSerial.reset(new CBerthSerialPortThread(nullptr, itsPty.stationPath(), port, &itsRegistry, false,
-                                                   static_cast<Enum_DeviceType>(4)));
-        port->moveToThread(itsSerial.get());
-        itsSerial->start();
+        itsSerial = startSerialThread(itsPty.stationPath(), &itsRegistry);
         if (!waitForStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, 1))
             return false;
         OMString apiVersion;

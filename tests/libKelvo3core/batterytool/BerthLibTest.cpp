@@ -2,12 +2,12 @@
 // the stack, the link's registration and the tool-disconnected report of its end, the parameter write that may
 // drop the stack's connections, and a destructor that leaves no thread of its components behind.
 #include "../framework/FrameworkTestSupport.h"
+#include "../tarn/QuietConnection.h"
 #include "BerthReportRecorder.h"
 #include "RecordingBerthLib.h"
 
 #include "batterytool/BatteryToolTarnDeviceManager.h"
 #include "framework/OXF.h"
-#include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/TarnImageLoader.h"
 #include "tarn/TarnStack.h"
 
@@ -22,32 +22,6 @@
 namespace berthlibtest {
 
 using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT;
-
-// A serial connection that carries nothing: its layers wait for a device that never answers.
-class QuietConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
-public:
-    void setConnectionNumber(uint16_t) override {}
-    void startReceiving() override {}
-    void stopReceiving() override {}
-    void setBaudRate(uint32_t) override {}
-    bool packetTransmit(uint8_t*, uint16_t) override { return true; }
-    bool setMasterMode(bool) override { return true; }
-    bool setReplyTimeout(uint32_t) override { return true; }
-    void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
-    void setTransmitEnable(bool) override {}
-    void flushBuffers(uint8_t) override {}
-};
-
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class BerthLibTest : public testing::Test {
 protected:
@@ -115,7 +89,7 @@ TEST_F(BerthLibTest, TheLinkRegistersAndItsEndReportsTheToolGone)
     lib->unregisterEthOverRs232Connection(&connection);
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
     EXPECT_EQ(std::vector<int>{50}, recorder.units());
-    EXPECT_TRUE(waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
 }
 
 TEST_F(BerthLibTest, TheParameterWriteDropsTheConnectionsOnlyWhenAsked)
@@ -128,7 +102,7 @@ TEST_F(BerthLibTest, TheParameterWriteDropsTheConnectionsOnlyWhenAsked)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(lib->getItsTarnStack()->areAllConnectionsDeleted());
     EXPECT_EQ(2, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), true));
-    EXPECT_TRUE(waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
 }
 
 TEST_F(BerthLibTest, TheDestructorEndsEveryComponentAndReportsTheToolGone)

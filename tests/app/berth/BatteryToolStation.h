@@ -5,6 +5,9 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "BTRecordBytes.h"
+#include "BTRecordWriter.h"
+#include "BTSeedModel.h"
 #include "SerialPtyPair.h"
 #include "SimulatedBatteryTool.h"
 #include "SimulatedStation.h"
@@ -13,6 +16,7 @@
 #include "berth/IBerthConnectionRegistry.h"
 #include "berth/SerialPort.h"
 #include "framework/OXF.h"
+#include "results/Result.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/ITarnSessionCallback.h"
 #include "tarn/ITarnStackCallback.h"
@@ -50,6 +54,19 @@ auto batteryToolCall(Call call) -> decltype(call())
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
     return result.get();
+}
+
+// Sets the tool up for remote control: ready to run, and tightening (a seeded one of two steps) the result
+// stored at a press.
+inline void prepareRemotePress(SimulatedBatteryTool& tool, int apiVersion, Result& tightening)
+{
+    const ToolParameters parameters = BTSeedModel::batteryTool();
+    BTSeedModel seed(5, apiVersion);
+    const BTToolSide side = seed.toolSide();
+    seed.makeTightening(tightening, parameters, side, 1, 1, 2);
+    tool.setPressResult(
+        BTRecordBytes::bytesOf(BTRecordWriter(apiVersion).writeResult(tightening, parameters, side, 1)));
+    tool.setStatus(SimulatedBatteryTool::statusReadyToRun);
 }
 
 // The station's serial thread on the pty end at path, registering its link through registry, started.

@@ -6,13 +6,6 @@
 #include "BerthLibStation.h"
 #include "FirmwareImageFile.h"
 
-#include "BTRecordBytes.h"
-#include "BTRecordWriter.h"
-#include "BTSeedModel.h"
-
-#include "results/Result.h"
-#include "toolparams/ToolParameters.h"
-
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,14 +55,8 @@ int toApplication(BerthLibStation& station)
 TEST_F(BerthLibStationModesTest, ARemotePressEndsWithOneResultReportedOnce)
 {
     BerthLibStation station(kVersion);
-    const ToolParameters tool = BTSeedModel::batteryTool();
-    BTSeedModel seed(5, kVersion);
-    const BTToolSide side = seed.toolSide();
     Result tightening;
-    seed.makeTightening(tightening, tool, side, 1, 1, 2);
-    station.tool().setPressResult(
-        BTRecordBytes::bytesOf(BTRecordWriter(kVersion).writeResult(tightening, tool, side, 1)));
-    station.tool().setStatus(SimulatedBatteryTool::statusReadyToRun);
+    prepareRemotePress(station.tool(), kVersion, tightening);
     ASSERT_TRUE(station.connect());
     // Remote control is offered in the maintenance mode that holds the tool's own controls (here without live
     // results: the result is a stored one).

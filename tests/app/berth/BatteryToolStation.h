@@ -5,6 +5,9 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "BTRecordBytes.h"
+#include "BTRecordWriter.h"
+#include "BTSeedModel.h"
 #include "SerialPtyPair.h"
 #include "SimulatedBatteryTool.h"
 #include "SimulatedStation.h"
@@ -13,6 +16,7 @@
 #include "berth/IBerthConnectionRegistry.h"
 #include "berth/SerialPort.h"
 #include "framework/OXF.h"
+#include "results/Result.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/ITarnSessionCallback.h"
 #include "tarn/ITarnStackCallback.h"
@@ -52,6 +56,31 @@ auto batteryToolCall(Call call) -> decltype(call())
     return result.get();
 }
 
+// Sets the tool up for remote control: ready to run, and tightening (a seeded one of two steps) the result
+// stored at a press.
+inline void prepareRemotePress(SimulatedBatteryTool& tool, int apiVersion, Result& tightening)
+{
+    const ToolParameters parameters = BTSeedModel::batteryTool();
+    BTSeedModel seed(5, apiVersion);
+    const BTToolSide side = seed.toolSide();
+    seed.makeTightening(tightening, parameters, side, 1, 1, 2);
+    tool.setPressResult(
+        BTRecordBytes::bytesOf(BTRecordWriter(apiVersion).writeResult(tightening, parameters, side, 1)));
+    tool.setStatus(SimulatedBatteryTool::statusReadyToRun);
+}
+
+// The station's serial thread on the pty end at path, registering its link through registry, started.
+inline std::unique_ptr<CBerthSerialPortThread> startSerialThread(const QString& path,
+                                                                 IBerthConnectionRegistry* registry)
+{
+    SerialPort* port = new SerialPort(path);
+    std::unique_ptr<CBerthSerialPortThread> serial(
+        new CBerthSerialPortThread(nullptr, path, port, registry, false, static_cast<Enum_DeviceType>(4)));
+    port->moveToThread(serial.get());
+    serial->start();
+    return serial;
+}
+
 class BatteryToolStation : public TarnStackSpecificationPkg::ITarnStackCallback,
                            public TarnStackSpecificationPkg::ITarnSessionCallback {
 public:
@@ -78,11 +107,7 @@ public:
         itsStack.setStackCallback(this);
         if (!itsStack.start())
             return false;
-        SerialPort* port = new SerialPort(itsPty.stationPath());
-        itsSerial.reset(new CBerthSerialPortThread(nullptr, itsPty.stationPath(), port, &itsRegistry, false,
-                                                   static_cast<Enum_DeviceType>(4)));
-        port->moveToThread(itsSerial.get());
-        itsSerial->start();
+        itsSerial = startSerialThread(itsPty.stationPath(), &itsRegistry);
         return QTest::qWaitFor([&]() { return session() != nullptr; }, kBatteryToolWaitMs);
     }
     // Ends the serial thread and waits until the stack has deleted the connection.

@@ -157,14 +157,8 @@ TEST_F(BatteryToolStationStatusTest, StatusWordsAreReadAsSetAndNotifiedByTheStac
 TEST_F(BatteryToolStationStatusTest, ARemotePressStoresOneResultAndHoldsTheTriggerUntilItsRelease)
 {
     BatteryToolStation station(kVersion);
-    const ToolParameters tool = BTSeedModel::batteryTool();
-    BTSeedModel seed(5, kVersion);
-    const BTToolSide side = seed.toolSide();
     Result tightening;
-    seed.makeTightening(tightening, tool, side, 1, 1, 2);
-    station.tool().setPressResult(
-        BTRecordBytes::bytesOf(BTRecordWriter(kVersion).writeResult(tightening, tool, side, 1)));
-    station.tool().setStatus(SimulatedBatteryTool::statusReadyToRun);
+    prepareRemotePress(station.tool(), kVersion, tightening);
     ASSERT_TRUE(station.connect());
     ToolSession session(station, station.session());
     ASSERT_TRUE(session.identified());

@@ -275,6 +275,18 @@ inline int countThreads()
     return listedThreads();
 }
 
+// Polls predicate until it holds; false when it has not within the wait limit.
+inline bool waitUntil(const std::function<bool()>& predicate)
+{
+    const auto deadline = std::chrono::steady_clock::now() + WaitLimit;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 inline bool waitForThreadCount(int expected)
 {
     auto deadline = std::chrono::steady_clock::now() + WaitLimit;

@@ -4,6 +4,7 @@
 // reported, the framework ends both threads and deletes both layers, and the transaction layer deletes the
 // link layer and the subscription processor, each once.
 #include "../framework/FrameworkTestSupport.h"
+#include "QuietConnection.h"
 #include "RecordingEventLog.h"
 
 #include "tarn/GenericDomainAdministrator.h"
@@ -30,20 +31,6 @@ using namespace TarnStackImplementationPkg;
 
 namespace connectionteardowntest {
 namespace {
-
-class QuietConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
-public:
-    void setConnectionNumber(uint16_t) override {}
-    void startReceiving() override {}
-    void stopReceiving() override {}
-    void setBaudRate(uint32_t) override {}
-    bool packetTransmit(uint8_t*, uint16_t) override { return true; }
-    bool setMasterMode(bool) override { return true; }
-    bool setReplyTimeout(uint32_t) override { return true; }
-    void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
-    void setTransmitEnable(bool) override {}
-    void flushBuffers(uint8_t) override {}
-};
 
 bool waitUntil(const std::function<bool()>& predicate, bool tickClock = false)
 {

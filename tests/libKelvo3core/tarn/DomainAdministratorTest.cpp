@@ -3,6 +3,7 @@
 // connection list in registration order, deleteAllConnection's events, and the list shared by a registering
 // thread and the administrator's own thread removing layers.
 #include "../framework/FrameworkTestSupport.h"
+#include "QuietConnection.h"
 #include "RecordingEventLog.h"
 
 #include "tarn/GenericDomainAdministrator.h"
@@ -27,23 +28,8 @@ using namespace TarnStackImplementationPkg;
 
 namespace {
 
-// A serial connection that takes every frame and sends nothing.
-class SilentConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
-public:
-    void setConnectionNumber(uint16_t) override {}
-    void startReceiving() override {}
-    void stopReceiving() override {}
-    void setBaudRate(uint32_t) override {}
-    bool packetTransmit(uint8_t*, uint16_t) override { return true; }
-    bool setMasterMode(bool) override { return true; }
-    bool setReplyTimeout(uint32_t) override { return true; }
-    void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
-    void setTransmitEnable(bool) override {}
-    void flushBuffers(uint8_t) override {}
-};
-
 // A serial connection that keeps every frame the link writes.
-class RecordingConnection : public SilentConnection {
+class RecordingConnection : public QuietConnection {
 public:
     bool packetTransmit(uint8_t* buffer, uint16_t length) override
     {
@@ -117,7 +103,7 @@ TEST_F(DomainAdministratorTest, RegistrationWiresTheLayersAndTakesTheRescueAddre
         TarnStack rowStack;
         rowStack.setEventLog(&log);
         GenericDomainAdministrator* rowAdministrator = rowStack.getItsGenericDomainAdministrator();
-        SilentConnection connection;
+        QuietConnection connection;
         auto* callback = rowStack.registerEthOverRs232Connection(&connection, row.mode, row.deviceType);
         auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(callback);
         ASSERT_NE(link, nullptr);
@@ -143,12 +129,12 @@ TEST_F(DomainAdministratorTest, RegistrationWiresTheLayersAndTakesTheRescueAddre
 
 TEST_F(DomainAdministratorTest, TimersAndRetriesReachTheLayersOfEachNewConnection)
 {
-    SilentConnection first;
+    QuietConnection first;
     auto* firstLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&first, 0, 0x8001));
     ASSERT_NE(firstLink, nullptr);
     stack->setTimeouts(2500, 300);
     stack->setMaxRetries(14);
-    SilentConnection second;
+    QuietConnection second;
     auto* secondLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&second, 0, 0x8001));
     ASSERT_NE(secondLink, nullptr);
     ASSERT_EQ(administrator->getConnectionCount(), 2u);
@@ -183,8 +169,8 @@ void collectLinkLayerEvents(IOxfEvent* event, void* context)
 TEST_F(DomainAdministratorTest, DeleteAllConnectionQueuesOneLinkLossPerConnectionInRegistrationOrder)
 {
     EXPECT_TRUE(stack->areAllConnectionsDeleted());
-    SilentConnection first;
-    SilentConnection second;
+    QuietConnection first;
+    QuietConnection second;
     stack->registerEthOverRs232Connection(&first, 0, 0x8001);
     stack->registerEthOverRs232Connection(&second, 1, 46);
     ASSERT_EQ(administrator->getConnectionCount(), 2u);
@@ -242,11 +228,11 @@ TEST_F(DomainAdministratorTest, ARegisteredConnectionBringsItsLinkUpAndSearchesT
 TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLayersHaveEnded)
 {
     ASSERT_TRUE(stack->start());
-    SilentConnection first;
-    SilentConnection second;
+    QuietConnection first;
+    QuietConnection second;
     stack->registerEthOverRs232Connection(&first, 0, 0x8001);
     stack->registerEthOverRs232Connection(&second, 1, 46);
-    SilentConnection third;
+    QuietConnection third;
     stack->registerEthOverRs232Connection(&third, 0, 0x8001);
     ASSERT_EQ(administrator->getConnectionCount(), 3u);
     // A connection deleted by itself leaves at once, the others keep their order.
@@ -271,7 +257,7 @@ TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLa
 TEST_F(DomainAdministratorTest, RegistrationsWhileTheAdministratorRemovesLayers)
 {
     ASSERT_TRUE(stack->start());
-    SilentConnection connection;
+    QuietConnection connection;
     const int layerCount = 64;
     const int rounds = 400;
     std::vector<SessionLayerEthOverRs232*> layers;

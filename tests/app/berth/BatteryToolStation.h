@@ -21,6 +21,7 @@
 #include "tarn/ITarnSessionCallback.h"
 #include "tarn/ITarnStackCallback.h"
 #include "tarn/TarnStack.h"
+#include "toolparams/ToolParameters.h"
 #include "utilities/EventLogStub.h"
 
 #include <QTest>

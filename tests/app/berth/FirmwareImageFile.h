@@ -3,6 +3,7 @@
 // its end; the bytes an image writes can be collected.
 #pragma once
 
+#include "SRecordLine.h"
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -17,21 +18,6 @@ namespace firmwareload {
 
 typedef std::map<uint32_t, uint8_t> BankBytes;
 
-inline std::string srecord(int type, const std::vector<uint8_t>& bytes)
-{
-    unsigned sum = static_cast<unsigned>(bytes.size() + 1);
-    char text[8];
-    std::snprintf(text, sizeof text, "S%d%02X", type, static_cast<unsigned>(bytes.size() + 1));
-    std::string line = text;
-    for (uint8_t b : bytes) {
-        std::snprintf(text, sizeof text, "%02X", b);
-        line += text;
-        sum += b;
-    }
-    std::snprintf(text, sizeof text, "%02X", ~sum & 0xFFu);
-    return line + text;
-}
-
 // One image: its header for model and variant, its bank, data records of 16 bytes (a gap of 0x100 after the
 // first half, so that the bank is selected again there), its end. bytes receives what the image writes.
 inline std::vector<std::string> image(unsigned model, unsigned variant, uint8_t bank, int records, uint8_t seed,
@@ -40,7 +26,7 @@ inline std::vector<std::string> image(unsigned model, unsigned variant, uint8_t 
     const std::string identity = "@APP<" + std::to_string(model) + ">" + std::to_string(variant);
     std::vector<uint8_t> header = {0, 0};
     header.insert(header.end(), identity.begin(), identity.end());
-    std::vector<std::string> lines = {srecord(0, header), srecord(6, {0, bank})};
+    std::vector<std::string> lines = {testsupport::srecordLine(0, header), testsupport::srecordLine(6, {0, bank})};
     uint32_t address = 0x1000;
     for (int r = 0; r < records; ++r) {
         if (r == records / 2)
@@ -53,7 +39,7 @@ inline std::vector<std::string> image(unsigned model, unsigned variant, uint8_t 
             if (bytes)
                 (*bytes)[address + i] = value;
         }
-        lines.push_back(srecord(3, data));
+        lines.push_back(testsupport::srecordLine(3, data));
         address += 16;
     }
     lines.push_back("S70500000000FA");

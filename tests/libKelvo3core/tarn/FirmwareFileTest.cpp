@@ -1,5 +1,6 @@
 // Firmware files on disk into images: the order of the records, whole images of several-image files, and the
 // image that fits a device.
+#include "SRecordLine.h"
 #include "tarn/Image.h"
 #include "tarn/SRecordReader.h"
 #include "tarn/TMAFile.h"
@@ -19,39 +20,23 @@ using TarnImageLoaderImplementationPkg::TMAFile;
 
 namespace {
 
-// One record line with its checksum: the type, then the address and data bytes.
-std::string firmwareLine(int type, const std::vector<uint8_t>& bytes)
-{
-    unsigned sum = static_cast<unsigned>(bytes.size() + 1);
-    char text[8];
-    std::snprintf(text, sizeof text, "S%d%02X", type, static_cast<unsigned>(bytes.size() + 1));
-    std::string line = text;
-    for (uint8_t b : bytes) {
-        std::snprintf(text, sizeof text, "%02X", b);
-        line += text;
-        sum += b;
-    }
-    std::snprintf(text, sizeof text, "%02X", ~sum & 0xFFu);
-    return line + text;
-}
-
 std::string firmwareHeader(const std::string& identity)
 {
     std::vector<uint8_t> bytes = {0, 0};
     bytes.insert(bytes.end(), identity.begin(), identity.end());
-    return firmwareLine(0, bytes);
+    return testsupport::srecordLine(0, bytes);
 }
 
 std::string firmwareData(uint32_t address, std::vector<uint8_t> bytes)
 {
     bytes.insert(bytes.begin(), {static_cast<uint8_t>(address >> 24), static_cast<uint8_t>(address >> 16),
                                  static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)});
-    return firmwareLine(3, bytes);
+    return testsupport::srecordLine(3, bytes);
 }
 
 std::string firmwareBank(uint16_t number)
 {
-    return firmwareLine(6, {static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number)});
+    return testsupport::srecordLine(6, {static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number)});
 }
 
 const std::string kFirmwareEnd = "S70500000000FA";

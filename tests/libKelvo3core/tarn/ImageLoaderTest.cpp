@@ -2,6 +2,7 @@
 // scripted: call sequences and progress of loads, retries of unanswered writes, refusals of files that must
 // not be written (no image for the device, cut, damaged), busy requests, the session list guarded against
 // the callers' threads during a load, and the text commands through their handler.
+#include "SRecordLine.h"
 #include "tarn/ITarnImageLoaderCallback.h"
 #include "tarn/TarnImageLoader.h"
 #include "tarn/TarnImageLoaderSystemCLI.h"
@@ -32,33 +33,18 @@ namespace {
 
 // ---- firmware files ------------------------------------------------------------------------------------------
 
-std::string loaderRecord(int type, const std::vector<uint8_t>& bytes)
-{
-    unsigned sum = static_cast<unsigned>(bytes.size() + 1);
-    char text[8];
-    std::snprintf(text, sizeof text, "S%d%02X", type, static_cast<unsigned>(bytes.size() + 1));
-    std::string line = text;
-    for (uint8_t b : bytes) {
-        std::snprintf(text, sizeof text, "%02X", b);
-        line += text;
-        sum += b;
-    }
-    std::snprintf(text, sizeof text, "%02X", ~sum & 0xFFu);
-    return line + text;
-}
-
 // The header of an image for model and variant ("<model>variant").
 std::string loaderHeader(unsigned model, unsigned variant)
 {
     const std::string identity = "<" + std::to_string(model) + ">" + std::to_string(variant);
     std::vector<uint8_t> bytes = {0, 0};
     bytes.insert(bytes.end(), identity.begin(), identity.end());
-    return loaderRecord(0, bytes);
+    return testsupport::srecordLine(0, bytes);
 }
 
 std::string loaderBank(uint8_t bank)
 {
-    return loaderRecord(6, {0, bank});
+    return testsupport::srecordLine(6, {0, bank});
 }
 
 std::string loaderData(uint32_t address, size_t length)
@@ -67,7 +53,7 @@ std::string loaderData(uint32_t address, size_t length)
                                   static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
     for (size_t i = 0; i < length; ++i)
         bytes.push_back(static_cast<uint8_t>(address + i));
-    return loaderRecord(3, bytes);
+    return testsupport::srecordLine(3, bytes);
 }
 
 const std::string loaderEnd = "S70500000000FA";

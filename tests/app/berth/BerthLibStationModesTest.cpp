@@ -1,0 +1,154 @@
+// The battery tool's modes through the docking station's library object, over a pty pair against the simulated
+// station: in maintenance mode, a remote-control press ends with one result reported once (the end of the tightening program) and the
+// trigger let go at the release; the tool taken to its boot loader and back to its application answers again; a
+// firmware load between the two reports its progress up to 100 and its success through the load callbacks and
+// leaves exactly the image's bytes in the tool's bank.
+#include "BerthLibStation.h"
+#include "FirmwareImageFile.h"
+
+#include "BTRecordBytes.h"
+#include "BTRecordWriter.h"
+#include "BTSeedModel.h"
+
+#include "results/Result.h"
+#include "toolparams/ToolParameters.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace berthtest {
+namespace berthlibstationmodestest {
+namespace {
+
+using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
+using TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
+
+const int kVersion = 57;
+// The end of the tightening program, as the session reports a produced result.
+const auto kTighteningProgramEnd = static_cast<Enum_TighteningStatus>(12);
+// The tool's model and variant as its boot loader gives them, and the bank its image goes to.
+const uint16_t kModel = 7;
+const uint16_t kVariant = 1;
+const uint8_t kBank = 1;
+
+class BerthLibStationModesTest : public BatteryToolStationTestBase {};
+
+int resultCount(BerthLibStation& station, uint32_t* results)
+{
+    uint32_t ok = 0;
+    uint32_t ko = 0;
+    uint32_t total = 0;
+    bool byType = false;
+    return station.call(
+        [&](RecordingBerthLib& lib) { return lib.sendGetResultCount(*results, ok, ko, byType, total); });
+}
+
+int toBoot(BerthLibStation& station)
+{
+    const Enum_FixAddressType address = Enum_FIX_ADDRESS_BATTERY_TOOL;
+    return station.call([&](RecordingBerthLib& lib) { return lib.sendGoToBootMode(address); });
+}
+
+int toApplication(BerthLibStation& station)
+{
+    const Enum_FixAddressType address = Enum_FIX_ADDRESS_BATTERY_TOOL;
+    return station.call([&](RecordingBerthLib& lib) { return lib.sendGoToAppMode(address); });
+}
+
+TEST_F(BerthLibStationModesTest, ARemotePressEndsWithOneResultReportedOnce)
+{
+    BerthLibStation station(kVersion);
+    const ToolParameters tool = BTSeedModel::batteryTool();
+    BTSeedModel seed(5, kVersion);
+    const BTToolSide side = seed.toolSide();
+    Result tightening;
+    seed.makeTightening(tightening, tool, side, 1, 1, 2);
+    station.tool().setPressResult(
+        BTRecordBytes::bytesOf(BTRecordWriter(kVersion).writeResult(tightening, tool, side, 1)));
+    station.tool().setStatus(SimulatedBatteryTool::statusReadyToRun);
+    ASSERT_TRUE(station.connect());
+    // Remote control is offered in the maintenance mode that holds the tool's own controls (here without live
+    // results: the result is a stored one).
+    OMList<Enum_BTMaintenanceService> services;
+    for (Enum_BTMaintenanceService service :
+         {Enum_BT_MAINTENANCE_IDLE_SCREEN, Enum_BT_MAINTENANCE_NO_START_TRIGGER, Enum_BT_MAINTENANCE_NO_FRONT_TRIGGER,
+          Enum_BT_MAINTENANCE_NO_REVERSE_BUTTON, Enum_BT_MAINTENANCE_EXIT_AT_DISCONNECTION,
+          Enum_BT_MAINTENANCE_NO_SLEEP_MODE})
+        services.add(service);
+    ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.enterMaintenanceMode(services, false); }));
+
+    ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlPressTrigger(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return station.recorder().count(kTighteningProgramEnd, true) >= 1; },
+                                kBatteryToolWaitMs));
+    EXPECT_EQ(1, station.tool().remotePresses());
+    ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); }));
+    EXPECT_FALSE(station.tool().triggerHeld());
+    uint32_t results = 0;
+    ASSERT_EQ(0, resultCount(station, &results));
+    EXPECT_EQ(1u, results);
+    // The wait ended with the result: later checks (every 700 ms while waiting) would report it again.
+    QTest::qWait(1600);
+    EXPECT_EQ(1, station.recorder().count(kTighteningProgramEnd, true));
+    EXPECT_EQ(1, station.tool().remotePresses());
+}
+
+TEST_F(BerthLibStationModesTest, TheToolGoesToItsBootLoaderAndBack)
+{
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    ASSERT_EQ(0, toBoot(station));
+    EXPECT_TRUE(station.station().device(2).inBoot);
+    ASSERT_EQ(0, toApplication(station));
+    EXPECT_FALSE(station.station().device(2).inBoot);
+    uint32_t results = 99;
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return resultCount(station, &results) == 0; }, kBatteryToolWaitMs));
+    EXPECT_EQ(0u, results);
+}
+
+TEST_F(BerthLibStationModesTest, AFirmwareLoadReportsItsProgressAndSuccess)
+{
+    BerthLibStation station(kVersion);
+    station.station().withDevice(2, [](SimulatedStationDevice& device) {
+        device.syncOptions = 0x0020;
+        device.modelWord1 = kModel;
+        device.modelWord2 = kVariant;
+        device.banks[kBank] = {{0x1000, 0xAA}};
+    });
+    QTemporaryDir dir;
+    firmwareload::BankBytes expected;
+    const std::string path = firmwareload::writeFile(
+        dir, {firmwareload::image(9, 3, 2, 4, 0x50), firmwareload::image(kModel, kVariant, kBank, 20, 0x11, &expected)});
+    ASSERT_TRUE(station.connect());
+    ASSERT_EQ(0, toBoot(station));
+    const Enum_FixAddressType address = Enum_FIX_ADDRESS_BATTERY_TOOL;
+    ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.sendLoadTMAFile(OMString(path), address); }));
+    auto ended = [&]() {
+        for (const RecordingBerthLib::TMAReport& report : station.lib().tmaReports())
+            if (std::get<0>(report) != TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_PROGRESS)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, kBatteryToolWaitMs));
+    const std::vector<RecordingBerthLib::TMAReport> reports = station.lib().tmaReports();
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_SUCCESS, std::get<0>(reports.back()));
+    unsigned last = 0;
+    for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
+        EXPECT_EQ(TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_PROGRESS, std::get<0>(reports[i]));
+        EXPECT_GE(std::get<1>(reports[i]), last);
+        last = std::get<1>(reports[i]);
+    }
+    EXPECT_EQ(100u, last);
+    EXPECT_EQ(expected, station.station().device(2).banks.at(kBank));
+
+    ASSERT_EQ(0, toApplication(station));
+    EXPECT_FALSE(station.station().device(2).inBoot);
+}
+
+} // namespace
+} // namespace berthlibstationmodestest
+} // namespace berthtest

@@ -1,0 +1,125 @@
+// The battery tool through the docking station's library object, over a pty pair against the simulated station:
+// the tool's connection reported once and its operations answered through the facade; a second tool with another
+// serial number refused (a port conflict reported) while the first stays, and its leaving leaves the first
+// connected; the station unplugged in the middle of a long read ends the read with a failure and reports the tool
+// gone, and the library object then ends without a hang.
+#include "BerthLibStation.h"
+
+#include "results/Curve.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace berthtest {
+namespace berthlibstationtest {
+namespace {
+
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT;
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT;
+
+const int kVersion = 57;
+
+class BerthLibStationTest : public BatteryToolStationTestBase {};
+
+uint32_t resultCount(BerthLibStation& station, int* status)
+{
+    uint32_t results = 99;
+    uint32_t ok = 0;
+    uint32_t ko = 0;
+    uint32_t total = 0;
+    bool byType = false;
+    *status = station.call([&](RecordingBerthLib& lib) { return lib.sendGetResultCount(results, ok, ko, byType, total); });
+    return results;
+}
+
+TEST_F(BerthLibStationTest, AToolConnectsAndIsReportedOnce)
+{
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_CONNECT}, station.recorder().deviceStatuses());
+    EXPECT_EQ(std::vector<int>{BerthLibStation::unitIndex}, station.recorder().units());
+    int status = -1;
+    EXPECT_EQ(0u, resultCount(station, &status));
+    EXPECT_EQ(0, status);
+
+    // The link's end reports the tool gone.
+    station.close();
+    EXPECT_EQ(1, station.recorder().count(Enum_DEVICE_STATE_TOOL_CONNECT));
+    EXPECT_EQ(Enum_DEVICE_STATE_TOOL_DISCONNECT, station.recorder().deviceStatuses().back());
+}
+
+TEST_F(BerthLibStationTest, ASecondToolIsRefusedAndItsLeavingLeavesTheFirst)
+{
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    SimulatedBatteryTool other(kVersion, batteryToolTables());
+    ASSERT_TRUE(other.ready());
+    other.setSerialNumber("B0002");
+    other.dock(station.station(), 2, 0x0203);
+
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !station.recorder().usrInfos().empty(); }, kBatteryToolWaitMs));
+    const std::vector<std::pair<int, std::string>> infos = station.recorder().usrInfos();
+    ASSERT_EQ(1u, infos.size());
+    EXPECT_EQ(61, infos[0].first);
+    EXPECT_NE(std::string::npos, infos[0].second.find("Port conflict with new tool")) << infos[0].second;
+    EXPECT_NE(std::string::npos, infos[0].second.find("B0002")) << infos[0].second;
+    int status = -1;
+    resultCount(station, &status);
+    EXPECT_EQ(0, status);
+
+    // The refused tool is lifted off (its session ended at the refusal); the first stays connected and answers.
+    int lifted = 0;
+    for (int address = 3; address < 255; ++address)
+        if (station.station().hasDevice(static_cast<uint8_t>(address)))
+            lifted += SimulatedBatteryTool::undock(station.station(), static_cast<uint8_t>(address)) ? 1 : 0;
+    EXPECT_EQ(1, lifted);
+    resultCount(station, &status);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_CONNECT}, station.recorder().deviceStatuses());
+}
+
+TEST_F(BerthLibStationTest, UnpluggingDuringALongReadEndsItAndTheToolIsReportedGone)
+{
+    BerthLibStation station(kVersion, 32);
+    std::vector<uint8_t> record(40000, 0xA5);
+    record[0] = 0x9C;
+    record[1] = 0x40;
+    station.tool().addCurve(true, record);
+    ASSERT_TRUE(station.connect());
+    // When the record's long read is asked, the station is unplugged (its line closes and its port goes): the
+    // reply never comes.
+    std::atomic<bool> asked{false};
+    const uint8_t curveItem = static_cast<uint8_t>(station.tool().number("Curve"));
+    station.station().withDevice(2, [&](SimulatedStationDevice& device) {
+        auto answer = device.itemHook;
+        device.itemHook = [=, &asked](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
+                                      uint16_t count) {
+            if (!written && reference == curveItem && count > 1000)
+                asked = true;
+            else
+                answer(self, reference, written, offset, count);
+        };
+    });
+    RecordingBerthLib& lib = station.lib();
+    std::future<int> read = std::async(std::launch::async, [&]() {
+        Curve curve;
+        return lib.sendReadCurve(true, curve, 0);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return asked.load(); }, kBatteryToolWaitMs));
+    station.station().disconnect();
+    station.unplug();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                kBatteryToolWaitMs));
+    EXPECT_NE(0, read.get());
+    EXPECT_TRUE(station.waitForStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, 1));
+    // Nothing of the operation is left: the library object goes at once.
+    station.close();
+}
+
+} // namespace
+} // namespace berthlibstationtest
+} // namespace berthtest

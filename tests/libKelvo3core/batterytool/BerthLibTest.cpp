@@ -1,0 +1,146 @@
+// The docking station's library object without a station: the components it builds and starts, what init gives
+// the stack, the link's registration and the tool-disconnected report of its end, the parameter write that may
+// drop the stack's connections, and a destructor that leaves no thread of its components behind.
+#include "../framework/FrameworkTestSupport.h"
+#include "BerthReportRecorder.h"
+#include "RecordingBerthLib.h"
+
+#include "batterytool/BatteryToolTarnDeviceManager.h"
+#include "framework/OXF.h"
+#include "tarn/ITarnEthOverRs232Connection.h"
+#include "tarn/TarnImageLoader.h"
+#include "tarn/TarnStack.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace berthlibtest {
+
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT;
+
+// A serial connection that carries nothing: its layers wait for a device that never answers.
+class QuietConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
+public:
+    void setConnectionNumber(uint16_t) override {}
+    void startReceiving() override {}
+    void stopReceiving() override {}
+    void setBaudRate(uint32_t) override {}
+    bool packetTransmit(uint8_t*, uint16_t) override { return true; }
+    bool setMasterMode(bool) override { return true; }
+    bool setReplyTimeout(uint32_t) override { return true; }
+    void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
+    void setTransmitEnable(bool) override {}
+    void flushBuffers(uint8_t) override {}
+};
+
+bool waitUntil(const std::function<bool()>& predicate)
+{
+    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class BerthLibTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OXF::initialize(10));
+        threadsAtStart = fwtest::countThreads();
+        lib.reset(new RecordingBerthLib());
+        lib->setItsIBTMachineForBatteryToolVELU(&recorder);
+    }
+    void TearDown() override
+    {
+        lib.reset();
+        OXF::end();
+    }
+    // INIT_Subscription and init as the station's connection calls them.
+    void bringUp()
+    {
+        ASSERT_TRUE(lib->INIT_Subscription());
+        ASSERT_TRUE(lib->init(50, 50, 50));
+    }
+
+    BerthReportRecorder recorder;
+    std::unique_ptr<RecordingBerthLib> lib;
+    int threadsAtStart = 0;
+};
+
+TEST_F(BerthLibTest, BringsUpWiresAndRestartsTheStack)
+{
+    // Before INIT_Subscription nothing is there to serve the link or take the folder.
+    QuietConnection connection;
+    EXPECT_EQ(nullptr, lib->registerEthOverRs232Connection(&connection, 0, 0x8001));
+    EXPECT_EQ(1, lib->setXmlBTFolder(OMString("/tmp/tables/")));
+    lib->unregisterEthOverRs232Connection(&connection);
+    EXPECT_TRUE(recorder.deviceStatuses().empty());
+
+    ASSERT_TRUE(lib->INIT_Subscription());
+    ASSERT_NE(nullptr, lib->getItsTarnStack());
+    ASSERT_NE(nullptr, lib->getItsTarnImageLoader());
+    ASSERT_NE(nullptr, lib->getItsEventLogStub());
+    ASSERT_NE(nullptr, lib->getItsSystemCLIStub());
+    ASSERT_NE(nullptr, lib->getItsBatteryToolTarnDeviceManager());
+    EXPECT_EQ(lib->getItsBatteryToolTarnDeviceManager(), lib->getItsIBatteryToolManager());
+    EXPECT_EQ(6678, lib->getItsTarnStack()->getLogPort());
+    EXPECT_TRUE(lib->getItsBatteryToolTarnDeviceManager()->isBehaviorStarted());
+    EXPECT_EQ(TarnImageLoaderImplementationPkg::TarnImageLoader::Idle,
+              lib->getItsTarnImageLoader()->getActiveState());
+
+    EXPECT_TRUE(lib->init(50, 50, 50));
+    EXPECT_EQ(6728, lib->getItsTarnStack()->getLogPort());
+    EXPECT_EQ(2500, lib->getItsTarnStack()->getResetTimer());
+    EXPECT_EQ(50, lib->getToolId());
+    EXPECT_EQ(50, lib->getTUNumber());
+    EXPECT_EQ(0, lib->setXmlBTFolder(OMString("/tmp/tables/")));
+}
+
+TEST_F(BerthLibTest, TheLinkRegistersAndItsEndReportsTheToolGone)
+{
+    bringUp();
+    QuietConnection connection;
+    EXPECT_NE(nullptr, lib->registerEthOverRs232Connection(&connection, 0, 0x8001));
+    EXPECT_FALSE(lib->getItsTarnStack()->areAllConnectionsDeleted());
+
+    // Reported also when no tool was ever connected, with the unit index of init.
+    lib->unregisterEthOverRs232Connection(&connection);
+    EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
+    EXPECT_EQ(std::vector<int>{50}, recorder.units());
+    EXPECT_TRUE(waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+}
+
+TEST_F(BerthLibTest, TheParameterWriteDropsTheConnectionsOnlyWhenAsked)
+{
+    bringUp();
+    QuietConnection connection;
+    ASSERT_NE(nullptr, lib->registerEthOverRs232Connection(&connection, 0, 0x8001));
+    // No tool is docked: the facade's answer (2, no device connected), whatever the flag.
+    EXPECT_EQ(2, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), false));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(lib->getItsTarnStack()->areAllConnectionsDeleted());
+    EXPECT_EQ(2, lib->writeAllDeviceParameters(0x8005, OMString("<ToolParameters/>"), true));
+    EXPECT_TRUE(waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+}
+
+TEST_F(BerthLibTest, TheDestructorEndsEveryComponentAndReportsTheToolGone)
+{
+    bringUp();
+    QuietConnection connection;
+    ASSERT_NE(nullptr, lib->registerEthOverRs232Connection(&connection, 0, 0x8001));
+    EXPECT_GT(fwtest::countThreads(), threadsAtStart);
+
+    lib.reset();
+    EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+}
+
+} // namespace berthlibtest

@@ -8,6 +8,23 @@
 #include "berth/BerthConnection.h"
 
 // ==== conn includes
+#include "berth/BerthEnums.h"
+#include "client/ClientEnums.h"
+#include "framework/OMString.h"
+#include "utils/AppLog.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <type_traits>
+
+class CBerthLib;
+class CBerthSerialPortThread;
+class CBerthWorker;
+class IBerthWarningPresenter;
+class SerialPort;
+class ToolParameters;
 // ==== end conn includes
 // ==== tuning includes
 // ==== end tuning includes
@@ -25,6 +42,114 @@ class CBerthConnection : public QThread, public BerthConnection {
 
 public:
     // ==== conn: construction, thread, library object, serial link control, status relay, the operation pattern
+    // The port object is handed on to the serial thread, which closes and deletes it; a null port is created by
+    // run(). Checks the device description folder and warns through the presenter when it is missing.
+    CBerthConnection(QObject* pParent, const QString& sPortName, bool bProductionMode, SerialPort* pSerialPort,
+                     Enum_DeviceType eDeviceType);
+    ~CBerthConnection() override;
+    CBerthConnection(const CBerthConnection&) = delete;
+    CBerthConnection& operator=(const CBerthConnection&) = delete;
+
+    // Who shows the connection's warnings (process-wide, may be null: then the warning is only logged).
+    static void setWarningPresenter(IBerthWarningPresenter* pPresenter);
+    static IBerthWarningPresenter* warningPresenter();
+
+    // The device description folder: "tarn" beside the program, else "tarn" beside the monitor program that the
+    // launcher's key store names ("KelvoMonitor_path", either separator), else "/tarn".
+    static QString getSXmlBTFolder();
+
+    bool isConnectionInProgress() const;
+    void setConnectionInProgress(bool bInProgress);
+    // The worker's serial thread, null without a worker.
+    CBerthSerialPortThread* getSerialPortThread() const;
+
+    // Serial link control: each emits its signal, which run() forwarded to the worker.
+    void ConnectSignal();
+    void DisconnectSignal();
+    // With bWait, sleeps the unregister wait on the calling thread afterwards.
+    void UnregisterConnection(bool bWait);
+    void ChangeSerialPort(const QString& portName);
+    void SetProductionMode(bool bMode);
+
+    // Whether the port opens read-write (closed again in both cases); sig_berthSerialComFailed when it does not.
+    bool initSerialConnection(SerialPort* port, const QString& portName);
+    // The library object's tool-connected flag; false without a library object.
+    bool IsConnected();
+
+    // ---- Members, for the other operations and the tests
+    CBerthLib* berthLib() const { return m_pBerthLib; }
+    CBerthWorker* berthWorker() const { return m_pBerthWorker; }
+    QString portName() const { return m_sPortName; }
+    bool productionMode() const { return m_bProductionMode; }
+    Enum_DeviceType deviceType() const { return m_eDeviceType; }
+    ToolParameters* toolParameters() const { return m_pToolParameters; }
+    bool isRestartPending() const { return m_bRestartPending; }
+    void setRestartPending(bool bPending) { m_bRestartPending = bPending; }
+    QString nandRelease() const { return m_sNANDRelease; }
+    QString eepromRelease() const { return m_sEEPROMRelease; }
+    QByteArray mainBootLoaderVersion() const { return m_baMainBootLoaderVersion; }
+    QByteArray displayBootLoaderVersion() const { return m_baDisplayBootLoaderVersion; }
+
+    // ---- The operation pattern that every tool operation follows
+    // The texts that follow the operation's short name on its lines; a null text logs no line, an empty one the
+    // short name alone.
+    struct OperationTexts {
+        // Logged before the library test.
+        QString sOpening;
+        QString sOk;
+        // Followed by the numeric status unless bErrorWithStatus is false.
+        QString sError;
+        Loggable::Level eErrorLevel = Loggable::DEBUG1;
+        bool bErrorWithStatus = true;
+    };
+
+    // The result of an operation without a library object: -1 for int, 1 for a status enumeration, false for
+    // bool; and how the facade's status maps onto the result: 0 / -1 for int, unchanged for an enumeration, true
+    // on 0 for bool.
+    template <typename Result>
+    static Result noLibraryValue()
+    {
+        if constexpr (std::is_same_v<Result, bool>)
+            return false;
+        else if constexpr (std::is_enum_v<Result>)
+            return static_cast<Result>(1);
+        else
+            return static_cast<Result>(-1);
+    }
+    template <typename Result>
+    static Result mapStatus(int iStatus)
+    {
+        if constexpr (std::is_same_v<Result, bool>)
+            return iStatus == 0;
+        else if constexpr (std::is_enum_v<Result>)
+            return static_cast<Result>(iStatus);
+        else
+            return static_cast<Result>(iStatus == 0 ? 0 : -1);
+    }
+
+    // One tool operation: the opening line, the no-library value, one facade call (call(CBerthLib&) returns the
+    // facade's status), the mapped result and the ok or error line. sSignature is the operation's
+    // __PRETTY_FUNCTION__. Never throws; runs on the caller's thread and takes no lock of the connection.
+    template <typename Result, typename Call>
+    Result runOperation(const char* sSignature, const OperationTexts& texts, Call call)
+    {
+        const QByteArray baName = shortName(sSignature);
+        if (!texts.sOpening.isNull())
+            logOperationLine(Loggable::DEBUG1, baName, texts.sOpening);
+        if (!m_pBerthLib)
+            return noLibraryValue<Result>();
+        const int iStatus = static_cast<int>(call(*m_pBerthLib));
+        logOperationOutcome(baName, texts, iStatus);
+        return mapStatus<Result>(iStatus);
+    }
+
+    // A line of an operation: the short name, then the text; the items of a line are joined by one blank.
+    static void logOperationLine(Loggable::Level eLevel, const QByteArray& baShortName, const QString& sText);
+    static void logOperationOutcome(const QByteArray& baShortName, const OperationTexts& texts, int iStatus);
+    // "true" or "false", as the log lines write a flag.
+    static QString trueFalse(bool bValue);
+    // The short name of a signature, kept (getShortFunctionName's buffer is reused by the next call).
+    static QByteArray shortName(const char* sSignature);
     // ==== end conn
 
     // ==== tuning: boot, firmware, memory, tool-parameter, calibration and tuning operations
@@ -42,6 +167,17 @@ public:
 
 public slots:
     // ==== conn slots
+    // Starts the thread; sig_startedConnection follows after the started-connection delay.
+    void startConnection();
+    // Ends the event loop and waits for the thread, which deletes the worker and the library object.
+    void stopConnection();
+    void RegisterConnection();
+    void SetPortName(QString sPortName);
+    // Relays a device status to the discovery; a restart's tool-disconnected report registers the link again.
+    void reportComPortStatus(int iStatus);
+    void handleTmaStatus(int iStatus, int iProgress);
+    void handleTighteningFinished();
+    void RestartConnection();
     // ==== end conn slots
     // ==== tuning slots
     // ==== end tuning slots
@@ -54,6 +190,30 @@ public slots:
 
 signals:
     // ==== conn signals
+    void sig_actionRequested(int iAction, QString sParam1, QString sParam2);
+    void sig_berthConnected();
+    void sig_berthSerialComFailed(QString sCom);
+    void sig_berthTarnDeviceStatusReported(int status);
+    void sig_berthSerialComStatusReported(int status, QString sPortName);
+    void sig_berthStatusReported(int status, int uiProgress);
+    void sig_berthTighteningFinished();
+    void sig_berthTmaSucceeded();
+    void sig_berthTmaError();
+    void sig_berthToolMainTriggerPushed(bool bPushed);
+    void sig_berthToolDirectionTriggerPushed(bool bPushed);
+    void sig_newLog(QString sLog);
+    void sig_newToolParameters();
+    void sig_toolReconnected();
+    void sig_connectSerialPort();
+    void sig_disconnectSerialPort();
+    void sig_registerConnection();
+    void sig_unregisterConnection();
+    void sig_toolDisconnected();
+    void sig_changeSerialPort(QString sPortName);
+    void sig_setToolStatusAfterReboot(int rwResult);
+    void sig_stoppingConnection();
+    void sig_stoppedConnection();
+    void sig_startedConnection();
     // ==== end conn signals
     // ==== tuning signals
     // ==== end tuning signals
@@ -66,6 +226,29 @@ signals:
 
 private:
     // ==== conn (private)
+    void run() override;
+    // Steps of run(): the library object set up (false after its log line and sig_newLog), the worker started.
+    bool prepareBerthLib();
+    void startWorker();
+    void releaseBerthLibAndWorker();
+
+    CBerthLib* m_pBerthLib = nullptr;
+    CBerthWorker* m_pBerthWorker = nullptr;
+    SerialPort* m_pSerialPort;
+    QString m_sPortName;
+    bool m_bProductionMode;
+    Enum_DeviceType m_eDeviceType;
+    ToolParameters* m_pToolParameters = nullptr;
+    OMString m_sSavedToolParameters;
+    bool m_bRestartPending = false;
+    QByteArray m_baMainBootLoaderVersion;
+    QByteArray m_baDisplayBootLoaderVersion;
+    bool m_bToolParametersRead = false;
+    QString m_sNANDRelease;
+    QString m_sEEPROMRelease;
+    int m_iConnectionCheckCount = 0;
+    bool m_bConnectionInProgress = false;
+    mutable QMutex m_mutex;
     // ==== end conn (private)
     // ==== tuning (private)
     // ==== end tuning (private)

@@ -73,6 +73,9 @@ CBerthConnection::~CBerthConnection()
         quit();
         wait();
     }
+    // Only an adopted library object is left here: the thread deletes its own.
+    delete m_pBerthLib;
+    m_pBerthLib = nullptr;
     // The thread never ran (or never took the port): the port is still ours.
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
@@ -102,6 +105,15 @@ QString CBerthConnection::getSXmlBTFolder()
     if (iCut >= 0)
         sMonitor.truncate(iCut);
     return sMonitor + QStringLiteral("/tarn");
+}
+
+void CBerthConnection::setBerthLib(CBerthLib* pBerthLib)
+{
+    if (isRunning())
+        return;
+    if (pBerthLib != m_pBerthLib)
+        delete m_pBerthLib;
+    m_pBerthLib = pBerthLib;
 }
 
 bool CBerthConnection::isConnectionInProgress() const

@@ -226,6 +226,12 @@ signals:
 
 private:
     // ==== conn (private)
+protected:
+    // Adopts pBerthLib as the library object of a connection whose thread is not running (the tool operations
+    // over a library object of the test's making); deleted with the connection or by the next adoption.
+    void setBerthLib(CBerthLib* pBerthLib);
+
+private:
     void run() override;
     // Steps of run(): the library object set up (false after its log line and sig_newLog), the worker started.
     bool prepareBerthLib();

@@ -23,18 +23,13 @@ using berthtest::RecordingWarningPresenter;
 
 class BerthConnectionTest : public berthtest::BatteryToolStationTestBase {
 protected:
-    void SetUp() override
-    {
-        BatteryToolStationTestBase::SetUp();
-        if (berthtest::programHasTarnFolder())
-            GTEST_SKIP() << "a tarn folder beside the test program would come first";
-    }
     LauncherKeyStoreScope itsKeyStore;
+    berthtest::ResourceFolderScope itsResources;
     RecordingWarningPresenter itsPresenter;
     BerthTimings::ScopedFast itsFast{20};
 };
 
-TEST_F(BerthConnectionTest, TheFolderComesFromTheMonitorPathOfTheLauncherKeyStore)
+TEST_F(BerthConnectionTest, TheFolderComesFromTheProgramElseFromTheMonitorPathOfTheLauncherKeyStore)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("C:\\Kelvo\\Monitor\\kelvo3monitor.exe"), QStringLiteral("C:\\Kelvo\\Monitor/tarn")},
@@ -47,6 +42,12 @@ TEST_F(BerthConnectionTest, TheFolderComesFromTheMonitorPathOfTheLauncherKeyStor
         itsKeyStore.setMonitorPath(monitor);
         EXPECT_EQ(CBerthConnection::getSXmlBTFolder(), folder) << monitor.toStdString();
     }
+
+    // A tarn folder in the program's read-only folder comes first.
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("tarn")));
+    berthtest::ResourceFolderScope programFolder(program.path());
+    EXPECT_EQ(CBerthConnection::getSXmlBTFolder(), program.path() + QStringLiteral("/tarn"));
 }
 
 TEST_F(BerthConnectionTest, AMissingFolderWarnsAtConstructionAndLeavesTheThreadIdle)

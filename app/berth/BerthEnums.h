@@ -16,7 +16,17 @@ enum Enum_BerthClientErrorType : int {
 };
 
 // Any other value is a status of the device, carried as it is.
-enum Enum_DeviceRwResult : int { DEVICE_RW_NO_CONNECTION = -1, DEVICE_RW_SUCCESS = 0, DEVICE_RW_FAILED = 1 };
+enum Enum_DeviceRwResult : int {
+    DEVICE_RW_NO_CONNECTION = -1,
+    DEVICE_RW_SUCCESS = 0,
+    DEVICE_RW_OK = DEVICE_RW_SUCCESS,
+    // A read or write error; also the answer of a connection without its library object.
+    DEVICE_RW_FAILED = 1,
+    DEVICE_RW_NO_DEVICE = 2,
+    DEVICE_RW_BUSY = 4,
+    // The tool's interface (API) version is not one this program handles.
+    DEVICE_RW_API_NOT_HANDLED = 12
+};
 
 Q_DECLARE_METATYPE(Enum_BerthClientErrorType)
 Q_DECLARE_METATYPE(Enum_DeviceRwResult)

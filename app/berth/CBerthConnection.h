@@ -8,8 +8,42 @@
 #include "berth/BerthConnection.h"
 
 // ==== conn includes
+#include "berth/BerthEnums.h"
+#include "client/ClientEnums.h"
+#include "framework/OMString.h"
+#include "utils/AppLog.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <type_traits>
+
+class CBerthLib;
+class CBerthSerialPortThread;
+class CBerthWorker;
+class IBerthWarningPresenter;
+class SerialPort;
+class ToolParameters;
 // ==== end conn includes
 // ==== tuning includes
+#include "framework/OMString.h"
+#include "framework/RhpTypes.h"
+#include "toolframes/Enum_BTAPIVersion.h"
+#include "tumgr/Enum_BTBankType.h"
+#include "tumgr/Enum_BTBatteryType.h"
+#include "tumgr/Enum_BTBatteryVersion.h"
+#include "tumgr/Enum_BTRemoteControlMode.h"
+#include "tumgr/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_FixAddressType.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class ToolParameters;
+
+using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
 // ==== end tuning includes
 // ==== status includes
 // ==== end status includes
@@ -25,9 +59,206 @@ class CBerthConnection : public QThread, public BerthConnection {
 
 public:
     // ==== conn: construction, thread, library object, serial link control, status relay, the operation pattern
+    // The port object is handed on to the serial thread, which closes and deletes it; a null port is created by
+    // run(). Checks the device description folder and warns through the presenter when it is missing.
+    CBerthConnection(QObject* pParent, const QString& sPortName, bool bProductionMode, SerialPort* pSerialPort,
+                     Enum_DeviceType eDeviceType);
+    ~CBerthConnection() override;
+    CBerthConnection(const CBerthConnection&) = delete;
+    CBerthConnection& operator=(const CBerthConnection&) = delete;
+
+    // Who shows the connection's warnings (process-wide, may be null: then the warning is only logged).
+    static void setWarningPresenter(IBerthWarningPresenter* pPresenter);
+    static IBerthWarningPresenter* warningPresenter();
+
+    // The device description folder: "tarn" in the program's read-only folder, else "tarn" beside the monitor program that the
+    // launcher's key store names ("KelvoMonitor_path", either separator), else "/tarn".
+    static QString getSXmlBTFolder();
+
+    bool isConnectionInProgress() const;
+    void setConnectionInProgress(bool bInProgress);
+    // The worker's serial thread, null without a worker.
+    CBerthSerialPortThread* getSerialPortThread() const;
+
+    // Serial link control: each emits its signal, which run() forwarded to the worker.
+    void ConnectSignal();
+    void DisconnectSignal();
+    // With bWait, sleeps the unregister wait on the calling thread afterwards.
+    void UnregisterConnection(bool bWait);
+    void ChangeSerialPort(const QString& portName);
+    void SetProductionMode(bool bMode);
+
+    // Whether the port opens read-write (closed again in both cases); sig_berthSerialComFailed when it does not.
+    bool initSerialConnection(SerialPort* port, const QString& portName);
+    // The library object's tool-connected flag; false without a library object.
+    bool IsConnected();
+
+    // ---- Members, for the other operations and the tests
+    CBerthLib* berthLib() const { return m_pBerthLib; }
+    CBerthWorker* berthWorker() const { return m_pBerthWorker; }
+    QString portName() const { return m_sPortName; }
+    bool productionMode() const { return m_bProductionMode; }
+    Enum_DeviceType deviceType() const { return m_eDeviceType; }
+    ToolParameters* toolParameters() const { return m_pToolParameters; }
+    bool isRestartPending() const { return m_bRestartPending; }
+    void setRestartPending(bool bPending) { m_bRestartPending = bPending; }
+    QString nandRelease() const { return m_sNANDRelease; }
+    QString eepromRelease() const { return m_sEEPROMRelease; }
+    QByteArray mainBootLoaderVersion() const { return m_baMainBootLoaderVersion; }
+    QByteArray displayBootLoaderVersion() const { return m_baDisplayBootLoaderVersion; }
+
+    // ---- The operation pattern that every tool operation follows
+    // The texts that follow the operation's short name on its lines; a null text logs no line, an empty one the
+    // short name alone.
+    struct OperationTexts {
+        // Logged before the library test.
+        QString sOpening;
+        QString sOk;
+        // Followed by the numeric status unless bErrorWithStatus is false.
+        QString sError;
+        Loggable::Level eErrorLevel = Loggable::DEBUG1;
+        bool bErrorWithStatus = true;
+    };
+
+    // The result of an operation without a library object: -1 for int, 1 for a status enumeration, false for
+    // bool; and how the facade's status maps onto the result: 0 / -1 for int, unchanged for an enumeration, true
+    // on 0 for bool.
+    template <typename Result>
+    static Result noLibraryValue()
+    {
+        if constexpr (std::is_same_v<Result, bool>)
+            return false;
+        else if constexpr (std::is_enum_v<Result>)
+            return static_cast<Result>(1);
+        else
+            return static_cast<Result>(-1);
+    }
+    template <typename Result>
+    static Result mapStatus(int iStatus)
+    {
+        if constexpr (std::is_same_v<Result, bool>)
+            return iStatus == 0;
+        else if constexpr (std::is_enum_v<Result>)
+            return static_cast<Result>(iStatus);
+        else
+            return static_cast<Result>(iStatus == 0 ? 0 : -1);
+    }
+
+    // One tool operation: the opening line, the no-library value, one facade call (call(CBerthLib&) returns the
+    // facade's status), the mapped result and the ok or error line. sSignature is the operation's
+    // __PRETTY_FUNCTION__. Never throws; runs on the caller's thread and takes no lock of the connection.
+    template <typename Result, typename Call>
+    Result runOperation(const char* sSignature, const OperationTexts& texts, Call call)
+    {
+        const QByteArray baName = shortName(sSignature);
+        if (!texts.sOpening.isNull())
+            logOperationLine(Loggable::DEBUG1, baName, texts.sOpening);
+        if (!m_pBerthLib)
+            return noLibraryValue<Result>();
+        const int iStatus = static_cast<int>(call(*m_pBerthLib));
+        logOperationOutcome(baName, texts, iStatus);
+        return mapStatus<Result>(iStatus);
+    }
+
+    // A line of an operation: the short name, then the text; the items of a line are joined by one blank.
+    static void logOperationLine(Loggable::Level eLevel, const QByteArray& baShortName, const QString& sText);
+    static void logOperationOutcome(const QByteArray& baShortName, const OperationTexts& texts, int iStatus);
+    // "true" or "false", as the log lines write a flag.
+    static QString trueFalse(bool bValue);
+    // The short name of a signature, kept (getShortFunctionName's buffer is reused by the next call).
+    static QByteArray shortName(const char* sSignature);
     // ==== end conn
 
     // ==== tuning: boot, firmware, memory, tool-parameter, calibration and tuning operations
+    // Every operation below is one logged facade call (or a short sequence of them) through the library object;
+    // without it each answers at once: -1 for int, 1 for a status, false, an empty text, or nothing.
+
+    // ---- Boot mode and firmware
+    // The board's name in log lines: "main board" (2), "display board" (10), else the decimal number.
+    static QString getBoardName(Enum_FixAddressType eAddress);
+    int GoToBootMode(Enum_FixAddressType uiDeviceAddress);
+    // The display board's answer at once; the main board is sent back to its application after the exit-boot
+    // delay of BerthTimings, whatever the display board answered.
+    int ExitBootMode();
+    // The facade's status itself (0 on success); the second value sent is always 0.
+    int sendSetBootOptions(RhpBoolean bOption);
+    int sendGetSync(Enum_FixAddressType eAddress);
+    Enum_DeviceRwResult ReadBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
+                                 const uint32_t& uiBankAddress, const uint8_t& uiCount, uint8_t* pOut);
+    Enum_DeviceRwResult WriteBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
+                                  const uint8_t& uiFlag, const uint8_t* pData);
+    int RebootTool();
+    // The facade's status itself (0 on success).
+    int UpdateAllCheckSum();
+
+    // ---- Interface version, result count, memories
+    // The two version texts are only logged.
+    Enum_DeviceRwResult ReadAPIVersion();
+    RhpBoolean isAPIHandled(Enum_BTAPIVersion eVersion);
+    Enum_DeviceRwResult getResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk, RhpPositive& uiNbCurveNOK,
+                                       RhpBoolean& bCurveByType, RhpPositive& uiNbTotalResult);
+    // Read into nandRelease() / eepromRelease(); on a failure the text read before stays.
+    bool ReadNANDRelease();
+    bool ReadEEPROMRelease();
+    // Exact, case-sensitive comparison of the release read last with the reference.
+    bool CheckNAND(const QString& sReference);
+    bool CheckEEPROM(const QString& sReference);
+    bool isFormatNANDneeded();
+    // Sends the sum of the result and curve counts as confirmation; nothing is sent when the count cannot be read
+    // (its status is returned). -1 without a library object.
+    Enum_DeviceRwResult FormatNAND();
+    // Tool data item 29 as a number; *pbError (may be null) stays true and 0 is returned when it cannot be read.
+    int ReadTighteningCounter(bool* pbError);
+    // Both send the tightening counter; nothing is sent when it cannot be read (EraseEEPROM takes -1,
+    // ClearTighteningCounter only 0 and more).
+    int EraseEEPROM();
+    int ClearTighteningCounter();
+    // As FormatNAND, with 1 without a library object; the reset's progress through getResetToFactoryStatus.
+    Enum_DeviceRwResult sendResetToFactory();
+    Enum_DeviceRwResult getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+
+    // ---- Data items and the parameter set
+    // The item's text, empty on any failure; *pbOk (may be null) tells whether it was read.
+    QString ReadToolParameter(Enum_DeviceParameterId id, bool* pbOk = nullptr);
+    // Discards the bytes waiting on the serial port, then writes the whole set; with bFlag the device stack
+    // drops all its connections afterwards.
+    int WriteAllToolParameters(OMString& buffer, bool bFlag);
+    // The buffer that RestoreToolParameters writes back.
+    void setSavedToolParameters(const OMString& sBuffer) { m_sSavedToolParameters = sBuffer; }
+    const OMString& savedToolParameters() const { return m_sSavedToolParameters; }
+    // -2 (nothing written) when the saved buffer is empty.
+    int RestoreToolParameters();
+    // Hands what was read to the library object's parameter parser whatever the read answered.
+    int ReadAllToolParameters();
+    ToolParameters* GetToolParameters();
+    QString GetToolModel();
+
+    // ---- Protection, tuning and calibration
+    int SetToolProtection();
+    bool CheckToolProtection();
+    int RunMotorTuning(bool bStart);
+    int StopMotorTuning();
+    Enum_DeviceRwResult getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+    Enum_DeviceRwResult getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+    int SetTorqueCalibration();
+    int SetTorqueCheck();
+
+    // ---- Battery, trigger, outputs and remote control
+    Enum_DeviceRwResult sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType, Enum_BTBatteryVersion& eBatteryVersion);
+    Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiBatteryLevel) override;
+    Enum_DeviceRwResult getBatteryVoltage(RhpPositive& uiBatteryVoltage);
+    // Only asks; the trigger states come back through the library object's reports.
+    void ReadToolTriggerStatus();
+    int DisplayMessage();
+    int PlaySound(int iValue);
+    void SwitchOnLed(int iLed);
+    void SwitchOffLed(int iLed);
+    // Selects the mode, then presses the trigger whatever the selection answered; the trigger's status. The
+    // tool must be in maintenance mode.
+    Enum_DeviceRwResult StartRemoteControl(Enum_BTRemoteControlMode eMode);
+    Enum_DeviceRwResult StartTask(Enum_FixAddressType eAddress, uint8_t uiTask);
+    Enum_DeviceRwResult ReadADCDriver3(RhpInteger& iSeventh, RhpInteger& iFourth);
+    Enum_DeviceRwResult ToolOutputsControl(int iValue);
     // ==== end tuning
 
     // ==== status: tool connection status, link restart, connection check; tool parameters, scanner, program selection, action queue
@@ -42,8 +273,23 @@ public:
 
 public slots:
     // ==== conn slots
+    // Starts the thread; sig_startedConnection follows after the started-connection delay.
+    void startConnection();
+    // Ends the event loop and waits for the thread, which deletes the worker and the library object.
+    void stopConnection();
+    void RegisterConnection();
+    void SetPortName(QString sPortName);
+    // Relays a device status to the discovery; a restart's tool-disconnected report registers the link again.
+    void reportComPortStatus(int iStatus);
+    void handleTmaStatus(int iStatus, int iProgress);
+    void handleTighteningFinished();
+    void RestartConnection();
     // ==== end conn slots
     // ==== tuning slots
+    // Without an argument: the main board.
+    int GoToAppMode(Enum_FixAddressType uiDeviceAddress = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
+    // caBuffer is the firmware file's path; progress and end come through the library object's load reports.
+    int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress);
     // ==== end tuning slots
     // ==== status slots
     // ==== end status slots
@@ -54,6 +300,30 @@ public slots:
 
 signals:
     // ==== conn signals
+    void sig_actionRequested(int iAction, QString sParam1, QString sParam2);
+    void sig_berthConnected();
+    void sig_berthSerialComFailed(QString sCom);
+    void sig_berthTarnDeviceStatusReported(int status);
+    void sig_berthSerialComStatusReported(int status, QString sPortName);
+    void sig_berthStatusReported(int status, int uiProgress);
+    void sig_berthTighteningFinished();
+    void sig_berthTmaSucceeded();
+    void sig_berthTmaError();
+    void sig_berthToolMainTriggerPushed(bool bPushed);
+    void sig_berthToolDirectionTriggerPushed(bool bPushed);
+    void sig_newLog(QString sLog);
+    void sig_newToolParameters();
+    void sig_toolReconnected();
+    void sig_connectSerialPort();
+    void sig_disconnectSerialPort();
+    void sig_registerConnection();
+    void sig_unregisterConnection();
+    void sig_toolDisconnected();
+    void sig_changeSerialPort(QString sPortName);
+    void sig_setToolStatusAfterReboot(int rwResult);
+    void sig_stoppingConnection();
+    void sig_stoppedConnection();
+    void sig_startedConnection();
     // ==== end conn signals
     // ==== tuning signals
     // ==== end tuning signals
@@ -66,8 +336,57 @@ signals:
 
 private:
     // ==== conn (private)
+protected:
+    // Adopts pBerthLib as the library object of a connection whose thread is not running (the tool operations
+    // over a library object of the test's making); deleted with the connection or by the next adoption.
+    void setBerthLib(CBerthLib* pBerthLib);
+
+private:
+    void run() override;
+    // Steps of run(): the library object set up (false after its log line and sig_newLog), the worker started.
+    bool prepareBerthLib();
+    void startWorker();
+    void releaseBerthLibAndWorker();
+
+    CBerthLib* m_pBerthLib = nullptr;
+    CBerthWorker* m_pBerthWorker = nullptr;
+    SerialPort* m_pSerialPort;
+    QString m_sPortName;
+    bool m_bProductionMode;
+    Enum_DeviceType m_eDeviceType;
+    ToolParameters* m_pToolParameters = nullptr;
+    OMString m_sSavedToolParameters;
+    bool m_bRestartPending = false;
+    QByteArray m_baMainBootLoaderVersion;
+    QByteArray m_baDisplayBootLoaderVersion;
+    bool m_bToolParametersRead = false;
+    QString m_sNANDRelease;
+    QString m_sEEPROMRelease;
+    int m_iConnectionCheckCount = 0;
+    bool m_bConnectionInProgress = false;
+    mutable QMutex m_mutex;
     // ==== end conn (private)
     // ==== tuning (private)
+    // The texts of an operation's failure line by status: 1, 2 (no device), 4 (busy); any other status gets
+    // sOther followed by the number.
+    struct StatusTexts {
+        QString sError;
+        QString sNoDevice;
+        QString sBusy;
+        QString sOther;
+    };
+    static QString statusLine(int iStatus, const StatusTexts& texts);
+    // One data item read into a text (UTF-8 converted); the facade's status, 1 without a library object.
+    int readDeviceItem(Enum_DeviceParameterId id, QString& sValue);
+    bool readRelease(const char* sSignature, Enum_DeviceParameterId id, const QString& sOkText,
+                     const StatusTexts& texts, QString& sRelease);
+    bool checkRelease(const char* sSignature, const QString& sRelease, const QString& sReference,
+                      const QString& sOkText, const QString& sNokText);
+    // The result count of FormatNAND and sendResetToFactory: the confirmation value, or the count's status.
+    int readConfirmationValue(uint32_t& uiValue);
+    // Logs the status and progression of a long-running tool action after its read.
+    static void logProgress(const QByteArray& baShortName, RhpPositive uiStatus, RhpPositive uiProgression);
+    void discardWaitingSerialBytes();
     // ==== end tuning (private)
     // ==== status (private)
     // ==== end status (private)

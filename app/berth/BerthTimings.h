@@ -1,0 +1,52 @@
+// BerthTimings: every fixed wait of the docking-station link in one table (settle times, connection checks,
+// retries, boot waits and the delayed signals of the connection). The values are process-wide and start at the
+// link's defaults; tests shorten them (ScopedFast) and the defaults come back at the end of the scope.
+// Thread rule: thread-safe (atomics); a change is seen by the next wait.
+#pragma once
+
+#include <atomic>
+
+class BerthTimings {
+public:
+    // ---- connection thread
+    // From startConnection to sig_startedConnection.
+    static constexpr int defaultStartedConnectionDelayMs = 5000;
+    // UnregisterConnection(true) sleeps this long on its caller's thread.
+    static constexpr int defaultUnregisterWaitMs = 2000;
+    // A restart's tool-disconnected report registers the link again after this delay.
+    static constexpr int defaultRestartRegisterDelayMs = 2000;
+
+    static int startedConnectionDelayMs() { return s_startedConnectionDelayMs.load(); }
+    static void setStartedConnectionDelayMs(int ms) { s_startedConnectionDelayMs = ms; }
+    static int unregisterWaitMs() { return s_unregisterWaitMs.load(); }
+    static void setUnregisterWaitMs(int ms) { s_unregisterWaitMs = ms; }
+    static int restartRegisterDelayMs() { return s_restartRegisterDelayMs.load(); }
+    static void setRestartRegisterDelayMs(int ms) { s_restartRegisterDelayMs = ms; }
+
+    // ---- boot mode
+    // ExitBootMode sends the main board back to its application this long after the display board.
+    static constexpr int defaultExitBootModeMainBoardDelayMs = 4000;
+
+    static int exitBootModeMainBoardDelayMs() { return s_exitBootModeMainBoardDelayMs.load(); }
+    static void setExitBootModeMainBoardDelayMs(int ms) { s_exitBootModeMainBoardDelayMs = ms; }
+
+    // Every value back to its default.
+    static void reset();
+    // Every value set to ms.
+    static void setAll(int ms);
+
+    // For one scope every wait is cut to the given milliseconds; the defaults come back at its end.
+    class ScopedFast {
+    public:
+        explicit ScopedFast(int ms = 1);
+        ~ScopedFast();
+        ScopedFast(const ScopedFast&) = delete;
+        ScopedFast& operator=(const ScopedFast&) = delete;
+    };
+
+private:
+    static std::atomic<int> s_startedConnectionDelayMs;
+    static std::atomic<int> s_unregisterWaitMs;
+    static std::atomic<int> s_restartRegisterDelayMs;
+    static std::atomic<int> s_exitBootModeMainBoardDelayMs;
+};

@@ -6,9 +6,9 @@
 #include "berth/CBerthWorker.h"
 #include "berth/IBerthWarningPresenter.h"
 #include "berth/SerialPort.h"
+#include "paths/AppFolders.h"
 #include "toolparams/ToolParameters.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -76,6 +76,9 @@ CBerthConnection::~CBerthConnection()
         quit();
         wait();
     }
+    // Only an adopted library object is left here: the thread deletes its own.
+    delete m_pBerthLib;
+    m_pBerthLib = nullptr;
     // The thread never ran (or never took the port): the port is still ours.
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
@@ -95,7 +98,8 @@ IBerthWarningPresenter* CBerthConnection::warningPresenter()
 
 QString CBerthConnection::getSXmlBTFolder()
 {
-    const QString sLocal = QCoreApplication::applicationDirPath() + QStringLiteral("/tarn");
+    // The program's read-only folder (the built resources when it runs from the build tree).
+    const QString sLocal = AppFolders::resourceFolder() + QStringLiteral("/tarn");
     if (QFile::exists(sLocal))
         return sLocal;
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- file not found in current path: ") + sLocal);
@@ -105,6 +109,15 @@ QString CBerthConnection::getSXmlBTFolder()
     if (iCut >= 0)
         sMonitor.truncate(iCut);
     return sMonitor + QStringLiteral("/tarn");
+}
+
+void CBerthConnection::setBerthLib(CBerthLib* pBerthLib)
+{
+    if (isRunning())
+        return;
+    if (pBerthLib != m_pBerthLib)
+        delete m_pBerthLib;
+    m_pBerthLib = pBerthLib;
 }
 
 bool CBerthConnection::isConnectionInProgress() const

@@ -66,7 +66,7 @@ public:
     static void setWarningPresenter(IBerthWarningPresenter* pPresenter);
     static IBerthWarningPresenter* warningPresenter();
 
-    // The device description folder: "tarn" beside the program, else "tarn" beside the monitor program that the
+    // The device description folder: "tarn" in the program's read-only folder, else "tarn" beside the monitor program that the
     // launcher's key store names ("KelvoMonitor_path", either separator), else "/tarn".
     static QString getSXmlBTFolder();
 
@@ -279,6 +279,12 @@ signals:
 
 private:
     // ==== conn (private)
+protected:
+    // Adopts pBerthLib as the library object of a connection whose thread is not running (the tool operations
+    // over a library object of the test's making); deleted with the connection or by the next adoption.
+    void setBerthLib(CBerthLib* pBerthLib);
+
+private:
     void run() override;
     // Steps of run(): the library object set up (false after its log line and sig_newLog), the worker started.
     bool prepareBerthLib();

@@ -7,7 +7,12 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
+#include "BTRecordBytes.h"
+#include "BTSoundRecords.h"
+
 #include "results/Result.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "serialization/UniqueIdentifier.h"
 
 #include <QElapsedTimer>
@@ -241,6 +246,67 @@ TEST_F(ConnectionResultsTest, WithoutALibraryObjectEveryOperationAnswersAFailure
     EXPECT_EQ(itsConnection.deletePset(2), DEVICE_RW_FAILED);
     EXPECT_EQ(itsConnection.flushAllResults(), DEVICE_RW_FAILED);
     EXPECT_EQ(itsConnection.ReadResultCorrupted(2), DEVICE_RW_FAILED);
+}
+
+// A record of even length (the session reads whole words), made from the first seed that gives one.
+std::vector<uint8_t> evenResultRecord(int version, uint32_t seed, uint16_t type, uint32_t steps)
+{
+    for (uint32_t attempt = 0; attempt < 64; ++attempt) {
+        const RhpBinary record = BTSoundRecords::result(version, seed + attempt, type, steps);
+        if (record.getLength() > 0 && record.getLength() % 2 == 0)
+            return BTRecordBytes::bytesOf(record);
+    }
+    return {};
+}
+
+class ConnectionResultsStationTest : public berthtest::BatteryToolStationTestBase {
+protected:
+    void SetUp() override
+    {
+        BatteryToolStationTestBase::SetUp();
+        if (ISerializerFactory::GetInstance() == nullptr) {
+            static SerializerFactory serializers;
+        }
+    }
+};
+
+// The connection as the transfer sees it (its own operations, whatever the fixture's class answers for them).
+TEST_F(ConnectionResultsStationTest, ToolsOfSeveralVersionsGiveTheirResultsInMaintenanceModeAndACorruptedOneIsFlagged)
+{
+    for (const int version : {41, 45, 57, 62}) {
+        SCOPED_TRACE(version);
+        berthtest::BerthConnectionStation station(version);
+        ASSERT_TRUE(station.ready());
+        // A tightening, a loosening, a tightening; then a tightening without steps, which the tool's reader flags
+        // as corrupted.
+        const std::vector<std::pair<uint16_t, uint32_t>> kinds = {{1, 3}, {2, 0}, {1, 5}, {1, 0}};
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const std::vector<uint8_t> record = evenResultRecord(version, 40 + 7 * i, kinds[i].first, kinds[i].second);
+            ASSERT_FALSE(record.empty()) << i;
+            station.tool().addResult(record);
+        }
+        CBerthConnection& connection = station.start();
+        ASSERT_TRUE(station.waitForToolConnected());
+        // The interface version read that a connected tool gets first, which picks the version's codecs.
+        OMString sMainApi;
+        OMString sOptionalApi;
+        ASSERT_EQ(connection.berthLib()->sendReadAPIVersion(sMainApi, sOptionalApi), 0);
+
+        ASSERT_EQ(connection.CBerthConnection::enterMaintenanceMode(), DEVICE_RW_OK);
+        for (int offset = 0; offset < 3; ++offset) {
+            Result result;
+            EXPECT_EQ(connection.CBerthConnection::readResult(offset, result), DEVICE_RW_OK) << offset;
+        }
+        Result corrupted;
+        EXPECT_EQ(connection.CBerthConnection::readResult(3, corrupted), CBerthConnection::DEVICE_RW_RESULT_CORRUPTED);
+        // Past the stored results the read fails, and the next good one reads again.
+        Result beyond;
+        EXPECT_NE(connection.CBerthConnection::readResult(4, beyond), DEVICE_RW_OK);
+        Result again;
+        EXPECT_EQ(connection.CBerthConnection::readResult(2, again), DEVICE_RW_OK);
+        EXPECT_EQ(connection.CBerthConnection::exitMaintenanceMode(0), DEVICE_RW_OK);
+        station.stop();
+    }
 }
 
 } // namespace connectionresultstest

@@ -1176,15 +1176,7 @@ Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiCount)
     RhpPositive uiNbCurveNOK = 0;
     RhpBoolean bCurveByType = false;
     RhpPositive uiNbTotalResult = 0;
-    return hookGetResultCount(uiCount, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
-}
-
-Enum_DeviceRwResult CBerthConnection::hookGetResultCount(RhpPositive& /*uiNbResult*/, RhpPositive& /*uiNbCurveOk*/,
-                                                         RhpPositive& /*uiNbCurveNOK*/, RhpBoolean& /*bCurveByType*/,
-                                                         RhpPositive& /*uiNbTotalResult*/)
-{
-    // switched to getResultCount at merge
-    return DEVICE_RW_FAILED;
+    return getResultCount(uiCount, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
 }
 
 Enum_DeviceRwResult CBerthConnection::readResult(int iOffset, Result& result)

@@ -444,10 +444,6 @@ private:
     // ==== status (private)
     // ==== end status (private)
     // ==== results (private)
-    // The five counters of the tool's stored results.
-    virtual Enum_DeviceRwResult hookGetResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk,
-                                                   RhpPositive& uiNbCurveNOK, RhpBoolean& bCurveByType,
-                                                   RhpPositive& uiNbTotalResult);
     // ==== end results (private)
     // ==== display (private)
     // ==== end display (private)

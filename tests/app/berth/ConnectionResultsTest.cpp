@@ -83,15 +83,12 @@ public:
     int deleteStatus = 0;
 };
 
-// The connection with the one transfer operation that belongs to another group of operations answered as a
-// failure.
 class ResultsConnection : public CBerthConnection {
 public:
     ResultsConnection()
         : CBerthConnection(nullptr, QStringLiteral("/dev/null"), false, nullptr, static_cast<Enum_DeviceType>(0x8001))
     {
     }
-    Enum_DeviceRwResult getBatteryLevel(RhpPositive&) override { return DEVICE_RW_FAILED; }
     ScriptedLib& adoptScriptedLib()
     {
         auto* pLib = new ScriptedLib;
@@ -180,6 +177,14 @@ TEST_F(ConnectionResultsTest, AResultReadLogsTheCountersFirstAndAnswersTheReadsS
     lib.readStatus = 9;
     EXPECT_EQ(itsConnection.readResult(7, result), 9);
     EXPECT_EQ(lib.calls, (std::vector<std::string>{"count", "read 7 flag 0"}));
+
+    // The transfer's count is the first of the tool's counters.
+    RhpPositive uiCount = 0;
+    lib.countStatus = 0;
+    EXPECT_EQ(itsConnection.getResultCount(uiCount), DEVICE_RW_OK);
+    EXPECT_EQ(uiCount, 7u);
+    lib.countStatus = 4;
+    EXPECT_EQ(itsConnection.getResultCount(uiCount), DEVICE_RW_BUSY);
 }
 
 TEST_F(ConnectionResultsTest, ARecordTheToolFlagsCorruptedIsNeverAnsweredAsAGoodResult)
@@ -270,7 +275,6 @@ protected:
     }
 };
 
-// The connection as the transfer sees it (its own operations, whatever the fixture's class answers for them).
 TEST_F(ConnectionResultsStationTest, ToolsOfSeveralVersionsGiveTheirResultsInMaintenanceModeAndACorruptedOneIsFlagged)
 {
     for (const int version : {41, 45, 57, 62}) {
@@ -292,19 +296,19 @@ TEST_F(ConnectionResultsStationTest, ToolsOfSeveralVersionsGiveTheirResultsInMai
         OMString sOptionalApi;
         ASSERT_EQ(connection.berthLib()->sendReadAPIVersion(sMainApi, sOptionalApi), 0);
 
-        ASSERT_EQ(connection.CBerthConnection::enterMaintenanceMode(), DEVICE_RW_OK);
+        ASSERT_EQ(connection.enterMaintenanceMode(), DEVICE_RW_OK);
         for (int offset = 0; offset < 3; ++offset) {
             Result result;
-            EXPECT_EQ(connection.CBerthConnection::readResult(offset, result), DEVICE_RW_OK) << offset;
+            EXPECT_EQ(connection.readResult(offset, result), DEVICE_RW_OK) << offset;
         }
         Result corrupted;
-        EXPECT_EQ(connection.CBerthConnection::readResult(3, corrupted), CBerthConnection::DEVICE_RW_RESULT_CORRUPTED);
+        EXPECT_EQ(connection.readResult(3, corrupted), CBerthConnection::DEVICE_RW_RESULT_CORRUPTED);
         // Past the stored results the read fails, and the next good one reads again.
         Result beyond;
-        EXPECT_NE(connection.CBerthConnection::readResult(4, beyond), DEVICE_RW_OK);
+        EXPECT_NE(connection.readResult(4, beyond), DEVICE_RW_OK);
         Result again;
-        EXPECT_EQ(connection.CBerthConnection::readResult(2, again), DEVICE_RW_OK);
-        EXPECT_EQ(connection.CBerthConnection::exitMaintenanceMode(0), DEVICE_RW_OK);
+        EXPECT_EQ(connection.readResult(2, again), DEVICE_RW_OK);
+        EXPECT_EQ(connection.exitMaintenanceMode(0), DEVICE_RW_OK);
         station.stop();
     }
 }

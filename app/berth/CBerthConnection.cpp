@@ -31,6 +31,9 @@
 // ==== status includes
 // ==== end status includes
 // ==== results includes
+#include "results/Result.h"
+
+#include <QThread>
 // ==== end results includes
 // ==== display includes
 // ==== end display includes
@@ -1070,6 +1073,253 @@ Enum_DeviceRwResult CBerthConnection::ToolOutputsControl(int iValue)
 // ==== end status
 
 // ==== results ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kBerthResultsUnit = "BerthConnection";
+
+// The lines of most operations here: the short name alone, " ok", or " error: " and the status.
+CBerthConnection::OperationTexts plainTexts(Loggable::Level eErrorLevel = Loggable::DEBUG1)
+{
+    CBerthConnection::OperationTexts texts;
+    texts.sOpening = QStringLiteral("");
+    texts.sOk = QStringLiteral(" ok");
+    texts.sError = QStringLiteral(" error:");
+    texts.eErrorLevel = eErrorLevel;
+    return texts;
+}
+
+} // namespace
+
+Enum_DeviceRwResult CBerthConnection::ReadResult(Result& result, RhpPositive index, bool bLogCounts)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+        if (index > kMaxResultIndex) {
+            // The tool would read the index modulo 65536: another record than the one asked for.
+            logOperationLine(Loggable::WARNING, baName,
+                             QStringLiteral(" index out of the tool's range: ") + QString::number(index));
+            return static_cast<int>(DEVICE_RW_FAILED);
+        }
+        if (bLogCounts) {
+            uint32_t uiNbResult = 0;
+            uint32_t uiNbCurveOK = 0;
+            uint32_t uiNbCurveKO = 0;
+            bool bCurveByType = false;
+            uint32_t uiNbTotalResult = 0;
+            // A failed count does not stop the read: the counters are logged as they are.
+            lib.sendGetResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType, uiNbTotalResult);
+            logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" uiNbResult =: ") + QString::number(uiNbResult));
+            logOperationLine(Loggable::DEBUG1, baName,
+                             QStringLiteral(" uiNbCurveOK =: ") + QString::number(uiNbCurveOK));
+            logOperationLine(Loggable::DEBUG1, baName,
+                             QStringLiteral(" uiNbCurveKO =: ") + QString::number(uiNbCurveKO));
+            logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" bCurveByType =: ") + trueFalse(bCurveByType));
+            logOperationLine(Loggable::DEBUG1, baName,
+                             QStringLiteral(" uiNbTotalResult =: ") + QString::number(uiNbTotalResult));
+        }
+        uint32_t uiCorrupted = 0;
+        const int iStatus = lib.sendReadResult(result, uiCorrupted, index);
+        if (iStatus == 0 && uiCorrupted != 0) {
+            // Decoded all the same: it must not pass for a good result.
+            logOperationLine(Loggable::WARNING, baName,
+                             QStringLiteral(" corrupted result at index: ") + QString::number(index));
+            return static_cast<int>(DEVICE_RW_RESULT_CORRUPTED);
+        }
+        return iStatus;
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::enterMaintenanceMode(const OMList<Enum_BTMaintenanceService>& aServices)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    for (const Enum_BTMaintenanceService eService : aServices)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" aServices: ") + QString::number(eService));
+    OperationTexts texts = plainTexts();
+    texts.sOpening = QString();
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
+        // false: the plain entry, without the live-result subscription.
+        return lib.enterMaintenanceMode(aServices, false);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::enterMaintenanceMode()
+{
+    return enterMaintenanceMode(OMList<Enum_BTMaintenanceService>{
+        Enum_BT_MAINTENANCE_NO_START_TRIGGER, Enum_BT_MAINTENANCE_NO_FRONT_TRIGGER,
+        Enum_BT_MAINTENANCE_NO_FUNCTION_TRIGGER, Enum_BT_MAINTENANCE_NO_REVERSE_BUTTON,
+        Enum_BT_MAINTENANCE_NO_ACTION_BUTTONS, Enum_BT_MAINTENANCE_EXIT_AT_DISCONNECTION,
+        Enum_BT_MAINTENANCE_NO_SLEEP_MODE});
+}
+
+Enum_DeviceRwResult CBerthConnection::exitMaintenanceMode(int iDelayMs)
+{
+    if (!m_pBerthLib) {
+        APP_CRITICAL(kBerthResultsUnit,
+                     QStringLiteral("BerthLib issue: couldn't call to exitMaintenanceMode. m_pBerthLib is NULL."));
+        APP_WARNING(kBerthResultsUnit, QStringLiteral(" error: ") + QString::number(DEVICE_RW_FAILED));
+        return DEVICE_RW_FAILED;
+    }
+    OperationTexts texts = plainTexts(Loggable::WARNING);
+    texts.sOpening = QString();
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, texts, [](CBerthLib& lib) { return lib.exitMaintenanceMode(); });
+    // The tool settles after leaving maintenance mode; a failed exit does not wait.
+    if (eResult == DEVICE_RW_OK && iDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(iDelayMs));
+    return eResult;
+}
+
+Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiCount)
+{
+    RhpPositive uiNbCurveOk = 0;
+    RhpPositive uiNbCurveNOK = 0;
+    RhpBoolean bCurveByType = false;
+    RhpPositive uiNbTotalResult = 0;
+    return getResultCount(uiCount, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
+}
+
+Enum_DeviceRwResult CBerthConnection::readResult(int iOffset, Result& result)
+{
+    if (iOffset < 0) {
+        APP_WARNING(kBerthResultsUnit, QStringLiteral(" negative offset: ") + QString::number(iOffset));
+        return DEVICE_RW_FAILED;
+    }
+    return ReadResult(result, static_cast<RhpPositive>(iOffset), true);
+}
+
+Enum_BTPsetSelectRwResult CBerthConnection::sendSelectPsetInMaintenanceMode(RhpPositive psetId)
+{
+    return runOperation<Enum_BTPsetSelectRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+        return lib.sendSelectPsetInMaintenanceMode(psetId);
+    });
+}
+
+Enum_BTPsetSelectRwResult CBerthConnection::sendSelectPsetInCalibrationMode(RhpPositive psetId)
+{
+    return runOperation<Enum_BTPsetSelectRwResult>(
+        __PRETTY_FUNCTION__, plainTexts(Loggable::CRITICAL),
+        [&](CBerthLib& lib) { return lib.sendSelectPsetInCalibrationMode(psetId); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendPSet(Cycle& cycle, RunReverseParam& runReverse, ToolParameters& params,
+                                               RemovableAccessoryForBT& accessory)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+        return lib.sendPSet(&cycle, &runReverse, &params, &accessory);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendPSetForLunetAdvanced(Cycle& cycle, RunReverseParam& runReverse,
+                                                               ToolParameters& params,
+                                                               RemovableAccessoryForBT& accessory,
+                                                               CheckReport& report)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+        return lib.sendPSetForLunetAdvanced(&cycle, &runReverse, &params, &accessory, &report);
+    });
+}
+
+namespace {
+
+// The lines of the two program reads: the program number on the opening and the error line.
+template <typename Call>
+Enum_DeviceRwResult readProgram(CBerthConnection& connection, const char* sSignature, RhpPositive programId,
+                                Call call)
+{
+    const QByteArray baName = CBerthConnection::shortName(sSignature);
+    CBerthConnection::OperationTexts texts;
+    texts.sOpening = QStringLiteral("() cycle= ") + QString::number(programId);
+    texts.sOk = QStringLiteral(" ok");
+    return connection.runOperation<Enum_DeviceRwResult>(sSignature, texts, [&](CBerthLib& lib) {
+        const int iStatus = call(lib);
+        if (iStatus != 0)
+            CBerthConnection::logOperationLine(Loggable::DEBUG1, baName,
+                                               QStringLiteral(" error= ") + QString::number(iStatus) +
+                                                   QStringLiteral(" cycle= ") + QString::number(programId));
+        return iStatus;
+    });
+}
+
+} // namespace
+
+Enum_DeviceRwResult CBerthConnection::readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle)
+{
+    return readProgram(*this, __PRETTY_FUNCTION__, programId,
+                       [&](CBerthLib& lib) { return lib.readPSetFromLunetAdvanced(programId, cycle); });
+}
+
+Enum_DeviceRwResult CBerthConnection::readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle,
+                                                                ToolParameters& params, RunReverseParam*& runReverse)
+{
+    return readProgram(*this, __PRETTY_FUNCTION__, programId, [&](CBerthLib& lib) {
+        return lib.readPSetFromLunetAdvanced(programId, cycle, params, runReverse);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::deleteLocalProgram(RhpPositive programId)
+{
+    // A successful delete gives the tool's local program list a new identifier (the library does it).
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+        return lib.sendDeleteLocalProgram(programId);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::deletePset(RhpPositive psetId)
+{
+    OperationTexts texts = plainTexts(Loggable::CRITICAL);
+    texts.sOpening = QString();
+    texts.sOk = QStringLiteral("() ok - id: ") + QString::number(psetId);
+    // The PSet itself, not the local program of the same number.
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts,
+                                             [&](CBerthLib& lib) { return lib.sendDeletePSet(psetId); });
+}
+
+Enum_DeviceRwResult CBerthConnection::readLocalProgramListGUID(UniqueIdentifier& guid)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+                                             [&](CBerthLib& lib) { return lib.readLocalProgramListGUID(guid); });
+}
+
+Enum_DeviceRwResult CBerthConnection::readTUParameter(TUConfig& config)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+                                             [&](CBerthLib& lib) { return lib.readTUParameter(config); });
+}
+
+Enum_DeviceRwResult CBerthConnection::readTUParameterForLunetAdvanced(TUConfig& config)
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) { return lib.readTUParameterForLunetAdvanced(config); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendTUParameter(TUConfig& config)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+                                             [&](CBerthLib& lib) { return lib.sendTUParameter(&config); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendTUParameterForLunetAdvanced(TUConfig& config)
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) { return lib.sendTUParameterForLunetAdvanced(&config); });
+}
+
+Enum_DeviceRwResult CBerthConnection::flushAllResults()
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+                                             [](CBerthLib& lib) { return lib.sendFlushAllResult(); });
+}
+
+int CBerthConnection::ReadResultCorrupted(uint32_t uiResultNumber)
+{
+    return m_pBerthLib ? m_pBerthLib->sendReadResultCorrupted(uiResultNumber) : DEVICE_RW_FAILED;
+}
+
+int CBerthConnection::ReadPSetListForCalibration(PSetBTForCalibrationList& list)
+{
+    return m_pBerthLib ? m_pBerthLib->sendReadPSetListForCalibration(list) : DEVICE_RW_FAILED;
+}
 
 // ==== end results
 

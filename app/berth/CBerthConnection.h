@@ -48,6 +48,18 @@ using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressTy
 // ==== status includes
 // ==== end status includes
 // ==== results includes
+#include "berth/Enum_BTPsetSelectRwResult.h"
+#include "framework/OMList.h"
+#include "tumgr/Enum_BTMaintenanceService.h"
+
+class CheckReport;
+class Cycle;
+class PSetBTForCalibrationList;
+class RemovableAccessoryForBT;
+class Result;
+class RunReverseParam;
+class TUConfig;
+class UniqueIdentifier;
 // ==== end results includes
 // ==== display includes
 // ==== end display includes
@@ -265,6 +277,47 @@ public:
     // ==== end status
 
     // ==== results: result reads, maintenance mode, program operations
+    // A stored record that the tool flags as corrupted: ReadResult answers this instead of success, and the
+    // result must not be kept.
+    static constexpr Enum_DeviceRwResult DEVICE_RW_RESULT_CORRUPTED = static_cast<Enum_DeviceRwResult>(13);
+    // The highest stored-result index the tool can address (its indexes have 16 bits).
+    static constexpr RhpPositive kMaxResultIndex = 0xFFFF;
+
+    // The stored result at index (0 the oldest); with bLogCounts the tool's counters are read and logged first,
+    // whatever that read answers. An index above kMaxResultIndex is refused with 1, nothing read.
+    Enum_DeviceRwResult ReadResult(Result& result, RhpPositive index, bool bLogCounts);
+    Enum_DeviceRwResult enterMaintenanceMode(const OMList<Enum_BTMaintenanceService>& aServices);
+    // The services of the result transfer: no start, front or function trigger, no reverse or action buttons,
+    // maintenance left at the tool's disconnection, no sleep mode.
+    Enum_DeviceRwResult enterMaintenanceMode() override;
+    // After a successful exit, sleeps iDelayMs on the calling thread (when above 0).
+    Enum_DeviceRwResult exitMaintenanceMode(int iDelayMs) override;
+    // The number of stored results; the curve counters are read and dropped.
+    Enum_DeviceRwResult getResultCount(RhpPositive& uiCount) override;
+    // ReadResult(result, iOffset, true); a negative offset is refused with 1.
+    Enum_DeviceRwResult readResult(int iOffset, Result& result) override;
+
+    Enum_BTPsetSelectRwResult sendSelectPsetInMaintenanceMode(RhpPositive psetId);
+    Enum_BTPsetSelectRwResult sendSelectPsetInCalibrationMode(RhpPositive psetId);
+    Enum_DeviceRwResult sendPSet(Cycle& cycle, RunReverseParam& runReverse, ToolParameters& params,
+                                 RemovableAccessoryForBT& accessory);
+    Enum_DeviceRwResult sendPSetForLunetAdvanced(Cycle& cycle, RunReverseParam& runReverse, ToolParameters& params,
+                                                 RemovableAccessoryForBT& accessory, CheckReport& report);
+    // On success the caller owns the new program in cycle; on failure cycle stays as the library left it.
+    Enum_DeviceRwResult readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle);
+    Enum_DeviceRwResult readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle, ToolParameters& params,
+                                                  RunReverseParam*& runReverse);
+    Enum_DeviceRwResult deleteLocalProgram(RhpPositive programId);
+    Enum_DeviceRwResult deletePset(RhpPositive psetId);
+    Enum_DeviceRwResult readLocalProgramListGUID(UniqueIdentifier& guid);
+    Enum_DeviceRwResult readTUParameter(TUConfig& config);
+    Enum_DeviceRwResult readTUParameterForLunetAdvanced(TUConfig& config);
+    Enum_DeviceRwResult sendTUParameter(TUConfig& config);
+    Enum_DeviceRwResult sendTUParameterForLunetAdvanced(TUConfig& config);
+    Enum_DeviceRwResult flushAllResults();
+    // Plain forwards, without log lines; 1 without a library object.
+    int ReadResultCorrupted(uint32_t uiResultNumber);
+    int ReadPSetListForCalibration(PSetBTForCalibrationList& list);
     // ==== end results
 
     // ==== display: display, remote control, tuning diagnostics, device parameters; boot loader, boot mode, link settings

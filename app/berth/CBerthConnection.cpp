@@ -20,6 +20,7 @@
 // ==== tuning includes
 #include "berth/BerthTimings.h"
 #include "berth/CBerthLib.h"
+#include "berth/CBerthSerialPortThread.h"
 #include "berth/SerialPort.h"
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolParameters.h"
@@ -817,11 +818,17 @@ void CBerthConnection::discardWaitingSerialBytes()
     SerialPort* pPort = m_pSerialPort;
     if (!pPort)
         return;
-    // The port belongs to its serial thread: the bytes are read and dropped there.
-    QThread* pPortThread = pPort->thread();
-    if (pPortThread == QThread::currentThread())
+    CBerthSerialPortThread* pSerialThread = getSerialPortThread();
+    if (!pSerialThread) {
+        // Not handed on to a serial thread yet: only its own thread may read it.
+        if (pPort->thread() == QThread::currentThread())
+            pPort->readAll();
+        return;
+    }
+    // The serial thread owns the port: the bytes are read and dropped there, while it runs.
+    if (QThread::currentThread() == pSerialThread)
         pPort->readAll();
-    else if (pPortThread && pPortThread->isRunning())
+    else if (pSerialThread->isRunning())
         QMetaObject::invokeMethod(pPort, [pPort]() { pPort->readAll(); }, Qt::BlockingQueuedConnection);
 }
 

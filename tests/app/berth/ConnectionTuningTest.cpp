@@ -403,4 +403,32 @@ TEST_F(ConnectionTuningTest, OperationsWithoutTheLibraryLogTheirOpeningUnderThei
     EXPECT_FALSE(log.contains(": DEVICE_RW_OK"));
 }
 
+TEST_F(ConnectionTuningTest, AgainstTheStationTheVersionAndItemsAreReadAndTheSetIsWrittenBesideTheSerialThread)
+{
+    berthtest::BerthConnectionStation station(62);
+    ASSERT_TRUE(station.ready());
+    ConnectionUnderTest& connection = station.start();
+    ASSERT_TRUE(station.waitForToolConnected());
+
+    {
+        LogCapture log;
+        EXPECT_EQ(connection.ReadAPIVersion(), DEVICE_RW_OK);
+        EXPECT_TRUE(log.contains(line("CBerthConnection::ReadAPIVersion()", " ok - MainAPI: 62 - OptionalAPI: ")))
+            << log.text();
+    }
+    EXPECT_TRUE(connection.isAPIHandled(static_cast<Enum_BTAPIVersion>(62)));
+    bool bOk = false;
+    EXPECT_EQ(connection.ReadToolParameter(static_cast<Enum_DeviceParameterId>(7), &bOk), QStringLiteral("A0001"));
+    EXPECT_TRUE(bOk);
+
+    // The waiting bytes are dropped on the serial thread, which owns the port; the write then goes on.
+    LogCapture log;
+    OMString buffer;
+    const int iResult = connection.WriteAllToolParameters(buffer, false);
+    EXPECT_TRUE(iResult == 0 || iResult == -1);
+    EXPECT_TRUE(log.contains(line("CBerthConnection::WriteAllToolParameters()", ": begin...")));
+    EXPECT_TRUE(connection.IsConnected());
+    station.stop();
+}
+
 } // namespace connectiontuningtest

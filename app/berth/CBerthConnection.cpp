@@ -20,6 +20,7 @@
 // ==== tuning includes
 #include "berth/BerthTimings.h"
 #include "berth/CBerthLib.h"
+#include "berth/CBerthSerialPortThread.h"
 #include "berth/SerialPort.h"
 #include "toolparams/ToolIdentification.h"
 #include "toolparams/ToolParameters.h"
@@ -405,6 +406,12 @@ CBerthConnection::OperationTexts operationTexts(const QString& sOpening, const Q
     return texts;
 }
 
+// The texts of the protection, tuning and progress operations after their opening text.
+CBerthConnection::OperationTexts deviceRwTexts(const QString& sOpening)
+{
+    return operationTexts(sOpening, QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :"));
+}
+
 QString remoteControlModeName(Enum_BTRemoteControlMode eMode)
 {
     switch (eMode) {
@@ -444,11 +451,19 @@ QString CBerthConnection::statusLine(int iStatus, const StatusTexts& texts)
     }
 }
 
-void CBerthConnection::logProgress(const QByteArray& baShortName, RhpPositive uiStatus, RhpPositive uiProgression)
+template <typename Call>
+Enum_DeviceRwResult CBerthConnection::readProgress(const char* sSignature, RhpPositive& uiStatus,
+                                                   RhpPositive& uiProgression, Call call)
 {
-    logOperationLine(Loggable::DEBUG1, baShortName, QStringLiteral(": uiStatus :") + QString::number(uiStatus));
-    logOperationLine(Loggable::DEBUG1, baShortName,
-                     QStringLiteral(": uiProgression :") + QString::number(uiProgression));
+    const Enum_DeviceRwResult eResult =
+        runOperation<Enum_DeviceRwResult>(sSignature, deviceRwTexts(QStringLiteral("- begin")), call);
+    if (m_pBerthLib) {
+        const QByteArray baName = shortName(sSignature);
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": uiStatus :") + QString::number(uiStatus));
+        logOperationLine(Loggable::DEBUG1, baName,
+                         QStringLiteral(": uiProgression :") + QString::number(uiProgression));
+    }
+    return eResult;
 }
 
 // ---- Boot mode and firmware
@@ -780,13 +795,8 @@ Enum_DeviceRwResult CBerthConnection::sendResetToFactory()
 
 Enum_DeviceRwResult CBerthConnection::getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
 {
-    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
-        __PRETTY_FUNCTION__,
-        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
-        [&](CBerthLib& lib) { return lib.getResetFactoryStatus(uiStatus, uiProgression); });
-    if (m_pBerthLib)
-        logProgress(shortName(__PRETTY_FUNCTION__), uiStatus, uiProgression);
-    return eResult;
+    return readProgress(__PRETTY_FUNCTION__, uiStatus, uiProgression,
+                        [&](CBerthLib& lib) { return lib.getResetFactoryStatus(uiStatus, uiProgression); });
 }
 
 // ---- Data items and the parameter set
@@ -820,11 +830,17 @@ void CBerthConnection::discardWaitingSerialBytes()
     SerialPort* pPort = m_pSerialPort;
     if (!pPort)
         return;
-    // The port belongs to its serial thread: the bytes are read and dropped there.
-    QThread* pPortThread = pPort->thread();
-    if (pPortThread == QThread::currentThread())
+    CBerthSerialPortThread* pSerialThread = getSerialPortThread();
+    if (!pSerialThread) {
+        // Not handed on to a serial thread yet: only its own thread may read it.
+        if (pPort->thread() == QThread::currentThread())
+            pPort->readAll();
+        return;
+    }
+    // The serial thread owns the port: the bytes are read and dropped there, while it runs.
+    if (QThread::currentThread() == pSerialThread)
         pPort->readAll();
-    else if (pPortThread && pPortThread->isRunning())
+    else if (pSerialThread->isRunning())
         QMetaObject::invokeMethod(pPort, [pPort]() { pPort->readAll(); }, Qt::BlockingQueuedConnection);
 }
 
@@ -884,55 +900,41 @@ QString CBerthConnection::GetToolModel()
 int CBerthConnection::SetToolProtection()
 {
     return runOperation<int>(__PRETTY_FUNCTION__,
-                             operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
-                                            QStringLiteral(": error :")),
+                             deviceRwTexts(QStringLiteral(": begin")),
                              [](CBerthLib& lib) { return lib.sendSetToolProtection(); });
 }
 
 bool CBerthConnection::CheckToolProtection()
 {
     return runOperation<bool>(__PRETTY_FUNCTION__,
-                              operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
-                                             QStringLiteral(": error :")),
+                              deviceRwTexts(QStringLiteral(": begin")),
                               [](CBerthLib& lib) { return lib.sendCheckToolProtection(); });
 }
 
 int CBerthConnection::RunMotorTuning(bool bStart)
 {
     return runOperation<int>(__PRETTY_FUNCTION__,
-                             operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
-                                            QStringLiteral(": error :")),
+                             deviceRwTexts(QStringLiteral(": begin")),
                              [&](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(bStart); });
 }
 
 int CBerthConnection::StopMotorTuning()
 {
     return runOperation<int>(__PRETTY_FUNCTION__,
-                             operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
-                                            QStringLiteral(": error :")),
+                             deviceRwTexts(QStringLiteral(": begin")),
                              [](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(false); });
 }
 
 Enum_DeviceRwResult CBerthConnection::getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
 {
-    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
-        __PRETTY_FUNCTION__,
-        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
-        [&](CBerthLib& lib) { return lib.getTuningStatus(uiStatus, uiProgression); });
-    if (m_pBerthLib)
-        logProgress(shortName(__PRETTY_FUNCTION__), uiStatus, uiProgression);
-    return eResult;
+    return readProgress(__PRETTY_FUNCTION__, uiStatus, uiProgression,
+                        [&](CBerthLib& lib) { return lib.getTuningStatus(uiStatus, uiProgression); });
 }
 
 Enum_DeviceRwResult CBerthConnection::getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
 {
-    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
-        __PRETTY_FUNCTION__,
-        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
-        [&](CBerthLib& lib) { return lib.getGyroCalibrationStatus(uiStatus, uiProgression); });
-    if (m_pBerthLib)
-        logProgress(shortName(__PRETTY_FUNCTION__), uiStatus, uiProgression);
-    return eResult;
+    return readProgress(__PRETTY_FUNCTION__, uiStatus, uiProgression,
+                        [&](CBerthLib& lib) { return lib.getGyroCalibrationStatus(uiStatus, uiProgression); });
 }
 
 int CBerthConnection::SetTorqueCalibration()
@@ -961,7 +963,7 @@ Enum_DeviceRwResult CBerthConnection::sendGetBatteryInfos(Enum_BTBatteryType& eB
     uint32_t uiFourth = 0;
     const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
         __PRETTY_FUNCTION__,
-        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
+        deviceRwTexts(QStringLiteral("- begin")),
         [&](CBerthLib& lib) { return lib.sendGetBatteryInfos(uiType, uiVersion, uiThird, uiFourth); });
     if (!m_pBerthLib)
         return eResult;

@@ -437,8 +437,10 @@ private:
                       const QString& sOkText, const QString& sNokText);
     // The result count of FormatNAND and sendResetToFactory: the confirmation value, or the count's status.
     int readConfirmationValue(uint32_t& uiValue);
-    // Logs the status and progression of a long-running tool action after its read.
-    static void logProgress(const QByteArray& baShortName, RhpPositive uiStatus, RhpPositive uiProgression);
+    // The status and progression read of a long-running tool action, both logged after the read.
+    template <typename Call>
+    Enum_DeviceRwResult readProgress(const char* sSignature, RhpPositive& uiStatus, RhpPositive& uiProgression,
+                                     Call call);
     void discardWaitingSerialBytes();
     // ==== end tuning (private)
     // ==== status (private)

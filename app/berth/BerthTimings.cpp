@@ -3,12 +3,16 @@
 std::atomic<int> BerthTimings::s_startedConnectionDelayMs{defaultStartedConnectionDelayMs};
 std::atomic<int> BerthTimings::s_unregisterWaitMs{defaultUnregisterWaitMs};
 std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDelayMs};
+std::atomic<int> BerthTimings::s_connectionCheckFirstMs{defaultConnectionCheckFirstMs};
+std::atomic<int> BerthTimings::s_connectionCheckRepeatMs{defaultConnectionCheckRepeatMs};
 
 void BerthTimings::reset()
 {
     s_startedConnectionDelayMs = defaultStartedConnectionDelayMs;
     s_unregisterWaitMs = defaultUnregisterWaitMs;
     s_restartRegisterDelayMs = defaultRestartRegisterDelayMs;
+    s_connectionCheckFirstMs = defaultConnectionCheckFirstMs;
+    s_connectionCheckRepeatMs = defaultConnectionCheckRepeatMs;
 }
 
 void BerthTimings::setAll(int ms)
@@ -16,6 +20,8 @@ void BerthTimings::setAll(int ms)
     s_startedConnectionDelayMs = ms;
     s_unregisterWaitMs = ms;
     s_restartRegisterDelayMs = ms;
+    s_connectionCheckFirstMs = ms;
+    s_connectionCheckRepeatMs = ms;
 }
 
 BerthTimings::ScopedFast::ScopedFast(int ms)

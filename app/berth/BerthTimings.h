@@ -23,6 +23,17 @@ public:
     static int restartRegisterDelayMs() { return s_restartRegisterDelayMs.load(); }
     static void setRestartRegisterDelayMs(int ms) { s_restartRegisterDelayMs = ms; }
 
+    // ---- connection check after a restart
+    // From the restart to the first check.
+    static constexpr int defaultConnectionCheckFirstMs = 2500;
+    // Between two checks that found no tool.
+    static constexpr int defaultConnectionCheckRepeatMs = 1000;
+
+    static int connectionCheckFirstMs() { return s_connectionCheckFirstMs.load(); }
+    static void setConnectionCheckFirstMs(int ms) { s_connectionCheckFirstMs = ms; }
+    static int connectionCheckRepeatMs() { return s_connectionCheckRepeatMs.load(); }
+    static void setConnectionCheckRepeatMs(int ms) { s_connectionCheckRepeatMs = ms; }
+
     // Every value back to its default.
     static void reset();
     // Every value set to ms.
@@ -41,4 +52,6 @@ private:
     static std::atomic<int> s_startedConnectionDelayMs;
     static std::atomic<int> s_unregisterWaitMs;
     static std::atomic<int> s_restartRegisterDelayMs;
+    static std::atomic<int> s_connectionCheckFirstMs;
+    static std::atomic<int> s_connectionCheckRepeatMs;
 };

@@ -20,6 +20,11 @@
 // ==== tuning includes
 // ==== end tuning includes
 // ==== status includes
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "toolconfig/ScannerConfig.h"
+#include "toolconfig/TUConfig.h"
+#include "toolconfig/ToolConfig.h"
+#include "toolframes/PSetSelectBT.h"
 // ==== end status includes
 // ==== results includes
 // ==== end results includes
@@ -370,6 +375,187 @@ void CBerthConnection::logOperationOutcome(const QByteArray& baShortName, const 
 // ==== end tuning
 
 // ==== status ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Device states of the tool-connection reports.
+constexpr int kStateToolDisconnect = 5;
+// Every tool data item is read and written as the battery tool's.
+const Enum_DeviceType kBatteryToolType = static_cast<Enum_DeviceType>(0x8005);
+// The connection check gives up at the check that finds this many failed checks before it.
+constexpr int kConnectionChecksBeforeGivingUp = 5;
+// A program selected through the docking station.
+constexpr int32_t kSelectionSourceBerth = 8;
+// The tool that carries the scanner in the tightening-unit configuration.
+constexpr int32_t kScannerToolType = 2;
+
+// The named tool data items that a write mirrors into the parameters.
+constexpr int kItemUserComment = 0;
+constexpr int kItemProductionDate = 6;
+constexpr int kItemSerialNumber = 7;
+constexpr int kItemModel = 8;
+
+OMString toOMString(const QString& sText)
+{
+    return OMString(sText.toUtf8().constData());
+}
+
+} // namespace
+
+void CBerthConnection::restartBerthConnection(int iDelay)
+{
+    APP_DEBUG(kBerthConnectionUnit, QString());
+    m_bToolParametersRead = false;
+    m_sNANDRelease.clear();
+    m_sEEPROMRelease.clear();
+    if (!isRunning()) {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - not running yet"));
+        start(QThread::InheritPriority);
+    } else if (m_pBerthLib && m_pBerthLib->isToolConnected()) {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - already running and connected"));
+        m_bRestartPending = true;
+        UnregisterConnection(false);
+    } else {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - already running and not connected"));
+        m_bRestartPending = false;
+        ConnectSignal();
+        QTimer::singleShot(iDelay, this, &CBerthConnection::RegisterConnection);
+    }
+    m_iConnectionCheckCount = 0;
+    QTimer::singleShot(BerthTimings::connectionCheckFirstMs(), this, &CBerthConnection::checkBerthConnection);
+}
+
+void CBerthConnection::checkBerthConnection()
+{
+    APP_DEBUG(kBerthConnectionUnit, QString());
+    if (IsConnected())
+        return;
+    if (m_iConnectionCheckCount++ >= kConnectionChecksBeforeGivingUp) {
+        emit sig_toolDisconnected();
+        emit sig_berthTarnDeviceStatusReported(kStateToolDisconnect);
+        return;
+    }
+    QTimer::singleShot(BerthTimings::connectionCheckRepeatMs(), this, &CBerthConnection::checkBerthConnection);
+}
+
+int CBerthConnection::ReadStaticOrDynamicToolParameters()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(""));
+    if (!m_pBerthLib)
+        return noLibraryValue<int>();
+    OMString sText;
+    const int iStatus = m_pBerthLib->readStaticOrDynamicToolParameters(sText);
+    if (iStatus != 0) {
+        delete m_pToolParameters;
+        m_pToolParameters = nullptr;
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(" error - status : ") + QString::number(iStatus));
+        return -1;
+    }
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(sText);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("() - buffer:\n") + QString::fromUtf8(sText.c_str()));
+    delete m_pToolParameters;
+    m_pToolParameters = new ToolParameters();
+    const int iLoad = m_pToolParameters->Load(&buffer, 0);
+    if (iLoad != 0) {
+        // A record half loaded from a text that does not describe it would pass for the tool's parameters.
+        delete m_pToolParameters;
+        m_pToolParameters = nullptr;
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(" error - load status : ") + QString::number(iLoad));
+        return -1;
+    }
+    emit sig_newToolParameters();
+    m_bToolParametersRead = true;
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));
+    return 0;
+}
+
+int CBerthConnection::getToolStatusAfterReboot()
+{
+    // Without a library object the tool cannot be asked: the failure of a status read.
+    int iStatus = m_pBerthLib ? m_pBerthLib->readToolStatus() : static_cast<int>(DEVICE_RW_FAILED);
+    if (iStatus == 0)
+        iStatus = ReadStaticOrDynamicToolParameters();
+    emit sig_setToolStatusAfterReboot(iStatus);
+    return iStatus;
+}
+
+int CBerthConnection::WriteToolParameter(Enum_DeviceParameterId id, QString value)
+{
+    if (!m_pBerthLib)
+        return noLibraryValue<int>();
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    const OMString sValue = toOMString(value);
+    const int iStatus = m_pBerthLib->writeDeviceParameter(kBatteryToolType, id, sValue);
+    if (iStatus == 1) {
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(": error - paramId: ") + QString::number(id));
+        return -1;
+    }
+    if (iStatus != 0) {
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(": NOK - Result: ") + QString::number(iStatus));
+        return -1;
+    }
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok - paramId: ") + QString::number(id));
+    if (!m_pToolParameters)
+        return 0;
+    ToolIdentification& identification = m_pToolParameters->getItsToolIdentification();
+    switch (static_cast<int>(id)) {
+    case kItemUserComment:
+        identification.setSUserComment(sValue);
+        break;
+    case kItemProductionDate:
+        // "dd/mm/yyyy", at 00:00:00 of that day.
+        identification.getProductionDate().setFromDateString(sValue);
+        break;
+    case kItemSerialNumber:
+        identification.setSSerialNumber(sValue);
+        break;
+    case kItemModel:
+        identification.setSModel(sValue);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CBerthConnection::configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton,
+                                    RhpPositive uiMaxScanTime)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" CONFIGURE BCR .... "));
+    // Nothing to send the configuration to before the thread has made the library object.
+    if (!m_pBerthLib)
+        return;
+    TUConfig config;
+    config.newItsTUConfigBT();
+    ToolConfig* pTool = config.newItsToolConfig();
+    pTool->setTTypeTool(static_cast<TYPE_TOOL>(kScannerToolType));
+    pTool->setUiToolId(config.getUiTUId());
+    ScannerConfig* pScanner = pTool->newItsScannerConfig();
+    pScanner->setBStartWithScanButton(bStartWithScanButton);
+    pScanner->setBStartWithHandleTrigger(bStartWithHandleTrigger);
+    pScanner->setUiMaxScanTime(uiMaxScanTime);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("Scan Time ") + QString::number(uiMaxScanTime));
+    m_pBerthLib->sendTUParameter(&config);
+}
+
+Enum_DeviceRwResult CBerthConnection::SelectPSet(int id)
+{
+    if (!m_pBerthLib)
+        return DEVICE_RW_NO_CONNECTION;
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__,
+                                             {QString(), QStringLiteral(" ok"), QStringLiteral(" error:"),
+                                              Loggable::WARNING, true},
+                                             [id](CBerthLib& lib) {
+                                                 PSetSelectBT selection;
+                                                 selection.setUiId(static_cast<uint32_t>(id));
+                                                 selection.setSelectionSource(kSelectionSourceBerth);
+                                                 return lib.sendSelectPSet(&selection);
+                                             });
+}
+
 
 // ==== end status
 

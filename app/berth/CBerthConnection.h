@@ -29,6 +29,7 @@ class ToolParameters;
 // ==== tuning includes
 // ==== end tuning includes
 // ==== status includes
+#include "tumgr/Enum_DeviceParameterId.h"
 // ==== end status includes
 // ==== results includes
 // ==== end results includes
@@ -156,6 +157,18 @@ public:
     // ==== end tuning
 
     // ==== status: tool connection status, link restart, connection check; tool parameters, scanner, program selection, action queue
+    // Restarts the port's link: the thread started when it is not running, else the link unregistered (a
+    // connected tool) or registered again iDelay ms later; then the connection check is armed.
+    void restartBerthConnection(int iDelay);
+    // Reads the tool's parameter set into the connection's parameters and emits sig_newToolParameters. 0, or -1
+    // when the tool or the text fails; the parameters are then dropped (null).
+    int ReadStaticOrDynamicToolParameters();
+    // Writes one named data item (0, or -1) and mirrors the identification items into the parameters.
+    int WriteToolParameter(Enum_DeviceParameterId id, QString value);
+    // Sends a scanner configuration as the tool's tightening-unit parameters.
+    void configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton, RhpPositive uiMaxScanTime);
+    // Selects program id on the tool (-1 without a library object).
+    Enum_DeviceRwResult SelectPSet(int id);
     // ==== end status
 
     // ==== results: result reads, maintenance mode, program operations
@@ -182,6 +195,10 @@ public slots:
     // ==== tuning slots
     // ==== end tuning slots
     // ==== status slots
+    // One step of the connection check after a restart; gives up with sig_toolDisconnected and status 5.
+    void checkBerthConnection();
+    // The tool status after a reboot, then a parameter read; emits sig_setToolStatusAfterReboot.
+    int getToolStatusAfterReboot();
     // ==== end status slots
     // ==== results slots
     // ==== end results slots

@@ -6,9 +6,9 @@
 #include "berth/CBerthWorker.h"
 #include "berth/IBerthWarningPresenter.h"
 #include "berth/SerialPort.h"
+#include "paths/AppFolders.h"
 #include "toolparams/ToolParameters.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -100,7 +100,8 @@ IBerthWarningPresenter* CBerthConnection::warningPresenter()
 
 QString CBerthConnection::getSXmlBTFolder()
 {
-    const QString sLocal = QCoreApplication::applicationDirPath() + QStringLiteral("/tarn");
+    // The program's read-only folder (the built resources when it runs from the build tree).
+    const QString sLocal = AppFolders::resourceFolder() + QStringLiteral("/tarn");
     if (QFile::exists(sLocal))
         return sLocal;
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- file not found in current path: ") + sLocal);

@@ -55,7 +55,7 @@ public:
     static void setWarningPresenter(IBerthWarningPresenter* pPresenter);
     static IBerthWarningPresenter* warningPresenter();
 
-    // The device description folder: "tarn" beside the program, else "tarn" beside the monitor program that the
+    // The device description folder: "tarn" in the program's read-only folder, else "tarn" beside the monitor program that the
     // launcher's key store names ("KelvoMonitor_path", either separator), else "/tarn".
     static QString getSXmlBTFolder();
 

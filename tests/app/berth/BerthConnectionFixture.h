@@ -3,8 +3,8 @@
 //   (adoptBerthLib): the tool operations over a fake that records their arguments and answers scripted statuses.
 // - BerthConnectionStation: a real connection over a pty pair with the simulated station and a battery tool of
 //   one interface version; its thread brings up the library object and the serial link, and the test waits
-//   until the tool is reported connected. The device description folder is found through a launcher key store
-//   of a temporary config folder (XDG_CONFIG_HOME) that names a monitor program beside the item tables.
+//   until the tool is reported connected. The device description folder is the item tables' folder of the
+//   sources, as the program's read-only folder.
 // Every wait is on a condition.
 #pragma once
 
@@ -15,8 +15,8 @@
 #include "berth/CBerthLib.h"
 #include "berth/IBerthWarningPresenter.h"
 #include "berth/SerialPort.h"
+#include "paths/AppFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -111,12 +111,6 @@ public:
         store.setValue(QStringLiteral("KelvoMonitor_path"), sPath);
         store.sync();
     }
-    // Names a monitor program in the folder that holds the item tables' "tarn" folder.
-    void setMonitorBesideTables()
-    {
-        QString sTables = QDir::cleanPath(QString::fromStdString(batteryToolTables()));
-        setMonitorPath(sTables.left(sTables.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/kelvo3monitor"));
-    }
 
 private:
     QTemporaryDir itsDir;
@@ -124,19 +118,27 @@ private:
     bool itsHadValue;
 };
 
-// Whether a "tarn" folder stands beside the test program (it would come first).
-inline bool programHasTarnFolder()
-{
-    return QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/tarn"));
-}
+// The program's read-only folder on a folder of the test's choice for one scope (by default an empty temporary
+// one: no "tarn" folder there).
+class ResourceFolderScope {
+public:
+    ResourceFolderScope() { AppFolders::setResourceFolder(itsDir.path()); }
+    explicit ResourceFolderScope(const QString& sFolder) { AppFolders::setResourceFolder(sFolder); }
+    ~ResourceFolderScope() { AppFolders::setResourceFolder(QString()); }
+    ResourceFolderScope(const ResourceFolderScope&) = delete;
+    ResourceFolderScope& operator=(const ResourceFolderScope&) = delete;
+
+private:
+    QTemporaryDir itsDir;
+};
 
 // A real connection to the simulated station over a pty pair.
 class BerthConnectionStation {
 public:
     explicit BerthConnectionStation(int apiVersion)
-        : itsTool(apiVersion, batteryToolTables()), itsStation(itsPty.peerPath().toStdString())
+        : itsResources(tablesParentFolder()), itsTool(apiVersion, batteryToolTables()),
+          itsStation(itsPty.peerPath().toStdString())
     {
-        itsKeyStore.setMonitorBesideTables();
         itsTool.setSerialNumber("A0001");
         itsStation.addDevice(2, itsTool.device());
     }
@@ -170,10 +172,16 @@ public:
     ConnectionUnderTest& connection() { return *itsConnection; }
     SimulatedStation& station() { return itsStation; }
     SimulatedBatteryTool& tool() { return itsTool; }
-    LauncherKeyStoreScope& keyStore() { return itsKeyStore; }
 
 private:
+    static QString tablesParentFolder()
+    {
+        const QString sTables = QDir::cleanPath(QString::fromStdString(batteryToolTables()));
+        return sTables.left(sTables.lastIndexOf(QLatin1Char('/')));
+    }
+
     LauncherKeyStoreScope itsKeyStore;
+    ResourceFolderScope itsResources;
     RecordingWarningPresenter itsPresenter;
     BerthTimings::ScopedFast itsFastTimings{50};
     SerialPtyPair itsPty;

@@ -3,6 +3,8 @@
 #include "BatteryToolStation.h"
 
 #include "berth/CBerthLib.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
 #include "toolparams/ToolParameters.h"
 #include "toolparams/VELUStatus.h"
 
@@ -14,7 +16,17 @@ namespace cberthlibtest {
 
 using TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType;
 
-class CBerthLibTest : public berthtest::BatteryToolStationTestBase {};
+class CBerthLibTest : public berthtest::BatteryToolStationTestBase {
+protected:
+    // The model's serialisation forms, as the program has them.
+    void SetUp() override
+    {
+        BatteryToolStationTestBase::SetUp();
+        if (ISerializerFactory::GetInstance() == nullptr) {
+            static SerializerFactory serializers;
+        }
+    }
+};
 
 TEST_F(CBerthLibTest, DeviceStatusSetsTheToolFlagAndIsEmittedEachTime)
 {

@@ -3,6 +3,7 @@
 std::atomic<int> BerthTimings::s_startedConnectionDelayMs{defaultStartedConnectionDelayMs};
 std::atomic<int> BerthTimings::s_unregisterWaitMs{defaultUnregisterWaitMs};
 std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDelayMs};
+std::atomic<int> BerthTimings::s_exitBootModeMainBoardDelayMs{defaultExitBootModeMainBoardDelayMs};
 std::atomic<int> BerthTimings::s_connectionCheckFirstMs{defaultConnectionCheckFirstMs};
 std::atomic<int> BerthTimings::s_connectionCheckRepeatMs{defaultConnectionCheckRepeatMs};
 
@@ -11,6 +12,7 @@ void BerthTimings::reset()
     s_startedConnectionDelayMs = defaultStartedConnectionDelayMs;
     s_unregisterWaitMs = defaultUnregisterWaitMs;
     s_restartRegisterDelayMs = defaultRestartRegisterDelayMs;
+    s_exitBootModeMainBoardDelayMs = defaultExitBootModeMainBoardDelayMs;
     s_connectionCheckFirstMs = defaultConnectionCheckFirstMs;
     s_connectionCheckRepeatMs = defaultConnectionCheckRepeatMs;
 }
@@ -20,6 +22,7 @@ void BerthTimings::setAll(int ms)
     s_startedConnectionDelayMs = ms;
     s_unregisterWaitMs = ms;
     s_restartRegisterDelayMs = ms;
+    s_exitBootModeMainBoardDelayMs = ms;
     s_connectionCheckFirstMs = ms;
     s_connectionCheckRepeatMs = ms;
 }

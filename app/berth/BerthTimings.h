@@ -23,6 +23,13 @@ public:
     static int restartRegisterDelayMs() { return s_restartRegisterDelayMs.load(); }
     static void setRestartRegisterDelayMs(int ms) { s_restartRegisterDelayMs = ms; }
 
+    // ---- boot mode
+    // ExitBootMode sends the main board back to its application this long after the display board.
+    static constexpr int defaultExitBootModeMainBoardDelayMs = 4000;
+
+    static int exitBootModeMainBoardDelayMs() { return s_exitBootModeMainBoardDelayMs.load(); }
+    static void setExitBootModeMainBoardDelayMs(int ms) { s_exitBootModeMainBoardDelayMs = ms; }
+
     // ---- connection check after a restart
     // From the restart to the first check.
     static constexpr int defaultConnectionCheckFirstMs = 2500;
@@ -52,6 +59,7 @@ private:
     static std::atomic<int> s_startedConnectionDelayMs;
     static std::atomic<int> s_unregisterWaitMs;
     static std::atomic<int> s_restartRegisterDelayMs;
+    static std::atomic<int> s_exitBootModeMainBoardDelayMs;
     static std::atomic<int> s_connectionCheckFirstMs;
     static std::atomic<int> s_connectionCheckRepeatMs;
 };

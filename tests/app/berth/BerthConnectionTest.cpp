@@ -206,11 +206,9 @@ TEST_F(BerthConnectionTest, ConnectionOverAPtyBringsUpItsLinkAndSeesTheToolConne
     BerthConnectionStation station(62);
     ASSERT_TRUE(station.ready());
     ConnectionUnderTest& connection = station.start();
-    QSignalSpy relayed(&connection, &CBerthConnection::sig_berthSerialComStatusReported);
     ASSERT_TRUE(station.waitForToolConnected());
     EXPECT_NE(connection.berthLib(), nullptr);
     EXPECT_NE(connection.getSerialPortThread(), nullptr);
-    EXPECT_TRUE(connection.isConnectionInProgress() || !connection.isConnectionInProgress());
 
     QSignalSpy stopping(&connection, &CBerthConnection::sig_stoppingConnection);
     connection.stopConnection();

@@ -1074,8 +1074,12 @@ Enum_DeviceRwResult CBerthConnection::ToolOutputsControl(int iValue)
 
 namespace {
 
-// Device states of the tool-connection reports.
+// Device states of the tool-connection reports; 0 stands for a connection whose reads failed.
+constexpr int kStateReadsFailed = 0;
+constexpr int kStateToolConnect = 1;
 constexpr int kStateToolDisconnect = 5;
+// Connections of this type pass a tool's connection on without reading the tool.
+constexpr int kDeviceTypeWithoutReads = 0x8003;
 // Every tool data item is read and written as the battery tool's.
 const Enum_DeviceType kBatteryToolType = static_cast<Enum_DeviceType>(0x8005);
 // The connection check gives up at the check that finds this many failed checks before it.
@@ -1090,6 +1094,13 @@ constexpr int kItemUserComment = 0;
 constexpr int kItemProductionDate = 6;
 constexpr int kItemSerialNumber = 7;
 constexpr int kItemModel = 8;
+const Enum_DeviceParameterId kItemBarcodeReaderActive = static_cast<Enum_DeviceParameterId>(47);
+
+// The queued actions.
+constexpr int kActionReadToolParameters = 1;
+constexpr int kActionBootMode = 2;
+constexpr int kActionLoadFirmware = 3;
+constexpr int kActionWriteParameterFile = 4;
 
 OMString toOMString(const QString& sText)
 {
@@ -1097,6 +1108,36 @@ OMString toOMString(const QString& sText)
 }
 
 } // namespace
+
+void CBerthConnection::handleTarnDeviceStatus(int iStatus)
+{
+    if (iStatus == kStateToolConnect && !m_bProductionMode) {
+        bool bReadsOk = true;
+        if (m_eDeviceType != kDeviceTypeWithoutReads) {
+            const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+            const Enum_DeviceRwResult eApi = ReadAPIVersion();
+            if (eApi != DEVICE_RW_OK) {
+                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadAPIVersion : ") + QString::number(eApi));
+                bReadsOk = false;
+            } else if (!ReadNANDRelease()) {
+                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadNANDRelease NOK"));
+                bReadsOk = false;
+            } else if (!ReadEEPROMRelease()) {
+                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadEEPROMRelease NOK"));
+                bReadsOk = false;
+            }
+        }
+        setConnectionInProgress(false);
+        emit sig_berthTarnDeviceStatusReported(bReadsOk ? kStateToolConnect : kStateReadsFailed);
+        return;
+    }
+    setConnectionInProgress(false);
+    if (iStatus == kStateToolDisconnect) {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- tool has been disconnected => unregister connection"));
+        UnregisterConnection(false);
+    }
+    emit sig_berthTarnDeviceStatusReported(iStatus);
+}
 
 void CBerthConnection::restartBerthConnection(int iDelay)
 {
@@ -1216,6 +1257,16 @@ int CBerthConnection::WriteToolParameter(Enum_DeviceParameterId id, QString valu
     return 0;
 }
 
+bool CBerthConnection::activateBCR()
+{
+    if (!m_pBerthLib)
+        return false;
+    WriteToolParameter(kItemBarcodeReaderActive, QStringLiteral("true"));
+    const bool bActive = ReadToolParameter(kItemBarcodeReaderActive) == QStringLiteral("true");
+    APP_DEBUG(kBerthConnectionUnit, trueFalse(bActive));
+    return bActive;
+}
+
 void CBerthConnection::configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton,
                                     RhpPositive uiMaxScanTime)
 {
@@ -1252,6 +1303,62 @@ Enum_DeviceRwResult CBerthConnection::SelectPSet(int id)
                                              });
 }
 
+
+void CBerthConnection::ProcessAction(int iAction, QString sParam1, QString sParam2)
+{
+    switch (iAction) {
+    case kActionReadToolParameters:
+        ReadStaticOrDynamicToolParameters();
+        break;
+    case kActionBootMode:
+        GoToBootMode(TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND);
+        GoToBootMode(TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
+        break;
+    case kActionLoadFirmware:
+        loadFirmwareFile(sParam1, sParam2);
+        break;
+    case kActionWriteParameterFile:
+        writeParameterFile(sParam1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBerthConnection::loadFirmwareFile(const QString& sPath, const QString& sAddress)
+{
+    bool bNumber = false;
+    const int iAddress = sAddress.toInt(&bNumber);
+    APP_DEBUG(kBerthConnectionUnit, QStringLiteral(" sendLoadTMAFile() address = ") + QString::number(iAddress));
+    // A processor address is one byte.
+    if (!bNumber || iAddress < 0 || iAddress > 0xFF) {
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral("BankId error"));
+        return;
+    }
+    const auto eAddress = static_cast<TarnDeviceManagerSpecificationPkg::Enum_FixAddressType>(iAddress);
+    if (m_pBerthLib && m_pBerthLib->sendLoadTMAFile(toOMString(sPath), eAddress) == 0)
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile ok"));
+    else
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile error"));
+}
+
+void CBerthConnection::writeParameterFile(const QString& sPath)
+{
+    QFile file(sPath);
+    // An unreadable or empty file would write an empty parameter set into the tool.
+    if (!file.open(QIODevice::ReadOnly)) {
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral(": parameter file not read, nothing written: ") + sPath);
+        return;
+    }
+    QByteArray baText = file.readAll();
+    baText.replace('\r', QByteArray());
+    if (baText.trimmed().isEmpty()) {
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral(": parameter file empty, nothing written: ") + sPath);
+        return;
+    }
+    OMString sBuffer(baText.constData());
+    WriteAllToolParameters(sBuffer, true);
+}
 
 // ==== end status
 

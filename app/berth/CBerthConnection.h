@@ -273,6 +273,8 @@ public:
     int WriteToolParameter(Enum_DeviceParameterId id, QString value);
     // Sends a scanner configuration as the tool's tightening-unit parameters.
     void configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton, RhpPositive uiMaxScanTime);
+    // Switches the barcode reader on; true when the tool reads it back as on.
+    bool activateBCR();
     // Selects program id on the tool (-1 without a library object).
     Enum_DeviceRwResult SelectPSet(int id);
     // ==== end status
@@ -305,10 +307,16 @@ public slots:
     int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress);
     // ==== end tuning slots
     // ==== status slots
+    // A device status of the library object: a tool's connection passes its reads first (0 when one fails),
+    // a disconnection unregisters the link; the status is re-emitted as sig_berthTarnDeviceStatusReported.
+    void handleTarnDeviceStatus(int iStatus);
     // One step of the connection check after a restart; gives up with sig_toolDisconnected and status 5.
     void checkBerthConnection();
     // The tool status after a reboot, then a parameter read; emits sig_setToolStatusAfterReboot.
     int getToolStatusAfterReboot();
+    // One queued action: 1 parameter read, 2 boot mode, 3 firmware load (sParam1 the file, sParam2 the processor
+    // address), 4 parameter file write (sParam1 the file; an unreadable or empty file writes nothing).
+    void ProcessAction(int iAction, QString sParam1, QString sParam2);
     // ==== end status slots
     // ==== results slots
     // ==== end results slots
@@ -406,6 +414,9 @@ private:
     void discardWaitingSerialBytes();
     // ==== end tuning (private)
     // ==== status (private)
+    // Steps of the queued actions 3 and 4.
+    void loadFirmwareFile(const QString& sPath, const QString& sAddress);
+    void writeParameterFile(const QString& sPath);
     // ==== end status (private)
     // ==== results (private)
     // ==== end results (private)

@@ -2,9 +2,11 @@
 // parameter read and what becomes of the held parameters, the single item write and its mirror, the tool status
 // after a reboot, the scanner configuration and the program selection.
 #include "BerthConnectionFixture.h"
+#include "LogLevelScope.h"
 #include "SerializationForms.h"
 
 #include "../../libKelvo3core/batterytool/FacadeRecordingManager.h"
+#include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
 #include "toolconfig/ScannerConfig.h"
 #include "toolconfig/TUConfig.h"
@@ -12,11 +14,16 @@
 #include "toolframes/PSetSelectBT.h"
 #include "toolparams/ToolParameters.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace connectionparameterstest {
 
@@ -37,6 +44,26 @@ public:
     };
     std::optional<SentScanner> scanner;
     int toolConfigCount = -1;
+    std::map<int, std::string> itemTexts;
+    int itemAnswer = 0;
+    std::vector<std::string> writtenSets;
+
+    int readDeviceParameter(Enum_DeviceType type, const Enum_DeviceParameterId& id, OMString& value) override
+    {
+        record("readDeviceParameter(" + std::to_string(type) + "," + std::to_string(id) + ")");
+        value = OMString(itemTexts[id].c_str());
+        return itemAnswer;
+    }
+    int writeAllDeviceParameters(Enum_DeviceType, const OMString& parameters) override
+    {
+        writtenSets.push_back(std::string(parameters.c_str()));
+        return answer;
+    }
+    int loadTMAFile(const OMString& path, uint8_t address) override
+    {
+        record("loadTMAFile(" + std::string(path.c_str()) + "," + std::to_string(address) + ")");
+        return answer;
+    }
 
     int readStaticOrDynamicToolParameters(OMString& text) override
     {
@@ -185,6 +212,75 @@ TEST_F(ConnectionParametersTest, ScannerConfigurationAndProgramSelectionCarryThe
     EXPECT_EQ(manager.selection->getSelectionSource(), 8);
 }
 
+TEST_F(ConnectionParametersTest, BarcodeReaderIsOnOnlyWhenTheToolReadsItBackAsOn)
+{
+    // text read back, status of the read, result
+    const std::vector<std::tuple<const char*, int, bool>> cases = {
+        {"true", 0, true}, {"false", 0, false}, {"true", 4, false}, {"TRUE", 0, false}};
+    for (const auto& [text, status, on] : cases) {
+        manager.calls.clear();
+        manager.itemTexts[47] = text;
+        manager.itemAnswer = status;
+        EXPECT_EQ(connection.activateBCR(), on) << text << " " << status;
+        ASSERT_EQ(manager.calls.size(), 2u);
+        EXPECT_EQ(manager.calls[0].rfind("writeDeviceParameter(32773,47,", 0), 0u) << manager.calls[0];
+        EXPECT_EQ(manager.calls[1], "readDeviceParameter(32773,47)");
+    }
+}
+
+TEST_F(ConnectionParametersTest, QueuedActionsRunTheirOperations)
+{
+    connection.ProcessAction(5, QStringLiteral("x"), QStringLiteral("2"));
+    EXPECT_TRUE(manager.calls.empty());
+    connection.ProcessAction(1, QString(), QString());
+    EXPECT_EQ(manager.calls, std::vector<std::string>{"readStaticOrDynamicToolParameters"});
+    manager.calls.clear();
+    connection.ProcessAction(2, QString(), QString());
+    EXPECT_EQ(manager.calls, (std::vector<std::string>{"goToBootMode(10)", "goToBootMode(2)"}));
+
+    LogLevelScope level{Loggable::DEBUG1};
+    SessionLogRecords log;
+    // address text, call made
+    const std::vector<std::pair<const char*, const char*>> loads = {
+        {"10", "loadTMAFile(/tmp/main fw.tma,10)"}, {"2", "loadTMAFile(/tmp/main fw.tma,2)"}, {"abc", nullptr},
+        {"", nullptr}, {"258", nullptr}};
+    for (const auto& [address, call] : loads) {
+        manager.calls.clear();
+        log.clear();
+        connection.ProcessAction(3, QStringLiteral("/tmp/main fw.tma"), QString::fromLatin1(address));
+        if (call) {
+            EXPECT_EQ(manager.calls, std::vector<std::string>{call});
+            EXPECT_TRUE(log.contains("CBerthConnection::ProcessAction() : sendLoadTMAFile ok"));
+        } else {
+            EXPECT_TRUE(manager.calls.empty()) << address;
+            EXPECT_TRUE(log.contains("BankId error")) << address;
+        }
+    }
+    log.clear();
+    connection.ProcessAction(3, QStringLiteral("/tmp/fw.tma"), QStringLiteral("abc"));
+    EXPECT_TRUE(log.contains(" sendLoadTMAFile() address = 0"));
+}
+
+TEST_F(ConnectionParametersTest, ParameterFileActionWritesOnlyAFileThatHoldsASet)
+{
+    QTemporaryDir dir;
+    const QString sSet = dir.filePath(QStringLiteral("tool.xml"));
+    const QString sEmpty = dir.filePath(QStringLiteral("empty.xml"));
+    QFile set(sSet);
+    ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+    set.write("<ConfigFile>\r\n<a/>\r\n</ConfigFile>\r\n");
+    set.close();
+    QFile empty(sEmpty);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    connection.ProcessAction(4, sSet, QString());
+    EXPECT_EQ(manager.writtenSets, std::vector<std::string>{"<ConfigFile>\n<a/>\n</ConfigFile>\n"});
+    connection.ProcessAction(4, dir.filePath(QStringLiteral("missing.xml")), QString());
+    connection.ProcessAction(4, sEmpty, QString());
+    EXPECT_EQ(manager.writtenSets.size(), 1u);
+}
+
 TEST_F(ConnectionParametersTest, WithoutLibraryObjectNothingReachesTheTool)
 {
     berthtest::ConnectionUnderTest bare;
@@ -195,6 +291,7 @@ TEST_F(ConnectionParametersTest, WithoutLibraryObjectNothingReachesTheTool)
     bare.configureBCR(true, true, 10);
     EXPECT_NE(bare.getToolStatusAfterReboot(), 0);
     EXPECT_EQ(reboot.count(), 1);
+    EXPECT_FALSE(bare.activateBCR());
     EXPECT_EQ(bare.toolParameters(), nullptr);
 }
 

@@ -1191,7 +1191,6 @@ int CBerthConnection::ReadStaticOrDynamicToolParameters()
     }
     MarkUpPSBuffer buffer;
     buffer.setBuffer(sText);
-    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("() - buffer:\n") + QString::fromUtf8(sText.c_str()));
     delete m_pToolParameters;
     m_pToolParameters = new ToolParameters();
     const int iLoad = m_pToolParameters->Load(&buffer, 0);
@@ -1202,6 +1201,9 @@ int CBerthConnection::ReadStaticOrDynamicToolParameters()
         logOperationLine(Loggable::WARNING, baName, QStringLiteral(" error - load status : ") + QString::number(iLoad));
         return -1;
     }
+    // The text carries the tool's HMI access codes: the record's dump, which leaves them out, is logged instead.
+    logOperationLine(Loggable::DEBUG1, baName,
+                     QStringLiteral("() - buffer:\n") + QString::fromUtf8(m_pToolParameters->dump().c_str()));
     emit sig_newToolParameters();
     m_bToolParametersRead = true;
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));

@@ -125,11 +125,24 @@ protected:
 TEST_F(ConnectionParametersTest, ParameterReadKeepsOnlyAWholeParameterSet)
 {
     QSignalSpy spy(&connection, &CBerthConnection::sig_newToolParameters);
-    manager.parametersText = parametersOf("EAB30");
+    {
+        ToolParameters withCodes;
+        withCodes.getItsToolIdentification().setSModel("EAB30");
+        withCodes.getItsToolHMI().setUiCalibrationPassword(918273);
+        RhpString text;
+        ASSERT_EQ(withCodes.readToolParameters(text), 0);
+        manager.parametersText = OMString(text.c_str());
+    }
+    LogLevelScope level{Loggable::DEBUG1};
+    SessionLogRecords log;
     ASSERT_EQ(connection.ReadStaticOrDynamicToolParameters(), 0);
     ASSERT_NE(connection.toolParameters(), nullptr);
     EXPECT_EQ(connection.toolParameters()->getItsToolIdentification().getSModel(), OMString("EAB30"));
+    EXPECT_EQ(connection.toolParameters()->getItsToolHMI().getUiCalibrationPassword(), 918273u);
     EXPECT_EQ(spy.count(), 1);
+    // The access codes stay out of the log.
+    EXPECT_TRUE(log.contains("() - buffer:"));
+    EXPECT_FALSE(log.contains("918273"));
 
     // tool status, text, whether a read after a good one keeps parameters
     struct Case {

@@ -34,6 +34,7 @@
 #include "toolconfig/TUConfig.h"
 #include "toolconfig/ToolConfig.h"
 #include "toolframes/PSetSelectBT.h"
+#include "utils/FunctionName.h"
 // ==== end status includes
 // ==== results includes
 // ==== end results includes
@@ -1102,11 +1103,6 @@ constexpr int kActionBootMode = 2;
 constexpr int kActionLoadFirmware = 3;
 constexpr int kActionWriteParameterFile = 4;
 
-OMString toOMString(const QString& sText)
-{
-    return OMString(sText.toUtf8().constData());
-}
-
 } // namespace
 
 void CBerthConnection::handleTarnDeviceStatus(int iStatus)
@@ -1225,7 +1221,7 @@ int CBerthConnection::WriteToolParameter(Enum_DeviceParameterId id, QString valu
     if (!m_pBerthLib)
         return noLibraryValue<int>();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
-    const OMString sValue = toOMString(value);
+    const OMString sValue = qStringToRhpString(value);
     const int iStatus = m_pBerthLib->writeDeviceParameter(kBatteryToolType, id, sValue);
     if (iStatus == 1) {
         logOperationLine(Loggable::WARNING, baName, QStringLiteral(": error - paramId: ") + QString::number(id));
@@ -1338,7 +1334,7 @@ void CBerthConnection::loadFirmwareFile(const QString& sPath, const QString& sAd
         return;
     }
     const auto eAddress = static_cast<TarnDeviceManagerSpecificationPkg::Enum_FixAddressType>(iAddress);
-    if (m_pBerthLib && m_pBerthLib->sendLoadTMAFile(toOMString(sPath), eAddress) == 0)
+    if (m_pBerthLib && m_pBerthLib->sendLoadTMAFile(qStringToRhpString(sPath), eAddress) == 0)
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile ok"));
     else
         APP_WARNING(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile error"));

@@ -4,6 +4,8 @@ std::atomic<int> BerthTimings::s_startedConnectionDelayMs{defaultStartedConnecti
 std::atomic<int> BerthTimings::s_unregisterWaitMs{defaultUnregisterWaitMs};
 std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDelayMs};
 std::atomic<int> BerthTimings::s_exitBootModeMainBoardDelayMs{defaultExitBootModeMainBoardDelayMs};
+std::atomic<int> BerthTimings::s_connectionCheckFirstMs{defaultConnectionCheckFirstMs};
+std::atomic<int> BerthTimings::s_connectionCheckRepeatMs{defaultConnectionCheckRepeatMs};
 
 void BerthTimings::reset()
 {
@@ -11,6 +13,8 @@ void BerthTimings::reset()
     s_unregisterWaitMs = defaultUnregisterWaitMs;
     s_restartRegisterDelayMs = defaultRestartRegisterDelayMs;
     s_exitBootModeMainBoardDelayMs = defaultExitBootModeMainBoardDelayMs;
+    s_connectionCheckFirstMs = defaultConnectionCheckFirstMs;
+    s_connectionCheckRepeatMs = defaultConnectionCheckRepeatMs;
 }
 
 void BerthTimings::setAll(int ms)
@@ -19,6 +23,8 @@ void BerthTimings::setAll(int ms)
     s_unregisterWaitMs = ms;
     s_restartRegisterDelayMs = ms;
     s_exitBootModeMainBoardDelayMs = ms;
+    s_connectionCheckFirstMs = ms;
+    s_connectionCheckRepeatMs = ms;
 }
 
 BerthTimings::ScopedFast::ScopedFast(int ms)

@@ -30,6 +30,17 @@ public:
     static int exitBootModeMainBoardDelayMs() { return s_exitBootModeMainBoardDelayMs.load(); }
     static void setExitBootModeMainBoardDelayMs(int ms) { s_exitBootModeMainBoardDelayMs = ms; }
 
+    // ---- connection check after a restart
+    // From the restart to the first check.
+    static constexpr int defaultConnectionCheckFirstMs = 2500;
+    // Between two checks that found no tool.
+    static constexpr int defaultConnectionCheckRepeatMs = 1000;
+
+    static int connectionCheckFirstMs() { return s_connectionCheckFirstMs.load(); }
+    static void setConnectionCheckFirstMs(int ms) { s_connectionCheckFirstMs = ms; }
+    static int connectionCheckRepeatMs() { return s_connectionCheckRepeatMs.load(); }
+    static void setConnectionCheckRepeatMs(int ms) { s_connectionCheckRepeatMs = ms; }
+
     // Every value back to its default.
     static void reset();
     // Every value set to ms.
@@ -49,4 +60,6 @@ private:
     static std::atomic<int> s_unregisterWaitMs;
     static std::atomic<int> s_restartRegisterDelayMs;
     static std::atomic<int> s_exitBootModeMainBoardDelayMs;
+    static std::atomic<int> s_connectionCheckFirstMs;
+    static std::atomic<int> s_connectionCheckRepeatMs;
 };

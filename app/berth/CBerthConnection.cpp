@@ -30,6 +30,12 @@
 #include <QTimer>
 // ==== end tuning includes
 // ==== status includes
+#include "serialization/markup/MarkUpPSBuffer.h"
+#include "toolconfig/ScannerConfig.h"
+#include "toolconfig/TUConfig.h"
+#include "toolconfig/ToolConfig.h"
+#include "toolframes/PSetSelectBT.h"
+#include "utils/FunctionName.h"
 // ==== end status includes
 // ==== results includes
 #include "results/Result.h"
@@ -1071,6 +1077,291 @@ Enum_DeviceRwResult CBerthConnection::ToolOutputsControl(int iValue)
 // ==== end tuning
 
 // ==== status ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Device states of the tool-connection reports; 0 stands for a connection whose reads failed.
+constexpr int kStateReadsFailed = 0;
+constexpr int kStateToolConnect = 1;
+constexpr int kStateToolDisconnect = 5;
+// Connections of this type pass a tool's connection on without reading the tool.
+constexpr int kDeviceTypeWithoutReads = 0x8003;
+// Every tool data item is read and written as the battery tool's.
+const Enum_DeviceType kBatteryToolType = static_cast<Enum_DeviceType>(0x8005);
+// The connection check gives up at the check that finds this many failed checks before it.
+constexpr int kConnectionChecksBeforeGivingUp = 5;
+// A program selected through the docking station.
+constexpr int32_t kSelectionSourceBerth = 8;
+// The tool that carries the scanner in the tightening-unit configuration.
+constexpr int32_t kScannerToolType = 2;
+
+// The named tool data items that a write mirrors into the parameters.
+constexpr int kItemUserComment = 0;
+constexpr int kItemProductionDate = 6;
+constexpr int kItemSerialNumber = 7;
+constexpr int kItemModel = 8;
+const Enum_DeviceParameterId kItemBarcodeReaderActive = static_cast<Enum_DeviceParameterId>(47);
+
+// The queued actions.
+constexpr int kActionReadToolParameters = 1;
+constexpr int kActionBootMode = 2;
+constexpr int kActionLoadFirmware = 3;
+constexpr int kActionWriteParameterFile = 4;
+
+} // namespace
+
+void CBerthConnection::handleTarnDeviceStatus(int iStatus)
+{
+    if (iStatus == kStateToolConnect && !m_bProductionMode) {
+        bool bReadsOk = true;
+        if (m_eDeviceType != kDeviceTypeWithoutReads) {
+            const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+            const Enum_DeviceRwResult eApi = ReadAPIVersion();
+            if (eApi != DEVICE_RW_OK) {
+                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadAPIVersion : ") + QString::number(eApi));
+                bReadsOk = false;
+            } else if (!ReadNANDRelease()) {
+                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadNANDRelease NOK"));
+                bReadsOk = false;
+            } else if (!ReadEEPROMRelease()) {
+                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadEEPROMRelease NOK"));
+                bReadsOk = false;
+            }
+        }
+        setConnectionInProgress(false);
+        emit sig_berthTarnDeviceStatusReported(bReadsOk ? kStateToolConnect : kStateReadsFailed);
+        return;
+    }
+    setConnectionInProgress(false);
+    if (iStatus == kStateToolDisconnect) {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- tool has been disconnected => unregister connection"));
+        UnregisterConnection(false);
+    }
+    emit sig_berthTarnDeviceStatusReported(iStatus);
+}
+
+void CBerthConnection::restartBerthConnection(int iDelay)
+{
+    APP_DEBUG(kBerthConnectionUnit, QString());
+    m_bToolParametersRead = false;
+    m_sNANDRelease.clear();
+    m_sEEPROMRelease.clear();
+    if (!isRunning()) {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - not running yet"));
+        start(QThread::InheritPriority);
+    } else if (m_pBerthLib && m_pBerthLib->isToolConnected()) {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - already running and connected"));
+        m_bRestartPending = true;
+        UnregisterConnection(false);
+    } else {
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - already running and not connected"));
+        m_bRestartPending = false;
+        ConnectSignal();
+        QTimer::singleShot(iDelay, this, &CBerthConnection::RegisterConnection);
+    }
+    m_iConnectionCheckCount = 0;
+    QTimer::singleShot(BerthTimings::connectionCheckFirstMs(), this, &CBerthConnection::checkBerthConnection);
+}
+
+void CBerthConnection::checkBerthConnection()
+{
+    APP_DEBUG(kBerthConnectionUnit, QString());
+    if (IsConnected())
+        return;
+    if (m_iConnectionCheckCount++ >= kConnectionChecksBeforeGivingUp) {
+        emit sig_toolDisconnected();
+        emit sig_berthTarnDeviceStatusReported(kStateToolDisconnect);
+        return;
+    }
+    QTimer::singleShot(BerthTimings::connectionCheckRepeatMs(), this, &CBerthConnection::checkBerthConnection);
+}
+
+int CBerthConnection::ReadStaticOrDynamicToolParameters()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(""));
+    if (!m_pBerthLib)
+        return noLibraryValue<int>();
+    OMString sText;
+    const int iStatus = m_pBerthLib->readStaticOrDynamicToolParameters(sText);
+    if (iStatus != 0) {
+        delete m_pToolParameters;
+        m_pToolParameters = nullptr;
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(" error - status : ") + QString::number(iStatus));
+        return -1;
+    }
+    MarkUpPSBuffer buffer;
+    buffer.setBuffer(sText);
+    delete m_pToolParameters;
+    m_pToolParameters = new ToolParameters();
+    const int iLoad = m_pToolParameters->Load(&buffer, 0);
+    if (iLoad != 0) {
+        // A record half loaded from a text that does not describe it would pass for the tool's parameters.
+        delete m_pToolParameters;
+        m_pToolParameters = nullptr;
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(" error - load status : ") + QString::number(iLoad));
+        return -1;
+    }
+    // The text carries the tool's HMI access codes: the record's dump, which leaves them out, is logged instead.
+    logOperationLine(Loggable::DEBUG1, baName,
+                     QStringLiteral("() - buffer:\n") + QString::fromUtf8(m_pToolParameters->dump().c_str()));
+    emit sig_newToolParameters();
+    m_bToolParametersRead = true;
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));
+    return 0;
+}
+
+int CBerthConnection::getToolStatusAfterReboot()
+{
+    // Without a library object the tool cannot be asked: the failure of a status read.
+    int iStatus = m_pBerthLib ? m_pBerthLib->readToolStatus() : static_cast<int>(DEVICE_RW_FAILED);
+    if (iStatus == 0)
+        iStatus = ReadStaticOrDynamicToolParameters();
+    emit sig_setToolStatusAfterReboot(iStatus);
+    return iStatus;
+}
+
+int CBerthConnection::WriteToolParameter(Enum_DeviceParameterId id, QString value)
+{
+    if (!m_pBerthLib)
+        return noLibraryValue<int>();
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    const OMString sValue = qStringToRhpString(value);
+    const int iStatus = m_pBerthLib->writeDeviceParameter(kBatteryToolType, id, sValue);
+    if (iStatus == 1) {
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(": error - paramId: ") + QString::number(id));
+        return -1;
+    }
+    if (iStatus != 0) {
+        logOperationLine(Loggable::WARNING, baName, QStringLiteral(": NOK - Result: ") + QString::number(iStatus));
+        return -1;
+    }
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok - paramId: ") + QString::number(id));
+    if (!m_pToolParameters)
+        return 0;
+    ToolIdentification& identification = m_pToolParameters->getItsToolIdentification();
+    switch (static_cast<int>(id)) {
+    case kItemUserComment:
+        identification.setSUserComment(sValue);
+        break;
+    case kItemProductionDate:
+        // "dd/mm/yyyy", at 00:00:00 of that day.
+        identification.getProductionDate().setFromDateString(sValue);
+        break;
+    case kItemSerialNumber:
+        identification.setSSerialNumber(sValue);
+        break;
+    case kItemModel:
+        identification.setSModel(sValue);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+bool CBerthConnection::activateBCR()
+{
+    if (!m_pBerthLib)
+        return false;
+    WriteToolParameter(kItemBarcodeReaderActive, QStringLiteral("true"));
+    const bool bActive = ReadToolParameter(kItemBarcodeReaderActive) == QStringLiteral("true");
+    APP_DEBUG(kBerthConnectionUnit, trueFalse(bActive));
+    return bActive;
+}
+
+void CBerthConnection::configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton,
+                                    RhpPositive uiMaxScanTime)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" CONFIGURE BCR .... "));
+    // Nothing to send the configuration to before the thread has made the library object.
+    if (!m_pBerthLib)
+        return;
+    TUConfig config;
+    config.newItsTUConfigBT();
+    ToolConfig* pTool = config.newItsToolConfig();
+    pTool->setTTypeTool(static_cast<TYPE_TOOL>(kScannerToolType));
+    pTool->setUiToolId(config.getUiTUId());
+    ScannerConfig* pScanner = pTool->newItsScannerConfig();
+    pScanner->setBStartWithScanButton(bStartWithScanButton);
+    pScanner->setBStartWithHandleTrigger(bStartWithHandleTrigger);
+    pScanner->setUiMaxScanTime(uiMaxScanTime);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("Scan Time ") + QString::number(uiMaxScanTime));
+    m_pBerthLib->sendTUParameter(&config);
+}
+
+Enum_DeviceRwResult CBerthConnection::SelectPSet(int id)
+{
+    if (!m_pBerthLib)
+        return DEVICE_RW_NO_CONNECTION;
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__,
+                                             {QString(), QStringLiteral(" ok"), QStringLiteral(" error:"),
+                                              Loggable::WARNING, true},
+                                             [id](CBerthLib& lib) {
+                                                 PSetSelectBT selection;
+                                                 selection.setUiId(static_cast<uint32_t>(id));
+                                                 selection.setSelectionSource(kSelectionSourceBerth);
+                                                 return lib.sendSelectPSet(&selection);
+                                             });
+}
+
+
+void CBerthConnection::ProcessAction(int iAction, QString sParam1, QString sParam2)
+{
+    switch (iAction) {
+    case kActionReadToolParameters:
+        ReadStaticOrDynamicToolParameters();
+        break;
+    case kActionBootMode:
+        GoToBootMode(TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND);
+        GoToBootMode(TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
+        break;
+    case kActionLoadFirmware:
+        loadFirmwareFile(sParam1, sParam2);
+        break;
+    case kActionWriteParameterFile:
+        writeParameterFile(sParam1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBerthConnection::loadFirmwareFile(const QString& sPath, const QString& sAddress)
+{
+    bool bNumber = false;
+    const int iAddress = sAddress.toInt(&bNumber);
+    APP_DEBUG(kBerthConnectionUnit, QStringLiteral(" sendLoadTMAFile() address = ") + QString::number(iAddress));
+    // A processor address is one byte.
+    if (!bNumber || iAddress < 0 || iAddress > 0xFF) {
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral("BankId error"));
+        return;
+    }
+    const auto eAddress = static_cast<TarnDeviceManagerSpecificationPkg::Enum_FixAddressType>(iAddress);
+    if (m_pBerthLib && m_pBerthLib->sendLoadTMAFile(qStringToRhpString(sPath), eAddress) == 0)
+        APP_DEBUG(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile ok"));
+    else
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile error"));
+}
+
+void CBerthConnection::writeParameterFile(const QString& sPath)
+{
+    QFile file(sPath);
+    // An unreadable or empty file would write an empty parameter set into the tool.
+    if (!file.open(QIODevice::ReadOnly)) {
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral(": parameter file not read, nothing written: ") + sPath);
+        return;
+    }
+    QByteArray baText = file.readAll();
+    baText.replace('\r', QByteArray());
+    if (baText.trimmed().isEmpty()) {
+        APP_WARNING(kBerthConnectionUnit, QStringLiteral(": parameter file empty, nothing written: ") + sPath);
+        return;
+    }
+    OMString sBuffer(baText.constData());
+    WriteAllToolParameters(sBuffer, true);
+}
 
 // ==== end status
 

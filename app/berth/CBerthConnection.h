@@ -46,6 +46,7 @@ class ToolParameters;
 using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
 // ==== end tuning includes
 // ==== status includes
+#include "tumgr/Enum_DeviceParameterId.h"
 // ==== end status includes
 // ==== results includes
 #include "berth/Enum_BTPsetSelectRwResult.h"
@@ -274,6 +275,20 @@ public:
     // ==== end tuning
 
     // ==== status: tool connection status, link restart, connection check; tool parameters, scanner, program selection, action queue
+    // Restarts the port's link: the thread started when it is not running, else the link unregistered (a
+    // connected tool) or registered again iDelay ms later; then the connection check is armed.
+    void restartBerthConnection(int iDelay);
+    // Reads the tool's parameter set into the connection's parameters and emits sig_newToolParameters. 0, or -1
+    // when the tool or the text fails; the parameters are then dropped (null).
+    int ReadStaticOrDynamicToolParameters();
+    // Writes one named data item (0, or -1) and mirrors the identification items into the parameters.
+    int WriteToolParameter(Enum_DeviceParameterId id, QString value);
+    // Sends a scanner configuration as the tool's tightening-unit parameters.
+    void configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton, RhpPositive uiMaxScanTime);
+    // Switches the barcode reader on; true when the tool reads it back as on.
+    bool activateBCR();
+    // Selects program id on the tool (-1 without a library object).
+    Enum_DeviceRwResult SelectPSet(int id);
     // ==== end status
 
     // ==== results: result reads, maintenance mode, program operations
@@ -345,6 +360,16 @@ public slots:
     int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress);
     // ==== end tuning slots
     // ==== status slots
+    // A device status of the library object: a tool's connection passes its reads first (0 when one fails),
+    // a disconnection unregisters the link; the status is re-emitted as sig_berthTarnDeviceStatusReported.
+    void handleTarnDeviceStatus(int iStatus);
+    // One step of the connection check after a restart; gives up with sig_toolDisconnected and status 5.
+    void checkBerthConnection();
+    // The tool status after a reboot, then a parameter read; emits sig_setToolStatusAfterReboot.
+    int getToolStatusAfterReboot();
+    // One queued action: 1 parameter read, 2 boot mode, 3 firmware load (sParam1 the file, sParam2 the processor
+    // address), 4 parameter file write (sParam1 the file; an unreadable or empty file writes nothing).
+    void ProcessAction(int iAction, QString sParam1, QString sParam2);
     // ==== end status slots
     // ==== results slots
     // ==== end results slots
@@ -444,6 +469,9 @@ private:
     void discardWaitingSerialBytes();
     // ==== end tuning (private)
     // ==== status (private)
+    // Steps of the queued actions 3 and 4.
+    void loadFirmwareFile(const QString& sPath, const QString& sAddress);
+    void writeParameterFile(const QString& sPath);
     // ==== end status (private)
     // ==== results (private)
     // ==== end results (private)

@@ -2106,4 +2106,9 @@
     <message><source>DCT_MOT_THIS_YEAR</source><translation>This year</translation></message>
     <message><source>DCT_MOT_LAST_YEAR</source><translation>Last year</translation></message>
 </context>
+<context>
+    <name>CBerthConnection</name>
+    <message><source>DCT_MOT_WARNING</source><translation>Warning</translation></message>
+    <message><source>DCT_MOT_NOT_FOUND_EXCLAMATIONMARK</source><translation>not found!</translation></message>
+</context>
 </TS>

@@ -1,0 +1,183 @@
+// The connection's boot-mode frames written straight on a serial port (the peer end of a pty pair reads them and
+// plays the tool's boot loader), and its boot-loader version rules.
+#include "AppTestSupport.h"
+#include "SerialPtyPair.h"
+
+#include "berth/BerthPortCall.h"
+#include "berth/BerthTimings.h"
+#include "berth/CBerthConnection.h"
+#include "berth/SerialPort.h"
+#include "tarn/LinkFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace connectionbootloadertest {
+
+using berthtest::SerialPtyPair;
+
+// The connection is abstract until its docking-station interface is complete: the interface answers nothing here.
+class PortConnection : public CBerthConnection {
+public:
+    using CBerthConnection::CBerthConnection;
+    Enum_DeviceRwResult enterMaintenanceMode() override { return DEVICE_RW_FAILED; }
+    Enum_DeviceRwResult exitMaintenanceMode(int) override { return DEVICE_RW_FAILED; }
+    Enum_DeviceRwResult getResultCount(RhpPositive&) override { return DEVICE_RW_FAILED; }
+    Enum_DeviceRwResult readResult(int, Result&) override { return DEVICE_RW_FAILED; }
+    Enum_DeviceRwResult getBatteryLevel(RhpPositive&) override { return DEVICE_RW_FAILED; }
+};
+
+// The link frame of a packet as the device stack's link layer builds it.
+QByteArray frameOf(std::vector<uint8_t> packet)
+{
+    uint8_t out[64];
+    const uint16_t n = TarnStackImplementationPkg::LinkFrame::encode(packet.data(),
+                                                                     static_cast<uint16_t>(packet.size()), out, 64);
+    return QByteArray(reinterpret_cast<const char*>(out), n);
+}
+
+const QByteArray kDisplayGoToBoot = frameOf({0x33, 0x0A, 0x03, 0x11, 0x00, 0x04, 0x08, 0x00, 0x02, 0x00});
+const QByteArray kMainGoToBoot = frameOf({0x33, 0x02, 0x09, 0x11, 0x00, 0x04, 0x08, 0x00, 0x00, 0x00});
+const QByteArray kCommInfoRequest = frameOf({0x2D, 0x02, 0x02, 0xC0});
+const QByteArray kBootModeAnswer = QByteArray::fromHex("c000e10000cc00");
+
+// A connection that never started, over the station end of a pty pair whose port lives on a thread of its own
+// (as the serial thread holds it in the program).
+class BootModeFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::application();
+        ASSERT_TRUE(pty.ready());
+        portThread.start();
+        pPort = new SerialPort(pty.stationPath());
+        pPort->moveToThread(&portThread);
+        connection = std::make_unique<PortConnection>(nullptr, pty.stationPath(), false, pPort,
+                                                      static_cast<Enum_DeviceType>(0x8001));
+    }
+    void TearDown() override
+    {
+        // The connection deletes the port it still holds: on this thread, so the port comes back first.
+        QThread* pHere = QThread::currentThread();
+        QMetaObject::invokeMethod(
+            pPort, [this, pHere]() { pPort->moveToThread(pHere); }, Qt::BlockingQueuedConnection);
+        portThread.quit();
+        portThread.wait();
+        connection.reset();
+    }
+
+    // Opens the port and waits until it holds the bytes the peer wrote.
+    void stationReceives(const QByteArray& baBytes)
+    {
+        connection->OpenSerialPort();
+        pty.writePeer(baBytes);
+        BerthPortCall port(pPort);
+        QDeadlineTimer deadline(5000);
+        while (port.bytesAvailable() < baBytes.size() && !deadline.hasExpired())
+            QThread::msleep(5);
+        ASSERT_EQ(port.bytesAvailable(), baBytes.size());
+    }
+
+    SerialPtyPair pty;
+    QThread portThread;
+    SerialPort* pPort = nullptr;
+    std::unique_ptr<PortConnection> connection;
+};
+
+TEST_F(BootModeFrames, SilentToolGetsSixRequestsAndOneMainBoardBootFrameOnlyWhenAsked)
+{
+    struct Case {
+        bool bGoFastToBoot;
+        QByteArray baExpected;
+    };
+    const QByteArray baFiveRequests = kCommInfoRequest.repeated(5);
+    const std::vector<Case> cases = {
+        {true, kCommInfoRequest + kMainGoToBoot + baFiveRequests},
+        {false, kCommInfoRequest + baFiveRequests},
+    };
+    BerthTimings::ScopedFast fast(1);
+    for (const Case& c : cases) {
+        QSignalSpy off(connection.get(), &CBerthConnection::sig_disconnectSerialPort);
+        QSignalSpy on(connection.get(), &CBerthConnection::sig_connectSerialPort);
+        EXPECT_FALSE(connection->IsBootModeActivated(c.bGoFastToBoot));
+        EXPECT_EQ(pty.readPeer(c.baExpected.size()).toHex(), c.baExpected.toHex()) << c.bGoFastToBoot;
+        // Nothing more follows.
+        EXPECT_TRUE(pty.readPeer(1, 100).isEmpty());
+        // The link is switched off once around the whole exchange, the inner boot frame included.
+        EXPECT_EQ(off.count(), 1);
+        EXPECT_EQ(on.count(), 1);
+    }
+}
+
+TEST_F(BootModeFrames, TheWholeAnswerAnywhereInTheBytesReadIsBootMode)
+{
+    struct Case {
+        QByteArray baReceived;
+        bool bBootMode;
+    };
+    const std::vector<Case> cases = {
+        {kBootModeAnswer, true},
+        {QByteArray::fromHex("0102") + kBootModeAnswer + QByteArray::fromHex("ff"), true},
+        // The first byte of the answer alone, and the answer cut short.
+        {QByteArray::fromHex("c0c0c0"), false},
+        {kBootModeAnswer.left(6), false},
+    };
+    BerthTimings::ScopedFast fast(1);
+    for (const Case& c : cases) {
+        stationReceives(c.baReceived);
+        EXPECT_EQ(connection->IsBootModeActivated(true), c.bBootMode) << c.baReceived.toHex().constData();
+        // The first look found bytes; without the answer the next, silent one sends the main board to boot and
+        // every silent look asks again.
+        const QByteArray baExpected =
+            c.bBootMode ? kCommInfoRequest : kCommInfoRequest + kMainGoToBoot + kCommInfoRequest.repeated(4);
+        EXPECT_EQ(pty.readPeer(baExpected.size()).toHex(), baExpected.toHex());
+        EXPECT_TRUE(pty.readPeer(1, 100).isEmpty());
+    }
+}
+
+TEST_F(BootModeFrames, GoFastToBootWritesTheDisplayBoardFrameFirstWhenAsked)
+{
+    BerthTimings::ScopedFast fast(1);
+    connection->OpenSerialPort();
+    QSignalSpy off(connection.get(), &CBerthConnection::sig_disconnectSerialPort);
+
+    connection->goFastToBootMode(false, false);
+    EXPECT_EQ(pty.readPeer(kMainGoToBoot.size()).toHex(), kMainGoToBoot.toHex());
+    EXPECT_EQ(off.count(), 0);
+
+    connection->goFastToBootMode(true, true);
+    const QByteArray baBoth = kDisplayGoToBoot + kMainGoToBoot;
+    EXPECT_EQ(pty.readPeer(baBoth.size()).toHex(), baBoth.toHex());
+    EXPECT_EQ(off.count(), 1);
+    EXPECT_TRUE(pty.readPeer(1, 100).isEmpty());
+}
+
+TEST(BootModeWithoutPort, NothingIsWrittenAndTheLinkStaysOn)
+{
+    PortConnection connection(nullptr, QStringLiteral("none"), false, nullptr, static_cast<Enum_DeviceType>(0x8001));
+    QSignalSpy off(&connection, &CBerthConnection::sig_disconnectSerialPort);
+    EXPECT_FALSE(connection.IsBootModeActivated(true));
+    connection.goFastToBootMode(true, true);
+    connection.OpenSerialPort();
+    EXPECT_EQ(off.count(), 0);
+}
+
+TEST(BootLoaderVersionNumber, SixHexDigitsReadAsDecimal)
+{
+    struct Case {
+        const char* sHex;
+        int iNumber;
+    };
+    for (const Case& c : {Case{"000301", 301}, Case{"000262", 262}, Case{"000263", 263}, Case{"00030a", 0},
+                          Case{"0a0000", 0}}) {
+        EXPECT_EQ(CBerthConnection::bootLoaderVersionNumber(QByteArray::fromHex(c.sHex)), c.iNumber) << c.sHex;
+    }
+}
+
+} // namespace connectionbootloadertest

@@ -6,6 +6,7 @@ std::atomic<int> BerthTimings::s_bootModePollMs{defaultBootModePollMs};
 std::atomic<int> BerthTimings::s_startedConnectionDelayMs{defaultStartedConnectionDelayMs};
 std::atomic<int> BerthTimings::s_unregisterWaitMs{defaultUnregisterWaitMs};
 std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDelayMs};
+std::atomic<int> BerthTimings::s_exitBootModeMainBoardDelayMs{defaultExitBootModeMainBoardDelayMs};
 
 void BerthTimings::reset()
 {
@@ -15,6 +16,7 @@ void BerthTimings::reset()
     s_startedConnectionDelayMs = defaultStartedConnectionDelayMs;
     s_unregisterWaitMs = defaultUnregisterWaitMs;
     s_restartRegisterDelayMs = defaultRestartRegisterDelayMs;
+    s_exitBootModeMainBoardDelayMs = defaultExitBootModeMainBoardDelayMs;
 }
 
 void BerthTimings::setAll(int ms)
@@ -25,6 +27,7 @@ void BerthTimings::setAll(int ms)
     s_startedConnectionDelayMs = ms;
     s_unregisterWaitMs = ms;
     s_restartRegisterDelayMs = ms;
+    s_exitBootModeMainBoardDelayMs = ms;
 }
 
 BerthTimings::ScopedFast::ScopedFast(int ms)

@@ -38,6 +38,13 @@ public:
     static int restartRegisterDelayMs() { return s_restartRegisterDelayMs.load(); }
     static void setRestartRegisterDelayMs(int ms) { s_restartRegisterDelayMs = ms; }
 
+    // ---- boot mode
+    // ExitBootMode sends the main board back to its application this long after the display board.
+    static constexpr int defaultExitBootModeMainBoardDelayMs = 4000;
+
+    static int exitBootModeMainBoardDelayMs() { return s_exitBootModeMainBoardDelayMs.load(); }
+    static void setExitBootModeMainBoardDelayMs(int ms) { s_exitBootModeMainBoardDelayMs = ms; }
+
     // Every value back to its default.
     static void reset();
     // Every value set to ms.
@@ -59,4 +66,5 @@ private:
     static std::atomic<int> s_startedConnectionDelayMs;
     static std::atomic<int> s_unregisterWaitMs;
     static std::atomic<int> s_restartRegisterDelayMs;
+    static std::atomic<int> s_exitBootModeMainBoardDelayMs;
 };

@@ -6,9 +6,9 @@
 #include "berth/CBerthWorker.h"
 #include "berth/IBerthWarningPresenter.h"
 #include "berth/SerialPort.h"
+#include "paths/AppFolders.h"
 #include "toolparams/ToolParameters.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -18,6 +18,15 @@
 #include <atomic>
 // ==== end conn includes
 // ==== tuning includes
+#include "berth/BerthTimings.h"
+#include "berth/CBerthLib.h"
+#include "berth/SerialPort.h"
+#include "toolparams/ToolIdentification.h"
+#include "toolparams/ToolParameters.h"
+
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
 // ==== end tuning includes
 // ==== status includes
 // ==== end status includes
@@ -83,6 +92,9 @@ CBerthConnection::~CBerthConnection()
         quit();
         wait();
     }
+    // Only an adopted library object is left here: the thread deletes its own.
+    delete m_pBerthLib;
+    m_pBerthLib = nullptr;
     // The thread never ran (or never took the port): the port is still ours.
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
@@ -102,7 +114,8 @@ IBerthWarningPresenter* CBerthConnection::warningPresenter()
 
 QString CBerthConnection::getSXmlBTFolder()
 {
-    const QString sLocal = QCoreApplication::applicationDirPath() + QStringLiteral("/tarn");
+    // The program's read-only folder (the built resources when it runs from the build tree).
+    const QString sLocal = AppFolders::resourceFolder() + QStringLiteral("/tarn");
     if (QFile::exists(sLocal))
         return sLocal;
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- file not found in current path: ") + sLocal);
@@ -112,6 +125,15 @@ QString CBerthConnection::getSXmlBTFolder()
     if (iCut >= 0)
         sMonitor.truncate(iCut);
     return sMonitor + QStringLiteral("/tarn");
+}
+
+void CBerthConnection::setBerthLib(CBerthLib* pBerthLib)
+{
+    if (isRunning())
+        return;
+    if (pBerthLib != m_pBerthLib)
+        delete m_pBerthLib;
+    m_pBerthLib = pBerthLib;
 }
 
 bool CBerthConnection::isConnectionInProgress() const
@@ -364,6 +386,692 @@ void CBerthConnection::logOperationOutcome(const QByteArray& baShortName, const 
 // ==== end conn
 
 // ==== tuning ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The battery tool type that every data-item read and write of the tool passes.
+constexpr Enum_DeviceType kToolParametersType = Enum_DEVICE_TYPE_BATTERY_TOOL_PARAMETERS;
+constexpr Enum_DeviceParameterId kTighteningCounterItem = static_cast<Enum_DeviceParameterId>(29);
+constexpr Enum_DeviceParameterId kEEPROMReleaseItem = static_cast<Enum_DeviceParameterId>(81);
+constexpr Enum_DeviceParameterId kNANDReleaseItem = static_cast<Enum_DeviceParameterId>(82);
+
+QString fromUtf8(const OMString& sText)
+{
+    return QString::fromUtf8(sText.c_str());
+}
+
+// Opening, ok and error texts of the usual form; a null text logs no line.
+CBerthConnection::OperationTexts operationTexts(const QString& sOpening, const QString& sOk, const QString& sError,
+                                                bool bErrorWithStatus = true)
+{
+    CBerthConnection::OperationTexts texts;
+    texts.sOpening = sOpening;
+    texts.sOk = sOk;
+    texts.sError = sError;
+    texts.bErrorWithStatus = bErrorWithStatus;
+    return texts;
+}
+
+QString remoteControlModeName(Enum_BTRemoteControlMode eMode)
+{
+    switch (eMode) {
+    case Enum_BT_REMOTE_CONTROL_TIGHTENING:
+        return QStringLiteral("tightening mode");
+    case Enum_BT_REMOTE_CONTROL_RUN_REVERSE:
+        return QStringLiteral("run reverse mode");
+    }
+    return QStringLiteral("unknown mode");
+}
+
+} // namespace
+
+QString CBerthConnection::getBoardName(Enum_FixAddressType eAddress)
+{
+    switch (eAddress) {
+    case TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL:
+        return QStringLiteral("main board");
+    case TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND:
+        return QStringLiteral("display board");
+    default:
+        return QString::number(static_cast<int>(eAddress));
+    }
+}
+
+QString CBerthConnection::statusLine(int iStatus, const StatusTexts& texts)
+{
+    switch (iStatus) {
+    case 1:
+        return texts.sError;
+    case 2:
+        return texts.sNoDevice;
+    case 4:
+        return texts.sBusy;
+    default:
+        return texts.sOther + QString::number(iStatus);
+    }
+}
+
+void CBerthConnection::logProgress(const QByteArray& baShortName, RhpPositive uiStatus, RhpPositive uiProgression)
+{
+    logOperationLine(Loggable::DEBUG1, baShortName, QStringLiteral(": uiStatus :") + QString::number(uiStatus));
+    logOperationLine(Loggable::DEBUG1, baShortName,
+                     QStringLiteral(": uiProgression :") + QString::number(uiProgression));
+}
+
+// ---- Boot mode and firmware
+
+int CBerthConnection::GoToBootMode(Enum_FixAddressType uiDeviceAddress)
+{
+    const QString sBoard = getBoardName(uiDeviceAddress);
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(": begin for ") + sBoard,
+                                            QStringLiteral(": DEVICE_RW_OK for ") + sBoard,
+                                            QStringLiteral(": error for ") + sBoard + QStringLiteral(" / error :")),
+                             [&](CBerthLib& lib) { return lib.sendGoToBootMode(uiDeviceAddress); });
+}
+
+int CBerthConnection::GoToAppMode(Enum_FixAddressType uiDeviceAddress)
+{
+    const QString sBoard = getBoardName(uiDeviceAddress);
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(" begin for ") + sBoard,
+                                            QStringLiteral(" DEVICE_RW_OK for ") + sBoard,
+                                            QStringLiteral(" error for ") + sBoard + QStringLiteral(" / error :")),
+                             [&](CBerthLib& lib) { return lib.sendGoToAppMode(uiDeviceAddress); });
+}
+
+int CBerthConnection::ExitBootMode()
+{
+    logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__), QString());
+    const int iResult = GoToAppMode(TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND);
+    // The timer belongs to the connection's own thread, whichever thread asked.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() { QTimer::singleShot(BerthTimings::exitBootModeMainBoardDelayMs(), this, [this]() { GoToAppMode(); }); },
+        Qt::AutoConnection);
+    return iResult;
+}
+
+int CBerthConnection::sendSetBootOptions(RhpBoolean bOption)
+{
+    int iStatus = -1;
+    runOperation<int>(__PRETTY_FUNCTION__,
+                      operationTexts(QStringLiteral(": begin"), QStringLiteral(": ok"), QStringLiteral(": error")),
+                      [&](CBerthLib& lib) { return iStatus = lib.sendSetBootOptions(bOption, 0); });
+    return iStatus;
+}
+
+int CBerthConnection::sendGetSync(Enum_FixAddressType eAddress)
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QString(), QStringLiteral(": ok"), QStringLiteral(": error"), false),
+                             [&](CBerthLib& lib) { return lib.sendGetSync(eAddress); });
+}
+
+int CBerthConnection::DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress)
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QString(), QStringLiteral(": ok"), QStringLiteral(": error")),
+                             [&](CBerthLib& lib) { return lib.sendLoadTMAFile(OMString(caBuffer ? caBuffer : ""), uiAddress); });
+}
+
+Enum_DeviceRwResult CBerthConnection::ReadBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
+                                               const uint32_t& uiBankAddress, const uint8_t& uiCount, uint8_t* pOut)
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, operationTexts(QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error :")),
+        [&](CBerthLib& lib) { return lib.readBank(eAddress, eBank, uiBankAddress, uiCount, pOut); });
+}
+
+Enum_DeviceRwResult CBerthConnection::WriteBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
+                                                const uint8_t& uiFlag, const uint8_t* pData)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
+        return lib.writeBank(eAddress, eBank, uiFlag, pData);
+    });
+}
+
+int CBerthConnection::RebootTool()
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(" begin"), QStringLiteral(" RebootTool : ok"),
+                                            QStringLiteral(" RebootTool error :")),
+                             [](CBerthLib& lib) { return lib.sendToolReboot(); });
+}
+
+int CBerthConnection::UpdateAllCheckSum()
+{
+    int iStatus = -1;
+    runOperation<int>(__PRETTY_FUNCTION__,
+                      operationTexts(QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error:")),
+                      [&](CBerthLib& lib) { return iStatus = lib.updateAllChecksum(); });
+    return iStatus;
+}
+
+// ---- Interface version, result count, memories
+
+Enum_DeviceRwResult CBerthConnection::ReadAPIVersion()
+{
+    OMString sMainApi;
+    OMString sOptionalApi;
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, operationTexts(QStringLiteral(""), QString(), QStringLiteral(" error - status :")),
+        [&](CBerthLib& lib) { return lib.sendReadAPIVersion(sMainApi, sOptionalApi); });
+    if (m_pBerthLib && eResult == 0)
+        logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
+                         QStringLiteral(" ok - MainAPI: ") + fromUtf8(sMainApi) + QStringLiteral(" - OptionalAPI: ") +
+                             fromUtf8(sOptionalApi));
+    return eResult;
+}
+
+RhpBoolean CBerthConnection::isAPIHandled(Enum_BTAPIVersion eVersion)
+{
+    // The facade's answer travels as 0 (handled) or 1; both outcomes log the one line.
+    return runOperation<bool>(__PRETTY_FUNCTION__,
+                              operationTexts(QString(), QStringLiteral(" bResult :true"),
+                                             QStringLiteral(" bResult :false"), false),
+                              [&](CBerthLib& lib) { return lib.isAPIHandled(eVersion) ? 0 : 1; });
+}
+
+Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk,
+                                                     RhpPositive& uiNbCurveNOK, RhpBoolean& bCurveByType,
+                                                     RhpPositive& uiNbTotalResult)
+{
+    OperationTexts texts = operationTexts(QString(), QString(), QStringLiteral(": error reading result count - status:"));
+    texts.eErrorLevel = Loggable::CRITICAL;
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
+        return lib.sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
+    });
+    if (m_pBerthLib && eResult == 0)
+        logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
+                         QStringLiteral(": NbResult: %1, uiNbCurveOk: %2, uiNbCurveNOK: %3, bCurveByType: %4, "
+                                        "uiNbTotalResult: %5")
+                             .arg(uiNbResult)
+                             .arg(uiNbCurveOk)
+                             .arg(uiNbCurveNOK)
+                             .arg(trueFalse(bCurveByType))
+                             .arg(uiNbTotalResult));
+    return eResult;
+}
+
+int CBerthConnection::readDeviceItem(Enum_DeviceParameterId id, QString& sValue)
+{
+    OMString sText;
+    const int iStatus = runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
+        return lib.readDeviceParameter(kToolParametersType, id, sText);
+    });
+    if (m_pBerthLib && iStatus == 0)
+        sValue = fromUtf8(sText);
+    return iStatus;
+}
+
+bool CBerthConnection::readRelease(const char* sSignature, Enum_DeviceParameterId id, const QString& sOkText,
+                                   const StatusTexts& texts, QString& sRelease)
+{
+    if (!m_pBerthLib)
+        return false;
+    QString sRead;
+    const int iStatus = readDeviceItem(id, sRead);
+    const QByteArray baName = shortName(sSignature);
+    if (iStatus != 0) {
+        logOperationLine(Loggable::DEBUG1, baName, statusLine(iStatus, texts));
+        return false;
+    }
+    sRelease = sRead;
+    logOperationLine(Loggable::DEBUG1, baName, sOkText + sRelease);
+    return true;
+}
+
+bool CBerthConnection::ReadNANDRelease()
+{
+    return readRelease(__PRETTY_FUNCTION__, kNANDReleaseItem, QStringLiteral(": nand release: "),
+                       {QStringLiteral(": error: "), QStringLiteral(": error (no device connected): "),
+                        QStringLiteral(": error : busy !: "), QStringLiteral(": NOK - Result: ")},
+                       m_sNANDRelease);
+}
+
+bool CBerthConnection::ReadEEPROMRelease()
+{
+    return readRelease(__PRETTY_FUNCTION__, kEEPROMReleaseItem, QStringLiteral(": eeprom release: "),
+                       {QStringLiteral(": error"), QStringLiteral(": error (no device connected)"),
+                        QStringLiteral(": error : busy !"), QStringLiteral(": NOK - Result: ")},
+                       m_sEEPROMRelease);
+}
+
+bool CBerthConnection::checkRelease(const char* sSignature, const QString& sRelease, const QString& sReference,
+                                    const QString& sOkText, const QString& sNokText)
+{
+    const bool bSame = sRelease == sReference;
+    logOperationLine(Loggable::DEBUG1, shortName(sSignature),
+                     (bSame ? sOkText : sNokText) + sRelease + QStringLiteral("reference :") + sReference);
+    return bSame;
+}
+
+bool CBerthConnection::CheckNAND(const QString& sReference)
+{
+    return checkRelease(__PRETTY_FUNCTION__, m_sNANDRelease, sReference, QStringLiteral(": nand release: "),
+                        QStringLiteral(": nok - unexpected nand release: "));
+}
+
+bool CBerthConnection::CheckEEPROM(const QString& sReference)
+{
+    return checkRelease(__PRETTY_FUNCTION__, m_sEEPROMRelease, sReference, QStringLiteral(": eeprom release: "),
+                        QStringLiteral(": nok - unexpected eeprom release: "));
+}
+
+bool CBerthConnection::isFormatNANDneeded()
+{
+    return runOperation<bool>(__PRETTY_FUNCTION__,
+                              operationTexts(QString(), QStringLiteral("true"), QStringLiteral("false"), false),
+                              [](CBerthLib& lib) { return lib.isFormatNANDneeded() ? 0 : 1; });
+}
+
+int CBerthConnection::readConfirmationValue(uint32_t& uiValue)
+{
+    RhpPositive uiNbResult = 0;
+    RhpPositive uiNbCurveOk = 0;
+    RhpPositive uiNbCurveNOK = 0;
+    RhpBoolean bCurveByType = false;
+    RhpPositive uiNbTotalResult = 0;
+    const int iStatus = getResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
+    uiValue = uint32_t(uiNbResult) + uint32_t(uiNbCurveOk) + uint32_t(uiNbCurveNOK);
+    return iStatus;
+}
+
+Enum_DeviceRwResult CBerthConnection::FormatNAND()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": begin"));
+    if (!m_pBerthLib)
+        return static_cast<Enum_DeviceRwResult>(-1);
+    uint32_t uiValue = 0;
+    const int iCountStatus = readConfirmationValue(uiValue);
+    if (iCountStatus != 0)
+        return static_cast<Enum_DeviceRwResult>(iCountStatus);
+    // The facade carries the confirmation value in 16 bits.
+    const int iStatus = m_pBerthLib->sendFormatNANDVersion(static_cast<uint16_t>(uiValue));
+    if (iStatus == 0)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
+    else if (iStatus == 1)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": error"));
+    else
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": error - status: ") + QString::number(iStatus));
+    return static_cast<Enum_DeviceRwResult>(iStatus);
+}
+
+int CBerthConnection::ReadTighteningCounter(bool* pbError)
+{
+    if (pbError)
+        *pbError = true;
+    if (!m_pBerthLib)
+        return 0;
+    const QString sText = ReadToolParameter(kTighteningCounterItem);
+    bool bConverted = false;
+    const int iCounter = sText.toInt(&bConverted, 10);
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    if (!bConverted) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": convert error result: ") + sText);
+        return 0;
+    }
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": NbResult: ") + QString::number(iCounter));
+    if (pbError)
+        *pbError = false;
+    return iCounter;
+}
+
+int CBerthConnection::EraseEEPROM()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": begin"));
+    if (!m_pBerthLib)
+        return -1;
+    bool bError = true;
+    const int iCounter = ReadTighteningCounter(&bError);
+    if (bError || iCounter < -1) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ConvertError error"));
+        return -1;
+    }
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": start erase"));
+    const int iStatus = m_pBerthLib->sendSetToolEepromErase(static_cast<uint16_t>(iCounter));
+    if (iStatus == 0) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
+        return 0;
+    }
+    if (iStatus == 1)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": error"));
+    else
+        logOperationLine(Loggable::DEBUG1, baName,
+                         QStringLiteral(": error - status: %1 - nbResult: %2").arg(iStatus).arg(iCounter));
+    return -1;
+}
+
+int CBerthConnection::ClearTighteningCounter()
+{
+    if (!m_pBerthLib)
+        return -1;
+    bool bError = true;
+    const int iCounter = ReadTighteningCounter(&bError);
+    if (bError || iCounter < 0)
+        return -1;
+    const int iStatus = m_pBerthLib->sendSetClearTighteningCounter(static_cast<uint16_t>(iCounter));
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    if (iStatus == 0) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
+        return 0;
+    }
+    if (iStatus == 1)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": device rw error"));
+    else
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": error : ") + QString::number(iStatus));
+    return -1;
+}
+
+Enum_DeviceRwResult CBerthConnection::sendResetToFactory()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QString());
+    if (!m_pBerthLib)
+        return static_cast<Enum_DeviceRwResult>(1);
+    uint32_t uiValue = 0;
+    const int iCountStatus = readConfirmationValue(uiValue);
+    if (iCountStatus != 0)
+        return static_cast<Enum_DeviceRwResult>(iCountStatus);
+    // The facade carries the confirmation value in 16 bits.
+    const int iStatus = m_pBerthLib->sendSetResetFactory(static_cast<uint16_t>(uiValue));
+    if (iStatus == 0)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
+    else
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": error - status: ") + QString::number(iStatus));
+    return static_cast<Enum_DeviceRwResult>(iStatus);
+}
+
+Enum_DeviceRwResult CBerthConnection::getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
+{
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
+        [&](CBerthLib& lib) { return lib.getResetFactoryStatus(uiStatus, uiProgression); });
+    if (m_pBerthLib)
+        logProgress(shortName(__PRETTY_FUNCTION__), uiStatus, uiProgression);
+    return eResult;
+}
+
+// ---- Data items and the parameter set
+
+QString CBerthConnection::ReadToolParameter(Enum_DeviceParameterId id, bool* pbOk)
+{
+    if (pbOk)
+        *pbOk = false;
+    QString sValue;
+    if (!m_pBerthLib)
+        return sValue;
+    const int iStatus = readDeviceItem(id, sValue);
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    const QString sId = QString::number(static_cast<int>(id));
+    if (iStatus == 0) {
+        if (pbOk)
+            *pbOk = true;
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(":  ok - paramId: ") + sId);
+        return sValue;
+    }
+    logOperationLine(Loggable::DEBUG1, baName,
+                     statusLine(iStatus, {QStringLiteral(": error - paramId: ") + sId,
+                                          QStringLiteral(": error (no device connected) - paramId: ") + sId,
+                                          QStringLiteral(": error : busy ! - paramId: ") + sId,
+                                          QStringLiteral(": NOK - Result: ")}));
+    return QString();
+}
+
+void CBerthConnection::discardWaitingSerialBytes()
+{
+    SerialPort* pPort = m_pSerialPort;
+    if (!pPort)
+        return;
+    // The port belongs to its serial thread: the bytes are read and dropped there.
+    QThread* pPortThread = pPort->thread();
+    if (pPortThread == QThread::currentThread())
+        pPort->readAll();
+    else if (pPortThread && pPortThread->isRunning())
+        QMetaObject::invokeMethod(pPort, [pPort]() { pPort->readAll(); }, Qt::BlockingQueuedConnection);
+}
+
+int CBerthConnection::WriteAllToolParameters(OMString& buffer, bool bFlag)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": begin..."));
+    if (!m_pBerthLib)
+        return -1;
+    discardWaitingSerialBytes();
+    berthLib_ImplementationPkg::berthLib& lib = *m_pBerthLib;
+    const int iStatus = lib.writeAllDeviceParameters(static_cast<uint16_t>(kToolParametersType), buffer, bFlag);
+    if (iStatus == 0) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
+        return 0;
+    }
+    logOperationLine(Loggable::DEBUG1, baName,
+                     statusLine(iStatus, {QStringLiteral(": error"), QStringLiteral(": error(no device connected)"),
+                                          QStringLiteral(": NOK result: ") + QString::number(iStatus),
+                                          QStringLiteral(": NOK result: ")}));
+    return -1;
+}
+
+int CBerthConnection::RestoreToolParameters()
+{
+    logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
+                     QStringLiteral("- buffer:\n") + fromUtf8(m_sSavedToolParameters));
+    if (m_sSavedToolParameters.empty())
+        return -2;
+    return WriteAllToolParameters(m_sSavedToolParameters, true);
+}
+
+int CBerthConnection::ReadAllToolParameters()
+{
+    if (!m_pBerthLib)
+        return -1;
+    OMString sBuffer;
+    const int iStatus = m_pBerthLib->readAllDeviceParameters(kToolParametersType, sBuffer, false);
+    m_pBerthLib->loadToolParameters(sBuffer);
+    return iStatus == 0 ? 0 : -1;
+}
+
+ToolParameters* CBerthConnection::GetToolParameters()
+{
+    return m_pBerthLib ? m_pToolParameters : nullptr;
+}
+
+QString CBerthConnection::GetToolModel()
+{
+    if (!m_pToolParameters)
+        return QString();
+    return fromUtf8(m_pToolParameters->getItsToolIdentification().getSModel());
+}
+
+// ---- Protection, tuning and calibration
+
+int CBerthConnection::SetToolProtection()
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
+                                            QStringLiteral(": error :")),
+                             [](CBerthLib& lib) { return lib.sendSetToolProtection(); });
+}
+
+bool CBerthConnection::CheckToolProtection()
+{
+    return runOperation<bool>(__PRETTY_FUNCTION__,
+                              operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
+                                             QStringLiteral(": error :")),
+                              [](CBerthLib& lib) { return lib.sendCheckToolProtection(); });
+}
+
+int CBerthConnection::RunMotorTuning(bool bStart)
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
+                                            QStringLiteral(": error :")),
+                             [&](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(bStart); });
+}
+
+int CBerthConnection::StopMotorTuning()
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(": begin"), QStringLiteral(": DEVICE_RW_OK"),
+                                            QStringLiteral(": error :")),
+                             [](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(false); });
+}
+
+Enum_DeviceRwResult CBerthConnection::getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
+{
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
+        [&](CBerthLib& lib) { return lib.getTuningStatus(uiStatus, uiProgression); });
+    if (m_pBerthLib)
+        logProgress(shortName(__PRETTY_FUNCTION__), uiStatus, uiProgression);
+    return eResult;
+}
+
+Enum_DeviceRwResult CBerthConnection::getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
+{
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
+        [&](CBerthLib& lib) { return lib.getGyroCalibrationStatus(uiStatus, uiProgression); });
+    if (m_pBerthLib)
+        logProgress(shortName(__PRETTY_FUNCTION__), uiStatus, uiProgression);
+    return eResult;
+}
+
+int CBerthConnection::SetTorqueCalibration()
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(" : begin"), QStringLiteral(" : ok"),
+                                            QStringLiteral(" : error:")),
+                             [](CBerthLib& lib) { return lib.sendSetTorqueCalibration(); });
+}
+
+int CBerthConnection::SetTorqueCheck()
+{
+    return runOperation<int>(__PRETTY_FUNCTION__,
+                             operationTexts(QStringLiteral(" : begin"), QStringLiteral(" ok"), QStringLiteral(" error:")),
+                             [](CBerthLib& lib) { return lib.sendTorqueCheck(); });
+}
+
+// ---- Battery, trigger, outputs and remote control
+
+Enum_DeviceRwResult CBerthConnection::sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType,
+                                                          Enum_BTBatteryVersion& eBatteryVersion)
+{
+    uint32_t uiType = eBatteryType;
+    uint32_t uiVersion = eBatteryVersion;
+    uint32_t uiThird = 0;
+    uint32_t uiFourth = 0;
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral("- begin"), QStringLiteral(": DEVICE_RW_OK"), QStringLiteral(": error :")),
+        [&](CBerthLib& lib) { return lib.sendGetBatteryInfos(uiType, uiVersion, uiThird, uiFourth); });
+    if (!m_pBerthLib)
+        return eResult;
+    eBatteryType = static_cast<Enum_BTBatteryType>(uiType);
+    eBatteryVersion = static_cast<Enum_BTBatteryVersion>(uiVersion);
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": eBatteryType :") + QString::number(uiType));
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": eBatteryVersion :") + QString::number(uiVersion));
+    return eResult;
+}
+
+Enum_DeviceRwResult CBerthConnection::getBatteryLevel(RhpPositive& uiBatteryLevel)
+{
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) { return lib.getBatteryLevel(uiBatteryLevel); });
+    if (m_pBerthLib)
+        logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
+                         QStringLiteral(" rwResult :%1 / uiBatteryLevel%2").arg(int(eResult)).arg(uiBatteryLevel));
+    return eResult;
+}
+
+Enum_DeviceRwResult CBerthConnection::getBatteryVoltage(RhpPositive& uiBatteryVoltage)
+{
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) { return lib.getBatteryVoltage(uiBatteryVoltage); });
+    if (m_pBerthLib)
+        logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
+                         QStringLiteral(" rwResult :%1 / uiBatteryVoltage%2").arg(int(eResult)).arg(uiBatteryVoltage));
+    return eResult;
+}
+
+void CBerthConnection::ReadToolTriggerStatus()
+{
+    runOperation<int>(__PRETTY_FUNCTION__, operationTexts(QString(), QStringLiteral(" ok"), QStringLiteral(" error:")),
+                      [](CBerthLib& lib) { return lib.readToolStatus(); });
+}
+
+int CBerthConnection::DisplayMessage()
+{
+    return runOperation<int>(__PRETTY_FUNCTION__, operationTexts(QString(), QString(), QStringLiteral("- error")),
+                             [](CBerthLib& lib) { return lib.sendSetPlayMsg(0); });
+}
+
+int CBerthConnection::PlaySound(int iValue)
+{
+    const int iResult = runOperation<int>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
+        return lib.sendSetPlaySound(static_cast<uint16_t>(iValue));
+    });
+    // This failure line carries no function name.
+    if (m_pBerthLib && iResult != 0)
+        logOperationLine(Loggable::DEBUG1, QByteArray(), QStringLiteral("sendSetPlaySound error"));
+    return iResult;
+}
+
+void CBerthConnection::SwitchOnLed(int iLed)
+{
+    runOperation<int>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
+        lib.setLed(0, iLed, 1, 50, 0, 0.0, 0);
+        return 0;
+    });
+}
+
+void CBerthConnection::SwitchOffLed(int iLed)
+{
+    runOperation<int>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
+        lib.setLed(0, iLed, 0, 0, 0, 0.0, 0);
+        return 0;
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::StartRemoteControl(Enum_BTRemoteControlMode eMode)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral(" Mode =") + remoteControlModeName(eMode), QStringLiteral(" ok"),
+                       QStringLiteral(" error:")),
+        [&](CBerthLib& lib) {
+            const int iSelect = lib.sendRemoteControlSelectMode(eMode);
+            logOperationLine(Loggable::DEBUG1, baName,
+                             QStringLiteral(" sendRemoteControlSelectMode : rwResult:") + QString::number(iSelect));
+            return lib.sendRemoteControlPressTrigger();
+        });
+}
+
+Enum_DeviceRwResult CBerthConnection::StartTask(Enum_FixAddressType eAddress, uint8_t uiTask)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, OperationTexts(),
+                                             [&](CBerthLib& lib) { return lib.sendStartTask(eAddress, uiTask); });
+}
+
+Enum_DeviceRwResult CBerthConnection::ReadADCDriver3(RhpInteger& iSeventh, RhpInteger& iFourth)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, OperationTexts(),
+                                             [&](CBerthLib& lib) { return lib.sendReadADCDriver3(iSeventh, iFourth); });
+}
+
+Enum_DeviceRwResult CBerthConnection::ToolOutputsControl(int iValue)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
+        return lib.sendToolOutputsControl(static_cast<uint32_t>(iValue));
+    });
+}
 
 // ==== end tuning
 

@@ -27,6 +27,23 @@ class SerialPort;
 class ToolParameters;
 // ==== end conn includes
 // ==== tuning includes
+#include "framework/OMString.h"
+#include "framework/RhpTypes.h"
+#include "toolframes/Enum_BTAPIVersion.h"
+#include "tumgr/Enum_BTBankType.h"
+#include "tumgr/Enum_BTBatteryType.h"
+#include "tumgr/Enum_BTBatteryVersion.h"
+#include "tumgr/Enum_BTRemoteControlMode.h"
+#include "tumgr/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_FixAddressType.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class ToolParameters;
+
+using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
 // ==== end tuning includes
 // ==== status includes
 // ==== end status includes
@@ -62,7 +79,7 @@ public:
     static void setWarningPresenter(IBerthWarningPresenter* pPresenter);
     static IBerthWarningPresenter* warningPresenter();
 
-    // The device description folder: "tarn" beside the program, else "tarn" beside the monitor program that the
+    // The device description folder: "tarn" in the program's read-only folder, else "tarn" beside the monitor program that the
     // launcher's key store names ("KelvoMonitor_path", either separator), else "/tarn".
     static QString getSXmlBTFolder();
 
@@ -161,6 +178,95 @@ public:
     // ==== end conn
 
     // ==== tuning: boot, firmware, memory, tool-parameter, calibration and tuning operations
+    // Every operation below is one logged facade call (or a short sequence of them) through the library object;
+    // without it each answers at once: -1 for int, 1 for a status, false, an empty text, or nothing.
+
+    // ---- Boot mode and firmware
+    // The board's name in log lines: "main board" (2), "display board" (10), else the decimal number.
+    static QString getBoardName(Enum_FixAddressType eAddress);
+    int GoToBootMode(Enum_FixAddressType uiDeviceAddress);
+    // The display board's answer at once; the main board is sent back to its application after the exit-boot
+    // delay of BerthTimings, whatever the display board answered.
+    int ExitBootMode();
+    // The facade's status itself (0 on success); the second value sent is always 0.
+    int sendSetBootOptions(RhpBoolean bOption);
+    int sendGetSync(Enum_FixAddressType eAddress);
+    Enum_DeviceRwResult ReadBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
+                                 const uint32_t& uiBankAddress, const uint8_t& uiCount, uint8_t* pOut);
+    Enum_DeviceRwResult WriteBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
+                                  const uint8_t& uiFlag, const uint8_t* pData);
+    int RebootTool();
+    // The facade's status itself (0 on success).
+    int UpdateAllCheckSum();
+
+    // ---- Interface version, result count, memories
+    // The two version texts are only logged.
+    Enum_DeviceRwResult ReadAPIVersion();
+    RhpBoolean isAPIHandled(Enum_BTAPIVersion eVersion);
+    Enum_DeviceRwResult getResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk, RhpPositive& uiNbCurveNOK,
+                                       RhpBoolean& bCurveByType, RhpPositive& uiNbTotalResult);
+    // Read into nandRelease() / eepromRelease(); on a failure the text read before stays.
+    bool ReadNANDRelease();
+    bool ReadEEPROMRelease();
+    // Exact, case-sensitive comparison of the release read last with the reference.
+    bool CheckNAND(const QString& sReference);
+    bool CheckEEPROM(const QString& sReference);
+    bool isFormatNANDneeded();
+    // Sends the sum of the result and curve counts as confirmation; nothing is sent when the count cannot be read
+    // (its status is returned). -1 without a library object.
+    Enum_DeviceRwResult FormatNAND();
+    // Tool data item 29 as a number; *pbError (may be null) stays true and 0 is returned when it cannot be read.
+    int ReadTighteningCounter(bool* pbError);
+    // Both send the tightening counter; nothing is sent when it cannot be read (EraseEEPROM takes -1,
+    // ClearTighteningCounter only 0 and more).
+    int EraseEEPROM();
+    int ClearTighteningCounter();
+    // As FormatNAND, with 1 without a library object; the reset's progress through getResetToFactoryStatus.
+    Enum_DeviceRwResult sendResetToFactory();
+    Enum_DeviceRwResult getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+
+    // ---- Data items and the parameter set
+    // The item's text, empty on any failure; *pbOk (may be null) tells whether it was read.
+    QString ReadToolParameter(Enum_DeviceParameterId id, bool* pbOk = nullptr);
+    // Discards the bytes waiting on the serial port, then writes the whole set; with bFlag the device stack
+    // drops all its connections afterwards.
+    int WriteAllToolParameters(OMString& buffer, bool bFlag);
+    // The buffer that RestoreToolParameters writes back.
+    void setSavedToolParameters(const OMString& sBuffer) { m_sSavedToolParameters = sBuffer; }
+    const OMString& savedToolParameters() const { return m_sSavedToolParameters; }
+    // -2 (nothing written) when the saved buffer is empty.
+    int RestoreToolParameters();
+    // Hands what was read to the library object's parameter parser whatever the read answered.
+    int ReadAllToolParameters();
+    ToolParameters* GetToolParameters();
+    QString GetToolModel();
+
+    // ---- Protection, tuning and calibration
+    int SetToolProtection();
+    bool CheckToolProtection();
+    int RunMotorTuning(bool bStart);
+    int StopMotorTuning();
+    Enum_DeviceRwResult getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+    Enum_DeviceRwResult getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+    int SetTorqueCalibration();
+    int SetTorqueCheck();
+
+    // ---- Battery, trigger, outputs and remote control
+    Enum_DeviceRwResult sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType, Enum_BTBatteryVersion& eBatteryVersion);
+    Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiBatteryLevel) override;
+    Enum_DeviceRwResult getBatteryVoltage(RhpPositive& uiBatteryVoltage);
+    // Only asks; the trigger states come back through the library object's reports.
+    void ReadToolTriggerStatus();
+    int DisplayMessage();
+    int PlaySound(int iValue);
+    void SwitchOnLed(int iLed);
+    void SwitchOffLed(int iLed);
+    // Selects the mode, then presses the trigger whatever the selection answered; the trigger's status. The
+    // tool must be in maintenance mode.
+    Enum_DeviceRwResult StartRemoteControl(Enum_BTRemoteControlMode eMode);
+    Enum_DeviceRwResult StartTask(Enum_FixAddressType eAddress, uint8_t uiTask);
+    Enum_DeviceRwResult ReadADCDriver3(RhpInteger& iSeventh, RhpInteger& iFourth);
+    Enum_DeviceRwResult ToolOutputsControl(int iValue);
     // ==== end tuning
 
     // ==== status: tool connection status, link restart, connection check; tool parameters, scanner, program selection, action queue
@@ -258,6 +364,10 @@ public slots:
     void RestartConnection();
     // ==== end conn slots
     // ==== tuning slots
+    // Without an argument: the main board.
+    int GoToAppMode(Enum_FixAddressType uiDeviceAddress = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
+    // caBuffer is the firmware file's path; progress and end come through the library object's load reports.
+    int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress);
     // ==== end tuning slots
     // ==== status slots
     // ==== end status slots
@@ -304,6 +414,12 @@ signals:
 
 private:
     // ==== conn (private)
+protected:
+    // Adopts pBerthLib as the library object of a connection whose thread is not running (the tool operations
+    // over a library object of the test's making); deleted with the connection or by the next adoption.
+    void setBerthLib(CBerthLib* pBerthLib);
+
+private:
     void run() override;
     // Steps of run(): the library object set up (false after its log line and sig_newLog), the worker started.
     bool prepareBerthLib();
@@ -329,6 +445,26 @@ private:
     mutable QMutex m_mutex;
     // ==== end conn (private)
     // ==== tuning (private)
+    // The texts of an operation's failure line by status: 1, 2 (no device), 4 (busy); any other status gets
+    // sOther followed by the number.
+    struct StatusTexts {
+        QString sError;
+        QString sNoDevice;
+        QString sBusy;
+        QString sOther;
+    };
+    static QString statusLine(int iStatus, const StatusTexts& texts);
+    // One data item read into a text (UTF-8 converted); the facade's status, 1 without a library object.
+    int readDeviceItem(Enum_DeviceParameterId id, QString& sValue);
+    bool readRelease(const char* sSignature, Enum_DeviceParameterId id, const QString& sOkText,
+                     const StatusTexts& texts, QString& sRelease);
+    bool checkRelease(const char* sSignature, const QString& sRelease, const QString& sReference,
+                      const QString& sOkText, const QString& sNokText);
+    // The result count of FormatNAND and sendResetToFactory: the confirmation value, or the count's status.
+    int readConfirmationValue(uint32_t& uiValue);
+    // Logs the status and progression of a long-running tool action after its read.
+    static void logProgress(const QByteArray& baShortName, RhpPositive uiStatus, RhpPositive uiProgression);
+    void discardWaitingSerialBytes();
     // ==== end tuning (private)
     // ==== status (private)
     // ==== end status (private)

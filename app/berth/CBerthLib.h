@@ -9,15 +9,10 @@
 
 #include "berth/IBerthConnectionRegistry.h"
 
-// Loggable, a base of the library object, declares a member named emit, which Qt's keyword macro would rewrite.
-#ifdef emit
-#pragma push_macro("emit")
-#undef emit
+// First: it brings in Loggable, a base of the library object, shielded from Qt's emit keyword.
+#include "utils/AppLog.h"
+// Then the library object.
 #include "batterytool/berthLib.h"
-#pragma pop_macro("emit")
-#else
-#include "batterytool/berthLib.h"
-#endif
 
 #include <QObject>
 

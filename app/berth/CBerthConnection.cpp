@@ -39,10 +39,7 @@
 #include "toolparams/ToolParameters.h"
 #include "utils/ToolUtils.h"
 
-#include <QStringList>
 #include <QThread>
-
-#include <initializer_list>
 // ==== end display includes
 
 // ==== conn ----------------------------------------------------------------------------------------------------
@@ -1096,13 +1093,14 @@ const char kCommInfoRequest[] = "\xFF\xFF\x2D\x02\x02\xC0\xD8\x44\xFF\xFF\xFF";
 // What the main board answers to that request while its boot loader runs.
 const char kBootModeAnswer[] = "\xC0\x00\xE1\x00\x00\xCC\x00";
 
-QByteArray rawBytes(const char* pBytes, int iCount)
+QByteArray rawFrame(const char* pBytes, int iCount)
 {
     return QByteArray(pBytes, iCount);
 }
 
-const Enum_FixAddressType kMainBoard = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
-const Enum_FixAddressType kDisplayBoard = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
+const Enum_FixAddressType kMainBoardAddress = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
+const Enum_FixAddressType kDisplayBoardAddress =
+    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
 const Enum_BTCommInfoType kBootLoaderVersionInfo = Enum_BT_COMM_INFO_BOOT_LOADER_VERSION;
 const int kCommInfoBytes = 8;
 
@@ -1121,23 +1119,17 @@ const uint32_t kDisplayCheckAddress = 0x08010040;
 const uint8_t kDisplayCheckBytes = 10;
 
 // The texts of the plain pattern: the short name alone, then " ok" or " error: " and the status.
-CBerthConnection::OperationTexts plainTexts()
+CBerthConnection::OperationTexts displayTexts()
 {
     return {QStringLiteral(""), QStringLiteral(" ok"), QStringLiteral(" error: ")};
 }
 
 // An opening line and no outcome line.
-CBerthConnection::OperationTexts openingOnly(const QString& sOpening)
+CBerthConnection::OperationTexts displayOpeningOnly(const QString& sOpening)
 {
     CBerthConnection::OperationTexts texts;
     texts.sOpening = sOpening;
     return texts;
-}
-
-// The items of a log line, one blank between them.
-QString items(std::initializer_list<QString> parts)
-{
-    return QStringList(parts).join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -1147,20 +1139,20 @@ Enum_DeviceRwResult CBerthConnection::readDisplayButtonsStatus(RhpBoolean& bButt
                                                                RhpBoolean& bButton5, RhpBoolean& bButton6,
                                                                RhpBoolean& bButton7)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
         return lib.readDisplayButtonsStatus(bButton1, bButton2, bButton3, bButton4, bButton5, bButton6, bButton7);
     });
 }
 
 Enum_DeviceRwResult CBerthConnection::selectScreenTestImage(RhpPositive uiImage)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
                                              [&](CBerthLib& lib) { return lib.selectScreenTestImage(uiImage); });
 }
 
 Enum_DeviceRwResult CBerthConnection::sendRemoteControlSelectMode(Enum_BTRemoteControlMode& eMode)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
                                              [&](CBerthLib& lib) { return lib.sendRemoteControlSelectMode(eMode); });
 }
 
@@ -1181,7 +1173,7 @@ Enum_DeviceRwResult CBerthConnection::sendRemoteControlPressTrigger(int iDelayMs
         }
         QThread::msleep(static_cast<unsigned long>(BerthTimings::triggerPressRetryWaitMs()));
     }
-    logOperationLine(Loggable::DEBUG1, baName, items({QStringLiteral(" error: "), QString::number(iStatus)}));
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" error: ") + QString::number(iStatus));
     return static_cast<Enum_DeviceRwResult>(iStatus);
 }
 
@@ -1189,19 +1181,19 @@ Enum_DeviceRwResult CBerthConnection::sendRemoteControlUnpressTrigger(int iDelay
 {
     if (iDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(iDelayMs));
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
                                              [](CBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); });
 }
 
 Enum_DeviceRwResult CBerthConnection::sendStartGyroCalibration()
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
                                              [](CBerthLib& lib) { return lib.sendStartGyroCalibration(); });
 }
 
 Enum_DeviceRwResult CBerthConnection::sendReadADCDriver3(RhpInteger& iValue1, RhpInteger& iValue2)
 {
-    OperationTexts texts = plainTexts();
+    OperationTexts texts = displayTexts();
     texts.sError = QStringLiteral(" error=");
     return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
         return lib.sendReadADCDriver3(iValue1, iValue2);
@@ -1210,9 +1202,9 @@ Enum_DeviceRwResult CBerthConnection::sendReadADCDriver3(RhpInteger& iValue1, Rh
 
 Enum_DeviceRwResult CBerthConnection::readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, openingOnly(QStringLiteral("")), [&](CBerthLib& lib) {
-        return lib.readSupervisorStatus(uiStatus1, uiStatus2);
-    });
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, displayOpeningOnly(QStringLiteral("")),
+        [&](CBerthLib& lib) { return lib.readSupervisorStatus(uiStatus1, uiStatus2); });
 }
 
 int CBerthConnection::GetMotorAlignResult()
@@ -1226,12 +1218,12 @@ int CBerthConnection::GetMotorAlignResult()
     const int iStatus = m_pBerthLib->readSupervisorStatus(uiStatus1, uiStatus2);
     if (iStatus != DEVICE_RW_OK) {
         logOperationLine(Loggable::CRITICAL, baName,
-                         items({QStringLiteral(" readSupervisorStatus error :"), QString::number(iStatus)}));
+                         QStringLiteral(" readSupervisorStatus error :") + QString::number(iStatus));
         return -1;
     }
     logOperationLine(Loggable::DEBUG1, baName,
-                     items({QStringLiteral(" readSupervisorStatus uiStatus1 :"), QString::number(uiStatus1),
-                            QStringLiteral(" / uiStatus2 :"), QString::number(uiStatus2)}));
+                     QStringLiteral(" readSupervisorStatus uiStatus1 :") + QString::number(uiStatus1) +
+                         QStringLiteral(" / uiStatus2 :") + QString::number(uiStatus2));
     return static_cast<int>(uiStatus1);
 }
 
@@ -1258,7 +1250,7 @@ bool CBerthConnection::readTuningText(const char* sSignature, QString& sText,
     OMString sRead;
     const int iStatus = read(*m_pBerthLib, sRead);
     if (iStatus != DEVICE_RW_OK) {
-        logOperationLine(Loggable::CRITICAL, baName, items({QStringLiteral("error :"), QString::number(iStatus)}));
+        logOperationLine(Loggable::CRITICAL, baName, QStringLiteral("error :") + QString::number(iStatus));
         return false;
     }
     sText = QString::fromUtf8(sRead.data(), static_cast<int>(sRead.size()));
@@ -1276,7 +1268,7 @@ bool CBerthConnection::readTransducerTorque(RhpPositive& uiValue1, RhpPositive& 
 
 Enum_DeviceRwResult CBerthConnection::sendSetWirelessMode(RhpBoolean bWireless)
 {
-    OperationTexts texts = plainTexts();
+    OperationTexts texts = displayTexts();
     texts.sOk = QStringLiteral(" ok ");
     return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts,
                                              [&](CBerthLib& lib) { return lib.sendSetWirelessMode(bWireless); });
@@ -1284,7 +1276,7 @@ Enum_DeviceRwResult CBerthConnection::sendSetWirelessMode(RhpBoolean bWireless)
 
 Enum_DeviceRwResult CBerthConnection::sendGetWirelessMode(RhpBoolean& bWireless)
 {
-    OperationTexts texts = plainTexts();
+    OperationTexts texts = displayTexts();
     texts.sError = QStringLiteral(": error: ");
     return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts,
                                              [&](CBerthLib& lib) { return lib.sendGetWirelessMode(bWireless); });
@@ -1293,7 +1285,7 @@ Enum_DeviceRwResult CBerthConnection::sendGetWirelessMode(RhpBoolean& bWireless)
 Enum_DeviceRwResult CBerthConnection::readAllDeviceParameters(Enum_DeviceType eType, OMString& sText,
                                                               RhpBoolean bFlag)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
         return lib.readAllDeviceParameters(eType, sText, bFlag);
     });
 }
@@ -1301,14 +1293,14 @@ Enum_DeviceRwResult CBerthConnection::readAllDeviceParameters(Enum_DeviceType eT
 Enum_DeviceRwResult CBerthConnection::readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
                                                           OMString& sText)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
         return lib.readDeviceParameter(eType, eId, sText);
     });
 }
 
 Enum_DeviceRwResult CBerthConnection::writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
         return lib.writeAllDeviceParameters(static_cast<uint16_t>(eType), sText, true);
     });
 }
@@ -1316,7 +1308,7 @@ Enum_DeviceRwResult CBerthConnection::writeAllDeviceParameters(Enum_DeviceType e
 Enum_DeviceRwResult CBerthConnection::writeDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
                                                            const OMString& sText)
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
         return lib.writeDeviceParameter(eType, eId, sText);
     });
 }
@@ -1339,15 +1331,15 @@ Enum_DeviceRwResult CBerthConnection::ReadCommInfo(Enum_FixAddressType eAddress,
 bool CBerthConnection::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion)
 {
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
-    const QString sBoard = hookGetBoardName(eAddress);
-    logOperationLine(Loggable::DEBUG1, baName, items({QStringLiteral(" begin for "), sBoard}));
+    const QString sBoard = getBoardName(eAddress);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" begin for ") + sBoard);
     if (!m_pBerthLib)
         return false;
     uint8_t block[kCommInfoBytes] = {};
     const int iStatus = m_pBerthLib->readCommInfo(eAddress, kBootLoaderVersionInfo, block);
     if (iStatus != DEVICE_RW_OK) {
         logOperationLine(Loggable::DEBUG1, baName,
-                         items({QStringLiteral(" error "), QString::number(iStatus), QStringLiteral(" for "), sBoard}));
+                         QStringLiteral(" error ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard);
         return false;
     }
     // Short form: bytes 1 to 3; long form: bytes 2 to 7.
@@ -1355,17 +1347,17 @@ bool CBerthConnection::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByte
     const int iCount = bLongVersion ? 6 : 3;
     baVersion = QByteArray(reinterpret_cast<const char*>(block) + iFirst, iCount);
     logOperationLine(Loggable::DEBUG1, baName,
-                     items({QStringLiteral(" ok for "), sBoard, QStringLiteral(" - version : "),
-                            QString::fromLatin1(baVersion.toHex())}));
+                     QStringLiteral(" ok for ") + sBoard + QStringLiteral(" - version : ") +
+                         QString::fromLatin1(baVersion.toHex()));
     return true;
 }
 
 QString CBerthConnection::GetBootLoaderVersionText(Enum_FixAddressType eAddress)
 {
     QByteArray baVersion;
-    if (eAddress == kMainBoard)
+    if (eAddress == kMainBoardAddress)
         baVersion = m_baMainBootLoaderVersion;
-    else if (eAddress == kDisplayBoard)
+    else if (eAddress == kDisplayBoardAddress)
         baVersion = m_baDisplayBootLoaderVersion;
     if (baVersion.size() < 3)
         return QString();
@@ -1385,26 +1377,26 @@ Enum_DeviceRwResult CBerthConnection::sendCheckTask(Enum_FixAddressType eAddress
 {
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     QByteArray baMainVersion;
-    if (!ReadBootLoaderVersion(kMainBoard, baMainVersion, false)) {
+    if (!ReadBootLoaderVersion(kMainBoardAddress, baMainVersion, false)) {
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : can't read boot loader version"));
         return DEVICE_RW_FAILED;
     }
     const int iMainVersion = bootLoaderVersionNumber(baMainVersion);
     if (iMainVersion <= kCheckTaskMinimumVersion) {
         logOperationLine(Loggable::DEBUG1, baName,
-                         items({QStringLiteral(" not done - main board version: "), QString::number(iMainVersion)}));
+                         QStringLiteral(" not done - main board version: ") + QString::number(iMainVersion));
         return DEVICE_RW_OK;
     }
     if (!m_pBerthLib)
         return noLibraryValue<Enum_DeviceRwResult>();
     const int iStatus = m_pBerthLib->sendCheckTask(eAddress, static_cast<uint8_t>(uiBankId));
-    const QString sBoard = hookGetBoardName(eAddress);
+    const QString sBoard = getBoardName(eAddress);
     if (iStatus == DEVICE_RW_OK)
-        logOperationLine(Loggable::DEBUG1, baName, items({QStringLiteral(" ok for "), sBoard}));
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok for ") + sBoard);
     else
         logOperationLine(Loggable::DEBUG1, baName,
-                         items({QStringLiteral(" error : "), QString::number(iStatus), QStringLiteral(" for "), sBoard,
-                                QStringLiteral(" - BankId: "), QString::number(uiBankId)}));
+                         QStringLiteral(" error : ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard +
+                             QStringLiteral(" - BankId: ") + QString::number(uiBankId));
     return static_cast<Enum_DeviceRwResult>(iStatus);
 }
 
@@ -1415,18 +1407,18 @@ bool CBerthConnection::CheckBootLoader(bool& bMainBoardUnread)
     bMainBoardUnread = true;
     m_baMainBootLoaderVersion.clear();
     m_baDisplayBootLoaderVersion.clear();
-    if (!ReadBootLoaderVersion(kMainBoard, m_baMainBootLoaderVersion, false))
+    if (!ReadBootLoaderVersion(kMainBoardAddress, m_baMainBootLoaderVersion, false))
         return false;
     const QString sMainVersion = QString::fromLatin1(m_baMainBootLoaderVersion.toHex());
     const int iMainVersion = bootLoaderVersionNumber(m_baMainBootLoaderVersion);
-    logOperationLine(Loggable::DEBUG1, baName, items({QStringLiteral(" : sVersionMain :"), sMainVersion}));
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : sVersionMain :") + sMainVersion);
     bMainBoardUnread = false;
     if (!ToolUtils::isToolEquippedWithDisplay(m_pToolParameters))
         return true;
-    if (!ReadBootLoaderVersion(kDisplayBoard, m_baDisplayBootLoaderVersion, false))
+    if (!ReadBootLoaderVersion(kDisplayBoardAddress, m_baDisplayBootLoaderVersion, false))
         return false;
     const QString sDisplayVersion = QString::fromLatin1(m_baDisplayBootLoaderVersion.toHex());
-    logOperationLine(Loggable::DEBUG1, baName, items({QStringLiteral(" : sVersionDisplay :"), sDisplayVersion}));
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : sVersionDisplay :") + sDisplayVersion);
     QString sExpected;
     if (iMainVersion > kCheckTaskMinimumVersion)
         sExpected = QLatin1String(kDisplayBootLoaderForNewer);
@@ -1446,7 +1438,7 @@ bool CBerthConnection::CheckDisplayBoard()
                               {QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error = ")},
                               [](CBerthLib& lib) {
                                   uint8_t buffer[kDisplayCheckBytes] = {};
-                                  return lib.readBank(kDisplayBoard, kDisplayCheckBank, kDisplayCheckAddress,
+                                  return lib.readBank(kDisplayBoardAddress, kDisplayCheckBank, kDisplayCheckAddress,
                                                       kDisplayCheckBytes, buffer);
                               });
 }
@@ -1463,7 +1455,7 @@ QString CBerthConnection::GetApplicationVersion()
                                  .arg(identification.getUsApplicationVersion())
                                  .arg(identification.getUsApplicationRevision())
                                  .arg(identification.getUsApplicationBuild());
-    logOperationLine(Loggable::DEBUG1, baName, items({QStringLiteral("Application version: "), sVersion}));
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("Application version: ") + sVersion);
     return sVersion;
 }
 
@@ -1474,7 +1466,7 @@ void CBerthConnection::OpenSerialPort()
     BerthPortCall port(m_pSerialPort);
     if (!port.open(QIODevice::ReadWrite))
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
-                         items({QStringLiteral("can't open serial port"), port.errorString()}));
+                         QStringLiteral("can't open serial port") + port.errorString());
 }
 
 void CBerthConnection::goFastToBootMode(bool bDisconnectSignals, bool bDisplayBoard)
@@ -1488,10 +1480,10 @@ void CBerthConnection::goFastToBootMode(bool bDisconnectSignals, bool bDisplayBo
     BerthPortCall port(m_pSerialPort);
     const unsigned long ulSettleMs = static_cast<unsigned long>(BerthTimings::bootFrameSettleMs());
     if (bDisplayBoard) {
-        port.write(rawBytes(kDisplayBoardGoToBoot, sizeof kDisplayBoardGoToBoot - 1));
+        port.write(rawFrame(kDisplayBoardGoToBoot, sizeof kDisplayBoardGoToBoot - 1));
         QThread::msleep(ulSettleMs);
     }
-    port.write(rawBytes(kMainBoardGoToBoot, sizeof kMainBoardGoToBoot - 1));
+    port.write(rawFrame(kMainBoardGoToBoot, sizeof kMainBoardGoToBoot - 1));
     QThread::msleep(ulSettleMs);
     if (bDisconnectSignals)
         ConnectSignal();
@@ -1507,8 +1499,8 @@ bool CBerthConnection::IsBootModeActivated(bool bGoFastToBoot)
     BerthPortCall port(m_pSerialPort);
     if (!port.isOpen())
         port.open(QIODevice::ReadWrite);
-    const QByteArray baRequest = rawBytes(kCommInfoRequest, sizeof kCommInfoRequest - 1);
-    const QByteArray baAnswer = rawBytes(kBootModeAnswer, sizeof kBootModeAnswer - 1);
+    const QByteArray baRequest = rawFrame(kCommInfoRequest, sizeof kCommInfoRequest - 1);
+    const QByteArray baAnswer = rawFrame(kBootModeAnswer, sizeof kBootModeAnswer - 1);
     port.write(baRequest);
     bool bFound = false;
     for (int iPoll = 0; iPoll < kBootModePolls && !bFound; ++iPoll) {
@@ -1525,7 +1517,7 @@ bool CBerthConnection::IsBootModeActivated(bool bGoFastToBoot)
         const QByteArray baRead = port.readAll();
         bFound = baRead.contains(baAnswer);
         logOperationLine(Loggable::DEBUG1, baName,
-                         items({QStringLiteral(" BufComInfoAnswer: "), QString::fromLatin1(baRead.toHex())}));
+                         QStringLiteral(" BufComInfoAnswer: ") + QString::fromLatin1(baRead.toHex()));
     }
     ConnectSignal();
     return bFound;
@@ -1535,20 +1527,15 @@ Enum_DeviceRwResult CBerthConnection::sendSetCommunicationSpeed(Enum_BTCommInfoT
 {
     return runOperation<Enum_DeviceRwResult>(
         __PRETTY_FUNCTION__,
-        openingOnly(items({QStringLiteral("("), QString::number(static_cast<uint32_t>(eSpeed)), QStringLiteral(");")})),
-        [&](CBerthLib& lib) { return lib.sendSetComm(kMainBoard, eSpeed); });
+        displayOpeningOnly(QStringLiteral("(") + QString::number(static_cast<uint32_t>(eSpeed)) + QStringLiteral(");")),
+        [&](CBerthLib& lib) { return lib.sendSetComm(kMainBoardAddress, eSpeed); });
 }
 
 Enum_DeviceRwResult CBerthConnection::sendInitSynchronisation()
 {
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, openingOnly(QStringLiteral("();")),
-                                             [](CBerthLib& lib) { return lib.sendInitSynchronisation(kMainBoard); });
-}
-
-QString CBerthConnection::hookGetBoardName(Enum_FixAddressType eAddress)
-{
-    // switched to getBoardName at merge
-    return QString::number(static_cast<int>(eAddress));
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, displayOpeningOnly(QStringLiteral("();")),
+        [](CBerthLib& lib) { return lib.sendInitSynchronisation(kMainBoardAddress); });
 }
 
 // ==== end display

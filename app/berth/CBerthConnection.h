@@ -471,8 +471,6 @@ private:
     // ==== results (private)
     // ==== end results (private)
     // ==== display (private)
-    // switched to getBoardName at merge
-    static QString hookGetBoardName(Enum_FixAddressType eAddress);
     // The manager's text after a motor tuning, common to its status and its logs.
     bool readTuningText(const char* sSignature, QString& sText, const std::function<int(CBerthLib&, OMString&)>& read);
     // ==== end display (private)

@@ -1,6 +1,8 @@
 // The connection's boot-mode frames written straight on a serial port (the peer end of a pty pair reads them and
 // plays the tool's boot loader), and its boot-loader version rules.
 #include "AppTestSupport.h"
+#include "BerthConnectionFixture.h"
+#include "ScriptedBerthLib.h"
 #include "SerialPtyPair.h"
 
 #include "berth/BerthPortCall.h"
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -22,16 +25,8 @@ namespace connectionbootloadertest {
 
 using berthtest::SerialPtyPair;
 
-// The connection is abstract until its docking-station interface is complete: the interface answers nothing here.
-class PortConnection : public CBerthConnection {
-public:
-    using CBerthConnection::CBerthConnection;
-    Enum_DeviceRwResult enterMaintenanceMode() override { return DEVICE_RW_FAILED; }
-    Enum_DeviceRwResult exitMaintenanceMode(int) override { return DEVICE_RW_FAILED; }
-    Enum_DeviceRwResult getResultCount(RhpPositive&) override { return DEVICE_RW_FAILED; }
-    Enum_DeviceRwResult readResult(int, Result&) override { return DEVICE_RW_FAILED; }
-    Enum_DeviceRwResult getBatteryLevel(RhpPositive&) override { return DEVICE_RW_FAILED; }
-};
+using berthtest::ConnectionUnderTest;
+using berthtest::ScriptedBerthLib;
 
 // The link frame of a packet as the device stack's link layer builds it.
 QByteArray frameOf(std::vector<uint8_t> packet)
@@ -58,8 +53,7 @@ protected:
         portThread.start();
         pPort = new SerialPort(pty.stationPath());
         pPort->moveToThread(&portThread);
-        connection = std::make_unique<PortConnection>(nullptr, pty.stationPath(), false, pPort,
-                                                      static_cast<Enum_DeviceType>(0x8001));
+        connection = std::make_unique<ConnectionUnderTest>(pty.stationPath(), false, pPort);
     }
     void TearDown() override
     {
@@ -87,7 +81,7 @@ protected:
     SerialPtyPair pty;
     QThread portThread;
     SerialPort* pPort = nullptr;
-    std::unique_ptr<PortConnection> connection;
+    std::unique_ptr<ConnectionUnderTest> connection;
 };
 
 TEST_F(BootModeFrames, SilentToolGetsSixRequestsAndOneMainBoardBootFrameOnlyWhenAsked)
@@ -160,12 +154,88 @@ TEST_F(BootModeFrames, GoFastToBootWritesTheDisplayBoardFrameFirstWhenAsked)
 
 TEST(BootModeWithoutPort, NothingIsWrittenAndTheLinkStaysOn)
 {
-    PortConnection connection(nullptr, QStringLiteral("none"), false, nullptr, static_cast<Enum_DeviceType>(0x8001));
+    ConnectionUnderTest connection;
     QSignalSpy off(&connection, &CBerthConnection::sig_disconnectSerialPort);
     EXPECT_FALSE(connection.IsBootModeActivated(true));
     connection.goFastToBootMode(true, true);
     connection.OpenSerialPort();
     EXPECT_EQ(off.count(), 0);
+}
+
+// Boot-loader versions over a scripted library object: the tool has no display unless the test gives it one.
+class BootLoaderVersions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pLib = new ScriptedBerthLib;
+        connection.adoptBerthLib(pLib);
+    }
+    // The block of a board whose short version is the three bytes given (the long form goes on with 04 05 06).
+    void setVersion(int iAddress, const char* sShortHex, int iStatus = 0)
+    {
+        pLib->setCommInfo(iAddress, QByteArray::fromHex("00") + QByteArray::fromHex(sShortHex) +
+                                        QByteArray::fromHex("04050607"), iStatus);
+    }
+
+    berthtest::ResourceFolderScope resources;
+    berthtest::RecordingWarningPresenter presenter;
+    ConnectionUnderTest connection;
+    ScriptedBerthLib* pLib = nullptr;
+};
+
+TEST_F(BootLoaderVersions, ShortAndLongFormsAndAFailedReadLeavingTheVersion)
+{
+    const auto eMain = static_cast<Enum_FixAddressType>(2);
+    setVersion(2, "000301");
+    QByteArray baVersion;
+    EXPECT_TRUE(connection.ReadBootLoaderVersion(eMain, baVersion, false));
+    EXPECT_EQ(baVersion.toHex(), QByteArray("000301"));
+    EXPECT_TRUE(connection.ReadBootLoaderVersion(eMain, baVersion, true));
+    EXPECT_EQ(baVersion.toHex(), QByteArray("030104050607"));
+    EXPECT_EQ(pLib->itsCalls.back(), "commInfo 2 15");
+
+    setVersion(2, "000262", 4);
+    EXPECT_FALSE(connection.ReadBootLoaderVersion(eMain, baVersion, false));
+    EXPECT_EQ(baVersion.toHex(), QByteArray("030104050607"));
+}
+
+TEST_F(BootLoaderVersions, CheckTaskIsSentOnlyAboveMainBoardVersion262)
+{
+    struct Case {
+        const char* sMain;
+        int iReadStatus;
+        int iResult;
+        bool bSent;
+    };
+    const auto eDisplay = static_cast<Enum_FixAddressType>(10);
+    for (const Case& c : {Case{"000262", 0, 0, false}, Case{"000263", 0, 4, true}, Case{"000301", 0, 4, true},
+                          Case{"00026a", 0, 0, false}, Case{"000301", 1, 1, false}}) {
+        pLib->itsCalls.clear();
+        pLib->script({4});
+        setVersion(2, c.sMain, c.iReadStatus);
+        EXPECT_EQ(connection.sendCheckTask(eDisplay, 3), c.iResult) << c.sMain;
+        const bool bSent = std::find(pLib->itsCalls.begin(), pLib->itsCalls.end(), "checkTask 10 3") !=
+                           pLib->itsCalls.end();
+        EXPECT_EQ(bSent, c.bSent) << c.sMain;
+    }
+}
+
+TEST_F(BootLoaderVersions, ToolWithoutDisplayNeedsTheMainBoardOnly)
+{
+    bool bUnread = false;
+    setVersion(2, "000301", 1);
+    EXPECT_FALSE(connection.CheckBootLoader(bUnread));
+    EXPECT_TRUE(bUnread);
+    EXPECT_TRUE(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(2)).isEmpty());
+
+    pLib->itsCalls.clear();
+    setVersion(2, "000301");
+    EXPECT_TRUE(connection.CheckBootLoader(bUnread));
+    EXPECT_FALSE(bUnread);
+    EXPECT_EQ(pLib->itsCalls, std::vector<std::string>{"commInfo 2 15"});
+    EXPECT_EQ(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(2)), QStringLiteral("0.3.1"));
+    EXPECT_TRUE(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(10)).isEmpty());
+    EXPECT_TRUE(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(5)).isEmpty());
 }
 
 TEST(BootLoaderVersionNumber, SixHexDigitsReadAsDecimal)

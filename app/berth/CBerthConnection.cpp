@@ -1538,4 +1538,11 @@ Enum_DeviceRwResult CBerthConnection::sendInitSynchronisation()
         [](CBerthLib& lib) { return lib.sendInitSynchronisation(kMainBoardAddress); });
 }
 
+void CBerthConnection::adoptToolParameters(ToolParameters* pToolParameters)
+{
+    if (pToolParameters != m_pToolParameters)
+        delete m_pToolParameters;
+    m_pToolParameters = pToolParameters;
+}
+
 // ==== end display

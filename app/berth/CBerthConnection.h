@@ -346,6 +346,11 @@ public:
     // The version number of three boot-loader version bytes: their six lower-case hexadecimal digits read as a
     // decimal number (00 03 01 gives 301); 0 when the digits hold a letter.
     static int bootLoaderVersionNumber(const QByteArray& baVersion);
+
+protected:
+    // The tool's parameters as a parameter read leaves them, for a connection whose thread does not run: owned
+    // from here on, the former ones deleted.
+    void adoptToolParameters(ToolParameters* pToolParameters);
     // ==== end display
 
 

@@ -10,6 +10,7 @@
 #include "berth/CBerthConnection.h"
 #include "berth/SerialPort.h"
 #include "tarn/LinkFrame.h"
+#include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,12 @@ TEST(BootModeWithoutPort, NothingIsWrittenAndTheLinkStaysOn)
     EXPECT_EQ(off.count(), 0);
 }
 
+// A connection that is given the tool's parameters as a parameter read leaves them.
+class ToolConnection : public ConnectionUnderTest {
+public:
+    using CBerthConnection::adoptToolParameters;
+};
+
 // Boot-loader versions over a scripted library object: the tool has no display unless the test gives it one.
 class BootLoaderVersions : public ::testing::Test {
 protected:
@@ -177,9 +184,21 @@ protected:
                                         QByteArray::fromHex("04050607"), iStatus);
     }
 
+    // A tool with a display board (family 6) and its application version 1.12.305.
+    void giveToolWithDisplay()
+    {
+        auto* pTool = new ToolParameters();
+        pTool->getItsToolCharacteristics().setTToolFamily(6);
+        ToolIdentification& identification = pTool->getItsToolIdentification();
+        identification.setUsApplicationVersion(1);
+        identification.setUsApplicationRevision(12);
+        identification.setUsApplicationBuild(305);
+        connection.adoptToolParameters(pTool);
+    }
+
     berthtest::ResourceFolderScope resources;
     berthtest::RecordingWarningPresenter presenter;
-    ConnectionUnderTest connection;
+    ToolConnection connection;
     ScriptedBerthLib* pLib = nullptr;
 };
 
@@ -236,6 +255,43 @@ TEST_F(BootLoaderVersions, ToolWithoutDisplayNeedsTheMainBoardOnly)
     EXPECT_EQ(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(2)), QStringLiteral("0.3.1"));
     EXPECT_TRUE(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(10)).isEmpty());
     EXPECT_TRUE(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(5)).isEmpty());
+}
+
+TEST_F(BootLoaderVersions, TheDisplayBoardsBootLoaderMustFitTheMainBoards)
+{
+    struct Case {
+        const char* sMain;
+        const char* sDisplay;
+        int iDisplayStatus;
+        bool bFits;
+    };
+    giveToolWithDisplay();
+    const std::vector<Case> cases = {
+        {"000301", "000301", 0, true},  {"000263", "000301", 0, true},  {"000262", "000300", 0, true},
+        {"000301", "000300", 0, false}, {"000262", "000301", 0, false}, {"000261", "000300", 0, false},
+        {"000261", "000301", 0, false}, {"00030a", "000301", 0, false}, {"000301", "000301", 4, false},
+    };
+    for (const Case& c : cases) {
+        setVersion(2, c.sMain);
+        setVersion(10, c.sDisplay, c.iDisplayStatus);
+        bool bUnread = true;
+        EXPECT_EQ(connection.CheckBootLoader(bUnread), c.bFits) << c.sMain << " " << c.sDisplay;
+        EXPECT_FALSE(bUnread);
+        // What was read is kept for the version texts; a failed read leaves its board empty.
+        EXPECT_EQ(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(10)).isEmpty(),
+                  c.iDisplayStatus != 0);
+    }
+    setVersion(10, "000301");
+    bool bUnread = true;
+    EXPECT_TRUE(connection.CheckBootLoader(bUnread));
+    EXPECT_EQ(connection.GetBootLoaderVersionText(static_cast<Enum_FixAddressType>(10)), QStringLiteral("0.3.1"));
+}
+
+TEST_F(BootLoaderVersions, ApplicationVersionIsTheToolsVersionRevisionAndBuild)
+{
+    EXPECT_EQ(connection.GetApplicationVersion(), QString());
+    giveToolWithDisplay();
+    EXPECT_EQ(connection.GetApplicationVersion(), QStringLiteral("1.12.305"));
 }
 
 TEST(BootLoaderVersionNumber, SixHexDigitsReadAsDecimal)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace connectionbootloadertest {
@@ -292,6 +293,18 @@ TEST_F(BootLoaderVersions, ApplicationVersionIsTheToolsVersionRevisionAndBuild)
     EXPECT_EQ(connection.GetApplicationVersion(), QString());
     giveToolWithDisplay();
     EXPECT_EQ(connection.GetApplicationVersion(), QStringLiteral("1.12.305"));
+}
+
+TEST_F(BootLoaderVersions, DisplayBoardCheckAndLinkSettingsAddressTheirBoards)
+{
+    pLib->script({0, 4, 0, 0});
+    EXPECT_TRUE(connection.CheckDisplayBoard());
+    EXPECT_FALSE(connection.CheckDisplayBoard());
+    EXPECT_EQ(connection.sendSetCommunicationSpeed(static_cast<Enum_BTCommInfoType>(3)), 0);
+    EXPECT_EQ(connection.sendInitSynchronisation(), 0);
+    const std::string sBank = "readBank 10 0 " + std::to_string(0x08010040) + " 10";
+    EXPECT_EQ(pLib->itsCalls,
+              (std::vector<std::string>{sBank, sBank, "setComm 2 3", "initSynchronisation 2"}));
 }
 
 TEST(BootLoaderVersionNumber, SixHexDigitsReadAsDecimal)

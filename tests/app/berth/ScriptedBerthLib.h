@@ -9,6 +9,7 @@
 #include <QMap>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace berthtest {
@@ -66,6 +67,21 @@ public:
     int sendCheckTask(const Enum_FixAddressType& eAddress, uint8_t uiBankId) override
     {
         return call("checkTask " + std::to_string(eAddress) + " " + std::to_string(uiBankId));
+    }
+
+    int readBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank, const uint32_t& uiBankAddress,
+                 const uint8_t& uiCount, uint8_t*) override
+    {
+        return call("readBank " + std::to_string(eAddress) + " " + std::to_string(eBank) + " " +
+                    std::to_string(uiBankAddress) + " " + std::to_string(uiCount));
+    }
+    int sendSetComm(Enum_FixAddressType eAddress, Enum_BTCommInfoType eSpeed) override
+    {
+        return call("setComm " + std::to_string(eAddress) + " " + std::to_string(eSpeed));
+    }
+    int sendInitSynchronisation(Enum_FixAddressType eAddress) override
+    {
+        return call("initSynchronisation " + std::to_string(eAddress));
     }
 
     // The calls in order, each with what tells it apart.

@@ -1,5 +1,8 @@
 #include "berth/BerthTimings.h"
 
+std::atomic<int> BerthTimings::s_triggerPressRetryWaitMs{defaultTriggerPressRetryWaitMs};
+std::atomic<int> BerthTimings::s_bootFrameSettleMs{defaultBootFrameSettleMs};
+std::atomic<int> BerthTimings::s_bootModePollMs{defaultBootModePollMs};
 std::atomic<int> BerthTimings::s_startedConnectionDelayMs{defaultStartedConnectionDelayMs};
 std::atomic<int> BerthTimings::s_unregisterWaitMs{defaultUnregisterWaitMs};
 std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDelayMs};
@@ -9,6 +12,9 @@ std::atomic<int> BerthTimings::s_connectionCheckRepeatMs{defaultConnectionCheckR
 
 void BerthTimings::reset()
 {
+    s_triggerPressRetryWaitMs = defaultTriggerPressRetryWaitMs;
+    s_bootFrameSettleMs = defaultBootFrameSettleMs;
+    s_bootModePollMs = defaultBootModePollMs;
     s_startedConnectionDelayMs = defaultStartedConnectionDelayMs;
     s_unregisterWaitMs = defaultUnregisterWaitMs;
     s_restartRegisterDelayMs = defaultRestartRegisterDelayMs;
@@ -19,6 +25,9 @@ void BerthTimings::reset()
 
 void BerthTimings::setAll(int ms)
 {
+    s_triggerPressRetryWaitMs = ms;
+    s_bootFrameSettleMs = ms;
+    s_bootModePollMs = ms;
     s_startedConnectionDelayMs = ms;
     s_unregisterWaitMs = ms;
     s_restartRegisterDelayMs = ms;

@@ -8,6 +8,21 @@
 
 class BerthTimings {
 public:
+    // ---- remote control and boot mode
+    // A failed trigger press is tried again after this wait.
+    static constexpr int defaultTriggerPressRetryWaitMs = 1000;
+    // After each raw go-to-boot frame written on the serial port.
+    static constexpr int defaultBootFrameSettleMs = 500;
+    // Before each look for the boot-mode answer on the serial port.
+    static constexpr int defaultBootModePollMs = 100;
+
+    static int triggerPressRetryWaitMs() { return s_triggerPressRetryWaitMs.load(); }
+    static void setTriggerPressRetryWaitMs(int ms) { s_triggerPressRetryWaitMs = ms; }
+    static int bootFrameSettleMs() { return s_bootFrameSettleMs.load(); }
+    static void setBootFrameSettleMs(int ms) { s_bootFrameSettleMs = ms; }
+    static int bootModePollMs() { return s_bootModePollMs.load(); }
+    static void setBootModePollMs(int ms) { s_bootModePollMs = ms; }
+
     // ---- connection thread
     // From startConnection to sig_startedConnection.
     static constexpr int defaultStartedConnectionDelayMs = 5000;
@@ -56,6 +71,9 @@ public:
     };
 
 private:
+    static std::atomic<int> s_triggerPressRetryWaitMs;
+    static std::atomic<int> s_bootFrameSettleMs;
+    static std::atomic<int> s_bootModePollMs;
     static std::atomic<int> s_startedConnectionDelayMs;
     static std::atomic<int> s_unregisterWaitMs;
     static std::atomic<int> s_restartRegisterDelayMs;

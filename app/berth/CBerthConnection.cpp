@@ -43,6 +43,13 @@
 #include <QThread>
 // ==== end results includes
 // ==== display includes
+#include "berth/BerthPortCall.h"
+#include "berth/BerthTimings.h"
+#include "berth/CBerthLib.h"
+#include "toolparams/ToolParameters.h"
+#include "utils/ToolUtils.h"
+
+#include <QThread>
 // ==== end display includes
 
 // ==== conn ----------------------------------------------------------------------------------------------------
@@ -1617,5 +1624,468 @@ int CBerthConnection::ReadPSetListForCalibration(PSetBTForCalibrationList& list)
 // ==== end results
 
 // ==== display ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The raw link frames written straight on the serial port (FF FF, packet, CRC-16 low byte first, FF FF FF).
+// Go to boot (GIC task 8) for the display board and for the main board.
+const char kDisplayBoardGoToBoot[] = "\xFF\xFF\x33\x0A\x03\x11\x00\x04\x08\x00\x02\x00\x0A\xB5\xFF\xFF\xFF";
+const char kMainBoardGoToBoot[] = "\xFF\xFF\x33\x02\x09\x11\x00\x04\x08\x00\x00\x00\xA3\xDF\xFF\xFF\xFF";
+// The boot packet asking the main board for its communication information (kind 0).
+const char kCommInfoRequest[] = "\xFF\xFF\x2D\x02\x02\xC0\xD8\x44\xFF\xFF\xFF";
+// What the main board answers to that request while its boot loader runs.
+const char kBootModeAnswer[] = "\xC0\x00\xE1\x00\x00\xCC\x00";
+
+QByteArray rawFrame(const char* pBytes, int iCount)
+{
+    return QByteArray(pBytes, iCount);
+}
+
+const Enum_FixAddressType kMainBoardAddress = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
+const Enum_FixAddressType kDisplayBoardAddress =
+    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
+const Enum_BTCommInfoType kBootLoaderVersionInfo = Enum_BT_COMM_INFO_BOOT_LOADER_VERSION;
+const int kCommInfoBytes = 8;
+
+// The main board's boot loader from which the check task is sent, and the display board's boot loader each main
+// board needs.
+const int kCheckTaskMinimumVersion = 262;
+const char kDisplayBootLoaderForNewer[] = "000301";
+const char kDisplayBootLoaderFor262[] = "000300";
+
+const int kTriggerPressAttempts = 7;
+const int kBootModePolls = 5;
+
+// Where the display board keeps what CheckDisplayBoard reads.
+const Enum_BTBankType kDisplayCheckBank = static_cast<Enum_BTBankType>(0);
+const uint32_t kDisplayCheckAddress = 0x08010040;
+const uint8_t kDisplayCheckBytes = 10;
+
+// The texts of the plain pattern: the short name alone, then " ok" or " error: " and the status.
+CBerthConnection::OperationTexts displayTexts()
+{
+    return {QStringLiteral(""), QStringLiteral(" ok"), QStringLiteral(" error: ")};
+}
+
+// An opening line and no outcome line.
+CBerthConnection::OperationTexts displayOpeningOnly(const QString& sOpening)
+{
+    CBerthConnection::OperationTexts texts;
+    texts.sOpening = sOpening;
+    return texts;
+}
+
+} // namespace
+
+Enum_DeviceRwResult CBerthConnection::readDisplayButtonsStatus(RhpBoolean& bButton1, RhpBoolean& bButton2,
+                                                               RhpBoolean& bButton3, RhpBoolean& bButton4,
+                                                               RhpBoolean& bButton5, RhpBoolean& bButton6,
+                                                               RhpBoolean& bButton7)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
+        return lib.readDisplayButtonsStatus(bButton1, bButton2, bButton3, bButton4, bButton5, bButton6, bButton7);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::selectScreenTestImage(RhpPositive uiImage)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
+                                             [&](CBerthLib& lib) { return lib.selectScreenTestImage(uiImage); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendRemoteControlSelectMode(Enum_BTRemoteControlMode& eMode)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
+                                             [&](CBerthLib& lib) { return lib.sendRemoteControlSelectMode(eMode); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendRemoteControlPressTrigger(int iDelayMs)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QString());
+    if (iDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(iDelayMs));
+    if (!m_pBerthLib)
+        return noLibraryValue<Enum_DeviceRwResult>();
+    int iStatus = DEVICE_RW_FAILED;
+    for (int iAttempt = 0; iAttempt < kTriggerPressAttempts; ++iAttempt) {
+        iStatus = m_pBerthLib->sendRemoteControlPressTrigger();
+        if (iStatus == DEVICE_RW_OK) {
+            logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));
+            return DEVICE_RW_OK;
+        }
+        QThread::msleep(static_cast<unsigned long>(BerthTimings::triggerPressRetryWaitMs()));
+    }
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" error: ") + QString::number(iStatus));
+    return static_cast<Enum_DeviceRwResult>(iStatus);
+}
+
+Enum_DeviceRwResult CBerthConnection::sendRemoteControlUnpressTrigger(int iDelayMs)
+{
+    if (iDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(iDelayMs));
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
+                                             [](CBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendStartGyroCalibration()
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(),
+                                             [](CBerthLib& lib) { return lib.sendStartGyroCalibration(); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendReadADCDriver3(RhpInteger& iValue1, RhpInteger& iValue2)
+{
+    OperationTexts texts = displayTexts();
+    texts.sError = QStringLiteral(" error=");
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
+        return lib.sendReadADCDriver3(iValue1, iValue2);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2)
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, displayOpeningOnly(QStringLiteral("")),
+        [&](CBerthLib& lib) { return lib.readSupervisorStatus(uiStatus1, uiStatus2); });
+}
+
+int CBerthConnection::GetMotorAlignResult()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("  begin"));
+    if (!m_pBerthLib)
+        return noLibraryValue<int>();
+    uint32_t uiStatus1 = 0;
+    uint32_t uiStatus2 = 0;
+    const int iStatus = m_pBerthLib->readSupervisorStatus(uiStatus1, uiStatus2);
+    if (iStatus != DEVICE_RW_OK) {
+        logOperationLine(Loggable::CRITICAL, baName,
+                         QStringLiteral(" readSupervisorStatus error :") + QString::number(iStatus));
+        return -1;
+    }
+    logOperationLine(Loggable::DEBUG1, baName,
+                     QStringLiteral(" readSupervisorStatus uiStatus1 :") + QString::number(uiStatus1) +
+                         QStringLiteral(" / uiStatus2 :") + QString::number(uiStatus2));
+    return static_cast<int>(uiStatus1);
+}
+
+bool CBerthConnection::getStatusAfterMotorTuning(QString& sStatus)
+{
+    return readTuningText(__PRETTY_FUNCTION__, sStatus,
+                          [](CBerthLib& lib, OMString& sText) { return lib.getStatusAfterMotorTuning(sText); });
+}
+
+bool CBerthConnection::getLogsAfterMotorTuning(RhpBoolean bErase, QString& sLogs)
+{
+    return readTuningText(__PRETTY_FUNCTION__, sLogs, [bErase](CBerthLib& lib, OMString& sText) {
+        return lib.getLogsAfterMotorTuning(bErase, sText);
+    });
+}
+
+bool CBerthConnection::readTuningText(const char* sSignature, QString& sText,
+                                      const std::function<int(CBerthLib&, OMString&)>& read)
+{
+    const QByteArray baName = shortName(sSignature);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("begin"));
+    if (!m_pBerthLib)
+        return false;
+    OMString sRead;
+    const int iStatus = read(*m_pBerthLib, sRead);
+    if (iStatus != DEVICE_RW_OK) {
+        logOperationLine(Loggable::CRITICAL, baName, QStringLiteral("error :") + QString::number(iStatus));
+        return false;
+    }
+    sText = QString::fromUtf8(sRead.data(), static_cast<int>(sRead.size()));
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("Ok"));
+    return true;
+}
+
+bool CBerthConnection::readTransducerTorque(RhpPositive& uiValue1, RhpPositive& uiValue2)
+{
+    return runOperation<bool>(__PRETTY_FUNCTION__,
+                              {QStringLiteral("begin"), QStringLiteral("Ok"), QStringLiteral("error :"),
+                               Loggable::CRITICAL},
+                              [&](CBerthLib& lib) { return lib.readTransducerTorque(uiValue1, uiValue2); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendSetWirelessMode(RhpBoolean bWireless)
+{
+    OperationTexts texts = displayTexts();
+    texts.sOk = QStringLiteral(" ok ");
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts,
+                                             [&](CBerthLib& lib) { return lib.sendSetWirelessMode(bWireless); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendGetWirelessMode(RhpBoolean& bWireless)
+{
+    OperationTexts texts = displayTexts();
+    texts.sError = QStringLiteral(": error: ");
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts,
+                                             [&](CBerthLib& lib) { return lib.sendGetWirelessMode(bWireless); });
+}
+
+Enum_DeviceRwResult CBerthConnection::readAllDeviceParameters(Enum_DeviceType eType, OMString& sText,
+                                                              RhpBoolean bFlag)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
+        return lib.readAllDeviceParameters(eType, sText, bFlag);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
+                                                          OMString& sText)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
+        return lib.readDeviceParameter(eType, eId, sText);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
+        return lib.writeAllDeviceParameters(static_cast<uint16_t>(eType), sText, true);
+    });
+}
+
+Enum_DeviceRwResult CBerthConnection::writeDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
+                                                           const OMString& sText)
+{
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
+        return lib.writeDeviceParameter(eType, eId, sText);
+    });
+}
+
+int CBerthConnection::GetIdentifier(OMString& sIdentifier)
+{
+    if (!m_pBerthLib)
+        return noLibraryValue<int>();
+    return m_pBerthLib->getIdentifier(sIdentifier);
+}
+
+Enum_DeviceRwResult CBerthConnection::ReadCommInfo(Enum_FixAddressType eAddress, Enum_BTCommInfoType eKind,
+                                                   uint8_t* pBuffer)
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, {QStringLiteral(""), QStringLiteral(" ok"), QStringLiteral(" error : ")},
+        [&](CBerthLib& lib) { return lib.readCommInfo(eAddress, eKind, pBuffer); });
+}
+
+bool CBerthConnection::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    const QString sBoard = getBoardName(eAddress);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" begin for ") + sBoard);
+    if (!m_pBerthLib)
+        return false;
+    uint8_t block[kCommInfoBytes] = {};
+    const int iStatus = m_pBerthLib->readCommInfo(eAddress, kBootLoaderVersionInfo, block);
+    if (iStatus != DEVICE_RW_OK) {
+        logOperationLine(Loggable::DEBUG1, baName,
+                         QStringLiteral(" error ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard);
+        return false;
+    }
+    // Short form: bytes 1 to 3; long form: bytes 2 to 7.
+    const int iFirst = bLongVersion ? 2 : 1;
+    const int iCount = bLongVersion ? 6 : 3;
+    baVersion = QByteArray(reinterpret_cast<const char*>(block) + iFirst, iCount);
+    logOperationLine(Loggable::DEBUG1, baName,
+                     QStringLiteral(" ok for ") + sBoard + QStringLiteral(" - version : ") +
+                         QString::fromLatin1(baVersion.toHex()));
+    return true;
+}
+
+QString CBerthConnection::GetBootLoaderVersionText(Enum_FixAddressType eAddress)
+{
+    QByteArray baVersion;
+    if (eAddress == kMainBoardAddress)
+        baVersion = m_baMainBootLoaderVersion;
+    else if (eAddress == kDisplayBoardAddress)
+        baVersion = m_baDisplayBootLoaderVersion;
+    if (baVersion.size() < 3)
+        return QString();
+    return QString::asprintf("%x.%x.%x", static_cast<unsigned>(static_cast<uint8_t>(baVersion.at(0))),
+                             static_cast<unsigned>(static_cast<uint8_t>(baVersion.at(1))),
+                             static_cast<unsigned>(static_cast<uint8_t>(baVersion.at(2))));
+}
+
+int CBerthConnection::bootLoaderVersionNumber(const QByteArray& baVersion)
+{
+    bool bOk = false;
+    const int iNumber = QString::fromLatin1(baVersion.toHex()).toInt(&bOk, 10);
+    return bOk ? iNumber : 0;
+}
+
+Enum_DeviceRwResult CBerthConnection::sendCheckTask(Enum_FixAddressType eAddress, RhpPositive uiBankId)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    QByteArray baMainVersion;
+    if (!ReadBootLoaderVersion(kMainBoardAddress, baMainVersion, false)) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : can't read boot loader version"));
+        return DEVICE_RW_FAILED;
+    }
+    const int iMainVersion = bootLoaderVersionNumber(baMainVersion);
+    if (iMainVersion <= kCheckTaskMinimumVersion) {
+        logOperationLine(Loggable::DEBUG1, baName,
+                         QStringLiteral(" not done - main board version: ") + QString::number(iMainVersion));
+        return DEVICE_RW_OK;
+    }
+    if (!m_pBerthLib)
+        return noLibraryValue<Enum_DeviceRwResult>();
+    const int iStatus = m_pBerthLib->sendCheckTask(eAddress, static_cast<uint8_t>(uiBankId));
+    const QString sBoard = getBoardName(eAddress);
+    if (iStatus == DEVICE_RW_OK)
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok for ") + sBoard);
+    else
+        logOperationLine(Loggable::DEBUG1, baName,
+                         QStringLiteral(" error : ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard +
+                             QStringLiteral(" - BankId: ") + QString::number(uiBankId));
+    return static_cast<Enum_DeviceRwResult>(iStatus);
+}
+
+bool CBerthConnection::CheckBootLoader(bool& bMainBoardUnread)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" :  begin"));
+    bMainBoardUnread = true;
+    m_baMainBootLoaderVersion.clear();
+    m_baDisplayBootLoaderVersion.clear();
+    if (!ReadBootLoaderVersion(kMainBoardAddress, m_baMainBootLoaderVersion, false))
+        return false;
+    const QString sMainVersion = QString::fromLatin1(m_baMainBootLoaderVersion.toHex());
+    const int iMainVersion = bootLoaderVersionNumber(m_baMainBootLoaderVersion);
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : sVersionMain :") + sMainVersion);
+    bMainBoardUnread = false;
+    if (!ToolUtils::isToolEquippedWithDisplay(m_pToolParameters))
+        return true;
+    if (!ReadBootLoaderVersion(kDisplayBoardAddress, m_baDisplayBootLoaderVersion, false))
+        return false;
+    const QString sDisplayVersion = QString::fromLatin1(m_baDisplayBootLoaderVersion.toHex());
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : sVersionDisplay :") + sDisplayVersion);
+    QString sExpected;
+    if (iMainVersion > kCheckTaskMinimumVersion)
+        sExpected = QLatin1String(kDisplayBootLoaderForNewer);
+    else if (iMainVersion == kCheckTaskMinimumVersion)
+        sExpected = QLatin1String(kDisplayBootLoaderFor262);
+    if (!sExpected.isEmpty() && sDisplayVersion == sExpected) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : ok"));
+        return true;
+    }
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" : error"));
+    return false;
+}
+
+bool CBerthConnection::CheckDisplayBoard()
+{
+    return runOperation<bool>(__PRETTY_FUNCTION__,
+                              {QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error = ")},
+                              [](CBerthLib& lib) {
+                                  uint8_t buffer[kDisplayCheckBytes] = {};
+                                  return lib.readBank(kDisplayBoardAddress, kDisplayCheckBank, kDisplayCheckAddress,
+                                                      kDisplayCheckBytes, buffer);
+                              });
+}
+
+QString CBerthConnection::GetApplicationVersion()
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    if (!m_pToolParameters) {
+        logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("ToolParameters not available"));
+        return QString();
+    }
+    const ToolIdentification& identification = m_pToolParameters->getItsToolIdentification();
+    const QString sVersion = QStringLiteral("%1.%2.%3")
+                                 .arg(identification.getUsApplicationVersion())
+                                 .arg(identification.getUsApplicationRevision())
+                                 .arg(identification.getUsApplicationBuild());
+    logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("Application version: ") + sVersion);
+    return sVersion;
+}
+
+void CBerthConnection::OpenSerialPort()
+{
+    if (!m_pSerialPort)
+        return;
+    BerthPortCall port(m_pSerialPort);
+    if (!port.open(QIODevice::ReadWrite))
+        logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
+                         QStringLiteral("can't open serial port") + port.errorString());
+}
+
+void CBerthConnection::goFastToBootMode(bool bDisconnectSignals, bool bDisplayBoard)
+{
+    logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__), QString());
+    if (!m_pSerialPort)
+        return;
+    if (bDisconnectSignals)
+        DisconnectSignal();
+    // Each write is handed to the port's thread, which has sent it on when the settle wait begins.
+    BerthPortCall port(m_pSerialPort);
+    const unsigned long ulSettleMs = static_cast<unsigned long>(BerthTimings::bootFrameSettleMs());
+    if (bDisplayBoard) {
+        port.write(rawFrame(kDisplayBoardGoToBoot, sizeof kDisplayBoardGoToBoot - 1));
+        QThread::msleep(ulSettleMs);
+    }
+    port.write(rawFrame(kMainBoardGoToBoot, sizeof kMainBoardGoToBoot - 1));
+    QThread::msleep(ulSettleMs);
+    if (bDisconnectSignals)
+        ConnectSignal();
+}
+
+bool CBerthConnection::IsBootModeActivated(bool bGoFastToBoot)
+{
+    const QByteArray baName = shortName(__PRETTY_FUNCTION__);
+    logOperationLine(Loggable::DEBUG1, baName, QString());
+    if (!m_pSerialPort)
+        return false;
+    DisconnectSignal();
+    BerthPortCall port(m_pSerialPort);
+    if (!port.isOpen())
+        port.open(QIODevice::ReadWrite);
+    const QByteArray baRequest = rawFrame(kCommInfoRequest, sizeof kCommInfoRequest - 1);
+    const QByteArray baAnswer = rawFrame(kBootModeAnswer, sizeof kBootModeAnswer - 1);
+    port.write(baRequest);
+    bool bFound = false;
+    for (int iPoll = 0; iPoll < kBootModePolls && !bFound; ++iPoll) {
+        QThread::msleep(static_cast<unsigned long>(BerthTimings::bootModePollMs()));
+        if (port.bytesAvailable() <= 0) {
+            if (bGoFastToBoot) {
+                goFastToBootMode(false, false);
+                bGoFastToBoot = false;
+            }
+            port.write(baRequest);
+            logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" write BufGetComInfo"));
+            continue;
+        }
+        const QByteArray baRead = port.readAll();
+        bFound = baRead.contains(baAnswer);
+        logOperationLine(Loggable::DEBUG1, baName,
+                         QStringLiteral(" BufComInfoAnswer: ") + QString::fromLatin1(baRead.toHex()));
+    }
+    ConnectSignal();
+    return bFound;
+}
+
+Enum_DeviceRwResult CBerthConnection::sendSetCommunicationSpeed(Enum_BTCommInfoType eSpeed)
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__,
+        displayOpeningOnly(QStringLiteral("(") + QString::number(static_cast<uint32_t>(eSpeed)) + QStringLiteral(");")),
+        [&](CBerthLib& lib) { return lib.sendSetComm(kMainBoardAddress, eSpeed); });
+}
+
+Enum_DeviceRwResult CBerthConnection::sendInitSynchronisation()
+{
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, displayOpeningOnly(QStringLiteral("();")),
+        [](CBerthLib& lib) { return lib.sendInitSynchronisation(kMainBoardAddress); });
+}
+
+void CBerthConnection::adoptToolParameters(ToolParameters* pToolParameters)
+{
+    if (pToolParameters != m_pToolParameters)
+        delete m_pToolParameters;
+    m_pToolParameters = pToolParameters;
+}
 
 // ==== end display

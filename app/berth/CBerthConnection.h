@@ -63,6 +63,14 @@ class TUConfig;
 class UniqueIdentifier;
 // ==== end results includes
 // ==== display includes
+#include "tumgr/Enum_BTCommInfoType.h"
+#include "tumgr/Enum_BTRemoteControlMode.h"
+#include "tumgr/Enum_DeviceParameterId.h"
+#include "tumgr/Enum_FixAddressType.h"
+
+#include <functional>
+
+using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
 // ==== end display includes
 
 #include <QThread>
@@ -336,6 +344,81 @@ public:
     // ==== end results
 
     // ==== display: display, remote control, tuning diagnostics, device parameters; boot loader, boot mode, link settings
+    // Each is one call of the library object's facade on the caller's thread, answering its status (bool: true
+    // on 0); without a library object nothing is called and the answer is the failure of its kind.
+    // The seven buttons of the tool's display, in the facade's order.
+    Enum_DeviceRwResult readDisplayButtonsStatus(RhpBoolean& bButton1, RhpBoolean& bButton2, RhpBoolean& bButton3,
+                                                 RhpBoolean& bButton4, RhpBoolean& bButton5, RhpBoolean& bButton6,
+                                                 RhpBoolean& bButton7);
+    Enum_DeviceRwResult selectScreenTestImage(RhpPositive uiImage);
+    // The remote-control calls reach the tool only while its maintenance mode allows remote control.
+    Enum_DeviceRwResult sendRemoteControlSelectMode(Enum_BTRemoteControlMode& eMode);
+    // Waits iDelayMs first when positive, then presses up to seven times, waiting the retry time after each
+    // failure; the last failure's status when none worked.
+    Enum_DeviceRwResult sendRemoteControlPressTrigger(int iDelayMs);
+    // Waits iDelayMs first when positive; one call.
+    Enum_DeviceRwResult sendRemoteControlUnpressTrigger(int iDelayMs);
+    Enum_DeviceRwResult sendStartGyroCalibration();
+    Enum_DeviceRwResult sendReadADCDriver3(RhpInteger& iValue1, RhpInteger& iValue2);
+    Enum_DeviceRwResult readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2);
+    // The first supervisor status word; -1 when it cannot be read.
+    int GetMotorAlignResult();
+    // The manager's text (UTF-8); the caller's text is kept when the read fails.
+    bool getStatusAfterMotorTuning(QString& sStatus);
+    // bErase asks the tool to erase its trace buffer once read.
+    bool getLogsAfterMotorTuning(RhpBoolean bErase, QString& sLogs);
+    bool readTransducerTorque(RhpPositive& uiValue1, RhpPositive& uiValue2);
+    Enum_DeviceRwResult sendSetWirelessMode(RhpBoolean bWireless);
+    Enum_DeviceRwResult sendGetWirelessMode(RhpBoolean& bWireless);
+    // The device's named parameters as text (the battery tool's with device type 0x8005).
+    Enum_DeviceRwResult readAllDeviceParameters(Enum_DeviceType eType, OMString& sText, RhpBoolean bFlag);
+    Enum_DeviceRwResult readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
+                                            OMString& sText);
+    // After the write the device stack drops all its connections, whatever the write's result.
+    Enum_DeviceRwResult writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText);
+    Enum_DeviceRwResult writeDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
+                                             const OMString& sText);
+    // The facade's answer as it is; no log line.
+    int GetIdentifier(OMString& sIdentifier);
+
+    // The 8-byte communication-information block of a board (pBuffer holds 8 bytes).
+    Enum_DeviceRwResult ReadCommInfo(Enum_FixAddressType eAddress, Enum_BTCommInfoType eKind, uint8_t* pBuffer);
+    // The board's boot-loader version bytes: three (short form) or six (long form); baVersion is left as it was
+    // when the read fails.
+    bool ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion);
+    // "%x.%x.%x" of the version last kept by CheckBootLoader for the main (2) or display (10) board; empty for
+    // another address or fewer than three bytes.
+    QString GetBootLoaderVersionText(Enum_FixAddressType eAddress);
+    // Sends the check only when the main board's boot loader is above 262 (0 without sending otherwise); 1 when
+    // its version cannot be read.
+    Enum_DeviceRwResult sendCheckTask(Enum_FixAddressType eAddress, RhpPositive uiBankId);
+    // Reads and keeps both boot-loader versions and checks that the display board's fits the main board's (a
+    // tool without display needs the main board's only). bMainBoardUnread stays true when that read fails.
+    bool CheckBootLoader(bool& bMainBoardUnread);
+    // Whether ten bytes of the display board's memory can be read.
+    bool CheckDisplayBoard();
+    // "version.revision.build" of the tool's application, empty before the tool's parameters are read.
+    QString GetApplicationVersion();
+    void OpenSerialPort();
+    // Raw link frames written on the serial port, not through the device stack: the go-to-boot frames of the
+    // display board (bDisplayBoard) and of the main board, each followed by the settle wait. With
+    // bDisconnectSignals the serial link is switched off meanwhile.
+    void goFastToBootMode(bool bDisconnectSignals, bool bDisplayBoard);
+    // Asks the main board for its communication information with a raw frame and looks, at most five times, for
+    // the answer its boot loader gives; bGoFastToBoot sends the main board to boot at the first silent look. The
+    // serial link is switched off meanwhile.
+    bool IsBootModeActivated(bool bGoFastToBoot);
+    Enum_DeviceRwResult sendSetCommunicationSpeed(Enum_BTCommInfoType eSpeed);
+    Enum_DeviceRwResult sendInitSynchronisation();
+
+    // The version number of three boot-loader version bytes: their six lower-case hexadecimal digits read as a
+    // decimal number (00 03 01 gives 301); 0 when the digits hold a letter.
+    static int bootLoaderVersionNumber(const QByteArray& baVersion);
+
+protected:
+    // The tool's parameters as a parameter read leaves them, for a connection whose thread does not run: owned
+    // from here on, the former ones deleted.
+    void adoptToolParameters(ToolParameters* pToolParameters);
     // ==== end display
 
 
@@ -476,5 +559,7 @@ private:
     // ==== results (private)
     // ==== end results (private)
     // ==== display (private)
+    // The manager's text after a motor tuning, common to its status and its logs.
+    bool readTuningText(const char* sSignature, QString& sText, const std::function<int(CBerthLib&, OMString&)>& read);
     // ==== end display (private)
 };

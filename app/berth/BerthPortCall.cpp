@@ -1,0 +1,83 @@
+#include "berth/BerthPortCall.h"
+
+#include "berth/SerialPort.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// The answer of one step, shared with the step so that a caller that gave up leaves it valid.
+template <typename Result>
+struct StepOutcome {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool bDone = false;
+    Result result{};
+};
+
+} // namespace
+
+BerthPortCall::BerthPortCall(SerialPort* pPort, int iTimeoutMs) : itsPort(pPort), itsTimeoutMs(iTimeoutMs) {}
+
+template <typename Result, typename Step>
+Result BerthPortCall::run(Result failed, Step step)
+{
+    if (!itsPort)
+        return failed;
+    if (itsPort->thread() == QThread::currentThread())
+        return step(*itsPort);
+
+    auto outcome = std::make_shared<StepOutcome<Result>>();
+    SerialPort* pPort = itsPort;
+    // Queued on the port itself: a port deleted before its thread gets to the step drops it.
+    QMetaObject::invokeMethod(
+        pPort,
+        [pPort, step, outcome]() {
+            Result result = step(*pPort);
+            std::unique_lock<std::mutex> lock(outcome->mutex);
+            outcome->result = result;
+            outcome->bDone = true;
+            outcome->done.notify_all();
+        },
+        Qt::QueuedConnection);
+
+    std::unique_lock<std::mutex> lock(outcome->mutex);
+    outcome->done.wait_for(lock, std::chrono::milliseconds(itsTimeoutMs), [&outcome] { return outcome->bDone; });
+    return outcome->bDone ? outcome->result : failed;
+}
+
+bool BerthPortCall::open(QIODevice::OpenMode eMode)
+{
+    return run(false, [eMode](SerialPort& port) { return port.open(eMode); });
+}
+
+bool BerthPortCall::isOpen()
+{
+    return run(false, [](SerialPort& port) { return port.isOpen(); });
+}
+
+bool BerthPortCall::write(const QByteArray& baBytes)
+{
+    return run(false, [baBytes](SerialPort& port) { return port.write(baBytes) == baBytes.size(); });
+}
+
+qint64 BerthPortCall::bytesAvailable()
+{
+    return run(qint64(0), [](SerialPort& port) { return port.bytesAvailable(); });
+}
+
+QByteArray BerthPortCall::readAll()
+{
+    return run(QByteArray(), [](SerialPort& port) { return port.readAll(); });
+}
+
+QString BerthPortCall::errorString()
+{
+    return run(QString(), [](SerialPort& port) { return port.errorString(); });
+}

@@ -162,6 +162,14 @@ public:
     {
         return QTest::qWaitFor([&]() { return itsConnection && itsConnection->IsConnected(); }, kBatteryToolWaitMs);
     }
+    // Connected, and the connection's reads of a new tool (interface version, releases) are over: the version's
+    // codecs are chosen. A second version read meanwhile would replace them under the session's result watch.
+    bool waitForToolIdentified()
+    {
+        return QTest::qWaitFor(
+            [&]() { return itsConnection && itsConnection->IsConnected() && !itsConnection->isConnectionInProgress(); },
+            kBatteryToolWaitMs);
+    }
     void stop()
     {
         if (itsConnection && itsConnection->isRunning())

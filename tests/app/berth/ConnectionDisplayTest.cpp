@@ -204,11 +204,7 @@ TEST_F(ConnectionRemoteControlTest, TheTriggerIsPressedOnlyInTheMaintenanceModeT
     ASSERT_TRUE(station.ready());
     station.tool().setStatus(SimulatedBatteryTool::statusReadyToRun);
     ConnectionUnderTest& connection = station.start();
-    ASSERT_TRUE(station.waitForToolConnected());
-    // The interface version read that follows a tool's connection.
-    OMString sApi;
-    OMString sOptionalApi;
-    ASSERT_EQ(connection.berthLib()->sendReadAPIVersion(sApi, sOptionalApi), 0);
+    ASSERT_TRUE(station.waitForToolIdentified());
     BerthTimings::setTriggerPressRetryWaitMs(1);
 
     EXPECT_EQ(connection.sendRemoteControlPressTrigger(0), DEVICE_RW_FAILED);

@@ -290,11 +290,7 @@ TEST_F(ConnectionResultsStationTest, ToolsOfSeveralVersionsGiveTheirResultsInMai
             station.tool().addResult(record);
         }
         CBerthConnection& connection = station.start();
-        ASSERT_TRUE(station.waitForToolConnected());
-        // The interface version read that a connected tool gets first, which picks the version's codecs.
-        OMString sMainApi;
-        OMString sOptionalApi;
-        ASSERT_EQ(connection.berthLib()->sendReadAPIVersion(sMainApi, sOptionalApi), 0);
+        ASSERT_TRUE(station.waitForToolIdentified());
 
         ASSERT_EQ(connection.enterMaintenanceMode(), DEVICE_RW_OK);
         for (int offset = 0; offset < 3; ++offset) {

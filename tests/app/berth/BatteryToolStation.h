@@ -15,6 +15,7 @@
 #include "berth/CBerthSerialPortThread.h"
 #include "berth/IBerthConnectionRegistry.h"
 #include "berth/SerialPort.h"
+#include "framework/OMList.h"
 #include "framework/OXF.h"
 #include "results/Result.h"
 #include "tarn/ITarnSession.h"
@@ -22,6 +23,7 @@
 #include "tarn/ITarnStackCallback.h"
 #include "tarn/TarnStack.h"
 #include "toolparams/ToolParameters.h"
+#include "tumgr/Enum_BTMaintenanceService.h"
 #include "utilities/EventLogStub.h"
 
 #include <QTest>
@@ -55,6 +57,19 @@ auto batteryToolCall(Call call) -> decltype(call())
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
     return result.get();
+}
+
+// The maintenance services under which the manager lets a tool take remote control: idle screen, no start or
+// front trigger, no reverse button, exit at disconnection, no sleep mode.
+inline OMList<Enum_BTMaintenanceService> remoteControlServices()
+{
+    OMList<Enum_BTMaintenanceService> services;
+    for (Enum_BTMaintenanceService service :
+         {Enum_BT_MAINTENANCE_IDLE_SCREEN, Enum_BT_MAINTENANCE_NO_START_TRIGGER, Enum_BT_MAINTENANCE_NO_FRONT_TRIGGER,
+          Enum_BT_MAINTENANCE_NO_REVERSE_BUTTON, Enum_BT_MAINTENANCE_EXIT_AT_DISCONNECTION,
+          Enum_BT_MAINTENANCE_NO_SLEEP_MODE})
+        services.add(service);
+    return services;
 }
 
 // Sets the tool up for remote control: ready to run, and tightening (a seeded one of two steps) the result

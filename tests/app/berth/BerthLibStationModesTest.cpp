@@ -60,12 +60,7 @@ TEST_F(BerthLibStationModesTest, ARemotePressEndsWithOneResultReportedOnce)
     ASSERT_TRUE(station.connect());
     // Remote control is offered in the maintenance mode that holds the tool's own controls (here without live
     // results: the result is a stored one).
-    OMList<Enum_BTMaintenanceService> services;
-    for (Enum_BTMaintenanceService service :
-         {Enum_BT_MAINTENANCE_IDLE_SCREEN, Enum_BT_MAINTENANCE_NO_START_TRIGGER, Enum_BT_MAINTENANCE_NO_FRONT_TRIGGER,
-          Enum_BT_MAINTENANCE_NO_REVERSE_BUTTON, Enum_BT_MAINTENANCE_EXIT_AT_DISCONNECTION,
-          Enum_BT_MAINTENANCE_NO_SLEEP_MODE})
-        services.add(service);
+    const OMList<Enum_BTMaintenanceService> services = remoteControlServices();
     ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.enterMaintenanceMode(services, false); }));
 
     ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlPressTrigger(); }));

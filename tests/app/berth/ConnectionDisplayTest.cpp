@@ -210,12 +210,7 @@ TEST_F(ConnectionRemoteControlTest, TheTriggerIsPressedOnlyInTheMaintenanceModeT
     EXPECT_EQ(connection.sendRemoteControlPressTrigger(0), DEVICE_RW_FAILED);
     EXPECT_EQ(station.tool().remotePresses(), 0);
 
-    OMList<Enum_BTMaintenanceService> services;
-    for (Enum_BTMaintenanceService service :
-         {Enum_BT_MAINTENANCE_IDLE_SCREEN, Enum_BT_MAINTENANCE_NO_START_TRIGGER, Enum_BT_MAINTENANCE_NO_FRONT_TRIGGER,
-          Enum_BT_MAINTENANCE_NO_REVERSE_BUTTON, Enum_BT_MAINTENANCE_EXIT_AT_DISCONNECTION,
-          Enum_BT_MAINTENANCE_NO_SLEEP_MODE})
-        services.add(service);
+    const OMList<Enum_BTMaintenanceService> services = berthtest::remoteControlServices();
     ASSERT_EQ(connection.berthLib()->enterMaintenanceMode(services, false), 0);
 
     EXPECT_EQ(connection.sendRemoteControlPressTrigger(0), DEVICE_RW_OK);

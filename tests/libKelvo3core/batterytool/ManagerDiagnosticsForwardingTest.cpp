@@ -88,12 +88,7 @@ TEST_F(ManagerDiagnosticsForwardingTest, WithoutToolEachAnswersOneLogsItsTextAnd
         outs.text = "kept";
         SessionLogRecords recorded;
         EXPECT_EQ(1, row.call(*manager, outs)) << row.operation;
-        const std::vector<SessionLogRecords::Record> records = recorded.records();
-        ASSERT_EQ(1u, records.size()) << row.operation;
-        EXPECT_EQ(Loggable::ERROR, records[0].level) << row.operation;
-        EXPECT_EQ(0u, records[0].text.find(std::string("[TU:3]BatteryToolTarnDeviceManager|"))) << records[0].text;
-        EXPECT_NE(std::string::npos, records[0].text.find(std::string("|") + row.operation + "|")) << row.operation;
-        EXPECT_EQ(row.message, recorded.messages()[0]) << row.operation;
+        expectOneRecord(recorded, row.operation, row.message);
         EXPECT_EQ("kept", outs.text.str()) << row.operation;
         EXPECT_FALSE(outs.flags[0]) << row.operation;
     }

@@ -480,6 +480,19 @@ public:
         return script;
     }
 
+    // Exactly one record was written: an ERROR of the manager ("[TU:3]BatteryToolTarnDeviceManager") under the
+    // operation's name with the message.
+    static void expectOneRecord(const SessionLogRecords& recorded, const std::string& operation,
+                                const std::string& message)
+    {
+        const std::vector<SessionLogRecords::Record> records = recorded.records();
+        ASSERT_EQ(1u, records.size()) << operation;
+        EXPECT_EQ(Loggable::ERROR, records[0].level) << operation;
+        EXPECT_EQ(0u, records[0].text.find("[TU:3]BatteryToolTarnDeviceManager|")) << records[0].text;
+        EXPECT_NE(std::string::npos, records[0].text.find("|" + operation + "|")) << operation;
+        EXPECT_EQ(message, recorded.messages()[0]) << operation;
+    }
+
     RecordingSession* current() const
     {
         return static_cast<RecordingSession*>(manager->getItsBatteryToolManagerTarnSession());

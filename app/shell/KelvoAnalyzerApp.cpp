@@ -1,6 +1,7 @@
 #include "shell/KelvoAnalyzerApp.h"
 
 #include "accesslevel/LocalAccessLevel.h"
+#include "berth/CBerthConnection.h"
 #include "berth/berthDiscovery.h"
 #include "controllerstree/ControllerInfoDialog.h"
 #include "database/Datas.h"
@@ -14,6 +15,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/ApplicationPrompts.h"
 #include "shell/ConfDateTime.h"
+#include "shell/BerthWarningPresenter.h"
 #include "shell/ConsoleAsker.h"
 #include "shell/LogFiles.h"
 #include "shell/MainWindow.h"
@@ -57,6 +59,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     // The data layer's helpers (tool files) ask for their error box through it.
     ErrorMessageUtils::registerDeferredErrorBox();
     m_pPrompts.reset(new ApplicationPrompts(m_pAsker));
+    // The docking-station link shows its warnings through the same asker.
+    m_pBerthWarnings.reset(new BerthWarningPresenter(m_pAsker));
+    CBerthConnection::setWarningPresenter(m_pBerthWarnings.get());
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_ControllerUpdateAnswer, this,
             &KelvoAnalyzerApp::sg_ControllerUpdateAnswer);
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_lowBatteryAnswer, this, &KelvoAnalyzerApp::sg_lowBatteryAnswer);
@@ -117,6 +122,7 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 KelvoAnalyzerApp::~KelvoAnalyzerApp()
 {
     emit stopThread();
+    CBerthConnection::setWarningPresenter(nullptr);
     // A transfer or an import may still be running when the user quits: its threads write into the results
     // database and read the settings, so the managers go first; each cancels its run and waits for its threads.
     MetaTransferManager::deleteInstance();

@@ -26,6 +26,7 @@ class ControllerInfoDialog;
 class MainWindow;
 class QLockFile;
 class StartupDatabases;
+class BerthWarningPresenter;
 class UserAsker;
 
 // Its main window and asker are those of AppContext (KelvoAnalyzerApp::mainWindow(), userAsker()) while it lives.
@@ -108,4 +109,5 @@ private:
     berthDiscovery* m_pBerthDiscovery = nullptr;
     LocalAccessLevel* m_pLocalAccessLevel = nullptr;
     std::unique_ptr<ApplicationPrompts> m_pPrompts;
+    std::unique_ptr<BerthWarningPresenter> m_pBerthWarnings;
 };

@@ -1,6 +1,7 @@
 #include "berth/CBerthConnection.h"
 
 // ==== conn includes
+#include "settings/Configuration.h"
 #include "berth/BerthTimings.h"
 #include "berth/CBerthLib.h"
 #include "berth/CBerthWorker.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
@@ -64,13 +64,6 @@ std::atomic<IBerthWarningPresenter*> s_pWarningPresenter{nullptr};
 QString connectionThreadIdText()
 {
     return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-}
-
-// The launcher's key store: the INI file of its "KelvoLauncher" key in the per-user Kelvo folder.
-QString launcherKeyFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Kelvo/KelvoLauncher.ini");
 }
 
 } // namespace
@@ -126,7 +119,8 @@ QString CBerthConnection::getSXmlBTFolder()
     if (QFile::exists(sLocal))
         return sLocal;
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- file not found in current path: ") + sLocal);
-    const QSettings store(launcherKeyFile(), QSettings::IniFormat);
+    // The launcher's key store: the INI file of its "KelvoLauncher" key in the per-user Kelvo folder.
+    const QSettings store(Configuration::configFolder() + QStringLiteral("/KelvoLauncher.ini"), QSettings::IniFormat);
     QString sMonitor = store.value(QStringLiteral("KelvoMonitor_path")).toString();
     const int iCut = std::max(sMonitor.lastIndexOf(QLatin1Char('\\')), sMonitor.lastIndexOf(QLatin1Char('/')));
     if (iCut >= 0)

@@ -1,11 +1,13 @@
 #include "berth/BerthClient.h"
 
 #include "berth/BerthConnection.h"
+#include "berth/CBerthConnection.h"
 #include "berth/berthDiscovery.h"
 
 #include "framework/ThreadHandOver.h"
 #include "results/Result.h"
 
+#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 namespace {
 const char* const kBerthClientUnit = "BerthClient";
 const int kMaintenanceTimeOutMs = 1000;
+// The tool addresses its stored results with a 16-bit index.
+const qint64 kLastIndex = 65535;
 
 // Runs call in the thread of target and waits for it; directly when that is this thread. For the thread checker
 // too, the call comes after what this thread did before it and the return after the call (Qt orders both through
@@ -43,7 +47,10 @@ void runIn(QObject* target, Call call)
 }
 } // namespace
 
-BerthClient::BerthClient(QObject* parent) : QObject(parent) {}
+BerthClient::BerthClient(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("BerthClient"));
+}
 
 BerthClient::~BerthClient() = default;
 
@@ -56,12 +63,37 @@ void BerthClient::setBerthDiscovery(berthDiscovery* discovery)
         return;
     connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &BerthClient::onBerthStatusChanged,
             Qt::DirectConnection);
+    // Direct too: the discovery deletes the link right after this signal, so it is cleared before.
     connect(discovery, &berthDiscovery::sg_deleteBerth, this, &BerthClient::onDeleteBerth, Qt::DirectConnection);
 }
 
 berthDiscovery* BerthClient::getBerthDiscovery() const
 {
     return m_pBerthDiscovery.data();
+}
+
+QString BerthClient::getPortName() const
+{
+    return m_sPort;
+}
+
+void BerthClient::setConnection(BerthConnection* connection)
+{
+    // Waits for a call into the old connection to end: the caller may delete it once this returns.
+    QMutexLocker lock(&m_connectionMutex);
+    m_pBerthConnection = connection;
+    m_pConnectionObject = dynamic_cast<QObject*>(connection);
+    m_bConnectionTracked = !m_pConnectionObject.isNull();
+}
+
+template <typename Call>
+bool BerthClient::withConnection(Call call)
+{
+    QMutexLocker lock(&m_connectionMutex);
+    if (!m_pBerthConnection || (m_bConnectionTracked && !m_pConnectionObject))
+        return false;
+    call(*m_pBerthConnection);
+    return true;
 }
 
 bool BerthClient::discoveryConnect(const QString& port)
@@ -71,7 +103,7 @@ bool BerthClient::discoveryConnect(const QString& port)
     runIn(discovery, [&] {
         connected = discovery->connectBerth(port);
         if (connected)
-            m_pBerthConnection = discovery->getConnection(port);
+            setConnection(discovery->getConnection(port));
     });
     return connected;
 }
@@ -103,34 +135,44 @@ void BerthClient::connection(QString& port, const QString& serial)
         emit sg_error(BERTH_CLIENT_ERROR_NO_DISCOVERY, DEVICE_RW_NO_CONNECTION);
         return;
     }
-    bool connected = discoveryConnect(port);
-    if (!connected && !serial.isEmpty()) {
-        const QString found = discoveryRescan(serial);
-        if (!found.isEmpty()) {
-            port = found;
-            m_sPort = found;
-            connected = discoveryConnect(found);
+    if (!discoveryConnect(port)) {
+        APP_WARNING(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + m_sPort);
+        if (!serial.isEmpty())
+            m_sPort = discoveryRescan(serial);
+        // Without a serial number this is a second attempt on the same port.
+        if (m_sPort.isEmpty() || !discoveryConnect(m_sPort)) {
+            APP_CRITICAL(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + m_sPort);
+            emit sg_error(BERTH_CLIENT_ERROR_CONNECTION, DEVICE_RW_NO_CONNECTION);
+            return;
         }
+        port = m_sPort;
     }
-    if (!connected) {
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + port);
+    // Reading the tool's parameters lets the discovery check the tool's version again.
+    const bool known = withConnection([](BerthConnection& connection) {
+        if (auto* station = dynamic_cast<CBerthConnection*>(&connection))
+            station->ReadStaticOrDynamicToolParameters();
+    });
+    if (!known) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + m_sPort);
         emit sg_error(BERTH_CLIENT_ERROR_CONNECTION, DEVICE_RW_NO_CONNECTION);
     }
 }
 
 void BerthClient::onBerthStatusChanged(const berthInfo& berth)
 {
+    // Any report ends what the client knew of its connection.
+    setConnection(nullptr);
     if (berth.sPortName != m_sPort) {
-        APP_DEBUG(kBerthClientUnit, QStringLiteral(" COMPort name mismatching. "));
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral(" COMPort name mismatching. "));
         return;
     }
     if (berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED) {
-        if (m_pBerthDiscovery)
-            m_pBerthConnection = m_pBerthDiscovery->getConnection(m_sPort);
-        if (!m_pBerthConnection) {
+        BerthConnection* connection = m_pBerthDiscovery ? m_pBerthDiscovery->getConnection(m_sPort) : nullptr;
+        if (!connection) {
             APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthConnection is NULL"));
             return;
         }
+        setConnection(connection);
         emit sg_connected();
     } else if (berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_DISCONNECTED) {
         emit sg_disconnected();
@@ -141,7 +183,7 @@ void BerthClient::onDeleteBerth(QString sPortName)
 {
     // The discovery owns the link: once the port is gone, it must not be used.
     if (sPortName == m_sPort)
-        m_pBerthConnection = nullptr;
+        setConnection(nullptr);
 }
 
 void BerthClient::onStopReading()
@@ -151,36 +193,33 @@ void BerthClient::onStopReading()
 
 bool BerthClient::getBerthInfo(berthInfo& info)
 {
-    if (!m_pBerthDiscovery || !discoveryBerthInfo(m_sPort, info))
-        return false;
-    if (!m_pBerthConnection) {
+    if (!withConnection([](BerthConnection&) {})) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
         return false;
     }
-    return true;
+    return m_pBerthDiscovery && discoveryBerthInfo(m_sPort, info);
 }
 
 Enum_DeviceRwResult BerthClient::getBatteryLevel(RhpPositive& uiLevel)
 {
-    if (!m_pBerthConnection) {
+    Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
+    if (!withConnection([&](BerthConnection& connection) { status = connection.getBatteryLevel(uiLevel); }))
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
-        return DEVICE_RW_NO_CONNECTION;
-    }
-    return m_pBerthConnection->getBatteryLevel(uiLevel);
+    return status;
 }
 
 bool BerthClient::getResultCount(RhpPositive& uiCount)
 {
-    if (!m_pBerthConnection) {
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
-        return false;
-    }
     return readCount(uiCount);
 }
 
 bool BerthClient::readCount(RhpPositive& uiCount)
 {
-    const Enum_DeviceRwResult status = m_pBerthConnection->getResultCount(uiCount);
+    Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
+    if (!withConnection([&](BerthConnection& connection) { status = connection.getResultCount(uiCount); })) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
+        return false;
+    }
     if (status == DEVICE_RW_SUCCESS)
         return true;
     APP_CRITICAL(kBerthClientUnit, QStringLiteral("getResultCount error : ") + QString::number(status));
@@ -188,10 +227,17 @@ bool BerthClient::readCount(RhpPositive& uiCount)
     return false;
 }
 
+Enum_DeviceRwResult BerthClient::enterMaintenanceMode()
+{
+    Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
+    if (!withConnection([&](BerthConnection& connection) { status = connection.enterMaintenanceMode(); }))
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
+    return status;
+}
+
 bool BerthClient::enterMaintenance()
 {
-    const Enum_DeviceRwResult status =
-        m_pBerthConnection ? m_pBerthConnection->enterMaintenanceMode() : DEVICE_RW_NO_CONNECTION;
+    const Enum_DeviceRwResult status = enterMaintenanceMode();
     if (status == DEVICE_RW_SUCCESS)
         return true;
     APP_CRITICAL(kBerthClientUnit, QStringLiteral("enterMaintenanceMode error : ") + QString::number(status));
@@ -201,22 +247,26 @@ bool BerthClient::enterMaintenance()
 
 void BerthClient::leaveMaintenance()
 {
-    if (!m_pBerthConnection) {
+    if (!withConnection([](BerthConnection& connection) { connection.exitMaintenanceMode(kMaintenanceTimeOutMs); })) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
-        return;
     }
-    m_pBerthConnection->exitMaintenanceMode(kMaintenanceTimeOutMs);
 }
 
 bool BerthClient::readAndEmit(int offset, bool bLast)
 {
-    if (!m_pBerthConnection) {
-        emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_NO_CONNECTION);
+    Result result;
+    Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
+    if (!withConnection([&](BerthConnection& connection) { status = connection.readResult(offset, result); })) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
+        emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
         return false;
     }
-    Result result;
-    const Enum_DeviceRwResult status = m_pBerthConnection->readResult(offset, result);
+    if (status == CBerthConnection::DEVICE_RW_RESULT_CORRUPTED) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("corrupted result skipped at offset : ") + QString::number(offset));
+        emit sg_error(BERTH_CLIENT_ERROR_READ, status);
+        return true;
+    }
     if (status != DEVICE_RW_SUCCESS) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("readResult error : ") + QString::number(status));
         emit sg_error(BERTH_CLIENT_ERROR_READ, status);
@@ -235,9 +285,11 @@ bool BerthClient::readResult(const int& offset)
     if (!enterMaintenance())
         return false;
     RhpPositive count = 0;
-    bool read = false;
-    if (readCount(count) && offset >= 0 && static_cast<RhpPositive>(offset) < count)
-        read = readAndEmit(offset, true);
+    // A failed count leaves maintenance mode to the tool, at its undocking.
+    if (!readCount(count))
+        return false;
+    const bool read = offset >= 0 && offset <= kLastIndex && static_cast<qint64>(offset) < static_cast<qint64>(count)
+                      && readAndEmit(offset, true);
     leaveMaintenance();
     return read;
 }
@@ -245,19 +297,20 @@ bool BerthClient::readResult(const int& offset)
 bool BerthClient::readResultPackage(const int& first, const int& last)
 {
     m_bStop = false;
+    // The 16-bit index cannot address such a range: refused before the tool is touched.
+    if (first < 0 || last > kLastIndex) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Range out of the tool's indexes : ") + QString::number(first)
+                                           + QLatin1Char('-') + QString::number(last));
+        return false;
+    }
     if (!enterMaintenance())
         return false;
     RhpPositive count = 0;
-    bool read = false;
-    if (readCount(count) && first >= 0 && last >= first && static_cast<RhpPositive>(last) < count) {
-        read = true;
-        for (int offset = first; offset <= last && !m_bStop; ++offset) {
-            if (!readAndEmit(offset, offset == last)) {
-                read = false;
-                break;
-            }
-        }
-    }
+    if (!readCount(count))
+        return false;
+    bool read = static_cast<qint64>(last) < static_cast<qint64>(count);
+    for (int offset = first; read && offset <= last && !m_bStop; ++offset)
+        read = readAndEmit(offset, offset == last);
     leaveMaintenance();
     return read;
 }
@@ -268,19 +321,15 @@ bool BerthClient::readAllResult(const int& n)
     if (!enterMaintenance())
         return false;
     RhpPositive count = 0;
-    if (!readCount(count)) {
-        leaveMaintenance();
+    if (!readCount(count))
         return false;
-    }
-    bool read = true;
     const qint64 newest = static_cast<qint64>(count) - 1;
-    for (qint64 offset = std::max<qint64>(static_cast<qint64>(count) - n, 0); offset <= newest && !m_bStop;
-         ++offset) {
-        if (!readAndEmit(static_cast<int>(offset), offset == newest)) {
-            read = false;
-            break;
-        }
-    }
+    bool read = newest <= kLastIndex;
+    if (!read)
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Result count out of the tool's indexes : ") + QString::number(count));
+    for (qint64 offset = std::max<qint64>(static_cast<qint64>(count) - n, 0); read && offset <= newest && !m_bStop;
+         ++offset)
+        read = readAndEmit(static_cast<int>(offset), offset == newest);
     leaveMaintenance();
     return read;
 }

@@ -1,9 +1,12 @@
 // BerthClient: the transfer's side of one docking station: connects the station on a port through the discovery
 // (with one rescan of the serial ports when the tool has moved to another port), and reads the tool's battery
 // level, result count and results by offset (0 the oldest), each result handed to sg_resultRead before the next
-// one is read. A running read stops after the current result once onStopReading was called.
+// one is read. A running read stops after the current result once onStopReading was called. A record that the
+// tool flags as corrupted is reported through sg_error with the connection's corrupted status and skipped: the
+// read goes on with the next record, so one bad record does not hold back every later one.
 // Lives in the thread of the transfer that owns it; the discovery's operations run in the discovery's thread, and
-// onBerthStatusChanged and onDeleteBerth are called directly from there.
+// onBerthStatusChanged and onDeleteBerth are called directly from there. The connection is used under a lock
+// that those slots take to clear it, so the discovery cannot delete it while a call into it is running.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -14,6 +17,7 @@
 #include "framework/RhpTypes.h"
 
 #include <QObject>
+#include <QMutex>
 #include <QPointer>
 #include <QString>
 
@@ -32,6 +36,7 @@ public:
 
     void setBerthDiscovery(berthDiscovery* discovery);
     berthDiscovery* getBerthDiscovery() const;
+    QString getPortName() const;
 
     // Connects the station on port; when that fails and a serial number is given, rescans the serial ports and
     // tries the port where that tool is now, which is written into port. Success is told by sg_connected().
@@ -39,6 +44,8 @@ public:
     bool getBerthInfo(berthInfo& info);
     Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiLevel);
     bool getResultCount(RhpPositive& uiCount);
+    // The transfer's maintenance services; -1 without a connection.
+    Enum_DeviceRwResult enterMaintenanceMode();
     bool readResult(const int& offset);
     // Offsets first to last, both included.
     bool readResultPackage(const int& first, const int& last);
@@ -62,15 +69,26 @@ private:
     bool discoveryBerthInfo(const QString& port, berthInfo& info);
     QString discoveryRescan(const QString& serial);
 
+    void setConnection(BerthConnection* connection);
+    // Runs call with the connection under the lock; false, with nothing called, without a connection.
+    template <typename Call>
+    bool withConnection(Call call);
+
     bool enterMaintenance();
     void leaveMaintenance();
     // Reads the count while in maintenance mode; logs and signals a failure.
     bool readCount(RhpPositive& uiCount);
-    // Reads and hands over one result; false after sg_error.
+    // Reads and hands over one result; false after sg_error for a failed read. A corrupted record is signalled
+    // and skipped: true, nothing handed over.
     bool readAndEmit(int offset, bool bLast);
 
     QPointer<berthDiscovery> m_pBerthDiscovery;
+    // Guarded by m_connectionMutex; m_pConnectionObject tracks a connection that is also a QObject, so that one
+    // deleted without notice is not used.
     BerthConnection* m_pBerthConnection = nullptr;
+    QPointer<QObject> m_pConnectionObject;
+    bool m_bConnectionTracked = false;
+    QMutex m_connectionMutex{QMutex::Recursive};
     QString m_sPort;
     std::atomic<bool> m_bStop{false};
 };

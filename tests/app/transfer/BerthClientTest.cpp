@@ -9,7 +9,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <QThread>
+
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace berthtest {
 namespace {
@@ -109,6 +113,47 @@ TEST_F(BerthClientTest, WithoutDiscoveryOrLinkNothingIsRead)
     // A station that disappears takes its link with it.
     m_discovery.removeTool(kPort);
     EXPECT_FALSE(m_client.readResult(0));
+    EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
+}
+
+TEST_F(BerthClientTest, AStationRemovedDuringAReadWaitsForTheCallInProgress)
+{
+    QSignalSpy errors(&m_client, &BerthClient::sg_error);
+    std::atomic<bool> removed{false};
+    std::thread remover;
+    m_tool->onRead = [&](int reads) {
+        if (reads != 2)
+            return;
+        remover = std::thread([&] {
+            m_discovery.removeTool(kPort);
+            removed = true;
+        });
+        // The removal waits for this call: the tool is still there when it ends.
+        QThread::msleep(200);
+        EXPECT_FALSE(removed);
+    };
+    // Whether the read gets past the removal depends on which thread takes the connection next; either way it
+    // ends with the connection gone and nothing used after its deletion.
+    const bool read = m_client.readAllResult(5);
+    remover.join();
+    EXPECT_TRUE(removed);
+    EXPECT_GE(m_read.size(), 2);
+    EXPECT_EQ(read, errors.isEmpty());
+    RhpPositive level = 0;
+    EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
+}
+
+TEST_F(BerthClientTest, AStatusReportOfAnotherPortClearsTheConnection)
+{
+    const QString other = QStringLiteral("/dev/ttyUSB1");
+    m_discovery.addTool(other, QStringLiteral("S2"), 1, 3);
+    m_tool->onRead = [&](int reads) {
+        if (reads == 1)
+            m_discovery.changeTool(other, [](berthInfo& info) { info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED; });
+    };
+    EXPECT_FALSE(m_client.readResultPackage(0, 2));
+    EXPECT_EQ(m_read, (QStringList{"1001"}));
+    RhpPositive level = 0;
     EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
 }
 

@@ -1,0 +1,213 @@
+// The docking-station client against the simulated station through the real connection: which stored results
+// each read hands over and which it flags last, a stop asked for during a read, and how each misbehaviour of the
+// tool ends a read (a record the tool flags as corrupted is reported and skipped, every other failure, a record
+// with a wrong CRC among them, ends the read).
+#include "BerthConnectionFixture.h"
+
+#include "BTRecordBytes.h"
+#include "BTSoundRecords.h"
+#include "SimulatedToolFaults.h"
+#include "SimulatedToolPopulation.h"
+
+#include "berth/BerthClient.h"
+#include "berth/berthDiscovery.h"
+#include "results/Result.h"
+#include "serialization/ISerializerFactory.h"
+#include "serialization/factory/SerializerFactory.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace berthclientstationtest {
+
+const int kStoredResults = 8;
+
+// Hands out the station's running connection for its port.
+class StationDiscovery : public berthDiscovery {
+public:
+    StationDiscovery(const QString& port, BerthConnection& connection) : itsPort(port), itsConnection(connection) {}
+    bool connectBerth(const QString& port) override { return port == itsPort; }
+    BerthConnection* getConnection(const QString& port) override { return port == itsPort ? &itsConnection : nullptr; }
+
+private:
+    QString itsPort;
+    BerthConnection& itsConnection;
+};
+
+// A station whose tool holds kStoredResults results and misbehaves as faults say, a client connected to it, and
+// what the client handed over: the result ids, "!" after the one flagged last.
+class ClientOnStation {
+public:
+    explicit ClientOnStation(const SimulatedToolFaults::Settings& faults = {}, bool bStock = true) : itsStation(57)
+    {
+        if (!bStock)
+            return;
+        SimulatedToolPopulation::Tool spec;
+        spec.version = 57;
+        spec.seed = 3;
+        spec.results = kStoredResults;
+        testing::internal::CaptureStdout();
+        SimulatedToolPopulation::stock(itsStation.tool(), spec, "0001");
+        testing::internal::GetCapturedStdout();
+        SimulatedToolFaults installed(faults, itsStation.tool());
+        itsStation.station().withDevice(2, [&](SimulatedStationDevice& device) { installed.install(device); });
+    }
+
+    bool start()
+    {
+        if (!itsStation.ready())
+            return false;
+        CBerthConnection& connection = itsStation.start();
+        if (!itsStation.waitForToolIdentified())
+            return false;
+        itsDiscovery.reset(new StationDiscovery(connection.portName(), connection));
+        client.setBerthDiscovery(itsDiscovery.get());
+        QObject::connect(&client, &BerthClient::sg_resultRead, [this](Result& result, bool last) {
+            read << QStringLiteral("%1%2").arg(result.getUiIdRes()).arg(last ? QStringLiteral("!") : QString());
+        });
+        QString port = connection.portName();
+        client.connection(port, QString());
+        return true;
+    }
+
+    SimulatedBatteryTool& tool() { return itsStation.tool(); }
+
+    BerthClient client;
+    QStringList read;
+
+private:
+    berthtest::BerthConnectionStation itsStation;
+    std::unique_ptr<StationDiscovery> itsDiscovery;
+};
+
+class BerthClientStationTest : public berthtest::BatteryToolStationTestBase {
+protected:
+    void SetUp() override
+    {
+        BatteryToolStationTestBase::SetUp();
+        if (ISerializerFactory::GetInstance() == nullptr) {
+            static SerializerFactory serializers;
+        }
+    }
+};
+
+QStringList lastFlagged(QStringList ids)
+{
+    if (!ids.isEmpty())
+        ids.last() += QLatin1Char('!');
+    return ids;
+}
+
+TEST_F(BerthClientStationTest, ReadsHandOverTheirResultsInOrderAndFlagTheLastOfTheRange)
+{
+    ClientOnStation on;
+    ASSERT_TRUE(on.start());
+    ASSERT_TRUE(on.client.readAllResult(kStoredResults));
+    ASSERT_EQ(on.read.size(), kStoredResults);
+    QStringList ids = on.read;
+    ids.last().chop(1);
+
+    struct Case {
+        const char* name;
+        std::function<bool(BerthClient&)> read;
+        bool ok;
+        QStringList handedOver;
+    };
+    const Case cases[] = {
+        {"the newest three", [](BerthClient& c) { return c.readAllResult(3); }, true, lastFlagged(ids.mid(5))},
+        {"none asked for", [](BerthClient& c) { return c.readAllResult(0); }, true, {}},
+        {"one", [](BerthClient& c) { return c.readResult(4); }, true, lastFlagged(ids.mid(4, 1))},
+        {"one past the newest", [](BerthClient& c) { return c.readResult(kStoredResults); }, false, {}},
+        {"a range", [](BerthClient& c) { return c.readResultPackage(2, 4); }, true, lastFlagged(ids.mid(2, 3))},
+        {"a range past the newest", [](BerthClient& c) { return c.readResultPackage(6, kStoredResults); }, false, {}},
+        {"a range above the 16-bit index", [](BerthClient& c) { return c.readResultPackage(0, 70000); }, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        on.read.clear();
+        EXPECT_EQ(c.read(on.client), c.ok);
+        EXPECT_EQ(on.read, c.handedOver);
+    }
+
+    // A stop asked for while the third result is handed over ends the read after it, not flagged last.
+    QMetaObject::Connection stop = QObject::connect(&on.client, &BerthClient::sg_resultRead, [&](Result&, bool) {
+        if (on.read.size() == 3)
+            on.client.onStopReading();
+    });
+    on.read.clear();
+    EXPECT_TRUE(on.client.readAllResult(kStoredResults));
+    EXPECT_EQ(on.read, ids.mid(0, 3));
+    QObject::disconnect(stop);
+}
+
+TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus)
+{
+    using Settings = SimulatedToolFaults::Settings;
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> choose;
+        int handedOver;
+        int errors;
+    };
+    const Case cases[] = {
+        {"a record with a wrong CRC", [](Settings& s) { s.corruptedAt = 2; }, 2, 1},
+        {"a refused read", [](Settings& s) { s.refusedAt = 2; }, 2, 1},
+        {"a read not answered", [](Settings& s) { s.silentAt = 2; }, 2, 1},
+        {"the tool lifted off", [](Settings& s) { s.liftedOffAt = 2; }, 2, 1},
+        {"the count refused", [](Settings& s) { s.countRefusedFrom = 0; }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings faults;
+        c.choose(faults);
+        ClientOnStation on(faults);
+        ASSERT_TRUE(on.start());
+        QSignalSpy errors(&on.client, &BerthClient::sg_error);
+        EXPECT_FALSE(on.client.readAllResult(kStoredResults));
+        EXPECT_EQ(on.read.size(), c.handedOver);
+        ASSERT_GE(errors.count(), c.errors);
+        EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
+        EXPECT_NE(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_SUCCESS);
+    }
+}
+
+// A result record of the tool's own making; a tightening without steps is one the tool flags as corrupted.
+std::vector<uint8_t> resultRecord(uint32_t seed, uint32_t steps)
+{
+    for (uint32_t next = seed; next < seed + 64; ++next) {
+        // The session reads whole words.
+        const std::vector<uint8_t> bytes = BTRecordBytes::bytesOf(BTSoundRecords::result(57, next, 1, steps));
+        if (!bytes.empty() && bytes.size() % 2 == 0)
+            return bytes;
+    }
+    return {};
+}
+
+TEST_F(BerthClientStationTest, ARecordFlaggedCorruptedIsReportedWithItsOwnStatusAndTheReadGoesOn)
+{
+    ClientOnStation on({}, false);
+    for (const uint32_t steps : {3u, 0u, 4u, 2u}) {
+        const std::vector<uint8_t> record = resultRecord(20 + 5 * steps, steps);
+        ASSERT_FALSE(record.empty());
+        on.tool().addResult(record);
+    }
+    ASSERT_TRUE(on.start());
+    QSignalSpy errors(&on.client, &BerthClient::sg_error);
+    EXPECT_TRUE(on.client.readAllResult(4));
+    ASSERT_EQ(on.read.size(), 3);
+    EXPECT_TRUE(on.read.last().endsWith(QLatin1Char('!')));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
+    EXPECT_EQ(errors.first().at(1).value<Enum_DeviceRwResult>(), CBerthConnection::DEVICE_RW_RESULT_CORRUPTED);
+
+    // Read alone, it is reported the same way and nothing is handed over.
+    on.read.clear();
+    EXPECT_TRUE(on.client.readResult(1));
+    EXPECT_TRUE(on.read.isEmpty());
+    EXPECT_EQ(errors.count(), 2);
+}
+
+} // namespace berthclientstationtest

@@ -16,9 +16,7 @@ QStringList berthDiscovery::serialPorts() const
     if (!m_enumeration)
         return ports;
     for (const SerialPortInfo& found : m_enumeration()) {
-        const bool stationPort = found.portName.startsWith(QLatin1String("ttyUSB"))
-            || found.portName.startsWith(QLatin1String("ttyACM"));
-        if (stationPort && !found.systemLocation.isEmpty() && !ports.contains(found.systemLocation))
+        if (found.isStationAdapter() && !found.systemLocation.isEmpty() && !ports.contains(found.systemLocation))
             ports << found.systemLocation;
     }
     std::sort(ports.begin(), ports.end());

@@ -1,5 +1,5 @@
 // berthDiscovery: finds the docking stations on the serial ports that the machine's serial-port enumeration lists
-// as ttyUSB* or ttyACM* (USB adapters of the stations), keeps one berthInfo
+// with the USB ids of a station's adapter (SerialPortInfo::isStationAdapter), keeps one berthInfo
 // per port and hands out the open link to a port's tool. It announces a new station with sg_addBerth, a change of
 // its state with sg_berthStatusChanged and a station that is gone with sg_deleteBerth. Talking to a station is the
 // work of the device link: probePort, connectBerth and getConnection are where it plugs in; without one no

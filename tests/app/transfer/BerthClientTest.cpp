@@ -137,6 +137,9 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
         SerialPortInfo port;
         port.portName = QLatin1String(name);
         port.systemLocation = dev + port.portName;
+        port.hasUsbIds = port.portName != QLatin1String("ttyS0");
+        port.vendorId = SerialPortInfo::kStationVendorId;
+        port.productId = SerialPortInfo::kStationProductId;
         present << port;
     }
     ProbingDiscovery discovery;

@@ -1,7 +1,12 @@
+#include "BerthConnectionFixture.h"
+
+#include "berth/CBerthConnection.h"
 #include "berth/SerialPortInfo.h"
 #include "berth/berthDiscovery.h"
 
+#include <QDir>
 #include <QList>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -55,6 +60,65 @@ TEST(BerthDiscoveryTest, ExtraPortsAreNamedByTheVariableAndPassTheFilter)
     EXPECT_TRUE(discovery.serialPorts().contains(QStringLiteral("/dev/pts/7")));
     ::unsetenv(SerialPortInfo::kExtraPortsVariable);
     EXPECT_TRUE(SerialPortInfo::extraPorts().isEmpty());
+}
+
+TEST(BerthDiscoveryTest, ToolFamilyAndVersionGate)
+{
+    EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("tool_family_battery_tamsel")), 5);
+    EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("tool_family_battery_tamsel_advanced")), 6);
+    EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("tool_family_kelvo3_battery")), 4);
+    EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("Tool_family_battery_tamsel")), 4);
+    EXPECT_EQ(berthDiscovery::toolFamilyOf(QString()), 4);
+    for (const char* passes : {"4.4.0", "4.4.0-rc2", "4.4.0-RC1", "4.10.0", "5.0.0"})
+        EXPECT_TRUE(berthDiscovery::isToolVersionAccepted(QLatin1String(passes))) << passes;
+    for (const char* fails : {"4.3.9", "4.4", "4.4.0.1", ""})
+        EXPECT_FALSE(berthDiscovery::isToolVersionAccepted(QLatin1String(fails))) << fails;
+}
+
+// The scan over a simulated station on a pty pair, listed with the station adapter's ids.
+class BerthDiscoveryStationTest : public berthtest::BatteryToolStationTestBase {};
+
+TEST_F(BerthDiscoveryStationTest, TheScanFindsTheStationAndItsToolThenDropsItWhenGone)
+{
+    const QString sTables = QDir::cleanPath(QString::fromStdString(berthtest::batteryToolTables()));
+    berthtest::LauncherKeyStoreScope keyStore;
+    berthtest::ResourceFolderScope resources(sTables.left(sTables.lastIndexOf(QLatin1Char('/'))));
+    BerthTimings::ScopedFast fastTimings{50};
+    berthtest::SerialPtyPair pty;
+    SimulatedBatteryTool tool(62, berthtest::batteryToolTables());
+    tool.setSerialNumber("A0062");
+    SimulatedStation station(pty.peerPath().toStdString());
+    station.addDevice(2, tool.device());
+    ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
+
+    QList<SerialPortInfo> present = {port("/dev/ttyS0", false, 0, 0)};
+    SerialPortInfo stationPort = port("", true, SerialPortInfo::kStationVendorId, SerialPortInfo::kStationProductId);
+    stationPort.systemLocation = pty.stationPath();
+    present << stationPort;
+    berthDiscovery discovery;
+    discovery.setConnectWaitMs(berthtest::kBatteryToolWaitMs);
+    discovery.setPortEnumeration([&] { return present; });
+    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
+    QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+
+    discovery.scanComPort();
+    ASSERT_EQ(added.count(), 1);
+    berthInfo info;
+    ASSERT_TRUE(discovery.getBerthInfo(pty.stationPath(), info));
+    EXPECT_EQ(info.sPortName, pty.stationPath());
+    EXPECT_EQ(info.sSerialNumber, QStringLiteral("A0062"));
+    EXPECT_EQ(info.iDeviceState, berthInfo::DEVICE_STATE_TOOL_CONNECTED);
+    EXPECT_FALSE(info.sSoftwareVersion.isEmpty());
+    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("A0062")), pty.stationPath());
+    ASSERT_NE(discovery.getConnection(pty.stationPath()), nullptr);
+    EXPECT_EQ(discovery.getConnection(QStringLiteral("/dev/ttyS0")), nullptr);
+
+    // The adapter is unplugged: the next scan removes the station and its connection.
+    present.removeLast();
+    discovery.scanComPort();
+    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_EQ(discovery.getConnection(pty.stationPath()), nullptr);
+    EXPECT_TRUE(discovery.findPortOfSerial(QStringLiteral("A0062")).isEmpty());
 }
 
 } // namespace

@@ -170,6 +170,7 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
     EXPECT_FALSE(discovery.getBerthInfo(usb0, info));
     // Without a device link nothing answers.
     berthDiscovery plain;
+    plain.setConnectWaitMs(100);
     plain.setPortEnumeration([&] { return present; });
     plain.scanComPort();
     EXPECT_FALSE(plain.connectBerth(usb0));

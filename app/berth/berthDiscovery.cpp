@@ -1,14 +1,79 @@
 #include "berth/berthDiscovery.h"
 
+#include "berth/CBerthConnection.h"
+#include "berth/SerialPort.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace {
 const char* const kBerthDiscoveryUnit = "berthDiscovery";
+const Enum_DeviceType kBerthDeviceType = static_cast<Enum_DeviceType>(0x8001);
+const int kToolLinkPollMs = 50;
+const Enum_DeviceParameterId kItemSerialNumber = static_cast<Enum_DeviceParameterId>(7);
+const Enum_DeviceParameterId kItemToolName = static_cast<Enum_DeviceParameterId>(8);
+const Enum_DeviceParameterId kItemSoftwareVersion = static_cast<Enum_DeviceParameterId>(38);
+const Enum_DeviceParameterId kItemToolFamily = static_cast<Enum_DeviceParameterId>(80);
 }
 
 berthDiscovery::berthDiscovery(QObject* parent) : QObject(parent), m_enumeration(&SerialPortInfo::availablePorts) {}
 
-berthDiscovery::~berthDiscovery() = default;
+berthDiscovery::~berthDiscovery()
+{
+    for (const QString& port : m_connections.keys())
+        dropConnection(port);
+}
+
+bool berthDiscovery::isToolVersionAccepted(const QString& sVersion)
+{
+    QString text = sVersion;
+    const int rc = text.indexOf(QLatin1String("-rc"), 0, Qt::CaseInsensitive);
+    if (rc >= 0)
+        text.truncate(rc);
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    const int reference[3] = {4, 4, 0};
+    if (parts.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const int part = parts.at(i).toInt();
+        if (part != reference[i])
+            return part > reference[i];
+    }
+    return true;
+}
+
+int berthDiscovery::toolFamilyOf(const QString& sFamily)
+{
+    if (sFamily == QLatin1String("tool_family_battery_tamsel"))
+        return 5;
+    if (sFamily == QLatin1String("tool_family_battery_tamsel_advanced"))
+        return 6;
+    return 4;
+}
+
+CBerthConnection* berthDiscovery::startedConnection(const QString& port)
+{
+    if (CBerthConnection* pKnown = m_connections.value(port))
+        return pKnown;
+    auto* pPort = new SerialPort(port);
+    auto* pConnection = new CBerthConnection(this, port, false, pPort, kBerthDeviceType);
+    pPort->moveToThread(pConnection);
+    m_connections.insert(port, pConnection);
+    pConnection->startConnection();
+    return pConnection;
+}
+
+void berthDiscovery::dropConnection(const QString& port)
+{
+    CBerthConnection* pConnection = m_connections.take(port);
+    if (!pConnection)
+        return;
+    if (pConnection->isRunning())
+        pConnection->stopConnection();
+    delete pConnection;
+}
 
 QStringList berthDiscovery::serialPorts() const
 {
@@ -16,9 +81,7 @@ QStringList berthDiscovery::serialPorts() const
     if (!m_enumeration)
         return ports;
     for (const SerialPortInfo& found : m_enumeration()) {
-        const bool stationPort = found.portName.startsWith(QLatin1String("ttyUSB"))
-            || found.portName.startsWith(QLatin1String("ttyACM"));
-        if (stationPort && !found.systemLocation.isEmpty() && !ports.contains(found.systemLocation))
+        if (found.isStationAdapter() && !found.systemLocation.isEmpty() && !ports.contains(found.systemLocation))
             ports << found.systemLocation;
     }
     std::sort(ports.begin(), ports.end());
@@ -44,18 +107,51 @@ QString berthDiscovery::findPortOfSerial(const QString& serial) const
 
 bool berthDiscovery::connectBerth(const QString& port)
 {
-    APP_WARNING(kBerthDiscoveryUnit, QStringLiteral("No docking-station link for port : ") + port);
-    return false;
+    berthInfo info;
+    info.sPortName = port;
+    if (!probePort(port, info)) {
+        APP_WARNING(kBerthDiscoveryUnit, QStringLiteral("BerthConnection found, but not connected. ") + port);
+        // A port that no scan announced keeps no connection.
+        if (!m_berths.contains(port))
+            dropConnection(port);
+        return false;
+    }
+    info.sPortName = port;
+    setBerth(info);
+    return true;
 }
 
-BerthConnection* berthDiscovery::getConnection(const QString&)
+BerthConnection* berthDiscovery::getConnection(const QString& port)
 {
-    return nullptr;
+    return m_connections.value(port);
 }
 
-bool berthDiscovery::probePort(const QString&, berthInfo&)
+bool berthDiscovery::probePort(const QString& port, berthInfo& info)
 {
-    return false;
+    CBerthConnection* pConnection = startedConnection(port);
+    // The tool links on the connection's thread; the GUI thread keeps its events going meanwhile.
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (pConnection->IsConnected() && !pConnection->isConnectionInProgress())
+            loop.quit();
+    });
+    QTimer::singleShot(m_iConnectWaitMs, &loop, &QEventLoop::quit);
+    poll.start(kToolLinkPollMs);
+    loop.exec();
+    poll.stop();
+    if (!pConnection->IsConnected())
+        return false;
+    info.sSystemName = pConnection->ReadToolParameter(kItemToolName);
+    info.sSerialNumber = pConnection->ReadToolParameter(kItemSerialNumber);
+    info.iToolFamily = toolFamilyOf(pConnection->ReadToolParameter(kItemToolFamily));
+    info.sSoftwareVersion = pConnection->ReadToolParameter(kItemSoftwareVersion);
+    info.bVersionAccepted = isToolVersionAccepted(info.sSoftwareVersion);
+    RhpBoolean bWireless = false;
+    pConnection->sendGetWirelessMode(bWireless);
+    info.bWirelessMode = bWireless;
+    info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+    return !info.sSerialNumber.isEmpty();
 }
 
 void berthDiscovery::scanComPort()
@@ -70,8 +166,9 @@ void berthDiscovery::scanComPort()
         if (probePort(port, info)) {
             info.sPortName = port;
             setBerth(info);
-        } else if (m_berths.contains(port)) {
+        } else {
             removeBerth(port);
+            dropConnection(port);
         }
     }
     emit sg_scanTerminated();
@@ -89,6 +186,7 @@ void berthDiscovery::setBerth(const berthInfo& info)
 
 void berthDiscovery::removeBerth(const QString& port)
 {
+    dropConnection(port);
     if (m_berths.remove(port) > 0) {
         APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Removed docking station on port : ") + port);
         emit sg_deleteBerth(port);

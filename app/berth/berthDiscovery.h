@@ -1,9 +1,10 @@
 // berthDiscovery: finds the docking stations on the serial ports that the machine's serial-port enumeration lists
-// as ttyUSB* or ttyACM* (USB adapters of the stations), keeps one berthInfo
+// with the USB ids of a station's adapter (SerialPortInfo::isStationAdapter), keeps one berthInfo
 // per port and hands out the open link to a port's tool. It announces a new station with sg_addBerth, a change of
 // its state with sg_berthStatusChanged and a station that is gone with sg_deleteBerth. Talking to a station is the
 // work of the device link: probePort, connectBerth and getConnection are where it plugs in; without one no
-// station is found and no port can be connected.
+// station is found and no port can be connected. Each probed port gets a CBerthConnection, a child of the
+// discovery, stopped and deleted when the port is removed.
 // GUI thread (or the discovery's own thread): a client on another thread calls it in that thread.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <functional>
 
 class BerthConnection;
+class CBerthConnection;
 
 class berthDiscovery : public QObject {
     Q_OBJECT
@@ -47,6 +49,13 @@ public:
     // True while a station's link is still connecting; the link probes each port to its end during the scan.
     bool isConnectionInProgress() const { return false; }
 
+    // How long probePort waits for the port's tool to link (3000 ms unless a test changes it).
+    void setConnectWaitMs(int iMs) { m_iConnectWaitMs = iMs; }
+    // True when the software version text is at least 4.4.0: three dot-separated numbers, a "-rc" suffix cut.
+    static bool isToolVersionAccepted(const QString& sVersion);
+    // The family code of device parameter 80's text: 5, 6, else 4.
+    static int toolFamilyOf(const QString& sFamily);
+
 public slots:
     // Scans the serial ports again: new ports are probed and announced, ports that are gone or whose tool state
     // is invalid are removed.
@@ -66,7 +75,15 @@ protected:
     void setBerth(const berthInfo& info);
     void removeBerth(const QString& port);
 
+
 private:
+    // The port's connection, created and started when it has none yet.
+    CBerthConnection* startedConnection(const QString& port);
+    // Stops and deletes the port's connection, if any.
+    void dropConnection(const QString& port);
+
+    QMap<QString, CBerthConnection*> m_connections;
+    int m_iConnectWaitMs = 3000;
     PortEnumeration m_enumeration;
     QMap<QString, berthInfo> m_berths;
 };

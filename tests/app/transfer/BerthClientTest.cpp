@@ -182,6 +182,9 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
         SerialPortInfo port;
         port.portName = QLatin1String(name);
         port.systemLocation = dev + port.portName;
+        port.hasUsbIds = port.portName != QLatin1String("ttyS0");
+        port.vendorId = SerialPortInfo::kStationVendorId;
+        port.productId = SerialPortInfo::kStationProductId;
         present << port;
     }
     ProbingDiscovery discovery;
@@ -212,6 +215,7 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
     EXPECT_FALSE(discovery.getBerthInfo(usb0, info));
     // Without a device link nothing answers.
     berthDiscovery plain;
+    plain.setConnectWaitMs(100);
     plain.setPortEnumeration([&] { return present; });
     plain.scanComPort();
     EXPECT_FALSE(plain.connectBerth(usb0));

@@ -229,46 +229,46 @@ std::string SimulatedToolPopulation::serialOf(std::size_t position) const
     return text;
 }
 
-SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& spec)
+SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& toolSetup)
 {
     Records made;
-    std::mt19937 random(spec.seed);
-    for (int i = 0; i < spec.results; ++i) {
+    std::mt19937 random(toolSetup.seed);
+    for (int i = 0; i < toolSetup.results; ++i) {
         std::vector<uint8_t> record = evenRecord([&]() {
             // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
             const uint32_t draw = random() % 20;
             const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
             const uint32_t steps = 1 + random() % 5;
-            return BTSoundRecords::result(spec.version, random(), type, steps);
+            return BTSoundRecords::result(toolSetup.version, random(), type, steps);
         });
         if (!record.empty())
             made.results.push_back(std::move(record));
     }
-    for (int i = 0; i < spec.curves; ++i) {
+    for (int i = 0; i < toolSetup.curves; ++i) {
         const bool ok = random() % 4 != 0;
         std::vector<uint8_t> record = evenRecord([&]() {
             const uint32_t points = 20 + random() % 200;
-            return BTSoundRecords::curve(spec.version, random(), points, BTCurveRing());
+            return BTSoundRecords::curve(toolSetup.version, random(), points, BTCurveRing());
         });
         if (!record.empty())
             made.curves.emplace_back(ok, std::move(record));
     }
-    for (int n = 1; n <= spec.psets; ++n) {
-        std::vector<uint8_t> record = psetRecord(spec.version, n, random());
+    for (int n = 1; n <= toolSetup.psets; ++n) {
+        std::vector<uint8_t> record = psetRecord(toolSetup.version, n, random());
         if (!record.empty())
             made.psets.emplace_back(n, std::move(record));
     }
-    for (int n = 1; n <= spec.assemblyProcesses; ++n) {
-        std::vector<uint8_t> record = assemblyProcessRecord(spec.version, n, random);
+    for (int n = 1; n <= toolSetup.assemblyProcesses; ++n) {
+        std::vector<uint8_t> record = assemblyProcessRecord(toolSetup.version, n, random);
         if (!record.empty())
             made.assemblyProcesses.emplace_back(n, std::move(record));
     }
     return made;
 }
 
-void SimulatedToolPopulation::stock(SimulatedBatteryTool& tool, const Tool& spec, const std::string& serial)
+void SimulatedToolPopulation::stock(SimulatedBatteryTool& tool, const Tool& toolSetup, const std::string& serial)
 {
-    const Records made = records(spec);
+    const Records made = records(toolSetup);
     for (const std::vector<uint8_t>& result : made.results)
         tool.addResult(result);
     for (const auto& curve : made.curves)

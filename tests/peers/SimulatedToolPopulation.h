@@ -38,16 +38,16 @@ public:
 
     // The serial number of the tool at position (0 for the first).
     std::string serialOf(std::size_t position) const;
-    // Gives tool (of spec's version) the records of spec and the serial number.
-    static void stock(SimulatedBatteryTool& tool, const Tool& spec, const std::string& serial);
-    // The records of spec: results, curves (with whether each is OK), PSets and assembly processes by number.
+    // Gives tool (of toolSetup's version) the records of toolSetup and the serial number.
+    static void stock(SimulatedBatteryTool& tool, const Tool& toolSetup, const std::string& serial);
+    // The records of toolSetup: results, curves (with whether each is OK), PSets and assembly processes by number.
     struct Records {
         std::vector<std::vector<uint8_t>> results;
         std::vector<std::pair<bool, std::vector<uint8_t>>> curves;
         std::vector<std::pair<int, std::vector<uint8_t>>> psets;
         std::vector<std::pair<int, std::vector<uint8_t>>> assemblyProcesses;
     };
-    static Records records(const Tool& spec);
+    static Records records(const Tool& toolSetup);
 
 private:
     std::vector<Tool> itsTools;

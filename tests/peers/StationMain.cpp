@@ -117,13 +117,13 @@ int help(const char* program)
     return 0;
 }
 
-// The tool of spec in its station, its records stocked and its misbehaviours in place.
-SimulatedStationDevice toolDevice(const SimulatedToolPopulation::Tool& spec, const std::string& serial, uint16_t id)
+// The tool of toolSetup in its station, its records stocked and its misbehaviours in place.
+SimulatedStationDevice toolDevice(const SimulatedToolPopulation::Tool& toolSetup, const std::string& serial, uint16_t id)
 {
-    SimulatedBatteryTool tool(spec.version, KELVO_ITEM_TABLES);
-    SimulatedToolPopulation::stock(tool, spec, serial);
+    SimulatedBatteryTool tool(toolSetup.version, KELVO_ITEM_TABLES);
+    SimulatedToolPopulation::stock(tool, toolSetup, serial);
     SimulatedStationDevice device = tool.device(id);
-    SimulatedToolFaults(spec.faults, tool).install(device);
+    SimulatedToolFaults(toolSetup.faults, tool).install(device);
     return device;
 }
 

@@ -45,12 +45,12 @@ public:
     {
         if (!bStock)
             return;
-        SimulatedToolPopulation::Tool spec;
-        spec.version = 57;
-        spec.seed = 3;
-        spec.results = kStoredResults;
+        SimulatedToolPopulation::Tool toolSetup;
+        toolSetup.version = 57;
+        toolSetup.seed = 3;
+        toolSetup.results = kStoredResults;
         testing::internal::CaptureStdout();
-        SimulatedToolPopulation::stock(itsStation.tool(), spec, "0001");
+        SimulatedToolPopulation::stock(itsStation.tool(), toolSetup, "0001");
         testing::internal::GetCapturedStdout();
         SimulatedToolFaults installed(faults, itsStation.tool());
         itsStation.station().withDevice(2, [&](SimulatedStationDevice& device) { installed.install(device); });

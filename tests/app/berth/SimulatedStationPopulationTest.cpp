@@ -147,13 +147,13 @@ protected:
     BatteryToolSessionTimings::ScopedFast fast{1};
 };
 
-// A station whose tool holds the records of spec and misbehaves as it says.
+// A station whose tool holds the records of toolSetup and misbehaves as it says.
 class StockedStation : public BatteryToolStation {
 public:
-    explicit StockedStation(const Tool& spec) : BatteryToolStation(spec.version), itsFaults(spec.faults, tool())
+    explicit StockedStation(const Tool& toolSetup) : BatteryToolStation(toolSetup.version), itsFaults(toolSetup.faults, tool())
     {
         testing::internal::CaptureStdout();
-        SimulatedToolPopulation::stock(tool(), spec, "0001");
+        SimulatedToolPopulation::stock(tool(), toolSetup, "0001");
         testing::internal::GetCapturedStdout();
         station().withDevice(2, [this](SimulatedStationDevice& device) { itsFaults.install(device); });
     }
@@ -319,16 +319,16 @@ TEST_F(SimulatedStationPopulationTest, EachMisbehaviourEndsItsOperationWithAFail
     };
     for (const Misbehaviour& m : misbehaviours) {
         SCOPED_TRACE(m.name);
-        Tool spec = toolOf(57, 3);
-        m.choose(spec.faults);
-        StockedStation station(spec);
+        Tool toolSetup = toolOf(57, 3);
+        m.choose(toolSetup.faults);
+        StockedStation station(toolSetup);
         ASSERT_TRUE(station.connect());
         SessionOnStation session(station);
         ASSERT_TRUE(session.identified());
         m.operate(session, station);
         // A slow tool misbehaves in every answer, the others in the requests they are chosen for.
-        EXPECT_TRUE(station.faults().triggered() > 0 || spec.faults.replyDelayMs > 0);
-        EXPECT_EQ(spec.faults.liftedOffAt >= 0, station.faults().liftedOff());
+        EXPECT_TRUE(station.faults().triggered() > 0 || toolSetup.faults.replyDelayMs > 0);
+        EXPECT_EQ(toolSetup.faults.liftedOffAt >= 0, station.faults().liftedOff());
         if (m.dropped)
             EXPECT_TRUE(QTest::qWaitFor([&]() { return station.disconnected(); }, kBatteryToolWaitMs));
         else

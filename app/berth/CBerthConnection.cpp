@@ -844,11 +844,9 @@ void CBerthConnection::discardWaitingSerialBytes()
             pPort->readAll();
         return;
     }
-    // The serial thread owns the port: the bytes are read and dropped there, while it runs.
-    if (QThread::currentThread() == pSerialThread)
-        pPort->readAll();
-    else if (pSerialThread->isRunning())
-        QMetaObject::invokeMethod(pPort, [pPort]() { pPort->readAll(); }, Qt::BlockingQueuedConnection);
+    // The serial thread owns the port: the bytes are read and dropped there, while it runs (a bounded wait).
+    if (QThread::currentThread() == pSerialThread || pSerialThread->isRunning())
+        BerthPortCall(pPort).readAll();
 }
 
 int CBerthConnection::WriteAllToolParameters(OMString& buffer, bool bFlag)

@@ -162,11 +162,11 @@ void BerthClient::onBerthStatusChanged(const berthInfo& berth)
 {
     // Any report ends what the client knew of its connection.
     setConnection(nullptr);
-    if (berth.sPortName != m_sPort) {
+    if (berth.m_sPortName != m_sPort) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral(" COMPort name mismatching. "));
         return;
     }
-    if (berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED) {
+    if (berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT) {
         BerthConnection* connection = m_pBerthDiscovery ? m_pBerthDiscovery->getConnection(m_sPort) : nullptr;
         if (!connection) {
             APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthConnection is NULL"));
@@ -174,7 +174,7 @@ void BerthClient::onBerthStatusChanged(const berthInfo& berth)
         }
         setConnection(connection);
         emit sg_connected();
-    } else if (berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_DISCONNECTED) {
+    } else if (berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_DISCONNECT) {
         emit sg_disconnected();
     }
 }

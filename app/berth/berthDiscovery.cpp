@@ -100,15 +100,15 @@ bool berthDiscovery::getBerthInfo(const QString& port, berthInfo& info) const
 QString berthDiscovery::findPortOfSerial(const QString& serial) const
 {
     for (const berthInfo& info : m_berths)
-        if (!serial.isEmpty() && info.sSerialNumber == serial)
-            return info.sPortName;
+        if (!serial.isEmpty() && info.m_sToolSerialNumber == serial)
+            return info.m_sPortName;
     return QString();
 }
 
 bool berthDiscovery::connectBerth(const QString& port)
 {
     berthInfo info;
-    info.sPortName = port;
+    info.m_sPortName = port;
     if (!probePort(port, info)) {
         APP_WARNING(kBerthDiscoveryUnit, QStringLiteral("BerthConnection found, but not connected. ") + port);
         // A port that no scan announced keeps no connection.
@@ -116,7 +116,7 @@ bool berthDiscovery::connectBerth(const QString& port)
             dropConnection(port);
         return false;
     }
-    info.sPortName = port;
+    info.m_sPortName = port;
     setBerth(info);
     return true;
 }
@@ -142,16 +142,16 @@ bool berthDiscovery::probePort(const QString& port, berthInfo& info)
     poll.stop();
     if (!pConnection->IsConnected())
         return false;
-    info.sSystemName = pConnection->ReadToolParameter(kItemToolName);
-    info.sSerialNumber = pConnection->ReadToolParameter(kItemSerialNumber);
-    info.iToolFamily = toolFamilyOf(pConnection->ReadToolParameter(kItemToolFamily));
-    info.sSoftwareVersion = pConnection->ReadToolParameter(kItemSoftwareVersion);
-    info.bVersionAccepted = isToolVersionAccepted(info.sSoftwareVersion);
+    info.m_sToolName = pConnection->ReadToolParameter(kItemToolName);
+    info.m_sToolSerialNumber = pConnection->ReadToolParameter(kItemSerialNumber);
+    info.m_iToolFamily = toolFamilyOf(pConnection->ReadToolParameter(kItemToolFamily));
+    info.m_sToolVersion = pConnection->ReadToolParameter(kItemSoftwareVersion);
+    info.m_bToolVersionOk = isToolVersionAccepted(info.m_sToolVersion);
     RhpBoolean bWireless = false;
     pConnection->sendGetWirelessMode(bWireless);
-    info.bWirelessMode = bWireless;
-    info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED;
-    return !info.sSerialNumber.isEmpty();
+    info.m_bWirelessMode = bWireless;
+    info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
+    return !info.m_sToolSerialNumber.isEmpty();
 }
 
 void berthDiscovery::scanComPort()
@@ -162,9 +162,9 @@ void berthDiscovery::scanComPort()
             removeBerth(known);
     for (const QString& port : ports) {
         berthInfo info;
-        info.sPortName = port;
+        info.m_sPortName = port;
         if (probePort(port, info)) {
-            info.sPortName = port;
+            info.m_sPortName = port;
             setBerth(info);
         } else {
             removeBerth(port);
@@ -176,8 +176,8 @@ void berthDiscovery::scanComPort()
 
 void berthDiscovery::setBerth(const berthInfo& info)
 {
-    const bool known = m_berths.contains(info.sPortName);
-    m_berths.insert(info.sPortName, info);
+    const bool known = m_berths.contains(info.m_sPortName);
+    m_berths.insert(info.m_sPortName, info);
     if (known)
         emit sg_berthStatusChanged(info);
     else

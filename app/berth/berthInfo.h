@@ -1,27 +1,53 @@
 // berthInfo: one docking-station port and the battery tool sitting on it, as the docking-station discovery knows
-// them: the port's name (the station's address, compared as text), the device state, and the tool's system name,
-// serial number, software version, whether that version is accepted, and whether its wireless mode is on.
+// them: the tool's name, serial number and family, the last device state reported for the port (a value of
+// Enum_DeviceStatusType, -1 before the first report), the port's name (the key of the discovery's maps), the tool's
+// software version, whether that version passed the version gate, and whether its wireless mode is on. The tool
+// fields keep their last values when the tool leaves; the next tool connection overwrites them.
 // Not thread-safe: a value, copied into queued signals (meta type "berthInfo").
 #pragma once
+
+#include "tarn/Enum_DeviceStatusType.h"
 
 #include <QMetaType>
 #include <QString>
 
-struct berthInfo {
-    // Device states of a docking station.
-    enum EDeviceState : int { DEVICE_STATE_UNKNOWN = 0, DEVICE_STATE_TOOL_CONNECTED = 1, DEVICE_STATE_TOOL_DISCONNECTED = 5 };
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_CABLE_DISCONNECT;
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_SCANNER_CONNECT;
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_SCANNER_DISCONNECT;
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT;
+using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT;
 
-    // The serial port's name, e.g. "/dev/ttyUSB0".
-    QString sPortName;
-    int iDeviceState = DEVICE_STATE_UNKNOWN;
-    QString sSystemName;
-    QString sSerialNumber;
-    QString sSoftwareVersion;
-    // The discovery's version check accepted the tool's software version.
-    bool bVersionAccepted = false;
-    bool bWirelessMode = false;
-    // The tool's family code as the station reports it (6 a battery tool on its station; 0 unknown).
-    int iToolFamily = 0;
+class berthInfo {
+public:
+    // The device state before anything was reported for the port.
+    static const int DEVICE_STATE_NONE = -1;
+
+    berthInfo() = default;
+    berthInfo(const berthInfo&) = default;
+    berthInfo& operator=(const berthInfo&) = default;
+    virtual ~berthInfo() = default;
+
+    // "Port : <port>, Tool <serial number>, Status : <device state>."
+    QString toString() const
+    {
+        return QStringLiteral("Port : %1, Tool %2, Status : %3.")
+            .arg(m_sPortName, m_sToolSerialNumber, QString::number(m_iDeviceState));
+    }
+
+    // Device parameter 8 of the tool.
+    QString m_sToolName;
+    // Device parameter 7.
+    QString m_sToolSerialNumber;
+    // 4, 5 or 6, from device parameter 80.
+    int m_iToolFamily = 0;
+    int m_iDeviceState = DEVICE_STATE_NONE;
+    // The serial port's name as the port enumeration reports it, e.g. "/dev/ttyUSB0".
+    QString m_sPortName;
+    // Device parameter 38.
+    QString m_sToolVersion;
+    // The software version is at least 4.4.0.
+    bool m_bToolVersionOk = true;
+    bool m_bWirelessMode = false;
 };
 
 Q_DECLARE_METATYPE(berthInfo)

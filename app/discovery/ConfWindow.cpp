@@ -448,16 +448,16 @@ void ConfWindow::onCOMPortScanTerminated()
 
 void ConfWindow::onAddBerth(const berthInfo& p_berth)
 {
-    APP_DEBUG(kConfWindowUnit, p_berth.sPortName + QLatin1Char(' ') + p_berth.sSystemName);
+    APP_DEBUG(kConfWindowUnit, p_berth.m_sPortName + QLatin1Char(' ') + p_berth.m_sToolName);
     QComboBox* ports = m_pForm->cbxCOMPort;
-    const int index = ports->findText(p_berth.sPortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const bool ready = p_berth.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+    const int index = ports->findText(p_berth.m_sPortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool ready = p_berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
     if (index < 0) {
-        if (p_berth.iToolFamily == 6 || (p_berth.iToolFamily == 4 && p_berth.bWirelessMode)) {
-            ports->addItem(p_berth.sPortName, ready);
+        if (p_berth.m_iToolFamily == 6 || (p_berth.m_iToolFamily == 4 && p_berth.m_bWirelessMode)) {
+            ports->addItem(p_berth.m_sPortName, ready);
             m_pForm->pBtnFromCOMSelect->setEnabled(ready);
         }
-    } else if (p_berth.iToolFamily == 6) {
+    } else if (p_berth.m_iToolFamily == 6) {
         ports->setItemData(index, ready, Qt::UserRole);
         if (index == ports->currentIndex())
             m_pForm->pBtnFromCOMSelect->setEnabled(ready);

@@ -82,14 +82,14 @@ void TamselControllerScanWidget::startScan()
 
 void TamselControllerScanWidget::onAddBerth(const berthInfo& p_berthInfo)
 {
-    if (p_berthInfo.iDeviceState != berthInfo::DEVICE_STATE_TOOL_CONNECTED || p_berthInfo.iToolFamily != kStationFamily)
+    if (p_berthInfo.m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT || p_berthInfo.m_iToolFamily != kStationFamily)
         return;
     // Rows are placed by number: sorting would move them under the new items.
     m_pTable->setSortingEnabled(false);
     const int row = m_pTable->rowCount();
     m_pTable->setRowCount(row + 1);
-    m_pTable->setItem(row, 1, new QTableWidgetItem(p_berthInfo.sPortName));
-    m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.sSystemName));
+    m_pTable->setItem(row, 1, new QTableWidgetItem(p_berthInfo.m_sPortName));
+    m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.m_sToolName));
     addActionButton(p_berthInfo);
     m_pTable->setSortingEnabled(true);
 }
@@ -118,10 +118,10 @@ void TamselControllerScanWidget::addActionButton(const berthInfo& info)
 void TamselControllerScanWidget::showAction(QPushButton* button, const berthInfo& info, int row)
 {
     int controllerId = -1;
-    const bool known = findControllerId(info.sSerialNumber, controllerId);
+    const bool known = findControllerId(info.m_sToolSerialNumber, controllerId);
     button->setText(known ? tr("DCT_MOT_UPDATE") : tr("DCT_MOT_ADD"));
     button->setIcon(QIcon(known ? QStringLiteral(":/img/icones/update.png") : QStringLiteral(":/img/icones/add.png")));
-    button->setEnabled(info.iDeviceState == berthInfo::DEVICE_STATE_TOOL_CONNECTED);
+    button->setEnabled(info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT);
     if (QTableWidgetItem* item = m_pTable->item(row, 0))
         item->setData(Qt::UserRole, controllerId);
 }
@@ -143,14 +143,14 @@ bool TamselControllerScanWidget::findControllerId(const QString& serial, int& co
 
 void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthInfo)
 {
-    const QList<QTableWidgetItem*> items = m_pTable->findItems(p_berthInfo.sPortName, Qt::MatchExactly);
+    const QList<QTableWidgetItem*> items = m_pTable->findItems(p_berthInfo.m_sPortName, Qt::MatchExactly);
     if (items.isEmpty() || items.first()->row() < 0)
         return;
     const int row = items.first()->row();
-    m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.sSystemName));
+    m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.m_sToolName));
     auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2));
     if (!button) {
-        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.sPortName);
+        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.m_sPortName);
         return;
     }
     showAction(button, p_berthInfo, row);
@@ -220,11 +220,11 @@ void TamselControllerScanWidget::getControllersInfo(const QString& port, Control
         return;
     }
     record.m_bWorkgroup = false;
-    record.m_iType = info.bWirelessMode ? 51 : 50;
+    record.m_iType = info.m_bWirelessMode ? 51 : 50;
     record.m_address = port;
     record.setMacAddress(QString());
-    record.m_controllerName = info.sSystemName;
-    record.m_serialNumber = info.sSerialNumber;
+    record.m_controllerName = info.m_sToolName;
+    record.m_serialNumber = info.m_sToolSerialNumber;
     record.m_retrieveConfiguration.bUpdate = false;
     record.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
 }

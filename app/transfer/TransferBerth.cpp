@@ -143,7 +143,7 @@ void TransferBerth::onAddBerth(const berthInfo& berth)
     if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty() || !m_bWaiting)
         return;
     ControllerInfo& controller = m_controllerToRetrieve.first();
-    if (berth.sPortName != controller.m_address || berth.iDeviceState != berthInfo::DEVICE_STATE_TOOL_CONNECTED)
+    if (berth.m_sPortName != controller.m_address || berth.m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT)
         return;
     m_bRetried = true;
     m_pConnectionTimer->start();

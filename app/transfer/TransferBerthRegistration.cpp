@@ -26,14 +26,14 @@ void TransferBerth::readControllerParameter()
         return;
     }
     ControllerInfo& controller = m_controllerToRetrieve.first();
-    if (!berth.bVersionAccepted) {
+    if (!berth.m_bToolVersionOk) {
         m_context->addTransferError(ContextError(TRANSFER_ERROR_INCORRECT_VERSION, controller.m_controllerName,
-                                                 controller.m_address, berth.sSoftwareVersion));
+                                                 controller.m_address, berth.m_sToolVersion));
         pushError(ERROR_CONTROLLER);
         return;
     }
     if (controller.m_retrieveConfiguration.bUpdate && controller.m_iId >= 1
-        && controller.m_serialNumber != berth.sSerialNumber) {
+        && controller.m_serialNumber != berth.m_sToolSerialNumber) {
         // The entry was made for another tool than the one on this station.
         QString path;
         int type = -1;
@@ -49,10 +49,10 @@ void TransferBerth::readControllerParameter()
 
     controller.m_previousMacAddress = QStringLiteral("");
     controller.m_previousSerialNumber = controller.m_serialNumber;
-    controller.m_serialNumber = berth.sSerialNumber;
-    controller.m_softwareVersion = berth.sSoftwareVersion;
-    controller.m_controllerName = berth.sSystemName;
-    controller.m_iType = berth.bWirelessMode ? kWirelessToolType : kToolType;
+    controller.m_serialNumber = berth.m_sToolSerialNumber;
+    controller.m_softwareVersion = berth.m_sToolVersion;
+    controller.m_controllerName = berth.m_sToolName;
+    controller.m_iType = berth.m_bWirelessMode ? kWirelessToolType : kToolType;
     controller.m_bWorkgroup = false;
     m_context->setCurrentController(controller.m_controllerName, controller.m_address);
     controller.m_tighteningUnits.clear();

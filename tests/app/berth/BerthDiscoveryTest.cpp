@@ -105,10 +105,10 @@ TEST_F(BerthDiscoveryStationTest, TheScanFindsTheStationAndItsToolThenDropsItWhe
     ASSERT_EQ(added.count(), 1);
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(pty.stationPath(), info));
-    EXPECT_EQ(info.sPortName, pty.stationPath());
-    EXPECT_EQ(info.sSerialNumber, QStringLiteral("A0062"));
-    EXPECT_EQ(info.iDeviceState, berthInfo::DEVICE_STATE_TOOL_CONNECTED);
-    EXPECT_FALSE(info.sSoftwareVersion.isEmpty());
+    EXPECT_EQ(info.m_sPortName, pty.stationPath());
+    EXPECT_EQ(info.m_sToolSerialNumber, QStringLiteral("A0062"));
+    EXPECT_EQ(info.m_iDeviceState, Enum_DEVICE_STATE_TOOL_CONNECT);
+    EXPECT_FALSE(info.m_sToolVersion.isEmpty());
     EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("A0062")), pty.stationPath());
     ASSERT_NE(discovery.getConnection(pty.stationPath()), nullptr);
     EXPECT_EQ(discovery.getConnection(QStringLiteral("/dev/ttyS0")), nullptr);

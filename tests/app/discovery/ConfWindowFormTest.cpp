@@ -293,9 +293,9 @@ TEST_F(ConfWindowFormTest, ConnectionsByTextReachTheSlots)
     berthDiscovery stations;
     ASSERT_TRUE(QObject::connect(&stations, SIGNAL(sg_addBerth(berthInfo)), &other, SLOT(onAddBerth(berthInfo))));
     berthInfo info;
-    info.sPortName = QStringLiteral("/dev/ttyUSB4");
-    info.iToolFamily = 6;
-    info.iDeviceState = 1;
+    info.m_sPortName = QStringLiteral("/dev/ttyUSB4");
+    info.m_iToolFamily = 6;
+    info.m_iDeviceState = 1;
     emit stations.sg_addBerth(info);
     EXPECT_EQ(other.form()->cbxCOMPort->findText(QStringLiteral("/dev/ttyUSB4")), 0);
 

@@ -35,10 +35,10 @@ public:
     {
         for (const char* port : {"/dev/ttyUSB0", "/dev/ttyACM1"}) {
             berthInfo info;
-            info.sPortName = QString::fromLatin1(port);
-            info.sSystemName = QStringLiteral("Station");
-            info.iToolFamily = 6;
-            info.iDeviceState = 1;
+            info.m_sPortName = QString::fromLatin1(port);
+            info.m_sToolName = QStringLiteral("Station");
+            info.m_iToolFamily = 6;
+            info.m_iDeviceState = 1;
             emit sg_addBerth(info);
         }
         emit sg_scanTerminated();

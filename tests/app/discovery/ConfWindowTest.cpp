@@ -40,12 +40,12 @@ namespace {
 berthInfo station(const QString& port, const QString& serial, int family, int state = 1, bool wireless = false)
 {
     berthInfo info;
-    info.sPortName = port;
-    info.sSystemName = QStringLiteral("Station ") + serial;
-    info.sSerialNumber = serial;
-    info.iToolFamily = family;
-    info.iDeviceState = state;
-    info.bWirelessMode = wireless;
+    info.m_sPortName = port;
+    info.m_sToolName = QStringLiteral("Station ") + serial;
+    info.m_sToolSerialNumber = serial;
+    info.m_iToolFamily = family;
+    info.m_iDeviceState = state;
+    info.m_bWirelessMode = wireless;
     return info;
 }
 
@@ -273,8 +273,8 @@ TEST_F(ConfWindowTest, PortListKeepsStationsAndWirelessToolsOnly)
     };
     for (const Case& c : cases) {
         window->onAddBerth(c.info);
-        EXPECT_EQ(items(f->cbxCOMPort), c.ports) << c.info.sPortName.toStdString();
-        EXPECT_EQ(f->pBtnFromCOMSelect->isEnabled(), c.selectable) << c.info.sPortName.toStdString();
+        EXPECT_EQ(items(f->cbxCOMPort), c.ports) << c.info.m_sPortName.toStdString();
+        EXPECT_EQ(f->pBtnFromCOMSelect->isEnabled(), c.selectable) << c.info.m_sPortName.toStdString();
     }
     EXPECT_TRUE(f->cbxCOMPort->itemData(1).toBool());
     EXPECT_TRUE(f->lblGif->isHidden());
@@ -316,7 +316,7 @@ TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreTogg
     EXPECT_TRUE(listedStations().isEmpty());
 
     // A station that stops being ready keeps its row, its button is disabled; select all leaves it out.
-    discovery.stations["/dev/ttyUSB0"].iDeviceState = 5;
+    discovery.stations["/dev/ttyUSB0"].m_iDeviceState = 5;
     emit discovery.sg_berthStatusChanged(discovery.stations.value("/dev/ttyUSB0"));
     EXPECT_EQ(table->rowCount(), 2);
     EXPECT_FALSE(button(0)->isEnabled());
@@ -458,8 +458,8 @@ TEST_F(ConfWindowTest, StationListedTwiceIsRefreshedOnItsFirstRow)
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(list->getAvailableCount(), 2);
     berthInfo renamed = discovery.stations.value("/dev/ttyUSB0");
-    renamed.sSystemName = QStringLiteral("Renamed");
-    renamed.iDeviceState = 5;
+    renamed.m_sToolName = QStringLiteral("Renamed");
+    renamed.m_iDeviceState = 5;
     discovery.stations.insert("/dev/ttyUSB0", renamed);
     list->onBerthStatusChanged(renamed);
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Renamed"));

@@ -149,7 +149,7 @@ TEST_F(BerthClientTest, AStatusReportOfAnotherPortClearsTheConnection)
     m_discovery.addTool(other, QStringLiteral("S2"), 1, 3);
     m_tool->onRead = [&](int reads) {
         if (reads == 1)
-            m_discovery.changeTool(other, [](berthInfo& info) { info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED; });
+            m_discovery.changeTool(other, [](berthInfo& info) { info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT; });
     };
     EXPECT_FALSE(m_client.readResultPackage(0, 2));
     EXPECT_EQ(m_read, (QStringList{"1001"}));
@@ -167,8 +167,8 @@ protected:
     {
         if (!probed.contains(port))
             return false;
-        info.sSerialNumber = probed.value(port);
-        info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+        info.m_sToolSerialNumber = probed.value(port);
+        info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
         return true;
     }
 };
@@ -202,7 +202,7 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
     EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S2")), acm1);
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(usb0, info));
-    EXPECT_EQ(info.sPortName, usb0);
+    EXPECT_EQ(info.m_sPortName, usb0);
 
     // ttyACM1 is unplugged, the tool on ttyUSB0 no longer answers, the one on ttyUSB2 does now.
     present.removeAt(1);

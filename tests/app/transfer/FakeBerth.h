@@ -93,13 +93,13 @@ public:
     FakeTool* addTool(const QString& port, const QString& serial, quint32 oldest, int count, bool wireless = false)
     {
         berthInfo info;
-        info.sPortName = port;
-        info.iDeviceState = berthInfo::DEVICE_STATE_TOOL_DISCONNECTED;
-        info.sSystemName = QStringLiteral("Tool ") + serial;
-        info.sSerialNumber = serial;
-        info.sSoftwareVersion = QStringLiteral("3.1.0");
-        info.bVersionAccepted = true;
-        info.bWirelessMode = wireless;
+        info.m_sPortName = port;
+        info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_DISCONNECT;
+        info.m_sToolName = QStringLiteral("Tool ") + serial;
+        info.m_sToolSerialNumber = serial;
+        info.m_sToolVersion = QStringLiteral("3.1.0");
+        info.m_bToolVersionOk = true;
+        info.m_bWirelessMode = wireless;
         m_infos.insert(port, info);
         m_tools[port].reset(new FakeTool(oldest, count));
         setBerth(info);
@@ -134,7 +134,7 @@ public:
         if (!m_tools.count(port))
             return false;
         berthInfo connected = m_infos.value(port);
-        connected.iDeviceState = berthInfo::DEVICE_STATE_TOOL_CONNECTED;
+        connected.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
         setBerth(connected);
         return true;
     }

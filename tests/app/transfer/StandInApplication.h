@@ -51,7 +51,7 @@ public slots:
 
     void onLowBatteryRequest(berthInfo berth)
     {
-        m_lowBatteryQuestions << berth.sPortName;
+        m_lowBatteryQuestions << berth.m_sPortName;
         if (m_bLowBatteryAnswer)
             emit sg_lowBatteryAnswer(m_bLowBatteryContinue);
     }

@@ -203,8 +203,8 @@ TEST_F(TransferBerthTest, RefusedToolsAreNotStoredAndTheNextToolIsRead)
         FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 30);
         if (c.codes == QList<int>{TRANSFER_ERROR_INCORRECT_VERSION})
             m_pDiscovery->changeTool(kPort0, [](berthInfo& b) {
-                b.bVersionAccepted = false;
-                b.sSoftwareVersion = QStringLiteral("0.9");
+                b.m_bToolVersionOk = false;
+                b.m_sToolVersion = QStringLiteral("0.9");
             });
         FakeTool* next = m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), 1, 3);
         StandInApplication::instance()->setAnswer(true, false);

@@ -40,9 +40,11 @@ const int kResolution = 300;
 // The title page is drawn on its own: the text starts on the second page.
 const int kFirstTextPage = 2;
 const qreal kFontPoints = 10.5;
-// A picture is drawn at the size it has on a screen, but never wider than the text nor higher than this part
-// of a page.
+// A picture is never wider than the text nor higher than this part of a page.
 const qreal kScreenDpi = 96.0;
+// Pictures are printed at this many of their pixels an inch: a screenshot 1000 pixels wide fills the text's width.
+const qreal kPictureDpi = 150.0;
+const qreal kClipMargin = 6.0;
 const qreal kMostPictureHeight = 0.55;
 
 // A length in points, in the document's units (the device pixels of the PDF).
@@ -106,13 +108,14 @@ bool placePictures(QTextDocument& manual, const QString& folder, const QSizeF& p
                 return false;
             }
             manual.addResource(QTextDocument::ImageResource, QUrl(name), picture);
-            qreal width = picture.width() * kResolution / kScreenDpi;
-            qreal height = picture.height() * kResolution / kScreenDpi;
+            qreal width = picture.width() * kResolution / kPictureDpi;
+            qreal height = picture.height() * kResolution / kPictureDpi;
             const qreal scale = std::min({1.0, page.width() / width, page.height() * kMostPictureHeight / height});
             width *= scale;
             height *= scale;
-            format.setWidth(width);
-            format.setHeight(height);
+            // (like tab positions, a picture's size is given in the pixels of a screen)
+            format.setWidth(width * kScreenDpi / kResolution);
+            format.setHeight(height * kScreenDpi / kResolution);
             QTextCursor cursor(&manual);
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
@@ -279,7 +282,8 @@ void printPages(QTextDocument& manual, QPdfWriter& pdf, const QRectF& body, qrea
         pdf.newPage();
         painter.save();
         painter.translate(0, -i * page.height());
-        manual.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        // (a picture that starts a page may reach a few pixels above it: the clip keeps its edge off this page)
+        manual.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - kClipMargin));
         painter.restore();
         painter.setFont(manual.defaultFont());
         painter.drawText(QRectF(0, page.height(), page.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,

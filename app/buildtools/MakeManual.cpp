@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -123,6 +124,35 @@ bool placePictures(QTextDocument& manual, const QString& folder, const QSizeF& p
         }
     }
     return true;
+}
+
+// Sets the code (names, commands and file contents between backquotes) in the fixed font of the manual, a
+// little smaller than the text, and shades the blocks of code.
+void setCode(QTextDocument& manual)
+{
+    const QString systemFixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QTextCharFormat code;
+    code.setFontFamily(QStringLiteral("DejaVu Sans Mono"));
+    code.setFontFixedPitch(true);
+    code.setFontPointSize(kFontPoints * 0.9);
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) {
+            QTextBlockFormat shaded;
+            shaded.setBackground(QColor(0xF0, 0xF0, 0xF0));
+            shaded.setLeftMargin(points(kFontPoints * 0.5));
+            QTextCursor(block).mergeBlockFormat(shaded);
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.fontFixedPitch() && format.fontFamily() != systemFixed)
+                continue;
+            QTextCursor cursor(&manual);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(code);
+        }
+    }
 }
 
 // Draws the tables with single thin lines and some room around the text of their cells.
@@ -335,6 +365,7 @@ int main(int argc, char** argv)
     std::vector<ContentsLine> contents;
     if (!assemble(manual, chapters, body.width(), &contents) || !placePictures(manual, folder, page))
         return 1;
+    setCode(manual);
     drawTables(manual);
     const std::unique_ptr<QTextDocument> pages = numberContents(manual, contents, pdf, page);
     if (!pages)

@@ -41,12 +41,14 @@ const int kResolution = 300;
 // The title page is drawn on its own: the text starts on the second page.
 const int kFirstTextPage = 2;
 const qreal kFontPoints = 10.5;
-// A picture is never wider than the text nor higher than this part of a page.
+// The pixels of a screen an inch, in which the text layout takes tab positions and picture sizes.
 const qreal kScreenDpi = 96.0;
 // Pictures are printed at this many of their pixels an inch: a screenshot 1000 pixels wide fills the text's width.
 const qreal kPictureDpi = 150.0;
-const qreal kClipMargin = 6.0;
+// A picture is never wider than the text nor higher than this part of a page.
 const qreal kMostPictureHeight = 0.55;
+// The device pixels left off the foot of each page's clip.
+const qreal kClipMargin = 6.0;
 
 // A length in points, in the document's units (the device pixels of the PDF).
 qreal points(qreal value)

@@ -28,10 +28,12 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The text of a page, with the typeset ligatures ("fi", "fl") written out again.
 QString pageText(int page)
 {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), kPdf, QStringLiteral("-")});
+                                             QStringLiteral("-l"), QString::number(page), kPdf, QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC);
 }
 
 int pageCount()
@@ -135,7 +137,7 @@ TEST(ManualPdf, HoldsEveryPictureItsChaptersShowAndNoPictureIsLeftOver)
     // pdfimages lists one "image" line per picture drawn (a mask would be a line of its own kind).
     int drawn = 0;
     for (const QString& line : run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kPdf}).split('\n')) {
-        if (line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(3) == QStringLiteral("image"))
+        if (line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(2) == QStringLiteral("image"))
             ++drawn;
     }
     EXPECT_GE(drawn, shown.size());

@@ -22,6 +22,7 @@
 #include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -261,6 +262,42 @@ int pageOf(const QTextDocument& pages, int blockNumber)
     return static_cast<int>(std::floor((top + 1.0) / pages.pageSize().height())) + kFirstTextPage;
 }
 
+// The page of a block's first line (a line that does not fit a page's foot, a picture's, moves to the next page
+// while its block still starts on this one).
+int pageOfFirstLine(const QTextDocument& pages, int blockNumber)
+{
+    const QTextBlock block = pages.findBlockByNumber(blockNumber);
+    qreal top = pages.documentLayout()->blockBoundingRect(block).top();
+    if (block.layout() && block.layout()->lineCount() > 0)
+        top += block.layout()->lineAt(0).y();
+    return static_cast<int>(std::floor((top + 1.0) / pages.pageSize().height())) + kFirstTextPage;
+}
+
+// Moves a heading that would end a page, away from the text it heads, to the top of the next one. Each move can
+// shift the pages after it, so the manual is laid out again until no heading is left alone.
+bool keepHeadingsWithTheirText(QTextDocument& manual, QPdfWriter& pdf, const QSizeF& page)
+{
+    for (int round = 0; round < 20; ++round) {
+        const std::unique_ptr<QTextDocument> pages = laidOut(manual, pdf, page);
+        int moved = -1;
+        for (QTextBlock block = pages->begin(); block.isValid() && block.next().isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0)
+                continue;
+            if (pageOf(*pages, block.blockNumber()) != pageOfFirstLine(*pages, block.next().blockNumber())) {
+                moved = block.blockNumber();
+                break;
+            }
+        }
+        if (moved < 0)
+            return true;
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(manual.findBlockByNumber(moved)).mergeBlockFormat(format);
+    }
+    fail(QStringLiteral("the headings could not be kept with their text"));
+    return false;
+}
+
 // Writes each heading's page into its contents line. The numbers take no more room than their placeholders,
 // so the pages stay as they were laid out; the check says so if they do not.
 std::unique_ptr<QTextDocument> numberContents(QTextDocument& manual, const std::vector<ContentsLine>& contents,
@@ -369,6 +406,8 @@ int main(int argc, char** argv)
         return 1;
     setCode(manual);
     drawTables(manual);
+    if (!keepHeadingsWithTheirText(manual, pdf, page))
+        return 1;
     const std::unique_ptr<QTextDocument> pages = numberContents(manual, contents, pdf, page);
     if (!pages)
         return 1;

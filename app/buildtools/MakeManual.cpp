@@ -207,7 +207,7 @@ bool assemble(QTextDocument& manual, const QTextDocument& chapters, qreal pageWi
         QTextBlockFormat lineFormat;
         lineFormat.setLeftMargin(indent);
         lineFormat.setTabPositions({QTextOption::Tab(tab, QTextOption::RightTab)});
-        lineFormat.setTopMargin(chapter ? points(kFontPoints) : 0);
+        lineFormat.setTopMargin(chapter ? points(kFontPoints * 0.6) : 0);
         QTextCharFormat lineChars;
         lineChars.setFontPointSize(kFontPoints);
         lineChars.setFontWeight(chapter ? QFont::Bold : QFont::Normal);

@@ -2,6 +2,8 @@
 // how state reports and new tool parameters change a port's entry, and, over the simulated station, the start
 // pass that links a tool and the scans that rebuild a station whose tool changed and drop one that is gone.
 #include "BerthConnectionFixture.h"
+#include "LogCapture.h"
+#include "LogLevelScope.h"
 
 #include "berth/CBerthConnection.h"
 #include "berth/SerialPortInfo.h"
@@ -178,6 +180,24 @@ TEST(BerthDiscoveryTest, NewToolParametersChangeTheVersionGateOnceAndOnlyFromACo
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(info, port));
     EXPECT_FALSE(info.m_bToolVersionOk);
+}
+
+TEST(BerthDiscoveryTest, HotPlugNoticesAreOnlyLogged)
+{
+    LogLevelScope level(Loggable::DEBUG1);
+    berthDiscovery discovery;
+    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
+    QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+    LogCapture log;
+    discovery.onDeviceDiscovered(port("/dev/ttyUSB1", true, 0x0403, 0x6001));
+    discovery.onDeviceRemoved(port("/dev/ttyUSB2", true, 0x0403, 0x6001));
+    discovery.onDeviceRemoved(port("/dev/ttyACM3", true, 0x2341, 0x6001));
+    EXPECT_TRUE(log.contains("|berthDiscovery::onDeviceDiscovered()|ttyUSB1")) << log.text();
+    EXPECT_TRUE(log.contains("|berthDiscovery::onDeviceRemoved()|ttyUSB2")) << log.text();
+    EXPECT_FALSE(log.contains("ttyACM3")) << log.text();
+    EXPECT_EQ(added.count() + deleted.count(), 0);
+    berthInfo info;
+    EXPECT_FALSE(discovery.getBerthInfo(info, QStringLiteral("/dev/ttyUSB1")));
 }
 
 // The discovery over a simulated station on a pty pair, listed with the station adapter's ids.

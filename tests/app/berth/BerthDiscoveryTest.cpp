@@ -239,7 +239,10 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     discovery.scanComPort();
     ASSERT_EQ(added.count(), 1);
     EXPECT_EQ(added.first().at(0).value<berthInfo>().m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
+    // The started connection is in progress until its tool's reads are over.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return discovery.isConnectionInProgress(); }, berthtest::kBatteryToolWaitMs));
     ASSERT_EQ(linkedSerial(), QStringLiteral("A0062"));
+    EXPECT_FALSE(discovery.isConnectionInProgress());
     EXPECT_TRUE(started.count() == 1 || started.wait(berthtest::kBatteryToolWaitMs));
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(info, sPort));

@@ -36,6 +36,9 @@ berthDiscovery::~berthDiscovery()
 bool berthDiscovery::isToolVersionAccepted(const QString& sVersion)
 {
     QString text = sVersion;
+    // Once the tool's family is known, its version text begins with the family's letter.
+    if (!text.isEmpty() && text.at(0).isLetter())
+        text.remove(0, 1);
     const int rc = text.indexOf(QLatin1String("-rc"), 1, Qt::CaseInsensitive);
     if (rc > 0)
         text.truncate(rc);

@@ -71,7 +71,7 @@ public:
     bool checkTamselVersion_2(const QString& portName);
 
     // True when the software version text is at least 4.4.0: three dot-separated numbers, a "-rc" suffix of any
-    // letter case cut.
+    // letter case cut. The family letter that a known tool's version text starts with ("A4.5.0") is passed over.
     static bool isToolVersionAccepted(const QString& sVersion);
     // The family code of device parameter 80's text: 5, 6, else 4.
     static int toolFamilyOf(const QString& sFamily);

@@ -88,9 +88,9 @@ TEST(BerthDiscoveryTest, ToolFamilyAndVersionGate)
     EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("tool_family_kelvo3_battery")), 4);
     EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("Tool_family_battery_tamsel")), 4);
     EXPECT_EQ(berthDiscovery::toolFamilyOf(QString()), 4);
-    for (const char* passes : {"4.4.0", "4.4.0-rc2", "4.4.0-RC1", "4.10.0", "5.0.0"})
+    for (const char* passes : {"4.4.0", "4.4.0-rc2", "4.4.0-RC1", "4.10.0", "5.0.0", "A4.5.0", "C4.4.0-rc1"})
         EXPECT_TRUE(berthDiscovery::isToolVersionAccepted(QLatin1String(passes))) << passes;
-    for (const char* fails : {"4.3.9", "4.4", "4.4.0.1", ""})
+    for (const char* fails : {"4.3.9", "4.4", "4.4.0.1", "", "A4.3.9", "AB4.5.0"})
         EXPECT_FALSE(berthDiscovery::isToolVersionAccepted(QLatin1String(fails))) << fails;
 }
 

@@ -46,7 +46,7 @@ road_dump_logs()
 {
     [ -n "$ROAD_TMP" ] || return 0
     local log
-    for log in "$ROAD_TMP"/logs/*.log; do
+    for log in "$ROAD_TMP"/logs/*.out "$ROAD_TMP"/logs/*.log; do
         [ -s "$log" ] || continue
         printf -- '--- %s (last lines)\n' "$(basename "$log")" >&2
         tail -n 15 "$log" >&2
@@ -136,15 +136,21 @@ road_init()
     export ROAD_DB=${ROAD_DB:-$ROAD_DATA/DataBases/datas.db}
 }
 
-# road_spawn <name> <command...>: a child in a process group of its own, its output in logs/<name>.log; sets
-# ROAD_LAST_PID.
+# road_spawn <name> <command...>: a child in a process group of its own, its standard output in logs/<name>.out
+# and its error output in logs/<name>.log; sets ROAD_LAST_PID.
 road_spawn()
 {
     local name=$1
     shift
-    setsid "$@" >"$ROAD_TMP/logs/$name.log" 2>&1 </dev/null &
+    setsid "$@" >"$ROAD_TMP/logs/$name.out" 2>"$ROAD_TMP/logs/$name.log" </dev/null &
     ROAD_LAST_PID=$!
     ROAD_PIDS+=("$ROAD_LAST_PID")
+}
+
+# road_wait_output <name> <regex> [seconds]: waits until the child's standard output holds a matching line.
+road_wait_output()
+{
+    road_wait_until "the line /$2/ from $1" "${3:-$ROAD_WAIT}" grep -Eq "$2" "$ROAD_TMP/logs/$1.out"
 }
 
 # road_wait_until <what> <seconds> <command...>: waits until the command succeeds, fails the road after the time.
@@ -161,8 +167,16 @@ road_wait_until()
 
 road_start_desktop()
 {
-    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && road_fail "display $DISPLAY is taken; give the road a display of its own"
-    road_spawn xvfb Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp -noreset
+    if [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
+        # Taken (another road, another run): the X server picks a free display and says which.
+        road_log "display $DISPLAY is taken; Xvfb picks a free one"
+        road_spawn xvfb Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset
+        road_wait_until "the display number of the X server" "$ROAD_WAIT" grep -q '^[0-9]' "$ROAD_TMP/logs/xvfb.out"
+        DISPLAY=":$(grep -m1 '^[0-9]' "$ROAD_TMP/logs/xvfb.out")"
+        export DISPLAY
+    else
+        road_spawn xvfb Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp -noreset
+    fi
     road_wait_until "the X server on $DISPLAY" "$ROAD_WAIT" xdotool getdisplaygeometry
     road_spawn openbox openbox --sm-disable
     road_wait_until "the window manager" "$ROAD_WAIT" xprop_wm_check

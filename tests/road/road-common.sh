@@ -11,8 +11,10 @@
 #
 # Screenshots are numbered from ROAD_FIRST_STEP (0 unless set) so that roads run one after the other share the
 # folder; a road's own shots of its last run are removed when it starts again.
-# Every wait has a time-out (ROAD_WAIT, seconds, 30 unless set); every child the script starts (road_spawn) runs
-# in a process group of its own and is ended, group and all, when the script ends for whatever reason.
+# Every wait has a time-out (ROAD_WAIT, seconds, 30 unless set) and none goes past the road's time limit
+# (ROAD_TIME_LIMIT, 200 s unless set, counted from the start); every child the script starts (road_spawn) runs
+# in a process group of its own and is ended, group and all, when the script ends; a watchdog ends them too
+# when the script itself is killed.
 # Environment: ROAD_BUILD (the build tree, default <source>/build), ROAD_ARTIFACTS (default
 # $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run.
 
@@ -23,6 +25,7 @@ ROAD_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ROAD_BUILD=${ROAD_BUILD:-$ROAD_SOURCE/build}
 ROAD_ARTIFACTS=${ROAD_ARTIFACTS:-$ROAD_BUILD/artifacts/road}
 ROAD_WAIT=${ROAD_WAIT:-30}
+ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-200}
 ROAD_ANALYZER=${ROAD_ANALYZER:-$ROAD_BUILD/resources/KelvoAnalyzer}
 ROAD_SKIP=77
 
@@ -55,7 +58,9 @@ road_dump_logs()
 
 road_fail()
 {
-    printf 'ROAD FAILED (%s, step %02d): %s\n' "$ROAD_NAME" "$ROAD_STEP" "$*" >&2
+    local limit=
+    [ "$SECONDS" -lt "$ROAD_TIME_LIMIT" ] || limit=" (the road's time limit of ${ROAD_TIME_LIMIT}s is reached)"
+    printf 'ROAD FAILED (%s, step %02d): %s%s\n' "$ROAD_NAME" "$ROAD_STEP" "$*" "$limit" >&2
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null 2>&1; then
         mkdir -p "$ROAD_ARTIFACTS"
         import -display "$DISPLAY" -window root "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" 2>/dev/null &&
@@ -117,6 +122,11 @@ road_init()
     ROAD_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-road-$ROAD_NAME.XXXXXX") || road_fail "cannot make a temporary folder"
     mkdir -p "$ROAD_TMP/home" "$ROAD_TMP/data" "$ROAD_TMP/config" "$ROAD_TMP/runtime" "$ROAD_TMP/logs" "$ROAD_ARTIFACTS"
     chmod 700 "$ROAD_TMP/runtime"
+    # The watchdog, in a session of its own: once the script is gone, however it ended (killed at a time-out
+    # too), it ends the process groups of the children and removes the temporary folder.
+    setsid bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done
+        if [ -f "$2/groups" ]; then while read -r g; do kill -KILL -- "-$g" 2>/dev/null; done <"$2/groups"; fi
+        [ "$3" = 1 ] || rm -rf "$2"' road-watchdog "$$" "$ROAD_TMP" "${ROAD_KEEP:-0}" </dev/null >/dev/null 2>&1 &
     # The screenshots of this road's last run go (another road's, in the same folder, stay).
     if [ -f "$ROAD_ARTIFACTS/.$ROAD_NAME.shots" ]; then
         (cd "$ROAD_ARTIFACTS" && xargs -r rm -f <".$ROAD_NAME.shots")
@@ -145,6 +155,15 @@ road_spawn()
     setsid "$@" >"$ROAD_TMP/logs/$name.out" 2>"$ROAD_TMP/logs/$name.log" </dev/null &
     ROAD_LAST_PID=$!
     ROAD_PIDS+=("$ROAD_LAST_PID")
+    echo "$ROAD_LAST_PID" >>"$ROAD_TMP/groups"
+}
+
+# road_deadline <seconds>: the end of a wait of that long, within the road's time limit.
+road_deadline()
+{
+    local end=$((SECONDS + $1))
+    [ "$end" -le "$ROAD_TIME_LIMIT" ] || end=$ROAD_TIME_LIMIT
+    echo "$end"
 }
 
 # road_wait_output <name> <regex> [seconds]: waits until the child's standard output holds a matching line.
@@ -158,7 +177,8 @@ road_wait_until()
 {
     local what=$1 seconds=$2
     shift 2
-    local deadline=$((SECONDS + seconds))
+    local deadline
+    deadline=$(road_deadline "$seconds")
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what"
         sleep 0.2
@@ -199,7 +219,8 @@ road_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1
 road_wait_window()
 {
     local title=$1 seconds=${2:-$ROAD_WAIT} id
-    local deadline=$((SECONDS + seconds))
+    local deadline
+    deadline=$(road_deadline "$seconds")
     while :; do
         id=$(road_window "$title")
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -212,7 +233,8 @@ road_wait_window()
 road_wait_no_window()
 {
     local title=$1 seconds=${2:-$ROAD_WAIT}
-    local deadline=$((SECONDS + seconds))
+    local deadline
+    deadline=$(road_deadline "$seconds")
     while [ -n "$(road_window "$title")" ]; do
         [ "$SECONDS" -lt "$deadline" ] || road_fail "the window /$title/ still shown after ${seconds}s"
         sleep 0.2
@@ -227,6 +249,25 @@ road_titles()
         out+="\"$(xdotool getwindowname "$id" 2>/dev/null)\" "
     done
     echo "$out"
+}
+
+# road_size <window>: "<width> <height>" of the window's inside.
+road_size() { xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }'; }
+
+# road_click_from_right <window> <from right> <y>: a click at a place counted from the window's right edge
+# (where right-aligned rows of a dialog that may open wider or narrower stay).
+road_click_from_right()
+{
+    local width
+    width=$(road_size "$1" | cut -d' ' -f1)
+    road_click "$1" $((width - $2)) "$3"
+}
+
+# road_click_screen <x> <y>: a click at a place of the screen (the maximized main window's fixed places).
+road_click_screen()
+{
+    xdotool mousemove "$1" "$2" sleep 0.1 click 1
+    sleep 0.3
 }
 
 # road_focus <window>: raises and focuses it so that keys go to it.
@@ -303,7 +344,8 @@ road_expect_sql()
 road_wait_sql()
 {
     local what=$1 expected=$2 query=$3 seconds=${4:-$ROAD_WAIT} got
-    local deadline=$((SECONDS + seconds))
+    local deadline
+    deadline=$(road_deadline "$seconds")
     while :; do
         got=$(road_sql "$query")
         [ "$got" = "$expected" ] && { road_log "ok: $what = $got"; return 0; }
@@ -338,7 +380,8 @@ road_stop_analyzer()
     [ -n "$ROAD_ANALYZER_PID" ] || return 0
     if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ -n "$(road_window "${ROAD_MAIN_TITLE:-Kelvo Analyzer}")" ]; then
         xdotool windowclose "$ROAD_MAIN" >/dev/null 2>&1 || true
-        local deadline=$((SECONDS + ROAD_WAIT))
+        local deadline
+        deadline=$(road_deadline "$ROAD_WAIT")
         while kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
     fi
     road_end_pid "$ROAD_ANALYZER_PID"

@@ -215,15 +215,17 @@ xprop_wm_check()
 # road_window <title regex>: the id of the visible window with that title (the last one), nothing when none.
 road_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1; }
 
-# road_wait_window <title regex> [seconds]: waits for the window, prints its id.
+# road_wait_window <title regex> [seconds]: waits for the window; its id in ROAD_WINDOW. (Not to be called in
+# a command substitution: a failure there would end the substitution only.)
 road_wait_window()
 {
     local title=$1 seconds=${2:-$ROAD_WAIT} id
     local deadline
     deadline=$(road_deadline "$seconds")
+    ROAD_WINDOW=
     while :; do
         id=$(road_window "$title")
-        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ -n "$id" ] && { ROAD_WINDOW=$id; return 0; }
         [ "$SECONDS" -lt "$deadline" ] || road_fail "no window titled /$title/ after ${seconds}s (open: $(road_titles))"
         sleep 0.2
     done
@@ -366,24 +368,26 @@ road_expect_stored_once()
 }
 
 # road_start_analyzer [arguments...]: the analyzer on the fresh folders; waits for its main window (its id in
-# ROAD_MAIN).
+# ROAD_MAIN; ROAD_MAIN_TITLE is the title's pattern).
 road_start_analyzer()
 {
     road_spawn analyzer "$ROAD_ANALYZER" "$@"
     ROAD_ANALYZER_PID=$ROAD_LAST_PID
-    ROAD_MAIN=$(road_wait_window "${ROAD_MAIN_TITLE:-Kelvo Analyzer}" 60)
+    road_wait_window "${ROAD_MAIN_TITLE:-^Kelvo Analyzer\$}" 60
+    ROAD_MAIN=$ROAD_WINDOW
 }
 
-# road_stop_analyzer: closes it as a user would (the main window's close), then for good if it does not go.
+# road_stop_analyzer: ends it as a user would (File > Exit, Ctrl+Q), then for good if it does not go.
 road_stop_analyzer()
 {
     [ -n "$ROAD_ANALYZER_PID" ] || return 0
-    if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ -n "$(road_window "${ROAD_MAIN_TITLE:-Kelvo Analyzer}")" ]; then
-        xdotool windowclose "$ROAD_MAIN" >/dev/null 2>&1 || true
+    if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ -n "$(road_window "${ROAD_MAIN_TITLE:-^Kelvo Analyzer\$}")" ]; then
+        road_key "$ROAD_MAIN" ctrl+q
         local deadline
         deadline=$(road_deadline "$ROAD_WAIT")
         while kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
     fi
+    kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
     road_end_pid "$ROAD_ANALYZER_PID"
     ROAD_ANALYZER_PID=
 }

@@ -25,7 +25,7 @@ done
 "$MAKE_SOURCES" "$ROAD_TMP/files" >"$ROAD_TMP/logs/files.out" 2>"$ROAD_TMP/logs/files.log" ||
     road_fail "the export and the old database could not be made"
 # <file> controller=<name> results=<n> curves=<n> ...: the figure of one file.
-file_figure() { grep "^$ROAD_TMP/files/$1 " "$ROAD_TMP/logs/files.out" | sed -E "s/.* $2=([0-9]+).*/\1/"; }
+file_figure() { grep "^$ROAD_TMP/files/$1 " "$ROAD_TMP/logs/files.out" | sed -E "s/.* $2=([^=]*)( [a-z]+=.*|$)/\1/"; }
 
 # The address field takes the controller ports only; the first of them that is free here.
 SIMULATOR_PORT=
@@ -76,7 +76,8 @@ road_expect_sql "results in a fresh database" 0 "SELECT COUNT(*) FROM Result_tab
 for place in "16 Factory" "53 Assembly line" "90 Working area"; do
     road_focus "$ROAD_MAIN"
     road_click_screen "${place%% *}" 169
-    dialog=$(road_wait_window "^${place#* }\$")
+    road_wait_window "^${place#* }\$"
+    dialog=$ROAD_WINDOW
     road_key "$dialog" Return
     road_wait_no_window "^${place#* }\$"
 done
@@ -109,7 +110,8 @@ TOTALS="SELECT (SELECT COUNT(*) FROM Result_table) || ' ' || (SELECT COUNT(*) FR
 close_transfer_information()
 {
     local window
-    window=$(road_wait_window '^Transfer information$' "${1:-90}")
+    road_wait_window '^Transfer information$' "${1:-90}"
+    window=$ROAD_WINDOW
     road_shot "$2"
     local size
     size=$(road_size "$window")
@@ -123,7 +125,8 @@ transfer_from_simulator()
 {
     road_key "$ROAD_MAIN" ctrl+u
     local window
-    window=$(road_wait_window '^Add a system$')
+    road_wait_window '^Add a system$'
+    window=$ROAD_WINDOW
     road_click_from_right "$window" 214 184
     road_key "$window" ctrl+a
     road_type "$window" "127.0.0.1:$SIMULATOR_PORT"
@@ -137,12 +140,130 @@ expect_controller "simulator transfer" "$SIM_NAME" "$SIM_RESULTS" "$SIM_CURVES"
 before=$(road_sql "$TOTALS")
 
 transfer_from_simulator simulator-again
-question=$(road_wait_window '^Information$' 60)
+road_wait_window '^Information$' 60
+question=$ROAD_WINDOW
 road_shot simulator-again-update-question
 road_key "$question" Return
 close_transfer_information 90 simulator-again-done
 expect_controller "second simulator transfer" "$SIM_NAME" "$SIM_RESULTS" "$SIM_CURVES"
 road_expect_sql "second simulator transfer: nothing new" "$before" "$TOTALS"
 
-road_log "so far so good"
-sleep "${ROAD_PAUSE:-0}"
+# ---- 5, 6: a controller database export (Results from a controller database: the file, Import), then the same
+# file once more, which stores nothing new
+EXPORT=$ROAD_TMP/files/export.zip
+import_export()
+{
+    road_key "$ROAD_MAIN" ctrl+g
+    local window
+    road_wait_window '^Results from a controller database$'
+    window=$ROAD_WINDOW
+    local size
+    size=$(road_size "$window")
+    # The file field, above the middle of the page; the export is checked when the field is left.
+    road_click "$window" 300 $((${size#* } * 388 / 589))
+    road_key "$window" ctrl+a
+    road_type "$window" "$EXPORT"
+    road_key "$window" Return
+    road_shot "$1-file"
+    road_click "$window" $((${size% *} - 142)) $((${size#* } - 21))
+}
+import_export export-import
+close_transfer_information 60 export-import-done
+expect_controller "export import" "$(file_figure export.zip controller)" \
+    "$(file_figure export.zip results)" "$(file_figure export.zip curves)"
+before=$(road_sql "$TOTALS")
+import_export export-again
+close_transfer_information 60 export-again-done
+road_expect_sql "second export import: nothing new" "$before" "$TOTALS"
+
+# ---- 7: the docking station (Add a battery tool system: its port when the scan has found the tool, Select)
+station_transfer()
+{
+    road_focus "$ROAD_MAIN"
+    road_click_screen 202 169
+    local window
+    road_wait_window '^Add a battery tool system$'
+    window=$ROAD_WINDOW
+    sleep 5
+    road_shot station-scan
+    # The port list, its first port, then Select (right of it).
+    road_click_from_right "$window" 280 188
+    road_key "$window" Down Return
+    road_click_from_right "$window" 70 188
+    # Select hides the window and starts the transfer; with no port to offer it stays.
+    road_wait_no_window '^Add a battery tool system$' 10
+    close_transfer_information 90 station-transfer-done
+    local port
+    for port in ${KELVO_EXTRA_SERIAL_PORTS//:/ }; do
+        road_expect_sql "a battery tool on $port" 1 \
+            "SELECT COUNT(*) > 0 FROM Controllers_table WHERE ctrl_IP LIKE '%$port%' OR ctrl_name LIKE '%$port%';"
+    done
+    road_expect_stored_once "station transfer: results" Result_table "res_GUIDFirstPart, res_GUIDSecondPart"
+    road_expect_stored_once "station transfer: curves" CurvesResults_table "curve_GUIDFirstPart, curve_GUIDSecondPart"
+}
+if [ "$ROAD_STATION_EXPECTED" = fail ]; then
+    # Its failure is told and the road goes on (a subshell: its exit ends the step only).
+    if (station_transfer); then
+        road_log "the docking-station step passed although marked as expected to fail"
+    else
+        road_log "EXPECTED FAILURE: the docking-station transfer (the scan does not offer the station's port yet)"
+        # The window left as a user leaves it: its Exit button.
+        id=$(road_window '^Add a battery tool system$')
+        if [ -n "$id" ]; then
+            size=$(road_size "$id")
+            road_click "$id" $((${size% *} - 57)) $((${size#* } - 24))
+            road_wait_no_window '^Add a battery tool system$'
+        fi
+    fi
+    ROAD_STEP=$(wc -l <"$ROAD_ARTIFACTS/.$ROAD_NAME.shots")
+else
+    station_transfer
+fi
+before_old=$(road_sql "$TOTALS")
+
+# ---- 8: a results database of an older version (File > Database > Load database, the file, the notice of
+# the new database it is imported into); its data land in that new database, which the analyzer then shows
+road_focus "$ROAD_MAIN"
+road_click_screen 20 29
+road_click_screen 70 53
+road_click_screen 330 78
+road_wait_window '^Load database$'
+dialog=$ROAD_WINDOW
+road_type "$dialog" "$ROAD_TMP/files/old.db"
+road_shot old-database-file
+road_key "$dialog" Return
+road_wait_window '^Update$'
+notice=$ROAD_WINDOW
+road_shot old-database-notice
+road_key "$notice" Return
+close_transfer_information 60 old-database-done
+ROAD_DB=$ROAD_DATA/Backup/old_Updated.db
+expect_controller "old database" "Old press" "$(file_figure old.db results)" "$(file_figure old.db curves)"
+road_expect_sql "old database: its PSets" "$(file_figure old.db psets)" "SELECT COUNT(*) FROM PsetInfo_table;"
+road_expect_sql "old database: its assembly processes" "$(file_figure old.db processes)" \
+    "SELECT COUNT(*) FROM AssemblyProcessResults_table;"
+ROAD_DB=$ROAD_DATA/DataBases/datas.db
+road_expect_sql "the default database untouched by the old one" "$before_old" "$TOTALS"
+
+# ---- 9: the launcher starting the analyzer (its store names the analyzer just built, as make run-launcher does)
+road_stop_analyzer
+"$REGISTER" "KelvoAnalyzer_path=$ROAD_ANALYZER" >"$ROAD_TMP/logs/register.out" 2>&1 ||
+    road_fail "the analyzer could not be written into the launcher's store"
+road_spawn launcher "$LAUNCHER"
+road_wait_window '^Kelvo Launcher$'
+bar=$ROAD_WINDOW
+road_shot launcher
+# Its analyzer button, the third of the bar.
+road_click "$bar" 75 163
+road_wait_window '^Kelvo Analyzer$' 60
+ROAD_MAIN=$ROAD_WINDOW
+ROAD_ANALYZER_PID=$(xdotool getwindowpid "$ROAD_MAIN")
+[ -n "$ROAD_ANALYZER_PID" ] && ROAD_PIDS+=("$ROAD_ANALYZER_PID")
+road_shot launcher-started-analyzer
+# It opens the database loaded last (the converted one); neither database has changed.
+road_expect_sql "the default database after the launched start" "$before_old" "$TOTALS"
+ROAD_DB=$ROAD_DATA/Backup/old_Updated.db
+road_expect_sql "the converted database after the launched start" \
+    "$(file_figure old.db results) $(file_figure old.db curves) 1" "$TOTALS"
+road_stop_analyzer
+road_log "the road of the sources is done"

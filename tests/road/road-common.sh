@@ -49,7 +49,7 @@ road_dump_logs()
 {
     [ -n "$ROAD_TMP" ] || return 0
     local log
-    for log in "$ROAD_TMP"/logs/*.out "$ROAD_TMP"/logs/*.log; do
+    for log in "$ROAD_TMP"/logs/*.out "$ROAD_TMP"/logs/*.log "${ROAD_DATA:-/nonexistent}/KelvoAnalyzer.log"; do
         [ -s "$log" ] || continue
         printf -- '--- %s (last lines)\n' "$(basename "$log")" >&2
         tail -n 15 "$log" >&2
@@ -66,7 +66,7 @@ road_fail()
         import -display "$DISPLAY" -window root "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" 2>/dev/null &&
             printf 'the screen at the failure: %s\n' "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" >&2
     fi
-    road_dump_logs
+    [ "${ROAD_NO_DUMP:-0}" = 1 ] || road_dump_logs
     exit 1
 }
 

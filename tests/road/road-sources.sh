@@ -203,7 +203,7 @@ station_transfer()
 }
 if [ "$ROAD_STATION_EXPECTED" = fail ]; then
     # Its failure is told and the road goes on (a subshell: its exit ends the step only).
-    if (station_transfer); then
+    if (ROAD_NO_DUMP=1 station_transfer); then
         road_log "the docking-station step passed although marked as expected to fail"
     else
         road_log "EXPECTED FAILURE: the docking-station transfer (the scan does not offer the station's port yet)"
@@ -216,6 +216,13 @@ if [ "$ROAD_STATION_EXPECTED" = fail ]; then
         fi
     fi
     ROAD_STEP=$(wc -l <"$ROAD_ARTIFACTS/.$ROAD_NAME.shots")
+    # The screen at the failure, kept as the step's shot.
+    if [ -f "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" ]; then
+        ROAD_STEP=$((ROAD_STEP + 1))
+        shot=$(printf '%02d-station-expected-failure.png' "$ROAD_STEP")
+        mv "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" "$ROAD_ARTIFACTS/$shot"
+        echo "$shot" >>"$ROAD_ARTIFACTS/.$ROAD_NAME.shots"
+    fi
 else
     station_transfer
 fi

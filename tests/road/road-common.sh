@@ -6,8 +6,12 @@
 #   road_init <display number> <road name>     # skips (77) when a tool is missing; clean-up on every exit
 #   road_start_desktop                         # Xvfb + openbox on that display
 #   road_start_analyzer                        # the analyzer on the fresh data folder; waits for its main window
+#   road_wait_window <title regex> [seconds]   # its id in ROAD_WINDOW (never inside $(...): see there)
+#   road_click <window> <x> <y>, road_key <window> <keys...>, road_type <window> <text>
 #   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png
 #   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
+#   road_stop_analyzer                         # File > Exit (Ctrl+Q); never xdotool windowclose, which only
+#                                              # destroys the window and leaves the program running
 #
 # Screenshots are numbered from ROAD_FIRST_STEP (0 unless set) so that roads run one after the other share the
 # folder; a road's own shots of its last run are removed when it starts again.

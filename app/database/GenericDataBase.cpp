@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QVariant>
 
 #include <atomic>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -82,6 +85,15 @@ void GenericDataBase::setBusyTimeoutMs(int milliseconds)
 int GenericDataBase::busyTimeoutMs()
 {
     return s_busyTimeoutMs;
+}
+
+bool GenericDataBase::isInTransaction(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) == 0;
 }
 
 QSqlDatabase* GenericDataBase::getDataBase()

@@ -96,6 +96,9 @@ public:
     // The busy time-out of the connections opened from now on, in milliseconds (tests shorten it).
     static void setBusyTimeoutMs(int milliseconds);
     static int busyTimeoutMs();
+    // Whether the SQLite connection is inside a transaction (SQLite keeps one open when its COMMIT is refused
+    // for a busy database); false for a connection of another driver.
+    static bool isInTransaction(const QSqlDatabase& database);
 
 signals:
     void onError(int iErrorType, QString strErrMsg);

@@ -20,6 +20,8 @@
 
 namespace {
 const char* const kStorageThreadUnit = "StorageThread";
+// The commits tried at the end of a run before its transaction is given up.
+constexpr int kRunEndCommitAttempts = 3;
 
 // The first four bytes of a count payload, least significant first; 0 for a shorter payload.
 int countPayload(const QByteArray& data)
@@ -139,7 +141,16 @@ void StorageThread::run()
     if (m_bCurveWarning)
         emit sg_warningCurveAndResultCountAreNotTheSame(
             QCoreApplication::translate("StorageThread", "DCT_MOT_WARNING_ALL_CURVES_CANNOT_BE_IMPORTED"));
-    commitTransaction();
+    // A commit refused for a busy database is tried again (each try waits out the busy time-out); one still
+    // refused is rolled back, so that the connection leaves the run outside any transaction.
+    for (int attempt = 0; attempt < kRunEndCommitAttempts && m_bInTransaction; ++attempt)
+        commitTransaction();
+    if (m_bInTransaction) {
+        if (QSqlDatabase* db = database())
+            db->rollback();
+        m_bInTransaction = false;
+        m_bDirty = false;
+    }
     releaseModels();
     m_pStorageStack->clear();
     if (m_pContext)
@@ -204,8 +215,13 @@ void StorageThread::commitTransaction()
     if (!m_bInTransaction)
         return;
     QSqlDatabase* db = database();
-    if (db && !db->commit())
+    if (db && !db->commit()) {
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + db->lastError().text());
+        // A commit refused for a busy database leaves the transaction open: the thread stays in it and its rows
+        // go with the next commit, instead of every later BEGIN failing inside it and the rows being lost.
+        if (GenericDataBase::isInTransaction(*db))
+            return;
+    }
     m_bInTransaction = false;
     m_bDirty = false;
 }

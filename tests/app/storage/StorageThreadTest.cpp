@@ -225,6 +225,40 @@ TEST_F(StorageRun, AnotherConnectionWritesWhileTheThreadWaits)
     EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 1);
 }
 
+// A commit refused while another connection still reads (the busy time-out passed) keeps its transaction: the
+// rows go with a later commit once the reader is done, and the next objects are stored too.
+TEST_F(StorageRun, ARefusedCommitIsDoneLater)
+{
+    const int busy = GenericDataBase::busyTimeoutMs();
+    GenericDataBase::setBusyTimeoutMs(50);
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reader.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(reader.open());
+        QSqlQuery read(reader);
+        // A read transaction: its shared lock stays until it ends, and no commit of another connection passes it.
+        ASSERT_TRUE(read.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")) && read.next());
+        read.finish();
+        m_context.setTransferFinished(false);
+        m_thread.start();
+        m_stack.push(object(9, QByteArray(), 1, 1));
+        m_stack.push(object(21, curve(guidHex(0xC1, 0, 0, 1), guidHex(1, 0, 0, 1)), 1, 1));
+        // Past the idle commit and its busy time-out, several times over.
+        QThread::msleep(1000);
+        EXPECT_TRUE(read.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(name);
+    m_stack.push(object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1));
+    m_stack.push(object(10, QByteArray(), 1, 1));
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    GenericDataBase::setBusyTimeoutMs(busy);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
 } // namespace
 
 } // namespace storagethreadtest

@@ -1,5 +1,6 @@
 #include "berth/CBerthWorker.h"
 
+#include "berth/BerthPortHandle.h"
 #include "berth/CBerthSerialPortThread.h"
 #include "berth/SerialPort.h"
 #include "utils/AppLog.h"
@@ -44,8 +45,11 @@ void CBerthWorker::CreateSerialPortThread()
     APP_DEBUG(kBerthWorkerUnit, QString());
     m_pSerialPortThread =
         new CBerthSerialPortThread(nullptr, m_sPortName, m_pSerialPort, m_pBerthLib, m_bProductionMode, m_eDeviceType);
+    m_pSerialPortThread->setPortHandle(m_pPortHandle);
     if (m_pSerialPort)
         m_pSerialPort->moveToThread(m_pSerialPortThread);
+    if (m_pPortHandle)
+        m_pPortHandle->set(m_pSerialPort);
     // The thread owns the port now, also when it cannot open it.
     m_pSerialPort = nullptr;
     connect(this, &CBerthWorker::sig_connectSerialPort, m_pSerialPortThread, &CBerthSerialPortThread::connectSerialPort);
@@ -83,6 +87,11 @@ void CBerthWorker::ChangeSerialPort(QString sPortName)
     delete m_pSerialPort;
     m_pSerialPort = new SerialPort(sPortName, SerialPort::EventDriven, nullptr);
     CreateSerialPortThread();
+}
+
+void CBerthWorker::setPortHandle(BerthPortHandle* pPortHandle)
+{
+    m_pPortHandle = pPortHandle;
 }
 
 void CBerthWorker::SetProductionMode(bool bMode)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+class BerthPortHandle;
 class CBerthSerialPortThread;
 class IBerthConnectionRegistry;
 class QThread;
@@ -26,6 +27,8 @@ public:
     void CreateSerialPortThread();
     void DeleteSerialPortThread();
     void SetProductionMode(bool bMode);
+    // The handle that names each port handed to a serial thread (none by default).
+    void setPortHandle(BerthPortHandle* pPortHandle);
 
     // The running serial thread, null when there is none.
     CBerthSerialPortThread* serialPortThread() const;
@@ -45,6 +48,7 @@ private:
     CBerthSerialPortThread* m_pSerialPortThread = nullptr;
     // Handed to the next thread, which owns it from then on.
     SerialPort* m_pSerialPort;
+    BerthPortHandle* m_pPortHandle = nullptr;
     QString m_sPortName;
     IBerthConnectionRegistry* m_pBerthLib;
     bool m_bProductionMode;

@@ -118,6 +118,19 @@ TEST_F(BerthLibStationModesTest, TheToolGoesToItsBootLoaderAndBack)
     EXPECT_EQ(0u, results);
 }
 
+// Unplugged right after the tool is back in its application, while the stack and the manager set it up again:
+// the link and the library object end in order.
+TEST_F(BerthLibStationModesTest, UnpluggingWhileTheToolIsSetUpAfterItsBootEndsInOrder)
+{
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    ASSERT_EQ(0, toBoot(station));
+    ASSERT_EQ(0, toApplication(station));
+    station.close();
+    EXPECT_EQ(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
+              station.recorder().deviceStatuses().back());
+}
+
 TEST_F(BerthLibStationModesTest, AFirmwareLoadReportsItsProgressAndSuccess)
 {
     BerthLibStation station(kVersion);

@@ -165,6 +165,35 @@ TEST_F(BatteryToolStationStatusTest, ASecondToolDocksAndLeavesWhileTheFirstStays
     EXPECT_FALSE(SimulatedBatteryTool::undock(station.station(), 9));
 }
 
+// A docked tool's session is polled only from startDevicePoll on, which nothing but its user calls: lifted off
+// before, it stays until the poll starts, and the first poll then finds it gone.
+TEST_F(BatteryToolStationStatusTest, ADockedToolLiftedOffIsSeenGoneOnceItsPollStarts)
+{
+    BatteryToolStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    SimulatedBatteryTool other(kVersion, batteryToolTables());
+    other.dock(station.station(), 2, 0x0203);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return station.sessions().size() == 2; }, kBatteryToolWaitMs));
+    ITarnSession* second = station.sessions()[1];
+    second->getTarnSession()->setPollPeriod(100);
+    ASSERT_TRUE(SimulatedBatteryTool::undock(station.station(), static_cast<uint8_t>(second->getAddress())));
+
+    const uint8_t address = static_cast<uint8_t>(second->getAddress());
+    auto requestsTo = [&]() {
+        const std::vector<SimulatedStation::Request> requests = station.station().requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [address](const SimulatedStation::Request& r) { return r.destination == address; });
+    };
+    const auto before = requestsTo();
+    QTest::qWait(500);
+    EXPECT_TRUE(station.droppedSessions().empty());
+    EXPECT_EQ(before, requestsTo());
+    second->startDevicePoll();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !station.droppedSessions().empty(); }, kBatteryToolWaitMs));
+    EXPECT_EQ(std::vector<ITarnSession*>{second}, station.droppedSessions());
+    EXPECT_FALSE(station.disconnected());
+}
+
 TEST_F(BatteryToolStationStatusTest, TheToolGoesToItsBootLoaderAndBackByTheStacksBootRequests)
 {
     BatteryToolStation station(kVersion);

@@ -1,12 +1,15 @@
 // CBerthWorker: creates, starts, replaces and deletes the serial thread of one docking-station connection. The
 // connection relays its own signals of the same names to the worker's, which drive the thread's slots.
-// Thread rule: lives in the connection's thread; every operation is called there.
+// Thread rule: lives in the connection's thread; every operation is called there, but serialPortThread, which any
+// thread may call (null from the moment a thread begins to be deleted).
 #pragma once
 
 #include "client/ClientEnums.h"
 
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class BerthPortHandle;
 class CBerthSerialPortThread;
@@ -45,7 +48,8 @@ public slots:
     void ChangeSerialPort(QString sPortName);
 
 private:
-    CBerthSerialPortThread* m_pSerialPortThread = nullptr;
+    // Read by the connection's callers on their threads (serialPortThread).
+    std::atomic<CBerthSerialPortThread*> m_pSerialPortThread{nullptr};
     // Handed to the next thread, which owns it from then on.
     SerialPort* m_pSerialPort;
     BerthPortHandle* m_pPortHandle = nullptr;

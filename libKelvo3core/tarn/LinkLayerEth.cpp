@@ -27,7 +27,7 @@ const LinkLayerEth::Transition LinkLayerEth::transitions[] = {
     {ReturnFromBoot, OMTimeoutEventId, &LinkLayerEth::countReturnRequest, Reenter, ReturnFromBoot},
     {ReturnFromBoot, evLcpFullDuplex::Id, &LinkLayerEth::backFromBoot, Go, FullDuplex},
     {Boot, trReturnToApp_LinkLayerEth_Event::Id, nullptr, Go, ReturnFromBoot},
-    {FullDuplex, trMasterTransmitionEnd_LinkLayerEth_Event::Id, &LinkLayerEth::countRequest, Reenter, FullDuplex},
+    {FullDuplex, trMasterTransmitionEnd_LinkLayerEth_Event::Id, &LinkLayerEth::countMissed, Reenter, FullDuplex},
     {FullDuplex, OMTimeoutEventId, &LinkLayerEth::keepAliveTick, Reenter, FullDuplex},
     {FullDuplex, trToBoot_LinkLayerEth_Event::Id, nullptr, Go, Boot},
     {FullDuplex, evKeepAlive::Id, &LinkLayerEth::keepAliveReceived, Stay, FullDuplex},
@@ -195,14 +195,6 @@ void LinkLayerEth::checkGuards()
 void LinkLayerEth::countMissed()
 {
     ++itsMissedReplies;
-}
-
-void LinkLayerEth::countRequest()
-{
-    // A request that no device answers (an address where none is) is the transaction layer's to give up: the
-    // requests alone leave the link one keep-alive, so that it is judged by whether the station itself answers.
-    if (itsMissedReplies < itsMaxRetries - 1)
-        ++itsMissedReplies;
 }
 
 void LinkLayerEth::countReturnRequest()

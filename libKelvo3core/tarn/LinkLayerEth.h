@@ -73,8 +73,6 @@ private:
     void processBuffer();
 
     void countMissed();
-    // A request sent in FullDuplex: counted as unanswered, below the last transmission of the budget.
-    void countRequest();
     void countReturnRequest();
     void startLinkRequest();
     void keepAliveTick();

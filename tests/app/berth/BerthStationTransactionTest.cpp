@@ -375,14 +375,15 @@ TEST_F(BerthStationTransactionTest, DroppedRepliesAreSentAgainAndGivenUpWithStat
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
 }
 
-// The docking station gives the link and each exchange the same budget of transmissions: an exchange with an
-// address where no device answers spends all of it, and the link, whose keep-alives the station still answers,
-// stays up for the device that does answer.
-TEST_F(BerthStationTransactionTest, AnExchangeThatNoDeviceAnswersLeavesTheLinkUp)
+// The docking station gives the link and each exchange the same budget of transmissions. An exchange with a
+// dynamic address where no device answers any more (a docked tool lifted off) spends all of it and ends with no
+// answer; the link, which the station still answers, stays up for the main device. (A silent main device still
+// costs the link, as the stack gives it up.)
+TEST_F(BerthStationTransactionTest, AnExchangeThatNoDockedToolAnswersLeavesTheLinkUp)
 {
     m_layer->setMaxAttempts(kLinkRetries);
     m_timeoutMs = kSilentTimeoutMs;
-    EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(9, 28, 5, {0, 1}, 1).status);
+    EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(0x81, 28, 5, {0, 1}, 1).status);
     EXPECT_EQ(kLinkRetries, m_station->countTask(28));
     const int keepAlives = m_station->count(TarnLcpPacket::cmdKeepAlive);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(TarnLcpPacket::cmdKeepAlive) >= keepAlives + 3; },

@@ -5,11 +5,11 @@
 // of a tool ends its part of the run with the error the transfer records for it, and the run ends.
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"
+#include "StandInApplication.h"
 
 #include "berth/berthDiscovery.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
-#include "transfer/ContextErrorTexts.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -184,56 +185,79 @@ TEST_F(BerthMetaTransferTest, ALongReadFromALowBatteryAsksFirstAndKeepsTheAnswer
 }
 
 // One tool per misbehaviour in one run: each ends its own part of the run with the error recorded for it and
-// keeps what was read before, the run goes on with the next tool and ends.
-TEST_F(BerthMetaTransferTest, EachMisbehaviourEndsItsToolWithItsErrorAndTheRunEnds)
+// keeps what was read before, the run goes on with the next tool and ends. Two halves, so that each run stays short.
+using Faults = SimulatedToolFaults::Settings;
+struct Misbehaviour {
+    const char* name;
+    std::function<void(Faults&)> choose;
+    bool acceptedVersion;
+    int stored;
+    QList<int> codes;
+};
+
+class BerthMisbehaviourTest : public BerthMetaTransferTest {
+protected:
+    void runEach(const std::vector<Misbehaviour>& cases)
+    {
+        std::vector<DockedTool*> tools;
+        uint32_t seed = 30;
+        for (const Misbehaviour& c : cases) {
+            SimulatedToolPopulation::Tool setup;
+            setup.version = 57;
+            setup.seed = ++seed;
+            setup.results = 6;
+            c.choose(setup.faults);
+            tools.push_back(m_tools->add(setup, c.acceptedVersion));
+            ASSERT_NE(tools.back(), nullptr) << c.name;
+        }
+        scan();
+
+        EXPECT_EQ(run(), 1);
+        EXPECT_LT(m_lastRunMs, 40000);
+        const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
+        const QStringList rows = dialogRows();
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            const Misbehaviour& c = cases[i];
+            SCOPED_TRACE(c.name);
+            QList<int> codes;
+            for (const ContextError& e : errors)
+                if (e.getControllerAddress() == tools[i]->port)
+                    codes << e.getCode();
+            EXPECT_EQ(codes, c.codes);
+            EXPECT_EQ(count(QStringLiteral("Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = "
+                                           "c.ctrl_uniqueIdentifier"),
+                            QStringLiteral("c.ctrl_serial = '%1'").arg(tools[i]->serial)),
+                      c.stored);
+            // The information dialog shows the error's text on the tool's row.
+            for (int code : c.codes) {
+                const QString text = code == 21 ? QStringLiteral("DCT_MOT_TAMSEL_INCORRECT_VERSION")
+                                                : QStringLiteral("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER");
+                EXPECT_FALSE(rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")")).filter(text).isEmpty())
+                    << rows.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+};
+
+TEST_F(BerthMisbehaviourTest, EachFailedResultReadEndsItsToolWithItsErrorAndTheRunEnds)
 {
-    using Faults = SimulatedToolFaults::Settings;
-    struct Case {
-        const char* name;
-        std::function<void(Faults&)> choose;
-        bool acceptedVersion;
-        int stored;
-        QList<int> codes;
-    };
-    const Case cases[] = {
+    runEach({
         {"a read not answered", [](Faults& f) { f.silentAt = 3; }, true, 3, {2}},
         {"a read refused", [](Faults& f) { f.refusedAt = 3; }, true, 3, {2}},
         {"a record with a wrong CRC", [](Faults& f) { f.corruptedAt = 3; }, true, 3, {2}},
         {"the tool lifted off", [](Faults& f) { f.liftedOffAt = 3; }, true, 3, {2}},
+    });
+}
+
+TEST_F(BerthMisbehaviourTest, ARefusedCountModeOrVersionEndsItsToolWithItsErrorAndTheRunEnds)
+{
+    runEach({
         {"the count refused", [](Faults& f) { f.countRefusedFrom = 0; }, true, 0, {2}},
         {"the maintenance mode refused", [](Faults& f) { f.entryRefused = true; }, true, 0, {2}},
+        // Leaving maintenance mode is the tool's own business once it is off the station.
         {"the maintenance exit refused", [](Faults& f) { f.exitRefused = true; }, true, 6, {}},
         {"a version below the gate", [](Faults&) {}, false, 0, {21}},
-    };
-    std::vector<DockedTool*> tools;
-    uint32_t seed = 30;
-    for (const Case& c : cases) {
-        SimulatedToolPopulation::Tool setup;
-        setup.version = 57;
-        setup.seed = ++seed;
-        setup.results = 6;
-        c.choose(setup.faults);
-        tools.push_back(m_tools->add(setup, c.acceptedVersion));
-        ASSERT_NE(tools.back(), nullptr) << c.name;
-    }
-    scan();
-
-    EXPECT_EQ(run(), 1);
-    EXPECT_LT(m_lastRunMs, 50000);
-    const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
-    for (std::size_t i = 0; i < tools.size(); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        QList<int> codes;
-        for (const ContextError& e : errors)
-            if (e.getControllerAddress() == tools[i]->port)
-                codes << e.getCode();
-        EXPECT_EQ(codes, c.codes);
-        EXPECT_EQ(count(QStringLiteral("Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = "
-                                       "c.ctrl_uniqueIdentifier"),
-                        QStringLiteral("c.ctrl_serial = '%1'").arg(tools[i]->serial)),
-                  c.stored);
-    }
+    });
 }
 
 } // namespace

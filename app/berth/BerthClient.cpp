@@ -17,6 +17,8 @@ const char* const kBerthClientUnit = "BerthClient";
 const int kMaintenanceTimeOutMs = 1000;
 // The tool addresses its stored results with a 16-bit index.
 const qint64 kLastIndex = 65535;
+const QLatin1String kBegin("BEGIN");
+const QLatin1String kEnd("END");
 
 // Runs call in the thread of target and waits for it; directly when that is this thread. For the thread checker
 // too, the call comes after what this thread did before it and the return after the call (Qt orders both through
@@ -112,7 +114,7 @@ bool BerthClient::discoveryBerthInfo(const QString& port, berthInfo& info)
 {
     bool known = false;
     berthDiscovery* discovery = m_pBerthDiscovery.data();
-    runIn(discovery, [&] { known = discovery->getBerthInfo(port, info); });
+    runIn(discovery, [&] { known = discovery->getBerthInfo(info, port); });
     return known;
 }
 
@@ -122,17 +124,19 @@ QString BerthClient::discoveryRescan(const QString& serial)
     berthDiscovery* discovery = m_pBerthDiscovery.data();
     runIn(discovery, [&] {
         discovery->scanComPort();
-        port = discovery->findPortOfSerial(serial);
+        port = discovery->scanComPortSerialNumber(serial);
     });
     return port;
 }
 
 void BerthClient::connection(QString& port, const QString& serial)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     m_sPort = port;
     if (!m_pBerthDiscovery) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthDiscovery is null"));
-        emit sg_error(BERTH_CLIENT_ERROR_NO_DISCOVERY, DEVICE_RW_NO_CONNECTION);
+        emit sg_error(BERTH_CLIENT_ERROR_NO_DISCOVERY);
+        APP_DEBUG(kBerthClientUnit, kEnd);
         return;
     }
     if (!discoveryConnect(port)) {
@@ -142,7 +146,8 @@ void BerthClient::connection(QString& port, const QString& serial)
         // Without a serial number this is a second attempt on the same port.
         if (m_sPort.isEmpty() || !discoveryConnect(m_sPort)) {
             APP_CRITICAL(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + m_sPort);
-            emit sg_error(BERTH_CLIENT_ERROR_CONNECTION, DEVICE_RW_NO_CONNECTION);
+            emit sg_error(BERTH_CLIENT_ERROR_CONNECTION);
+            APP_DEBUG(kBerthClientUnit, kEnd);
             return;
         }
         port = m_sPort;
@@ -154,36 +159,42 @@ void BerthClient::connection(QString& port, const QString& serial)
     });
     if (!known) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Error while connecting berth on port : ") + m_sPort);
-        emit sg_error(BERTH_CLIENT_ERROR_CONNECTION, DEVICE_RW_NO_CONNECTION);
+        emit sg_error(BERTH_CLIENT_ERROR_CONNECTION);
     }
+    APP_DEBUG(kBerthClientUnit, kEnd);
 }
 
 void BerthClient::onBerthStatusChanged(const berthInfo& berth)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     // Any report ends what the client knew of its connection.
     setConnection(nullptr);
     if (berth.m_sPortName != m_sPort) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral(" COMPort name mismatching. "));
         return;
     }
+    APP_DEBUG(kBerthClientUnit, berth.toString());
     if (berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT) {
         BerthConnection* connection = m_pBerthDiscovery ? m_pBerthDiscovery->getConnection(m_sPort) : nullptr;
-        if (!connection) {
+        if (connection) {
+            setConnection(connection);
+            emit sg_connected();
+        } else {
             APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthConnection is NULL"));
-            return;
         }
-        setConnection(connection);
-        emit sg_connected();
     } else if (berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_DISCONNECT) {
         emit sg_disconnected();
     }
+    APP_DEBUG(kBerthClientUnit, kEnd);
 }
 
 void BerthClient::onDeleteBerth(QString sPortName)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     // The discovery owns the link: once the port is gone, it must not be used.
     if (sPortName == m_sPort)
         setConnection(nullptr);
+    APP_DEBUG(kBerthClientUnit, kEnd);
 }
 
 void BerthClient::onStopReading()
@@ -193,24 +204,33 @@ void BerthClient::onStopReading()
 
 bool BerthClient::getBerthInfo(berthInfo& info)
 {
-    if (!withConnection([](BerthConnection&) {})) {
+    APP_DEBUG(kBerthClientUnit, kBegin);
+    bool known = false;
+    if (withConnection([](BerthConnection&) {}))
+        known = m_pBerthDiscovery && discoveryBerthInfo(m_sPort, info);
+    else
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
-        return false;
-    }
-    return m_pBerthDiscovery && discoveryBerthInfo(m_sPort, info);
+    APP_DEBUG(kBerthClientUnit, kEnd);
+    return known;
 }
 
 Enum_DeviceRwResult BerthClient::getBatteryLevel(RhpPositive& uiLevel)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
     if (!withConnection([&](BerthConnection& connection) { status = connection.getBatteryLevel(uiLevel); }))
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
+    APP_DEBUG(kBerthClientUnit, kEnd);
     return status;
 }
 
 bool BerthClient::getResultCount(RhpPositive& uiCount)
 {
-    return readCount(uiCount);
+    APP_DEBUG(kBerthClientUnit, kBegin);
+    if (readCount(uiCount))
+        return true;
+    APP_DEBUG(kBerthClientUnit, kEnd);
+    return false;
 }
 
 bool BerthClient::readCount(RhpPositive& uiCount)
@@ -229,9 +249,11 @@ bool BerthClient::readCount(RhpPositive& uiCount)
 
 Enum_DeviceRwResult BerthClient::enterMaintenanceMode()
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
     if (!withConnection([&](BerthConnection& connection) { status = connection.enterMaintenanceMode(); }))
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
+    APP_DEBUG(kBerthClientUnit, kEnd);
     return status;
 }
 
@@ -280,6 +302,7 @@ bool BerthClient::readAndEmit(int offset, bool bLast)
 
 bool BerthClient::readResult(const int& offset)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     // A stop asked for during an earlier read must not end this one.
     m_bStop = false;
     if (!enterMaintenance())
@@ -291,11 +314,13 @@ bool BerthClient::readResult(const int& offset)
     const bool read = offset >= 0 && offset <= kLastIndex && static_cast<qint64>(offset) < static_cast<qint64>(count)
                       && readAndEmit(offset, true);
     leaveMaintenance();
+    APP_DEBUG(kBerthClientUnit, kEnd);
     return read;
 }
 
 bool BerthClient::readResultPackage(const int& first, const int& last)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     m_bStop = false;
     // The 16-bit index cannot address such a range: refused before the tool is touched.
     if (first < 0 || last > kLastIndex) {
@@ -312,11 +337,13 @@ bool BerthClient::readResultPackage(const int& first, const int& last)
     for (int offset = first; read && offset <= last && !m_bStop; ++offset)
         read = readAndEmit(offset, offset == last);
     leaveMaintenance();
+    APP_DEBUG(kBerthClientUnit, kEnd);
     return read;
 }
 
 bool BerthClient::readAllResult(const int& n)
 {
+    APP_DEBUG(kBerthClientUnit, kBegin);
     m_bStop = false;
     if (!enterMaintenance())
         return false;
@@ -331,5 +358,6 @@ bool BerthClient::readAllResult(const int& n)
          ++offset)
         read = readAndEmit(static_cast<int>(offset), offset == newest);
     leaveMaintenance();
+    APP_DEBUG(kBerthClientUnit, kEnd);
     return read;
 }

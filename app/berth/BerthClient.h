@@ -58,7 +58,8 @@ public slots:
     void onStopReading();
 
 signals:
-    void sg_error(Enum_BerthClientErrorType eType, Enum_DeviceRwResult p_result);
+    // Without a device status (no discovery, no connection) the second argument is -1.
+    void sg_error(Enum_BerthClientErrorType eType, Enum_DeviceRwResult p_result = DEVICE_RW_NO_CONNECTION);
     void sg_connected();
     void sg_disconnected();
     void sg_resultRead(Result& p_resultTightening, bool p_bLast);

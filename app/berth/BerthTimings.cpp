@@ -9,6 +9,10 @@ std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDe
 std::atomic<int> BerthTimings::s_exitBootModeMainBoardDelayMs{defaultExitBootModeMainBoardDelayMs};
 std::atomic<int> BerthTimings::s_connectionCheckFirstMs{defaultConnectionCheckFirstMs};
 std::atomic<int> BerthTimings::s_connectionCheckRepeatMs{defaultConnectionCheckRepeatMs};
+std::atomic<int> BerthTimings::s_startPassDelayMs{defaultStartPassDelayMs};
+std::atomic<int> BerthTimings::s_startPassSettleMs{defaultStartPassSettleMs};
+std::atomic<int> BerthTimings::s_berthConnectWaitMs{defaultBerthConnectWaitMs};
+std::atomic<int> BerthTimings::s_berthRestartDelayMs{defaultBerthRestartDelayMs};
 
 void BerthTimings::reset()
 {
@@ -21,6 +25,10 @@ void BerthTimings::reset()
     s_exitBootModeMainBoardDelayMs = defaultExitBootModeMainBoardDelayMs;
     s_connectionCheckFirstMs = defaultConnectionCheckFirstMs;
     s_connectionCheckRepeatMs = defaultConnectionCheckRepeatMs;
+    s_startPassDelayMs = defaultStartPassDelayMs;
+    s_startPassSettleMs = defaultStartPassSettleMs;
+    s_berthConnectWaitMs = defaultBerthConnectWaitMs;
+    s_berthRestartDelayMs = defaultBerthRestartDelayMs;
 }
 
 void BerthTimings::setAll(int ms)
@@ -34,6 +42,10 @@ void BerthTimings::setAll(int ms)
     s_exitBootModeMainBoardDelayMs = ms;
     s_connectionCheckFirstMs = ms;
     s_connectionCheckRepeatMs = ms;
+    s_startPassDelayMs = ms;
+    s_startPassSettleMs = ms;
+    s_berthConnectWaitMs = ms;
+    s_berthRestartDelayMs = ms;
 }
 
 BerthTimings::ScopedFast::ScopedFast(int ms)

@@ -56,6 +56,25 @@ public:
     static int connectionCheckRepeatMs() { return s_connectionCheckRepeatMs.load(); }
     static void setConnectionCheckRepeatMs(int ms) { s_connectionCheckRepeatMs = ms; }
 
+    // ---- discovery
+    // A scan starts the connections of its stations this long after it ends.
+    static constexpr int defaultStartPassDelayMs = 100;
+    // The start pass goes on to the next station this long after it started a station's connection.
+    static constexpr int defaultStartPassSettleMs = 3000;
+    // connectBerth waits this long for the port's tool.
+    static constexpr int defaultBerthConnectWaitMs = 3000;
+    // A restart of a station without a linked tool registers its link again after this delay.
+    static constexpr int defaultBerthRestartDelayMs = 5000;
+
+    static int startPassDelayMs() { return s_startPassDelayMs.load(); }
+    static void setStartPassDelayMs(int ms) { s_startPassDelayMs = ms; }
+    static int startPassSettleMs() { return s_startPassSettleMs.load(); }
+    static void setStartPassSettleMs(int ms) { s_startPassSettleMs = ms; }
+    static int berthConnectWaitMs() { return s_berthConnectWaitMs.load(); }
+    static void setBerthConnectWaitMs(int ms) { s_berthConnectWaitMs = ms; }
+    static int berthRestartDelayMs() { return s_berthRestartDelayMs.load(); }
+    static void setBerthRestartDelayMs(int ms) { s_berthRestartDelayMs = ms; }
+
     // Every value back to its default.
     static void reset();
     // Every value set to ms.
@@ -80,4 +99,8 @@ private:
     static std::atomic<int> s_exitBootModeMainBoardDelayMs;
     static std::atomic<int> s_connectionCheckFirstMs;
     static std::atomic<int> s_connectionCheckRepeatMs;
+    static std::atomic<int> s_startPassDelayMs;
+    static std::atomic<int> s_startPassSettleMs;
+    static std::atomic<int> s_berthConnectWaitMs;
+    static std::atomic<int> s_berthRestartDelayMs;
 };

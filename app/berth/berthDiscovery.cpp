@@ -1,7 +1,9 @@
 #include "berth/berthDiscovery.h"
 
+#include "berth/BerthTimings.h"
 #include "berth/CBerthConnection.h"
 #include "berth/SerialPort.h"
+#include "utils/Utils.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -11,68 +13,44 @@
 namespace {
 const char* const kBerthDiscoveryUnit = "berthDiscovery";
 const Enum_DeviceType kBerthDeviceType = static_cast<Enum_DeviceType>(0x8001);
-const int kToolLinkPollMs = 50;
-const Enum_DeviceParameterId kItemSerialNumber = static_cast<Enum_DeviceParameterId>(7);
-const Enum_DeviceParameterId kItemToolName = static_cast<Enum_DeviceParameterId>(8);
-const Enum_DeviceParameterId kItemSoftwareVersion = static_cast<Enum_DeviceParameterId>(38);
-const Enum_DeviceParameterId kItemToolFamily = static_cast<Enum_DeviceParameterId>(80);
+const int kItemSerialNumber = 7;
+const int kItemToolName = 8;
+const int kItemSoftwareVersion = 38;
+const int kItemToolFamily = 80;
+// The oldest tool software that the transfer reads.
+const QLatin1String kReferenceToolVersion("4.4.0");
 }
 
-berthDiscovery::berthDiscovery(QObject* parent) : QObject(parent), m_enumeration(&SerialPortInfo::availablePorts) {}
+berthDiscovery::berthDiscovery(QObject* parent)
+    : QObject(parent), m_enumeration(&SerialPortInfo::availablePorts), m_pStartPassTimer(new QTimer(this))
+{
+    m_pStartPassTimer->setSingleShot(true);
+    connect(m_pStartPassTimer, &QTimer::timeout, this, &berthDiscovery::startNextBerthConnection);
+}
 
 berthDiscovery::~berthDiscovery()
 {
-    for (const QString& port : m_connections.keys())
-        dropConnection(port);
+    cleanBerthConnections();
 }
 
 bool berthDiscovery::isToolVersionAccepted(const QString& sVersion)
 {
     QString text = sVersion;
-    const int rc = text.indexOf(QLatin1String("-rc"), 0, Qt::CaseInsensitive);
-    if (rc >= 0)
+    const int rc = text.indexOf(QLatin1String("-rc"), 1, Qt::CaseInsensitive);
+    if (rc > 0)
         text.truncate(rc);
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    const int reference[3] = {4, 4, 0};
-    if (parts.size() != 3)
-        return false;
-    for (int i = 0; i < 3; ++i) {
-        const int part = parts.at(i).toInt();
-        if (part != reference[i])
-            return part > reference[i];
-    }
-    return true;
+    return Utils::versionCompare(kReferenceToolVersion, text) >= 0;
 }
 
 int berthDiscovery::toolFamilyOf(const QString& sFamily)
 {
     if (sFamily == QLatin1String("tool_family_battery_tamsel"))
         return 5;
+    if (sFamily == QLatin1String("tool_family_kelvo3_battery"))
+        return 4;
     if (sFamily == QLatin1String("tool_family_battery_tamsel_advanced"))
         return 6;
     return 4;
-}
-
-CBerthConnection* berthDiscovery::startedConnection(const QString& port)
-{
-    if (CBerthConnection* pKnown = m_connections.value(port))
-        return pKnown;
-    auto* pPort = new SerialPort(port);
-    auto* pConnection = new CBerthConnection(this, port, false, pPort, kBerthDeviceType);
-    pPort->moveToThread(pConnection);
-    m_connections.insert(port, pConnection);
-    pConnection->startConnection();
-    return pConnection;
-}
-
-void berthDiscovery::dropConnection(const QString& port)
-{
-    CBerthConnection* pConnection = m_connections.take(port);
-    if (!pConnection)
-        return;
-    if (pConnection->isRunning())
-        pConnection->stopConnection();
-    delete pConnection;
 }
 
 QStringList berthDiscovery::serialPorts() const
@@ -88,107 +66,349 @@ QStringList berthDiscovery::serialPorts() const
     return ports;
 }
 
-bool berthDiscovery::getBerthInfo(const QString& port, berthInfo& info) const
+QString berthDiscovery::readToolParameter(const QString& portName, int iParameter) const
 {
-    const auto it = m_berths.constFind(port);
-    if (it == m_berths.constEnd())
+    CBerthConnection* pConnection = m_mapBerthConnection.value(portName);
+    if (!pConnection)
+        return QString();
+    return pConnection->ReadToolParameter(static_cast<Enum_DeviceParameterId>(iParameter));
+}
+
+void berthDiscovery::scanComPort()
+{
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    for (const QString& port : m_mapBerthInfo.keys()) {
+        if (!m_mapBerthInfo.contains(port)) {
+            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("PortName not found"));
+            continue;
+        }
+        const berthInfo known = m_mapBerthInfo.value(port);
+        if (known.m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT) {
+            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Invalid tool status - connection removed"));
+            removeBerthConnection(port);
+            continue;
+        }
+        const QString serial = readToolParameter(port, kItemSerialNumber);
+        if (serial.isEmpty() || serial != known.m_sToolSerialNumber) {
+            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Invalid tool serial number - connection removed"));
+            removeBerthConnection(port);
+        }
+    }
+
+    const QStringList found = serialPorts();
+    for (const QString& port : found) {
+        doConnectBerth(port);
+        const berthInfo entry = m_mapBerthInfo.value(port);
+        emit sg_addBerth(entry);
+    }
+    for (const QString& port : m_mapBerthConnection.keys()) {
+        if (!found.contains(port))
+            removeBerthConnection(port);
+    }
+
+    emit sg_scanTerminated();
+    QTimer::singleShot(BerthTimings::startPassDelayMs(), this, &berthDiscovery::onStartBerthConnections);
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
+}
+
+void berthDiscovery::doConnectBerth(const QString& portName)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, portName);
+    if (m_mapBerthInfo.contains(portName)) {
+        if (m_mapBerthInfo.value(portName).m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT)
+            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Already connected on port ") + portName);
+        else
+            restartBerthConnection(portName);
+        return;
+    }
+    berthInfo entry;
+    entry.m_sPortName = portName;
+    m_mapBerthInfo.insert(portName, entry);
+    createBerthConnection(portName);
+}
+
+void berthDiscovery::createBerthConnection(const QString& portName)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, portName);
+    auto* pPort = new SerialPort(portName, SerialPort::EventDriven);
+    auto* pConnection = new CBerthConnection(this, portName, false, pPort, kBerthDeviceType);
+    // The port is used on the connection's thread from its start on.
+    pPort->moveToThread(pConnection);
+    connect(pConnection, &CBerthConnection::sig_berthSerialComStatusReported, this,
+            &berthDiscovery::onBerthStatusChanged);
+    connect(pConnection, &CBerthConnection::sig_newToolParameters, this, &berthDiscovery::onNewToolParameters);
+    m_mapBerthConnection.insert(portName, pConnection);
+}
+
+void berthDiscovery::onStartBerthConnections()
+{
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    // A pass still running gives way to this one.
+    m_pStartPassTimer->stop();
+    m_portsToStart = m_mapBerthConnection.keys();
+    startNextBerthConnection();
+}
+
+void berthDiscovery::startNextBerthConnection()
+{
+    while (!m_portsToStart.isEmpty()) {
+        const QString port = m_portsToStart.takeFirst();
+        if (!m_mapBerthConnection.contains(port))
+            continue;
+        if (!m_mapBerthInfo.contains(port)) {
+            berthInfo entry;
+            entry.m_sPortName = port;
+            m_mapBerthInfo.insert(port, entry);
+        }
+        if (m_mapBerthInfo.value(port).m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT)
+            continue;
+        CBerthConnection* pConnection = m_mapBerthConnection.value(port);
+        if (!pConnection) {
+            APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("BerthConnection is null."));
+            continue;
+        }
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Start Berth connection on port : ") + port);
+        pConnection->start(QThread::InheritPriority);
+        // The next station once this one had its settle time; the GUI thread goes on meanwhile.
+        m_pStartPassTimer->start(BerthTimings::startPassSettleMs());
+        return;
+    }
+    emit sg_startBerthConnectionTerminated();
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
+}
+
+bool berthDiscovery::connectBerth(const QString& portName)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    CBerthConnection* pConnection = m_mapBerthConnection.value(portName);
+    if (!m_mapBerthInfo.contains(portName) || !pConnection) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("BerthInfo or BerthConnection is null."));
+        return false;
+    }
+    QEventLoop loop;
+    QTimer timeOut;
+    timeOut.setSingleShot(true);
+    connect(&timeOut, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // The connection never tells it, so the wait lasts its full time; the state reports arrive meanwhile.
+    connect(pConnection, &CBerthConnection::sig_berthConnected, &loop, &QEventLoop::quit);
+    doConnectBerth(portName);
+    timeOut.start(BerthTimings::berthConnectWaitMs());
+    loop.exec();
+    if (m_mapBerthInfo.value(portName).m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT) {
+        const berthInfo entry = m_mapBerthInfo.value(portName);
+        emit sg_berthStatusChanged(entry);
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
+        return true;
+    }
+    APP_WARNING(kBerthDiscoveryUnit, QStringLiteral("BerthConnection found, but not connected."));
+    return false;
+}
+
+QString berthDiscovery::scanComPortSerialNumber(const QString& serial)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    for (const QString& port : m_mapBerthInfo.keys()) {
+        if (!m_mapBerthInfo.contains(port)) {
+            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("PortName not found"));
+            continue;
+        }
+        const berthInfo known = m_mapBerthInfo.value(port);
+        if (known.m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT || known.m_sToolSerialNumber != serial)
+            continue;
+        const QString read = readToolParameter(port, kItemSerialNumber);
+        if (!read.isEmpty() && read == known.m_sToolSerialNumber) {
+            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
+            return port;
+        }
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Invalid tool serial number"));
+    }
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
+    return QString();
+}
+
+bool berthDiscovery::getBerthInfo(berthInfo& info, const QString& portName) const
+{
+    const auto it = m_mapBerthInfo.constFind(portName);
+    if (it == m_mapBerthInfo.constEnd())
         return false;
     info = it.value();
     return true;
 }
 
-QString berthDiscovery::findPortOfSerial(const QString& serial) const
+CBerthConnection* berthDiscovery::getBerthConnection(const QString& portName) const
 {
-    for (const berthInfo& info : m_berths)
-        if (!serial.isEmpty() && info.m_sToolSerialNumber == serial)
-            return info.m_sPortName;
-    return QString();
+    return m_mapBerthConnection.value(portName);
 }
 
-bool berthDiscovery::connectBerth(const QString& port)
+BerthConnection* berthDiscovery::getConnection(const QString& portName)
 {
-    berthInfo info;
-    info.m_sPortName = port;
-    if (!probePort(port, info)) {
-        APP_WARNING(kBerthDiscoveryUnit, QStringLiteral("BerthConnection found, but not connected. ") + port);
-        // A port that no scan announced keeps no connection.
-        if (!m_berths.contains(port))
-            dropConnection(port);
-        return false;
+    return getBerthConnection(portName);
+}
+
+bool berthDiscovery::isConnectionInProgress() const
+{
+    for (const CBerthConnection* pConnection : m_mapBerthConnection)
+        if (pConnection && pConnection->isConnectionInProgress())
+            return true;
+    return false;
+}
+
+void berthDiscovery::onBerthStatusChanged(int iStatus, QString sPortName)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    if (!m_mapBerthInfo.contains(sPortName)) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("Port not found in berth list.") + sPortName);
+        return;
     }
-    info.m_sPortName = port;
-    setBerth(info);
-    return true;
-}
-
-BerthConnection* berthDiscovery::getConnection(const QString& port)
-{
-    return m_connections.value(port);
-}
-
-bool berthDiscovery::probePort(const QString& port, berthInfo& info)
-{
-    CBerthConnection* pConnection = startedConnection(port);
-    // The tool links on the connection's thread; the GUI thread keeps its events going meanwhile.
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&]() {
-        if (pConnection->IsConnected() && !pConnection->isConnectionInProgress())
-            loop.quit();
-    });
-    QTimer::singleShot(m_iConnectWaitMs, &loop, &QEventLoop::quit);
-    poll.start(kToolLinkPollMs);
-    loop.exec();
-    poll.stop();
-    if (!pConnection->IsConnected())
-        return false;
-    info.m_sToolName = pConnection->ReadToolParameter(kItemToolName);
-    info.m_sToolSerialNumber = pConnection->ReadToolParameter(kItemSerialNumber);
-    info.m_iToolFamily = toolFamilyOf(pConnection->ReadToolParameter(kItemToolFamily));
-    info.m_sToolVersion = pConnection->ReadToolParameter(kItemSoftwareVersion);
-    info.m_bToolVersionOk = isToolVersionAccepted(info.m_sToolVersion);
-    RhpBoolean bWireless = false;
-    pConnection->sendGetWirelessMode(bWireless);
-    info.m_bWirelessMode = bWireless;
-    info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
-    return !info.m_sToolSerialNumber.isEmpty();
-}
-
-void berthDiscovery::scanComPort()
-{
-    const QStringList ports = serialPorts();
-    for (const QString& known : m_berths.keys())
-        if (!ports.contains(known))
-            removeBerth(known);
-    for (const QString& port : ports) {
-        berthInfo info;
-        info.m_sPortName = port;
-        if (probePort(port, info)) {
-            info.m_sPortName = port;
-            setBerth(info);
-        } else {
-            removeBerth(port);
-            dropConnection(port);
+    m_mapBerthInfo[sPortName].m_iDeviceState = iStatus;
+    switch (iStatus) {
+    case Enum_DEVICE_STATE_TOOL_CONNECT:
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Enum_DEVICE_STATE_TOOL_CONNECT"));
+        if (!m_mapBerthConnection.contains(sPortName)) {
+            APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("CBerthConnection does not exists for ") + sPortName);
+        } else if (CBerthConnection* pConnection = m_mapBerthConnection.value(sPortName)) {
+            // The reads block this thread until the tool answers; the entry is looked up again afterwards.
+            const QString sName = readToolParameter(sPortName, kItemToolName);
+            const QString sSerial = readToolParameter(sPortName, kItemSerialNumber);
+            const int iFamily = toolFamilyOf(readToolParameter(sPortName, kItemToolFamily));
+            const QString sVersion = readToolParameter(sPortName, kItemSoftwareVersion);
+            RhpBoolean bWireless = false;
+            pConnection->sendGetWirelessMode(bWireless);
+            if (!m_mapBerthInfo.contains(sPortName))
+                return;
+            berthInfo& entry = m_mapBerthInfo[sPortName];
+            entry.m_sToolName = sName;
+            entry.m_sToolSerialNumber = sSerial;
+            entry.m_iToolFamily = iFamily;
+            entry.m_sToolVersion = sVersion;
+            entry.m_bToolVersionOk = checkTamselVersion_2(sPortName);
+            entry.m_bWirelessMode = bWireless;
         }
+        break;
+    case Enum_DEVICE_STATE_SCANNER_CONNECT:
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Enum_DEVICE_STATE_SCANNER_CONNECT"));
+        break;
+    case Enum_DEVICE_STATE_TOOL_DISCONNECT:
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Enum_DEVICE_STATE_TOOL_DISCONNECT"));
+        break;
+    case Enum_DEVICE_STATE_CABLE_DISCONNECT:
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Enum_DEVICE_STATE_CABLE_DISCONNECT"));
+        break;
+    case Enum_DEVICE_STATE_SCANNER_DISCONNECT:
+        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Enum_DEVICE_STATE_SCANNER_DISCONNECT"));
+        break;
+    default:
+        break;
     }
-    emit sg_scanTerminated();
+    const berthInfo entry = m_mapBerthInfo.value(sPortName);
+    emit sg_berthStatusChanged(entry);
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
 }
 
-void berthDiscovery::setBerth(const berthInfo& info)
+void berthDiscovery::onNewToolParameters()
 {
-    const bool known = m_berths.contains(info.m_sPortName);
-    m_berths.insert(info.m_sPortName, info);
-    if (known)
-        emit sg_berthStatusChanged(info);
-    else
-        emit sg_addBerth(info);
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    // Only a connection of this discovery is looked into: a queued report may outlive its sender.
+    QObject* pSender = sender();
+    CBerthConnection* pConnection = nullptr;
+    for (CBerthConnection* pKnown : m_mapBerthConnection)
+        if (pKnown && pKnown == pSender)
+            pConnection = pKnown;
+    if (!pConnection) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("Berth connection is null."));
+        return;
+    }
+    const QString port = pConnection->portName();
+    if (!m_mapBerthInfo.contains(port)) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("Port not found in berth list.") + port);
+        return;
+    }
+    const bool bVersionOk = checkTamselVersion(port);
+    if (m_mapBerthInfo.contains(port) && bVersionOk != m_mapBerthInfo.value(port).m_bToolVersionOk) {
+        m_mapBerthInfo[port].m_bToolVersionOk = bVersionOk;
+        const berthInfo entry = m_mapBerthInfo.value(port);
+        emit sg_berthStatusChanged(entry);
+    }
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
 }
 
-void berthDiscovery::removeBerth(const QString& port)
+bool berthDiscovery::checkTamselVersion(const QString& portName)
 {
-    dropConnection(port);
-    if (m_berths.remove(port) > 0) {
-        APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Removed docking station on port : ") + port);
-        emit sg_deleteBerth(port);
+    CBerthConnection* pConnection = m_mapBerthConnection.value(portName);
+    if (!pConnection) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("Berth connection is null."));
+        return false;
     }
+    if (!pConnection->GetToolParameters()) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("tool parameters is null."));
+        return false;
+    }
+    const QString sVersion = pConnection->GetApplicationVersion();
+    const int iComparison = Utils::versionCompare(kReferenceToolVersion, sVersion);
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("compareVersion : ") + QString::number(iComparison)
+                                       + QStringLiteral(" version : ") + sVersion);
+    return iComparison >= 0;
+}
+
+bool berthDiscovery::checkTamselVersion_2(const QString& portName)
+{
+    if (!m_mapBerthInfo.contains(portName)) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("Port not found in berth list.") + portName);
+        return false;
+    }
+    const bool bVersionOk = isToolVersionAccepted(m_mapBerthInfo.value(portName).m_sToolVersion);
+    APP_DEBUG(kBerthDiscoveryUnit, m_mapBerthInfo.value(portName).m_sToolVersion + QStringLiteral(" : ")
+                                       + CBerthConnection::trueFalse(bVersionOk));
+    return bVersionOk;
+}
+
+void berthDiscovery::removeBerthConnection(const QString& portName)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, portName);
+    if (!m_mapBerthConnection.contains(portName)) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("m_mapBerthConnection does not contains ") + portName);
+        return;
+    }
+    if (CBerthConnection* pConnection = m_mapBerthConnection.value(portName)) {
+        // The client lets go of the connection before it goes.
+        emit sg_deleteBerth(portName);
+        pConnection->DisconnectSignal();
+        pConnection->quit();
+        pConnection->wait();
+        delete pConnection;
+    } else {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("BerthConnection is null."));
+    }
+    m_mapBerthConnection.remove(portName);
+    m_mapBerthInfo.remove(portName);
+}
+
+void berthDiscovery::restartBerthConnection(const QString& portName)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, portName);
+    CBerthConnection* pConnection = m_mapBerthConnection.value(portName);
+    if (!pConnection) {
+        APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("No Berth found on port : ") + portName);
+        return;
+    }
+    pConnection->restartBerthConnection(BerthTimings::berthRestartDelayMs());
+}
+
+void berthDiscovery::cleanBerthConnections()
+{
+    for (const QString& port : m_mapBerthConnection.keys())
+        removeBerthConnection(port);
+}
+
+void berthDiscovery::onDeviceDiscovered(SerialPortInfo p_portInfo)
+{
+    APP_CRITICAL(kBerthDiscoveryUnit, p_portInfo.portName);
+}
+
+void berthDiscovery::onDeviceRemoved(SerialPortInfo p_portInfo)
+{
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
+    if (p_portInfo.isStationAdapter())
+        APP_DEBUG(kBerthDiscoveryUnit, p_portInfo.portName);
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
 }

@@ -1,11 +1,13 @@
-// berthDiscovery: finds the docking stations on the serial ports that the machine's serial-port enumeration lists
-// with the USB ids of a station's adapter (SerialPortInfo::isStationAdapter), keeps one berthInfo
-// per port and hands out the open link to a port's tool. It announces a new station with sg_addBerth, a change of
-// its state with sg_berthStatusChanged and a station that is gone with sg_deleteBerth. Talking to a station is the
-// work of the device link: probePort, connectBerth and getConnection are where it plugs in; without one no
-// station is found and no port can be connected. Each probed port gets a CBerthConnection, a child of the
-// discovery, stopped and deleted when the port is removed.
-// GUI thread (or the discovery's own thread): a client on another thread calls it in that thread.
+// berthDiscovery: finds the docking stations among the machine's serial ports (the adapters with a station's USB
+// ids, SerialPortInfo::isStationAdapter), owns one CBerthConnection per station port (a Qt child, created by a
+// scan, started by the start pass that follows it, restarted by connectBerth, stopped and deleted when the port
+// is removed) and keeps one berthInfo per port with the device state last reported for it and what was read
+// from the tool in the dock. It announces every station a scan finds with sg_addBerth, each state report of a
+// known port with sg_berthStatusChanged, a removed port with sg_deleteBerth and the end of a scan with
+// sg_scanTerminated. Stations are found by explicit scans only: the two hot-plug slots only log.
+// Both maps are keyed and walked by port name (QString order); passes work on a snapshot of the names and look
+// every entry up again, since a slot may run while connectBerth waits.
+// GUI thread: every operation and slot runs there; a client on another thread calls it in that thread.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -23,12 +25,14 @@
 
 class BerthConnection;
 class CBerthConnection;
+class QTimer;
 
 class berthDiscovery : public QObject {
     Q_OBJECT
 
 public:
     explicit berthDiscovery(QObject* parent = nullptr);
+    // Stops and deletes every connection first (each with its sg_deleteBerth).
     ~berthDiscovery() override;
 
     typedef std::function<QList<SerialPortInfo>()> PortEnumeration;
@@ -38,52 +42,76 @@ public:
     // The device paths of the stations' serial ports present now, sorted.
     QStringList serialPorts() const;
 
-    // A copy of the port's berthInfo; false when the port is unknown.
-    Q_INVOKABLE virtual bool getBerthInfo(const QString& port, berthInfo& info) const;
-    // The port where the tool with this serial number sits; empty when none.
-    Q_INVOKABLE QString findPortOfSerial(const QString& serial) const;
-    // Opens the link to the station on the port; true when its tool can be talked to.
-    Q_INVOKABLE virtual bool connectBerth(const QString& port);
-    // The open link of the port, or null.
-    virtual BerthConnection* getConnection(const QString& port);
-    // True while a station's link is still connecting; the link probes each port to its end during the scan.
-    bool isConnectionInProgress() const { return false; }
+    // Starts (or restarts) the port's connection and waits in a local event loop for the berth connect wait
+    // (BerthTimings); true, after sg_berthStatusChanged, when the port's tool is linked then. False at once for a
+    // port that no scan found.
+    Q_INVOKABLE virtual bool connectBerth(const QString& portName);
+    // The port of the linked tool with that serial number, confirmed by reading it from the tool; empty when none.
+    QString scanComPortSerialNumber(const QString& serial);
+    // A copy of the port's entry into info; false, info untouched, when the port has none.
+    virtual bool getBerthInfo(berthInfo& info, const QString& portName) const;
+    // The port's connection, null when it has none.
+    CBerthConnection* getBerthConnection(const QString& portName) const;
+    // The port's connection as the docking-station client talks to it, null when it has none.
+    virtual BerthConnection* getConnection(const QString& portName);
+    // True while at least one connection has its connection-in-progress flag set.
+    bool isConnectionInProgress() const;
 
-    // How long probePort waits for the port's tool to link (3000 ms unless a test changes it).
-    void setConnectWaitMs(int iMs) { m_iConnectWaitMs = iMs; }
-    // True when the software version text is at least 4.4.0: three dot-separated numbers, a "-rc" suffix cut.
+    // A known port: left alone when its tool is linked, else restarted. A new one: entry and connection made.
+    void doConnectBerth(const QString& portName);
+    // The port's serial-port object and connection, not started; its reports wired to this discovery.
+    void createBerthConnection(const QString& portName);
+    // sg_deleteBerth, then the connection stopped and deleted; the port leaves both maps.
+    void removeBerthConnection(const QString& portName);
+    void restartBerthConnection(const QString& portName);
+    void cleanBerthConnections();
+    // The version gate over the application version of the connection's current tool parameters.
+    bool checkTamselVersion(const QString& portName);
+    // The version gate over the software version stored for the port.
+    bool checkTamselVersion_2(const QString& portName);
+
+    // True when the software version text is at least 4.4.0: three dot-separated numbers, a "-rc" suffix of any
+    // letter case cut.
     static bool isToolVersionAccepted(const QString& sVersion);
     // The family code of device parameter 80's text: 5, 6, else 4.
     static int toolFamilyOf(const QString& sFamily);
 
 public slots:
-    // Scans the serial ports again: new ports are probed and announced, ports that are gone or whose tool state
-    // is invalid are removed.
+    // One scan: known ports revalidated by their tool's serial number, the station ports enumerated and
+    // announced, ports gone removed; the start pass follows after the start-pass delay.
     virtual void scanComPort();
+    // Starts the thread of every connection whose tool is not linked, one after the other with the start-pass
+    // settle time between them (the GUI keeps running meanwhile), then sg_startBerthConnectionTerminated.
+    void onStartBerthConnections();
+    // A device state reported by a port's connection; a linked tool's data are read on state 1.
+    void onBerthStatusChanged(int iStatus, QString sPortName);
+    // The sending connection read new tool parameters: the version gate checked again.
+    void onNewToolParameters();
+    // Hot-plug notices: logged only.
+    void onDeviceDiscovered(SerialPortInfo p_portInfo);
+    void onDeviceRemoved(SerialPortInfo p_portInfo);
 
 signals:
+    void sg_startBerthConnectionTerminated();
     void sg_addBerth(const berthInfo& berth);
-    void sg_berthStatusChanged(const berthInfo& berth);
     void sg_deleteBerth(QString sPortName);
     // A port scan ended.
     void sg_scanTerminated();
+    void sg_berthStatusChanged(const berthInfo& berth);
 
 protected:
-    // Reads the station on the port into info; false when no valid station answers there.
-    virtual bool probePort(const QString& port, berthInfo& info);
-    // Records the port's berthInfo: sg_addBerth for a new port, sg_berthStatusChanged for a known one.
-    void setBerth(const berthInfo& info);
-    void removeBerth(const QString& port);
-
+    // Port name to connection and to information; normally the same set of ports.
+    QMap<QString, CBerthConnection*> m_mapBerthConnection;
+    QMap<QString, berthInfo> m_mapBerthInfo;
 
 private:
-    // The port's connection, created and started when it has none yet.
-    CBerthConnection* startedConnection(const QString& port);
-    // Stops and deletes the port's connection, if any.
-    void dropConnection(const QString& port);
+    // Starts the next waiting connection of the start pass, or ends the pass.
+    void startNextBerthConnection();
+    // The tool's data item read through the port's connection; empty without a connection or on a failure.
+    QString readToolParameter(const QString& portName, int iParameter) const;
 
-    QMap<QString, CBerthConnection*> m_connections;
-    int m_iConnectWaitMs = 3000;
     PortEnumeration m_enumeration;
-    QMap<QString, berthInfo> m_berths;
+    // The ports the running start pass has still to go through.
+    QStringList m_portsToStart;
+    QTimer* m_pStartPassTimer;
 };

@@ -20,7 +20,7 @@ using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT;
 class berthInfo {
 public:
     // The device state before anything was reported for the port.
-    static const int DEVICE_STATE_NONE = -1;
+    static constexpr int DEVICE_STATE_NONE = -1;
 
     berthInfo() = default;
     berthInfo(const berthInfo&) = default;

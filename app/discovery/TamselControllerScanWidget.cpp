@@ -215,7 +215,7 @@ void TamselControllerScanWidget::getControllersInfo(const QString& port, Control
         return;
     }
     berthInfo info;
-    if (!m_pBerthDiscovery->getBerthInfo(port, info)) {
+    if (!m_pBerthDiscovery->getBerthInfo(info, port)) {
         APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("Can't retreive berthInfo for port : ") + port);
         return;
     }

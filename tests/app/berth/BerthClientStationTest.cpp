@@ -3,6 +3,8 @@
 // tool ends a read (a record the tool flags as corrupted is reported and skipped, every other failure, a record
 // with a wrong CRC among them, ends the read).
 #include "BerthConnectionFixture.h"
+#include "LogCapture.h"
+#include "LogLevelScope.h"
 
 #include "BTRecordBytes.h"
 #include "BTSoundRecords.h"
@@ -172,6 +174,34 @@ TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus
         EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
         EXPECT_NE(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_SUCCESS);
     }
+}
+
+TEST_F(BerthClientStationTest, AReadLogsItsBeginAndEndAndAReportOfAnotherPortEndsTheConnection)
+{
+    ClientOnStation on;
+    ASSERT_TRUE(on.start());
+    LogLevelScope level(Loggable::DEBUG1);
+    {
+        LogCapture log;
+        EXPECT_TRUE(on.client.readResult(0));
+        const std::string& text = log.text();
+        const size_t begin = text.find("|BerthClient::readResult()|BEGIN");
+        const size_t end = text.find("|BerthClient::readResult()|END");
+        ASSERT_NE(begin, std::string::npos) << text;
+        ASSERT_NE(end, std::string::npos) << text;
+        EXPECT_LT(begin, end);
+        EXPECT_LT(begin, text.find("|BerthClient::readAndEmit()|Result id : "));
+    }
+    berthInfo other;
+    other.m_sPortName = QStringLiteral("/dev/ttyUSB7");
+    other.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
+    LogCapture log;
+    on.client.onBerthStatusChanged(other);
+    EXPECT_TRUE(log.contains("|BerthClient::onBerthStatusChanged()|BEGIN")) << log.text();
+    EXPECT_TRUE(log.contains("|BerthClient::onBerthStatusChanged()| COMPort name mismatching. ")) << log.text();
+    EXPECT_FALSE(log.contains("|BerthClient::onBerthStatusChanged()|END")) << log.text();
+    RhpPositive uiLevel = 0;
+    EXPECT_EQ(on.client.getBatteryLevel(uiLevel), DEVICE_RW_NO_CONNECTION);
 }
 
 // A result record of the tool's own making; a tightening without steps is one the tool flags as corrupted.

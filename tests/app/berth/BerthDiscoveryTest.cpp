@@ -1,3 +1,6 @@
+// The docking-station discovery: which serial ports it takes for stations, the version gate and family tables,
+// how state reports and new tool parameters change a port's entry, and, over the simulated station, the start
+// pass that links a tool and the scans that rebuild a station whose tool changed and drop one that is gone.
 #include "BerthConnectionFixture.h"
 
 #include "berth/CBerthConnection.h"
@@ -7,6 +10,7 @@
 #include <QDir>
 #include <QList>
 #include <QSignalSpy>
+#include <QTest>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -40,7 +44,20 @@ TEST(BerthDiscoveryTest, OnlyPortsWithTheStationAdapterIdsAreScanned)
     berthDiscovery discovery;
     discovery.setPortEnumeration([&] { return present; });
     // Device paths, kept as they are, sorted.
-    EXPECT_EQ(discovery.serialPorts(), (QStringList{QStringLiteral("/dev/serial/by-id/station"), QStringLiteral("/dev/ttyUSB3")}));
+    const QStringList stations = {QStringLiteral("/dev/serial/by-id/station"), QStringLiteral("/dev/ttyUSB3")};
+    EXPECT_EQ(discovery.serialPorts(), stations);
+    // Only those are announced and get a connection, once each.
+    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
+    discovery.scanComPort();
+    QStringList announced;
+    for (const QList<QVariant>& arguments : added)
+        announced << arguments.at(0).value<berthInfo>().m_sPortName;
+    EXPECT_EQ(announced, stations);
+    for (const char* other : {"/dev/ttyUSB0", "/dev/ttyACM0", "/dev/ttyS0"}) {
+        berthInfo info;
+        EXPECT_EQ(discovery.getBerthConnection(QLatin1String(other)), nullptr) << other;
+        EXPECT_FALSE(discovery.getBerthInfo(info, QLatin1String(other))) << other;
+    }
 }
 
 TEST(BerthDiscoveryTest, ExtraPortsAreNamedByTheVariableAndPassTheFilter)
@@ -75,10 +92,98 @@ TEST(BerthDiscoveryTest, ToolFamilyAndVersionGate)
         EXPECT_FALSE(berthDiscovery::isToolVersionAccepted(QLatin1String(fails))) << fails;
 }
 
-// The scan over a simulated station on a pty pair, listed with the station adapter's ids.
+// A discovery whose maps the test fills: a port can have an entry without a connection.
+class OpenDiscovery : public berthDiscovery {
+public:
+    using berthDiscovery::m_mapBerthConnection;
+    using berthDiscovery::m_mapBerthInfo;
+};
+
+berthInfo linkedTool(const QString& port)
+{
+    berthInfo info;
+    info.m_sPortName = port;
+    info.m_sToolName = QStringLiteral("Tool");
+    info.m_sToolSerialNumber = QStringLiteral("S1");
+    info.m_iToolFamily = 6;
+    info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
+    info.m_sToolVersion = QStringLiteral("4.5.0");
+    info.m_bWirelessMode = true;
+    return info;
+}
+
+// Every field of a berthInfo, in its order.
+QStringList fields(const berthInfo& info)
+{
+    return {info.m_sToolName,   info.m_sToolSerialNumber, QString::number(info.m_iToolFamily),
+            QString::number(info.m_iDeviceState), info.m_sPortName, info.m_sToolVersion,
+            QString::number(info.m_bToolVersionOk), QString::number(info.m_bWirelessMode)};
+}
+
+TEST(BerthDiscoveryTest, StateReportsOfKnownPortsAreStoredAndPassedOnWithTheToolDataKept)
+{
+    const QString port = QStringLiteral("/dev/ttyUSB0");
+    OpenDiscovery discovery;
+    discovery.m_mapBerthInfo.insert(port, linkedTool(port));
+    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
+
+    // A port without entry: nothing stored, nothing passed on.
+    discovery.onBerthStatusChanged(Enum_DEVICE_STATE_TOOL_CONNECT, QStringLiteral("/dev/ttyUSB9"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(discovery.m_mapBerthInfo.size(), 1);
+
+    // Any other state, and state 1 without a connection to read from, leave the tool's data as they were.
+    for (const int state : {5, 6, 3, 7, 0, 42, 1}) {
+        SCOPED_TRACE(state);
+        changed.clear();
+        discovery.onBerthStatusChanged(state, port);
+        ASSERT_EQ(changed.count(), 1);
+        berthInfo expected = linkedTool(port);
+        expected.m_iDeviceState = state;
+        EXPECT_EQ(fields(changed.first().at(0).value<berthInfo>()), fields(expected));
+        EXPECT_EQ(fields(discovery.m_mapBerthInfo.value(port)), fields(expected));
+    }
+
+    // The operations on a port without connection change nothing.
+    discovery.restartBerthConnection(port);
+    discovery.removeBerthConnection(port);
+    EXPECT_TRUE(discovery.m_mapBerthInfo.contains(port));
+    EXPECT_FALSE(discovery.checkTamselVersion(port));
+    EXPECT_TRUE(discovery.checkTamselVersion_2(port));
+    EXPECT_FALSE(discovery.checkTamselVersion_2(QStringLiteral("/dev/ttyUSB9")));
+    // Its stored serial number is not confirmed by a tool, so no port is found for it.
+    EXPECT_TRUE(discovery.scanComPortSerialNumber(QStringLiteral("S1")).isEmpty());
+}
+
+TEST(BerthDiscoveryTest, NewToolParametersChangeTheVersionGateOnceAndOnlyFromAConnection)
+{
+    const QString port = QStringLiteral("/dev/ttyUSB0");
+    SerialPortInfo station = BerthDiscoveryTest::port("/dev/ttyUSB0", true, 0x0403, 0x6001);
+    OpenDiscovery discovery;
+    discovery.setPortEnumeration([&] { return QList<SerialPortInfo>{station}; });
+    discovery.scanComPort();
+    CBerthConnection* connection = discovery.getBerthConnection(port);
+    ASSERT_NE(connection, nullptr);
+    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
+
+    // Not from a connection: nothing.
+    discovery.onNewToolParameters();
+    EXPECT_EQ(changed.count(), 0);
+    // The connection has no tool parameters, so the gate closes: told once, not again for the same result.
+    emit connection->sig_newToolParameters();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_FALSE(changed.first().at(0).value<berthInfo>().m_bToolVersionOk);
+    emit connection->sig_newToolParameters();
+    EXPECT_EQ(changed.count(), 1);
+    berthInfo info;
+    ASSERT_TRUE(discovery.getBerthInfo(info, port));
+    EXPECT_FALSE(info.m_bToolVersionOk);
+}
+
+// The discovery over a simulated station on a pty pair, listed with the station adapter's ids.
 class BerthDiscoveryStationTest : public berthtest::BatteryToolStationTestBase {};
 
-TEST_F(BerthDiscoveryStationTest, TheScanFindsTheStationAndItsToolThenDropsItWhenGone)
+TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheStationWhenItsToolChanges)
 {
     const QString sTables = QDir::cleanPath(QString::fromStdString(berthtest::batteryToolTables()));
     berthtest::LauncherKeyStoreScope keyStore;
@@ -95,30 +200,62 @@ TEST_F(BerthDiscoveryStationTest, TheScanFindsTheStationAndItsToolThenDropsItWhe
     SerialPortInfo stationPort = port("", true, SerialPortInfo::kStationVendorId, SerialPortInfo::kStationProductId);
     stationPort.systemLocation = pty.stationPath();
     present << stationPort;
+    const QString sPort = pty.stationPath();
     berthDiscovery discovery;
-    discovery.setConnectWaitMs(berthtest::kBatteryToolWaitMs);
     discovery.setPortEnumeration([&] { return present; });
     QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
     QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
+    QSignalSpy started(&discovery, &berthDiscovery::sg_startBerthConnectionTerminated);
+    const auto linkedSerial = [&]() {
+        berthInfo info;
+        const bool linked = QTest::qWaitFor(
+            [&]() { return discovery.getBerthInfo(info, sPort) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT; },
+            berthtest::kBatteryToolWaitMs);
+        return linked ? info.m_sToolSerialNumber : QString();
+    };
 
+    // The scan announces the station before anything is reported; the start pass links its tool.
     discovery.scanComPort();
     ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.first().at(0).value<berthInfo>().m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
+    ASSERT_EQ(linkedSerial(), QStringLiteral("A0062"));
+    EXPECT_TRUE(started.count() == 1 || started.wait(berthtest::kBatteryToolWaitMs));
     berthInfo info;
-    ASSERT_TRUE(discovery.getBerthInfo(pty.stationPath(), info));
-    EXPECT_EQ(info.m_sPortName, pty.stationPath());
-    EXPECT_EQ(info.m_sToolSerialNumber, QStringLiteral("A0062"));
-    EXPECT_EQ(info.m_iDeviceState, Enum_DEVICE_STATE_TOOL_CONNECT);
+    ASSERT_TRUE(discovery.getBerthInfo(info, sPort));
     EXPECT_FALSE(info.m_sToolVersion.isEmpty());
-    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("A0062")), pty.stationPath());
-    ASSERT_NE(discovery.getConnection(pty.stationPath()), nullptr);
-    EXPECT_EQ(discovery.getConnection(QStringLiteral("/dev/ttyS0")), nullptr);
+    EXPECT_EQ(info.m_bToolVersionOk, berthDiscovery::isToolVersionAccepted(info.m_sToolVersion));
+    EXPECT_TRUE(info.m_iToolFamily >= 4 && info.m_iToolFamily <= 6);
+    EXPECT_EQ(changed.last().at(0).value<berthInfo>().m_iDeviceState, Enum_DEVICE_STATE_TOOL_CONNECT);
+    EXPECT_EQ(discovery.scanComPortSerialNumber(QStringLiteral("A0062")), sPort);
+    EXPECT_TRUE(discovery.scanComPortSerialNumber(QStringLiteral("B0063")).isEmpty());
+
+    // A linked port is left alone and announced again.
+    changed.clear();
+    BerthTimings::setBerthConnectWaitMs(200);
+    CBerthConnection* linked = discovery.getBerthConnection(sPort);
+    EXPECT_TRUE(discovery.connectBerth(sPort));
+    EXPECT_EQ(discovery.getBerthConnection(sPort), linked);
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_EQ(changed.last().at(0).value<berthInfo>().m_sToolSerialNumber, QStringLiteral("A0062"));
+
+    // Another tool in the dock: the next scan removes the station and builds it again, and the new tool's data
+    // arrive with its next link.
+    tool.setSerialNumber("B0063");
+    added.clear();
+    discovery.scanComPort();
+    EXPECT_EQ(deleted.count(), 1);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.first().at(0).value<berthInfo>().m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
+    EXPECT_NE(discovery.getBerthConnection(sPort), linked);
+    EXPECT_EQ(linkedSerial(), QStringLiteral("B0063"));
 
     // The adapter is unplugged: the next scan removes the station and its connection.
     present.removeLast();
     discovery.scanComPort();
-    EXPECT_EQ(deleted.count(), 1);
-    EXPECT_EQ(discovery.getConnection(pty.stationPath()), nullptr);
-    EXPECT_TRUE(discovery.findPortOfSerial(QStringLiteral("A0062")).isEmpty());
+    EXPECT_EQ(deleted.count(), 2);
+    EXPECT_EQ(discovery.getBerthConnection(sPort), nullptr);
+    EXPECT_FALSE(discovery.getBerthInfo(info, sPort));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ const char* const kShots[] = {"conf-typed-address-refused.png", "conf-docking-st
 // Two docking stations ready on their ports.
 class TwoStations : public berthDiscovery {
 public:
-    bool getBerthInfo(const QString&, berthInfo&) const override { return false; }
+    bool getBerthInfo(berthInfo&, const QString&) const override { return false; }
     void scanComPort() override
     {
         for (const char* port : {"/dev/ttyUSB0", "/dev/ttyACM1"}) {

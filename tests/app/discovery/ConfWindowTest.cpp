@@ -52,7 +52,7 @@ berthInfo station(const QString& port, const QString& serial, int family, int st
 // A discovery that knows the stations a test gives it and announces them at each scan.
 class ListedDiscovery : public berthDiscovery {
 public:
-    bool getBerthInfo(const QString& port, berthInfo& info) const override
+    bool getBerthInfo(berthInfo& info, const QString& port) const override
     {
         if (!stations.contains(port))
             return false;

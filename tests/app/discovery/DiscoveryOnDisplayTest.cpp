@@ -35,7 +35,7 @@ const char* const kScanShot = "discovery-scan-page.png";
 // No docking station on this machine: the port scan ends at once.
 class NoStations : public berthDiscovery {
 public:
-    bool getBerthInfo(const QString&, berthInfo&) const override { return false; }
+    bool getBerthInfo(berthInfo&, const QString&) const override { return false; }
     void scanComPort() override { emit sg_scanTerminated(); }
 };
 

@@ -1,9 +1,10 @@
-// The docking-station client over a fake station and the discovery's scan of a device folder: which offsets each
+// The docking-station client over a fake station and the discovery's scan of listed serial ports: which offsets each
 // read delivers and in which order, failures that end a read, a stop asked for during one read that does not
-// carry over to the next, and the ports the scan finds, announces and removes.
+// carry over to the next, and the ports the scan announces, removes and rebuilds.
 #include "FakeBerth.h"
 
 #include "berth/BerthClient.h"
+#include "berth/CBerthConnection.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -104,6 +105,9 @@ TEST_F(BerthClientTest, WithoutDiscoveryOrLinkNothingIsRead)
     alone.connection(port, QStringLiteral("S1"));
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.first().first().value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_NO_DISCOVERY);
+    EXPECT_EQ(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_NO_CONNECTION);
+    // The one-argument form of the signal exists for the receivers that connect to it by name.
+    EXPECT_GE(alone.metaObject()->indexOfSignal("sg_error(Enum_BerthClientErrorType)"), 0);
     RhpPositive level = 0;
     EXPECT_EQ(alone.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
     berthInfo info;
@@ -157,23 +161,7 @@ TEST_F(BerthClientTest, AStatusReportOfAnotherPortClearsTheConnection)
     EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
 }
 
-// A discovery whose stations answer on the ports named in probed.
-class ProbingDiscovery : public berthDiscovery {
-public:
-    QMap<QString, QString> probed;
-
-protected:
-    bool probePort(const QString& port, berthInfo& info) override
-    {
-        if (!probed.contains(port))
-            return false;
-        info.m_sToolSerialNumber = probed.value(port);
-        info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
-        return true;
-    }
-};
-
-TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
+TEST(BerthDiscovery, TheScanAnnouncesEveryStationPortAndRebuildsThoseWithoutALinkedTool)
 {
     // The ports as the machine's enumeration lists them: only the stations' USB adapters are scanned.
     const QString dev = QStringLiteral("/dev/");
@@ -187,39 +175,57 @@ TEST(BerthDiscovery, TheScanAnnouncesNewStationsAndRemovesThoseGone)
         port.productId = SerialPortInfo::kStationProductId;
         present << port;
     }
-    ProbingDiscovery discovery;
+    berthDiscovery discovery;
     discovery.setPortEnumeration([&] { return present; });
     const QString usb0 = dev + QStringLiteral("ttyUSB0");
     const QString acm1 = dev + QStringLiteral("ttyACM1");
-    EXPECT_EQ(discovery.serialPorts(), (QStringList{acm1, usb0, dev + QStringLiteral("ttyUSB2")}));
+    const QString usb2 = dev + QStringLiteral("ttyUSB2");
+    EXPECT_EQ(discovery.serialPorts(), (QStringList{acm1, usb0, usb2}));
 
-    discovery.probed = {{usb0, QStringLiteral("S1")}, {acm1, QStringLiteral("S2")}};
     QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
-    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
     QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+    QSignalSpy ended(&discovery, &berthDiscovery::sg_scanTerminated);
+    const auto addedPorts = [&] {
+        QStringList ports;
+        for (const QList<QVariant>& arguments : added)
+            ports << arguments.at(0).value<berthInfo>().m_sPortName;
+        added.clear();
+        return ports;
+    };
     discovery.scanComPort();
-    EXPECT_EQ(added.count(), 2);
-    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S2")), acm1);
+    // Each found port has its entry, nothing reported yet, and a connection not started yet.
+    EXPECT_EQ(addedPorts(), (QStringList{acm1, usb0, usb2}));
+    EXPECT_EQ(ended.count(), 1);
     berthInfo info;
-    ASSERT_TRUE(discovery.getBerthInfo(usb0, info));
+    ASSERT_TRUE(discovery.getBerthInfo(info, usb0));
     EXPECT_EQ(info.m_sPortName, usb0);
+    EXPECT_EQ(info.m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
+    ASSERT_NE(discovery.getBerthConnection(usb0), nullptr);
+    EXPECT_FALSE(discovery.getBerthConnection(usb0)->isRunning());
+    EXPECT_FALSE(discovery.getBerthInfo(info, dev + QStringLiteral("ttyS0")));
+    EXPECT_FALSE(discovery.isConnectionInProgress());
+    // No linked tool: no port for any serial number, and a port no scan found is not connected.
+    EXPECT_TRUE(discovery.scanComPortSerialNumber(QString()).isEmpty());
+    EXPECT_FALSE(discovery.connectBerth(dev + QStringLiteral("ttyUSB9")));
 
-    // ttyACM1 is unplugged, the tool on ttyUSB0 no longer answers, the one on ttyUSB2 does now.
+    // ttyACM1 is unplugged: no port has a linked tool, so each is removed and the two still there are rebuilt.
     present.removeAt(1);
-    discovery.probed = {{dev + QStringLiteral("ttyUSB2"), QStringLiteral("S1")}};
+    discovery.scanComPort();
+    EXPECT_EQ(deleted.count(), 3);
+    EXPECT_EQ(addedPorts(), (QStringList{usb0, usb2}));
+    EXPECT_EQ(discovery.getBerthConnection(acm1), nullptr);
+    EXPECT_FALSE(discovery.getBerthInfo(info, acm1));
+
+    // No adapter at all: every port removed, the scan ends, and the start pass after it has nothing to start.
+    deleted.clear();
+    present.clear();
+    QSignalSpy started(&discovery, &berthDiscovery::sg_startBerthConnectionTerminated);
     discovery.scanComPort();
     EXPECT_EQ(deleted.count(), 2);
-    EXPECT_EQ(added.count(), 3);
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(discovery.findPortOfSerial(QStringLiteral("S1")), dev + QStringLiteral("ttyUSB2"));
-    EXPECT_FALSE(discovery.getBerthInfo(usb0, info));
-    // Without a device link nothing answers.
-    berthDiscovery plain;
-    plain.setConnectWaitMs(100);
-    plain.setPortEnumeration([&] { return present; });
-    plain.scanComPort();
-    EXPECT_FALSE(plain.connectBerth(usb0));
-    EXPECT_EQ(plain.getConnection(usb0), nullptr);
+    EXPECT_TRUE(addedPorts().isEmpty());
+    EXPECT_EQ(ended.count(), 3);
+    EXPECT_TRUE(started.wait(5000));
+    EXPECT_EQ(discovery.getBerthConnection(usb0), nullptr);
 }
 
 } // namespace

@@ -102,13 +102,14 @@ public:
         info.m_bWirelessMode = wireless;
         m_infos.insert(port, info);
         m_tools[port].reset(new FakeTool(oldest, count));
-        setBerth(info);
+        announce(info);
         return m_tools[port].get();
     }
     // The station on port is unplugged: announced gone, then its link is closed.
     void removeTool(const QString& port)
     {
-        removeBerth(port);
+        if (m_mapBerthInfo.remove(port) > 0)
+            emit sg_deleteBerth(port);
         m_tools.erase(port);
     }
     // Changes what the station on port tells of its tool.
@@ -116,16 +117,16 @@ public:
     void changeTool(const QString& port, Change change)
     {
         change(m_infos[port]);
-        setBerth(m_infos[port]);
+        announce(m_infos[port]);
     }
     // Per port, how many more look-ups of its berthInfo succeed; ports not listed have no limit.
     mutable QMap<QString, int> infoLookUps;
 
-    bool getBerthInfo(const QString& port, berthInfo& info) const override
+    bool getBerthInfo(berthInfo& info, const QString& port) const override
     {
         if (infoLookUps.contains(port) && infoLookUps[port]-- <= 0)
             return false;
-        return berthDiscovery::getBerthInfo(port, info);
+        return berthDiscovery::getBerthInfo(info, port);
     }
 
     bool connectBerth(const QString& port) override
@@ -135,7 +136,7 @@ public:
             return false;
         berthInfo connected = m_infos.value(port);
         connected.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT;
-        setBerth(connected);
+        announce(connected);
         return true;
     }
     BerthConnection* getConnection(const QString& port) override
@@ -149,6 +150,17 @@ public:
     int scans = 0;
 
 private:
+    // Records the port's berthInfo: sg_addBerth for a new port, sg_berthStatusChanged for a known one.
+    void announce(const berthInfo& info)
+    {
+        const bool known = m_mapBerthInfo.contains(info.m_sPortName);
+        m_mapBerthInfo.insert(info.m_sPortName, info);
+        if (known)
+            emit sg_berthStatusChanged(info);
+        else
+            emit sg_addBerth(info);
+    }
+
     QMap<QString, berthInfo> m_infos;
     std::map<QString, std::unique_ptr<FakeTool>> m_tools;
 };

@@ -58,7 +58,7 @@ bool scanned(berthDiscovery& discovery, const QStringList& ports)
         bool all = true;
         for (const QString& port : ports) {
             berthInfo info;
-            all = all && discovery.getBerthInfo(port, info) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
+            all = all && discovery.getBerthInfo(info, port) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
         }
         if (all || waited.elapsed() > 20000)
             loop.exit(all ? 0 : 1);

@@ -1,7 +1,7 @@
 // The meta transfer headless against simulated docking stations, through the real discovery (its serial ports
-// named by the extra-ports variable), the real client and connection: the results and curves of tools of several
-// interface versions land once in the results database of a temporary data folder and a second run stores
-// nothing new; a long read from a tool with a low battery asks first, and each answer is kept; each misbehaviour
+// named by the extra-ports variable), the real client and connection: the results of tools of several interface
+// versions land once in the results database of a temporary data folder (a battery tool's results come without
+// curves) and a second run stores nothing new; a long read from a tool with a low battery asks first, and each answer is kept; each misbehaviour
 // of a tool ends its part of the run with the error the transfer records for it, and the run ends.
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"

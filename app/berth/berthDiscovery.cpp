@@ -36,6 +36,9 @@ berthDiscovery::~berthDiscovery()
 bool berthDiscovery::isToolVersionAccepted(const QString& sVersion)
 {
     QString text = sVersion;
+    // Once the tool's family is known, its version text begins with the family's letter.
+    if (!text.isEmpty() && text.at(0).isLetter())
+        text.remove(0, 1);
     const int rc = text.indexOf(QLatin1String("-rc"), 1, Qt::CaseInsensitive);
     if (rc > 0)
         text.truncate(rc);
@@ -74,22 +77,33 @@ QString berthDiscovery::readToolParameter(const QString& portName, int iParamete
     return pConnection->ReadToolParameter(static_cast<Enum_DeviceParameterId>(iParameter));
 }
 
+bool berthDiscovery::stillKnown(const QString& portName, berthInfo& known) const
+{
+    if (getBerthInfo(known, portName))
+        return true;
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("PortName not found"));
+    return false;
+}
+
+bool berthDiscovery::isToolSerialNumberConfirmed(const QString& portName) const
+{
+    const QString sRead = readToolParameter(portName, kItemSerialNumber);
+    return !sRead.isEmpty() && sRead == m_mapBerthInfo.value(portName).m_sToolSerialNumber;
+}
+
 void berthDiscovery::scanComPort()
 {
     APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
     for (const QString& port : m_mapBerthInfo.keys()) {
-        if (!m_mapBerthInfo.contains(port)) {
-            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("PortName not found"));
+        berthInfo known;
+        if (!stillKnown(port, known))
             continue;
-        }
-        const berthInfo known = m_mapBerthInfo.value(port);
         if (known.m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT) {
             APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Invalid tool status - connection removed"));
             removeBerthConnection(port);
             continue;
         }
-        const QString serial = readToolParameter(port, kItemSerialNumber);
-        if (serial.isEmpty() || serial != known.m_sToolSerialNumber) {
+        if (!isToolSerialNumberConfirmed(port)) {
             APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Invalid tool serial number - connection removed"));
             removeBerthConnection(port);
         }
@@ -208,15 +222,12 @@ QString berthDiscovery::scanComPortSerialNumber(const QString& serial)
 {
     APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
     for (const QString& port : m_mapBerthInfo.keys()) {
-        if (!m_mapBerthInfo.contains(port)) {
-            APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("PortName not found"));
+        berthInfo known;
+        if (!stillKnown(port, known))
             continue;
-        }
-        const berthInfo known = m_mapBerthInfo.value(port);
         if (known.m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT || known.m_sToolSerialNumber != serial)
             continue;
-        const QString read = readToolParameter(port, kItemSerialNumber);
-        if (!read.isEmpty() && read == known.m_sToolSerialNumber) {
+        if (isToolSerialNumberConfirmed(port)) {
             APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
             return port;
         }

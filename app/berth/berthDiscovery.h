@@ -47,7 +47,7 @@ public:
     // port that no scan found.
     Q_INVOKABLE virtual bool connectBerth(const QString& portName);
     // The port of the linked tool with that serial number, confirmed by reading it from the tool; empty when none.
-    QString scanComPortSerialNumber(const QString& serial);
+    virtual QString scanComPortSerialNumber(const QString& serial);
     // A copy of the port's entry into info; false, info untouched, when the port has none.
     virtual bool getBerthInfo(berthInfo& info, const QString& portName) const;
     // The port's connection, null when it has none.
@@ -71,7 +71,7 @@ public:
     bool checkTamselVersion_2(const QString& portName);
 
     // True when the software version text is at least 4.4.0: three dot-separated numbers, a "-rc" suffix of any
-    // letter case cut.
+    // letter case cut. The family letter that a known tool's version text starts with ("A4.5.0") is passed over.
     static bool isToolVersionAccepted(const QString& sVersion);
     // The family code of device parameter 80's text: 5, 6, else 4.
     static int toolFamilyOf(const QString& sFamily);
@@ -109,6 +109,10 @@ private:
     void startNextBerthConnection();
     // The tool's data item read through the port's connection; empty without a connection or on a failure.
     QString readToolParameter(const QString& portName, int iParameter) const;
+    // The port's entry into known, for a pass over a snapshot of the port names; false, logged, when it is gone.
+    bool stillKnown(const QString& portName, berthInfo& known) const;
+    // The port's tool answers with the serial number stored for the port (a port without connection does not).
+    bool isToolSerialNumberConfirmed(const QString& portName) const;
 
     PortEnumeration m_enumeration;
     // The ports the running start pass has still to go through.

@@ -2,6 +2,8 @@
 // how state reports and new tool parameters change a port's entry, and, over the simulated station, the start
 // pass that links a tool and the scans that rebuild a station whose tool changed and drop one that is gone.
 #include "BerthConnectionFixture.h"
+#include "LogCapture.h"
+#include "LogLevelScope.h"
 
 #include "berth/CBerthConnection.h"
 #include "berth/SerialPortInfo.h"
@@ -86,9 +88,9 @@ TEST(BerthDiscoveryTest, ToolFamilyAndVersionGate)
     EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("tool_family_kelvo3_battery")), 4);
     EXPECT_EQ(berthDiscovery::toolFamilyOf(QStringLiteral("Tool_family_battery_tamsel")), 4);
     EXPECT_EQ(berthDiscovery::toolFamilyOf(QString()), 4);
-    for (const char* passes : {"4.4.0", "4.4.0-rc2", "4.4.0-RC1", "4.10.0", "5.0.0"})
+    for (const char* passes : {"4.4.0", "4.4.0-rc2", "4.4.0-RC1", "4.10.0", "5.0.0", "A4.5.0", "C4.4.0-rc1"})
         EXPECT_TRUE(berthDiscovery::isToolVersionAccepted(QLatin1String(passes))) << passes;
-    for (const char* fails : {"4.3.9", "4.4", "4.4.0.1", ""})
+    for (const char* fails : {"4.3.9", "4.4", "4.4.0.1", "", "A4.3.9", "AB4.5.0"})
         EXPECT_FALSE(berthDiscovery::isToolVersionAccepted(QLatin1String(fails))) << fails;
 }
 
@@ -180,6 +182,24 @@ TEST(BerthDiscoveryTest, NewToolParametersChangeTheVersionGateOnceAndOnlyFromACo
     EXPECT_FALSE(info.m_bToolVersionOk);
 }
 
+TEST(BerthDiscoveryTest, HotPlugNoticesAreOnlyLogged)
+{
+    LogLevelScope level(Loggable::DEBUG1);
+    berthDiscovery discovery;
+    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
+    QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+    LogCapture log;
+    discovery.onDeviceDiscovered(port("/dev/ttyUSB1", true, 0x0403, 0x6001));
+    discovery.onDeviceRemoved(port("/dev/ttyUSB2", true, 0x0403, 0x6001));
+    discovery.onDeviceRemoved(port("/dev/ttyACM3", true, 0x2341, 0x6001));
+    EXPECT_TRUE(log.contains("|berthDiscovery::onDeviceDiscovered()|ttyUSB1")) << log.text();
+    EXPECT_TRUE(log.contains("|berthDiscovery::onDeviceRemoved()|ttyUSB2")) << log.text();
+    EXPECT_FALSE(log.contains("ttyACM3")) << log.text();
+    EXPECT_EQ(added.count() + deleted.count(), 0);
+    berthInfo info;
+    EXPECT_FALSE(discovery.getBerthInfo(info, QStringLiteral("/dev/ttyUSB1")));
+}
+
 // The discovery over a simulated station on a pty pair, listed with the station adapter's ids.
 class BerthDiscoveryStationTest : public berthtest::BatteryToolStationTestBase {};
 
@@ -219,7 +239,10 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     discovery.scanComPort();
     ASSERT_EQ(added.count(), 1);
     EXPECT_EQ(added.first().at(0).value<berthInfo>().m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
+    // The started connection is in progress until its tool's reads are over.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return discovery.isConnectionInProgress(); }, berthtest::kBatteryToolWaitMs));
     ASSERT_EQ(linkedSerial(), QStringLiteral("A0062"));
+    EXPECT_FALSE(discovery.isConnectionInProgress());
     EXPECT_TRUE(started.count() == 1 || started.wait(berthtest::kBatteryToolWaitMs));
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(info, sPort));

@@ -144,6 +144,14 @@ public:
         auto it = m_tools.find(port);
         return it == m_tools.end() ? nullptr : it->second.get();
     }
+    // The port of the station whose tool has that serial number, as a rescan finds it.
+    QString scanComPortSerialNumber(const QString& serial) override
+    {
+        for (const berthInfo& info : m_infos)
+            if (!serial.isEmpty() && info.m_sToolSerialNumber == serial && m_tools.count(info.m_sPortName))
+                return info.m_sPortName;
+        return QString();
+    }
     void scanComPort() override { ++scans; }
 
     int connects = 0;

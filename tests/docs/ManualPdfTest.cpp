@@ -1,0 +1,155 @@
+// The user manual as the build typesets it (help/help_en.pdf), read back with the poppler tools: its title page,
+// its contents, whose page numbers lead to the chapters they name, and its pictures; its pages are also written as
+// pictures under the build's artifacts for a reader to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+const QString kPdf = QStringLiteral(KELVO_MANUAL_PDF);
+const QString kSources = QStringLiteral(KELVO_MANUAL_SOURCE_DIR);
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << qPrintable(program) << " " << qPrintable(arguments.join(QLatin1Char(' '))) << " failed: "
+                      << process.readAllStandardError().toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a page, with the typeset ligatures ("fi", "fl") written out again.
+QString pageText(int page)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                             QStringLiteral("-l"), QString::number(page), kPdf, QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC);
+}
+
+int pageCount()
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(run(QStringLiteral("pdfinfo"), {kPdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+QStringList chapterFiles()
+{
+    QDir dir(kSources);
+    QStringList files = dir.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files, QDir::Name);
+    for (QString& file : files)
+        file = dir.filePath(file);
+    return files;
+}
+
+QString readSource(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString chapterTitle(const QString& path)
+{
+    return readSource(path).section(QLatin1Char('\n'), 0, 0).mid(2).trimmed();
+}
+
+QString firstLine(const QString& text)
+{
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(ManualPdf, HasATitlePageAndContentsWhosePagesHoldEachChapterInItsOrder)
+{
+    ASSERT_TRUE(QFileInfo(kPdf).size() > 0) << qPrintable(kPdf);
+    const QStringList chapters = chapterFiles();
+    ASSERT_GE(chapters.size(), 8);
+    const int pages = pageCount();
+    EXPECT_GE(pages, chapters.size() + 2);
+    EXPECT_LE(pages, 80);
+
+    const QString title = pageText(1);
+    EXPECT_TRUE(title.contains(QStringLiteral("Kelvo Analyzer"))) << qPrintable(title);
+    EXPECT_TRUE(title.contains(QStringLiteral("User manual"))) << qPrintable(title);
+
+    // The contents (from page 2 up to the first chapter's page): "<heading>   <page>" a line.
+    std::map<QString, int> listed;
+    QString contents;
+    for (int page = 2; page <= pages && !contents.contains(chapterTitle(chapters.last())); ++page)
+        contents += pageText(page);
+    ASSERT_EQ(firstLine(contents), QStringLiteral("Contents"));
+    const QRegularExpression entry(QStringLiteral("^\\s*(\\S.*?)\\s{2,}(\\d+)\\s*$"));
+    for (const QString& line : contents.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (match.hasMatch())
+            listed[match.captured(1)] = match.captured(2).toInt();
+    }
+
+    int previous = 0;
+    for (const QString& chapter : chapters) {
+        const QString name = chapterTitle(chapter);
+        ASSERT_EQ(listed.count(name), 1u) << "the contents do not list " << qPrintable(name);
+        const int page = listed[name];
+        EXPECT_GT(page, previous) << qPrintable(name);
+        EXPECT_LE(page, pages) << qPrintable(name);
+        EXPECT_EQ(firstLine(pageText(page)), name) << "page " << page;
+        previous = page;
+    }
+}
+
+TEST(ManualPdf, HoldsEveryPictureItsChaptersShowAndNoPictureIsLeftOver)
+{
+    const QRegularExpression picture(QStringLiteral("!\\[[^\\]]*\\]\\((images/[^)]+)\\)"));
+    QStringList shown;
+    for (const QString& chapter : chapterFiles()) {
+        QRegularExpressionMatchIterator it = picture.globalMatch(readSource(chapter));
+        while (it.hasNext())
+            shown << it.next().captured(1);
+    }
+    ASSERT_FALSE(shown.isEmpty());
+
+    qint64 bytes = 0;
+    const QFileInfoList files = QDir(kSources + QStringLiteral("/images")).entryInfoList(QDir::Files);
+    for (const QFileInfo& file : files) {
+        EXPECT_TRUE(shown.contains(QStringLiteral("images/") + file.fileName())) << "not shown: "
+                                                                                 << qPrintable(file.fileName());
+        bytes += file.size();
+    }
+    EXPECT_LT(bytes, 3 * 1024 * 1024);
+
+    // pdfimages lists one "image" line per picture drawn (a mask would be a line of its own kind).
+    int drawn = 0;
+    for (const QString& line : run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kPdf}).split('\n')) {
+        if (line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(2) == QStringLiteral("image"))
+            ++drawn;
+    }
+    EXPECT_GE(drawn, shown.size());
+}
+
+TEST(ManualPdf, ItsPagesAreWrittenAsPictures)
+{
+    QDir artifacts(QStringLiteral(KELVO_ARTIFACTS_DIR));
+    ASSERT_TRUE(artifacts.mkpath(QStringLiteral(".")));
+    for (const QString& old : artifacts.entryList({QStringLiteral("page-*.png")}, QDir::Files))
+        artifacts.remove(old);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), kPdf,
+                                     artifacts.filePath(QStringLiteral("page"))});
+    EXPECT_EQ(artifacts.entryList({QStringLiteral("page-*.png")}, QDir::Files).size(), pageCount());
+}

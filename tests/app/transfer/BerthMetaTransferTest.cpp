@@ -10,6 +10,7 @@
 #include "berth/berthDiscovery.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
+#include "transfer/ContextErrorTexts.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -232,8 +233,9 @@ protected:
                       c.stored);
             // The information dialog shows the error's text on the tool's row.
             for (int code : c.codes) {
-                const QString text = code == 21 ? QStringLiteral("DCT_MOT_TAMSEL_INCORRECT_VERSION")
-                                                : QStringLiteral("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER");
+                // Code 21 names the tool's version.
+                const QString text = transferErrorText(code, {QStringLiteral("4.3.9")});
+                EXPECT_FALSE(text.isEmpty());
                 EXPECT_FALSE(rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")")).filter(text).isEmpty())
                     << rows.join(QLatin1Char('\n')).toStdString();
             }

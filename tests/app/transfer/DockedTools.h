@@ -85,7 +85,7 @@ public:
     DockedTools& operator=(const DockedTools&) = delete;
 
     // A station on a new port with the tool of setup (its serial number "T" and the version and seed when the
-    // set-up names none) at an application version that the transfer accepts unless told otherwise; null when
+    // set-up names none), at an application version that the transfer accepts unless told otherwise; null when
     // the pseudo-terminal or the tool could not be made.
     DockedTool* add(SimulatedToolPopulation::Tool setup, bool acceptedVersion = true)
     {
@@ -117,12 +117,12 @@ public:
         SimulatedToolPopulation::stock(*docked->tool, setup, setup.serial);
         testing::internal::GetCapturedStdout();
         SimulatedStationDevice device = docked->tool->device();
-        // The application version 4.5.0 passes the transfer's version gate; the tool's own default does not.
+        // The tool's own version passes the transfer's version gate; 4.3.9 does not.
         std::vector<uint16_t>& version = device.item(SimulatedBatteryTool::applicationVersionReference);
-        if (acceptedVersion && version.size() >= 3) {
+        if (!acceptedVersion && version.size() >= 3) {
             version[0] = 0x0004;
-            version[1] = 0x0005;
-            version[2] = 0x0000;
+            version[1] = 0x0003;
+            version[2] = 0x0009;
         }
         SimulatedToolFaults(setup.faults, *docked->tool).install(device);
         docked->station->addDevice(2, device);

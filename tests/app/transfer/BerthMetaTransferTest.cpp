@@ -231,7 +231,10 @@ protected:
                                            "c.ctrl_uniqueIdentifier"),
                             QStringLiteral("c.ctrl_serial = '%1'").arg(tools[i]->serial)),
                       c.stored);
-            // The information dialog shows the error's text on the tool's row.
+            // The information dialog shows on the tool's row what it stored and the error's text.
+            const QStringList row = rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")"));
+            EXPECT_EQ(row.size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(row.value(0).section(QLatin1Char('|'), 3, 3).toInt(), c.stored);
             for (int code : c.codes) {
                 // Code 21 names the tool's version.
                 const QString text = transferErrorText(code, {QStringLiteral("4.3.9")});

@@ -43,12 +43,15 @@ protected:
         OXF::end();
     }
 
-    // A discovery that has scanned the stations' ports, each port's tool reported connected.
-    void scan()
+    // A discovery that has scanned the stations' ports, each port's tool reported connected (but those of
+    // unlinked).
+    void scan(const QStringList& unlinked = QStringList())
     {
         m_discovery.reset(new berthDiscovery);
         m_discovery->scanComPort();
-        const QStringList ports = m_tools->ports();
+        QStringList ports = m_tools->ports();
+        for (const QString& port : unlinked)
+            ports.removeAll(port);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 for (const QString& port : ports) {
@@ -265,6 +268,27 @@ TEST_F(BerthMisbehaviourTest, ARefusedCountModeOrVersionEndsItsToolWithItsErrorA
         {"the maintenance exit refused", [](Faults& f) { f.exitRefused = true; }, true, 6, {}},
         {"a version below the gate", [](Faults&) {}, false, 0, {21}},
     });
+}
+
+// Stations whose tool never links (the station silent, its frames corrupted): the transfer looks for each once
+// more, then gives it up when the connection time runs out, and goes on.
+TEST_F(BerthMetaTransferTest, AToolThatNeverLinksEndsWithTheConnectionTimeOutAndTheRunGoesOn)
+{
+    Settings::getInstance()->changeTimeOut(1500);
+    DockedTool* silent = m_tools->add(57, 41, 3);
+    DockedTool* garbled = m_tools->add(57, 42, 3);
+    DockedTool* good = m_tools->add(45, 44, 4);
+    ASSERT_TRUE(silent && garbled && good);
+    silent->station->setBehaviour(SimulatedStation::silent);
+    garbled->station->setBehaviour(SimulatedStation::badChecksums);
+    scan({silent->port, garbled->port});
+
+    EXPECT_EQ(run(), 1);
+    QStringList codes;
+    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+        codes << QStringLiteral("%1 %2").arg(e.getControllerAddress()).arg(e.getCode());
+    EXPECT_EQ(codes, (QStringList{silent->port + QStringLiteral(" 1"), garbled->port + QStringLiteral(" 1")}));
+    EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
 }
 
 } // namespace

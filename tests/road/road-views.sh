@@ -330,5 +330,90 @@ check "purge: controllers kept" "$(sq "$results_db" "SELECT count(*) FROM Contro
 key Escape
 
 stop_analyzer
+
+# ---- scale: the views and a report on the million-result database (ROAD_SCALE=1) -----------------------------
+# Times from the click to the screen showing what was asked, measured on screenshots of the screen places that
+# change: the first rows of the view, the report's results pie (green), its stop-source bars (red).
+region_hash() { import -display "$display" -window root -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum; }
+region_fx() { import -display "$display" -window root -crop "$3x$4+$1+$2" +repage -format "%[fx:$5]" info: 2>/dev/null; }
+now() { date +%s.%N; }
+since() { echo "$(now) - $1" | bc | awk '{printf "%.2f", $1}'; }
+# Waits (at most $1 s) until the fx expression $6 over the region $2..$5 holds (is 1).
+wait_fx() {
+    local end=$((SECONDS + $1))
+    until [ "$(region_fx "$2" "$3" "$4" "$5" "$6")" = 1 ]; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.05
+    done
+}
+# The time of a click until the first rows of the view changed and show something.
+time_rows() { # time_rows <what> <x> <y>
+    local before start
+    before=$(region_hash 370 228 900 180)
+    start=$(now)
+    xdotool mousemove --sync "$2" "$3" click 1
+    local end=$((SECONDS + 120))
+    until [ "$(region_hash 370 228 900 180)" != "$before" ] && [ "$(region_fx 370 228 900 180 'mean<0.97')" = 1 ]; do
+        [ $SECONDS -ge $end ] && { fail "scale: $1 not shown within 120 s"; return; }
+        sleep 0.05
+    done
+    figures+=("$1: $(since "$start") s")
+}
+
+figures=()
+if [ "${ROAD_SCALE:-0}" = 1 ]; then
+    say "scale: the million-result database"
+    million=$("$makedb" --million 2>/dev/null | tail -1)
+    if [ ! -s "$million" ]; then
+        fail "no million-result database"
+    else
+        cp "$million" "$results_db"
+        sq "$results_db" "INSERT OR IGNORE INTO Factory_table SELECT DISTINCT ctrl_factory, '' FROM Controllers_table;
+INSERT OR IGNORE INTO AssemblyLine_table SELECT DISTINCT ctrl_factory, ctrl_assemblyLine, '' FROM Controllers_table;
+INSERT OR IGNORE INTO WorkingArea_table SELECT DISTINCT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, '' FROM Controllers_table;
+"
+        sq "$work/data/DataBases/settings.db" "UPDATE SoftParameters SET soft_paramArchive = NULL"
+        start=$(now)
+        "$analyzer" --data-dir "$work/data" >>"$work/analyzer.out" 2>&1 &
+        analyzer_pid=$!
+        pids+=("$analyzer_pid")
+        # The file is over the size limit: the analyzer says so before anything else.
+        wait_window "Database too large" 60 && figures+=("start to its first window (the size warning): $(since "$start") s")
+        shot scale-too-large
+        key Return
+        wait_window "^Kelvo Analyzer" 60
+        sleep 2
+        shot scale-tree
+        time_rows "tightening view of a 100,000-result controller" 161 290
+        time_rows "next page" 938 139
+        time_rows "last page" 970 139
+        time_rows "sort by result number" 600 178
+        click 418 214
+        sleep 1
+        time_rows "status menu filter Not OK" 480 301
+        shot scale-view
+        key ctrl+p
+        sleep 3
+        start=$(now)
+        click 161 293
+        wait_fx 120 420 230 260 250 'mean.g-mean.r>0.2' && figures+=("report of a controller, results pie: $(since "$start") s")
+        sleep 0.3
+        wait_fx 120 420 520 920 280 'mean.r-mean.g>0.02' && figures+=("report of a controller, complete: $(since "$start") s")
+        start=$(now)
+        click 64 217
+        wait_fx 10 420 230 260 250 'mean.g-mean.r<0.1'
+        wait_fx 200 420 230 260 250 'mean.g-mean.r>0.2' && figures+=("report of the factory (1,000,000), results pie: $(since "$start") s")
+        wait_fx 200 420 520 920 280 'mean.r-mean.g>0.02' && figures+=("report of the factory, complete: $(since "$start") s")
+        shot scale-report
+        start=$(now)
+        click 516 122
+        sleep 0.2
+        wait_fx 200 420 200 260 270 'mean.g-mean.r>0.2' && figures+=("statistics of the factory: $(since "$start") s")
+        shot scale-statistics
+        stop_analyzer
+        for figure in "${figures[@]}"; do say "scale: $figure"; done
+    fi
+fi
+
 [ $failures -eq 0 ] && say "PASSED" || say "FAILED: $failures check(s)"
 [ $failures -eq 0 ]

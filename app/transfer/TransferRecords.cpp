@@ -81,8 +81,10 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
         pushError(ERROR_CONTROLLER);
         return false;
     }
-    if (!m_query->next())
+    if (!m_query->next()) {
+        m_query->finish();
         return true;
+    }
 
     bFound = true;
     const QString name = m_query->value(1).toString();
@@ -90,10 +92,14 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
     const QString line = m_query->value(3).toString();
     const QString factory = m_query->value(4).toString();
     sStoredAddress = m_query->value(5).toString();
+    const int id = m_query->value(0).toInt();
+    // Done with: left active, the statement would keep its read lock on the database while the user is asked
+    // whether to update the controller, and the storage thread could not commit meanwhile.
+    m_query->finish();
     APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address
                          + QStringLiteral("already exist in database as ") + sStoredAddress);
     sPath += factory + QLatin1Char('>') + line + QLatin1Char('>') + area + QLatin1Char('>') + name;
-    m_storageObject.iId = m_query->value(0).toInt();
+    m_storageObject.iId = id;
     controller.m_iId = m_storageObject.iId;
     QByteArray payload;
     stringListToPayload(QStringList{factory, line, area, name}, &payload);

@@ -197,6 +197,35 @@ TEST_F(TransferRecords, StoredControllerIsFoundByItsPreviousIdentity)
     EXPECT_FALSE(found);
 }
 
+// Whether the controller is found or not, the check holds no read lock afterwards: the user may be asked next,
+// and meanwhile another connection (the storage thread's) must be able to take the write lock and commit at once.
+TEST_F(TransferRecords, ControllerCheckKeepsNoLockWhileTheUserIsAsked)
+{
+    sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine,"
+                        " ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type) VALUES"
+                        " (9, 'F0', 'L0', 'W0', '00:1B:C5:00:00:05', 'SN5', 'Old', '10.0.0.5', 1)")});
+    const QString name = QStringLiteral("other writer");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(defaultPath());
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(other.open());
+        for (const QString& serial : {QStringLiteral("SN5"), QStringLiteral("SN6")}) {
+            m_transfer->clearControllerList();
+            m_transfer->addController(controller(QStringLiteral("00:1B:C5:00:00:05"), serial));
+            bool found = false;
+            QString path;
+            QString stored;
+            ASSERT_TRUE(m_transfer->doesCurrentControllerAlreadyExist(found, path, stored));
+            EXPECT_EQ(found, serial == QStringLiteral("SN5"));
+            QSqlQuery write(other);
+            EXPECT_TRUE(write.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << serial.toStdString();
+            EXPECT_TRUE(write.exec(QStringLiteral("COMMIT"))) << serial.toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 TEST_F(TransferRecords, UpdatesKeepOrMoveTheRow)
 {
     struct Case {

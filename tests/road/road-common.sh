@@ -1,0 +1,389 @@
+# Shared framework of the road scripts: the analyzer taken through its real windows as a user would, on an X
+# server of the script's own, with a fresh home, data and configuration folder, and the results database checked
+# with sqlite3 after each step. Sourced by a road script (bash), never run on its own:
+#
+#   source "$(dirname "$0")/road-common.sh"
+#   road_init <display number> <road name>     # skips (77) when a tool is missing; clean-up on every exit
+#   road_start_desktop                         # Xvfb + openbox on that display
+#   road_start_analyzer                        # the analyzer on the fresh data folder; waits for its main window
+#   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png
+#   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
+#
+# Screenshots are numbered from ROAD_FIRST_STEP (0 unless set) so that roads run one after the other share the
+# folder; a road's own shots of its last run are removed when it starts again.
+# Every wait has a time-out (ROAD_WAIT, seconds, 30 unless set) and none goes past the road's time limit
+# (ROAD_TIME_LIMIT, 200 s unless set, counted from the start); every child the script starts (road_spawn) runs
+# in a process group of its own and is ended, group and all, when the script ends; a watchdog ends them too
+# when the script itself is killed.
+# Environment: ROAD_BUILD (the build tree, default <source>/build), ROAD_ARTIFACTS (default
+# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run.
+
+set -u
+set -o pipefail
+
+ROAD_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+ROAD_BUILD=${ROAD_BUILD:-$ROAD_SOURCE/build}
+ROAD_ARTIFACTS=${ROAD_ARTIFACTS:-$ROAD_BUILD/artifacts/road}
+ROAD_WAIT=${ROAD_WAIT:-30}
+ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-200}
+ROAD_ANALYZER=${ROAD_ANALYZER:-$ROAD_BUILD/resources/KelvoAnalyzer}
+ROAD_SKIP=77
+
+ROAD_PIDS=()
+ROAD_STEP=0
+ROAD_NAME=road
+ROAD_TMP=
+ROAD_ANALYZER_PID=
+ROAD_CLEANED=0
+
+road_log() { printf '[%s %s] %s\n' "$ROAD_NAME" "$(date +%H:%M:%S)" "$*" >&2; }
+
+road_skip()
+{
+    printf 'SKIPPED: %s\n' "$*" >&2
+    exit "$ROAD_SKIP"
+}
+
+# The last lines of every child's log, to see what a failed step left behind.
+road_dump_logs()
+{
+    [ -n "$ROAD_TMP" ] || return 0
+    local log
+    for log in "$ROAD_TMP"/logs/*.out "$ROAD_TMP"/logs/*.log; do
+        [ -s "$log" ] || continue
+        printf -- '--- %s (last lines)\n' "$(basename "$log")" >&2
+        tail -n 15 "$log" >&2
+    done
+}
+
+road_fail()
+{
+    local limit=
+    [ "$SECONDS" -lt "$ROAD_TIME_LIMIT" ] || limit=" (the road's time limit of ${ROAD_TIME_LIMIT}s is reached)"
+    printf 'ROAD FAILED (%s, step %02d): %s%s\n' "$ROAD_NAME" "$ROAD_STEP" "$*" "$limit" >&2
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null 2>&1; then
+        mkdir -p "$ROAD_ARTIFACTS"
+        import -display "$DISPLAY" -window root "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" 2>/dev/null &&
+            printf 'the screen at the failure: %s\n' "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png" >&2
+    fi
+    road_dump_logs
+    exit 1
+}
+
+# Ends one child, its process group and all: politely, then for good.
+road_end_pid()
+{
+    local pid=$1 i
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
+    for i in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+road_cleanup()
+{
+    local status=$?
+    [ "$ROAD_CLEANED" = 1 ] && return
+    ROAD_CLEANED=1
+    trap - EXIT INT TERM HUP
+    local i
+    # The last started first: the programs before the X server they draw on.
+    for ((i = ${#ROAD_PIDS[@]} - 1; i >= 0; i--)); do
+        road_end_pid "${ROAD_PIDS[$i]}"
+    done
+    if [ -n "$ROAD_TMP" ] && [ -d "$ROAD_TMP" ]; then
+        if [ "${ROAD_KEEP:-0}" = 1 ]; then
+            road_log "kept $ROAD_TMP"
+        else
+            rm -rf "$ROAD_TMP"
+        fi
+    fi
+    exit "$status"
+}
+
+# road_init <display number> <road name>: checks the tools, makes the fresh folders, sets the clean-up.
+road_init()
+{
+    local display=$1
+    ROAD_NAME=$2
+    local tool
+    for tool in Xvfb openbox xdotool import sqlite3 setsid timeout; do
+        command -v "$tool" >/dev/null 2>&1 || road_skip "$tool is not installed (the road needs Xvfb, openbox, xdotool, imagemagick and sqlite3)"
+    done
+    [ -x "$ROAD_ANALYZER" ] || road_fail "no analyzer at $ROAD_ANALYZER: build it first"
+    trap road_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+    ROAD_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-road-$ROAD_NAME.XXXXXX") || road_fail "cannot make a temporary folder"
+    mkdir -p "$ROAD_TMP/home" "$ROAD_TMP/data" "$ROAD_TMP/config" "$ROAD_TMP/runtime" "$ROAD_TMP/logs" "$ROAD_ARTIFACTS"
+    chmod 700 "$ROAD_TMP/runtime"
+    # The watchdog, in a session of its own: once the script is gone, however it ended (killed at a time-out
+    # too), it ends the process groups of the children and removes the temporary folder.
+    setsid bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done
+        if [ -f "$2/groups" ]; then while read -r g; do kill -KILL -- "-$g" 2>/dev/null; done <"$2/groups"; fi
+        [ "$3" = 1 ] || rm -rf "$2"' road-watchdog "$$" "$ROAD_TMP" "${ROAD_KEEP:-0}" </dev/null >/dev/null 2>&1 &
+    # The screenshots of this road's last run go (another road's, in the same folder, stay).
+    if [ -f "$ROAD_ARTIFACTS/.$ROAD_NAME.shots" ]; then
+        (cd "$ROAD_ARTIFACTS" && xargs -r rm -f <".$ROAD_NAME.shots")
+    fi
+    : >"$ROAD_ARTIFACTS/.$ROAD_NAME.shots"
+    rm -f "$ROAD_ARTIFACTS/failed-$ROAD_NAME.png"
+    ROAD_STEP=${ROAD_FIRST_STEP:-0}
+    export HOME=$ROAD_TMP/home
+    export XDG_DATA_HOME=$ROAD_TMP/data
+    export XDG_CONFIG_HOME=$ROAD_TMP/config
+    export XDG_RUNTIME_DIR=$ROAD_TMP/runtime
+    export XDG_CACHE_HOME=$ROAD_TMP/home/.cache
+    unset KELVO_DATA_DIR KELVO_EXTRA_SERIAL_PORTS QT_QPA_PLATFORM SESSION_MANAGER
+    export DISPLAY=":$display"
+    export ROAD_DATA=$XDG_DATA_HOME/Kelvo
+    export ROAD_INI=$XDG_CONFIG_HOME/Kelvo/KelvoAnalyzer.ini
+    export ROAD_DB=${ROAD_DB:-$ROAD_DATA/DataBases/datas.db}
+}
+
+# road_spawn <name> <command...>: a child in a process group of its own, its standard output in logs/<name>.out
+# and its error output in logs/<name>.log; sets ROAD_LAST_PID.
+road_spawn()
+{
+    local name=$1
+    shift
+    setsid "$@" >"$ROAD_TMP/logs/$name.out" 2>"$ROAD_TMP/logs/$name.log" </dev/null &
+    ROAD_LAST_PID=$!
+    ROAD_PIDS+=("$ROAD_LAST_PID")
+    echo "$ROAD_LAST_PID" >>"$ROAD_TMP/groups"
+}
+
+# road_deadline <seconds>: the end of a wait of that long, within the road's time limit.
+road_deadline()
+{
+    local end=$((SECONDS + $1))
+    [ "$end" -le "$ROAD_TIME_LIMIT" ] || end=$ROAD_TIME_LIMIT
+    echo "$end"
+}
+
+# road_wait_output <name> <regex> [seconds]: waits until the child's standard output holds a matching line.
+road_wait_output()
+{
+    road_wait_until "the line /$2/ from $1" "${3:-$ROAD_WAIT}" grep -Eq "$2" "$ROAD_TMP/logs/$1.out"
+}
+
+# road_wait_until <what> <seconds> <command...>: waits until the command succeeds, fails the road after the time.
+road_wait_until()
+{
+    local what=$1 seconds=$2
+    shift 2
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what"
+        sleep 0.2
+    done
+}
+
+road_start_desktop()
+{
+    if [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
+        # Taken (another road, another run): the X server picks a free display and says which.
+        road_log "display $DISPLAY is taken; Xvfb picks a free one"
+        road_spawn xvfb Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset
+        road_wait_until "the display number of the X server" "$ROAD_WAIT" grep -q '^[0-9]' "$ROAD_TMP/logs/xvfb.out"
+        DISPLAY=":$(grep -m1 '^[0-9]' "$ROAD_TMP/logs/xvfb.out")"
+        export DISPLAY
+    else
+        road_spawn xvfb Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp -noreset
+    fi
+    road_wait_until "the X server on $DISPLAY" "$ROAD_WAIT" xdotool getdisplaygeometry
+    road_spawn openbox openbox --sm-disable
+    road_wait_until "the window manager" "$ROAD_WAIT" xprop_wm_check
+}
+
+# Whether a window manager announces itself on the root window (openbox does once it manages the screen).
+xprop_wm_check()
+{
+    if command -v xprop >/dev/null 2>&1; then
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+    else
+        pgrep -g "${ROAD_PIDS[-1]}" openbox >/dev/null && sleep 1
+    fi
+}
+
+# road_window <title regex>: the id of the visible window with that title (the last one), nothing when none.
+road_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1; }
+
+# road_wait_window <title regex> [seconds]: waits for the window, prints its id.
+road_wait_window()
+{
+    local title=$1 seconds=${2:-$ROAD_WAIT} id
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        id=$(road_window "$title")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "no window titled /$title/ after ${seconds}s (open: $(road_titles))"
+        sleep 0.2
+    done
+}
+
+# road_wait_no_window <title regex> [seconds]: waits until no such window is shown.
+road_wait_no_window()
+{
+    local title=$1 seconds=${2:-$ROAD_WAIT}
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    while [ -n "$(road_window "$title")" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "the window /$title/ still shown after ${seconds}s"
+        sleep 0.2
+    done
+}
+
+# The titles of the visible windows, for failure messages.
+road_titles()
+{
+    local id out=
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        out+="\"$(xdotool getwindowname "$id" 2>/dev/null)\" "
+    done
+    echo "$out"
+}
+
+# road_size <window>: "<width> <height>" of the window's inside.
+road_size() { xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }'; }
+
+# road_click_from_right <window> <from right> <y>: a click at a place counted from the window's right edge
+# (where right-aligned rows of a dialog that may open wider or narrower stay).
+road_click_from_right()
+{
+    local width
+    width=$(road_size "$1" | cut -d' ' -f1)
+    road_click "$1" $((width - $2)) "$3"
+}
+
+# road_click_screen <x> <y>: a click at a place of the screen (the maximized main window's fixed places).
+road_click_screen()
+{
+    xdotool mousemove "$1" "$2" sleep 0.1 click 1
+    sleep 0.3
+}
+
+# road_focus <window>: raises and focuses it so that keys go to it.
+road_focus()
+{
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1
+    sleep 0.2
+}
+
+# road_click <window> <x> <y> [button]: a click at a place relative to the window.
+road_click()
+{
+    road_focus "$1"
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click "${4:-1}"
+    sleep 0.3
+}
+
+road_double_click()
+{
+    road_focus "$1"
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click --repeat 2 --delay 80 1
+    sleep 0.3
+}
+
+# road_type <window> <text>: types into the focused widget of the window.
+road_type()
+{
+    road_focus "$1"
+    xdotool type --delay 20 -- "$2"
+    sleep 0.2
+}
+
+# road_key <window> <key...>: presses keys (xdotool names: Return, Tab, ctrl+a, alt+f ...).
+road_key()
+{
+    local window=$1
+    shift
+    road_focus "$window"
+    xdotool key --delay 80 "$@"
+    sleep 0.3
+}
+
+# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps.
+road_shot()
+{
+    ROAD_STEP=$((ROAD_STEP + 1))
+    local file
+    file=$(printf '%s/%02d-%s.png' "$ROAD_ARTIFACTS" "$ROAD_STEP" "$1")
+    sleep 0.5
+    import -display "$DISPLAY" -window root "$file" || road_fail "cannot take the screenshot $file"
+    basename "$file" >>"$ROAD_ARTIFACTS/.$ROAD_NAME.shots"
+    road_log "step $ROAD_STEP: $1 ($file)"
+}
+
+# road_sql <query>: one value (or rows) from the results database.
+road_sql()
+{
+    [ -f "$ROAD_DB" ] || road_fail "no results database at $ROAD_DB"
+    sqlite3 -batch -noheader -cmd '.timeout 5000' "file:$ROAD_DB?mode=ro" "$1" 2>&1
+}
+
+# road_expect_sql <what> <expected> <query>: the query's answer must be the expected text.
+road_expect_sql()
+{
+    local what=$1 expected=$2 query=$3 got
+    got=$(road_sql "$query")
+    [ "$got" = "$expected" ] ||
+        road_fail "$what: sqlite3 gives '$got', expected '$expected' (query: $query; database: $ROAD_DB)"
+    road_log "ok: $what = $got"
+}
+
+# road_wait_sql <what> <expected> <query> [seconds]: waits until the query gives the expected text (a transfer
+# still storing).
+road_wait_sql()
+{
+    local what=$1 expected=$2 query=$3 seconds=${4:-$ROAD_WAIT} got
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        got=$(road_sql "$query")
+        [ "$got" = "$expected" ] && { road_log "ok: $what = $got"; return 0; }
+        [ "$SECONDS" -lt "$deadline" ] ||
+            road_fail "$what: after ${seconds}s sqlite3 gives '$got', expected '$expected' (query: $query; database: $ROAD_DB)"
+        sleep 0.5
+    done
+}
+
+# road_count <table> [where]: the rows of a table.
+road_count() { road_sql "SELECT COUNT(*) FROM $1${2:+ WHERE $2};"; }
+
+# road_expect_stored_once <what> <table> <key columns>: no key is stored twice.
+road_expect_stored_once()
+{
+    road_expect_sql "$1 stored once" 0 \
+        "SELECT COUNT(*) FROM (SELECT 1 FROM $2 GROUP BY $3 HAVING COUNT(*) > 1);"
+}
+
+# road_start_analyzer [arguments...]: the analyzer on the fresh folders; waits for its main window (its id in
+# ROAD_MAIN).
+road_start_analyzer()
+{
+    road_spawn analyzer "$ROAD_ANALYZER" "$@"
+    ROAD_ANALYZER_PID=$ROAD_LAST_PID
+    ROAD_MAIN=$(road_wait_window "${ROAD_MAIN_TITLE:-Kelvo Analyzer}" 60)
+}
+
+# road_stop_analyzer: closes it as a user would (the main window's close), then for good if it does not go.
+road_stop_analyzer()
+{
+    [ -n "$ROAD_ANALYZER_PID" ] || return 0
+    if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ -n "$(road_window "${ROAD_MAIN_TITLE:-Kelvo Analyzer}")" ]; then
+        xdotool windowclose "$ROAD_MAIN" >/dev/null 2>&1 || true
+        local deadline
+        deadline=$(road_deadline "$ROAD_WAIT")
+        while kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+    fi
+    road_end_pid "$ROAD_ANALYZER_PID"
+    ROAD_ANALYZER_PID=
+}

@@ -11,6 +11,8 @@
 #
 # ROAD_MAKE_DATABASE: the generator (build/tests/road/make_road_database by default).
 [ "${ROAD_SCALE:-0}" = 1 ] && ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-600}
+# After the source road's shots when both run into the same folder.
+ROAD_FIRST_STEP=${ROAD_FIRST_STEP:-50}
 source "$(dirname "$0")/road-common.sh"
 
 makedb=${ROAD_MAKE_DATABASE:-$ROAD_BUILD/tests/road/make_road_database}
@@ -261,7 +263,7 @@ quit_analyzer
 
 # ---- scale: the views and a report on the million-result database (ROAD_SCALE=1) -----------------------------
 # The time from a click to the screen showing what was asked, seen on screenshots of the places that change:
-# the first rows of the view, the report's results pie (green), its stop-source bars (red).
+# the first rows of the view, the report's results pie (green), its stop-source bars (red), the statistics pie.
 [ "${ROAD_SCALE:-0}" = 1 ] || { road_log "passed"; exit 0; }
 
 region_hash() { import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum; }
@@ -321,23 +323,24 @@ road_key "$ROAD_MAIN" ctrl+p
 sleep 3
 start=$(now)
 road_click_screen 161 293
-wait_fx 120 420 230 260 250 'mean.g-mean.r>0.2'
+wait_fx 120 430 280 250 250 'mean.g-mean.r>0.2'
 figures+=("report of that controller, results pie: $(since "$start") s")
 sleep 0.3
-wait_fx 120 420 520 920 280 'mean.r-mean.g>0.02'
+wait_fx 120 420 620 1450 400 'mean.r-mean.g>0.02'
 figures+=("report of that controller, complete: $(since "$start") s")
 start=$(now)
 road_click_screen 64 217
-wait_fx 10 420 230 260 250 'mean.g-mean.r<0.1'
-wait_fx 200 420 230 260 250 'mean.g-mean.r>0.2'
+# (the controller's pie goes first; a short loading page may pass unseen)
+for _ in $(seq 100); do [ "$(region_fx 430 280 250 250 'mean.g-mean.r<0.1')" = 1 ] && break; sleep 0.05; done
+wait_fx 200 430 280 250 250 'mean.g-mean.r>0.2'
 figures+=("report of the factory (1,000,000 results), results pie: $(since "$start") s")
-wait_fx 200 420 520 920 280 'mean.r-mean.g>0.02'
+wait_fx 200 420 620 1450 400 'mean.r-mean.g>0.02'
 figures+=("report of the factory, complete: $(since "$start") s")
 road_shot scale-report
 start=$(now)
 road_click_screen 516 122
 sleep 0.2
-wait_fx 200 420 200 260 270 'mean.g-mean.r>0.2'
+wait_fx 200 410 180 700 700 'mean.g-mean.r>0.1'
 figures+=("statistics of the factory: $(since "$start") s")
 road_shot scale-statistics
 quit_analyzer

@@ -248,7 +248,8 @@ road_expect "tool rows left" "$(road_count Tools_table)" \
 
 road_log "purge"
 open_archive_dialog
-click_in "$ARCHIVE" 86 249                 # "Purge the database"
+# "Purge the database", at the bottom left (the dialog is as tall as its explanation needs)
+click_in "$ARCHIVE" 86 $(($(road_size "$ARCHIVE" | cut -d' ' -f2) - 44))
 dialog=$(road_wait_window "^Purge the database$")
 road_key "$dialog" Return                   # OK
 road_wait_sql "PSets left after the purge" 0 "SELECT COUNT(*) FROM PsetInfo_table;" 60

@@ -167,6 +167,26 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
     // In one pass: a key without its translation (no place markers) shows as it is.
     m_pLblArchive->setText(text.arg(QString::number(m_pParam->m_uiResultArchive),
                                     QString::number(m_pParam->m_uiResultKeep), sizeText(size)));
+    fitExplanation();
+}
+
+void DbArchiveConfigurationDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitExplanation();
+}
+
+void DbArchiveConfigurationDialog::fitExplanation()
+{
+    // A window's minimum size leaves out the height that wrapped text needs at its width, so the explanation
+    // would be cut to one line: the shown dialog grows to that height (it keeps its first size until it is
+    // shown, and never shrinks under the user).
+    QLayout* top = layout();
+    if (!isVisible() || top == nullptr || !top->hasHeightForWidth())
+        return;
+    const int needed = top->totalHeightForWidth(width());
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void DbArchiveConfigurationDialog::onActivateArchiveTriggerClicked(bool p_bChecked)

@@ -53,12 +53,15 @@ public slots:
 protected:
     // The refusal of an out-of-order month count: a warning box through the application's asker.
     virtual void warnIncorrectInput(const QString& text);
+    // Shown, the dialog is as tall as its wrapped explanation needs.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void updateSlider();
     void updateMonthEdits();
     void updateArchiveDirectory();
     void updateArchiveInfo();
+    void fitExplanation();
 
     ParamOptnDbArchive* m_pParam = nullptr;
     QCheckBox* m_pCbActivate = nullptr;

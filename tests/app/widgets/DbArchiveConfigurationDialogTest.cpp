@@ -238,6 +238,20 @@ TEST_F(DbArchiveConfigurationDialogTest, SizeTextOfTheExplanation)
     EXPECT_TRUE(dialog.infoLabel()->text().contains(expected)) << dialog.infoLabel()->text().toStdString();
 }
 
+// Shown at its first size, the explanation has the height its wrapped lines need: none is cut off.
+TEST_F(DbArchiveConfigurationDialogTest, TheWholeExplanationShowsAtTheFirstSize)
+{
+    loaded();
+    EnglishTexts english;
+    ParamOptnDbArchive parameters;
+    parameters.m_bActivateEnableTrigger = true;
+    DbArchiveConfigurationDialog dialog(&parameters);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QLabel* label = dialog.infoLabel();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
+}
+
 TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehindAWaitDialog)
 {
     loaded();

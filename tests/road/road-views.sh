@@ -69,7 +69,8 @@ csv_export()
 {
     road_key "$ROAD_MAIN" ctrl+w
     local dialog
-    dialog=$(road_wait_window "^CSV export$")
+    road_wait_window "^CSV export$"
+    dialog=$ROAD_WINDOW
     road_key "$dialog" ctrl+a
     road_type "$dialog" "$1"
     road_key "$dialog" Return
@@ -143,7 +144,8 @@ road_key "$ROAD_MAIN" Escape
 sleep 1
 road_shot views-curve-markers
 road_click_screen 389 791   # the curve export
-dialog=$(road_wait_window "^CSV export$")
+road_wait_window "^CSV export$"
+dialog=$ROAD_WINDOW
 road_key "$dialog" ctrl+a
 road_type "$dialog" "$exports/curves.csv"
 road_key "$dialog" Return
@@ -165,13 +167,15 @@ road_shot views-statistics
 # ---- the database maintenance ------------------------------------------------------------------------------
 road_log "backup (Ctrl+S)"
 road_key "$ROAD_MAIN" ctrl+s
-dialog=$(road_wait_window "^Backup$")
+road_wait_window "^Backup$"
+dialog=$ROAD_WINDOW
 road_key "$dialog" ctrl+a
 road_type "$dialog" road-backup.db
 road_key "$dialog" Return
 backup=$ROAD_DATA/Backup/road-backup.db
 road_wait_until "the backup file" 60 test -s "$backup"
-dialog=$(road_wait_window "^Backup$")
+road_wait_window "^Backup$"
+dialog=$ROAD_WINDOW
 road_shot maintenance-backup-written
 road_key "$dialog" Return
 road_expect "results in the backup" "$(sq "$backup" "SELECT COUNT(*) FROM Result_table")" "$total"
@@ -202,7 +206,8 @@ open_archive_dialog()
 {
     road_click_screen 20 29
     road_key "$ROAD_MAIN" Down Right Down Down Down Return
-    ARCHIVE=$(road_wait_window "^Database archive configuration$")
+    road_wait_window "^Database archive configuration$"
+    ARCHIVE=$ROAD_WINDOW
 }
 
 road_log "archive: offered at 2 months, the last month kept"
@@ -237,7 +242,8 @@ archives=$ROAD_DATA/DataBases/Archives
 road_wait_until "the archive file" 60 bash -c "ls '$archives'/*.db"
 old=$(sq "$backup" "SELECT COUNT(*) FROM Result_table WHERE res_date < datetime('now', '-1 month')")
 road_wait_sql "results left after the archive" "$((total - old))" "SELECT COUNT(*) FROM Result_table;" 60
-ROAD_MAIN=$(road_wait_window "^Kelvo Analyzer$")
+road_wait_window "^Kelvo Analyzer$"
+ROAD_MAIN=$ROAD_WINDOW
 road_shot maintenance-archived
 archive=$(ls "$archives"/*.db | head -1)
 road_expect "results moved into the archive" "$(sq "$archive" "SELECT COUNT(*) FROM Result_table")" "$old"
@@ -250,7 +256,8 @@ road_log "purge"
 open_archive_dialog
 # "Purge the database", at the bottom left (the dialog is as tall as its explanation needs)
 click_in "$ARCHIVE" 86 $(($(road_size "$ARCHIVE" | cut -d' ' -f2) - 44))
-dialog=$(road_wait_window "^Purge the database$")
+road_wait_window "^Purge the database$"
+dialog=$ROAD_WINDOW
 road_key "$dialog" Return                   # OK
 road_wait_sql "PSets left after the purge" 0 "SELECT COUNT(*) FROM PsetInfo_table;" 60
 road_shot maintenance-purged
@@ -305,11 +312,13 @@ start=$(now)
 road_spawn analyzer "$ROAD_ANALYZER"
 ROAD_ANALYZER_PID=$ROAD_LAST_PID
 # The file is over the size limit: the analyzer says so before anything else.
-dialog=$(road_wait_window "^Database too large$" 60)
+road_wait_window "^Database too large$" 60
+dialog=$ROAD_WINDOW
 figures+=("start to the first window (the size warning): $(since "$start") s")
 road_shot scale-too-large
 road_key "$dialog" Return
-ROAD_MAIN=$(road_wait_window "^Kelvo Analyzer$")
+road_wait_window "^Kelvo Analyzer$"
+ROAD_MAIN=$ROAD_WINDOW
 sleep 2
 road_shot scale-tree
 time_rows "tightening view of a controller of 100,000 results" 161 290

@@ -47,6 +47,7 @@ struct SimulatedBatteryTool::State {
     uint16_t status = 0x0001;
     std::vector<uint16_t> supervisor;
     std::string serial;
+    bool standalone = false;
     std::vector<uint8_t> pressResult;
     bool held = false;
     int presses = 0;
@@ -202,6 +203,9 @@ void SimulatedBatteryTool::State::written(SimulatedStationDevice& device, const 
         assemblyProcesses[selectedIndex] = bytesOf(words);
     } else if (name == "RAParameters" && selectedKind == kindAccessory) {
         accessories[selectedIndex] = bytesOf(words);
+    } else if (name == "Mode" && !words.empty() && words[0] == wirelessModeQuery) {
+        // The query is answered in the second word of the mailbox, where the session reads it back.
+        present(device, name, {wirelessModeQuery, static_cast<uint16_t>(standalone ? 1 : 0)});
     } else if (name == "Mode") {
         remoteControl(words);
     }
@@ -393,6 +397,12 @@ void SimulatedBatteryTool::setSerialNumber(const std::string& serial)
 {
     std::lock_guard<std::mutex> lock(itsState->mutex);
     itsState->serial = serial;
+}
+
+void SimulatedBatteryTool::setStandaloneMode(bool standalone)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->standalone = standalone;
 }
 
 void SimulatedBatteryTool::setPressResult(const std::vector<uint8_t>& record)

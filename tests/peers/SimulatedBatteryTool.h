@@ -47,6 +47,8 @@ public:
     static constexpr uint16_t statusTighteningRunning = 0x8000;
     // The first word of the remote-control press and release frame written to "Mode".
     static constexpr uint16_t remoteControlStart = 0x0210;
+    // The wireless-mode query's request word on "Mode".
+    static constexpr uint16_t wirelessModeQuery = 0x0010;
 
     // One accepted write of a named item: the item's words after it.
     struct Write {
@@ -96,6 +98,8 @@ public:
     bool sendStatus(SimulatedStation& station, uint8_t address) const;
     // The text of "SerialNumber" (given to the devices made afterwards and to every read).
     void setSerialNumber(const std::string& serial);
+    // The answer to the wireless-mode query on "Mode": standalone (true) or wireless, the default (false).
+    void setStandaloneMode(bool standalone);
     // The record stored at a remote-control press; the presses taken so far (a hold counts once).
     void setPressResult(const std::vector<uint8_t>& record);
     int remotePresses() const;

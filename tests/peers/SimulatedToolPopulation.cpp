@@ -128,6 +128,8 @@ const char* SimulatedToolPopulation::help()
            "  --psets N              PSets 1 to N (default 2)\n"
            "  --aps N                assembly processes 1 to N (default 1)\n"
            "  --serial S             its serial number (default its place: 0001, 0002, ...)\n"
+           "  --standalone           it works in standalone mode, not wireless: the analyzer's configuration\n"
+           "                         window offers a tool of its family only then\n"
            "misbehaviours of the tool given last (a result is named by its stored index, 0 the oldest):\n"
            "  --no-answer-at I       the read of stored result I is never answered (the read times out, and\n"
            "                         the stack gives the tool up)\n"
@@ -167,6 +169,7 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
          {0, kMostRecords, [](Tool& t, long v) { t.faults.countRefusedFrom = static_cast<int>(v); }}},
         {"--slow", {0, 60000, [](Tool& t, long v) { t.faults.replyDelayMs = static_cast<int>(v); }}}};
     const std::map<std::string, std::function<void(Tool&)>> flags = {
+        {"--standalone", [](Tool& t) { t.standalone = true; }},
         {"--refuse-count", [](Tool& t) { t.faults.countRefusedFrom = 0; }},
         {"--refuse-maintenance", [](Tool& t) { t.faults.entryRefused = true; }},
         {"--refuse-maintenance-exit", [](Tool& t) { t.faults.exitRefused = true; }}};
@@ -269,6 +272,7 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& to
 void SimulatedToolPopulation::stock(SimulatedBatteryTool& tool, const Tool& toolSetup, const std::string& serial)
 {
     const Records made = records(toolSetup);
+    tool.setStandaloneMode(toolSetup.standalone);
     for (const std::vector<uint8_t>& result : made.results)
         tool.addResult(result);
     for (const auto& curve : made.curves)

@@ -24,6 +24,8 @@ public:
         int assemblyProcesses = 1;
         // Empty: the tool's place on the command line, four digits ("0001" for the first).
         std::string serial;
+        // The tool answers the wireless-mode query with standalone mode.
+        bool standalone = false;
         SimulatedToolFaults::Settings faults;
     };
 

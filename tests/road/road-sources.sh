@@ -11,7 +11,7 @@
 source "$(dirname "$0")/road-common.sh"
 
 road_init "${1:-${ROAD_DISPLAY:-72}}" sources
-ROAD_STATION_EXPECTED=${ROAD_STATION_EXPECTED:-fail}
+ROAD_STATION_EXPECTED=${ROAD_STATION_EXPECTED:-pass}
 SIMULATOR=$ROAD_BUILD/tests/peers/kelvo_simulator
 STATION=$ROAD_BUILD/tests/peers/kelvo_station
 LAUNCHER=$ROAD_BUILD/launcher/KelvoLauncher
@@ -52,7 +52,7 @@ SIM_CURVES=$(sed -nE 's/^  unit [0-9]+: .*PSets, ([0-9]+) curves.*/\1/p' "$ROAD_
 SIM_NAME=$(sed -nE 's/^Controller "([^"]*)".*/\1/p' "$ROAD_TMP/logs/simulator.out")
 
 # The docking station: one port per battery tool, of three interface versions.
-road_spawn station "$STATION" --tool 57 --seed 3 --tool 45 --seed 4 --tool 41 --seed 5
+road_spawn station "$STATION" --tool 57 --seed 3 --standalone --tool 45 --seed 4 --standalone --tool 41 --seed 5 --standalone
 station_ports() { [ "$(grep -c '^/dev/' "$ROAD_TMP/logs/station.out")" -ge 3 ]; }
 road_wait_until "the station's three ports" "$ROAD_WAIT" station_ports
 KELVO_EXTRA_SERIAL_PORTS=$(grep '^/dev/' "$ROAD_TMP/logs/station.out" | paste -sd:)
@@ -193,11 +193,15 @@ station_transfer()
     # Select hides the window and starts the transfer; with no port to offer it stays.
     road_wait_no_window '^Add a battery tool system$' 10
     close_transfer_information 90 station-transfer-done
-    local port
+    # The port chosen in the list is one of the station's: its tool is stored with its results.
+    local port ports=
     for port in ${KELVO_EXTRA_SERIAL_PORTS//:/ }; do
-        road_expect_sql "a battery tool on $port" 1 \
-            "SELECT COUNT(*) > 0 FROM Controllers_table WHERE ctrl_IP LIKE '%$port%' OR ctrl_name LIKE '%$port%';"
+        ports="$ports${ports:+, }'$port'"
     done
+    road_expect_sql "battery tools on a station port" 1 \
+        "SELECT COUNT(*) FROM Controllers_table WHERE ctrl_IP IN ($ports);"
+    road_expect_sql "results of the battery tool" 1 \
+        "SELECT COUNT(*) > 0 FROM Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE c.ctrl_IP IN ($ports);"
     road_expect_stored_once "station transfer: results" Result_table "res_GUIDFirstPart, res_GUIDSecondPart"
     road_expect_stored_once "station transfer: curves" CurvesResults_table "curve_GUIDFirstPart, curve_GUIDSecondPart"
 }

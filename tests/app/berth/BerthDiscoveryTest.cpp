@@ -212,6 +212,7 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     berthtest::SerialPtyPair pty;
     SimulatedBatteryTool tool(62, berthtest::batteryToolTables());
     tool.setSerialNumber("A0062");
+    tool.setStandaloneMode(true);
     SimulatedStation station(pty.peerPath().toStdString());
     station.addDevice(2, tool.device());
     ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
@@ -248,6 +249,8 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     ASSERT_TRUE(discovery.getBerthInfo(info, sPort));
     EXPECT_FALSE(info.m_sToolVersion.isEmpty());
     EXPECT_EQ(info.m_bToolVersionOk, berthDiscovery::isToolVersionAccepted(info.m_sToolVersion));
+    // Read from the tool when it linked: the configuration window offers a tool of its family only then.
+    EXPECT_TRUE(info.m_bWirelessMode);
     EXPECT_TRUE(info.m_iToolFamily >= 4 && info.m_iToolFamily <= 6);
     EXPECT_EQ(changed.last().at(0).value<berthInfo>().m_iDeviceState, Enum_DEVICE_STATE_TOOL_CONNECT);
     EXPECT_EQ(discovery.scanComPortSerialNumber(QStringLiteral("A0062")), sPort);

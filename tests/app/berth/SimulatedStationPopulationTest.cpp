@@ -39,7 +39,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
 {
     SimulatedToolPopulation two;
     std::string error;
-    ASSERT_TRUE(two.parse({"--tool", "57", "--seed", "9", "--results", "12", "--tool", "41", "--curves", "0",
+    ASSERT_TRUE(two.parse({"--tool", "57", "--seed", "9", "--results", "12", "--standalone", "--tool", "41", "--curves", "0",
                            "--psets", "3", "--aps", "0", "--serial", "X-1", "--refuse-count"},
                           error))
         << error;
@@ -50,6 +50,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_EQ(12, first.results);
     EXPECT_EQ(2, first.curves);
     EXPECT_FALSE(first.faults.any());
+    EXPECT_TRUE(first.standalone);
     EXPECT_EQ("0001", two.serialOf(0));
     const Tool& second = two.tools()[1];
     EXPECT_EQ(41, second.version);
@@ -58,6 +59,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_EQ(3, second.psets);
     EXPECT_EQ(0, second.assemblyProcesses);
     EXPECT_EQ(0, second.faults.countRefusedFrom);
+    EXPECT_FALSE(second.standalone);
     EXPECT_EQ("X-1", two.serialOf(1));
 
     SimulatedToolPopulation faulty;

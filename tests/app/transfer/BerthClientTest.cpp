@@ -142,7 +142,16 @@ TEST_F(BerthClientTest, AStationRemovedDuringAReadWaitsForTheCallInProgress)
     remover.join();
     EXPECT_TRUE(removed);
     EXPECT_GE(m_read.size(), 2);
-    EXPECT_EQ(read, errors.isEmpty());
+    // Gone before a result read, the read fails and then tells that maintenance mode could not be left either;
+    // gone only before the exit, it keeps its result and tells that; gone after it, nothing is told. Each is
+    // the same error.
+    EXPECT_LE(errors.size(), read ? 1 : 2);
+    if (!read)
+        EXPECT_GE(errors.size(), 1);
+    for (const QList<QVariant>& error : errors) {
+        EXPECT_EQ(error.at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
+        EXPECT_EQ(error.at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_FAILED);
+    }
     RhpPositive level = 0;
     EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
 }

@@ -143,7 +143,7 @@ TEST(ManualPdf, HoldsEveryPictureItsChaptersShowAndNoPictureIsLeftOver)
     EXPECT_GE(drawn, shown.size());
 }
 
-TEST(ManualPdf, ItsPagesAreWrittenAsPictures)
+TEST(ManualPdf, ItsPagesAreWrittenAsPicturesBesideACopyOfIt)
 {
     QDir artifacts(QStringLiteral(KELVO_ARTIFACTS_DIR));
     ASSERT_TRUE(artifacts.mkpath(QStringLiteral(".")));
@@ -152,4 +152,7 @@ TEST(ManualPdf, ItsPagesAreWrittenAsPictures)
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), kPdf,
                                      artifacts.filePath(QStringLiteral("page"))});
     EXPECT_EQ(artifacts.entryList({QStringLiteral("page-*.png")}, QDir::Files).size(), pageCount());
+    const QString copy = artifacts.filePath(QStringLiteral("help_en.pdf"));
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(kPdf, copy));
 }

@@ -1,5 +1,6 @@
 #include "berth/BerthPortCall.h"
 
+#include "berth/BerthPortHandle.h"
 #include "berth/SerialPort.h"
 
 #include <QMetaObject>
@@ -25,27 +26,45 @@ struct StepOutcome {
 
 BerthPortCall::BerthPortCall(SerialPort* pPort, int iTimeoutMs) : itsPort(pPort), itsTimeoutMs(iTimeoutMs) {}
 
+BerthPortCall::BerthPortCall(const BerthPortHandle& handle, int iTimeoutMs) : itsHandle(&handle), itsTimeoutMs(iTimeoutMs)
+{
+}
+
 template <typename Result, typename Step>
 Result BerthPortCall::run(Result failed, Step step)
 {
-    if (!itsPort)
-        return failed;
-    if (itsPort->thread() == QThread::currentThread())
-        return step(*itsPort);
-
     auto outcome = std::make_shared<StepOutcome<Result>>();
-    SerialPort* pPort = itsPort;
-    // Queued on the port itself: a port deleted before its thread gets to the step drops it.
-    QMetaObject::invokeMethod(
-        pPort,
-        [pPort, step, outcome]() {
-            Result result = step(*pPort);
-            std::unique_lock<std::mutex> lock(outcome->mutex);
-            outcome->result = result;
-            outcome->bDone = true;
-            outcome->done.notify_all();
-        },
-        Qt::QueuedConnection);
+    bool bHere = false;
+    Result here = failed;
+    // On the port's own thread the step runs at once; otherwise it is queued on the port itself, so that a port
+    // deleted before its thread gets to the step drops it.
+    const auto post = [&](SerialPort* pPort) {
+        if (pPort->thread() == QThread::currentThread()) {
+            bHere = true;
+            here = step(*pPort);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            pPort,
+            [pPort, step, outcome]() {
+                Result result = step(*pPort);
+                std::unique_lock<std::mutex> lock(outcome->mutex);
+                outcome->result = result;
+                outcome->bDone = true;
+                outcome->done.notify_all();
+            },
+            Qt::QueuedConnection);
+    };
+    if (itsHandle) {
+        if (!itsHandle->withPort(post))
+            return failed;
+    } else {
+        if (!itsPort)
+            return failed;
+        post(itsPort);
+    }
+    if (bHere)
+        return here;
 
     std::unique_lock<std::mutex> lock(outcome->mutex);
     outcome->done.wait_for(lock, std::chrono::milliseconds(itsTimeoutMs), [&outcome] { return outcome->bDone; });

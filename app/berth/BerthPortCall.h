@@ -2,12 +2,14 @@
 // for it (bounded): the port is opened, read and written on its thread only, and the raw boot-mode frames of the
 // connection are written and read from the thread of whoever asked for them.
 // Thread rule: callable from any thread; a step that did not run in time runs later on values of its own, or never
-// when the port is gone by then.
+// when the port is gone by then. Over a port handle, the step goes to the port in use when it is posted, and to
+// none once the port has been released.
 #pragma once
 
 #include <QByteArray>
 #include <QIODevice>
 
+class BerthPortHandle;
 class SerialPort;
 
 class BerthPortCall {
@@ -16,6 +18,7 @@ public:
     static constexpr int defaultTimeoutMs = 2000;
 
     explicit BerthPortCall(SerialPort* pPort, int iTimeoutMs = defaultTimeoutMs);
+    explicit BerthPortCall(const BerthPortHandle& handle, int iTimeoutMs = defaultTimeoutMs);
 
     // Each answers as the port does; false, 0 or no bytes when the port's thread did not run the step in time.
     bool open(QIODevice::OpenMode eMode);
@@ -29,6 +32,7 @@ private:
     template <typename Result, typename Step>
     Result run(Result failed, Step step);
 
-    SerialPort* itsPort;
+    SerialPort* itsPort = nullptr;
+    const BerthPortHandle* itsHandle = nullptr;
     int itsTimeoutMs;
 };

@@ -73,6 +73,7 @@ CBerthConnection::CBerthConnection(QObject* pParent, const QString& sPortName, b
     : QThread(pParent), m_pSerialPort(pSerialPort), m_sPortName(sPortName), m_bProductionMode(bProductionMode),
       m_eDeviceType(eDeviceType)
 {
+    m_portHandle.set(m_pSerialPort);
     const QString sFolder = getSXmlBTFolder();
     if (!QFile::exists(sFolder)) {
         const QString sTitle = tr("DCT_MOT_WARNING");
@@ -96,6 +97,7 @@ CBerthConnection::~CBerthConnection()
     delete m_pBerthLib;
     m_pBerthLib = nullptr;
     // The thread never ran (or never took the port): the port is still ours.
+    m_portHandle.release(m_pSerialPort);
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
     delete m_pToolParameters;
@@ -177,6 +179,7 @@ void CBerthConnection::run()
     if (!m_pSerialPort) {
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("m_pSerialPort == NULL, create it"));
         m_pSerialPort = new SerialPort(m_sPortName, SerialPort::EventDriven);
+        m_portHandle.set(m_pSerialPort);
     }
     if (prepareBerthLib())
         startWorker();
@@ -223,7 +226,9 @@ void CBerthConnection::startWorker()
 {
     m_pBerthWorker =
         new CBerthWorker(this, m_sPortName, m_pSerialPort, m_pBerthLib, m_bProductionMode, m_eDeviceType);
-    // The worker hands the port on to its serial thread, which closes and deletes it.
+    // The worker hands the port on to its serial thread, which closes and deletes it; the handle follows the
+    // serial thread's port from here on, across port changes.
+    m_pBerthWorker->setPortHandle(&m_portHandle);
     m_pSerialPort = nullptr;
     connect(this, &CBerthConnection::sig_berthConnected, m_pBerthWorker, &CBerthWorker::sig_berthConnected);
     connect(this, &CBerthConnection::sig_connectSerialPort, m_pBerthWorker, &CBerthWorker::sig_connectSerialPort);
@@ -253,6 +258,7 @@ void CBerthConnection::releaseBerthLibAndWorker()
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- berthLib deleted"));
     }
     // Failed set-ups never handed the port on.
+    m_portHandle.release(m_pSerialPort);
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
 }
@@ -834,19 +840,14 @@ QString CBerthConnection::ReadToolParameter(Enum_DeviceParameterId id, bool* pbO
 
 void CBerthConnection::discardWaitingSerialBytes()
 {
-    SerialPort* pPort = m_pSerialPort;
-    if (!pPort)
-        return;
-    CBerthSerialPortThread* pSerialThread = getSerialPortThread();
-    if (!pSerialThread) {
-        // Not handed on to a serial thread yet: only its own thread may read it.
-        if (pPort->thread() == QThread::currentThread())
-            pPort->readAll();
-        return;
-    }
-    // The serial thread owns the port: the bytes are read and dropped there, while it runs (a bounded wait).
-    if (QThread::currentThread() == pSerialThread || pSerialThread->isRunning())
-        BerthPortCall(pPort).readAll();
+    // The bytes are read and dropped on the port's thread (a bounded wait), when that thread runs: a port that
+    // failed to open on its serial thread, or that waits for a thread not started yet, is left alone.
+    bool bThreadRuns = false;
+    m_portHandle.withPort([&bThreadRuns](SerialPort* pPort) {
+        bThreadRuns = pPort->thread() == QThread::currentThread() || pPort->thread()->isRunning();
+    });
+    if (bThreadRuns)
+        BerthPortCall(m_portHandle).readAll();
 }
 
 int CBerthConnection::WriteAllToolParameters(OMString& buffer, bool bFlag)
@@ -1996,9 +1997,9 @@ QString CBerthConnection::GetApplicationVersion()
 
 void CBerthConnection::OpenSerialPort()
 {
-    if (!m_pSerialPort)
+    if (!m_portHandle.port())
         return;
-    BerthPortCall port(m_pSerialPort);
+    BerthPortCall port(m_portHandle);
     if (!port.open(QIODevice::ReadWrite))
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
                          QStringLiteral("can't open serial port") + port.errorString());
@@ -2007,12 +2008,12 @@ void CBerthConnection::OpenSerialPort()
 void CBerthConnection::goFastToBootMode(bool bDisconnectSignals, bool bDisplayBoard)
 {
     logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__), QString());
-    if (!m_pSerialPort)
+    if (!m_portHandle.port())
         return;
     if (bDisconnectSignals)
         DisconnectSignal();
     // Each write is handed to the port's thread, which has sent it on when the settle wait begins.
-    BerthPortCall port(m_pSerialPort);
+    BerthPortCall port(m_portHandle);
     const unsigned long ulSettleMs = static_cast<unsigned long>(BerthTimings::bootFrameSettleMs());
     if (bDisplayBoard) {
         port.write(rawFrame(kDisplayBoardGoToBoot, sizeof kDisplayBoardGoToBoot - 1));
@@ -2028,10 +2029,10 @@ bool CBerthConnection::IsBootModeActivated(bool bGoFastToBoot)
 {
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QString());
-    if (!m_pSerialPort)
+    if (!m_portHandle.port())
         return false;
     DisconnectSignal();
-    BerthPortCall port(m_pSerialPort);
+    BerthPortCall port(m_portHandle);
     if (!port.isOpen())
         port.open(QIODevice::ReadWrite);
     const QByteArray baRequest = rawFrame(kCommInfoRequest, sizeof kCommInfoRequest - 1);

@@ -9,6 +9,7 @@
 
 // ==== conn includes
 #include "berth/BerthEnums.h"
+#include "berth/BerthPortHandle.h"
 #include "client/ClientEnums.h"
 #include "framework/OMString.h"
 #include "utils/AppLog.h"
@@ -512,6 +513,9 @@ private:
     CBerthLib* m_pBerthLib = nullptr;
     CBerthWorker* m_pBerthWorker = nullptr;
     SerialPort* m_pSerialPort;
+    // The port in use (the one held here, then the serial thread's, across port changes): the raw port steps
+    // go through it, never to a port that its thread has deleted.
+    BerthPortHandle m_portHandle;
     QString m_sPortName;
     bool m_bProductionMode;
     Enum_DeviceType m_eDeviceType;

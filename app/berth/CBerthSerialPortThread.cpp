@@ -1,5 +1,6 @@
 #include "berth/CBerthSerialPortThread.h"
 
+#include "berth/BerthPortHandle.h"
 #include "berth/IBerthConnectionRegistry.h"
 #include "utils/AppLog.h"
 
@@ -63,6 +64,25 @@ CBerthSerialPortThread::~CBerthSerialPortThread()
     }
     // A port that run never opened (or run never ran) is still ours.
     std::unique_lock<std::mutex> lock(m_portMutex);
+    deletePort(false);
+}
+
+void CBerthSerialPortThread::setPortHandle(BerthPortHandle* pPortHandle)
+{
+    m_pPortHandle = pPortHandle;
+}
+
+void CBerthSerialPortThread::deletePort(bool bClose)
+{
+    if (!m_pSerialPort)
+        return;
+    if (m_pPortHandle)
+        m_pPortHandle->release(m_pSerialPort);
+    if (bClose) {
+        APP_DEBUG(kSerialThreadUnit, QStringLiteral(": serial port ") + m_pSerialPort->portName());
+        m_pSerialPort->close();
+        APP_DEBUG(kSerialThreadUnit, QStringLiteral(": delete serial port") + m_pSerialPort->portName());
+    }
     delete m_pSerialPort;
     m_pSerialPort = nullptr;
 }
@@ -398,13 +418,7 @@ void CBerthSerialPortThread::run()
     unregisterConnection();
 
     std::unique_lock<std::mutex> portLock(m_portMutex);
-    if (m_pSerialPort) {
-        APP_DEBUG(kSerialThreadUnit, QStringLiteral(": serial port ") + m_pSerialPort->portName());
-        m_pSerialPort->close();
-        APP_DEBUG(kSerialThreadUnit, QStringLiteral(": delete serial port") + m_pSerialPort->portName());
-        delete m_pSerialPort;
-        m_pSerialPort = nullptr;
-    }
+    deletePort(true);
     std::unique_lock<std::mutex> readLock(m_readMutex);
     m_readConnection = QMetaObject::Connection();
 }

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <mutex>
 
+class BerthPortHandle;
 class IBerthConnectionRegistry;
 
 Q_DECLARE_INTERFACE(TarnStackSpecificationPkg::ITarnEthOverRs232Connection,
@@ -58,6 +59,8 @@ public:
     void flushBuffers(uint8_t uiWhich) override;
 
     void setProductionMode(bool bProductionMode);
+    // The handle told of the port's deletion before it happens (none by default); set before the thread starts.
+    void setPortHandle(BerthPortHandle* pPortHandle);
     // How long packetTransmit waits for the serial thread's write (2000 ms by default).
     void setWriteTimeout(int iTimeoutMs);
     // The received bytes that processDataRead has cut so far (held, handed up or dropped).
@@ -84,12 +87,15 @@ private:
     void processRead(QByteArray data);
     void handOver(const QByteArray& baFrame);
     void trace(const char* pDirection, const QByteArray& baBytes);
+    // Under m_portMutex: the port closed (when asked), released from the handle and deleted.
+    void deletePort(bool bClose);
 
     std::mutex m_callbackMutex;
     TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* m_pCallback = nullptr;
     // Guards the pointer only (run deletes the port at its end); the port itself is used on the serial thread.
     mutable std::mutex m_portMutex;
     SerialPort* m_pSerialPort;
+    BerthPortHandle* m_pPortHandle = nullptr;
     IBerthConnectionRegistry* m_pBerthLib;
     QByteArray m_baBuffer;
     QByteArray m_baStartHeader;

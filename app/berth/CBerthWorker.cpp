@@ -1,5 +1,6 @@
 #include "berth/CBerthWorker.h"
 
+#include "berth/BerthPortHandle.h"
 #include "berth/CBerthSerialPortThread.h"
 #include "berth/SerialPort.h"
 #include "utils/AppLog.h"
@@ -42,35 +43,38 @@ CBerthSerialPortThread* CBerthWorker::serialPortThread() const
 void CBerthWorker::CreateSerialPortThread()
 {
     APP_DEBUG(kBerthWorkerUnit, QString());
-    m_pSerialPortThread =
+    auto* pThread =
         new CBerthSerialPortThread(nullptr, m_sPortName, m_pSerialPort, m_pBerthLib, m_bProductionMode, m_eDeviceType);
+    pThread->setPortHandle(m_pPortHandle);
     if (m_pSerialPort)
-        m_pSerialPort->moveToThread(m_pSerialPortThread);
+        m_pSerialPort->moveToThread(pThread);
+    if (m_pPortHandle)
+        m_pPortHandle->set(m_pSerialPort);
     // The thread owns the port now, also when it cannot open it.
     m_pSerialPort = nullptr;
-    connect(this, &CBerthWorker::sig_connectSerialPort, m_pSerialPortThread, &CBerthSerialPortThread::connectSerialPort);
-    connect(this, &CBerthWorker::sig_disconnectSerialPort, m_pSerialPortThread,
-            &CBerthSerialPortThread::disconnectSerialPort);
-    connect(this, &CBerthWorker::sig_registerConnection, m_pSerialPortThread,
-            &CBerthSerialPortThread::registerConnection);
-    connect(this, &CBerthWorker::sig_unregisterConnection, m_pSerialPortThread,
-            &CBerthSerialPortThread::unregisterConnection);
-    m_pSerialPortThread->start(QThread::InheritPriority);
-    m_pSerialPortThread->setPriority(QThread::HighestPriority);
+    connect(this, &CBerthWorker::sig_connectSerialPort, pThread, &CBerthSerialPortThread::connectSerialPort);
+    connect(this, &CBerthWorker::sig_disconnectSerialPort, pThread, &CBerthSerialPortThread::disconnectSerialPort);
+    connect(this, &CBerthWorker::sig_registerConnection, pThread, &CBerthSerialPortThread::registerConnection);
+    connect(this, &CBerthWorker::sig_unregisterConnection, pThread, &CBerthSerialPortThread::unregisterConnection);
+    m_pSerialPortThread = pThread;
+    pThread->start(QThread::InheritPriority);
+    pThread->setPriority(QThread::HighestPriority);
     emit sig_berthConnected();
 }
 
 void CBerthWorker::DeleteSerialPortThread()
 {
     APP_DEBUG(kBerthWorkerUnit, QString());
-    if (!m_pSerialPortThread)
+    CBerthSerialPortThread* pThread = m_pSerialPortThread;
+    if (!pThread)
         return;
     emit sig_disconnectSerialPort();
-    disconnect(this, nullptr, m_pSerialPortThread, nullptr);
-    m_pSerialPortThread->quit();
-    m_pSerialPortThread->wait();
-    delete m_pSerialPortThread;
+    disconnect(this, nullptr, pThread, nullptr);
+    // Callers on other threads see no thread from here on.
     m_pSerialPortThread = nullptr;
+    pThread->quit();
+    pThread->wait();
+    delete pThread;
 }
 
 void CBerthWorker::ChangeSerialPort(QString sPortName)
@@ -85,11 +89,16 @@ void CBerthWorker::ChangeSerialPort(QString sPortName)
     CreateSerialPortThread();
 }
 
+void CBerthWorker::setPortHandle(BerthPortHandle* pPortHandle)
+{
+    m_pPortHandle = pPortHandle;
+}
+
 void CBerthWorker::SetProductionMode(bool bMode)
 {
     m_bProductionMode = bMode;
-    if (m_pSerialPortThread) {
+    if (CBerthSerialPortThread* pThread = m_pSerialPortThread) {
         APP_DEBUG(kBerthWorkerUnit, QStringLiteral(": ") + (bMode ? QStringLiteral("true") : QStringLiteral("false")));
-        m_pSerialPortThread->setProductionMode(bMode);
+        pThread->setProductionMode(bMode);
     }
 }

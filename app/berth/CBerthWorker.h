@@ -1,6 +1,7 @@
 // CBerthWorker: creates, starts, replaces and deletes the serial thread of one docking-station connection. The
 // connection relays its own signals of the same names to the worker's, which drive the thread's slots.
-// Thread rule: lives in the connection's thread; every operation is called there.
+// Thread rule: lives in the connection's thread; every operation is called there, but serialPortThread, which any
+// thread may call (null from the moment a thread begins to be deleted).
 #pragma once
 
 #include "client/ClientEnums.h"
@@ -8,6 +9,9 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
+class BerthPortHandle;
 class CBerthSerialPortThread;
 class IBerthConnectionRegistry;
 class QThread;
@@ -26,6 +30,8 @@ public:
     void CreateSerialPortThread();
     void DeleteSerialPortThread();
     void SetProductionMode(bool bMode);
+    // The handle that names each port handed to a serial thread (none by default).
+    void setPortHandle(BerthPortHandle* pPortHandle);
 
     // The running serial thread, null when there is none.
     CBerthSerialPortThread* serialPortThread() const;
@@ -42,9 +48,11 @@ public slots:
     void ChangeSerialPort(QString sPortName);
 
 private:
-    CBerthSerialPortThread* m_pSerialPortThread = nullptr;
+    // Read by the connection's callers on their threads (serialPortThread).
+    std::atomic<CBerthSerialPortThread*> m_pSerialPortThread{nullptr};
     // Handed to the next thread, which owns it from then on.
     SerialPort* m_pSerialPort;
+    BerthPortHandle* m_pPortHandle = nullptr;
     QString m_sPortName;
     IBerthConnectionRegistry* m_pBerthLib;
     bool m_bProductionMode;

@@ -109,6 +109,7 @@ void StorageThread::run()
     m_iLastSource = 3;
     m_iLastControllerType = -1;
     m_iControllersSeen = 0;
+    m_bControllerRecorded = false;
 
     for (;;) {
         const bool canceled = m_pContext && m_pContext->isCanceled();
@@ -239,7 +240,8 @@ void StorageThread::flushUnit(bool force)
     submitTighteningResults(true);
     submitAssemblyProcessResults(true);
     storeControllerTools();
-    emit sg_addUnitInfo(m_loadInfo);
+    if (m_bControllerRecorded || m_iControllersSeen == 0)
+        emit sg_addUnitInfo(m_loadInfo);
 }
 
 void StorageThread::endOfUnit()
@@ -266,6 +268,7 @@ void StorageThread::handleObject(const StorageObject& object)
     case 11:
         break;
     case 1:
+        m_bControllerRecorded = true;
         m_loadInfo.resetCounters();
         m_loadInfo.iControllerId = object.iId;
         m_loadInfo.iTuId = -1;
@@ -358,6 +361,7 @@ void StorageThread::handleObject(const StorageObject& object)
         submitAssemblyProcessResults(true);
         if (m_iControllersSeen > 0)
             flushUnit(true);
+        m_bControllerRecorded = false;
         endOfUnit();
         ++m_iControllersSeen;
         emit sg_setNextController();

@@ -184,4 +184,8 @@ private:
     int m_iLastSource = 3;
     int m_iLastControllerType = -1;
     int m_iControllersSeen = 0;
+    // A controller record (kind 1) came since the last next-controller notice: once a controller was announced,
+    // only then does a flush hand a summary over, so that a controller never recorded does not send the previous
+    // one's again under its own address.
+    bool m_bControllerRecorded = false;
 };

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,8 +54,6 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     m_pLblArchive = new QLabel(m_pWdgActivate);
     m_pLblArchive->setObjectName(QStringLiteral("lblArchive"));
     m_pLblArchive->setWordWrap(true);
-    // A wrapped text gives the window no height of its own: the label asks for the lines it needs at its width.
-    m_pLblArchive->installEventFilter(this);
     monthsLayout->addWidget(m_pLblArchive);
     auto* row = new QHBoxLayout();
     auto* zero = new QLabel(QStringLiteral("0"), m_pWdgActivate);
@@ -170,24 +167,26 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
     // In one pass: a key without its translation (no place markers) shows as it is.
     m_pLblArchive->setText(text.arg(QString::number(m_pParam->m_uiResultArchive),
                                     QString::number(m_pParam->m_uiResultKeep), sizeText(size)));
-    fitArchiveInfo();
+    fitExplanation();
 }
 
-void DbArchiveConfigurationDialog::fitArchiveInfo()
+void DbArchiveConfigurationDialog::showEvent(QShowEvent* event)
 {
-    // Before the window is laid out the label has no width of its own yet: its first resize comes then.
-    if (!isVisible())
+    QDialog::showEvent(event);
+    fitExplanation();
+}
+
+void DbArchiveConfigurationDialog::fitExplanation()
+{
+    // A window's minimum size leaves out the height that wrapped text needs at its width, so the explanation
+    // would be cut to one line: the shown dialog grows to that height (it keeps its first size until it is
+    // shown, and never shrinks under the user).
+    QLayout* top = layout();
+    if (!isVisible() || top == nullptr || !top->hasHeightForWidth())
         return;
-    const int height = m_pLblArchive->heightForWidth(m_pLblArchive->width());
-    if (height > 0 && height != m_pLblArchive->minimumHeight())
-        m_pLblArchive->setMinimumHeight(height);
-}
-
-bool DbArchiveConfigurationDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pLblArchive && event->type() == QEvent::Resize)
-        fitArchiveInfo();
-    return QDialog::eventFilter(watched, event);
+    const int needed = top->totalHeightForWidth(width());
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void DbArchiveConfigurationDialog::onActivateArchiveTriggerClicked(bool p_bChecked)

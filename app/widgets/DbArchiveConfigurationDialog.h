@@ -53,15 +53,15 @@ public slots:
 protected:
     // The refusal of an out-of-order month count: a warning box through the application's asker.
     virtual void warnIncorrectInput(const QString& text);
-    // Keeps the explanation whole at the width its label is given.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shown, the dialog is as tall as its wrapped explanation needs.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void updateSlider();
     void updateMonthEdits();
     void updateArchiveDirectory();
     void updateArchiveInfo();
-    void fitArchiveInfo();
+    void fitExplanation();
 
     ParamOptnDbArchive* m_pParam = nullptr;
     QCheckBox* m_pCbActivate = nullptr;

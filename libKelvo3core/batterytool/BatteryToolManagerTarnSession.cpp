@@ -306,8 +306,8 @@ BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
 BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
 {
     logToManager("destructor BatteryToolManagerTarnSession, this=" + sessioncore::pointerText(this));
-    delete itsBatteryToolAPIAdapter;
-    itsBatteryToolAPIAdapter = nullptr;
+    delete itsBatteryToolAPIAdapter.exchange(nullptr);
+    itsReplacedAdapters.clear();
     releaseTimeMeasures();
     itsIBatteryToolManagerCallBack = nullptr;
     itsIBatteryToolTarnDeviceManagerLogger = nullptr;
@@ -450,24 +450,26 @@ int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
 
 void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVersion)
 {
-    if (itsBatteryToolAPIAdapter != nullptr) {
+    BatteryToolAPIAdapter* replaced =
+        itsBatteryToolAPIAdapter.exchange(new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion)));
+    if (replaced != nullptr) {
         logWarning("instanciateBatteryToolAPIAdapter", "itsBatteryToolAPIAdapter was already instanciated, deletion...");
-        delete itsBatteryToolAPIAdapter;
-        itsBatteryToolAPIAdapter = nullptr;
+        // Not deleted yet: a check of the result watch may still hold it.
+        itsReplacedAdapters.emplace_back(replaced);
     }
-    itsBatteryToolAPIAdapter = new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion));
     logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + sessioncore::number(apiVersion));
 }
 
 bool BatteryToolManagerTarnSession::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
                                                               int& tightCodeCount, int& gyroVersion)
 {
-    if (itsBatteryToolAPIAdapter == nullptr) {
+    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
+    if (adapter == nullptr) {
         logError("getMinimumAPIForFunctions", "itsBatteryToolAPIAdapter is NULL");
         return false;
     }
     int32_t first = 0, second = 0, count = 0, fourth = 0;
-    itsBatteryToolAPIAdapter->getMinimumAPIForFunctions(first, second, count, fourth);
+    adapter->getMinimumAPIForFunctions(first, second, count, fourth);
     tightCodeVersion = first;
     liveResultVersion = second;
     tightCodeCount = count;
@@ -1217,12 +1219,19 @@ bool BatteryToolManagerTarnSession::readStoredRecord(const char* function, uint1
     const MeasureIndex measure = isResult ? measureReadResult : measureReadCurve;
     if (!isResult)
         startMeasure(measure);
-    const bool read = readAlpReference(name, data, 0, size);
+    // The tool addresses its records in words: a record of odd length (a process information of odd size) is
+    // read with the pad byte of its last word, which is then dropped.
+    const uint32_t wordAligned = size + (size % 2);
+    OctetData words;
+    const bool read = readAlpReference(name, words, 0, wordAligned);
     // (a failed record read ends the measure too, so that no later start finds it running)
     endMeasure(measure);
-    if (!read)
+    if (!read) {
         logError(function, "readAlpReference returned false");
-    return read;
+        return false;
+    }
+    data = OctetData(words.getData(), std::min(size, words.getLength()));
+    return true;
 }
 
 void BatteryToolManagerTarnSession::endStoredDataAccess(const char* function)
@@ -1639,7 +1648,7 @@ int BatteryToolManagerTarnSession::remoteControlPressTrigger()
 BTSessionParameterRows BatteryToolManagerTarnSession::makeParameterRows()
 {
     return BTSessionParameterRows(
-        getToolParameters(), itsBatteryToolAPIAdapter,
+        getToolParameters(), getItsBatteryToolAPIAdapter(),
         [this](const OMString& name, OctetData& data, uint16_t byteOffset, uint32_t byteCount) {
             return readAlpReference(name, data, byteOffset, byteCount);
         },
@@ -1759,7 +1768,7 @@ int BatteryToolManagerTarnSession::readTUParameter(TUConfig& config)
     }
     RhpBinary record;
     record.append(data.getData(), data.getLength());
-    return itsBatteryToolAPIAdapter->extractFrameTUConfig(record, config);
+    return getItsBatteryToolAPIAdapter()->extractFrameTUConfig(record, config);
 }
 
 int BatteryToolManagerTarnSession::readToolContext(ToolContextBT& context)
@@ -1775,7 +1784,7 @@ int BatteryToolManagerTarnSession::readToolContext(ToolContextBT& context)
     }
     RhpBinary record;
     record.append(data.getData(), data.getLength());
-    const int result = itsBatteryToolAPIAdapter->extractFrameToolContext(context, record);
+    const int result = getItsBatteryToolAPIAdapter()->extractFrameToolContext(context, record);
     if (result != 0)
         logError("readToolContext", OMString::format("extractFrameToolContext returned tReturn=%d", result));
     return result;
@@ -3624,7 +3633,7 @@ int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first
         logError("readToolEvent", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEvent(first, second, counter1, counter2, counter3,
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(first, second, counter1, counter2, counter3,
                                                                            hasThirdCounter, binaryOf(data));
     if (status != statusOk)
         logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
@@ -3643,7 +3652,7 @@ int BatteryToolManagerTarnSession::readToolLock(ToolLocksBT& locks)
     if (!readAlpReference("ToolLock", data, 0, 0)) {
         logError("readToolLock", "readAlpReference returned false");
     } else {
-        result = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, binaryOf(data));
+        result = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(locks, binaryOf(data));
         if (result == statusOk)
             logToManager("Read tool locks, NbLocks=" + number(locks.getNbToolLocks()));
         else
@@ -3664,7 +3673,7 @@ int BatteryToolManagerTarnSession::readUsrInfo(UsrInfoBT& info)
         logError("readUsrInfo", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, binaryOf(data));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, binaryOf(data));
     if (status == statusOk)
         logToManager("Read user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus()) +
                      ", source=" + number(info.getTSource()));
@@ -3722,7 +3731,7 @@ void BatteryToolManagerTarnSession::getToolLock(const uint8_t* data, uint16_t wo
     if (callback == nullptr)
         return;
     ToolLocksBT locks;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolLocks(locks, notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(locks, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getToolLock", "extractFrameToolLocks returned tReturn=" + number(status));
         return;
@@ -3737,7 +3746,7 @@ void BatteryToolManagerTarnSession::getUsrInfo(const uint8_t* data, uint16_t wor
     if (callback == nullptr)
         return;
     UsrInfoBT info;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameUsrInfo(info, notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
         return;
@@ -3754,7 +3763,7 @@ void BatteryToolManagerTarnSession::getToolEventCounters(const uint8_t* data, ui
         return;
     uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
     bool hasThirdCounter = false;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEventCounters(
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEventCounters(
         counter1, counter2, counter3, hasThirdCounter, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getToolEventCounters", "extractFrameToolEventCounters returned tReturn=" + number(status));
@@ -3773,7 +3782,7 @@ void BatteryToolManagerTarnSession::getToolEvent(const uint8_t* data, uint16_t w
     OMList<Enum_BTToolEvent> second;
     uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
     bool hasThirdCounter = false;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameToolEvent(
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(
         first, second, counter1, counter2, counter3, hasThirdCounter, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError("getToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
@@ -3796,7 +3805,7 @@ int BatteryToolManagerTarnSession::getIdentifier(OMString& identifier)
         logError("getIdentifier", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, binaryOf(data));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier, binaryOf(data));
     if (status != statusOk && status != statusNotHandled)
         logError("getIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
     return status;
@@ -3808,7 +3817,7 @@ void BatteryToolManagerTarnSession::getReceivedIdentifier(const uint8_t* data, u
     if (callback == nullptr)
         return;
     OMString identifier;
-    const int32_t status = itsBatteryToolAPIAdapter->extractBTFrameIdentifier(identifier, notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier, notifiedRecord(data, wordCount));
     if (status != statusOk)
         logError("getReceivedIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
     callback->reportIdentifier(identifier, status != statusOk);
@@ -3902,7 +3911,7 @@ int BatteryToolManagerTarnSession::startLiveResultSubscription(
         logError("startLiveResultSubscription", eventsAdapterMissing);
         return statusFailed;
     }
-    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunctionCode))
+    if (!getItsBatteryToolAPIAdapter()->isFunctionHandled(liveResultFunctionCode))
         return statusNotHandled;
     if (session->subscribe(callback, BTSessionSubscriptionPlan::usualParameter,
                            BTSessionSubscriptionPlan::liveResultReference, 0,
@@ -3924,7 +3933,7 @@ int BatteryToolManagerTarnSession::stopLiveResultSubscription()
         logError("stopLiveResultSubscription", eventsAdapterMissing);
         return statusFailed;
     }
-    if (!itsBatteryToolAPIAdapter->isFunctionHandled(liveResultFunctionCode))
+    if (!getItsBatteryToolAPIAdapter()->isFunctionHandled(liveResultFunctionCode))
         return statusNotHandled;
     if (session->stopSubscription(BTSessionSubscriptionPlan::liveResultReference) != 0) {
         logError("stopLiveResultSubscription", " live result event unsubscription failure.");
@@ -4216,7 +4225,7 @@ int BatteryToolManagerTarnSession::readDisplayButtonsStatus(bool& button1, bool&
     OctetData answer;
     if (!readAlpReference("Mode", answer, 0, 4))
         return statusFailed;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameDisplayButtonsStatus(
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameDisplayButtonsStatus(
         binaryOf(answer), button1, button2, button3, button4, button5, button6, button7);
     if (status != 0) {
         logToManager("Retrieved DisplayButtonsStatus decoding error");
@@ -4239,7 +4248,7 @@ int BatteryToolManagerTarnSession::getWirelessMode(bool& standalone)
         logError(function, "readAlpReference Mode returned false");
         return statusFailed;
     }
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameWirelessMode(binaryOf(answer), standalone);
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameWirelessMode(binaryOf(answer), standalone);
     if (status != 0)
         logError(function, "extractFrameWirelessMode returned tReturn=" + number(status));
     return status;
@@ -4391,7 +4400,7 @@ int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool 
     const int read = diagReadRecord(function, 0, "Command", "readAlpReference error", record);
     if (read != statusOk)
         return read;
-    BatteryToolAPIAdapter& adapter = *itsBatteryToolAPIAdapter;
+    BatteryToolAPIAdapter& adapter = *getItsBatteryToolAPIAdapter();
     const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
                                 : adapter.extractFrameGetTuningStatus(status, progression, record);
     if (result != 0)
@@ -4446,7 +4455,7 @@ int BatteryToolManagerTarnSession::readBatteryInfos(RhpPositive& type, RhpPositi
                                     "readAlpReference returned false", record);
     if (read != statusOk)
         return read;
-    const int32_t status = itsBatteryToolAPIAdapter->extractFrameBatteryInfos(record, type, version, soc, soh);
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameBatteryInfos(record, type, version, soc, soh);
     if (status != 0)
         logError(function, "extractFrameBatteryInfos Error=" + number(status));
     return status;
@@ -4577,7 +4586,7 @@ int BatteryToolManagerTarnSession::readADCDriver3(ADCDriver3BT& readings)
 {
     RhpBinary record;
     const int read = diagReadRecord("readADCDriver3", 0, "ADCDriver3", "readAlpReference ERROR", record);
-    return read != statusOk ? read : itsBatteryToolAPIAdapter->extractFrameADCDriver3(readings, record);
+    return read != statusOk ? read : getItsBatteryToolAPIAdapter()->extractFrameADCDriver3(readings, record);
 }
 
 int BatteryToolManagerTarnSession::readTraces(OMString* text)

@@ -181,7 +181,7 @@ public:
                                   const OMString& alpRefPath, void* unused);
     BatteryToolManagerTarnSession(const BatteryToolManagerTarnSession&) = delete;
     BatteryToolManagerTarnSession& operator=(const BatteryToolManagerTarnSession&) = delete;
-    // Deletes the frame adapter; nothing else it refers to is owned.
+    // Deletes the frame adapters (the one in use and those it replaced); nothing else it refers to is owned.
     ~BatteryToolManagerTarnSession() override;
     // The attributes' initial values (the marker files of the dump folder, the spindle flags, the spindle program).
     void initAttributes();
@@ -198,14 +198,15 @@ public:
     // The level byte's two hex digits read as a decimal number for 0x31-0x36, 0x40-0x49, 0x50-0x59, 0x60-0x62;
     // 0 (logged "Unsupported API ") for any other byte.
     int convertAPIToEnum(uint8_t level);
-    // Replaces the frame adapter by one for the version.
+    // Replaces the frame adapter by one for the version. The one replaced lives on until the session ends: the
+    // result watch, on the session's thread, may still be decoding with it.
     virtual void instanciateBatteryToolAPIAdapter(int apiVersion);
     // 36, 41, the tool's number of tight codes and 56; false (logged) without adapter.
     virtual bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                            int& gyroVersion);
     // Three ERROR records: serial number, application version and FPGA version.
     void logToolInfo();
-    BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter; }
+    BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter.load(); }
 
     // ---- Named references and the read pattern ----------------------------------------------------------------
     using ToolManagerTarnSession::readAlpReference;
@@ -857,7 +858,10 @@ private:
     // Spindle-model flags that nothing reads.
     bool bSpareFlags[4] = {};
 
-    BatteryToolAPIAdapter* itsBatteryToolAPIAdapter = nullptr;
+    // Read on the session's thread (the result watch) while the manager's thread replaces it.
+    std::atomic<BatteryToolAPIAdapter*> itsBatteryToolAPIAdapter{nullptr};
+    // The adapters replaced so far, deleted with the session.
+    std::vector<std::unique_ptr<BatteryToolAPIAdapter>> itsReplacedAdapters;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     IBatteryToolTarnDeviceManagerLogger* itsIBatteryToolTarnDeviceManagerLogger = nullptr;
     MacStep* itsCurrentMacStep = nullptr;

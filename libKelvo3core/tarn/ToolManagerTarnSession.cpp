@@ -81,10 +81,11 @@ ToolManagerTarnSession::ToolManagerTarnSession(IEventLog* eventLog, TarnStackSpe
 
 ToolManagerTarnSession::~ToolManagerTarnSession()
 {
-    if (itsIAlpRefHandlerTool != nullptr) {
-        itsIAlpRefHandlerTool->shutdown(true);
-        itsIAlpRefHandlerTool = nullptr;
-    }
+    if (AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = itsIAlpRefHandlerTool.exchange(nullptr))
+        handler->shutdown(true);
+    for (AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* replaced : itsReplacedHandlers)
+        replaced->shutdown(true);
+    itsReplacedHandlers.clear();
     if (ITimeMeasurementMgr::GetInstance() != nullptr) {
         // The manager keeps the measures: they are only let go here.
         itsCounterTimeMeasure = nullptr;
@@ -124,12 +125,13 @@ void ToolManagerTarnSession::flashTool(int, double, int, int, int) {}
 
 bool ToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& value)
 {
-    if (itsIAlpRefHandlerTool == nullptr) {
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
         report(categoryDevel, severityNotice,
                "ToolManagerTarnSession::readAlpReference(),itsIAlpRefHandlerTool set to NULL ! ");
         return false;
     }
-    const uint8_t status = itsIAlpRefHandlerTool->readReference(name, value);
+    const uint8_t status = handler->readReference(name, value);
     if (status != 0) {
         report(categoryDevel, severityError,
                "AlpRefHandlerTool::readAlpReference ref %s , read status %d ", name.c_str(),
@@ -142,13 +144,14 @@ bool ToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& v
 uint8_t ToolManagerTarnSession::writeAlpReference(const OMString& name, OctetData& value, bool updateChecksum)
 {
     parametersChanged = true;
-    if (itsIAlpRefHandlerTool == nullptr) {
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
         report(categoryDefault, severityError,
                "ToolManagerTarnSession::writeAlpReference itsIAlpRefHandlerTool is NULL !");
         // Nothing reached the tool: a write not sent, never a success.
         return AlpRefHandlerImplementationPkg::AlpRefHandler::statusWriteNotSent;
     }
-    const uint8_t status = itsIAlpRefHandlerTool->writeReference(name, value, updateChecksum);
+    const uint8_t status = handler->writeReference(name, value, updateChecksum);
     if (status != 0)
         report(categoryDefault, severityError,
                "ToolManagerTarnSession::writeAlpReference Error when writing ref error = %d",
@@ -160,12 +163,13 @@ uint8_t ToolManagerTarnSession::rawWriteAlpReference(const OMString& name, Octet
                                                      uint16_t offset, int byteCount)
 {
     parametersChanged = true;
-    if (itsIAlpRefHandlerTool == nullptr) {
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
         report(categoryDefault, severityError,
                "ToolManagerTarnSession::rawWriteAlpReference itsIAlpRefHandlerTool is NULL !");
         return AlpRefHandlerImplementationPkg::AlpRefHandler::statusWriteNotSent;
     }
-    const uint8_t status = itsIAlpRefHandlerTool->rawWriteReference(name, value, updateChecksum, offset, byteCount);
+    const uint8_t status = handler->rawWriteReference(name, value, updateChecksum, offset, byteCount);
     if (status != 0)
         report(categoryDefault, severityError,
                "BatteryToolManagerTarnSession::rawWriteAlpReference Error when writing ref error = %d", status);
@@ -202,17 +206,16 @@ int ToolManagerTarnSession::readAllParameters(OMString& parameters, bool useHeld
 
 void ToolManagerTarnSession::init()
 {
-    if (itsIAlpRefHandlerTool != nullptr) {
+    if (getItsIAlpRefHandlerTool() != nullptr)
         report(categoryDefault, severityError,
                "[ToolManagerTarnSession::init()] ItsIAlpRefHandlerTool already exists ! calling shutdown()");
-        itsIAlpRefHandlerTool->shutdown(true);
-        itsIAlpRefHandlerTool = nullptr;
-    }
-    itsIAlpRefHandlerTool = new AlpRefHandlerImplementationPkg::AlpRefHandlerTool(itsIEventLog, pollPeriod, 0);
-    if (itsIAlpRefHandlerTool != nullptr)
-        itsIAlpRefHandlerTool->initHandler(itsITarnSession, alpRefFile);
-    else
-        report(categoryDefault, severityError, "ToolManagerTarnSession::init ItsIAlpRefHandlerTool is NULL !");
+    // The new handler is published once its table is read; the one it replaces may still serve a read of the
+    // session's own thread, so it is shut down with the session.
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler =
+        new AlpRefHandlerImplementationPkg::AlpRefHandlerTool(itsIEventLog, pollPeriod, 0);
+    handler->initHandler(itsITarnSession, alpRefFile);
+    if (AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* replaced = itsIAlpRefHandlerTool.exchange(handler))
+        itsReplacedHandlers.push_back(replaced);
 }
 
 int ToolManagerTarnSession::getShuntCalibrationReport(int& first, int& second, int& third, int& fourth)
@@ -403,10 +406,11 @@ void ToolManagerTarnSession::setMultipleLeds(AllLedsStatus* leds)
         }
     }
     int words = 0;
-    if (itsIAlpRefHandlerTool == nullptr) {
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
+    if (handler == nullptr) {
         report(categoryDefault, severityError,
                "ToolManagerTarnSession::setMultipleLeds itsIAlpRefHandlerTool is NULL !");
-    } else if (!itsIAlpRefHandlerTool->getNumberOfWord("LEDpattern", words)) {
+    } else if (!handler->getNumberOfWord("LEDpattern", words)) {
         report(categoryDefault, severityError,
                "ToolManagerTarnSession::setMultipleLeds Could not get size of the reference!");
     } else {
@@ -414,7 +418,7 @@ void ToolManagerTarnSession::setMultipleLeds(AllLedsStatus* leds)
         std::vector<uint8_t> bytes(static_cast<std::size_t>(std::max(words, 0)) * 2, 0);
         std::copy_n(ledPattern, std::min(bytes.size(), ledPatternSize), bytes.begin());
         OctetData value(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        const uint8_t status = itsIAlpRefHandlerTool->writeReference("LEDpattern", value, false);
+        const uint8_t status = handler->writeReference("LEDpattern", value, false);
         if (status != 0)
             report(categoryDefault, severityError,
                    "ToolManagerTarnSession::setMultipleLeds error %d when writing LEDpattern for led", status);

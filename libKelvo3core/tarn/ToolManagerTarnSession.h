@@ -11,8 +11,10 @@
 #include "tarn/TarnDeviceManagerTarnSession.h"
 #include "toolparams/ToolParameters.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class IEventLog;
 class TimeMeasure;
@@ -97,11 +99,11 @@ public:
     int32_t getToolFamily() const { return itsToolParameters.getItsToolCharacteristics().getTToolFamily(); }
     AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* getItsIAlpRefHandlerTool() const
     {
-        return itsIAlpRefHandlerTool;
+        return itsIAlpRefHandlerTool.load();
     }
     void setItsIAlpRefHandlerTool(AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler)
     {
-        itsIAlpRefHandlerTool = handler;
+        itsIAlpRefHandlerTool.store(handler);
     }
     virtual IEventLog* getItsIEventLog() const { return itsIEventLog; }
     bool isBadData() const { return badData; }
@@ -141,7 +143,10 @@ private:
     uint32_t tighteningCounter = 0;
     uint32_t pendingTightenings = 0;
     int pollPeriod = 0;
-    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* itsIAlpRefHandlerTool = nullptr;
+    // Read on the session's own thread (a battery tool's result watch) while init, on the manager's thread,
+    // replaces it: a handler is published whole, and the one replaced is shut down only with the session.
+    std::atomic<AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool*> itsIAlpRefHandlerTool{nullptr};
+    std::vector<AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool*> itsReplacedHandlers;
     IEventLog* itsIEventLog = nullptr;
     TimeMeasure* itsCounterTimeMeasure = nullptr;
     TimeMeasure* itsDateTimeMeasure = nullptr;

@@ -168,7 +168,12 @@ void TransactionLayerEth::transmitPending()
     LinkLayerEth* link = itsLinkLayer;
     sendCurrent();
     if (pending == RequestPending) {
-        if (link && link->getActiveState() == LinkLayerEth::FullDuplex)
+        // A device at a dynamic address (a tool docked behind the main device) is watched by its own session's
+        // poll, which closes that session alone: its unanswered requests are not held against the link, which
+        // would otherwise be given up with every device on it.
+        const bool dynamicDevice =
+            currentTransaction != nullptr && currentTransaction->getDestination() >= firstDynamicAddress;
+        if (link && !dynamicDevice && link->getActiveState() == LinkLayerEth::FullDuplex)
             link->masterTransmitionEnd();
         return;
     }

@@ -16,6 +16,8 @@ public:
     enum State { Init, WaitTransaction, WaitReply, WaitAfterBroadcast, Disconnected, Terminate, Ended };
 
     static constexpr uint32_t BroadcastPauseMs = 50;
+    // The first address the session layer gives a device found behind the main one.
+    static constexpr uint8_t firstDynamicAddress = 0x80;
 
     TransactionLayerEth(IEventLog* eventLog, int maxRetries);
     ~TransactionLayerEth() override;

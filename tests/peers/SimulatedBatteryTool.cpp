@@ -253,7 +253,7 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
     for (const auto& entry : itsState->items)
         device.item(static_cast<uint8_t>(entry.second.number)).assign(static_cast<std::size_t>(entry.second.words), 0);
     device.item(applicationVersionReference) = {
-        0x0003, 0x0005, 0x0012, 0x0000, static_cast<uint16_t>(versionLevel(itsVersion) << 8 | 0x02), 0, 0, 0};
+        0x0004, 0x0005, 0x0000, 0x0000, static_cast<uint16_t>(versionLevel(itsVersion) << 8 | 0x02), 0, 0, 0};
     {
         // A tool of family 4, type 1 (bits 31 and 22 always set).
         std::lock_guard<std::mutex> lock(itsState->mutex);

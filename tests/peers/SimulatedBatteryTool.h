@@ -65,8 +65,8 @@ public:
     int number(const std::string& name) const;
     int words(const std::string& name) const;
 
-    // The device to hand to the station: every item of the table at its size, the version block (version 3.5.12.0
-    // and the level of the version), the status word, the tool type (family 4, type 1); its item hook answers as
+    // The device to hand to the station: every item of the table at its size, the version block (version 4.5.0.0,
+    // which the transfer's version gate accepts, and the level of the version), the status word, the tool type (family 4, type 1); its item hook answers as
     // this tool.
     SimulatedStationDevice device(uint16_t id = 0x0102) const;
 

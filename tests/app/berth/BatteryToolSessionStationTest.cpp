@@ -8,6 +8,7 @@
 #include "BatteryToolStationSession.h"
 #include "SerializationForms.h"
 
+#include "BTCustomProtocolWriter.h"
 #include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
 #include "BTSeedModel.h"
@@ -156,6 +157,38 @@ TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
     SessionOnStation session(station);
     ASSERT_TRUE(session.identified());
     readStoredResultsAndCurves(*session, station, first, curve);
+}
+
+// A record's process information has the size its serialisation gives, so a stored result can have an odd length:
+// it is read whole, its last byte included, and decodes as it was stored.
+TEST_F(BatteryToolSessionStationTest, AStoredResultOfOddLengthIsReadWhole)
+{
+    const int version = 57;
+    BatteryToolStation station(version);
+    const ToolParameters tool = BTSeedModel::batteryTool();
+    Result stored;
+    RhpBinary record;
+    for (uint32_t seedValue = 1; seedValue < 64 && record.getLength() % 2 == 0; ++seedValue) {
+        BTSeedModel seed(seedValue, version);
+        stored = Result();
+        seed.makeTightening(stored, tool, seed.toolSide(), 1, 1, 2);
+        BTCustomProtocolWriter::makeProcessInfos(stored, seedValue);
+        record = BTRecordWriter(version).writeResult(stored, tool, seed.toolSide(), 1);
+    }
+    ASSERT_EQ(1u, record.getLength() % 2);
+    ASSERT_NE(nullptr, stored.getItsVWXMLProcessInfos());
+    station.tool().addResult(BTRecordBytes::bytesOf(record));
+    ASSERT_TRUE(station.connect());
+    SessionOnStation session(station);
+    ASSERT_TRUE(session.identified());
+
+    Result read;
+    uint32_t corrupted = 7;
+    ASSERT_EQ(0, session.call([&](StationSession& s) { return s.readResult(read, corrupted, 0u); }));
+    EXPECT_EQ(0u, corrupted);
+    EXPECT_EQ(stored.getTypeResult(), read.getTypeResult());
+    ASSERT_NE(nullptr, read.getItsVWXMLProcessInfos());
+    EXPECT_EQ(BTCustomProtocolWriter::subFrameOf(stored), BTCustomProtocolWriter::subFrameOf(read));
 }
 
 void writeAnAssemblyProcessAndAPSet(StationSession& session, BatteryToolStation& station)

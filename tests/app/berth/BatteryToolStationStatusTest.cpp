@@ -3,8 +3,8 @@
 // bits) and the supervisor status as the session reads them and as the stack notifies them, a remote-control press
 // that stores one result, a second tool with another serial number docked and undocked while the first stays, and
 // the boot loader entered and left by the stack's boot requests.
-#include "../../libKelvo3core/batterytool/SessionFixture.h"
 #include "BatteryToolStation.h"
+#include "BatteryToolStationSession.h"
 
 #include "BTRecordBytes.h"
 #include "BTRecordWriter.h"
@@ -27,76 +27,9 @@ namespace berthtest {
 namespace batterytoolstationstatustest {
 
 using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings;
-using StationSession = SessionFixtureDetail::Session;
 using TarnStackSpecificationPkg::ITarnSession;
 
 const int kVersion = 57;
-
-// A tool session on one stack session of the station, identified as the manager does it.
-class ToolSession {
-public:
-    ToolSession(BatteryToolStation& station, ITarnSession* stack)
-        : itsStation(station),
-          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, stack, 1000, batteryToolTables(),
-                                        nullptr))
-    {
-    }
-    ~ToolSession()
-    {
-        testing::internal::CaptureStdout();
-        itsSession.reset();
-        testing::internal::GetCapturedStdout();
-    }
-    bool identified()
-    {
-        int version = 0;
-        OMString subVersion;
-        if (itsStation.managerCall([&]() { return itsSession->readAPIVersion(version, subVersion); }) != 0 ||
-            version != kVersion)
-            return false;
-        itsSession->instanciateBatteryToolAPIAdapter(version);
-        itsSession->updateAlpRefXMLFile(version);
-        testing::internal::CaptureStdout();
-        itsSession->init();
-        testing::internal::GetCapturedStdout();
-        return true;
-    }
-    template <typename Call>
-    auto call(Call operation) -> decltype(operation(std::declval<StationSession&>()))
-    {
-        StationSession& session = *itsSession;
-        return itsStation.managerCall([&]() { return operation(session); });
-    }
-    uint16_t deviceStatus()
-    {
-        uint16_t status = 0;
-        EXPECT_EQ(0, call([&](StationSession& s) { return s.readDeviceStatus(status); }));
-        return status;
-    }
-    std::string serial()
-    {
-        OctetData data;
-        EXPECT_TRUE(call([&](StationSession& s) { return s.readAlpReference("SerialNumber", data, 0, 0); }));
-        return std::string(reinterpret_cast<const char*>(data.getData()),
-                           strnlen(reinterpret_cast<const char*>(data.getData()), data.getLength()));
-    }
-    uint32_t resultCount()
-    {
-        uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
-        bool byType = false;
-        EXPECT_EQ(0, call([&](StationSession& s) {
-                      return s.readResultCount(results, curvesOk, curvesNok, byType, total);
-                  }));
-        return results;
-    }
-
-private:
-    BatteryToolStation& itsStation;
-    EventLogStub itsLog;
-    FakeManagerLogger itsManagerLog;
-    FakeBatteryToolCallBack itsCallBack;
-    std::unique_ptr<StationSession> itsSession;
-};
 
 class BatteryToolStationStatusTest : public BatteryToolStationTestBase {
 protected:
@@ -108,7 +41,7 @@ TEST_F(BatteryToolStationStatusTest, StatusWordsAreReadAsSetAndNotifiedByTheStac
     using T = SimulatedBatteryTool;
     BatteryToolStation station(kVersion);
     ASSERT_TRUE(station.connect());
-    ToolSession session(station, station.session());
+    SessionOnStation session(station);
     ASSERT_TRUE(session.identified());
 
     // Triggers and the communication error; the battery falling band by band, then charging; a tightening
@@ -160,7 +93,7 @@ TEST_F(BatteryToolStationStatusTest, ARemotePressStoresOneResultAndHoldsTheTrigg
     Result tightening;
     prepareRemotePress(station.tool(), kVersion, tightening);
     ASSERT_TRUE(station.connect());
-    ToolSession session(station, station.session());
+    SessionOnStation session(station);
     ASSERT_TRUE(session.identified());
     ASSERT_EQ(0u, session.resultCount());
 
@@ -197,7 +130,7 @@ TEST_F(BatteryToolStationStatusTest, ASecondToolDocksAndLeavesWhileTheFirstStays
     station.tool().setSerialNumber("A0001");
     ASSERT_TRUE(station.connect());
     ITarnSession* first = station.session();
-    ToolSession firstSession(station, first);
+    SessionOnStation firstSession(station, first);
     ASSERT_TRUE(firstSession.identified());
     EXPECT_EQ("A0001", firstSession.serial());
 
@@ -213,7 +146,7 @@ TEST_F(BatteryToolStationStatusTest, ASecondToolDocksAndLeavesWhileTheFirstStays
     second->getTarnSession()->setPollPeriod(300);
     second->startDevicePoll();
     {
-        ToolSession secondSession(station, second);
+        SessionOnStation secondSession(station, second);
         ASSERT_TRUE(secondSession.identified());
         EXPECT_EQ("B0002", secondSession.serial());
     }
@@ -232,12 +165,41 @@ TEST_F(BatteryToolStationStatusTest, ASecondToolDocksAndLeavesWhileTheFirstStays
     EXPECT_FALSE(SimulatedBatteryTool::undock(station.station(), 9));
 }
 
+// A docked tool's session is polled only from startDevicePoll on, which nothing but its user calls: lifted off
+// before, it stays until the poll starts, and the first poll then finds it gone.
+TEST_F(BatteryToolStationStatusTest, ADockedToolLiftedOffIsSeenGoneOnceItsPollStarts)
+{
+    BatteryToolStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    SimulatedBatteryTool other(kVersion, batteryToolTables());
+    other.dock(station.station(), 2, 0x0203);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return station.sessions().size() == 2; }, kBatteryToolWaitMs));
+    ITarnSession* second = station.sessions()[1];
+    second->getTarnSession()->setPollPeriod(100);
+    ASSERT_TRUE(SimulatedBatteryTool::undock(station.station(), static_cast<uint8_t>(second->getAddress())));
+
+    const uint8_t address = static_cast<uint8_t>(second->getAddress());
+    auto requestsTo = [&]() {
+        const std::vector<SimulatedStation::Request> requests = station.station().requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [address](const SimulatedStation::Request& r) { return r.destination == address; });
+    };
+    const auto before = requestsTo();
+    QTest::qWait(500);
+    EXPECT_TRUE(station.droppedSessions().empty());
+    EXPECT_EQ(before, requestsTo());
+    second->startDevicePoll();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !station.droppedSessions().empty(); }, kBatteryToolWaitMs));
+    EXPECT_EQ(std::vector<ITarnSession*>{second}, station.droppedSessions());
+    EXPECT_FALSE(station.disconnected());
+}
+
 TEST_F(BatteryToolStationStatusTest, TheToolGoesToItsBootLoaderAndBackByTheStacksBootRequests)
 {
     BatteryToolStation station(kVersion);
     ASSERT_TRUE(station.connect());
     ITarnSession* stack = station.session();
-    ToolSession session(station, stack);
+    SessionOnStation session(station, stack);
     ASSERT_TRUE(session.identified());
     static_cast<TarnStackImplementationPkg::TarnSession*>(stack)->setBootTimeouts(200, 1000, 1000);
 

@@ -95,7 +95,7 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         // The block at 201, read straight through the stack session as the session reads it.
         std::vector<uint16_t> block(8, 0xFFFF);
         ASSERT_EQ(0, batteryToolCall([&]() { return station.session()->read(201, 0, 8, block.data(), 0); }));
-        EXPECT_EQ((std::vector<uint16_t>{3, 5, 0x12, 0, static_cast<uint16_t>(c.level << 8 | 2), 0, 0, 0}), block);
+        EXPECT_EQ((std::vector<uint16_t>{4, 5, 0, 0, static_cast<uint16_t>(c.level << 8 | 2), 0, 0, 0}), block);
 
         ToolItems items(station);
         int words = 0;

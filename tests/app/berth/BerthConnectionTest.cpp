@@ -1,7 +1,9 @@
 // The docking-station connection: its device description folder, the warning when that is missing, the status
 // relay and the firmware-load relay, the port test, the operation pattern's results and log lines, and a
-// connection over a pty pair that brings up its library object and serial link and sees the tool connect.
+// connection over a pty pair that brings up its library object and serial link and sees the tool connect, and whose
+// raw boot frames follow its port across port changes.
 #include "BerthConnectionFixture.h"
+#include "SerialPtyPair.h"
 
 #include "LogCapture.h"
 #include "LogLevelScope.h"
@@ -222,6 +224,38 @@ TEST_F(BerthConnectionTest, ConnectionOverAPtyBringsUpItsLinkAndSeesTheToolConne
     connection.startConnection();
     ASSERT_TRUE(station.waitForToolConnected());
     EXPECT_TRUE(QTest::qWaitFor([&]() { return started.count() == 1; }, berthtest::kBatteryToolWaitMs));
+}
+
+// The raw boot frames go to the serial thread's port while the link runs, to the new one after a port change, and
+// to none once the change left the link without a port (the old ports are deleted by then).
+TEST_F(BerthConnectionTest, RawBootFramesGoToThePortInUseAcrossPortChanges)
+{
+    BerthConnectionStation station(62);
+    ASSERT_TRUE(station.ready());
+    berthtest::SerialPtyPair other;
+    ASSERT_TRUE(other.ready());
+    ConnectionUnderTest& connection = station.start();
+    ASSERT_TRUE(station.waitForToolConnected());
+
+    connection.ChangeSerialPort(other.stationPath());
+    QByteArray baReceived;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            connection.goFastToBootMode(false, false);
+            baReceived += other.readPeer(1, 50);
+            return baReceived.contains(QByteArray(3, '\xff'));
+        },
+        berthtest::kBatteryToolWaitMs));
+    EXPECT_TRUE(baReceived.startsWith(QByteArray(2, '\xff'))) << baReceived.toHex().constData();
+
+    connection.ChangeSerialPort(QString());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return connection.getSerialPortThread() == nullptr; },
+                                berthtest::kBatteryToolWaitMs));
+    other.readPeer(1 << 16, 200);
+    connection.goFastToBootMode(true, true);
+    EXPECT_FALSE(connection.IsBootModeActivated(true));
+    connection.OpenSerialPort();
+    EXPECT_TRUE(other.readPeer(1, 200).isEmpty());
 }
 
 } // namespace berthconnectiontest

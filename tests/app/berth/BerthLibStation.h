@@ -35,6 +35,17 @@ public:
     // as the station's connection does before it passes the connection on.
     bool connect()
     {
+        if (!start())
+            return false;
+        if (!waitForStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, 1))
+            return false;
+        OMString apiVersion;
+        OMString versionByte;
+        return call([&](RecordingBerthLib& lib) { return lib.sendReadAPIVersion(apiVersion, versionByte); }) == 0;
+    }
+    // Brings the library object up and starts the serial thread, without waiting for the tool.
+    bool start()
+    {
         if (!itsPty.ready() || !itsStation.ready() || !itsTool.ready())
             return false;
         itsLib.reset(new RecordingBerthLib());
@@ -43,11 +54,7 @@ public:
             itsLib->setXmlBTFolder(OMString(batteryToolTables())) != 0)
             return false;
         itsSerial = startSerialThread(itsPty.stationPath(), &itsRegistry);
-        if (!waitForStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, 1))
-            return false;
-        OMString apiVersion;
-        OMString versionByte;
-        return call([&](RecordingBerthLib& lib) { return lib.sendReadAPIVersion(apiVersion, versionByte); }) == 0;
+        return true;
     }
     // The station's port goes away: the serial thread ends and its link unregisters, as when the station is
     // unplugged and its connection ends the thread.

@@ -6,6 +6,8 @@
 #include "BerthLibStation.h"
 #include "FirmwareImageFile.h"
 
+#include "batterytool/BatteryToolSessionTimings.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +80,31 @@ TEST_F(BerthLibStationModesTest, ARemotePressEndsWithOneResultReportedOnce)
     EXPECT_EQ(1, station.tool().remotePresses());
 }
 
+// Interface-version reads while the result watch checks the result count on every poll (and presses again, no
+// result coming): each read replaces the frame adapter, and the watch goes on with the one it holds.
+TEST_F(BerthLibStationModesTest, VersionReadsWhileTheResultWatchPollsLeaveItAnAdapter)
+{
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast fast{2};
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    const OMList<Enum_BTMaintenanceService> services = remoteControlServices();
+    ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.enterMaintenanceMode(services, false); }));
+    ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlPressTrigger(); }));
+
+    const std::size_t modesBefore = station.tool().writesOf("Mode").size();
+    for (int read = 0; read < 10; ++read) {
+        OMString apiVersion;
+        OMString versionByte;
+        ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.sendReadAPIVersion(apiVersion, versionByte); }));
+        EXPECT_STREQ("57", apiVersion.c_str());
+    }
+    // The watch kept polling meanwhile, and stops with the release.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return station.tool().writesOf("Mode").size() > modesBefore + 2; },
+                                kBatteryToolWaitMs));
+    ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); }));
+    EXPECT_EQ(1, station.tool().remotePresses());
+}
+
 TEST_F(BerthLibStationModesTest, TheToolGoesToItsBootLoaderAndBack)
 {
     BerthLibStation station(kVersion);
@@ -89,6 +116,19 @@ TEST_F(BerthLibStationModesTest, TheToolGoesToItsBootLoaderAndBack)
     uint32_t results = 99;
     ASSERT_TRUE(QTest::qWaitFor([&]() { return resultCount(station, &results) == 0; }, kBatteryToolWaitMs));
     EXPECT_EQ(0u, results);
+}
+
+// Unplugged right after the tool is back in its application, while the stack and the manager set it up again:
+// the link and the library object end in order.
+TEST_F(BerthLibStationModesTest, UnpluggingWhileTheToolIsSetUpAfterItsBootEndsInOrder)
+{
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    ASSERT_EQ(0, toBoot(station));
+    ASSERT_EQ(0, toApplication(station));
+    station.close();
+    EXPECT_EQ(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
+              station.recorder().deviceStatuses().back());
 }
 
 TEST_F(BerthLibStationModesTest, AFirmwareLoadReportsItsProgressAndSuccess)

@@ -82,6 +82,25 @@ TEST_F(BerthLibStationTest, ASecondToolIsRefusedAndItsLeavingLeavesTheFirst)
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_CONNECT}, station.recorder().deviceStatuses());
 }
 
+// The station unplugged while the stack is still setting up the tool just found (after each of the requests of its
+// identification and status subscription): the link and the library object end in order
+// and the tool is never left reported connected.
+TEST_F(BerthLibStationTest, UnpluggingWhileTheToolIsSetUpEndsInOrder)
+{
+    for (const std::size_t requests : {std::size_t(1), std::size_t(3), std::size_t(5), std::size_t(6)}) {
+        SCOPED_TRACE(requests);
+        BerthLibStation station(kVersion);
+        ASSERT_TRUE(station.start());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&]() { return station.station().requests().size() >= requests; }, kBatteryToolWaitMs));
+        station.close();
+        const std::vector<int> statuses = station.recorder().deviceStatuses();
+        if (!statuses.empty()) {
+            EXPECT_EQ(Enum_DEVICE_STATE_TOOL_DISCONNECT, statuses.back());
+        }
+    }
+}
+
 TEST_F(BerthLibStationTest, UnpluggingDuringALongReadEndsItAndTheToolIsReportedGone)
 {
     BerthLibStation station(kVersion, 32);

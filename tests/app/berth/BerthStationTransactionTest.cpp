@@ -18,6 +18,7 @@
 #include "tarn/LinkLayerTcpOverRs232.h"
 #include "tarn/TarnBootRequest.h"
 #include "tarn/TarnGicPacket.h"
+#include "tarn/TarnLcpPacket.h"
 #include "tarn/TarnPacketPool.h"
 #include "tarn/TarnTransaction.h"
 #include "tarn/TransactionLayerEth.h"
@@ -372,6 +373,27 @@ TEST_F(BerthStationTransactionTest, DroppedRepliesAreSentAgainAndGivenUpWithStat
     }
     // The link stayed up all along.
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
+}
+
+// The docking station gives the link and each exchange the same budget of transmissions. An exchange with a
+// dynamic address where no device answers any more (a docked tool lifted off) spends all of it and ends with no
+// answer; the link, which the station still answers, stays up for the main device. (A silent main device still
+// costs the link, as the stack gives it up.)
+TEST_F(BerthStationTransactionTest, AnExchangeThatNoDockedToolAnswersLeavesTheLinkUp)
+{
+    m_layer->setMaxAttempts(kLinkRetries);
+    m_timeoutMs = kSilentTimeoutMs;
+    EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(0x81, 28, 5, {0, 1}, 1).status);
+    EXPECT_EQ(kLinkRetries, m_station->countTask(28));
+    const int keepAlives = m_station->count(TarnLcpPacket::cmdKeepAlive);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(TarnLcpPacket::cmdKeepAlive) >= keepAlives + 3; },
+                                kWaitMs));
+    EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
+    EXPECT_EQ(0, m_sessionLayer.disconnected.load());
+    m_timeoutMs = kReplyTimeoutMs;
+    const Exchange answered = exchange(kDevice, 28, 5, {0, 2}, 2);
+    EXPECT_EQ(0, answered.status);
+    EXPECT_EQ((std::vector<uint16_t>{100, 101}), answered.received);
 }
 
 TEST_F(BerthStationTransactionTest, SkippedReplyCounterIsReadAgainFromItsOffset)

@@ -155,6 +155,19 @@ TEST_F(StorageRun, EmptyAndCanceledRunsEnd)
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
 }
 
+// A controller that ends without a record (refused before it was stored) hands over no summary: the one before
+// keeps its own, under its own address.
+TEST_F(StorageRun, AControllerWithoutARecordLeavesTheSummaryBeforeItAsItWas)
+{
+    QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
+    runWith({object(23, QByteArrayLiteral("/dev/ttyUSB0"), -1, -1, 1), object(1, QByteArrayLiteral("Tool A"), 5, -1, 1),
+             object(23, QByteArrayLiteral("/dev/ttyUSB1"), -1, -1, 1)});
+    const QList<sLoadInfo> sent = summaries(units);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.at(0).iControllerId, 5);
+    EXPECT_EQ(sent.at(0).sAddress, QStringLiteral("/dev/ttyUSB0"));
+}
+
 // Download signals follow changes of source (source 2 gives none) and network or docking-station types; the
 // same type twice changes nothing; a second curve target adds the curves handled since; an unknown kind
 // changes nothing.

@@ -1,6 +1,7 @@
 // A transfer killed hard (kill -9) at several points of its run, in a child program: the results database stays
 // sound, and the run that follows stores every result and every curve exactly once, also when a killed run had
 // made its results permanent before their curves.
+#include "DockedTools.h"
 #include "EthernetLoopback.h"
 
 #include "SimulatedControllerData.h"
@@ -178,5 +179,91 @@ TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurv
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), 2);
 }
+
+// The docking-station transfer killed hard at several points of its run (seeded): while it finds the tools,
+// while it reads their results, between two tools. The results database stays sound, and the run that follows
+// stores every result of every tool exactly once. A battery tool's results come without curves.
+class TransferBerthKill : public TransferKill {
+protected:
+    QStringList berthArguments() const
+    {
+        QStringList out{QStringLiteral("berth"), dockedtest::tablesParentFolder()};
+        for (const auto& docked : tools->tools())
+            out << docked->port + QLatin1Char('=') + docked->serial;
+        return out;
+    }
+    int requests() const
+    {
+        int total = 0;
+        for (const auto& docked : tools->tools())
+            total += docked->requests();
+        return total;
+    }
+
+    // Made once the results database is (it points the program's read-only folder at the item tables).
+    std::unique_ptr<dockedtest::DockedTools> tools;
+};
+
+class TransferBerthKillSeeds : public TransferBerthKill, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(TransferBerthKillSeeds, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachResultOnce)
+{
+    const unsigned seed = GetParam();
+    const int results[] = {30, 20};
+    tools.reset(new dockedtest::DockedTools);
+    ASSERT_NE(tools->add(57, seed, results[0]), nullptr);
+    ASSERT_NE(tools->add(41, seed + 1, results[1]), nullptr);
+    // Where the child dies: after the n-th request one tool takes in the run, n drawn between the bounds: the
+    // first tool while the tools are found, while its results are read, then the second tool's results (a tool
+    // takes some ninety requests to be found and about five a result).
+    struct KillPoint {
+        std::size_t tool;
+        int from;
+        int to;
+    };
+    const KillPoint points[] = {{0, 10, 60}, {0, 140, 200}, {1, 120, 170}};
+    std::mt19937 numbers(seed);
+    QProcess child;
+    const KillPoint* point = nullptr;
+    int killAfter = 0;
+    int before = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &child, [&] {
+        if (point != nullptr && child.state() != QProcess::NotRunning
+            && tools->tools()[point->tool]->requests() - before >= killAfter)
+            child.kill();
+    });
+    watch.start(1);
+    for (const KillPoint& at : points) {
+        point = &at;
+        killAfter = at.from + static_cast<int>(numbers() % static_cast<unsigned>(at.to - at.from));
+        before = tools->tools()[at.tool]->requests();
+        ASSERT_TRUE(runChild(child, berthArguments())) << seed;
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit)
+            << "seed " << seed << ": not killed after request " << killAfter << " of tool " << at.tool;
+        EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
+            << "seed " << seed << " killed after request " << killAfter << " of tool " << at.tool;
+    }
+    point = nullptr;
+    ASSERT_TRUE(runChild(child, berthArguments()));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
+                                       "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE c.ctrl_serial = '%1'")
+                            .arg(tools->tools()[i]->serial)),
+                  results[i])
+            << "tool " << i;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                   "res_resNum FROM Result_table)")),
+              results[0] + results[1]);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TransferBerthKillSeeds, testing::Values(3u, 8u));
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(SessionConstructionTest, InitialAttributes)
     EXPECT_EQ(s.getItsBatteryToolAPIAdapter(), nullptr);
 }
 
-TEST_F(SessionConstructionTest, ReplacingTheAdapterDeletesTheOldOne)
+TEST_F(SessionConstructionTest, ReplacingTheAdapterServesTheNewVersion)
 {
     Session& s = createSession(&managerLog, &callback, &device);
     s.instanciateBatteryToolAPIAdapter(41);

@@ -1,0 +1,294 @@
+// The meta transfer headless against simulated docking stations, through the real discovery (its serial ports
+// named by the extra-ports variable), the real client and connection: the results of tools of several interface
+// versions land once in the results database of a temporary data folder (a battery tool's results come without
+// curves) and a second run stores nothing new; a long read from a tool with a low battery asks first, and each answer is kept; each misbehaviour
+// of a tool ends its part of the run with the error the transfer records for it, and the run ends.
+#include "DockedTools.h"
+#include "EthernetManagerRun.h"
+#include "StandInApplication.h"
+
+#include "berth/berthDiscovery.h"
+#include "discovery/MetaTransferManager.h"
+#include "framework/OXF.h"
+#include "transfer/ContextErrorTexts.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using dockedtest::DockedTool;
+using dockedtest::DockedTools;
+
+class BerthMetaTransferTest : public ethernettest::EthernetManagerRun {
+protected:
+    void SetUp() override
+    {
+        EthernetManagerRun::SetUp();
+        ASSERT_TRUE(OXF::initialize(10, 100, true));
+        Settings::getInstance()->changeNumberToRetrieve(1000);
+        m_tools.reset(new DockedTools);
+    }
+    void TearDown() override
+    {
+        m_meta.reset();
+        m_discovery.reset();
+        m_tools.reset();
+        EthernetManagerRun::TearDown();
+        OXF::end();
+    }
+
+    // A discovery that has scanned the stations' ports, each port's tool reported connected (but those of
+    // unlinked).
+    void scan(const QStringList& unlinked = QStringList())
+    {
+        m_discovery.reset(new berthDiscovery);
+        m_discovery->scanComPort();
+        QStringList ports = m_tools->ports();
+        for (const QString& port : unlinked)
+            ports.removeAll(port);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const QString& port : ports) {
+                    if (berthOf(port).m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT)
+                        return false;
+                }
+                return true;
+            },
+            berthtest::kBatteryToolWaitMs));
+    }
+
+    berthInfo berthOf(const QString& port) const
+    {
+        berthInfo info;
+        m_discovery->getBerthInfo(info, port);
+        return info;
+    }
+
+    // A run of a fresh meta manager over every docked tool, as the scan widget lists them; the number of ends
+    // within the bound.
+    int run()
+    {
+        m_meta.reset(new MetaTransferManager);
+        m_meta->initConnections();
+        m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        m_meta->setBerthDiscovery(m_discovery.get());
+        for (const auto& docked : m_tools->tools())
+            EXPECT_TRUE(m_meta->addController(berthtest::stationEntry(docked->port, docked->serial)));
+        QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
+        QElapsedTimer took;
+        took.start();
+        m_meta->start();
+        finished.wait(60000);
+        QTest::qWait(200);
+        m_lastRunMs = took.elapsed();
+        return finished.count();
+    }
+
+    // Per stored tool (by serial number), its results and its curves.
+    QStringList stored()
+    {
+        QStringList out;
+        for (const QVariant& serial : column(QStringLiteral("SELECT ctrl_serial FROM Controllers_table ORDER BY "
+                                                             "ctrl_serial"))) {
+            const QString id = QStringLiteral("(SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial"
+                                              " = '%1')")
+                                   .arg(serial.toString());
+            out << QStringLiteral("%1: %2 results, %3 curves")
+                       .arg(serial.toString())
+                       .arg(count(QStringLiteral("Result_table"), QStringLiteral("res_cUniqueIdentifier = ") + id))
+                       .arg(count(QStringLiteral("CurvesResults_table"),
+                                  QStringLiteral("curve_cUniqueIdentifier = ") + id));
+        }
+        return out;
+    }
+    QList<int> errorCodes()
+    {
+        QList<int> out;
+        for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+            out << e.getCode();
+        return out;
+    }
+
+    std::unique_ptr<DockedTools> m_tools;
+    std::unique_ptr<berthDiscovery> m_discovery;
+    std::unique_ptr<MetaTransferManager> m_meta;
+    qint64 m_lastRunMs = 0;
+};
+
+TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresNothingNew)
+{
+    const struct {
+        int version;
+        uint32_t seed;
+        int results;
+    } setups[] = {{33, 3, 6}, {41, 5, 7}, {45, 8, 5}, {57, 13, 9}};
+    QStringList expected;
+    for (const auto& s : setups) {
+        DockedTool* docked = m_tools->add(s.version, s.seed, s.results);
+        ASSERT_NE(docked, nullptr) << s.version;
+        // The transfer reads a battery tool's results alone: no curve comes with them.
+        expected << QStringLiteral("%1: %2 results, 0 curves").arg(docked->serial).arg(s.results);
+    }
+    expected.sort();
+    scan();
+
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(errorCodes(), QList<int>());
+    EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
+                                   "Result_table)")),
+              6 + 7 + 5 + 9);
+    EXPECT_EQ(count(QStringLiteral("Controllers_table"), QStringLiteral("ctrl_type = 50 AND ctrl_MAC = ''")), 4);
+    EXPECT_EQ(count(QStringLiteral("TighteningUnits_table"), QStringLiteral("tUnint_ID = -1")), 4);
+    EXPECT_TRUE(StandInApplication::instance()->questions().isEmpty());
+
+    // The same tools again: each is known and the update is accepted. The simulated tools number their results
+    // out of order, so the update may read results again; each is found stored and only reported so (17).
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(stored(), expected);
+    for (int code : errorCodes())
+        EXPECT_EQ(code, 17);
+    EXPECT_EQ(StandInApplication::instance()->questions().size(), 4);
+    EXPECT_EQ(count(QStringLiteral("Controllers_table")), 4);
+    EXPECT_EQ(count(QStringLiteral("TighteningUnits_table")), 4);
+    EXPECT_LT(m_lastRunMs, 30000);
+}
+
+// More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user
+// is asked, and a refusal leaves the tool stored without its results until a later run is accepted.
+TEST_F(BerthMetaTransferTest, ALongReadFromALowBatteryAsksFirstAndKeepsTheAnswer)
+{
+    Settings::getInstance()->changeNumberToRetrieve(1001);
+    DockedTool* low = m_tools->add(57, 21, 1001);
+    DockedTool* enough = m_tools->add(45, 22, 1001);
+    ASSERT_TRUE(low && enough);
+    low->setBatteryLevel(24);
+    enough->setBatteryLevel(25);
+    scan();
+    StandInApplication* app = StandInApplication::instance();
+    app->clearLowBatteryQuestions();
+    app->setLowBatteryAnswer(true, false);
+
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(app->lowBatteryQuestions(), QStringList{low->port});
+    EXPECT_EQ(stored(), (QStringList{enough->serial + QStringLiteral(": 1001 results, 0 curves"),
+                                     low->serial + QStringLiteral(": 0 results, 0 curves")}));
+    EXPECT_EQ(count(QStringLiteral("TighteningUnits_table")), 2);
+    EXPECT_EQ(errorCodes(), QList<int>());
+
+    app->setLowBatteryAnswer(true, true);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(app->lowBatteryQuestions(), (QStringList{low->port, low->port}));
+    EXPECT_EQ(stored(), (QStringList{enough->serial + QStringLiteral(": 1001 results, 0 curves"),
+                                     low->serial + QStringLiteral(": 1001 results, 0 curves")}));
+    EXPECT_EQ(errorCodes(), QList<int>());
+}
+
+// One tool per misbehaviour in one run: each ends its own part of the run with the error recorded for it and
+// keeps what was read before, the run goes on with the next tool and ends. Two halves, so that each run stays short.
+using Faults = SimulatedToolFaults::Settings;
+struct Misbehaviour {
+    const char* name;
+    std::function<void(Faults&)> choose;
+    bool acceptedVersion;
+    int stored;
+    QList<int> codes;
+};
+
+class BerthMisbehaviourTest : public BerthMetaTransferTest {
+protected:
+    void runEach(const std::vector<Misbehaviour>& cases)
+    {
+        std::vector<DockedTool*> tools;
+        uint32_t seed = 30;
+        for (const Misbehaviour& c : cases) {
+            SimulatedToolPopulation::Tool setup;
+            setup.version = 57;
+            setup.seed = ++seed;
+            setup.results = 6;
+            c.choose(setup.faults);
+            tools.push_back(m_tools->add(setup, c.acceptedVersion));
+            ASSERT_NE(tools.back(), nullptr) << c.name;
+        }
+        scan();
+
+        EXPECT_EQ(run(), 1);
+        EXPECT_LT(m_lastRunMs, 40000);
+        const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
+        const QStringList rows = dialogRows();
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            const Misbehaviour& c = cases[i];
+            SCOPED_TRACE(c.name);
+            QList<int> codes;
+            for (const ContextError& e : errors)
+                if (e.getControllerAddress() == tools[i]->port)
+                    codes << e.getCode();
+            EXPECT_EQ(codes, c.codes);
+            EXPECT_EQ(count(QStringLiteral("Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = "
+                                           "c.ctrl_uniqueIdentifier"),
+                            QStringLiteral("c.ctrl_serial = '%1'").arg(tools[i]->serial)),
+                      c.stored);
+            // The information dialog shows on the tool's row what it stored and the error's text.
+            const QStringList row = rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")"));
+            EXPECT_EQ(row.size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(row.value(0).section(QLatin1Char('|'), 3, 3).toInt(), c.stored);
+            for (int code : c.codes) {
+                // Code 21 names the tool's version.
+                const QString text = transferErrorText(code, {QStringLiteral("4.3.9")});
+                EXPECT_FALSE(text.isEmpty());
+                EXPECT_FALSE(rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")")).filter(text).isEmpty())
+                    << rows.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+};
+
+TEST_F(BerthMisbehaviourTest, EachFailedResultReadEndsItsToolWithItsErrorAndTheRunEnds)
+{
+    runEach({
+        {"a read not answered", [](Faults& f) { f.silentAt = 3; }, true, 3, {2}},
+        {"a read refused", [](Faults& f) { f.refusedAt = 3; }, true, 3, {2}},
+        {"a record with a wrong CRC", [](Faults& f) { f.corruptedAt = 3; }, true, 3, {2}},
+        {"the tool lifted off", [](Faults& f) { f.liftedOffAt = 3; }, true, 3, {2}},
+    });
+}
+
+TEST_F(BerthMisbehaviourTest, ARefusedCountModeOrVersionEndsItsToolWithItsErrorAndTheRunEnds)
+{
+    runEach({
+        {"the count refused", [](Faults& f) { f.countRefusedFrom = 0; }, true, 0, {2}},
+        {"the maintenance mode refused", [](Faults& f) { f.entryRefused = true; }, true, 0, {2}},
+        // Leaving maintenance mode is the tool's own business once it is off the station.
+        {"the maintenance exit refused", [](Faults& f) { f.exitRefused = true; }, true, 6, {}},
+        {"a version below the gate", [](Faults&) {}, false, 0, {21}},
+    });
+}
+
+// Stations whose tool never links (the station silent, its frames corrupted): the transfer looks for each once
+// more, then gives it up when the connection time runs out, and goes on.
+TEST_F(BerthMetaTransferTest, AToolThatNeverLinksEndsWithTheConnectionTimeOutAndTheRunGoesOn)
+{
+    Settings::getInstance()->changeTimeOut(1500);
+    DockedTool* silent = m_tools->add(57, 41, 3);
+    DockedTool* garbled = m_tools->add(57, 42, 3);
+    DockedTool* good = m_tools->add(45, 44, 4);
+    ASSERT_TRUE(silent && garbled && good);
+    silent->station->setBehaviour(SimulatedStation::silent);
+    garbled->station->setBehaviour(SimulatedStation::badChecksums);
+    scan({silent->port, garbled->port});
+
+    EXPECT_EQ(run(), 1);
+    QStringList codes;
+    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+        codes << QStringLiteral("%1 %2").arg(e.getControllerAddress()).arg(e.getCode());
+    EXPECT_EQ(codes, (QStringList{silent->port + QStringLiteral(" 1"), garbled->port + QStringLiteral(" 1")}));
+    EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
+}
+
+} // namespace

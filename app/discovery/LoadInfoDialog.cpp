@@ -67,6 +67,9 @@ LoadInfoDialog::LoadInfoDialog()
     view->setTextElideMode(Qt::ElideNone);
     m_pForm->pBtnLog->setVisible(QCoreApplication::arguments().contains(QStringLiteral("-dev")));
     connect(m_pForm->pBtnLog, &QPushButton::clicked, this, &LoadInfoDialog::openLog);
+    // Return closes the summary from its table too (the log button, first in the row, is mostly hidden).
+    m_pForm->pBtnLog->setAutoDefault(false);
+    m_pForm->pBtnOK->setDefault(true);
 }
 
 LoadInfoDialog::~LoadInfoDialog()
@@ -196,7 +199,12 @@ void LoadInfoDialog::updateRunState()
     QStringList tlsSettingsReasons;
     const QString prefix = QString::fromLatin1(kUnusableTlsSettingsPrefix);
     for (const sLoadInfo& info : infos) {
-        const TransferErrorMap& t = info.transferErrors;
+        // Results, curves or processes found already stored (a second import of one export) are told in red
+        // in their cells, but nothing failed: the run still ended well.
+        TransferErrorMap t = info.transferErrors;
+        for (int notice : {TRANSFER_ERROR_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_CURVE_ALREADY_EXIST,
+                           TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST})
+            t.remove(notice);
         const StorageErrorMap& s = info.storageErrors;
         if (t.contains(TRANSFER_ERROR_CANCEL_BY_USER))
             stopped = true;

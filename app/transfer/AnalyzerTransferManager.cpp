@@ -57,16 +57,7 @@ AnalyzerTransferManager::AnalyzerTransferManager(QObject* parent) : QObject(pare
     m_storageThread.setObjectName(QStringLiteral("StorageThread"));
     ThreadJoin::markEnd(m_workerThread);
 
-    link(&m_storageThread, SIGNAL(sg_controllerType(int)), loaderWindow(), SLOT(setCurrentController(int)));
-    link(&m_storageThread, SIGNAL(sg_controllerWorkgroup()), loaderWindow(), SLOT(setCurrentControllerWrk()));
-    // The storage thread hands its summaries and error lists to the information dialog itself, in the order it
-    // sends them (the dialog keeps them under its own lock); the warning reaches it queued.
-    link(&m_storageThread, SIGNAL(sg_addUnitInfo(sLoadInfo)), loadInfoDialog(), SLOT(addInfo(sLoadInfo)),
-         Qt::DirectConnection);
-    link(&m_storageThread, SIGNAL(sg_setErrors(QList<ContextError>, QList<ContextError>)), loadInfoDialog(),
-         SLOT(addErrors(QList<ContextError>, QList<ContextError>)), Qt::DirectConnection);
-    link(&m_storageThread, SIGNAL(sg_warningCurveAndResultCountAreNotTheSame(QString)), loadInfoDialog(),
-         SLOT(setWarning(QString)), Qt::QueuedConnection);
+    connectStorageDialogs();
 
     connect(&m_context, &TransferContext::sg_retrieveFinished, this, &AnalyzerTransferManager::onRetrieveFinished);
 }
@@ -123,8 +114,28 @@ void AnalyzerTransferManager::moveToWorkerThread()
     connect(m_pTransfer, &Transfer::sg_transferFinished, &m_workerThread, &QThread::quit, Qt::DirectConnection);
 }
 
+void AnalyzerTransferManager::connectStorageDialogs()
+{
+    // Unique: made at construction and again by initConnections, since a manager made before the dialogs were
+    // handed over (the start-up's old-database manager) would otherwise store its runs without a summary.
+    const auto unique = [](Qt::ConnectionType type) { return static_cast<Qt::ConnectionType>(type | Qt::UniqueConnection); };
+    link(&m_storageThread, SIGNAL(sg_controllerType(int)), loaderWindow(), SLOT(setCurrentController(int)),
+         unique(Qt::AutoConnection));
+    link(&m_storageThread, SIGNAL(sg_controllerWorkgroup()), loaderWindow(), SLOT(setCurrentControllerWrk()),
+         unique(Qt::AutoConnection));
+    // The storage thread hands its summaries and error lists to the information dialog itself, in the order it
+    // sends them (the dialog keeps them under its own lock); the warning reaches it queued.
+    link(&m_storageThread, SIGNAL(sg_addUnitInfo(sLoadInfo)), loadInfoDialog(), SLOT(addInfo(sLoadInfo)),
+         unique(Qt::DirectConnection));
+    link(&m_storageThread, SIGNAL(sg_setErrors(QList<ContextError>, QList<ContextError>)), loadInfoDialog(),
+         SLOT(addErrors(QList<ContextError>, QList<ContextError>)), unique(Qt::DirectConnection));
+    link(&m_storageThread, SIGNAL(sg_warningCurveAndResultCountAreNotTheSame(QString)), loadInfoDialog(),
+         SLOT(setWarning(QString)), unique(Qt::QueuedConnection));
+}
+
 void AnalyzerTransferManager::initConnections()
 {
+    connectStorageDialogs();
     connect(&m_context, &TransferContext::sg_transferFinished, this, &AnalyzerTransferManager::sg_transferFinished);
     connect(&m_context, &TransferContext::sg_retrieveFinished, this, &AnalyzerTransferManager::sg_retrieveFinished);
     if (m_pTransfer) {

@@ -81,6 +81,8 @@ protected:
     // Calls a slot (or invokable) of a dialog by name; nothing without the dialog.
     static void callDialog(QObject* dialog, const char* method);
     static void callDialog(QObject* dialog, const char* method, int value);
+    // The storage thread's progress and summary connections to the two dialogs handed over last.
+    void connectStorageDialogs();
     // The dialog connections of the imports from a file: the progress dialog's stop cancels, the transfer
     // gives its controller count, and the information dialog is cleared and shown by the storage thread.
     void connectFileImportDialogs();

@@ -113,9 +113,8 @@ close_transfer_information()
     road_wait_window '^Transfer information$' "${1:-90}"
     window=$ROAD_WINDOW
     road_shot "$2"
-    local size
-    size=$(road_size "$window")
-    road_click "$window" $((${size% *} - 44)) $((${size#* } - 16))
+    # Return closes it: OK is its default button, whatever has the focus in it.
+    road_key "$window" Return
     road_wait_no_window '^Transfer information$'
 }
 

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTableView>
 #include <QThread>
 #include <QTranslator>
@@ -272,6 +273,27 @@ TEST_F(LoadInfoDialogTest, OpensShowingEveryColumnWithAnOkButtonAndEachErrorInFu
     EXPECT_EQ(accepted.count(), 1);
 }
 
+// Return closes the summary whatever has the focus in it: its table, or nothing when no record came.
+TEST_F(LoadInfoDialogTest, ReturnClosesTheSummary)
+{
+    for (bool records : {true, false}) {
+        dialog()->clearInfo();
+        if (records)
+            dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 3));
+        dialog()->showInfo();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog())) << records;
+        QTableView* view = dialog()->findChild<QTableView*>();
+        ASSERT_TRUE(view);
+        QWidget* target = records ? static_cast<QWidget*>(view) : static_cast<QWidget*>(dialog());
+        if (records)
+            view->setFocus();
+        QSignalSpy accepted(dialog(), &QDialog::accepted);
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(accepted.count(), 1) << records;
+        EXPECT_FALSE(dialog()->isVisible()) << records;
+    }
+}
+
 TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
 {
     TransferDialogLink::install();
@@ -283,6 +305,16 @@ TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
     } cases[] = {
         {"finished", false, {}, "DCT_MOT_TRANSFER_FINISHED"},
         {"refused", false, {ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
+         "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
+        // A second import of one export finds everything stored: told in the cells, but the run ended well.
+        {"results already stored", false,
+         {ContextError(17, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3)),
+          ContextError(18, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(2)),
+          ContextError(19, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(1))},
+         "DCT_MOT_TRANSFER_FINISHED"},
+        {"already stored beside a refusal", false,
+         {ContextError(17, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3)),
+          ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
          "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
         {"stopped from the progress dialog", true, {}, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
         {"stop recorded by the transfer", false, {ContextError(15, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},

@@ -3,6 +3,7 @@
 // database made from the built template, and each item arrives exactly once.
 #include "LogCapture.h"
 #include "OldDatabaseFile.h"
+#include "TransferDialogs.h"
 
 #include "pset/Cycle.h"
 #include "storage/RetrieverOldDBAPResult.h"
@@ -332,6 +333,38 @@ TEST_F(OldDatabaseConversion, ManagerRunsAndReports)
         EXPECT_EQ(rows("Controllers_table"), cancel ? 1 : 2) << cancel;
         EXPECT_EQ(rows("Result_table"), cancel ? 0 : 4) << cancel;
     }
+}
+
+// The start-up makes its manager before the dialogs are handed over: once its connections are made, the
+// converted controllers are listed in the run's summary, with what was stored for them.
+TEST_F(OldDatabaseConversion, SummaryListsTheConvertedControllers)
+{
+    const OldDatabaseFile old = populatedFile();
+    TransferManagerOldDatabase manager;
+    transfertest::installDialogs();
+    manager.initConnections();
+    {
+        LogCapture capture;
+        ASSERT_TRUE(manager.isUpdatable(old.path()));
+    }
+    ASSERT_TRUE(manager.openDataBase(old.path()));
+    QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+    {
+        LogCapture capture;
+        manager.start();
+        EXPECT_TRUE(loaded.wait(30000));
+    }
+    LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+    QSet<int> controllers;
+    int results = 0;
+    for (const sLoadInfo& info : summary->getInfoList()) {
+        controllers.insert(info.iControllerId);
+        results += info.iResultsStored;
+    }
+    EXPECT_EQ(controllers.size(), rows("Controllers_table"));
+    EXPECT_EQ(results, rows("Result_table"));
+    EXPECT_GT(results, 0);
+    transfertest::removeDialogs();
 }
 
 } // namespace

@@ -258,6 +258,8 @@ void CBerthConnection::releaseBerthLibAndWorker()
     m_pBerthWorker = nullptr;
     // The operations in progress on other threads end before the object goes; new ones find none.
     if (CBerthLib* pBerthLib = m_pBerthLib.take()) {
+        // The tool's sessions close (and report) before the object goes.
+        pBerthLib->endConnections();
         delete pBerthLib;
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- berthLib deleted"));
     }

@@ -94,8 +94,7 @@ CBerthConnection::~CBerthConnection()
         wait();
     }
     // Only an adopted library object is left here: the thread deletes its own.
-    delete m_pBerthLib;
-    m_pBerthLib = nullptr;
+    delete m_pBerthLib.take();
     // The thread never ran (or never took the port): the port is still ours.
     m_portHandle.release(m_pSerialPort);
     delete m_pSerialPort;
@@ -134,9 +133,10 @@ void CBerthConnection::setBerthLib(CBerthLib* pBerthLib)
 {
     if (isRunning())
         return;
-    if (pBerthLib != m_pBerthLib)
-        delete m_pBerthLib;
-    m_pBerthLib = pBerthLib;
+    CBerthLib* pPrevious = m_pBerthLib.take();
+    if (pPrevious != pBerthLib)
+        delete pPrevious;
+    m_pBerthLib.set(pBerthLib);
 }
 
 bool CBerthConnection::isConnectionInProgress() const
@@ -181,21 +181,25 @@ void CBerthConnection::run()
         m_pSerialPort = new SerialPort(m_sPortName, SerialPort::EventDriven);
         m_portHandle.set(m_pSerialPort);
     }
-    if (prepareBerthLib())
-        startWorker();
+    auto* pBerthLib = new CBerthLib();
+    const bool bPrepared = prepareBerthLib(*pBerthLib);
+    // From here on the operations on their callers' threads see the library object (a failed one answers with
+    // the facade's failure status); the status reports that lead to them come only once the worker runs.
+    m_pBerthLib.set(pBerthLib);
+    if (bPrepared)
+        startWorker(pBerthLib);
     exec();
     releaseBerthLibAndWorker();
 }
 
-bool CBerthConnection::prepareBerthLib()
+bool CBerthConnection::prepareBerthLib(CBerthLib& berthLib)
 {
-    m_pBerthLib = new CBerthLib();
-    if (!m_pBerthLib->INIT_Subscription()) {
+    if (!berthLib.INIT_Subscription()) {
         APP_WARNING(kBerthConnectionUnit, QStringLiteral("- berthLib INIT_Subscription error"));
         emit sig_newLog(QStringLiteral("berthLib INIT_Subscription error"));
         return false;
     }
-    if (!m_pBerthLib->init(50, 50, 50)) {
+    if (!berthLib.init(50, 50, 50)) {
         APP_WARNING(kBerthConnectionUnit, QStringLiteral("- berthLib init error"));
         emit sig_newLog(QStringLiteral("berthLib init error"));
         return false;
@@ -207,25 +211,25 @@ bool CBerthConnection::prepareBerthLib()
         return false;
     }
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- use XML BT folder :") + sPath);
-    if (m_pBerthLib->setXmlBTFolder(OMString(sPath.toUtf8().constData())) != 0)
+    if (berthLib.setXmlBTFolder(OMString(sPath.toUtf8().constData())) != 0)
         return false;
 
-    connect(m_pBerthLib, SIGNAL(sig_TarnDeviceStatusReported(int)), this, SLOT(handleTarnDeviceStatus(int)),
+    connect(&berthLib, SIGNAL(sig_TarnDeviceStatusReported(int)), this, SLOT(handleTarnDeviceStatus(int)),
             Qt::QueuedConnection);
     connect(this, &CBerthConnection::sig_berthTarnDeviceStatusReported, this, &CBerthConnection::reportComPortStatus);
-    connect(m_pBerthLib, &CBerthLib::sig_statusReported, this, &CBerthConnection::handleTmaStatus);
-    connect(m_pBerthLib, &CBerthLib::sig_tighteningFinished, this, &CBerthConnection::handleTighteningFinished);
-    connect(m_pBerthLib, &CBerthLib::sig_toolMainTriggerPushed, this,
+    connect(&berthLib, &CBerthLib::sig_statusReported, this, &CBerthConnection::handleTmaStatus);
+    connect(&berthLib, &CBerthLib::sig_tighteningFinished, this, &CBerthConnection::handleTighteningFinished);
+    connect(&berthLib, &CBerthLib::sig_toolMainTriggerPushed, this,
             &CBerthConnection::sig_berthToolMainTriggerPushed);
     connect(this, SIGNAL(sig_actionRequested(int, QString, QString)), this,
             SLOT(ProcessAction(int, QString, QString)));
     return true;
 }
 
-void CBerthConnection::startWorker()
+void CBerthConnection::startWorker(CBerthLib* pBerthLib)
 {
     m_pBerthWorker =
-        new CBerthWorker(this, m_sPortName, m_pSerialPort, m_pBerthLib, m_bProductionMode, m_eDeviceType);
+        new CBerthWorker(this, m_sPortName, m_pSerialPort, pBerthLib, m_bProductionMode, m_eDeviceType);
     // The worker hands the port on to its serial thread, which closes and deletes it; the handle follows the
     // serial thread's port from here on, across port changes.
     m_pBerthWorker->setPortHandle(&m_portHandle);
@@ -244,16 +248,18 @@ void CBerthConnection::startWorker()
 
 void CBerthConnection::releaseBerthLibAndWorker()
 {
-    if (m_pBerthLib) {
-        m_pBerthLib->setDestroying(true);
-        disconnect(m_pBerthLib, nullptr, this, nullptr);
+    // This thread made the library object and alone takes it back.
+    if (CBerthLib* pBerthLib = m_pBerthLib.peek()) {
+        pBerthLib->setDestroying(true);
+        disconnect(pBerthLib, nullptr, this, nullptr);
     }
     // The worker's serial thread unregisters the link from the library object, so the worker goes first.
     delete m_pBerthWorker;
     m_pBerthWorker = nullptr;
-    if (m_pBerthLib) {
-        CBerthLib* pBerthLib = m_pBerthLib;
-        m_pBerthLib = nullptr;
+    // The operations in progress on other threads end before the object goes; new ones find none.
+    if (CBerthLib* pBerthLib = m_pBerthLib.take()) {
+        // The tool's sessions close (and report) before the object goes.
+        pBerthLib->endConnections();
         delete pBerthLib;
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- berthLib deleted"));
     }
@@ -324,7 +330,8 @@ bool CBerthConnection::initSerialConnection(SerialPort* port, const QString& por
 
 bool CBerthConnection::IsConnected()
 {
-    const bool bResult = m_pBerthLib && m_pBerthLib->isToolConnected();
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    const bool bResult = pBerthLib && pBerthLib->isToolConnected();
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral(": bResult = ") + trueFalse(bResult));
     return bResult;
 }
@@ -468,9 +475,10 @@ template <typename Call>
 Enum_DeviceRwResult CBerthConnection::readProgress(const char* sSignature, RhpPositive& uiStatus,
                                                    RhpPositive& uiProgression, Call call)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const Enum_DeviceRwResult eResult =
         runOperation<Enum_DeviceRwResult>(sSignature, deviceRwTexts(QStringLiteral("- begin")), call);
-    if (m_pBerthLib) {
+    if (pBerthLib) {
         const QByteArray baName = shortName(sSignature);
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": uiStatus :") + QString::number(uiStatus));
         logOperationLine(Loggable::DEBUG1, baName,
@@ -573,12 +581,13 @@ int CBerthConnection::UpdateAllCheckSum()
 
 Enum_DeviceRwResult CBerthConnection::ReadAPIVersion()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     OMString sMainApi;
     OMString sOptionalApi;
     const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
         __PRETTY_FUNCTION__, operationTexts(QStringLiteral(""), QString(), QStringLiteral(" error - status :")),
         [&](CBerthLib& lib) { return lib.sendReadAPIVersion(sMainApi, sOptionalApi); });
-    if (m_pBerthLib && eResult == 0)
+    if (pBerthLib && eResult == 0)
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
                          QStringLiteral(" ok - MainAPI: ") + fromUtf8(sMainApi) + QStringLiteral(" - OptionalAPI: ") +
                              fromUtf8(sOptionalApi));
@@ -598,12 +607,13 @@ Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiNbResult, Rh
                                                      RhpPositive& uiNbCurveNOK, RhpBoolean& bCurveByType,
                                                      RhpPositive& uiNbTotalResult)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     OperationTexts texts = operationTexts(QString(), QString(), QStringLiteral(": error reading result count - status:"));
     texts.eErrorLevel = Loggable::CRITICAL;
     const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
         return lib.sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
     });
-    if (m_pBerthLib && eResult == 0)
+    if (pBerthLib && eResult == 0)
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
                          QStringLiteral(": NbResult: %1, uiNbCurveOk: %2, uiNbCurveNOK: %3, bCurveByType: %4, "
                                         "uiNbTotalResult: %5")
@@ -617,11 +627,12 @@ Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiNbResult, Rh
 
 int CBerthConnection::readDeviceItem(Enum_DeviceParameterId id, QString& sValue)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     OMString sText;
     const int iStatus = runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
         return lib.readDeviceParameter(kToolParametersType, id, sText);
     });
-    if (m_pBerthLib && iStatus == 0)
+    if (pBerthLib && iStatus == 0)
         sValue = fromUtf8(sText);
     return iStatus;
 }
@@ -629,7 +640,8 @@ int CBerthConnection::readDeviceItem(Enum_DeviceParameterId id, QString& sValue)
 bool CBerthConnection::readRelease(const char* sSignature, Enum_DeviceParameterId id, const QString& sOkText,
                                    const StatusTexts& texts, QString& sRelease)
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return false;
     QString sRead;
     const int iStatus = readDeviceItem(id, sRead);
@@ -701,16 +713,17 @@ int CBerthConnection::readConfirmationValue(uint32_t& uiValue)
 
 Enum_DeviceRwResult CBerthConnection::FormatNAND()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": begin"));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return static_cast<Enum_DeviceRwResult>(-1);
     uint32_t uiValue = 0;
     const int iCountStatus = readConfirmationValue(uiValue);
     if (iCountStatus != 0)
         return static_cast<Enum_DeviceRwResult>(iCountStatus);
     // The facade carries the confirmation value in 16 bits.
-    const int iStatus = m_pBerthLib->sendFormatNANDVersion(static_cast<uint16_t>(uiValue));
+    const int iStatus = pBerthLib->sendFormatNANDVersion(static_cast<uint16_t>(uiValue));
     if (iStatus == 0)
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
     else if (iStatus == 1)
@@ -722,9 +735,10 @@ Enum_DeviceRwResult CBerthConnection::FormatNAND()
 
 int CBerthConnection::ReadTighteningCounter(bool* pbError)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     if (pbError)
         *pbError = true;
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return 0;
     const QString sText = ReadToolParameter(kTighteningCounterItem);
     bool bConverted = false;
@@ -742,9 +756,10 @@ int CBerthConnection::ReadTighteningCounter(bool* pbError)
 
 int CBerthConnection::EraseEEPROM()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": begin"));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return -1;
     bool bError = true;
     const int iCounter = ReadTighteningCounter(&bError);
@@ -753,7 +768,7 @@ int CBerthConnection::EraseEEPROM()
         return -1;
     }
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": start erase"));
-    const int iStatus = m_pBerthLib->sendSetToolEepromErase(static_cast<uint16_t>(iCounter));
+    const int iStatus = pBerthLib->sendSetToolEepromErase(static_cast<uint16_t>(iCounter));
     if (iStatus == 0) {
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
         return 0;
@@ -768,13 +783,14 @@ int CBerthConnection::EraseEEPROM()
 
 int CBerthConnection::ClearTighteningCounter()
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return -1;
     bool bError = true;
     const int iCounter = ReadTighteningCounter(&bError);
     if (bError || iCounter < 0)
         return -1;
-    const int iStatus = m_pBerthLib->sendSetClearTighteningCounter(static_cast<uint16_t>(iCounter));
+    const int iStatus = pBerthLib->sendSetClearTighteningCounter(static_cast<uint16_t>(iCounter));
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     if (iStatus == 0) {
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
@@ -789,16 +805,17 @@ int CBerthConnection::ClearTighteningCounter()
 
 Enum_DeviceRwResult CBerthConnection::sendResetToFactory()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QString());
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return static_cast<Enum_DeviceRwResult>(1);
     uint32_t uiValue = 0;
     const int iCountStatus = readConfirmationValue(uiValue);
     if (iCountStatus != 0)
         return static_cast<Enum_DeviceRwResult>(iCountStatus);
     // The facade carries the confirmation value in 16 bits.
-    const int iStatus = m_pBerthLib->sendSetResetFactory(static_cast<uint16_t>(uiValue));
+    const int iStatus = pBerthLib->sendSetResetFactory(static_cast<uint16_t>(uiValue));
     if (iStatus == 0)
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
     else
@@ -816,10 +833,11 @@ Enum_DeviceRwResult CBerthConnection::getResetToFactoryStatus(RhpPositive& uiSta
 
 QString CBerthConnection::ReadToolParameter(Enum_DeviceParameterId id, bool* pbOk)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     if (pbOk)
         *pbOk = false;
     QString sValue;
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return sValue;
     const int iStatus = readDeviceItem(id, sValue);
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
@@ -852,12 +870,13 @@ void CBerthConnection::discardWaitingSerialBytes()
 
 int CBerthConnection::WriteAllToolParameters(OMString& buffer, bool bFlag)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": begin..."));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return -1;
     discardWaitingSerialBytes();
-    berthLib_ImplementationPkg::berthLib& lib = *m_pBerthLib;
+    berthLib_ImplementationPkg::berthLib& lib = *pBerthLib;
     const int iStatus = lib.writeAllDeviceParameters(static_cast<uint16_t>(kToolParametersType), buffer, bFlag);
     if (iStatus == 0) {
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
@@ -881,17 +900,18 @@ int CBerthConnection::RestoreToolParameters()
 
 int CBerthConnection::ReadAllToolParameters()
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return -1;
     OMString sBuffer;
-    const int iStatus = m_pBerthLib->readAllDeviceParameters(kToolParametersType, sBuffer, false);
-    m_pBerthLib->loadToolParameters(sBuffer);
+    const int iStatus = pBerthLib->readAllDeviceParameters(kToolParametersType, sBuffer, false);
+    pBerthLib->loadToolParameters(sBuffer);
     return iStatus == 0 ? 0 : -1;
 }
 
 ToolParameters* CBerthConnection::GetToolParameters()
 {
-    return m_pBerthLib ? m_pToolParameters : nullptr;
+    return m_pBerthLib.isSet() ? m_pToolParameters : nullptr;
 }
 
 QString CBerthConnection::GetToolModel()
@@ -963,6 +983,7 @@ int CBerthConnection::SetTorqueCheck()
 Enum_DeviceRwResult CBerthConnection::sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType,
                                                           Enum_BTBatteryVersion& eBatteryVersion)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     uint32_t uiType = eBatteryType;
     uint32_t uiVersion = eBatteryVersion;
     uint32_t uiThird = 0;
@@ -971,7 +992,7 @@ Enum_DeviceRwResult CBerthConnection::sendGetBatteryInfos(Enum_BTBatteryType& eB
         __PRETTY_FUNCTION__,
         deviceRwTexts(QStringLiteral("- begin")),
         [&](CBerthLib& lib) { return lib.sendGetBatteryInfos(uiType, uiVersion, uiThird, uiFourth); });
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return eResult;
     eBatteryType = static_cast<Enum_BTBatteryType>(uiType);
     eBatteryVersion = static_cast<Enum_BTBatteryVersion>(uiVersion);
@@ -983,9 +1004,10 @@ Enum_DeviceRwResult CBerthConnection::sendGetBatteryInfos(Enum_BTBatteryType& eB
 
 Enum_DeviceRwResult CBerthConnection::getBatteryLevel(RhpPositive& uiBatteryLevel)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
         __PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) { return lib.getBatteryLevel(uiBatteryLevel); });
-    if (m_pBerthLib)
+    if (pBerthLib)
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
                          QStringLiteral(" rwResult :%1 / uiBatteryLevel%2").arg(int(eResult)).arg(uiBatteryLevel));
     return eResult;
@@ -993,9 +1015,10 @@ Enum_DeviceRwResult CBerthConnection::getBatteryLevel(RhpPositive& uiBatteryLeve
 
 Enum_DeviceRwResult CBerthConnection::getBatteryVoltage(RhpPositive& uiBatteryVoltage)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
         __PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) { return lib.getBatteryVoltage(uiBatteryVoltage); });
-    if (m_pBerthLib)
+    if (pBerthLib)
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
                          QStringLiteral(" rwResult :%1 / uiBatteryVoltage%2").arg(int(eResult)).arg(uiBatteryVoltage));
     return eResult;
@@ -1015,11 +1038,12 @@ int CBerthConnection::DisplayMessage()
 
 int CBerthConnection::PlaySound(int iValue)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const int iResult = runOperation<int>(__PRETTY_FUNCTION__, OperationTexts(), [&](CBerthLib& lib) {
         return lib.sendSetPlaySound(static_cast<uint16_t>(iValue));
     });
     // This failure line carries no function name.
-    if (m_pBerthLib && iResult != 0)
+    if (pBerthLib && iResult != 0)
         logOperationLine(Loggable::DEBUG1, QByteArray(), QStringLiteral("sendSetPlaySound error"));
     return iResult;
 }
@@ -1142,6 +1166,7 @@ void CBerthConnection::handleTarnDeviceStatus(int iStatus)
 
 void CBerthConnection::restartBerthConnection(int iDelay)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     APP_DEBUG(kBerthConnectionUnit, QString());
     m_bToolParametersRead = false;
     m_sNANDRelease.clear();
@@ -1149,7 +1174,7 @@ void CBerthConnection::restartBerthConnection(int iDelay)
     if (!isRunning()) {
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - not running yet"));
         start(QThread::InheritPriority);
-    } else if (m_pBerthLib && m_pBerthLib->isToolConnected()) {
+    } else if (pBerthLib && pBerthLib->isToolConnected()) {
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("() - already running and connected"));
         m_bRestartPending = true;
         UnregisterConnection(false);
@@ -1178,12 +1203,13 @@ void CBerthConnection::checkBerthConnection()
 
 int CBerthConnection::ReadStaticOrDynamicToolParameters()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(""));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return noLibraryValue<int>();
     OMString sText;
-    const int iStatus = m_pBerthLib->readStaticOrDynamicToolParameters(sText);
+    const int iStatus = pBerthLib->readStaticOrDynamicToolParameters(sText);
     if (iStatus != 0) {
         delete m_pToolParameters;
         m_pToolParameters = nullptr;
@@ -1213,8 +1239,9 @@ int CBerthConnection::ReadStaticOrDynamicToolParameters()
 
 int CBerthConnection::getToolStatusAfterReboot()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     // Without a library object the tool cannot be asked: the failure of a status read.
-    int iStatus = m_pBerthLib ? m_pBerthLib->readToolStatus() : static_cast<int>(DEVICE_RW_FAILED);
+    int iStatus = pBerthLib ? pBerthLib->readToolStatus() : static_cast<int>(DEVICE_RW_FAILED);
     if (iStatus == 0)
         iStatus = ReadStaticOrDynamicToolParameters();
     emit sig_setToolStatusAfterReboot(iStatus);
@@ -1223,11 +1250,12 @@ int CBerthConnection::getToolStatusAfterReboot()
 
 int CBerthConnection::WriteToolParameter(Enum_DeviceParameterId id, QString value)
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return noLibraryValue<int>();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     const OMString sValue = qStringToRhpString(value);
-    const int iStatus = m_pBerthLib->writeDeviceParameter(kBatteryToolType, id, sValue);
+    const int iStatus = pBerthLib->writeDeviceParameter(kBatteryToolType, id, sValue);
     if (iStatus == 1) {
         logOperationLine(Loggable::WARNING, baName, QStringLiteral(": error - paramId: ") + QString::number(id));
         return -1;
@@ -1262,7 +1290,8 @@ int CBerthConnection::WriteToolParameter(Enum_DeviceParameterId id, QString valu
 
 bool CBerthConnection::activateBCR()
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return false;
     WriteToolParameter(kItemBarcodeReaderActive, QStringLiteral("true"));
     const bool bActive = ReadToolParameter(kItemBarcodeReaderActive) == QStringLiteral("true");
@@ -1273,10 +1302,11 @@ bool CBerthConnection::activateBCR()
 void CBerthConnection::configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton,
                                     RhpPositive uiMaxScanTime)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" CONFIGURE BCR .... "));
     // Nothing to send the configuration to before the thread has made the library object.
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return;
     TUConfig config;
     config.newItsTUConfigBT();
@@ -1288,12 +1318,13 @@ void CBerthConnection::configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoole
     pScanner->setBStartWithHandleTrigger(bStartWithHandleTrigger);
     pScanner->setUiMaxScanTime(uiMaxScanTime);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("Scan Time ") + QString::number(uiMaxScanTime));
-    m_pBerthLib->sendTUParameter(&config);
+    pBerthLib->sendTUParameter(&config);
 }
 
 Enum_DeviceRwResult CBerthConnection::SelectPSet(int id)
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return DEVICE_RW_NO_CONNECTION;
     return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__,
                                              {QString(), QStringLiteral(" ok"), QStringLiteral(" error:"),
@@ -1330,6 +1361,7 @@ void CBerthConnection::ProcessAction(int iAction, QString sParam1, QString sPara
 
 void CBerthConnection::loadFirmwareFile(const QString& sPath, const QString& sAddress)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     bool bNumber = false;
     const int iAddress = sAddress.toInt(&bNumber);
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral(" sendLoadTMAFile() address = ") + QString::number(iAddress));
@@ -1339,7 +1371,7 @@ void CBerthConnection::loadFirmwareFile(const QString& sPath, const QString& sAd
         return;
     }
     const auto eAddress = static_cast<TarnDeviceManagerSpecificationPkg::Enum_FixAddressType>(iAddress);
-    if (m_pBerthLib && m_pBerthLib->sendLoadTMAFile(qStringToRhpString(sPath), eAddress) == 0)
+    if (pBerthLib && pBerthLib->sendLoadTMAFile(qStringToRhpString(sPath), eAddress) == 0)
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile ok"));
     else
         APP_WARNING(kBerthConnectionUnit, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile error"));
@@ -1447,7 +1479,8 @@ Enum_DeviceRwResult CBerthConnection::enterMaintenanceMode()
 
 Enum_DeviceRwResult CBerthConnection::exitMaintenanceMode(int iDelayMs)
 {
-    if (!m_pBerthLib) {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib) {
         APP_CRITICAL(kBerthResultsUnit,
                      QStringLiteral("BerthLib issue: couldn't call to exitMaintenanceMode. m_pBerthLib is NULL."));
         APP_WARNING(kBerthResultsUnit, QStringLiteral(" error: ") + QString::number(DEVICE_RW_FAILED));
@@ -1606,12 +1639,14 @@ Enum_DeviceRwResult CBerthConnection::flushAllResults()
 
 int CBerthConnection::ReadResultCorrupted(uint32_t uiResultNumber)
 {
-    return m_pBerthLib ? m_pBerthLib->sendReadResultCorrupted(uiResultNumber) : DEVICE_RW_FAILED;
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    return pBerthLib ? pBerthLib->sendReadResultCorrupted(uiResultNumber) : DEVICE_RW_FAILED;
 }
 
 int CBerthConnection::ReadPSetListForCalibration(PSetBTForCalibrationList& list)
 {
-    return m_pBerthLib ? m_pBerthLib->sendReadPSetListForCalibration(list) : DEVICE_RW_FAILED;
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    return pBerthLib ? pBerthLib->sendReadPSetListForCalibration(list) : DEVICE_RW_FAILED;
 }
 
 // ==== end results
@@ -1694,15 +1729,16 @@ Enum_DeviceRwResult CBerthConnection::sendRemoteControlSelectMode(Enum_BTRemoteC
 
 Enum_DeviceRwResult CBerthConnection::sendRemoteControlPressTrigger(int iDelayMs)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QString());
     if (iDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(iDelayMs));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return noLibraryValue<Enum_DeviceRwResult>();
     int iStatus = DEVICE_RW_FAILED;
     for (int iAttempt = 0; iAttempt < kTriggerPressAttempts; ++iAttempt) {
-        iStatus = m_pBerthLib->sendRemoteControlPressTrigger();
+        iStatus = pBerthLib->sendRemoteControlPressTrigger();
         if (iStatus == DEVICE_RW_OK) {
             logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));
             return DEVICE_RW_OK;
@@ -1745,13 +1781,14 @@ Enum_DeviceRwResult CBerthConnection::readSupervisorStatus(uint32_t& uiStatus1, 
 
 int CBerthConnection::GetMotorAlignResult()
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("  begin"));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return noLibraryValue<int>();
     uint32_t uiStatus1 = 0;
     uint32_t uiStatus2 = 0;
-    const int iStatus = m_pBerthLib->readSupervisorStatus(uiStatus1, uiStatus2);
+    const int iStatus = pBerthLib->readSupervisorStatus(uiStatus1, uiStatus2);
     if (iStatus != DEVICE_RW_OK) {
         logOperationLine(Loggable::CRITICAL, baName,
                          QStringLiteral(" readSupervisorStatus error :") + QString::number(iStatus));
@@ -1779,12 +1816,13 @@ bool CBerthConnection::getLogsAfterMotorTuning(RhpBoolean bErase, QString& sLogs
 bool CBerthConnection::readTuningText(const char* sSignature, QString& sText,
                                       const std::function<int(CBerthLib&, OMString&)>& read)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(sSignature);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral("begin"));
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return false;
     OMString sRead;
-    const int iStatus = read(*m_pBerthLib, sRead);
+    const int iStatus = read(*pBerthLib, sRead);
     if (iStatus != DEVICE_RW_OK) {
         logOperationLine(Loggable::CRITICAL, baName, QStringLiteral("error :") + QString::number(iStatus));
         return false;
@@ -1851,9 +1889,10 @@ Enum_DeviceRwResult CBerthConnection::writeDeviceParameter(Enum_DeviceType eType
 
 int CBerthConnection::GetIdentifier(OMString& sIdentifier)
 {
-    if (!m_pBerthLib)
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+    if (!pBerthLib)
         return noLibraryValue<int>();
-    return m_pBerthLib->getIdentifier(sIdentifier);
+    return pBerthLib->getIdentifier(sIdentifier);
 }
 
 Enum_DeviceRwResult CBerthConnection::ReadCommInfo(Enum_FixAddressType eAddress, Enum_BTCommInfoType eKind,
@@ -1866,13 +1905,14 @@ Enum_DeviceRwResult CBerthConnection::ReadCommInfo(Enum_FixAddressType eAddress,
 
 bool CBerthConnection::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     const QString sBoard = getBoardName(eAddress);
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" begin for ") + sBoard);
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return false;
     uint8_t block[kCommInfoBytes] = {};
-    const int iStatus = m_pBerthLib->readCommInfo(eAddress, kBootLoaderVersionInfo, block);
+    const int iStatus = pBerthLib->readCommInfo(eAddress, kBootLoaderVersionInfo, block);
     if (iStatus != DEVICE_RW_OK) {
         logOperationLine(Loggable::DEBUG1, baName,
                          QStringLiteral(" error ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard);
@@ -1911,6 +1951,7 @@ int CBerthConnection::bootLoaderVersionNumber(const QByteArray& baVersion)
 
 Enum_DeviceRwResult CBerthConnection::sendCheckTask(Enum_FixAddressType eAddress, RhpPositive uiBankId)
 {
+    const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     const QByteArray baName = shortName(__PRETTY_FUNCTION__);
     QByteArray baMainVersion;
     if (!ReadBootLoaderVersion(kMainBoardAddress, baMainVersion, false)) {
@@ -1923,9 +1964,9 @@ Enum_DeviceRwResult CBerthConnection::sendCheckTask(Enum_FixAddressType eAddress
                          QStringLiteral(" not done - main board version: ") + QString::number(iMainVersion));
         return DEVICE_RW_OK;
     }
-    if (!m_pBerthLib)
+    if (!pBerthLib)
         return noLibraryValue<Enum_DeviceRwResult>();
-    const int iStatus = m_pBerthLib->sendCheckTask(eAddress, static_cast<uint8_t>(uiBankId));
+    const int iStatus = pBerthLib->sendCheckTask(eAddress, static_cast<uint8_t>(uiBankId));
     const QString sBoard = getBoardName(eAddress);
     if (iStatus == DEVICE_RW_OK)
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok for ") + sBoard);

@@ -1,14 +1,16 @@
 // CBerthConnection: the object of one docking station on one serial port: its thread brings up the station's
 // library object and the worker of its serial-port thread, and it offers the operations on the battery tool behind
 // the station to the discovery, the result transfer and the GUI.
-// Thread rule: the tool operations run on their caller's thread and go through the library object; the thread
-// itself only runs its event loop.
+// Thread rule: the tool operations run on their caller's thread and go through the library object, of which each
+// holds a lease while it runs (the thread deletes the object only once no lease is left); the thread itself only
+// runs its event loop.
 #pragma once
 
 #include "berth/BerthConnection.h"
 
 // ==== conn includes
 #include "berth/BerthEnums.h"
+#include "berth/BerthLibHandle.h"
 #include "berth/BerthPortHandle.h"
 #include "client/ClientEnums.h"
 #include "framework/OMString.h"
@@ -116,7 +118,8 @@ public:
     bool IsConnected();
 
     // ---- Members, for the other operations and the tests
-    CBerthLib* berthLib() const { return m_pBerthLib; }
+    // For a test only: the object may be deleted as soon as this returns.
+    CBerthLib* berthLib() const { return m_pBerthLib.peek(); }
     CBerthWorker* berthWorker() const { return m_pBerthWorker; }
     QString portName() const { return m_sPortName; }
     bool productionMode() const { return m_bProductionMode; }
@@ -175,9 +178,10 @@ public:
         const QByteArray baName = shortName(sSignature);
         if (!texts.sOpening.isNull())
             logOperationLine(Loggable::DEBUG1, baName, texts.sOpening);
-        if (!m_pBerthLib)
+        const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
+        if (!pBerthLib)
             return noLibraryValue<Result>();
-        const int iStatus = static_cast<int>(call(*m_pBerthLib));
+        const int iStatus = static_cast<int>(call(*pBerthLib));
         logOperationOutcome(baName, texts, iStatus);
         return mapStatus<Result>(iStatus);
     }
@@ -506,11 +510,12 @@ protected:
 private:
     void run() override;
     // Steps of run(): the library object set up (false after its log line and sig_newLog), the worker started.
-    bool prepareBerthLib();
-    void startWorker();
+    bool prepareBerthLib(CBerthLib& berthLib);
+    void startWorker(CBerthLib* pBerthLib);
     void releaseBerthLibAndWorker();
 
-    CBerthLib* m_pBerthLib = nullptr;
+    // The library object, owned; every tool operation holds a lease of it while it runs.
+    BerthLibHandle m_pBerthLib;
     CBerthWorker* m_pBerthWorker = nullptr;
     SerialPort* m_pSerialPort;
     // The port in use (the one held here, then the serial thread's, across port changes): the raw port steps

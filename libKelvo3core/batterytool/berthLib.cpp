@@ -23,16 +23,18 @@ berthLib::~berthLib()
         itsTarnStack->stopDataStreamServer();
         std::cout << "berthLib::~berthLib() >> deleteAllConnection " << std::endl;
         itsTarnStack->deleteAllConnection();
+        // The sessions close on their own threads and report through the manager's callback as they go: they
+        // end before the callback is cleared, so that none reads it while it changes.
+        waitForConnectionsEnd();
     }
     BatteryToolVELU::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT, OMString(""));
     if (itsBatteryToolTarnDeviceManager != nullptr)
         itsBatteryToolTarnDeviceManager->setBatteryToolManagerCallBack(nullptr);
     std::cout << "berthLib::~berthLib destructor called DONE " << std::endl;
 
-    // Producers first: the stack's connections end (their sessions leave the manager) and the stack reports no
-    // more; the loader stops calling the manager; then the manager's session and thread end; the stubs last.
+    // Producers first: the stack's connections have ended (their sessions left the manager) and the stack reports
+    // no more; the loader stops calling the manager; then the manager's session and thread end; the stubs last.
     if (itsTarnStack != nullptr) {
-        waitForConnectionsEnd();
         delete itsTarnStack;
         itsTarnStack = nullptr;
     }
@@ -50,6 +52,14 @@ berthLib::~berthLib()
     itsSystemCLIStub = nullptr;
     delete itsEventLogStub;
     itsEventLogStub = nullptr;
+}
+
+void berthLib::endConnections()
+{
+    if (itsTarnStack == nullptr)
+        return;
+    itsTarnStack->deleteAllConnection();
+    waitForConnectionsEnd();
 }
 
 void berthLib::waitForConnectionsEnd()

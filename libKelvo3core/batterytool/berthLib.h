@@ -52,6 +52,11 @@ public:
 
     using BatteryToolVELU::writeAllDeviceParameters;
 
+    // Ends the stack's connections and waits (connectionsEndWaitMs at most) until their sessions have left the
+    // manager. The owner calls it before it deletes the object: a session that closes reports through the
+    // manager's callback, which must not reach an object already being destroyed.
+    void endConnections();
+
     // False (after its line) when a component is missing.
     bool INIT_Subscription() override;
     // True when the stack listens again.

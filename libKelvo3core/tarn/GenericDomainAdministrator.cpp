@@ -140,8 +140,10 @@ void GenericDomainAdministrator::stopDataStreamServer() {}
 
 void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
 {
-    // Removal and termination are the administrator's thread's alone: the layer is handed to it as if it had
-    // reported its end.
+    // The connection goes away once this returns: its link layer forgets it at once. The layers then close as
+    // on a lost link, so that the sessions are closed and their devices' managers told before the session layer
+    // ends (terminated from its working state, it would leave its sessions running); the session layer reports
+    // its end and is then removed and terminated, on the administrator's thread alone.
     SessionLayer* found = nullptr;
     {
         ScopeOMProtected hold(&itsConnectionsGuard);
@@ -153,10 +155,15 @@ void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITa
                 break;
             }
         }
+        // A listed layer has not been terminated, so its lower layers are still there.
+        if (found)
+            if (TransactionLayer* transactionLayer = found->getItsTransactionLayer())
+                if (auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(transactionLayer->getItsLinkLayer()))
+                    link->setConnection(nullptr);
     }
     if (!found)
         fatal("[GenericDomainAdministrator::deleteConnection()] no session layer bound to the connection");
-    send(new evDisconnectedSessionLayer(found));
+    send(new evDisconnectedLinkLayer(found));
 }
 
 void GenericDomainAdministrator::enterDefaultState() {}

@@ -11,6 +11,7 @@
 #include "SerialPtyPair.h"
 #include "SimulatedBatteryTool.h"
 #include "SimulatedStation.h"
+#include "../../libKelvo3core/tarn/RecordingEventLog.h"
 
 #include "berth/CBerthSerialPortThread.h"
 #include "berth/IBerthConnectionRegistry.h"
@@ -169,6 +170,8 @@ public:
         std::lock_guard<std::mutex> lock(itsMutex);
         return itsStatuses;
     }
+    // The texts the stack has logged so far.
+    std::vector<std::string> logTexts() const { return itsLog.texts(); }
     SimulatedStation& station() { return itsStation; }
     SimulatedBatteryTool& tool() { return itsTool; }
     // The manager's lock, re-entrant: held for a whole operation on the tool, taken by the stack's disconnection
@@ -269,7 +272,7 @@ private:
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;
-    EventLogStub itsLog;
+    RecordingEventLog itsLog;
     TarnStackImplementationPkg::TarnStack itsStack;
     Registry itsRegistry{itsStack};
     std::unique_ptr<CBerthSerialPortThread> itsSerial;

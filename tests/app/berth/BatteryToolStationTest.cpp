@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -108,6 +109,16 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         ASSERT_EQ(0, items.read("UserComment", comment, 6));
         EXPECT_EQ((std::vector<uint8_t>{'K', 'e', 'l', 'v', 'o', 0}), comment);
         EXPECT_EQ(0x4B65, station.station().device(2).item(static_cast<uint8_t>(station.tool().number("UserComment")))[0]);
+
+        // The link deleted with the tool linked: its sessions are closed and handed back to the manager before
+        // the session layer ends, which then ends from its closing state.
+        station.close();
+        EXPECT_EQ(station.droppedSessions(), station.sessions());
+        const std::vector<std::string> texts = station.logTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "SessionLayerEth Terminate from wrong state!"), 0);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [](const std::string& text) { return text.rfind("SessionLayerEth (mChannel", 0) == 0; }),
+                  1);
     }
 }
 

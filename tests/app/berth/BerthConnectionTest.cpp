@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace berthconnectiontest {
 
 using berthtest::BerthConnectionStation;
@@ -224,6 +228,47 @@ TEST_F(BerthConnectionTest, ConnectionOverAPtyBringsUpItsLinkAndSeesTheToolConne
     connection.startConnection();
     ASSERT_TRUE(station.waitForToolConnected());
     EXPECT_TRUE(QTest::qWaitFor([&]() { return started.count() == 1; }, berthtest::kBatteryToolWaitMs));
+}
+
+// Operations on other threads while the connection stops and starts again: each finds no library object or one
+// that stays alive until it returns, and the stop waits for the operations in progress.
+TEST_F(BerthConnectionTest, OperationsOnOtherThreadsSurviveStopAndStart)
+{
+    BerthConnectionStation station(62);
+    ASSERT_TRUE(station.ready());
+    ConnectionUnderTest& connection = station.start();
+    ASSERT_TRUE(station.waitForToolConnected());
+
+    std::atomic<bool> bStop{false};
+    std::atomic<int> iUnexpected{0};
+    std::atomic<int> iCalls{0};
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 2; ++i)
+        callers.emplace_back([&] {
+            while (!bStop) {
+                connection.IsConnected();
+                const Enum_DeviceRwResult eResult = connection.ReadAPIVersion();
+                // 0 with the tool, 1 without a library object, a device error while the link goes.
+                if (static_cast<int>(eResult) < 0)
+                    ++iUnexpected;
+                ++iCalls;
+            }
+        });
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return iCalls.load() > 4; }, berthtest::kBatteryToolWaitMs));
+        connection.stopConnection();
+        EXPECT_EQ(connection.berthLib(), nullptr);
+        iCalls = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return iCalls.load() > 4; }, berthtest::kBatteryToolWaitMs));
+        EXPECT_FALSE(connection.IsConnected());
+        connection.startConnection();
+        ASSERT_TRUE(station.waitForToolConnected());
+        iCalls = 0;
+    }
+    bStop = true;
+    for (std::thread& caller : callers)
+        caller.join();
+    EXPECT_EQ(iUnexpected.load(), 0);
 }
 
 // The raw boot frames go to the serial thread's port while the link runs, to the new one after a port change, and

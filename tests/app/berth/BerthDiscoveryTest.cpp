@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QList>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QStringList>
@@ -259,9 +260,9 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     // A linked port is left alone and announced again.
     changed.clear();
     BerthTimings::setBerthConnectWaitMs(200);
-    CBerthConnection* linked = discovery.getBerthConnection(sPort);
+    const QPointer<CBerthConnection> linked = discovery.getBerthConnection(sPort);
     EXPECT_TRUE(discovery.connectBerth(sPort));
-    EXPECT_EQ(discovery.getBerthConnection(sPort), linked);
+    EXPECT_EQ(discovery.getBerthConnection(sPort), linked.data());
     ASSERT_GE(changed.count(), 1);
     EXPECT_EQ(changed.last().at(0).value<berthInfo>().m_sToolSerialNumber, QStringLiteral("A0062"));
 
@@ -273,7 +274,9 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     EXPECT_EQ(deleted.count(), 1);
     ASSERT_EQ(added.count(), 1);
     EXPECT_EQ(added.first().at(0).value<berthInfo>().m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
-    EXPECT_NE(discovery.getBerthConnection(sPort), linked);
+    // (the new connection may take the old one's address)
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return linked.isNull(); }, berthtest::kBatteryToolWaitMs));
+    EXPECT_NE(discovery.getBerthConnection(sPort), nullptr);
     EXPECT_EQ(linkedSerial(), QStringLiteral("B0063"));
 
     // The adapter is unplugged: the next scan removes the station and its connection.

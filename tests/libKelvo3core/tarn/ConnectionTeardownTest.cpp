@@ -117,8 +117,9 @@ TEST_F(ConnectionTeardownTest, DeletedConnectionsEndTheirLayersAndFreeTheirThrea
                 link->connectionLost(0);
             break;
         }
-        // A session layer that closed reports after its reset time on the framework's clock.
-        EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }, row.way != DeletedByItsConnection));
+        // A session layer that closed reports after its reset time on the framework's clock (a deleted connection
+        // closes as a lost link does: its sessions first).
+        EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }, true));
         EXPECT_TRUE(fwtest::waitForThreadCount(withoutConnections));
 
         // Terminated from the top down: each layer once.
@@ -126,10 +127,9 @@ TEST_F(ConnectionTeardownTest, DeletedConnectionsEndTheirLayersAndFreeTheirThrea
         for (uint16_t channel : channels) {
             const std::string closed =
                 "SessionLayerEth (mChannel : " + std::to_string(channel) + ") is in Terminate state.";
-            EXPECT_EQ(countOf(texts, closed), row.way == DeletedByItsConnection ? 0u : 1u) << closed;
+            EXPECT_EQ(countOf(texts, closed), 1u) << closed;
         }
-        EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"),
-                  row.way == DeletedByItsConnection ? 2u : 0u);
+        EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"), 0u);
         EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
         for (const char* missing : {"[TransactionLayer::notifyTerminateCallback] CB is NULL",
                                     "[LinkLayer::notifyTerminateCallback] CB is NULL",

@@ -228,6 +228,8 @@ TEST_F(DomainAdministratorTest, ARegisteredConnectionBringsItsLinkUpAndSearchesT
 TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLayersHaveEnded)
 {
     ASSERT_TRUE(stack->start());
+    // The links wait for their devices longer than the test runs while the clock goes on.
+    stack->setTimeouts(300, 600000);
     QuietConnection first;
     QuietConnection second;
     stack->registerEthOverRs232Connection(&first, 0, 0x8001);
@@ -235,9 +237,13 @@ TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLa
     QuietConnection third;
     stack->registerEthOverRs232Connection(&third, 0, 0x8001);
     ASSERT_EQ(administrator->getConnectionCount(), 3u);
-    // A connection deleted by itself leaves at once, the others keep their order.
+    // A connection deleted by itself closes as a lost link does and leaves once its session layer has ended; the
+    // others keep their order.
     stack->deleteConnection(&first);
-    ASSERT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] {
+        fwtest::ManualClock::tick();
+        return administrator->getConnectionCount() == 2;
+    }));
     EXPECT_EQ(sessionLayerAt(0)->getItsConnection(), &second);
     EXPECT_EQ(sessionLayerAt(1)->getItsConnection(), &third);
 
@@ -249,7 +255,8 @@ TEST_F(DomainAdministratorTest, DeletedConnectionsLeaveTheListOnceTheirSessionLa
     }));
     EXPECT_EQ(administrator->getConnectionCount(), 0u);
     const auto texts = log.texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Disconnected session layer."), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Disconnected session layer."), 3);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "SessionLayerEth Terminate from wrong state!"), 0);
 }
 
 // Registrations go on while the administrator's thread removes layers that reported their end: every layer

@@ -1,51 +1,52 @@
 #include "berth/BerthTimings.h"
 
-std::atomic<int> BerthTimings::s_triggerPressRetryWaitMs{defaultTriggerPressRetryWaitMs};
-std::atomic<int> BerthTimings::s_bootFrameSettleMs{defaultBootFrameSettleMs};
-std::atomic<int> BerthTimings::s_bootModePollMs{defaultBootModePollMs};
-std::atomic<int> BerthTimings::s_startedConnectionDelayMs{defaultStartedConnectionDelayMs};
-std::atomic<int> BerthTimings::s_unregisterWaitMs{defaultUnregisterWaitMs};
-std::atomic<int> BerthTimings::s_restartRegisterDelayMs{defaultRestartRegisterDelayMs};
-std::atomic<int> BerthTimings::s_exitBootModeMainBoardDelayMs{defaultExitBootModeMainBoardDelayMs};
-std::atomic<int> BerthTimings::s_connectionCheckFirstMs{defaultConnectionCheckFirstMs};
-std::atomic<int> BerthTimings::s_connectionCheckRepeatMs{defaultConnectionCheckRepeatMs};
-std::atomic<int> BerthTimings::s_startPassDelayMs{defaultStartPassDelayMs};
-std::atomic<int> BerthTimings::s_startPassSettleMs{defaultStartPassSettleMs};
-std::atomic<int> BerthTimings::s_berthConnectWaitMs{defaultBerthConnectWaitMs};
-std::atomic<int> BerthTimings::s_berthRestartDelayMs{defaultBerthRestartDelayMs};
+#include <atomic>
+#include <iterator>
+
+namespace {
+// In the order of BerthTimings::Wait.
+constexpr int kDefaultMs[] = {1000, 500, 100, 5000, 2000, 2000, 4000, 2500, 1000, 100, 3000, 3000, 5000};
+static_assert(std::size(kDefaultMs) == BerthTimings::WaitCount, "one default per wait");
+
+// The values now, at their defaults from the first use on (whichever thread comes first).
+std::atomic<int>* values()
+{
+    static std::atomic<int> table[BerthTimings::WaitCount];
+    static const bool filled = [] {
+        for (int wait = 0; wait < BerthTimings::WaitCount; ++wait)
+            table[wait] = kDefaultMs[wait];
+        return true;
+    }();
+    (void)filled;
+    return table;
+}
+} // namespace
+
+int BerthTimings::ms(Wait wait)
+{
+    return values()[wait].load();
+}
+
+void BerthTimings::set(Wait wait, int ms)
+{
+    values()[wait] = ms;
+}
+
+int BerthTimings::defaultMs(Wait wait)
+{
+    return kDefaultMs[wait];
+}
 
 void BerthTimings::reset()
 {
-    s_triggerPressRetryWaitMs = defaultTriggerPressRetryWaitMs;
-    s_bootFrameSettleMs = defaultBootFrameSettleMs;
-    s_bootModePollMs = defaultBootModePollMs;
-    s_startedConnectionDelayMs = defaultStartedConnectionDelayMs;
-    s_unregisterWaitMs = defaultUnregisterWaitMs;
-    s_restartRegisterDelayMs = defaultRestartRegisterDelayMs;
-    s_exitBootModeMainBoardDelayMs = defaultExitBootModeMainBoardDelayMs;
-    s_connectionCheckFirstMs = defaultConnectionCheckFirstMs;
-    s_connectionCheckRepeatMs = defaultConnectionCheckRepeatMs;
-    s_startPassDelayMs = defaultStartPassDelayMs;
-    s_startPassSettleMs = defaultStartPassSettleMs;
-    s_berthConnectWaitMs = defaultBerthConnectWaitMs;
-    s_berthRestartDelayMs = defaultBerthRestartDelayMs;
+    for (int wait = 0; wait < WaitCount; ++wait)
+        values()[wait] = kDefaultMs[wait];
 }
 
 void BerthTimings::setAll(int ms)
 {
-    s_triggerPressRetryWaitMs = ms;
-    s_bootFrameSettleMs = ms;
-    s_bootModePollMs = ms;
-    s_startedConnectionDelayMs = ms;
-    s_unregisterWaitMs = ms;
-    s_restartRegisterDelayMs = ms;
-    s_exitBootModeMainBoardDelayMs = ms;
-    s_connectionCheckFirstMs = ms;
-    s_connectionCheckRepeatMs = ms;
-    s_startPassDelayMs = ms;
-    s_startPassSettleMs = ms;
-    s_berthConnectWaitMs = ms;
-    s_berthRestartDelayMs = ms;
+    for (int wait = 0; wait < WaitCount; ++wait)
+        values()[wait] = ms;
 }
 
 BerthTimings::ScopedFast::ScopedFast(int ms)

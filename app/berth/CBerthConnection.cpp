@@ -160,7 +160,7 @@ void CBerthConnection::startConnection()
 {
     APP_DEBUG(kBerthConnectionUnit, QString());
     start(QThread::InheritPriority);
-    QTimer::singleShot(BerthTimings::startedConnectionDelayMs(), this, [this]() { emit sig_startedConnection(); });
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::StartedConnectionDelay), this, [this]() { emit sig_startedConnection(); });
 }
 
 void CBerthConnection::stopConnection()
@@ -292,7 +292,7 @@ void CBerthConnection::UnregisterConnection(bool bWait)
     APP_DEBUG(kBerthConnectionUnit, QString());
     emit sig_unregisterConnection();
     if (bWait)
-        QThread::msleep(static_cast<unsigned long>(BerthTimings::unregisterWaitMs()));
+        QThread::msleep(static_cast<unsigned long>(BerthTimings::ms(BerthTimings::UnregisterWait)));
 }
 
 void CBerthConnection::ChangeSerialPort(const QString& portName)
@@ -342,7 +342,7 @@ void CBerthConnection::reportComPortStatus(int iStatus)
     if (m_bRestartPending && iStatus == 5) {
         m_bRestartPending = false;
         ConnectSignal();
-        QTimer::singleShot(BerthTimings::restartRegisterDelayMs(), this, &CBerthConnection::RegisterConnection);
+        QTimer::singleShot(BerthTimings::ms(BerthTimings::RestartRegisterDelay), this, &CBerthConnection::RegisterConnection);
         return;
     }
     emit sig_berthSerialComStatusReported(iStatus, m_sPortName);
@@ -516,7 +516,7 @@ int CBerthConnection::ExitBootMode()
     // The timer belongs to the connection's own thread, whichever thread asked.
     QMetaObject::invokeMethod(
         this,
-        [this]() { QTimer::singleShot(BerthTimings::exitBootModeMainBoardDelayMs(), this, [this]() { GoToAppMode(); }); },
+        [this]() { QTimer::singleShot(BerthTimings::ms(BerthTimings::ExitBootModeMainBoardDelay), this, [this]() { GoToAppMode(); }); },
         Qt::AutoConnection);
     return iResult;
 }
@@ -1185,7 +1185,7 @@ void CBerthConnection::restartBerthConnection(int iDelay)
         QTimer::singleShot(iDelay, this, &CBerthConnection::RegisterConnection);
     }
     m_iConnectionCheckCount = 0;
-    QTimer::singleShot(BerthTimings::connectionCheckFirstMs(), this, &CBerthConnection::checkBerthConnection);
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::ConnectionCheckFirst), this, &CBerthConnection::checkBerthConnection);
 }
 
 void CBerthConnection::checkBerthConnection()
@@ -1198,7 +1198,7 @@ void CBerthConnection::checkBerthConnection()
         emit sig_berthTarnDeviceStatusReported(kStateToolDisconnect);
         return;
     }
-    QTimer::singleShot(BerthTimings::connectionCheckRepeatMs(), this, &CBerthConnection::checkBerthConnection);
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::ConnectionCheckRepeat), this, &CBerthConnection::checkBerthConnection);
 }
 
 int CBerthConnection::ReadStaticOrDynamicToolParameters()
@@ -1743,7 +1743,7 @@ Enum_DeviceRwResult CBerthConnection::sendRemoteControlPressTrigger(int iDelayMs
             logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));
             return DEVICE_RW_OK;
         }
-        QThread::msleep(static_cast<unsigned long>(BerthTimings::triggerPressRetryWaitMs()));
+        QThread::msleep(static_cast<unsigned long>(BerthTimings::ms(BerthTimings::TriggerPressRetryWait)));
     }
     logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" error: ") + QString::number(iStatus));
     return static_cast<Enum_DeviceRwResult>(iStatus);
@@ -2055,7 +2055,7 @@ void CBerthConnection::goFastToBootMode(bool bDisconnectSignals, bool bDisplayBo
         DisconnectSignal();
     // Each write is handed to the port's thread, which has sent it on when the settle wait begins.
     BerthPortCall port(m_portHandle);
-    const unsigned long ulSettleMs = static_cast<unsigned long>(BerthTimings::bootFrameSettleMs());
+    const unsigned long ulSettleMs = static_cast<unsigned long>(BerthTimings::ms(BerthTimings::BootFrameSettle));
     if (bDisplayBoard) {
         port.write(rawFrame(kDisplayBoardGoToBoot, sizeof kDisplayBoardGoToBoot - 1));
         QThread::msleep(ulSettleMs);
@@ -2081,7 +2081,7 @@ bool CBerthConnection::IsBootModeActivated(bool bGoFastToBoot)
     port.write(baRequest);
     bool bFound = false;
     for (int iPoll = 0; iPoll < kBootModePolls && !bFound; ++iPoll) {
-        QThread::msleep(static_cast<unsigned long>(BerthTimings::bootModePollMs()));
+        QThread::msleep(static_cast<unsigned long>(BerthTimings::ms(BerthTimings::BootModePoll)));
         if (port.bytesAvailable() <= 0) {
             if (bGoFastToBoot) {
                 goFastToBootMode(false, false);

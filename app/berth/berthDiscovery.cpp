@@ -121,7 +121,7 @@ void berthDiscovery::scanComPort()
     }
 
     emit sg_scanTerminated();
-    QTimer::singleShot(BerthTimings::startPassDelayMs(), this, &berthDiscovery::onStartBerthConnections);
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::StartPassDelay), this, &berthDiscovery::onStartBerthConnections);
     APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
 }
 
@@ -184,7 +184,7 @@ void berthDiscovery::startNextBerthConnection()
         APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Start Berth connection on port : ") + port);
         pConnection->start(QThread::InheritPriority);
         // The next station once this one had its settle time; the GUI thread goes on meanwhile.
-        m_pStartPassTimer->start(BerthTimings::startPassSettleMs());
+        m_pStartPassTimer->start(BerthTimings::ms(BerthTimings::StartPassSettle));
         return;
     }
     emit sg_startBerthConnectionTerminated();
@@ -206,7 +206,7 @@ bool berthDiscovery::connectBerth(const QString& portName)
     // The connection never tells it, so the wait lasts its full time; the state reports arrive meanwhile.
     connect(pConnection, &CBerthConnection::sig_berthConnected, &loop, &QEventLoop::quit);
     doConnectBerth(portName);
-    timeOut.start(BerthTimings::berthConnectWaitMs());
+    timeOut.start(BerthTimings::ms(BerthTimings::BerthConnectWait));
     loop.exec();
     if (m_mapBerthInfo.value(portName).m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT) {
         const berthInfo entry = m_mapBerthInfo.value(portName);
@@ -402,7 +402,7 @@ void berthDiscovery::restartBerthConnection(const QString& portName)
         APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("No Berth found on port : ") + portName);
         return;
     }
-    pConnection->restartBerthConnection(BerthTimings::berthRestartDelayMs());
+    pConnection->restartBerthConnection(BerthTimings::ms(BerthTimings::BerthRestartDelay));
 }
 
 void berthDiscovery::cleanBerthConnections()

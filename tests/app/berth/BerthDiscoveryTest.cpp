@@ -259,7 +259,7 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
 
     // A linked port is left alone and announced again.
     changed.clear();
-    BerthTimings::setBerthConnectWaitMs(200);
+    BerthTimings::set(BerthTimings::BerthConnectWait, 200);
     const QPointer<CBerthConnection> linked = discovery.getBerthConnection(sPort);
     EXPECT_TRUE(discovery.connectBerth(sPort));
     EXPECT_EQ(discovery.getBerthConnection(sPort), linked.data());

@@ -59,7 +59,7 @@ TEST_F(ConnectionDisplayTest, TriggerPressIsTriedSevenTimesWithTheRetryWaitBetwe
         {{}, 0, 0, 1, 0},
     };
     BerthTimings::ScopedFast fast(1);
-    BerthTimings::setTriggerPressRetryWaitMs(iRetryMs);
+    BerthTimings::set(BerthTimings::TriggerPressRetryWait, iRetryMs);
     for (const Case& c : cases) {
         pLib->itsCalls.clear();
         pLib->script(c.statuses, c.iStatusAfter);
@@ -205,7 +205,7 @@ TEST_F(ConnectionRemoteControlTest, TheTriggerIsPressedOnlyInTheMaintenanceModeT
     station.tool().setStatus(SimulatedBatteryTool::statusReadyToRun);
     ConnectionUnderTest& connection = station.start();
     ASSERT_TRUE(station.waitForToolIdentified());
-    BerthTimings::setTriggerPressRetryWaitMs(1);
+    BerthTimings::set(BerthTimings::TriggerPressRetryWait, 1);
 
     EXPECT_EQ(connection.sendRemoteControlPressTrigger(0), DEVICE_RW_FAILED);
     EXPECT_EQ(station.tool().remotePresses(), 0);

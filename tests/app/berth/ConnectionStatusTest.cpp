@@ -64,8 +64,8 @@ protected:
     void SetUp() override
     {
         BatteryToolStationTestBase::SetUp();
-        BerthTimings::setConnectionCheckFirstMs(kFirstCheckMs);
-        BerthTimings::setConnectionCheckRepeatMs(kRepeatCheckMs);
+        BerthTimings::set(BerthTimings::ConnectionCheckFirst, kFirstCheckMs);
+        BerthTimings::set(BerthTimings::ConnectionCheckRepeat, kRepeatCheckMs);
     }
 
     int checks() const
@@ -211,8 +211,8 @@ TEST_F(ConnectionStatusStationTest, RestartOfAConnectedLinkBringsTheToolBackWith
 {
     berthtest::BerthConnectionStation station(62);
     // The checks at their own pace: the tool has time to come back before they give up.
-    BerthTimings::setConnectionCheckFirstMs(BerthTimings::defaultConnectionCheckFirstMs);
-    BerthTimings::setConnectionCheckRepeatMs(BerthTimings::defaultConnectionCheckRepeatMs);
+    BerthTimings::set(BerthTimings::ConnectionCheckFirst, BerthTimings::defaultMs(BerthTimings::ConnectionCheckFirst));
+    BerthTimings::set(BerthTimings::ConnectionCheckRepeat, BerthTimings::defaultMs(BerthTimings::ConnectionCheckRepeat));
     ASSERT_TRUE(station.ready());
     CBerthConnection& connection = station.start();
     QSignalSpy relayed(&connection, &CBerthConnection::sig_berthSerialComStatusReported);

@@ -89,6 +89,16 @@ public:
         return batteryToolCall([&]() { return operation(lib); });
     }
 
+    // The tool's stored result count read through the facade into results; the read's status.
+    int resultCount(uint32_t& results)
+    {
+        uint32_t ok = 0;
+        uint32_t ko = 0;
+        uint32_t total = 0;
+        bool byType = false;
+        return call([&](RecordingBerthLib& lib) { return lib.sendGetResultCount(results, ok, ko, byType, total); });
+    }
+
     RecordingBerthLib& lib() { return *itsLib; }
     BerthReportRecorder& recorder() { return itsRecorder; }
     SimulatedStation& station() { return itsStation; }

@@ -32,16 +32,6 @@ const uint8_t kBank = 1;
 
 class BerthLibStationModesTest : public BatteryToolStationTestBase {};
 
-int resultCount(BerthLibStation& station, uint32_t* results)
-{
-    uint32_t ok = 0;
-    uint32_t ko = 0;
-    uint32_t total = 0;
-    bool byType = false;
-    return station.call(
-        [&](RecordingBerthLib& lib) { return lib.sendGetResultCount(*results, ok, ko, byType, total); });
-}
-
 int toBoot(BerthLibStation& station)
 {
     const Enum_FixAddressType address = Enum_FIX_ADDRESS_BATTERY_TOOL;
@@ -72,7 +62,7 @@ TEST_F(BerthLibStationModesTest, ARemotePressEndsWithOneResultReportedOnce)
     ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); }));
     EXPECT_FALSE(station.tool().triggerHeld());
     uint32_t results = 0;
-    ASSERT_EQ(0, resultCount(station, &results));
+    ASSERT_EQ(0, station.resultCount(results));
     EXPECT_EQ(1u, results);
     // The wait ended with the result: later checks (every 700 ms while waiting) would report it again.
     QTest::qWait(1600);
@@ -114,7 +104,7 @@ TEST_F(BerthLibStationModesTest, TheToolGoesToItsBootLoaderAndBack)
     ASSERT_EQ(0, toApplication(station));
     EXPECT_FALSE(station.station().device(2).inBoot);
     uint32_t results = 99;
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return resultCount(station, &results) == 0; }, kBatteryToolWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return station.resultCount(results) == 0; }, kBatteryToolWaitMs));
     EXPECT_EQ(0u, results);
 }
 

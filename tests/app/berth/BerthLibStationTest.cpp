@@ -25,26 +25,15 @@ const int kVersion = 57;
 
 class BerthLibStationTest : public BatteryToolStationTestBase {};
 
-uint32_t resultCount(BerthLibStation& station, int* status)
-{
-    uint32_t results = 99;
-    uint32_t ok = 0;
-    uint32_t ko = 0;
-    uint32_t total = 0;
-    bool byType = false;
-    *status = station.call([&](RecordingBerthLib& lib) { return lib.sendGetResultCount(results, ok, ko, byType, total); });
-    return results;
-}
-
 TEST_F(BerthLibStationTest, AToolConnectsAndIsReportedOnce)
 {
     BerthLibStation station(kVersion);
     ASSERT_TRUE(station.connect());
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_CONNECT}, station.recorder().deviceStatuses());
     EXPECT_EQ(std::vector<int>{BerthLibStation::unitIndex}, station.recorder().units());
-    int status = -1;
-    EXPECT_EQ(0u, resultCount(station, &status));
-    EXPECT_EQ(0, status);
+    uint32_t results = 99;
+    EXPECT_EQ(0, station.resultCount(results));
+    EXPECT_EQ(0u, results);
 
     // The link's end reports the tool gone.
     station.close();
@@ -67,9 +56,8 @@ TEST_F(BerthLibStationTest, ASecondToolIsRefusedAndItsLeavingLeavesTheFirst)
     EXPECT_EQ(61, infos[0].first);
     EXPECT_NE(std::string::npos, infos[0].second.find("Port conflict with new tool")) << infos[0].second;
     EXPECT_NE(std::string::npos, infos[0].second.find("B0002")) << infos[0].second;
-    int status = -1;
-    resultCount(station, &status);
-    EXPECT_EQ(0, status);
+    uint32_t results = 0;
+    EXPECT_EQ(0, station.resultCount(results));
 
     // The refused tool is lifted off (its session ended at the refusal); the first stays connected and answers.
     int lifted = 0;
@@ -77,8 +65,7 @@ TEST_F(BerthLibStationTest, ASecondToolIsRefusedAndItsLeavingLeavesTheFirst)
         if (station.station().hasDevice(static_cast<uint8_t>(address)))
             lifted += SimulatedBatteryTool::undock(station.station(), static_cast<uint8_t>(address)) ? 1 : 0;
     EXPECT_EQ(1, lifted);
-    resultCount(station, &status);
-    EXPECT_EQ(0, status);
+    EXPECT_EQ(0, station.resultCount(results));
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_CONNECT}, station.recorder().deviceStatuses());
 }
 

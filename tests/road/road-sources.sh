@@ -6,8 +6,15 @@
 # starting the analyzer. After each step the results database is checked with sqlite3: what the source holds
 # is stored, and stored once. Screenshots: build/artifacts/road/<nn>-<step>.png.
 #   tests/road/road-sources.sh [display number, 72 unless given]
+#   ROAD_SCALE=1 tests/road/road-sources.sh   then a docking-station transfer of a tool's full memory, timed
+# (ROAD_SCALE_RESULTS results, 65535 unless set: the most a tool's result count can tell; never in CI)
 # ROAD_STATION_EXPECTED=fail marks the docking-station step as expected to fail (a failure there is reported and
 # the road goes on); ROAD_STATION_EXPECTED=pass makes it count.
+# Each input is followed by a wait for what it shows (a window, a still screen, a row), not by a pause: ROAD_SETTLE
+# gives a pause after every input again.
+ROAD_SETTLE=${ROAD_SETTLE:-0}
+ROAD_SCALE=${ROAD_SCALE:-0}
+[ "$ROAD_SCALE" = 1 ] && ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-7200}
 source "$(dirname "$0")/road-common.sh"
 
 road_init "${1:-${ROAD_DISPLAY:-72}}" sources
@@ -21,7 +28,16 @@ for program in "$SIMULATOR" "$STATION" "$LAUNCHER" "$REGISTER" "$MAKE_SOURCES"; 
     [ -x "$program" ] || road_fail "no $program: build everything first (cmake --build build)"
 done
 
-# ---- what the user brings: the files, the simulated controller, the simulated docking station
+# ---- what the user brings: the simulated docking station (its ports come while the rest starts), the files, the
+# simulated controller
+# The docking station: one port per battery tool, of three interface versions.
+road_spawn station "$STATION" --tool 57 --seed 3 --standalone --tool 45 --seed 4 --standalone --tool 41 --seed 5 --standalone
+STATION_PID=$ROAD_LAST_PID
+if [ "$ROAD_SCALE" = 1 ]; then
+    # The tool of the scale step, its memory full; making its records takes a while, so it starts first.
+    SCALE_RESULTS=${ROAD_SCALE_RESULTS:-65535}
+    road_spawn scale-station "$STATION" --tool 57 --seed 11 --standalone --results "$SCALE_RESULTS" --curves 0
+fi
 "$MAKE_SOURCES" "$ROAD_TMP/files" >"$ROAD_TMP/logs/files.out" 2>"$ROAD_TMP/logs/files.log" ||
     road_fail "the export and the old database could not be made"
 # <file> controller=<name> results=<n> curves=<n> ...: the figure of one file.
@@ -51,8 +67,6 @@ SIM_CURVES=$(sed -nE 's/^  unit [0-9]+: .*PSets, ([0-9]+) curves.*/\1/p' "$ROAD_
     awk '{ n += $1 } END { print n + 0 }')
 SIM_NAME=$(sed -nE 's/^Controller "([^"]*)".*/\1/p' "$ROAD_TMP/logs/simulator.out")
 
-# The docking station: one port per battery tool, of three interface versions.
-road_spawn station "$STATION" --tool 57 --seed 3 --standalone --tool 45 --seed 4 --standalone --tool 41 --seed 5 --standalone
 station_ports() { [ "$(grep -c '^/dev/' "$ROAD_TMP/logs/station.out")" -ge 3 ]; }
 road_wait_until "the station's three ports" "$ROAD_WAIT" station_ports
 KELVO_EXTRA_SERIAL_PORTS=$(grep '^/dev/' "$ROAD_TMP/logs/station.out" | paste -sd:)
@@ -73,14 +87,19 @@ road_expect_sql "results in a fresh database" 0 "SELECT COUNT(*) FROM Result_tab
 
 # ---- 2: a place for the systems: a factory, an assembly line and a working area, each with its proposed name
 # (the tool bar of the controllers panel: add factory, add assembly line, add working area)
-for place in "16 Factory" "53 Assembly line" "90 Working area"; do
-    road_focus "$ROAD_MAIN"
-    road_click_screen "${place%% *}" 169
-    road_wait_window "^${place#* }\$"
-    dialog=$ROAD_WINDOW
-    road_key "$dialog" Return
-    road_wait_no_window "^${place#* }\$"
-done
+make_places()
+{
+    local place dialog
+    for place in "16 Factory" "53 Assembly line" "90 Working area"; do
+        road_focus "$ROAD_MAIN"
+        road_click_screen "${place%% *}" 169
+        road_wait_window "^${place#* }\$"
+        dialog=$ROAD_WINDOW
+        road_key "$dialog" Return
+        road_wait_no_window "^${place#* }\$"
+    done
+}
+make_places
 road_shot place-made
 road_expect_sql "the working area" 1 "SELECT COUNT(*) FROM WorkingArea_table;"
 
@@ -176,6 +195,17 @@ close_transfer_information 60 export-again-done
 road_expect_sql "second export import: nothing new" "$before" "$TOTALS"
 
 # ---- 7: the docking station (Add a battery tool system: its port when the scan has found the tool, Select)
+# Whether the port list of the window shows a port: text (dark pixels) at the left of the list's field.
+port_offered()
+{
+    local width
+    width=$(road_size "$1" | cut -d' ' -f1)
+    [ -n "$width" ] || return 1
+    local darkest
+    darkest=$(import -display "$DISPLAY" -window "$1" -crop "80x14+$((width - 420))+181" +repage -colorspace Gray \
+        -format '%[fx:minima]' info: 2>/dev/null)
+    awk -v d="${darkest:-1}" 'BEGIN { exit !(d < 0.4) }'
+}
 station_transfer()
 {
     road_focus "$ROAD_MAIN"
@@ -183,11 +213,13 @@ station_transfer()
     local window
     road_wait_window '^Add a battery tool system$'
     window=$ROAD_WINDOW
-    sleep 5
+    road_wait_until "a port of the station offered" "$ROAD_WAIT" port_offered "$window"
     road_shot station-scan
     # The port list, its first port, then Select (right of it).
     road_click_from_right "$window" 280 188
+    road_wait_still
     road_key "$window" Down Return
+    road_wait_still "$window"
     road_click_from_right "$window" 70 188
     # Select hides the window and starts the transfer; with no port to offer it stays.
     road_wait_no_window '^Add a battery tool system$' 10
@@ -276,4 +308,55 @@ ROAD_DB=$ROAD_DATA/Backup/old_Updated.db
 road_expect_sql "the converted database after the launched start" \
     "$(file_figure old.db results) $(file_figure old.db curves) 1" "$TOTALS"
 road_stop_analyzer
-road_log "the road of the sources is done"
+[ "$ROAD_SCALE" = 1 ] || { road_log "the road of the sources is done"; exit 0; }
+
+# ---- scale: a docking-station transfer of a tool's full memory, timed from Select to the summary. The analyzer
+# on a data folder of its own, where the tool is new, and its number of results set to the whole memory.
+road_end_pid "$STATION_PID"
+road_wait_until "the port of the full tool" 600 grep -q '^/dev/' "$ROAD_TMP/logs/scale-station.out"
+KELVO_EXTRA_SERIAL_PORTS=$(grep -m1 '^/dev/' "$ROAD_TMP/logs/scale-station.out")
+export KELVO_EXTRA_SERIAL_PORTS
+ROAD_DB=$ROAD_TMP/scale/DataBases/datas.db
+road_start_analyzer --data-dir "$ROAD_TMP/scale"
+road_wait_until "the results database" "$ROAD_WAIT" test -s "$ROAD_DB"
+make_places
+road_focus "$ROAD_MAIN"
+road_click_screen 202 169
+road_wait_window '^Add a battery tool system$'
+window=$ROAD_WINDOW
+road_wait_until "the port of the full tool offered" 120 port_offered "$window"
+# Number of results (above the port list): the whole memory.
+road_click_from_right "$window" 150 155
+road_key "$window" ctrl+a
+road_type "$window" "$SCALE_RESULTS"
+road_wait_still "$window"
+road_shot scale-station-number
+started=$EPOCHREALTIME
+road_click_from_right "$window" 70 188
+road_wait_no_window '^Add a battery tool system$' 10
+# More than 1000 results to read: the tool's battery level is asked, and a low one makes the analyzer ask whether
+# to go on; the user goes on (Yes, left of the focused No).
+road_wait_window '^(Information|Transfer information)$' "${ROAD_SCALE_WAIT:-7000}"
+if [ "$(xdotool getwindowname "$ROAD_WINDOW")" = Information ]; then
+    question=$ROAD_WINDOW
+    road_shot scale-station-low-battery
+    road_key "$question" shift+Tab space
+    road_wait_no_window '^Information$'
+fi
+road_wait_window '^Transfer information$' "${ROAD_SCALE_WAIT:-7000}"
+finished=$EPOCHREALTIME
+road_shot scale-station-done
+seconds=$(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f", b - a }')
+road_log "scale: $SCALE_RESULTS results of a full tool memory in ${seconds}s from Select to the summary" \
+    "($(awk -v n="$SCALE_RESULTS" -v s="$seconds" 'BEGIN { printf "%.0f", n / s }') results per second)"
+road_expect_sql "scale: results of the full tool" "$SCALE_RESULTS" \
+    "SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier
+     WHERE c.ctrl_IP = '$KELVO_EXTRA_SERIAL_PORTS';"
+road_expect_stored_once "scale: results" Result_table "res_GUIDFirstPart, res_GUIDSecondPart"
+road_expect_stored_once "scale: result numbers" Result_table "res_cUniqueIdentifier, res_tuID, res_resNum"
+road_key "$ROAD_WINDOW" Return
+road_wait_no_window '^Transfer information$'
+# The tree lists the tool once the summary is closed.
+road_shot scale-station-stored
+road_stop_analyzer
+road_log "the road of the sources is done, with the scale step"

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
 using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionPSetConversion;
 
@@ -114,6 +115,15 @@ std::vector<uint8_t> evenRecord(const std::function<RhpBinary()>& make)
     return {};
 }
 
+// A record's own seed, one no other record of the tool has had: a record's GUIDs are made from its seed, and among
+// the 65535 records of a full memory two 32-bit draws are likely to meet.
+uint32_t distinctSeed(std::mt19937& random, std::set<uint32_t>& used)
+{
+    uint32_t seed = random();
+    while (!used.insert(seed).second)
+        seed = random();
+    return seed;
+}
 
 } // namespace
 
@@ -236,13 +246,14 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& to
 {
     Records made;
     std::mt19937 random(toolSetup.seed);
+    std::set<uint32_t> seeds;
     for (int i = 0; i < toolSetup.results; ++i) {
         std::vector<uint8_t> record = evenRecord([&]() {
             // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
             const uint32_t draw = random() % 20;
             const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
             const uint32_t steps = 1 + random() % 5;
-            return BTSoundRecords::result(toolSetup.version, random(), type, steps);
+            return BTSoundRecords::result(toolSetup.version, distinctSeed(random, seeds), type, steps);
         });
         if (!record.empty())
             made.results.push_back(std::move(record));
@@ -251,7 +262,7 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& to
         const bool ok = random() % 4 != 0;
         std::vector<uint8_t> record = evenRecord([&]() {
             const uint32_t points = 20 + random() % 200;
-            return BTSoundRecords::curve(toolSetup.version, random(), points, BTCurveRing());
+            return BTSoundRecords::curve(toolSetup.version, distinctSeed(random, seeds), points, BTCurveRing());
         });
         if (!record.empty())
             made.curves.emplace_back(ok, std::move(record));

@@ -28,8 +28,15 @@ for program in "$SIMULATOR" "$STATION" "$LAUNCHER" "$REGISTER" "$MAKE_SOURCES"; 
     [ -x "$program" ] || road_fail "no $program: build everything first (cmake --build build)"
 done
 
-# ---- what the user brings: the simulated docking station (its ports come while the rest starts), the files, the
-# simulated controller
+# ---- what the user brings: the simulated controller and the simulated docking station (both start while the rest
+# is made), the files
+# The address field takes the controller ports only; the first of them that is free here (8443 tried first).
+start_simulator()
+{
+    road_spawn simulator "$SIMULATOR" --folder "$ROAD_TMP/simulator" --seed 1 --port "$1"
+    SIMULATOR_PID=$ROAD_LAST_PID
+}
+start_simulator 8443
 # The docking station: one port per battery tool, of three interface versions.
 road_spawn station "$STATION" --tool 57 --seed 3 --standalone --tool 45 --seed 4 --standalone --tool 41 --seed 5 --standalone
 STATION_PID=$ROAD_LAST_PID
@@ -43,11 +50,11 @@ fi
 # <file> controller=<name> results=<n> curves=<n> ...: the figure of one file.
 file_figure() { grep "^$ROAD_TMP/files/$1 " "$ROAD_TMP/logs/files.out" | sed -E "s/.* $2=([^=]*)( [a-z]+=.*|$)/\1/"; }
 
-# The address field takes the controller ports only; the first of them that is free here.
+road_start_desktop
+
 SIMULATOR_PORT=
 for port in 8443 63443 63130; do
-    road_spawn simulator "$SIMULATOR" --folder "$ROAD_TMP/simulator" --seed 1 --port "$port"
-    SIMULATOR_PID=$ROAD_LAST_PID
+    [ "$port" = 8443 ] || start_simulator "$port"
     deadline=$((SECONDS + ROAD_WAIT))
     while kill -0 "$SIMULATOR_PID" 2>/dev/null && ! grep -q '^Simulated controller on' "$ROAD_TMP/logs/simulator.out"; do
         [ "$SECONDS" -lt "$deadline" ] || road_fail "the simulator did not start"
@@ -76,8 +83,6 @@ export KELVO_EXTRA_SERIAL_PORTS
 mkdir -p "$(dirname "$ROAD_INI")"
 sed -n '/^\[ControllerTls\]/,/^PeerName=/p' "$ROAD_TMP/logs/simulator.out" >"$ROAD_INI"
 grep -q '^PeerName=' "$ROAD_INI" || road_fail "the simulator printed no [ControllerTls] group"
-
-road_start_desktop
 
 # ---- 1: the first start makes the data folder and an empty results database
 road_start_analyzer

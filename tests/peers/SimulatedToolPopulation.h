@@ -24,7 +24,7 @@ public:
         int assemblyProcesses = 1;
         // Empty: the tool's place on the command line, four digits ("0001" for the first).
         std::string serial;
-        // Its name (the tool's model text); empty: "Battery tool " followed by its serial number.
+        // Its name (the tool's model text); empty: "Battery tool".
         std::string model;
         // The tool answers the wireless-mode query with standalone mode.
         bool standalone = false;

@@ -214,7 +214,7 @@ TEST_F(SimulatedStationPopulationTest, ToolsOfSeveralVersionsServeTheirRecordsTh
         // Its name, read as the discovery reads it (device parameter 8, the tool's model text).
         OMString name;
         ASSERT_EQ(0, station.managerCall([&]() { return session->readParameter(8, name); }));
-        EXPECT_STREQ("Battery tool 0001", name.c_str());
+        EXPECT_STREQ("Battery tool", name.c_str());
     }
     // The same seed gives the same results, another seed others.
     EXPECT_EQ(byCase[2], byCase[3]);

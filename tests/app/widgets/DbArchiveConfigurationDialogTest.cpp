@@ -85,6 +85,14 @@ private:
     QTranslator m_translator;
 };
 
+// A factory, its line and area, and controller 1 in it: what a purge keeps.
+const QStringList kPlacesAndController = {
+    "INSERT INTO Factory_table (fact_name) VALUES ('F')",
+    "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
+    "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
+    "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
+    "VALUES (1, 'F', 'L', 'A')"};
+
 const char* const kKeepTooLarge = "Warning: The input value is incorrect, the number of months to keep must be less "
                                   "than the number of months that triggers archiving.";
 const char* const kArchiveTooSmall = "Warning: The input value is incorrect, the triggers archiving must exceed the "
@@ -255,12 +263,8 @@ TEST_F(DbArchiveConfigurationDialogTest, TheWholeExplanationShowsAtTheFirstSize)
 TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehindAWaitDialog)
 {
     loaded();
-    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
-         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
-         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
-         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
-         "VALUES (1, 'F', 'L', 'A')",
-         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1), ('a', 'c', 2, "
          "'2024-01-02T00:00:00', 1)",
          "INSERT INTO PsetInfo_table (Pset_GUIDFirstPart, Pset_GUIDSecondPart, Pset_cUniqueIdentifier) VALUES ('p', "
@@ -316,12 +320,8 @@ TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehi
 TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSizeAndAFailedOneSaysSo)
 {
     loaded();
-    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
-         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
-         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
-         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
-         "VALUES (1, 'F', 'L', 'A')",
-         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier, res_psetGUID) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1, "
          "hex(zeroblob(600000))), ('a', 'c', 2, '2024-01-02T00:00:00', 1, hex(zeroblob(600000)))"});
     const QString toolsTable =
@@ -368,12 +368,8 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
 TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
 {
     loaded();
-    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
-         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
-         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
-         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
-         "VALUES (1, 'F', 'L', 'A')",
-         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1)"});
     ParamOptnDbArchive parameters;
     auto dialog = std::make_unique<DbArchiveConfigurationDialog>(&parameters);

@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,12 +192,17 @@ TEST_F(SimulatedStationPopulationTest, ToolsOfSeveralVersionsServeTheirRecordsTh
         uint32_t seed;
     } cases[] = {{36, 5}, {46, 5}, {57, 5}, {57, 5}, {57, 6}};
     std::vector<std::string> byCase[5];
+    // Each case's station is ended with the others at the end; the sessions go first.
+    std::vector<std::unique_ptr<StockedStation>> stations;
+    std::vector<std::unique_ptr<SessionOnStation>> sessions;
     for (std::size_t i = 0; i < 5; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(testing::Message() << c.version << " seed " << c.seed);
-        StockedStation station(toolOf(c.version, c.seed));
+        stations.push_back(std::make_unique<StockedStation>(toolOf(c.version, c.seed)));
+        StockedStation& station = *stations.back();
         ASSERT_TRUE(station.connect());
-        SessionOnStation session(station);
+        sessions.push_back(std::make_unique<SessionOnStation>(station));
+        SessionOnStation& session = *sessions.back();
         ASSERT_TRUE(session.identified());
         uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
         bool byType = false;
@@ -216,6 +222,9 @@ TEST_F(SimulatedStationPopulationTest, ToolsOfSeveralVersionsServeTheirRecordsTh
         ASSERT_EQ(0, station.managerCall([&]() { return session->readParameter(8, name); }));
         EXPECT_STREQ("Battery tool", name.c_str());
     }
+    sessions.clear();
+    for (const auto& station : stations)
+        station->pull();
     // The same seed gives the same results, another seed others.
     EXPECT_EQ(byCase[2], byCase[3]);
     EXPECT_NE(byCase[2], byCase[4]);

@@ -40,7 +40,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     SimulatedToolPopulation two;
     std::string error;
     ASSERT_TRUE(two.parse({"--tool", "57", "--seed", "9", "--results", "12", "--standalone", "--tool", "41", "--curves", "0",
-                           "--psets", "3", "--aps", "0", "--serial", "X-1", "--refuse-count"},
+                           "--psets", "3", "--aps", "0", "--serial", "X-1", "--model", "Line 3 tool", "--refuse-count"},
                           error))
         << error;
     ASSERT_EQ(2u, two.tools().size());
@@ -61,6 +61,8 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_EQ(0, second.faults.countRefusedFrom);
     EXPECT_FALSE(second.standalone);
     EXPECT_EQ("X-1", two.serialOf(1));
+    EXPECT_EQ("", first.model);
+    EXPECT_EQ("Line 3 tool", second.model);
 
     SimulatedToolPopulation faulty;
     ASSERT_TRUE(faulty.parse({"--tool", "46", "--no-answer-at", "3", "--refuse-read-at", "4", "--corrupt-at", "5",
@@ -209,6 +211,10 @@ TEST_F(SimulatedStationPopulationTest, ToolsOfSeveralVersionsServeTheirRecordsTh
         PSetBTInfos infos;
         ASSERT_EQ(0, station.managerCall([&]() { return session->getPSetInfos(2u, infos); }));
         EXPECT_EQ(0u, std::string(infos.getDescription().c_str()).find("PSet 2"));
+        // Its name, read as the discovery reads it (device parameter 8, the tool's model text).
+        OMString name;
+        ASSERT_EQ(0, station.managerCall([&]() { return session->readParameter(8, name); }));
+        EXPECT_STREQ("Battery tool", name.c_str());
     }
     // The same seed gives the same results, another seed others.
     EXPECT_EQ(byCase[2], byCase[3]);

@@ -10,6 +10,8 @@
 #   road_click <window> <x> <y>, road_key <window> <keys...>, road_type <window> <text>
 #   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png
 #   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
+#   road_wait_redrawn <what> <digest> <x> <y> <w> <h>   # a part of the screen changed (road_region_hash before)
+#   road_wait_screen <what> <x> <y> <w> <h> <fx>        # ... shows what the fx expression asks (road_region_fx)
 #   road_stop_analyzer                         # File > Exit (Ctrl+Q); never xdotool windowclose, which only
 #                                              # destroys the window and leaves the program running
 #
@@ -269,10 +271,10 @@ road_click_from_right()
     road_click "$1" $((width - $2)) "$3"
 }
 
-# road_click_screen <x> <y>: a click at a place of the screen (the maximized main window's fixed places).
+# road_click_screen <x> <y> [button]: a click at a place of the screen (the maximized main window's fixed places).
 road_click_screen()
 {
-    xdotool mousemove "$1" "$2" sleep 0.1 click 1
+    xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"
     sleep 0.3
 }
 
@@ -316,13 +318,14 @@ road_key()
     sleep 0.3
 }
 
-# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps.
+# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps, after a
+# pause of ROAD_SHOT_PAUSE seconds (0.5 unless set; 0 for a road whose steps wait for the screen themselves).
 road_shot()
 {
     ROAD_STEP=$((ROAD_STEP + 1))
     local file
     file=$(printf '%s/%02d-%s.png' "$ROAD_ARTIFACTS" "$ROAD_STEP" "$1")
-    sleep 0.5
+    sleep "${ROAD_SHOT_PAUSE:-0.5}"
     import -display "$DISPLAY" -window root "$file" || road_fail "cannot take the screenshot $file"
     basename "$file" >>"$ROAD_ARTIFACTS/.$ROAD_NAME.shots"
     road_log "step $ROAD_STEP: $1 ($file)"
@@ -394,4 +397,45 @@ road_stop_analyzer()
     kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
     road_end_pid "$ROAD_ANALYZER_PID"
     ROAD_ANALYZER_PID=
+}
+
+# What the screen shows, part by part, to wait for what the user sees instead of sleeping.
+# road_region_hash <x> <y> <w> <h>: a digest of that part of the screen now.
+road_region_hash() { import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+# road_region_fx <x> <y> <w> <h> <expression>: an imagemagick fx expression over that part of the screen (mean,
+# mean.r, mean.g ...; 0 to 1), e.g. 'mean<0.97' (not blank) or 'mean.g-mean.r>0.2' (green).
+road_region_fx()
+{
+    import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null |
+        convert - -format "%[fx:$5]" info: 2>/dev/null
+}
+
+# road_wait_redrawn <what> <digest before> <x> <y> <w> <h> [seconds]: waits until that part of the screen shows
+# something else than the digest taken before (road_region_hash), and then holds still between two looks.
+road_wait_redrawn()
+{
+    local what=$1 before=$2 x=$3 y=$4 w=$5 h=$6 seconds=${7:-$ROAD_WAIT} now last=
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        now=$(road_region_hash "$x" "$y" "$w" "$h")
+        [ "$now" != "$before" ] && [ "$now" = "$last" ] && return 0
+        last=$now
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what to show on the screen"
+        sleep 0.2
+    done
+}
+
+# road_wait_screen <what> <x> <y> <w> <h> <expression> [seconds]: waits until the fx expression holds over that
+# part of the screen (road_region_fx).
+road_wait_screen()
+{
+    local what=$1 seconds=${7:-$ROAD_WAIT}
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    until [ "$(road_region_fx "$2" "$3" "$4" "$5" "$6")" = 1 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what (the screen at $4x$5+$2+$3: $6)"
+        sleep 0.1
+    done
 }

@@ -22,7 +22,8 @@
 # in a process group of its own and is ended, group and all, when the script ends; a watchdog ends them too
 # when the script itself is killed.
 # Environment: ROAD_BUILD (the build tree, default <source>/build), ROAD_ARTIFACTS (default
-# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run.
+# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run, ROAD_SETTLE and
+# ROAD_SHOT_PAUSE the pauses after an input and before a screenshot (see there).
 
 set -u
 set -o pipefail
@@ -32,6 +33,9 @@ ROAD_BUILD=${ROAD_BUILD:-$ROAD_SOURCE/build}
 ROAD_ARTIFACTS=${ROAD_ARTIFACTS:-$ROAD_BUILD/artifacts/road}
 ROAD_WAIT=${ROAD_WAIT:-30}
 ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-200}
+# The pause after a click or keys (seconds), for the program to take them in; a road whose steps then wait for
+# the screen themselves may shorten it.
+ROAD_SETTLE=${ROAD_SETTLE:-0.3}
 ROAD_ANALYZER=${ROAD_ANALYZER:-$ROAD_BUILD/resources/KelvoAnalyzer}
 ROAD_SKIP=77
 
@@ -275,7 +279,7 @@ road_click_from_right()
 road_click_screen()
 {
     xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"
-    sleep 0.3
+    sleep "$ROAD_SETTLE"
 }
 
 # road_focus <window>: raises and focuses it so that keys go to it.
@@ -290,14 +294,14 @@ road_click()
 {
     road_focus "$1"
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click "${4:-1}"
-    sleep 0.3
+    sleep "$ROAD_SETTLE"
 }
 
 road_double_click()
 {
     road_focus "$1"
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click --repeat 2 --delay 80 1
-    sleep 0.3
+    sleep "$ROAD_SETTLE"
 }
 
 # road_type <window> <text>: types into the focused widget of the window.
@@ -315,7 +319,7 @@ road_key()
     shift
     road_focus "$window"
     xdotool key --delay 80 "$@"
-    sleep 0.3
+    sleep "$ROAD_SETTLE"
 }
 
 # road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps, after a

@@ -16,8 +16,9 @@
 [ "${ROAD_SCALE:-0}" = 1 ] && ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-600}
 # After the source road's shots when both run into the same folder.
 ROAD_FIRST_STEP=${ROAD_FIRST_STEP:-50}
-# Each step waits for the screen to show what it did before its screenshot.
+# Each step waits for the screen to show what it did, before its screenshot and the next step.
 ROAD_SHOT_PAUSE=${ROAD_SHOT_PAUSE:-0}
+ROAD_SETTLE=${ROAD_SETTLE:-0.1}
 source "$(dirname "$0")/road-common.sh"
 
 makedb=${ROAD_MAKE_DATABASE:-$ROAD_BUILD/tests/road/make_road_database}
@@ -116,8 +117,7 @@ csv_export()
     local dialog
     road_wait_window "^CSV export$"
     dialog=$ROAD_WINDOW
-    road_key "$dialog" ctrl+a
-    road_type "$dialog" "${1#"$exports"/}"
+    road_type "$dialog" "${1#"$exports"/}"   # over the proposed name, which the dialog shows selected
     road_key "$dialog" Return
     road_wait_no_window "^CSV export$"
     road_wait_until "the CSV file $1" "$ROAD_WAIT" test -s "$1"
@@ -190,7 +190,6 @@ road_expect "more markers shown with every one checked ($checked, then $every)" 
 road_click_screen 389 791   # the curve export
 road_wait_window "^CSV export$"
 dialog=$ROAD_WINDOW
-road_key "$dialog" ctrl+a
 road_type "$dialog" "$exports/curves.csv"   # (the dialog opens in the data folder, not in Exports)
 road_key "$dialog" Return
 road_wait_until "the curve export" "$ROAD_WAIT" test -s "$exports/curves.csv"
@@ -218,7 +217,6 @@ road_shot views-result-scan-offered
 road_click_screen 310 384   # "Export the PSet results for a result scan"
 road_wait_window "^CSV export$"
 dialog=$ROAD_WINDOW
-road_key "$dialog" ctrl+a
 road_type "$dialog" scan.csv
 after "the result view under the dialog" "${rows[@]}" road_key "$dialog" Return
 road_wait_no_window "^CSV export$"
@@ -239,7 +237,6 @@ road_log "backup (Ctrl+S)"
 road_key "$ROAD_MAIN" ctrl+s
 road_wait_window "^Backup$"
 dialog=$ROAD_WINDOW
-road_key "$dialog" ctrl+a
 road_type "$dialog" road-backup.db
 road_key "$dialog" Return
 backup=$ROAD_DATA/Backup/road-backup.db

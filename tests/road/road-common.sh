@@ -8,7 +8,8 @@
 #   road_start_analyzer                        # the analyzer on the fresh data folder; waits for its main window
 #   road_wait_window <title regex> [seconds]   # its id in ROAD_WINDOW (never inside $(...): see there)
 #   road_click <window> <x> <y>, road_key <window> <keys...>, road_type <window> <text>
-#   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png
+#   road_wait_still [window] [seconds]         # until the screen (or the window) stops changing
+#   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png, once the screen is still
 #   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
 #   road_wait_redrawn <what> <digest> <x> <y> <w> <h>   # a part of the screen changed (road_region_hash before)
 #   road_wait_screen <what> <x> <y> <w> <h> <fx>        # ... shows what the fx expression asks (road_region_fx)
@@ -22,8 +23,8 @@
 # in a process group of its own and is ended, group and all, when the script ends; a watchdog ends them too
 # when the script itself is killed.
 # Environment: ROAD_BUILD (the build tree, default <source>/build), ROAD_ARTIFACTS (default
-# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run, ROAD_SETTLE and
-# ROAD_SHOT_PAUSE the pauses after an input and before a screenshot (see there).
+# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run, ROAD_SETTLE the
+# pause after each click or key (seconds, 0.3 unless set; a road that waits for what each input shows sets 0).
 
 set -u
 set -o pipefail
@@ -33,8 +34,6 @@ ROAD_BUILD=${ROAD_BUILD:-$ROAD_SOURCE/build}
 ROAD_ARTIFACTS=${ROAD_ARTIFACTS:-$ROAD_BUILD/artifacts/road}
 ROAD_WAIT=${ROAD_WAIT:-30}
 ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-200}
-# The pause after a click or keys (seconds), for the program to take them in; a road whose steps then wait for
-# the screen themselves may shorten it.
 ROAD_SETTLE=${ROAD_SETTLE:-0.3}
 ROAD_ANALYZER=${ROAD_ANALYZER:-$ROAD_BUILD/resources/KelvoAnalyzer}
 ROAD_SKIP=77
@@ -275,18 +274,22 @@ road_click_from_right()
     road_click "$1" $((width - $2)) "$3"
 }
 
-# road_click_screen <x> <y> [button]: a click at a place of the screen (the maximized main window's fixed places).
+# road_click_screen <x> <y>: a click at a place of the screen (the maximized main window's fixed places).
 road_click_screen()
 {
-    xdotool mousemove "$1" "$2" sleep 0.1 click "${3:-1}"
-    sleep "$ROAD_SETTLE"
+    xdotool mousemove "$1" "$2" sleep 0.1 click 1
+    road_settle
 }
 
-# road_focus <window>: raises and focuses it so that keys go to it.
+# road_settle: the pause after an input (ROAD_SETTLE).
+road_settle() { [ "$ROAD_SETTLE" = 0 ] || sleep "$ROAD_SETTLE"; }
+
+# road_focus <window>: raises and focuses it so that keys go to it (nothing to do when it is the active one).
 road_focus()
 {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1
-    sleep 0.2
+    [ "$ROAD_SETTLE" = 0 ] || sleep 0.2
 }
 
 # road_click <window> <x> <y> [button]: a click at a place relative to the window.
@@ -294,14 +297,14 @@ road_click()
 {
     road_focus "$1"
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click "${4:-1}"
-    sleep "$ROAD_SETTLE"
+    road_settle
 }
 
 road_double_click()
 {
     road_focus "$1"
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click --repeat 2 --delay 80 1
-    sleep "$ROAD_SETTLE"
+    road_settle
 }
 
 # road_type <window> <text>: types into the focused widget of the window.
@@ -309,7 +312,7 @@ road_type()
 {
     road_focus "$1"
     xdotool type --delay 20 -- "$2"
-    sleep 0.2
+    [ "$ROAD_SETTLE" = 0 ] || sleep 0.2
 }
 
 # road_key <window> <key...>: presses keys (xdotool names: Return, Tab, ctrl+a, alt+f ...).
@@ -319,18 +322,50 @@ road_key()
     shift
     road_focus "$window"
     xdotool key --delay 80 "$@"
-    sleep "$ROAD_SETTLE"
+    road_settle
 }
 
-# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps, after a
-# pause of ROAD_SHOT_PAUSE seconds (0.5 unless set; 0 for a road whose steps wait for the screen themselves).
+# road_wait_still [window] [seconds]: waits until two captures of the screen (or of the window) a moment apart
+# are the same: what the last input made is drawn. A screen that keeps changing (a busy wheel, a blinking
+# cursor caught twice) ends the wait after the seconds (3 unless given) without failing the road.
+road_wait_still()
+{
+    local window=${1:-root} seconds=${2:-3} last= now deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        now=$(import -display "$DISPLAY" -window "$window" rgb:- 2>/dev/null | md5sum)
+        [ -n "$last" ] && [ "$now" = "$last" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 0
+        last=$now
+        sleep 0.1
+    done
+}
+
+# road_capture <file>: the screen as a PNG without time stamps (the same screen gives the same bytes).
+road_capture()
+{
+    import -display "$DISPLAY" -window root -define png:exclude-chunks=date,time "$1" ||
+        road_fail "cannot take the screenshot $1"
+}
+
+# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps, once
+# two captures in a row are the same (the step's windows drawn).
 road_shot()
 {
     ROAD_STEP=$((ROAD_STEP + 1))
-    local file
+    local file next deadline
     file=$(printf '%s/%02d-%s.png' "$ROAD_ARTIFACTS" "$ROAD_STEP" "$1")
-    sleep "${ROAD_SHOT_PAUSE:-0.5}"
-    import -display "$DISPLAY" -window root "$file" || road_fail "cannot take the screenshot $file"
+    next=$ROAD_TMP/next-shot.png
+    deadline=$(road_deadline 3)
+    road_capture "$file"
+    while :; do
+        sleep 0.1
+        road_capture "$next"
+        cmp -s "$file" "$next" && break
+        mv -f "$next" "$file"
+        [ "$SECONDS" -lt "$deadline" ] || break
+    done
+    rm -f "$next"
     basename "$file" >>"$ROAD_ARTIFACTS/.$ROAD_NAME.shots"
     road_log "step $ROAD_STEP: $1 ($file)"
 }

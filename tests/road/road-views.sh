@@ -17,7 +17,6 @@
 # After the source road's shots when both run into the same folder.
 ROAD_FIRST_STEP=${ROAD_FIRST_STEP:-50}
 # Each step waits for the screen to show what it did, before its screenshot and the next step.
-ROAD_SHOT_PAUSE=${ROAD_SHOT_PAUSE:-0}
 ROAD_SETTLE=${ROAD_SETTLE:-0.1}
 source "$(dirname "$0")/road-common.sh"
 
@@ -212,7 +211,8 @@ after "the tightening results' window" "${rows[@]}" road_click_screen 105 95
 after "the controllers tree" "${left[@]}" road_click_screen 28 138
 after "the PSets of unit 1" "${left[@]}" road_click_screen 83 328
 after "the results of PSet 1 of unit 1" "${rows[@]}" road_click_screen 154 347
-after "the PSet's menu" 150 340 400 100 road_click_screen 154 347 3
+right_click_screen() { xdotool mousemove "$1" "$2" sleep 0.1 click 3; }
+after "the PSet's menu" 150 340 400 100 right_click_screen 154 347
 road_shot views-result-scan-offered
 road_click_screen 310 384   # "Export the PSet results for a result scan"
 road_wait_window "^CSV export$"
@@ -243,7 +243,7 @@ backup=$ROAD_DATA/Backup/road-backup.db
 road_wait_until "the backup file" 60 test -s "$backup"
 road_wait_window "^Backup$"
 dialog=$ROAD_WINDOW
-ROAD_SHOT_PAUSE=0.3 road_shot maintenance-backup-written
+road_shot maintenance-backup-written
 road_key "$dialog" Return
 road_expect "results in the backup" "$(sq "$backup" "SELECT COUNT(*) FROM Result_table")" "$total"
 road_expect "curves in the backup" "$(sq "$backup" "SELECT COUNT(*) FROM CurvesResults_table")" "$curves"
@@ -314,7 +314,7 @@ offer_focused()
         [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = "Kelvo Analyzer" ]
 }
 road_wait_until "the archive offer" 60 offer_focused
-ROAD_SHOT_PAUSE=0.3 road_shot maintenance-archive-offered
+road_shot maintenance-archive-offered
 xdotool key Return                          # Yes
 archives=$ROAD_DATA/DataBases/Archives
 road_wait_until "the archive file" 60 bash -c "ls '$archives'/*.db"
@@ -322,7 +322,7 @@ old=$(sq "$backup" "SELECT COUNT(*) FROM Result_table WHERE res_date < datetime(
 road_wait_sql "results left after the archive" "$((total - old))" "SELECT COUNT(*) FROM Result_table;" 60
 road_wait_window "^Kelvo Analyzer$"
 ROAD_MAIN=$ROAD_WINDOW
-ROAD_SHOT_PAUSE=0.3 road_shot maintenance-archived
+road_shot maintenance-archived
 archive=$(ls "$archives"/*.db | head -1)
 road_expect "results moved into the archive" "$(sq "$archive" "SELECT COUNT(*) FROM Result_table")" "$old"
 road_expect "the archive's type" "$(sq "$archive" "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'")" Archive
@@ -338,7 +338,7 @@ road_wait_window "^Purge the database$"
 dialog=$ROAD_WINDOW
 road_key "$dialog" Return                   # OK
 road_wait_sql "PSets left after the purge" 0 "SELECT COUNT(*) FROM PsetInfo_table;" 60
-ROAD_SHOT_PAUSE=0.3 road_shot maintenance-purged
+road_shot maintenance-purged
 for table in Result_table Tools_table CurvesResults_table; do
     road_expect_sql "$table rows left after the purge" 0 "SELECT COUNT(*) FROM $table;"
 done

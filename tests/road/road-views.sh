@@ -189,7 +189,7 @@ road_expect "more markers shown with every one checked ($checked, then $every)" 
 road_click_screen 389 791   # the curve export
 road_wait_window "^CSV export$"
 dialog=$ROAD_WINDOW
-road_type "$dialog" "$exports/curves.csv"   # (the dialog opens in the data folder, not in Exports)
+road_type "$dialog" curves.csv
 road_key "$dialog" Return
 road_wait_until "the curve export" "$ROAD_WAIT" test -s "$exports/curves.csv"
 # One section a curve (its label line starts with the separator), 10 curves at most at once.

@@ -468,13 +468,8 @@ road_wait_redrawn()
 
 # road_wait_screen <what> <x> <y> <w> <h> <expression> [seconds]: waits until the fx expression holds over that
 # part of the screen (road_region_fx).
+road_region_holds() { [ "$(road_region_fx "$@")" = 1 ]; }
 road_wait_screen()
 {
-    local what=$1 seconds=${7:-$ROAD_WAIT}
-    local deadline
-    deadline=$(road_deadline "$seconds")
-    until [ "$(road_region_fx "$2" "$3" "$4" "$5" "$6")" = 1 ]; do
-        [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what (the screen at $4x$5+$2+$3: $6)"
-        sleep 0.1
-    done
+    road_wait_until "$1 (the screen at $4x$5+$2+$3: $6)" "${7:-$ROAD_WAIT}" road_region_holds "$2" "$3" "$4" "$5" "$6"
 }

@@ -141,8 +141,8 @@ TEST(CurveWindowExport, SectionsInLabelOrderPerView)
 
 TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
 {
-    apptest::DataFolder data;
     WindowWithCurves w;
+    apptest::DataFolder data; // after the window's application
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("with blank.csv"));

@@ -8,8 +8,11 @@
 #   road_start_analyzer                        # the analyzer on the fresh data folder; waits for its main window
 #   road_wait_window <title regex> [seconds]   # its id in ROAD_WINDOW (never inside $(...): see there)
 #   road_click <window> <x> <y>, road_key <window> <keys...>, road_type <window> <text>
-#   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png
+#   road_wait_still [window] [seconds]         # until the screen (or the window) stops changing
+#   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png, once the screen is still
 #   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
+#   road_wait_redrawn <what> <digest> <x> <y> <w> <h>   # a part of the screen changed (road_region_hash before)
+#   road_wait_screen <what> <x> <y> <w> <h> <fx>        # ... shows what the fx expression asks (road_region_fx)
 #   road_stop_analyzer                         # File > Exit (Ctrl+Q); never xdotool windowclose, which only
 #                                              # destroys the window and leaves the program running
 #
@@ -20,7 +23,8 @@
 # in a process group of its own and is ended, group and all, when the script ends; a watchdog ends them too
 # when the script itself is killed.
 # Environment: ROAD_BUILD (the build tree, default <source>/build), ROAD_ARTIFACTS (default
-# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run.
+# $ROAD_BUILD/artifacts/road), ROAD_KEEP=1 keeps the temporary folder for a look after the run, ROAD_SETTLE the
+# pause after each click or key (seconds, 0.3 unless set; a road that waits for what each input shows sets 0).
 
 set -u
 set -o pipefail
@@ -30,6 +34,7 @@ ROAD_BUILD=${ROAD_BUILD:-$ROAD_SOURCE/build}
 ROAD_ARTIFACTS=${ROAD_ARTIFACTS:-$ROAD_BUILD/artifacts/road}
 ROAD_WAIT=${ROAD_WAIT:-30}
 ROAD_TIME_LIMIT=${ROAD_TIME_LIMIT:-200}
+ROAD_SETTLE=${ROAD_SETTLE:-0.3}
 ROAD_ANALYZER=${ROAD_ANALYZER:-$ROAD_BUILD/resources/KelvoAnalyzer}
 ROAD_SKIP=77
 
@@ -273,14 +278,18 @@ road_click_from_right()
 road_click_screen()
 {
     xdotool mousemove "$1" "$2" sleep 0.1 click 1
-    sleep 0.3
+    road_settle
 }
 
-# road_focus <window>: raises and focuses it so that keys go to it.
+# road_settle: the pause after an input (ROAD_SETTLE).
+road_settle() { [ "$ROAD_SETTLE" = 0 ] || sleep "$ROAD_SETTLE"; }
+
+# road_focus <window>: raises and focuses it so that keys go to it (nothing to do when it is the active one).
 road_focus()
 {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1
-    sleep 0.2
+    [ "$ROAD_SETTLE" = 0 ] || sleep 0.2
 }
 
 # road_click <window> <x> <y> [button]: a click at a place relative to the window.
@@ -288,14 +297,14 @@ road_click()
 {
     road_focus "$1"
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click "${4:-1}"
-    sleep 0.3
+    road_settle
 }
 
 road_double_click()
 {
     road_focus "$1"
     xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click --repeat 2 --delay 80 1
-    sleep 0.3
+    road_settle
 }
 
 # road_type <window> <text>: types into the focused widget of the window.
@@ -303,7 +312,7 @@ road_type()
 {
     road_focus "$1"
     xdotool type --delay 20 -- "$2"
-    sleep 0.2
+    [ "$ROAD_SETTLE" = 0 ] || sleep 0.2
 }
 
 # road_key <window> <key...>: presses keys (xdotool names: Return, Tab, ctrl+a, alt+f ...).
@@ -313,17 +322,50 @@ road_key()
     shift
     road_focus "$window"
     xdotool key --delay 80 "$@"
-    sleep 0.3
+    road_settle
 }
 
-# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps.
+# road_wait_still [window] [seconds]: waits until two captures of the screen (or of the window) a moment apart
+# are the same: what the last input made is drawn. A screen that keeps changing (a busy wheel, a blinking
+# cursor caught twice) ends the wait after the seconds (3 unless given) without failing the road.
+road_wait_still()
+{
+    local window=${1:-root} seconds=${2:-3} last= now deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        now=$(import -display "$DISPLAY" -window "$window" rgb:- 2>/dev/null | md5sum)
+        [ -n "$last" ] && [ "$now" = "$last" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 0
+        last=$now
+        sleep 0.1
+    done
+}
+
+# road_capture <file>: the screen as a PNG without time stamps (the same screen gives the same bytes).
+road_capture()
+{
+    import -display "$DISPLAY" -window root -define png:exclude-chunks=date,time "$1" ||
+        road_fail "cannot take the screenshot $1"
+}
+
+# road_shot <step>: the whole screen into <artifacts>/<nn>-<step>.png, numbered in the order of the steps, once
+# two captures in a row are the same (the step's windows drawn).
 road_shot()
 {
     ROAD_STEP=$((ROAD_STEP + 1))
-    local file
+    local file next deadline
     file=$(printf '%s/%02d-%s.png' "$ROAD_ARTIFACTS" "$ROAD_STEP" "$1")
-    sleep 0.5
-    import -display "$DISPLAY" -window root "$file" || road_fail "cannot take the screenshot $file"
+    next=$ROAD_TMP/next-shot.png
+    deadline=$(road_deadline 3)
+    road_capture "$file"
+    while :; do
+        sleep 0.1
+        road_capture "$next"
+        cmp -s "$file" "$next" && break
+        mv -f "$next" "$file"
+        [ "$SECONDS" -lt "$deadline" ] || break
+    done
+    rm -f "$next"
     basename "$file" >>"$ROAD_ARTIFACTS/.$ROAD_NAME.shots"
     road_log "step $ROAD_STEP: $1 ($file)"
 }
@@ -394,4 +436,40 @@ road_stop_analyzer()
     kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
     road_end_pid "$ROAD_ANALYZER_PID"
     ROAD_ANALYZER_PID=
+}
+
+# What the screen shows, part by part, to wait for what the user sees instead of sleeping.
+# road_region_hash <x> <y> <w> <h>: a digest of that part of the screen now.
+road_region_hash() { import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+# road_region_fx <x> <y> <w> <h> <expression>: an imagemagick fx expression over that part of the screen (mean,
+# mean.r, mean.g ...; 0 to 1), e.g. 'mean<0.97' (not blank) or 'mean.g-mean.r>0.2' (green).
+road_region_fx()
+{
+    import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null |
+        convert - -format "%[fx:$5]" info: 2>/dev/null
+}
+
+# road_wait_redrawn <what> <digest before> <x> <y> <w> <h> [seconds]: waits until that part of the screen shows
+# something else than the digest taken before (road_region_hash), and then holds still between two looks.
+road_wait_redrawn()
+{
+    local what=$1 before=$2 x=$3 y=$4 w=$5 h=$6 seconds=${7:-$ROAD_WAIT} now last=
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        now=$(road_region_hash "$x" "$y" "$w" "$h")
+        [ "$now" != "$before" ] && [ "$now" = "$last" ] && return 0
+        last=$now
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what to show on the screen"
+        sleep 0.2
+    done
+}
+
+# road_wait_screen <what> <x> <y> <w> <h> <expression> [seconds]: waits until the fx expression holds over that
+# part of the screen (road_region_fx).
+road_region_holds() { [ "$(road_region_fx "$@")" = 1 ]; }
+road_wait_screen()
+{
+    road_wait_until "$1 (the screen at $4x$5+$2+$3: $6)" "${7:-$ROAD_WAIT}" road_region_holds "$2" "$3" "$4" "$5" "$6"
 }

@@ -75,11 +75,15 @@ static-start: deps
 	  cmake --build build-static -j $(JOBS) --target all benchmarks make_fuzz_corpus && \
 	  bash scripts/check-static-start build-static || exit 1; done
 
-run: build
+# The run targets build only the programs they start (with the analyzer's translations, templates and manual),
+# not the test programs that `make test` builds.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target KelvoAnalyzer
 	@$(BUILD_DIR)/resources/KelvoAnalyzer
 
 # As an installer would, the analyzer just built is written into the launcher's store when it names no analyzer.
-run-launcher: build
+run-launcher: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target KelvoAnalyzer KelvoLauncher KelvoRegisterPrograms
 	@$(BUILD_DIR)/launcher/KelvoRegisterPrograms "KelvoAnalyzer_path=$(abspath $(BUILD_DIR))/resources/KelvoAnalyzer"
 	@$(BUILD_DIR)/launcher/KelvoLauncher
 

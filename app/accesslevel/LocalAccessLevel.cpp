@@ -1,12 +1,18 @@
 #include "accesslevel/LocalAccessLevel.h"
 
+#include "access/ExtraFolderDrives.h"
 #include "access/LinuxRemovableDrives.h"
 #include "settings/IniSettings.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QtDebug>
 
+#include <utility>
+#include <vector>
+
 const char* const LocalAccessLevel::kPublicKeyPathSetting = "AccessKeys/PublicKeyPath";
+const char* const LocalAccessLevel::kExtraDrivesVariable = "KELVO_EXTRA_REMOVABLE_DRIVES";
 LocalAccessLevel* LocalAccessLevel::s_instance = nullptr;
 
 LocalAccessLevel* LocalAccessLevel::getInstance()
@@ -23,7 +29,7 @@ void LocalAccessLevel::deleteInstance()
 }
 
 LocalAccessLevel::LocalAccessLevel(QObject* parent)
-    : QObject(parent), itsDrives(new LinuxRemovableDrives()), itsScan(new ScanDrives(*itsDrives))
+    : QObject(parent), itsDrives(makeDrives()), itsScan(new ScanDrives(*itsDrives))
 {
     IniSettings::getInstance();
     itsScan->setPublicKeyPath(IniSettings::readValue(kPublicKeyPathSetting, QString()).toString().toStdString());
@@ -39,6 +45,19 @@ LocalAccessLevel::~LocalAccessLevel()
 {
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+std::unique_ptr<IRemovableDrives> LocalAccessLevel::makeDrives()
+{
+    std::unique_ptr<IRemovableDrives> platform(new LinuxRemovableDrives());
+    const QStringList named = qEnvironmentVariable(kExtraDrivesVariable).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (named.isEmpty())
+        return platform;
+    qWarning() << "Folders taken as USB sticks (" << kExtraDrivesVariable << "):" << named;
+    std::vector<std::string> folders;
+    for (const QString& folder : named)
+        folders.push_back(folder.toStdString());
+    return std::unique_ptr<IRemovableDrives>(new ExtraFolderDrives(std::move(platform), std::move(folders)));
 }
 
 TimeValue LocalAccessLevel::now()

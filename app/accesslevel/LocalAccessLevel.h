@@ -2,7 +2,8 @@
 // is on a USB stick plugged into this PC. The sticks are scanned at start and again whenever the mount table
 // changes; a key counts only when its signature verifies against the public key named by the setting
 // "AccessKeys/PublicKeyPath" (no default: without it no key grants anything) and it belongs to the stick
-// that holds it. The four slots take what a controller client reports of the key on a controller's front
+// that holds it. Folders named in KELVO_EXTRA_REMOVABLE_DRIVES (paths separated by ':') are taken as more
+// sticks, each with its folder's name as serial number, for trying the program out without a stick. The four slots take what a controller client reports of the key on a controller's front
 // USB port: kept for information, they grant no local right (those keys carry no signature).
 // Loop thread only.
 #pragma once
@@ -26,6 +27,8 @@ class LocalAccessLevel : public QObject {
 public:
     // Setting that names the public key (PEM) access keys are verified with.
     static const char* const kPublicKeyPathSetting;
+    // The variable naming folders that stand for USB sticks (paths separated by ':').
+    static const char* const kExtraDrivesVariable;
     // How often the mount table is looked at for a change.
     static constexpr int kMountCheckMs = 2000;
 
@@ -74,6 +77,8 @@ private slots:
 private:
     explicit LocalAccessLevel(QObject* parent = nullptr);
     static TimeValue now();
+    // The platform's drive layer, followed by the folders KELVO_EXTRA_REMOVABLE_DRIVES names.
+    static std::unique_ptr<IRemovableDrives> makeDrives();
 
     static LocalAccessLevel* s_instance;
 

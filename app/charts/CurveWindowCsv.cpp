@@ -6,7 +6,7 @@
 #include "charts/CurveCsvWriter.h"
 #include "charts/CurveData.h"
 #include "charts/CurveMarkerTables.h"
-#include "paths/AppFolders.h"
+#include "resultmodels/ProfileResultTreeModel.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
@@ -46,9 +46,10 @@ void CurveWindow::csvExport()
     std::stable_sort(labels.begin(), labels.end(), &CurveWindow::curveLabelLessThan);
     const QString proposed = labels.join(QLatin1Char('_')).left(kProposedNameLength);
 
-    // Proposed in the user's data folder: nothing is written beside the program.
+    // Proposed in the exports folder of the user's data folder, beside the result views' exports: nothing is
+    // written beside the program.
     const QString fileName = AppContext::userAsker().saveFileName(
-        this, tr("DCT_MOT_CSV_EXPORT"), AppFolders::dataFolder() + QLatin1Char('/') + proposed,
+        this, tr("DCT_MOT_CSV_EXPORT"), ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + proposed,
         QStringLiteral("CSV (*.csv)"));
     if (fileName.isEmpty())
         return;

@@ -15,6 +15,10 @@ CreationDialog::CreationDialog(QWidget* parent)
 {
     itsUi->setupUi(this);
     itsUi->pBtnOk->setEnabled(false);
+    // Return in the name field takes the typed name. Without a default button the dialog would make the first
+    // button after the focused OK in the focus chain, Cancel, its default when shown, and Return there would
+    // drop the name.
+    itsUi->pBtnOk->setDefault(true);
     // The same rule as the tree's own name field.
     itsUi->lEdtName->setMaxLength(ControllerTreeEditor::kMaxNameLength);
     itsUi->lEdtName->setValidator(

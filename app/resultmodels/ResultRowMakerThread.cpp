@@ -634,6 +634,18 @@ void ResultRowMakerThread::runLoad(Load& load)
         }
         return;
     }
+    // A load superseded half-way sends nothing: it leaves the query where it found it, so that the next load
+    // reads the rows it read again instead of going on after them.
+    const int startedAt = m_pQuery->at();
+    const bool atEndBefore = m_bAllIsLoaded;
+    const auto leaveAsFound = [&] {
+        if (m_bStop || load.fileChanged || !m_pQuery || !m_pQuery->isActive() || m_pQuery->at() == startedAt)
+            return;
+        if (startedAt >= 0 || startedAt == QSql::BeforeFirstRow)
+            m_pQuery->seek(startedAt);
+        if (!atEndBefore)
+            m_bAllIsLoaded = false;
+    };
     // A load of everything shows its progress against the count: it counts first.
     if (load.loadMode.mode == RowLoadingMode::MODE_ALL && !load.countStatement.isEmpty()) {
         countRecords(load);
@@ -662,8 +674,10 @@ void ResultRowMakerThread::runLoad(Load& load)
     // A stopped or superseded load sends nothing; one whose file was switched tells that it ended.
     if (load.fileChanged && !m_bStop && load.token == m_token)
         emit sg_aborted();
-    if (cancelled(load))
+    if (cancelled(load)) {
+        leaveAsFound();
         return;
+    }
     finishLoad(load);
     // The rows are with the model: now the count of the query.
     if (!load.countStatement.isEmpty())

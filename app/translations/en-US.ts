@@ -580,6 +580,7 @@
     <message><source>DCT_MOT_MONTH</source><translation>month(s)</translation></message>
     <message><source>DCT_MOT_ARCHIVE_DIRECTORY</source><translation>Archive folder</translation></message>
     <message><source>DCT_MOT_PURGE_DATABASE</source><translation>Purge the database</translation></message>
+    <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
     <message><source>DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED</source><translation>All results and PSets will be deleted.</translation></message>
     <message><source>DCT_MOT_ARCHIVE_INFO_1</source><translation>The archive will be offered when the database holds results older than %1 months; </translation></message>
     <message><source>DCT_MOT_ARCHIVE_INFO_2</source><translation>only the results of the last %2 months will be kept in the current database. </translation></message>

@@ -275,6 +275,14 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    // The wait dialog ends the same way whatever the purge did: afterwards the explanation gives the size the
+    // database has now, and a purge that failed says so.
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [this](bool purged) {
+        updateArchiveInfo();
+        if (!purged)
+            AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
+    });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.

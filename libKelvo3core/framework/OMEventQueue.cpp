@@ -4,7 +4,29 @@
 #include "framework/OMOSFactory.h"
 #include "framework/OMOSMessageQueue.h"
 
-OMEventQueue::OMEventQueue() : m_osQueue(nullptr) {}
+#include <thread>
+
+// Counted before the queue is read, so that detach, which takes the queue away before it reads the count,
+// either sees the call or the call sees no queue (both orders are sequentially consistent).
+class OMEventQueue::Use {
+public:
+    explicit Use(const OMEventQueue& owner) : m_owner(owner)
+    {
+        m_owner.m_users.fetch_add(1, std::memory_order_seq_cst);
+        m_queue = m_owner.m_osQueue.load(std::memory_order_seq_cst);
+    }
+    ~Use() { m_owner.m_users.fetch_sub(1, std::memory_order_release); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    OMOSMessageQueue* queue() const { return m_queue; }
+
+private:
+    const OMEventQueue& m_owner;
+    OMOSMessageQueue* m_queue;
+};
+
+OMEventQueue::OMEventQueue() : m_osQueue(nullptr), m_users(0) {}
 
 OMEventQueue::~OMEventQueue()
 {
@@ -13,13 +35,15 @@ OMEventQueue::~OMEventQueue()
 
 IOxfEvent* OMEventQueue::get()
 {
-    OMOSMessageQueue* queue = getOSQueue();
+    const Use use(*this);
+    OMOSMessageQueue* queue = use.queue();
     return queue != nullptr ? static_cast<IOxfEvent*>(queue->get()) : nullptr;
 }
 
 void OMEventQueue::getMessageList(OMList<IOxfEvent*>& list)
 {
-    OMOSMessageQueue* queue = getOSQueue();
+    const Use use(*this);
+    OMOSMessageQueue* queue = use.queue();
     if (queue == nullptr)
         return;
     OMList<void*> items;
@@ -37,7 +61,8 @@ struct VisitorCall {
 
 void OMEventQueue::forEachQueued(EventVisitor visit, void* context)
 {
-    OMOSMessageQueue* queue = getOSQueue();
+    const Use use(*this);
+    OMOSMessageQueue* queue = use.queue();
     if (queue == nullptr)
         return;
     VisitorCall call{visit, context};
@@ -51,18 +76,21 @@ void OMEventQueue::forEachQueued(EventVisitor visit, void* context)
 
 bool OMEventQueue::isEmpty() const
 {
-    OMOSMessageQueue* queue = getOSQueue();
+    const Use use(*this);
+    OMOSMessageQueue* queue = use.queue();
     return queue == nullptr || queue->isEmpty();
 }
 
 bool OMEventQueue::isFull() const
 {
-    OMOSMessageQueue* queue = getOSQueue();
+    const Use use(*this);
+    OMOSMessageQueue* queue = use.queue();
     return queue == nullptr || queue->isFull();
 }
 
 void OMEventQueue::pend()
 {
+    // (the owner's wait: not counted, as the owner does not take its queue away while it waits)
     OMOSMessageQueue* queue = getOSQueue();
     if (queue != nullptr)
         queue->pend();
@@ -70,7 +98,8 @@ void OMEventQueue::pend()
 
 bool OMEventQueue::put(IOxfEvent* event, const IOxfEventGenerationParams& params)
 {
-    OMOSMessageQueue* queue = getOSQueue();
+    const Use use(*this);
+    OMOSMessageQueue* queue = use.queue();
     return queue != nullptr && queue->put(event, params);
 }
 
@@ -85,7 +114,19 @@ OMOSMessageQueue* OMEventQueue::getOSQueue() const
     return m_osQueue.load(std::memory_order_acquire);
 }
 
+OMOSMessageQueue* OMEventQueue::detach()
+{
+    OMOSMessageQueue* queue = m_osQueue.exchange(nullptr, std::memory_order_seq_cst);
+    if (queue == nullptr)
+        return nullptr;
+    // A sender that found the queue a moment ago is still putting (each call holds a lock of the queue
+    // for a few instructions).
+    while (m_users.load(std::memory_order_seq_cst) != 0)
+        std::this_thread::yield();
+    return queue;
+}
+
 void OMEventQueue::cleanup()
 {
-    delete m_osQueue.exchange(nullptr, std::memory_order_acq_rel);
+    delete detach();
 }

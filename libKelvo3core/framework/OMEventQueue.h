@@ -1,6 +1,8 @@
 // OMEventQueue: the event queue embedded in each thread; forwards to an OS message queue created
 // by init (once). Without an OS queue, put refuses and isEmpty/isFull answer true.
-// Thread rule: thread-safe while the OS queue exists (init and cleanup belong to the owning thread).
+// Thread rule: thread-safe, also while the OS queue is taken away: a call that found the queue finishes
+// with it before detach (and cleanup) returns, one that comes later finds no queue. init, pend and
+// detach belong to the owning thread (or to whoever cleans up after it has ended).
 #pragma once
 
 #include "framework/OMList.h"
@@ -38,9 +40,17 @@ public:
 
     void init(int32_t size, bool growable);
     OMOSMessageQueue* getOSQueue() const;
+    // Takes the OS queue away and hands it to the caller, with what it still holds: returns once no call
+    // that found the queue is still in it. Null when there is none.
+    OMOSMessageQueue* detach();
     // Deletes the OS queue (the events still in it are not touched).
     void cleanup();
 
 private:
+    // The OS queue for one call, held until the call is over.
+    class Use;
+
     std::atomic<OMOSMessageQueue*> m_osQueue;
+    // Calls in progress with the OS queue they found.
+    mutable std::atomic<int> m_users;
 };

@@ -310,13 +310,16 @@ void OMThread::cleanupThread()
     if (OMThreadManager* manager = OMThreadManager::instance())
         manager->unregisterThread(this);
     endOSThreadFromOutside();
-    // What is still queued is freed (the thread's own end event is left alone by destroy).
-    while (IOxfEvent* event = m_eventQueue.get()) {
-        const IOxfEvent::ID id = event->getId();
-        if (id != OMEndThreadEventId && id != OMReactiveTerminationEventId)
-            discard(event);
+    // Sends from here on are refused (and free their events); what was queued before, up to the last send that
+    // found the queue, is freed (the thread's own end event is left alone by destroy).
+    if (OMOSMessageQueue* queue = m_eventQueue.detach()) {
+        while (IOxfEvent* event = static_cast<IOxfEvent*>(queue->get())) {
+            const IOxfEvent::ID id = event->getId();
+            if (id != OMEndThreadEventId && id != OMReactiveTerminationEventId)
+                discard(event);
+        }
+        delete queue;
     }
-    m_eventQueue.cleanup();
     m_guard.deleteMutex();
     // Still there only when called on the thread itself.
     delete m_osThread.exchange(nullptr);

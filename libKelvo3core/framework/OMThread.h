@@ -8,8 +8,9 @@
 // Cancelling marks events that are still queued (the not yet dispatched part of the burst the loop
 // has taken included) under the queue lock, so a cancelled event is never dispatched; an event the
 // loop has taken already is not touched.
-// Thread rule: queue, endDispatching and the cancel operations are thread-safe; the loop and
-// everything it calls run on the thread itself.
+// Thread rule: queue, endDispatching and the cancel operations are thread-safe, also while a thread
+// that is kept (not deleted) ends and frees its queue: a send then is refused and frees its event. The
+// loop and everything it calls run on the thread itself.
 #pragma once
 
 #include "framework/IOxfActive.h"

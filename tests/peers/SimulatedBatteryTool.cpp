@@ -47,6 +47,7 @@ struct SimulatedBatteryTool::State {
     uint16_t status = 0x0001;
     std::vector<uint16_t> supervisor;
     std::string serial;
+    std::string model;
     bool standalone = false;
     std::vector<uint8_t> pressResult;
     bool held = false;
@@ -58,10 +59,12 @@ struct SimulatedBatteryTool::State {
         const uint16_t attention = device.statusWord() & SimulatedStationDevice::statusAttention;
         device.item(SimulatedStationDevice::referenceStatus) = {static_cast<uint16_t>(status | attention)};
     }
-    void presentSerial(SimulatedStationDevice& device)
+    void presentSerial(SimulatedStationDevice& device) { presentText(device, "SerialNumber", serial); }
+    void presentModel(SimulatedStationDevice& device) { presentText(device, "Model", model); }
+    void presentText(SimulatedStationDevice& device, const std::string& name, const std::string& text)
     {
-        if (!serial.empty())
-            present(device, "SerialNumber", wordsOf(std::vector<uint8_t>(serial.begin(), serial.end())));
+        if (!text.empty())
+            present(device, name, wordsOf(std::vector<uint8_t>(text.begin(), text.end())));
     }
     void remoteControl(const std::vector<uint16_t>& words);
 
@@ -264,6 +267,7 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
         device.item(SimulatedStationDevice::referenceStatus) = {itsState->status};
         itsState->present(device, "ToolType", {0x8044, 0x0040});
         itsState->presentSerial(device);
+        itsState->presentModel(device);
     }
     std::shared_ptr<State> state = itsState;
     device.itemHook = [state](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
@@ -281,6 +285,8 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
                 state->present(self, name->second, state->supervisor);
             else if (name->second == "SerialNumber")
                 state->presentSerial(self);
+            else if (name->second == "Model")
+                state->presentModel(self);
             return;
         }
         state->written(self, name->second, self.item(reference), offset == 0 && count == 2);
@@ -397,6 +403,12 @@ void SimulatedBatteryTool::setSerialNumber(const std::string& serial)
 {
     std::lock_guard<std::mutex> lock(itsState->mutex);
     itsState->serial = serial;
+}
+
+void SimulatedBatteryTool::setModel(const std::string& model)
+{
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->model = model;
 }
 
 void SimulatedBatteryTool::setStandaloneMode(bool standalone)

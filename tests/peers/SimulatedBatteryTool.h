@@ -98,6 +98,8 @@ public:
     bool sendStatus(SimulatedStation& station, uint8_t address) const;
     // The text of "SerialNumber" (given to the devices made afterwards and to every read).
     void setSerialNumber(const std::string& serial);
+    // The text of "Model", the tool's name (the analyzer's name of the tool and of its system); empty at first.
+    void setModel(const std::string& model);
     // The answer to the wireless-mode query on "Mode": standalone (true) or wireless, the default (false).
     void setStandaloneMode(bool standalone);
     // The record stored at a remote-control press; the presses taken so far (a hold counts once).

@@ -16,6 +16,14 @@ constexpr int32_t kFirstDate = 1767225600;
 // Cabled-tool units.
 constexpr int32_t kUnitType = 1;
 
+// The marks a controller records on the samples of a curve: the step separator of the controller channel and
+// its peak torque; the start and end of each step (step 0 first) and the angle threshold of the monitoring one.
+constexpr int32_t kCtrlStepSeparator = 15;
+constexpr int32_t kCtrlTorquePeak = 4;
+constexpr int32_t kMntrAngleThreshold = 5;
+constexpr int32_t kMntrStartOfStep = 38;
+constexpr int32_t kMntrEndOfStep = 137;
+
 // A small generator of numbers (splitmix64): the same on every platform and library.
 class Numbers {
 public:
@@ -196,12 +204,32 @@ void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const U
     curve->setUiTightResultId(result.getUiIdRes());
     curve->setTCurveDate(result.getTimeEnd());
     curve->setUiCurvePointDuration(1);
+    // Two steps, the second from the middle sample on; the angle threshold passed two samples into it; the
+    // torque grows to its peak on the last sample.
+    const uint32_t last = itsSizes.pointsPerCurve - 1;
+    const uint32_t second = itsSizes.pointsPerCurve / 2;
     double angle = 0.0;
     double torque = 0.0;
     for (uint32_t point = 0; point < itsSizes.pointsPerCurve; ++point) {
         angle += numbers.quarters(1.0, 8);
         torque += numbers.quarters(0.0, 4);
-        curve->addCurvePoint(angle, 1.0, angle, 100.0, torque, 0.5, 0, 0, 0.0, 0.0);
+        int32_t control = 0;
+        if (point == 0 || point == second)
+            control = kCtrlStepSeparator;
+        else if (point == last)
+            control = kCtrlTorquePeak;
+        int32_t monitoring = 0;
+        if (point == 0)
+            monitoring = kMntrStartOfStep;
+        else if (point + 1 == second)
+            monitoring = kMntrEndOfStep;
+        else if (point == second)
+            monitoring = kMntrStartOfStep + 1;
+        else if (point == last)
+            monitoring = kMntrEndOfStep + 1;
+        else if (point == second + 2)
+            monitoring = kMntrAngleThreshold;
+        curve->addCurvePoint(angle, 1.0, angle, 100.0, torque, 0.5, control, monitoring, 0.0, 0.0);
     }
     itsCurves[guidText(guid)] = std::move(curve);
 }

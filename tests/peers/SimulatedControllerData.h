@@ -1,7 +1,7 @@
 // SimulatedControllerData: what a simulated controller holds, generated from a seed with the model classes:
 // its description and general parameters, network settings, workgroup, tightening units with their tools,
 // PSets, tightening results (GUIDs, result ids, the PSet and curves they refer to), one curve per result and
-// tool, and assembly-process results. The same seed and sizes give the same objects, byte for byte; results
+// tool (with the controller's and the monitoring's marks on its samples), and assembly-process results. The same seed and sizes give the same objects, byte for byte; results
 // added later are derived from the seed, the unit and the result id alone, so they do not depend on when they
 // are added. A unit may be set to answer its result packages empty (a hole that never fills), or to keep its
 // results in a ring buffer that production overwrites while they are read.

@@ -138,6 +138,7 @@ const char* SimulatedToolPopulation::help()
            "  --psets N              PSets 1 to N (default 2)\n"
            "  --aps N                assembly processes 1 to N (default 1)\n"
            "  --serial S             its serial number (default its place: 0001, 0002, ...)\n"
+           "  --model M              its name, the tool's model text (default \"Battery tool\")\n"
            "  --standalone           it works in standalone mode, not wireless: the analyzer's configuration\n"
            "                         window offers a tool of its family only then\n"
            "misbehaviours of the tool given last (a result is named by its stored index, 0 the oldest):\n"
@@ -187,7 +188,8 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         const std::string& option = arguments[i];
         const auto flag = flags.find(option);
         const auto valued = numeric.find(option);
-        const bool takesValue = option == "--tool" || option == "--serial" || valued != numeric.end();
+        const bool takesValue =
+            option == "--tool" || option == "--serial" || option == "--model" || valued != numeric.end();
         if (flag == flags.end() && !takesValue) {
             error = "unknown option " + option;
             return false;
@@ -207,6 +209,10 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         const std::string& text = arguments[++i];
         if (option == "--serial") {
             itsTools.back().serial = text;
+            continue;
+        }
+        if (option == "--model") {
+            itsTools.back().model = text;
             continue;
         }
         long value = 0;
@@ -293,4 +299,5 @@ void SimulatedToolPopulation::stock(SimulatedBatteryTool& tool, const Tool& tool
     for (const auto& process : made.assemblyProcesses)
         tool.setAssemblyProcess(process.first, process.second);
     tool.setSerialNumber(serial);
+    tool.setModel(toolSetup.model.empty() ? std::string("Battery tool") : toolSetup.model);
 }

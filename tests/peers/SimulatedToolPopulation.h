@@ -24,6 +24,8 @@ public:
         int assemblyProcesses = 1;
         // Empty: the tool's place on the command line, four digits ("0001" for the first).
         std::string serial;
+        // Its name (the tool's model text); empty: "Battery tool".
+        std::string model;
         // The tool answers the wireless-mode query with standalone mode.
         bool standalone = false;
         SimulatedToolFaults::Settings faults;
@@ -40,7 +42,7 @@ public:
 
     // The serial number of the tool at position (0 for the first).
     std::string serialOf(std::size_t position) const;
-    // Gives tool (of toolSetup's version) the records of toolSetup and the serial number.
+    // Gives tool (of toolSetup's version) the records of toolSetup, the serial number and its name.
     static void stock(SimulatedBatteryTool& tool, const Tool& toolSetup, const std::string& serial);
     // The records of toolSetup: results, curves (with whether each is OK), PSets and assembly processes by number.
     struct Records {

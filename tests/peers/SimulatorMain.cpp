@@ -144,6 +144,7 @@ int main(int argc, char** argv)
                     "                      [--software <version>] [--type <controller type>]\n"
                     "                      [--discovery-key <40 hex digits> [--discovery-port <n>]]\n"
                     "       kelvo_simulator --certificates-only --folder <certificates folder>\n"
+                    "Units are numbered from 0 unless --first-unit says otherwise.\n"
                     "A software version below 1.4 makes a controller of the old kind, with the single unit 0.\n"
                     "Commands on the standard input: add <unit> <count>, hole <unit> on|off, show\n");
         return 0;
@@ -199,7 +200,9 @@ int main(int argc, char** argv)
     sizes.psetsPerUnit = sizeOf("--psets", sizes.psetsPerUnit);
     sizes.assemblyProcessResultsPerUnit = sizeOf("--assembly-processes", sizes.assemblyProcessResultsPerUnit);
     sizes.curves = !arguments.contains(QStringLiteral("--no-curves"));
-    sizes.firstUnitId = sizeOf("--first-unit", sizes.firstUnitId);
+    // A controller numbers its units from 0 (the transfer summary shows unit 0 as "1"), and so does this one unless
+    // told otherwise.
+    sizes.firstUnitId = sizeOf("--first-unit", 0);
     sizes.softwareVersion = valueOf("--software", QString::fromStdString(sizes.softwareVersion)).toStdString();
     sizes.controllerType = valueOf("--type", QString::number(sizes.controllerType)).toInt();
 

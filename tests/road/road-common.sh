@@ -11,6 +11,8 @@
 #   road_wait_still [window] [seconds]         # until the screen (or the window) stops changing
 #   road_shot <step>                           # build/artifacts/road/<nn>-<step>.png, once the screen is still
 #   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
+#   road_wait_redrawn <what> <digest> <x> <y> <w> <h>   # a part of the screen changed (road_region_hash before)
+#   road_wait_screen <what> <x> <y> <w> <h> <fx>        # ... shows what the fx expression asks (road_region_fx)
 #   road_stop_analyzer                         # File > Exit (Ctrl+Q); never xdotool windowclose, which only
 #                                              # destroys the window and leaves the program running
 #
@@ -434,4 +436,40 @@ road_stop_analyzer()
     kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
     road_end_pid "$ROAD_ANALYZER_PID"
     ROAD_ANALYZER_PID=
+}
+
+# What the screen shows, part by part, to wait for what the user sees instead of sleeping.
+# road_region_hash <x> <y> <w> <h>: a digest of that part of the screen now.
+road_region_hash() { import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+# road_region_fx <x> <y> <w> <h> <expression>: an imagemagick fx expression over that part of the screen (mean,
+# mean.r, mean.g ...; 0 to 1), e.g. 'mean<0.97' (not blank) or 'mean.g-mean.r>0.2' (green).
+road_region_fx()
+{
+    import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" +repage png:- 2>/dev/null |
+        convert - -format "%[fx:$5]" info: 2>/dev/null
+}
+
+# road_wait_redrawn <what> <digest before> <x> <y> <w> <h> [seconds]: waits until that part of the screen shows
+# something else than the digest taken before (road_region_hash), and then holds still between two looks.
+road_wait_redrawn()
+{
+    local what=$1 before=$2 x=$3 y=$4 w=$5 h=$6 seconds=${7:-$ROAD_WAIT} now last=
+    local deadline
+    deadline=$(road_deadline "$seconds")
+    while :; do
+        now=$(road_region_hash "$x" "$y" "$w" "$h")
+        [ "$now" != "$before" ] && [ "$now" = "$last" ] && return 0
+        last=$now
+        [ "$SECONDS" -lt "$deadline" ] || road_fail "waited ${seconds}s for $what to show on the screen"
+        sleep 0.2
+    done
+}
+
+# road_wait_screen <what> <x> <y> <w> <h> <expression> [seconds]: waits until the fx expression holds over that
+# part of the screen (road_region_fx).
+road_region_holds() { [ "$(road_region_fx "$@")" = 1 ]; }
+road_wait_screen()
+{
+    road_wait_until "$1 (the screen at $4x$5+$2+$3: $6)" "${7:-$ROAD_WAIT}" road_region_holds "$2" "$3" "$4" "$5" "$6"
 }

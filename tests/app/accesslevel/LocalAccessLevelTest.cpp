@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -95,6 +96,27 @@ TEST_F(LocalAccessLevelTest, ReadsThePublicKeyFromTheSettingWhenMade)
     level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
     EXPECT_TRUE(level->isFunctionGranted(8));
     store->remove(LocalAccessLevel::kPublicKeyPathSetting);
+}
+
+TEST_F(LocalAccessLevelTest, FoldersNamedInTheEnvironmentAreSticksBesideThePlatformsOnes)
+{
+    const std::string folder = system.media("EEE555");
+    std::filesystem::create_directories(folder);
+    const uint32_t inAnHour = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + 3600);
+    TempDirectory::writeBytes(folder + "/" + KeyFileReader::kKeyFileName,
+                              maker.keyFile(KeyMaker::userMarkup("EEE555", inAnHour)));
+    qputenv(LocalAccessLevel::kExtraDrivesVariable, QByteArray("/nonexistent-folder::") + folder.c_str());
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    qunsetenv(LocalAccessLevel::kExtraDrivesVariable);
+    level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
+    EXPECT_TRUE(level->isFunctionGranted(8)) << "the folder's key, signed for the folder's name";
+    ASSERT_FALSE(level->getScan().getScannedKeys().empty());
+    EXPECT_EQ(level->getScan().getScannedKeys().back().drive.mountPoint, folder);
+
+    LocalAccessLevel::deleteInstance();
+    level = LocalAccessLevel::getInstance();
+    level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
+    EXPECT_FALSE(level->isFunctionGranted(8)) << "without the variable no folder counts";
 }
 
 TEST_F(LocalAccessLevelTest, TheClientsSignalsReachTheSlotsByNameAndGrantNothing)

@@ -62,12 +62,18 @@ protected:
 
 TEST_F(BatteryToolSessionStationTest, ToolsOfSeveralVersionsAreIdentifiedAndTheirItemsRead)
 {
+    // Each version's station is ended with the others at the end (each link's end takes the stack's disconnect
+    // delay); the sessions go first.
+    std::vector<std::unique_ptr<BatteryToolStation>> stations;
+    std::vector<std::unique_ptr<SessionOnStation>> sessions;
     for (int version : {32, 36, 41, 46, 57, 62}) {
         SCOPED_TRACE(version);
-        BatteryToolStation station(version);
+        stations.push_back(std::make_unique<BatteryToolStation>(version));
+        BatteryToolStation& station = *stations.back();
         station.tool().setListGuid(1, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0, 1, 2, 3, 4, 5, 6, 7});
         ASSERT_TRUE(station.connect());
-        SessionOnStation session(station);
+        sessions.push_back(std::make_unique<SessionOnStation>(station));
+        SessionOnStation& session = *sessions.back();
         int found = -1;
         OMString subVersion;
         ASSERT_EQ(0, session.identify(found, subVersion));
@@ -93,6 +99,9 @@ TEST_F(BatteryToolSessionStationTest, ToolsOfSeveralVersionsAreIdentifiedAndThei
         ASSERT_FALSE(written.empty());
         EXPECT_EQ(0x4B65, written.back().words[0]);
     }
+    sessions.clear();
+    for (const auto& station : stations)
+        station->pull();
 }
 
 TEST_F(BatteryToolSessionStationTest, AnUnsupportedVersionIsNamedZero)

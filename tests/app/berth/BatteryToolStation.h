@@ -127,6 +127,13 @@ public:
         itsSerial = startSerialThread(itsPty.stationPath(), &itsRegistry);
         return QTest::qWaitFor([&]() { return session() != nullptr; }, kBatteryToolWaitMs);
     }
+    // The station is pulled out: the serial thread is asked to end, and the test goes on while the link
+    // unregisters (which takes the stack's disconnect delay); close then waits for it.
+    void pull()
+    {
+        if (itsSerial)
+            itsSerial->quit();
+    }
     // Ends the serial thread and waits until the stack has deleted the connection.
     void close()
     {

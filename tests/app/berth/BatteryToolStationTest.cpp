@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace berthtest {
@@ -88,9 +89,13 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         uint8_t level;
         int resultCountWords;
     } cases[] = {{32, 0x32, 2}, {41, 0x41, 4}, {46, 0x46, 6}, {57, 0x57, 6}, {62, 0x62, 6}};
+    // Each version's link is deleted when its checks are done, and the test goes on with the next version while
+    // it ends (each takes the stack's disconnect delay); then each end is checked.
+    std::vector<std::unique_ptr<BatteryToolStation>> stations;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        BatteryToolStation station(c.version, 64);
+        stations.push_back(std::make_unique<BatteryToolStation>(c.version, 64));
+        BatteryToolStation& station = *stations.back();
         ASSERT_TRUE(station.connect());
         EXPECT_EQ(SimulatedBatteryTool::deviceType, station.deviceType());
         // The block at 201, read straight through the stack session as the session reads it.
@@ -110,6 +115,11 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         EXPECT_EQ((std::vector<uint8_t>{'K', 'e', 'l', 'v', 'o', 0}), comment);
         EXPECT_EQ(0x4B65, station.station().device(2).item(static_cast<uint8_t>(station.tool().number("UserComment")))[0]);
 
+        station.pull();
+    }
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        SCOPED_TRACE(cases[i].version);
+        BatteryToolStation& station = *stations[i];
         // The link deleted with the tool linked: its sessions are closed and handed back to the manager before
         // the session layer ends, which then ends from its closing state.
         station.close();

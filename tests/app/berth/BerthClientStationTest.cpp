@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace berthclientstationtest {
 
@@ -76,6 +78,7 @@ public:
     }
 
     SimulatedBatteryTool& tool() { return itsStation.tool(); }
+    void quit() { itsStation.quit(); }
 
     BerthClient client;
     QStringList read;
@@ -161,11 +164,14 @@ TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus
         {"the tool lifted off", [](Settings& s) { s.liftedOffAt = 2; }, 2, 1},
         {"the count refused", [](Settings& s) { s.countRefusedFrom = 0; }, 0, 1},
     };
+    // Each case's station is ended with the others at the end.
+    std::vector<std::unique_ptr<ClientOnStation>> stations;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settings faults;
         c.choose(faults);
-        ClientOnStation on(faults);
+        stations.push_back(std::make_unique<ClientOnStation>(faults));
+        ClientOnStation& on = *stations.back();
         ASSERT_TRUE(on.start());
         QSignalSpy errors(&on.client, &BerthClient::sg_error);
         EXPECT_FALSE(on.client.readAllResult(kStoredResults));
@@ -174,6 +180,8 @@ TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus
         EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
         EXPECT_NE(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_SUCCESS);
     }
+    for (const auto& on : stations)
+        on->quit();
 }
 
 TEST_F(BerthClientStationTest, AReadLogsItsBeginAndEndAndAReportOfAnotherPortEndsTheConnection)

@@ -4,12 +4,14 @@
 // - BerthConnectionStation: a real connection over a pty pair with the simulated station and a battery tool of
 //   one interface version; its thread brings up the library object and the serial link, and the test waits
 //   until the tool is reported connected. The device description folder is the item tables' folder of the
-//   sources, as the program's read-only folder.
+//   sources, as the program's read-only folder. The link's fixed waits and the tool session's pauses and poll
+//   periods are shortened while it lives.
 // Every wait is on a condition.
 #pragma once
 
 #include "BatteryToolStation.h"
 
+#include "batterytool/BatteryToolSessionTimings.h"
 #include "berth/BerthTimings.h"
 #include "berth/CBerthConnection.h"
 #include "berth/CBerthLib.h"
@@ -176,6 +178,13 @@ public:
             itsConnection->stopConnection();
         itsConnection.reset();
     }
+    // Asks the connection's thread to end and goes on; stop then waits for it. Stations asked together end side
+    // by side (each connection needs the link's disconnect delay to close its tool's session).
+    void quit()
+    {
+        if (itsConnection)
+            itsConnection->quit();
+    }
 
     ConnectionUnderTest& connection() { return *itsConnection; }
     SimulatedStation& station() { return itsStation; }
@@ -192,6 +201,7 @@ private:
     ResourceFolderScope itsResources;
     RecordingWarningPresenter itsPresenter;
     BerthTimings::ScopedFast itsFastTimings{50};
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast itsFastSessions{50};
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;

@@ -213,6 +213,7 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     berthtest::SerialPtyPair pty;
     SimulatedBatteryTool tool(62, berthtest::batteryToolTables());
     tool.setSerialNumber("A0062");
+    tool.setModel("Line 3 tool");
     tool.setStandaloneMode(true);
     SimulatedStation station(pty.peerPath().toStdString());
     station.addDevice(2, tool.device());
@@ -248,6 +249,8 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     EXPECT_TRUE(started.count() == 1 || started.wait(berthtest::kBatteryToolWaitMs));
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(info, sPort));
+    // The tool's name is its model text: the name of its system in the tree and the transfer summary.
+    EXPECT_EQ(info.m_sToolName, QStringLiteral("Line 3 tool"));
     EXPECT_FALSE(info.m_sToolVersion.isEmpty());
     EXPECT_EQ(info.m_bToolVersionOk, berthDiscovery::isToolVersionAccepted(info.m_sToolVersion));
     // Read from the tool when it linked: the configuration window offers a tool of its family only then.

@@ -65,6 +65,13 @@ public:
             itsSerial->wait();
         }
     }
+    // The station is pulled out: its serial thread is asked to end, and the test goes on while the link
+    // unregisters (which takes the stack's disconnect delay); unplug or close then wait for the thread.
+    void pull()
+    {
+        if (itsSerial)
+            itsSerial->quit();
+    }
     // Unplugs, waits until the stack has ended the connection, then ends the library object.
     void close()
     {

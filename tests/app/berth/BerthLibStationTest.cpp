@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,14 +75,23 @@ TEST_F(BerthLibStationTest, ASecondToolIsRefusedAndItsLeavingLeavesTheFirst)
 // and the tool is never left reported connected.
 TEST_F(BerthLibStationTest, UnpluggingWhileTheToolIsSetUpEndsInOrder)
 {
-    for (const std::size_t requests : {std::size_t(1), std::size_t(3), std::size_t(5), std::size_t(6)}) {
+    // Each station is pulled out at its point, and the test goes on with the next while the link ends (each link's
+    // end takes the stack's disconnect delay); then each is waited for and checked.
+    const std::size_t points[] = {1, 3, 5, 6};
+    std::vector<std::unique_ptr<BerthLibStation>> stations;
+    for (const std::size_t requests : points) {
         SCOPED_TRACE(requests);
-        BerthLibStation station(kVersion);
+        stations.push_back(std::make_unique<BerthLibStation>(kVersion));
+        BerthLibStation& station = *stations.back();
         ASSERT_TRUE(station.start());
         ASSERT_TRUE(
             QTest::qWaitFor([&]() { return station.station().requests().size() >= requests; }, kBatteryToolWaitMs));
-        station.close();
-        const std::vector<int> statuses = station.recorder().deviceStatuses();
+        station.pull();
+    }
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        SCOPED_TRACE(points[i]);
+        stations[i]->close();
+        const std::vector<int> statuses = stations[i]->recorder().deviceStatuses();
         if (!statuses.empty()) {
             EXPECT_EQ(Enum_DEVICE_STATE_TOOL_DISCONNECT, statuses.back());
         }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,9 +278,12 @@ protected:
 
 TEST_F(ConnectionResultsStationTest, ToolsOfSeveralVersionsGiveTheirResultsInMaintenanceModeAndACorruptedOneIsFlagged)
 {
+    // Each version's station is ended with the others at the end.
+    std::vector<std::unique_ptr<berthtest::BerthConnectionStation>> stations;
     for (const int version : {41, 45, 57, 62}) {
         SCOPED_TRACE(version);
-        berthtest::BerthConnectionStation station(version);
+        stations.push_back(std::make_unique<berthtest::BerthConnectionStation>(version));
+        berthtest::BerthConnectionStation& station = *stations.back();
         ASSERT_TRUE(station.ready());
         // A tightening, a loosening, a tightening; then a tightening without steps, which the tool's reader flags
         // as corrupted.
@@ -305,8 +309,9 @@ TEST_F(ConnectionResultsStationTest, ToolsOfSeveralVersionsGiveTheirResultsInMai
         Result again;
         EXPECT_EQ(connection.readResult(2, again), DEVICE_RW_OK);
         EXPECT_EQ(connection.exitMaintenanceMode(0), DEVICE_RW_OK);
-        station.stop();
     }
+    for (const auto& station : stations)
+        station->quit();
 }
 
 } // namespace connectionresultstest

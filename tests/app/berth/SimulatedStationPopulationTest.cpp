@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     SimulatedToolPopulation two;
     std::string error;
     ASSERT_TRUE(two.parse({"--tool", "57", "--seed", "9", "--results", "12", "--standalone", "--tool", "41", "--curves", "0",
-                           "--psets", "3", "--aps", "0", "--serial", "X-1", "--refuse-count"},
+                           "--psets", "3", "--aps", "0", "--serial", "X-1", "--model", "Line 3 tool", "--refuse-count"},
                           error))
         << error;
     ASSERT_EQ(2u, two.tools().size());
@@ -61,6 +62,8 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_EQ(0, second.faults.countRefusedFrom);
     EXPECT_FALSE(second.standalone);
     EXPECT_EQ("X-1", two.serialOf(1));
+    EXPECT_EQ("", first.model);
+    EXPECT_EQ("Line 3 tool", second.model);
 
     SimulatedToolPopulation faulty;
     ASSERT_TRUE(faulty.parse({"--tool", "46", "--no-answer-at", "3", "--refuse-read-at", "4", "--corrupt-at", "5",
@@ -189,12 +192,17 @@ TEST_F(SimulatedStationPopulationTest, ToolsOfSeveralVersionsServeTheirRecordsTh
         uint32_t seed;
     } cases[] = {{36, 5}, {46, 5}, {57, 5}, {57, 5}, {57, 6}};
     std::vector<std::string> byCase[5];
+    // Each case's station is ended with the others at the end; the sessions go first.
+    std::vector<std::unique_ptr<StockedStation>> stations;
+    std::vector<std::unique_ptr<SessionOnStation>> sessions;
     for (std::size_t i = 0; i < 5; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(testing::Message() << c.version << " seed " << c.seed);
-        StockedStation station(toolOf(c.version, c.seed));
+        stations.push_back(std::make_unique<StockedStation>(toolOf(c.version, c.seed)));
+        StockedStation& station = *stations.back();
         ASSERT_TRUE(station.connect());
-        SessionOnStation session(station);
+        sessions.push_back(std::make_unique<SessionOnStation>(station));
+        SessionOnStation& session = *sessions.back();
         ASSERT_TRUE(session.identified());
         uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
         bool byType = false;
@@ -209,7 +217,14 @@ TEST_F(SimulatedStationPopulationTest, ToolsOfSeveralVersionsServeTheirRecordsTh
         PSetBTInfos infos;
         ASSERT_EQ(0, station.managerCall([&]() { return session->getPSetInfos(2u, infos); }));
         EXPECT_EQ(0u, std::string(infos.getDescription().c_str()).find("PSet 2"));
+        // Its name, read as the discovery reads it (device parameter 8, the tool's model text).
+        OMString name;
+        ASSERT_EQ(0, station.managerCall([&]() { return session->readParameter(8, name); }));
+        EXPECT_STREQ("Battery tool", name.c_str());
     }
+    sessions.clear();
+    for (const auto& station : stations)
+        station->pull();
     // The same seed gives the same results, another seed others.
     EXPECT_EQ(byCase[2], byCase[3]);
     EXPECT_NE(byCase[2], byCase[4]);

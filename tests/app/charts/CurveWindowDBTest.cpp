@@ -268,7 +268,9 @@ TEST_F(CurveWindowDBTest, AlignsTwoCurvesOnTheirMotorStopMarkers)
 {
     const chartstest::StoredCurve& a = m_curves.at(0);
     const chartstest::StoredCurve& b = m_curves.at(2);
-    // Without markers nothing is offered, and the warning button tells why.
+    // Without markers nothing is offered, and the warning button tells why (the made curves carry markers).
+    ASSERT_TRUE(restoreCurve(m_curves.at(4), 60, {}));
+    ASSERT_TRUE(restoreCurve(m_curves.at(6), 60, {}));
     ASSERT_TRUE(load(m_curves.at(4)).shown);
     ASSERT_TRUE(load(m_curves.at(6)).shown);
     m_window->checkSyncAvailability();

@@ -2,6 +2,7 @@
 // (sections in label order, marker labels on the time curves), the save dialog's proposal and the desktop
 // opener through the asker, a file that cannot be written (reported, nothing opened), a cancelled print
 // dialog, and the printed page as PDF and PNG in the build tree's artifacts.
+#include "AppTestSupport.h"
 #include "CurveDataTestSupport.h"
 #include "PrintTestSupport.h"
 #include "RecordingAsker.h"
@@ -141,6 +142,7 @@ TEST(CurveWindowExport, SectionsInLabelOrderPerView)
 TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
 {
     WindowWithCurves w;
+    apptest::DataFolder data; // after the window's application
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("with blank.csv"));
@@ -152,6 +154,9 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
         QStringLiteral("/DCT_MOT_CURVES12-DCT_MOT_TOOL1_DCT_MOT_CURVES12-DCT_MOT_TOOL2_DCT_MOT_CURVES9-DCT_MOT_TOOL1")))
         << w.asker.fileDialogPlaces.first().toStdString();
     EXPECT_FALSE(w.asker.fileDialogPlaces.first().startsWith(QCoreApplication::applicationDirPath() + "/DCT"));
+    EXPECT_TRUE(w.asker.fileDialogPlaces.first().startsWith(data.file(QStringLiteral("Exports/DCT"))))
+        << "beside the result views' exports";
+    EXPECT_TRUE(QDir(data.file(QStringLiteral("Exports"))).exists());
     EXPECT_TRUE(w.asker.opened.isEmpty());
 
     // Chosen: written, then opened as a local file (a blank in the name stays a file name).

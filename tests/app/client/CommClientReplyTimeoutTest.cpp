@@ -69,14 +69,24 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
             clock.restart();
             client.ctrlGenParamReading();
         }
-        ASSERT_TRUE(waitFor([&] { return failed.count() + undecoded.count() > 0; }));
-        const qint64 elapsed = clock.elapsed();
         if (row.undecodedFrame != 0) {
-            ASSERT_EQ(undecoded.count(), 1);
-            EXPECT_EQ(undecoded.at(0).at(0).toInt(), row.undecodedFrame);
-            EXPECT_LT(elapsed, kTimeoutMs);
+            // The echoes' answers go out spoilt in the same way: one may be reported before the reply, or with it
+            // when a loaded machine looks late. The reply is reported at once, long before the time-out.
+            const auto replyReported = [&] {
+                for (const QList<QVariant>& report : undecoded) {
+                    if (report.at(0).toInt() == row.undecodedFrame)
+                        return true;
+                }
+                return false;
+            };
+            ASSERT_TRUE(waitFor([&] { return replyReported() || failed.count() > 0; }));
+            EXPECT_TRUE(replyReported());
+            EXPECT_LT(clock.elapsed(), kTimeoutMs);
+            EXPECT_EQ(failed.count(), 0);
             continue;
         }
+        ASSERT_TRUE(waitFor([&] { return failed.count() + undecoded.count() > 0; }));
+        const qint64 elapsed = clock.elapsed();
         EXPECT_EQ(started.count(), row.fromTheStart ? 0 : 1);
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);

@@ -63,6 +63,36 @@ TEST_F(NameDialog, ProposalStandsWithOkFocusedAndEnterAccepts)
     EXPECT_EQ(dialog.getName(), QStringLiteral("Line 3"));
 }
 
+// Return typed in the name field takes the typed name, or does nothing while the name is refused: it never
+// cancels the dialog (the first button after OK in the focus chain, Cancel, must not become the default).
+TEST_F(NameDialog, ReturnInTheFieldAcceptsATypedNameOnly)
+{
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"Plant 2", true}, {"Line 1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CreationDialog asked;
+        asked.setDefaultName(QStringLiteral("Line 3"), {QStringLiteral("Line 1"), QStringLiteral("Line 2")});
+        asked.show();
+        QApplication::setActiveWindow(&asked);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asked));
+        QLineEdit* name = asked.form()->lEdtName;
+        QTest::mouseClick(name, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), name);
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromLatin1(c.typed));
+        QSignalSpy accepted(&asked, &QDialog::accepted);
+        QSignalSpy rejected(&asked, &QDialog::rejected);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(accepted.count(), c.accepted ? 1 : 0);
+        EXPECT_EQ(rejected.count(), 0);
+        EXPECT_EQ(asked.isVisible(), !c.accepted);
+        EXPECT_EQ(asked.getName(), QString::fromLatin1(c.typed));
+    }
+}
+
 TEST_F(NameDialog, EmptyAndTakenNamesAreRefusedCaseSensitively)
 {
     const struct Case {

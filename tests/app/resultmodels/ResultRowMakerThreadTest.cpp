@@ -768,6 +768,22 @@ TEST_F(ResultRowMakerThreadTest, LatestRequestWinsAndStaleRepliesAreKnown)
     EXPECT_FALSE(receiver.current.at(1));
     EXPECT_TRUE(receiver.current.at(2));
     EXPECT_EQ(receiver.replies.at(2).token, third);
+
+    // A load replaced half-way leaves the rows it has read to the load that replaces it: a restart's first page
+    // has read a result when a load of everything from where the query stands comes, which reads them all.
+    std::atomic<bool> replaced{false};
+    HeldCheck again;
+    again.release = [&replaced] { return replaced.load(); };
+    maker->setRowCheck(again.check());
+    maker->restart();
+    ASSERT_TRUE(waitFor([&] { return again.entered->load(); }));
+    const quint64 fourth = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    replaced = true;
+    maker->waitForLoading();
+    ASSERT_TRUE(waitFor([&] { return receiver.replies.size() == 4; }));
+    EXPECT_EQ(receiver.replies.at(3).token, fourth);
+    EXPECT_EQ(receiver.replies.at(3).results.size(), 24);
+    EXPECT_TRUE(receiver.replies.at(3).queryAtEnd);
 }
 
 TEST_F(ResultRowMakerThreadTest, StopCancelsTheLoadInHand)

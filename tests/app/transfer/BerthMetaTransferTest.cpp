@@ -3,6 +3,7 @@
 // versions land once in the results database of a temporary data folder (a battery tool's results come without
 // curves) and a second run stores nothing new; a long read from a tool with a low battery asks first, and each answer is kept; each misbehaviour
 // of a tool ends its part of the run with the error the transfer records for it, and the run ends.
+#include "BerthConnectionsQuit.h"
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"
 #include "StandInApplication.h"
@@ -37,6 +38,8 @@ protected:
     void TearDown() override
     {
         m_meta.reset();
+        if (m_discovery)
+            quitBerthConnections(*m_discovery, m_tools->ports());
         m_discovery.reset();
         m_tools.reset();
         EthernetManagerRun::TearDown();

@@ -172,7 +172,7 @@ TEST_F(SimulatorProgram, TransfersFromARecentAndAnOldControllerStoreWhatItReport
         QList<int> units;
         bool certificatesInTmp; // no --folder: the certificates live in a folder of TMPDIR while it runs
     } cases[] = {
-        {"recent", {}, {1, 2}, true},
+        {"recent", {}, {0, 1}, true},
         {"old software version, certificates folder named",
          {QStringLiteral("--software"), QStringLiteral("1.3.7"), QStringLiteral("--folder"),
           m_dir.path() + QStringLiteral("/certificates")},

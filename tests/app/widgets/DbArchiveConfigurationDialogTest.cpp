@@ -85,6 +85,14 @@ private:
     QTranslator m_translator;
 };
 
+// A factory, its line and area, and controller 1 in it: what a purge keeps.
+const QStringList kPlacesAndController = {
+    "INSERT INTO Factory_table (fact_name) VALUES ('F')",
+    "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
+    "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
+    "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
+    "VALUES (1, 'F', 'L', 'A')"};
+
 const char* const kKeepTooLarge = "Warning: The input value is incorrect, the number of months to keep must be less "
                                   "than the number of months that triggers archiving.";
 const char* const kArchiveTooSmall = "Warning: The input value is incorrect, the triggers archiving must exceed the "
@@ -255,12 +263,8 @@ TEST_F(DbArchiveConfigurationDialogTest, TheWholeExplanationShowsAtTheFirstSize)
 TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehindAWaitDialog)
 {
     loaded();
-    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
-         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
-         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
-         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
-         "VALUES (1, 'F', 'L', 'A')",
-         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1), ('a', 'c', 2, "
          "'2024-01-02T00:00:00', 1)",
          "INSERT INTO PsetInfo_table (Pset_GUIDFirstPart, Pset_GUIDSecondPart, Pset_cUniqueIdentifier) VALUES ('p', "
@@ -311,18 +315,61 @@ TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehi
     EXPECT_EQ(finished.count(), 1);
 }
 
+// After a purge the explanation gives the size the database has now; a purge that fails says so and keeps the
+// results (the wait dialog alone ends the same way in both cases).
+TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSizeAndAFailedOneSaysSo)
+{
+    loaded();
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+         "res_cUniqueIdentifier, res_psetGUID) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1, "
+         "hex(zeroblob(600000))), ('a', 'c', 2, '2024-01-02T00:00:00', 1, hex(zeroblob(600000)))"});
+    const QString toolsTable =
+        column(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Tools_table'")).value(0).toString();
+    ASSERT_FALSE(toolsTable.isEmpty());
+    auto results = [this] { return column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(); };
+    EnglishTexts english;
+    ParamOptnDbArchive parameters;
+    DbArchiveConfigurationDialog dialog(&parameters);
+    dialog.open();
+    QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    const auto purge = [&] {
+        m_asker.confirmAnswers = {true};
+        child<QPushButton>(dialog, "btnPurgeCurrentDb")->click();
+        return finished.wait(20000) && QTest::qWaitFor([&] { return dialog.findChildren<LoadingWheel*>().isEmpty(); });
+    };
+    const auto sizeShown = [&] {
+        const QString size = DbArchiveConfigurationDialog::sizeText(QFileInfo(defaultPath()).size());
+        return dialog.infoLabel()->text().contains(QStringLiteral("The database is now %1;").arg(size));
+    };
+    ASSERT_TRUE(sizeShown()) << dialog.infoLabel()->text().toStdString();
+    ASSERT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("Mo;")));
+
+    // A table the purge deletes from is missing: the purge fails and says so.
+    sql({"DROP TABLE Tools_table"});
+    ASSERT_TRUE(purge());
+    EXPECT_EQ(m_asker.criticals,
+              (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
+    EXPECT_EQ(results(), 2);
+
+    // The sound database is purged, and its explanation shows how small it is now.
+    sql({toolsTable});
+    m_asker.criticals.clear();
+    ASSERT_TRUE(purge());
+    EXPECT_EQ(results(), 0);
+    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
+    EXPECT_TRUE(sizeShown()) << dialog.infoLabel()->text().toStdString();
+    EXPECT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("Ko;"))) << dialog.infoLabel()->text().toStdString();
+}
+
 // The program quits right after a purge starts: the dialog goes, then the database shuts down and waits for the
 // job's thread, which has to end by itself (the waiting GUI thread runs no queued call). The purge is whole and
 // the file sound.
 TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
 {
     loaded();
-    sql({"INSERT INTO Factory_table (fact_name) VALUES ('F')",
-         "INSERT INTO AssemblyLine_table (as_factory, as_name) VALUES ('F', 'L')",
-         "INSERT INTO WorkingArea_table (wka_factory, wka_assemblyLine, wka_name) VALUES ('F', 'L', 'A')",
-         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea) "
-         "VALUES (1, 'F', 'L', 'A')",
-         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1)"});
     ParamOptnDbArchive parameters;
     auto dialog = std::make_unique<DbArchiveConfigurationDialog>(&parameters);

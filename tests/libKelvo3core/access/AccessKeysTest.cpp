@@ -4,6 +4,7 @@
 #include "TempDirectory.h"
 
 #include "access/AccessManager.h"
+#include "access/ExtraFolderDrives.h"
 #include "access/KeyFileReader.h"
 #include "access/LinuxRemovableDrives.h"
 #include "access/ScanDrives.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,40 @@ TEST_F(AccessKeys, ListsTheMountedUsbSticksWithTheirSerials)
     const std::vector<RemovableDrive> expected = {{stickA(), "8:17", "AAA111"}, {stickB(), "8:33", "BBB222"}};
     EXPECT_EQ(drives.listDrives(), expected);
     EXPECT_TRUE(LinuxRemovableDrives("/nonexistent-root").listDrives().empty());
+}
+
+// Named folders come after the platform's sticks, each a stick of its folder's name while it exists: a key
+// signed for that name counts there, a key copied from another stick does not.
+TEST_F(AccessKeys, NamedFoldersStandForSticksOfTheirNamesWhileTheyExist)
+{
+    const std::string own = system.media("extra/CCC999");
+    const std::string copy = system.media("extra/DDD444/");
+    ExtraFolderDrives drives(std::make_unique<LinuxRemovableDrives>(system.root()),
+                             {own, copy, system.media("never made"), "/"});
+    ScanDrives scanner(drives);
+    scanner.setPublicKeyPath(publicKey());
+    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow)));
+    EXPECT_EQ(drives.listDrives().size(), 2u) << "no folder made yet: the two sticks only";
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
+
+    fs::create_directories(own);
+    fs::create_directories(copy);
+    TempDirectory::writeBytes(keyOn(own), maker.keyFile(KeyMaker::userMarkup("CCC999", kNow + 3600)));
+    TempDirectory::writeBytes(keyOn(copy), maker.keyFile(KeyMaker::userMarkup("CCC999", kNow + 3600)));
+    const std::vector<RemovableDrive> expected = {{stickA(), "8:17", "AAA111"},
+                                                  {stickB(), "8:33", "BBB222"},
+                                                  {own, ExtraFolderDrives::kDeviceNumber, "CCC999"},
+                                                  {system.media("extra/DDD444"), ExtraFolderDrives::kDeviceNumber, "DDD444"}};
+    EXPECT_EQ(drives.listDrives(), expected);
+    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow))) << "a folder made is a stick plugged in";
+    ASSERT_EQ(scanner.getScannedKeys().size(), 2u);
+    EXPECT_EQ(scanner.getScannedKeys()[0].eStatus, ACCESS_KEY_ACCEPTED);
+    EXPECT_EQ(scanner.getScannedKeys()[1].eStatus, ACCESS_KEY_OTHER_STICK);
+    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
+
+    fs::remove_all(own);
+    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow))) << "a folder removed is a stick pulled out";
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
 }
 
 TEST(LinuxRemovableDrives, ReadsTheMountPointAndDeviceNumberOfAMountLine)

@@ -377,6 +377,40 @@ TEST_F(ActiveObject, DestroyingARunningThreadFromAnotherThreadEndsItsLoopFirst)
     EXPECT_TRUE(waitForThreadCount(before));
 }
 
+// A thread kept after its end (as a layer that a test looks at once it has ended) frees its queue on its own
+// thread when its loop ends, while other threads may still be sending to it: each event sent is delivered,
+// freed with the queue, or refused and freed, and no send reaches the queue once it is freed. Senders keep
+// sending until they are refused, so they send right across the end of the queue, round after round.
+TEST_F(ActiveObject, EventsSentWhileAKeptThreadEndsByItselfAreDeliveredOrFreed)
+{
+    const int threadsBefore = countThreads();
+    const int before = CountedEvent::alive();
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        auto* active = new RecordingActive();
+        active->setShouldDeleteThread(false);
+        ASSERT_TRUE(active->startBehavior());
+        std::atomic<int> sending{0};
+        std::vector<std::thread> senders;
+        for (int s = 0; s < 3; ++s) {
+            senders.emplace_back([active, s, &sending] {
+                ++sending;
+                for (int i = 0; active->send(new CountedEvent(s, i)); ++i) {
+                }
+            });
+        }
+        while (sending < 3)
+            std::this_thread::yield();
+        active->endDispatching();
+        for (std::thread& sender : senders)
+            sender.join();
+        ASSERT_TRUE(waitForThreadCount(threadsBefore));
+        active->cleanupThread();
+        delete active;
+    }
+    EXPECT_EQ(CountedEvent::alive(), before);
+}
+
 // A thread whose deletion is signalled.
 class WatchedThread : public DeletionSignal, public OMThread {
 public:

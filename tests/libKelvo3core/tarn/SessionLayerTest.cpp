@@ -132,7 +132,15 @@ public:
         return true;
     }
 
-    void setLink(LinkLayerTcpOverRs232* l) { link = l; }
+    // Once it returns, no frame is handed to the link it replaces (the one in hand is delivered first), so
+    // that link may be deleted.
+    void setLink(LinkLayerTcpOverRs232* l)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        link = l;
+        wake.notify_all();
+        wake.wait(lock, [&] { return !delivering; });
+    }
     void addDevice(uint8_t address, Device device)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -231,9 +239,12 @@ private:
             Bytes frame = queue.front();
             queue.pop_front();
             LinkLayerTcpOverRs232* target = link;
+            delivering = true;
             lock.unlock();
             target->dataReceived(frame.data(), static_cast<uint16_t>(frame.size()));
             lock.lock();
+            delivering = false;
+            wake.notify_all();
         }
     }
 
@@ -244,6 +255,8 @@ private:
     std::map<uint8_t, Device> devices;
     std::deque<Device> waiting;
     LinkLayerTcpOverRs232* link = nullptr;
+    // A frame is being handed to the link, outside the lock.
+    bool delivering = false;
     bool stopping = false;
     std::thread worker;
 };

@@ -7,6 +7,8 @@
 // updated without asking, a long read from a low battery goes on. Exit code 0 when the run ended.
 #include "utils/AppLog.h"
 
+#include "BerthConnectionsQuit.h"
+
 #include "berth/BerthTimings.h"
 #include "berth/berthDiscovery.h"
 #include "berth/berthInfo.h"
@@ -99,6 +101,7 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
         manager.start();
         code = app.exec();
     }
+    quitBerthConnections(discovery, ports);
     Datas::deleteInstance();
     return code;
 }

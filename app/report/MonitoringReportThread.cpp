@@ -12,12 +12,12 @@
 
 #include <QSqlQuery>
 
+#include <vector>
+
 namespace {
 
-// The stored markup of one result.
-const char* const kMonitoringMarkupStatement =
-    "SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 AND "
-    "res_resNum=:num";
+// The stored markup of one result, by its row.
+const char* const kMonitoringMarkupStatement = "SELECT res_markup FROM Result_table WHERE rowid=:row";
 
 void monitoringStepCounts(QMap<int, int>& counts, const TighteningStepResultBySpindle* step)
 {
@@ -97,30 +97,29 @@ void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase&
 {
     const quint64 token = request.token;
     QMap<int, int> counts;
-    const ReportStatements::Statement statement =
-        ReportStatements::results(request.selectionKind, request.selectionValues, -1);
+    // The selection's NOK results are found in one pass; the progress is that of the reading of their markups.
+    std::vector<qint64> results;
     QSqlQuery rows(database);
-    if (prepareFiltered(rows, statement, request)) {
-        const qint64 expected = countFiltered(database, statement, request);
-        if (!rows.exec()) {
+    rows.setForwardOnly(true);
+    if (prepareFiltered(rows, ReportStatements::resultRows(request.selectionKind, request.selectionValues, -1),
+                        request)) {
+        if (!rows.exec())
             logFailure(rows);
-        } else {
-            QSqlQuery markup(database);
-            markup.prepare(QLatin1String(kMonitoringMarkupStatement));
-            qint64 row = 0;
-            while (!isCancelled(token) && rows.next()) {
-                ++row;
-                markup.bindValue(QStringLiteral(":GUID1"), rows.value(0).toString());
-                markup.bindValue(QStringLiteral(":GUID2"), rows.value(1).toString());
-                markup.bindValue(QStringLiteral(":num"), rows.value(2).toLongLong());
-                if (!markup.exec())
-                    logFailure(markup);
-                else if (markup.next())
-                    addStoredCounts(counts, markup.value(0).toByteArray());
-                markup.finish();
-                rowRead(token, row, expected);
-            }
-        }
+        while (!isCancelled(token) && rows.next())
+            results.push_back(rows.value(0).toLongLong());
+    }
+    QSqlQuery markup(database);
+    markup.setForwardOnly(true);
+    markup.prepare(QLatin1String(kMonitoringMarkupStatement));
+    const qint64 expected = static_cast<qint64>(results.size());
+    for (qint64 row = 1; row <= expected && !isCancelled(token); ++row) {
+        markup.bindValue(QStringLiteral(":row"), results[static_cast<size_t>(row - 1)]);
+        if (!markup.exec())
+            logFailure(markup);
+        else if (markup.next())
+            addStoredCounts(counts, markup.value(0).toByteArray());
+        markup.finish();
+        rowRead(token, row, expected);
     }
     if (!isCancelled(token))
         emit ended(token, counts);

@@ -13,13 +13,17 @@ void ReportCountThread::compute(const ReportRequest& request, QSqlDatabase& data
 {
     const quint64 token = request.token;
     double counts[2] = {0.0, 0.0};
-    const int statuses[2] = {1, -1};
-    for (int i = 0; i < 2 && !isCancelled(token); ++i) {
-        const qint64 count = countFiltered(
-            database, ReportStatements::results(request.selectionKind, request.selectionValues, statuses[i]), request);
-        counts[i] = count > 0 ? static_cast<double>(count) : 0.0;
-        rowRead(token, i + 1, 2);
+    // One pass over the selection's results counts both statuses.
+    QSqlQuery byStatus(database);
+    if (execWrapped(byStatus, database, ReportStatements::statuses(request.selectionKind, request.selectionValues),
+                    request, &ReportStatements::countByStatusOf)) {
+        while (!isCancelled(token) && byStatus.next()) {
+            const int status = byStatus.value(0).toInt();
+            if (status == 1 || status == -1)
+                counts[status == 1 ? 0 : 1] = byStatus.value(1).toDouble();
+        }
     }
+    rowRead(token, 1, 1);
     if (!isCancelled(token))
         emit counted(token, counts[0], counts[1]);
 }

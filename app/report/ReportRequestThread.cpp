@@ -159,22 +159,35 @@ bool ReportRequestThread::prepareFiltered(QSqlQuery& query, const ReportStatemen
     return true;
 }
 
-qint64 ReportRequestThread::countFiltered(QSqlDatabase& database, const ReportStatements::Statement& statement,
-                                          const ReportRequest& request)
+bool ReportRequestThread::execWrapped(QSqlQuery& query, QSqlDatabase& database,
+                                      const ReportStatements::Statement& statement, const ReportRequest& request,
+                                      const std::function<QString(const QString&)>& wrap)
 {
     QSqlQuery filtered(database);
     if (!prepareFiltered(filtered, statement, request))
-        return -1;
-    // The filtered statement and every value bound to it, counted.
-    QSqlQuery count(database);
-    if (!count.prepare(ReportStatements::countOf(filtered.lastQuery()))) {
-        logFailure(count);
-        return -1;
+        return false;
+    // The filtered statement and every value bound to it, wrapped.
+    if (!query.prepare(wrap(filtered.lastQuery()))) {
+        logFailure(query);
+        return false;
     }
     const QMap<QString, QVariant> values = filtered.boundValues();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        count.bindValue(it.key(), it.value());
-    if (!count.exec() || !count.next()) {
+        query.bindValue(it.key(), it.value());
+    if (!query.exec()) {
+        logFailure(query);
+        return false;
+    }
+    return true;
+}
+
+qint64 ReportRequestThread::countFiltered(QSqlDatabase& database, const ReportStatements::Statement& statement,
+                                          const ReportRequest& request)
+{
+    QSqlQuery count(database);
+    if (!execWrapped(count, database, statement, request, &ReportStatements::countOf))
+        return -1;
+    if (!count.next()) {
         logFailure(count);
         return -1;
     }

@@ -76,6 +76,10 @@ protected:
     // False (logged) when the statement is not valid.
     static bool prepareFiltered(QSqlQuery& query, const ReportStatements::Statement& statement,
                                 const ReportRequest& request);
+    // Executes on query the filtered statement wrapped by wrap (its text in, the statement to run out), with
+    // every value bound. False (logged) when it cannot be prepared or executed.
+    static bool execWrapped(QSqlQuery& query, QSqlDatabase& database, const ReportStatements::Statement& statement,
+                            const ReportRequest& request, const std::function<QString(const QString&)>& wrap);
     // The number of rows of the filtered statement, -1 (logged) when it cannot be counted.
     static qint64 countFiltered(QSqlDatabase& database, const ReportStatements::Statement& statement,
                                 const ReportRequest& request);

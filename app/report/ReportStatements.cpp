@@ -11,11 +11,24 @@ const char* const kReportResultsHead =
     "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
     "AND tools_resNum=res_resNum";
 
-// The tool rows of the results, joined on the result's GUID halves and number, each with the number of tool
-// rows its result has among them (the window column: counting the rows goes without it).
+// The same results by their row in Result_table.
+const char* const kReportResultRowsHead =
+    "SELECT DISTINCT Result_table.rowid AS ResultRow FROM Result_table "
+    "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+    "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+    "AND tools_resNum=res_resNum";
+
+// The same results with their status, of every status: one pass gives the counts of all statuses.
+const char* const kReportStatusesHead =
+    "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status FROM Result_table "
+    "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+    "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+    "AND tools_resNum=res_resNum";
+
+// The tool rows of the results, joined on the result's GUID halves and number, each with the row of its result
+// (the result column: counting the rows goes without it).
 const char* const kReportStopSourcesSelect = "SELECT tools_stopReason AS ResNumber";
-const char* const kReportStopSourcesWindow =
-    ", COUNT(*) OVER (PARTITION BY res_GUIDFirstPart, res_GUIDSecondPart, res_resNum) AS ToolRows";
+const char* const kReportStopSourcesResult = ", Result_table.rowid AS ResultRow";
 const char* const kReportStopSourcesFrom =
     " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
     "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
@@ -94,11 +107,16 @@ QString reportCondition(int kind, bool onTools)
 
 } // namespace
 
-QString ReportStatements::statusCondition(int kind)
+QString ReportStatements::resultCondition(int kind)
 {
     const QString condition = reportCondition(kind, false);
-    return condition.isEmpty() ? QString()
-                               : QStringLiteral(" WHERE ") + condition + QStringLiteral(" AND res_status=:status");
+    return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
+}
+
+QString ReportStatements::statusCondition(int kind)
+{
+    const QString condition = resultCondition(kind);
+    return condition.isEmpty() ? QString() : condition + QStringLiteral(" AND res_status=:status");
 }
 
 QString ReportStatements::toolCondition(int kind)
@@ -130,6 +148,24 @@ ReportStatements::Statement ReportStatements::results(int kind, const QVariantLi
     return statement;
 }
 
+ReportStatements::Statement ReportStatements::resultRows(int kind, const QVariantList& values, int status)
+{
+    Statement statement = results(kind, values, status);
+    if (statement.isValid())
+        statement.text = QLatin1String(kReportResultRowsHead) + statusCondition(kind);
+    return statement;
+}
+
+ReportStatements::Statement ReportStatements::statuses(int kind, const QVariantList& values)
+{
+    Statement statement;
+    statement.boundValues = conditionValues(kind, values);
+    if (statement.boundValues.isEmpty())
+        return {};
+    statement.text = QLatin1String(kReportStatusesHead) + resultCondition(kind);
+    return statement;
+}
+
 ReportStatements::Statement ReportStatements::stopSources(int kind, const QVariantList& values)
 {
     return stopSourceStatement(kind, values, true);
@@ -147,9 +183,15 @@ ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, cons
     if (statement.boundValues.isEmpty())
         return {};
     statement.text = QLatin1String(kReportStopSourcesSelect)
-                     + (toolRows ? QLatin1String(kReportStopSourcesWindow) : QLatin1String())
+                     + (toolRows ? QLatin1String(kReportStopSourcesResult) : QLatin1String())
                      + QLatin1String(kReportStopSourcesFrom) + toolCondition(kind);
     return statement;
+}
+
+QString ReportStatements::countByStatusOf(const QString& statement)
+{
+    return QStringLiteral("SELECT res_status, COUNT(*) AS ResNumber FROM (") + statement
+           + QStringLiteral(") GROUP BY res_status");
 }
 
 QString ReportStatements::countOf(const QString& statement)

@@ -1,8 +1,8 @@
 // ReportStatements: the report's statements for a selection of the controllers tree: a fixed head, joined
 // over the results, their controllers and their tool rows, and the condition of the selection's kind, every
 // value bound (the GUID halves as text). Each result is one row of the result statement however many tool
-// rows it has; the stop-source statement gives one row per tool row, with the number of tool rows its result
-// has there, so that a result weighs one in the stop-source shares whatever its tool rows.
+// rows it has; the stop-source statement gives one row per tool row, with the row of its result, so that a result
+// can weigh one in the stop-source shares whatever its tool rows.
 // The filters of the profile are appended to a statement by QueryFilterFactory (the statements end in their
 // WHERE clause); countOf wraps the filtered statement into the count of its rows.
 // Kinds (sSelectionItem): 1 factory, 2 assembly line, 3 working area, 4 controller, 5, 7 and 9 tightening
@@ -28,16 +28,23 @@ public:
     // The results of the selection whose status is status (1 OK, -1 NOK), once each: their GUID halves and
     // number ("res_GUIDFirstPart, res_GUIDSecondPart, res_resNum").
     static Statement results(int kind, const QVariantList& values, int status);
-    // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ToolRows"
-    // the number of the result's tool rows that the statement gives.
+    // The same results by their row identifier in Result_table ("ResultRow").
+    static Statement resultRows(int kind, const QVariantList& values, int status);
+    // The results of the selection of every status, once each: the columns of results() and res_status.
+    static Statement statuses(int kind, const QVariantList& values);
+    // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ResultRow"
+    // the row identifier of the tool row's result in Result_table.
     static Statement stopSources(int kind, const QVariantList& values);
     // The same rows with the stop source only: what their count reads.
     static Statement stopSourceRows(int kind, const QVariantList& values);
     // The count of the rows of a (filtered) statement, as "ResNumber".
     static QString countOf(const QString& statement);
+    // The number of rows of a (filtered) statement of statuses() per status: res_status and "ResNumber".
+    static QString countByStatusOf(const QString& statement);
 
-    // The condition of the kind on the result row (with the status) and on the tool row, and the values bound
-    // to it; empty when the kind has none.
+    // The condition of the kind on the result row (without and with the status) and on the tool row, and the
+    // values bound to it; empty when the kind has none.
+    static QString resultCondition(int kind);
     static QString statusCondition(int kind);
     static QString toolCondition(int kind);
     static QMap<QString, QVariant> conditionValues(int kind, const QVariantList& values);

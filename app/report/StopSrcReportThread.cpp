@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 StopSrcReportThread::StopSrcReportThread(QObject* parent) : ReportRequestThread(parent) {}
 
 StopSrcReportThread::~StopSrcReportThread()
@@ -22,29 +24,52 @@ QMap<int, double> StopSrcReportThread::percentages(const QMap<int, double>& weig
     return shares;
 }
 
+QMap<int, double> StopSrcReportThread::weights(std::vector<std::pair<qint64, int>>& rows)
+{
+    std::sort(rows.begin(), rows.end());
+    // Per code, the tool rows counted by the number of tool rows of their result: a code's weight is the sum of
+    // those counts each over its number, so that summing stays exact for the usual results of one tool row.
+    QMap<int, QMap<qint64, qint64>> shares;
+    for (auto first = rows.begin(); first != rows.end();) {
+        auto last = first;
+        while (last != rows.end() && last->first == first->first)
+            ++last;
+        const qint64 toolRows = last - first;
+        for (auto it = first; it != last; ++it)
+            ++shares[it->second][toolRows];
+        first = last;
+    }
+    QMap<int, double> summed;
+    for (auto code = shares.constBegin(); code != shares.constEnd(); ++code)
+        for (auto it = code.value().constBegin(); it != code.value().constEnd(); ++it)
+            summed[code.key()] += static_cast<double>(it.value()) / static_cast<double>(it.key());
+    return summed;
+}
+
 void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& database)
 {
     const quint64 token = request.token;
-    QMap<int, double> weights;
+    std::vector<std::pair<qint64, int>> toolRows; // (row of the result, stop source)
     const ReportStatements::Statement statement =
         ReportStatements::stopSources(request.selectionKind, request.selectionValues);
     QSqlQuery rows(database);
+    rows.setForwardOnly(true);
     if (prepareFiltered(rows, statement, request)) {
         const qint64 expected = countFiltered(
             database, ReportStatements::stopSourceRows(request.selectionKind, request.selectionValues), request);
+        if (expected > 0)
+            toolRows.reserve(static_cast<size_t>(expected));
         if (!rows.exec()) {
             logFailure(rows);
         } else {
             qint64 row = 0;
             while (!isCancelled(token) && rows.next()) {
                 ++row;
-                // The result's weight of one, shared between its tool rows.
-                const qint64 toolRows = rows.value(1).toLongLong();
-                weights[rows.value(0).toInt()] += toolRows > 0 ? 1.0 / static_cast<double>(toolRows) : 1.0;
+                toolRows.emplace_back(rows.value(1).toLongLong(), rows.value(0).toInt());
                 rowRead(token, row, expected);
             }
         }
     }
     if (!isCancelled(token))
-        emit ended(token, percentages(weights));
+        emit ended(token, percentages(weights(toolRows)));
 }

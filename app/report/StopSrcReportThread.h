@@ -8,6 +8,9 @@
 
 #include <QMap>
 
+#include <utility>
+#include <vector>
+
 class StopSrcReportThread : public ReportRequestThread {
     Q_OBJECT
 
@@ -17,6 +20,9 @@ public:
 
     // The percentages of weights (code -> summed weight) over their total; empty for a total of 0.
     static QMap<int, double> percentages(const QMap<int, double>& weights);
+    // The weights (code -> summed weight) of tool rows given as (row of their result, stop-source code), in any
+    // order: each result weighs one, shared evenly between its tool rows. Sorts rows.
+    static QMap<int, double> weights(std::vector<std::pair<qint64, int>>& rows);
 
 signals:
     void ended(quint64 token, QMap<int, double> percentages);

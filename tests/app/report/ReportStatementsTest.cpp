@@ -1,6 +1,7 @@
 #include "ReportTestSupport.h"
 
 #include "report/ReportStatements.h"
+#include "report/StopSrcReportThread.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -14,6 +15,18 @@ QSet<QString> placeholdersOf(const QString& text)
     for (auto match = placeholder.globalMatch(text); match.hasNext();)
         names.insert(match.next().captured(0));
     return names;
+}
+
+// The statement, extra appended, with its values written in for the sqlite3 program.
+QString writtenIn(const ReportStatements::Statement& statement, const QString& extra = QString())
+{
+    QString text = statement.text + extra;
+    for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it) {
+        const QString value = it.value().userType() == QMetaType::QString ? reporttest::quoted(it.value().toString())
+                                                                           : it.value().toString();
+        text.replace(QRegularExpression(QRegularExpression::escape(it.key()) + QStringLiteral("\\b")), value);
+    }
+    return text;
 }
 
 } // namespace
@@ -118,14 +131,8 @@ TEST(ReportStatementsTest, CountResultsAndToolRowsOnceWhereTheFormerStatementsDi
     EXPECT_GT(reporttest::sqlite3Value(file, formerStops).toInt(), toolRows);
 
     // The report's statements with their values written in, run by sqlite3.
-    const auto written = [](ReportStatements::Statement statement) {
-        QString text = statement.text;
-        for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it) {
-            const QString value = it.value().userType() == QMetaType::QString ? reporttest::quoted(it.value().toString())
-                                                                               : it.value().toString();
-            text.replace(QRegularExpression(QRegularExpression::escape(it.key()) + QStringLiteral("\\b")), value);
-        }
-        return ReportStatements::countOf(text);
+    const auto written = [](const ReportStatements::Statement& statement) {
+        return ReportStatements::countOf(writtenIn(statement));
     };
     EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::results(controller.kind, controller.values, 1))).toInt(),
               results);
@@ -133,4 +140,55 @@ TEST(ReportStatementsTest, CountResultsAndToolRowsOnceWhereTheFormerStatementsDi
               toolRows);
     EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::stopSourceRows(controller.kind, controller.values))).toInt(),
               toolRows);
+}
+
+// Every kind of selection, plain and filtered on spindle 2: the counts of one pass over the statuses and the
+// stop-source weights summed from the result rows of the tool rows are those of the former shapes, a count per
+// status and a window over each result's tool rows, as sqlite3 gives them.
+TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
+{
+    const QString file = reporttest::madeResults();
+    ASSERT_FALSE(file.isEmpty());
+    const auto written = [](const ReportStatements::Statement& statement, const QString& extra) {
+        return writtenIn(statement, extra);
+    };
+    const QList<reporttest::Selection> selections = reporttest::selections(file);
+    ASSERT_EQ(selections.size(), 11);
+    for (const QString& extra : {QString(), QStringLiteral(" AND (tools_spindleID=2)")}) {
+        for (const reporttest::Selection& selection : selections) {
+            SCOPED_TRACE((selection.name + extra).toStdString());
+            QMap<int, int> byStatus;
+            for (const QString& row : reporttest::sqlite3Rows(file, ReportStatements::countByStatusOf(written(
+                                                                         ReportStatements::statuses(selection.kind, selection.values), extra))))
+                byStatus.insert(row.section(QLatin1Char('|'), 0, 0).toInt(), row.section(QLatin1Char('|'), 1).toInt());
+            for (const int status : {-1, 1})
+                EXPECT_EQ(byStatus.value(status),
+                          reporttest::sqlite3Value(file, ReportStatements::countOf(written(
+                                                             ReportStatements::results(selection.kind, selection.values, status), extra)))
+                              .toInt())
+                    << status;
+
+            ReportStatements::Statement stops = ReportStatements::stopSources(selection.kind, selection.values);
+            std::vector<std::pair<qint64, int>> rows;
+            for (const QString& row : reporttest::sqlite3Rows(file, written(stops, extra))) {
+                const QStringList cells = row.split(QLatin1Char('|'));
+                ASSERT_EQ(cells.size(), 2);
+                rows.emplace_back(cells[1].toLongLong(), cells[0].toInt());
+            }
+            const QMap<int, double> weights = StopSrcReportThread::weights(rows);
+            // The former statement: the number of tool rows of each result by a window over them.
+            stops.text.replace(QStringLiteral(", Result_table.rowid AS ResultRow"),
+                               QStringLiteral(", COUNT(*) OVER (PARTITION BY res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum) AS ToolRows"));
+            const QStringList formerWeights = reporttest::sqlite3Rows(
+                file, QStringLiteral("SELECT ResNumber, SUM(1.0/ToolRows) FROM (%1) GROUP BY ResNumber").arg(written(stops, extra)));
+            if (extra.isEmpty())
+                ASSERT_FALSE(formerWeights.isEmpty());
+            ASSERT_EQ(formerWeights.size(), weights.size());
+            for (const QString& row : formerWeights) {
+                const QStringList cells = row.split(QLatin1Char('|'));
+                EXPECT_NEAR(weights.value(cells[0].toInt(), -1.0), cells[1].toDouble(), 1e-9) << cells[0].toStdString();
+            }
+        }
+    }
 }

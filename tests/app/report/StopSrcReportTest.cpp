@@ -118,6 +118,30 @@ TEST(StopSrcReportTest, WorkedExamples)
     }
 }
 
+// The weights of tool rows given as (row of their result, stop source) in any order: each result weighs one,
+// shared evenly between its tool rows, wherever its rows stand among the others.
+TEST(StopSrcReportTest, WeightsOfToolRowsInAnyOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<qint64, int>> rows;
+        QMap<int, double> weights;
+    };
+    const QList<Case> cases = {
+        {"one tool row each", {{1, 3}, {2, 3}, {3, 7}}, {{3, 2.0}, {7, 1.0}}},
+        {"a result's rows apart", {{5, 3}, {9, 7}, {5, 7}, {2, 3}, {9, 7}}, {{3, 1.5}, {7, 1.5}}},
+        {"three rows of one result", {{4, 1}, {4, 2}, {4, 2}}, {{1, 1.0 / 3.0}, {2, 2.0 / 3.0}}},
+        {"no row", {}, {}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        const QMap<int, double> weights = StopSrcReportThread::weights(c.rows);
+        EXPECT_EQ(weights.keys(), c.weights.keys());
+        for (auto it = c.weights.constBegin(); it != c.weights.constEnd(); ++it)
+            EXPECT_NEAR(weights.value(it.key()), it.value(), 1e-12) << it.key();
+    }
+}
+
 namespace {
 using StopSrcMadeTest = reporttest::ReportThreadFixture;
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "BerthConnectionsQuit.h"
 
+#include "batterytool/BatteryToolManagerTimings.h"
+#include "batterytool/BerthLibTimings.h"
 #include "berth/BerthTimings.h"
 #include "berth/berthDiscovery.h"
 #include "berth/berthInfo.h"
@@ -75,6 +77,8 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
         return 2;
     AppFolders::setResourceFolder(args.at(2));
     BerthTimings::setAll(50);
+    const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
+    const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 4};
     berthDiscovery discovery;
     QStringList ports;
     QList<ControllerInfo> controllers;

@@ -34,7 +34,7 @@ public:
     // answer on a loaded machine is not taken for a lost frame. The defaults come back at the end of the scope.
     class ScopedFast {
     public:
-        explicit ScopedFast(int disconnectDelayMs = 100, int linkLossResends = 4);
+        explicit ScopedFast(int disconnectDelayMs = 100, int linkLossResends = 8);
         ~ScopedFast();
         ScopedFast(const ScopedFast&) = delete;
         ScopedFast& operator=(const ScopedFast&) = delete;

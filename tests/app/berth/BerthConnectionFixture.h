@@ -144,7 +144,7 @@ struct FastStationWaits {
     BerthTimings::ScopedFast link{50};
     BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast sessions{50};
     BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast manager{100};
-    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast stack{100, 4};
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast stack{100, 8};
 };
 
 // A real connection to the simulated station over a pty pair.

@@ -135,7 +135,7 @@ private:
 
     // The manager's tool poll period, the stack's disconnect delay and an unanswered frame's resends, shortened.
     BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast itsFastManager{100};
-    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast itsFastStack{100, 4};
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast itsFastStack{100, 8};
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;

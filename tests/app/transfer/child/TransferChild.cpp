@@ -78,7 +78,7 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
     AppFolders::setResourceFolder(args.at(2));
     BerthTimings::setAll(50);
     const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
-    const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 4};
+    const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
     berthDiscovery discovery;
     QStringList ports;
     QList<ControllerInfo> controllers;

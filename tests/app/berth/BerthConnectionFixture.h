@@ -139,8 +139,14 @@ private:
 // The fixed waits of a station's connection shortened for one scope: the link's settle times and delayed
 // signals, the tool session's pauses and poll periods, the manager's tool poll period (a checksum group of a
 // parameter write), the stack's disconnect delay (each ended connection) and the resends of an unanswered frame.
-// The link time-out stays as the program gives it.
+// The link time-out stays as the program gives it, and so does the settle after leaving maintenance mode unless
+// asked: in a run over several tools that misbehave, the next tool's read failed to connect now and then on a
+// loaded machine when the settle was shorter.
 struct FastStationWaits {
+    explicit FastStationWaits(int maintenanceSettleMs = BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle))
+    {
+        BerthTimings::set(BerthTimings::MaintenanceExitSettle, maintenanceSettleMs);
+    }
     BerthTimings::ScopedFast link{50};
     BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast sessions{50};
     BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast manager{100};
@@ -213,7 +219,8 @@ private:
     LauncherKeyStoreScope itsKeyStore;
     ResourceFolderScope itsResources;
     RecordingWarningPresenter itsPresenter;
-    FastStationWaits itsFastWaits;
+    // One station's reads: the settle after leaving maintenance mode is shortened too.
+    FastStationWaits itsFastWaits{50};
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;

@@ -1,6 +1,7 @@
 #include "berth/BerthClient.h"
 
 #include "berth/BerthConnection.h"
+#include "berth/BerthTimings.h"
 #include "berth/CBerthConnection.h"
 #include "berth/berthDiscovery.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 const char* const kBerthClientUnit = "BerthClient";
-const int kMaintenanceTimeOutMs = 1000;
 // The tool addresses its stored results with a 16-bit index.
 const qint64 kLastIndex = 65535;
 const QLatin1String kBegin("BEGIN");
@@ -269,7 +269,8 @@ bool BerthClient::enterMaintenance()
 
 void BerthClient::leaveMaintenance()
 {
-    if (!withConnection([](BerthConnection& connection) { connection.exitMaintenanceMode(kMaintenanceTimeOutMs); })) {
+    const int iSettleMs = BerthTimings::ms(BerthTimings::MaintenanceExitSettle);
+    if (!withConnection([iSettleMs](BerthConnection& connection) { connection.exitMaintenanceMode(iSettleMs); })) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
     }

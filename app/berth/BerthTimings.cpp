@@ -5,7 +5,7 @@
 
 namespace {
 // In the order of BerthTimings::Wait.
-constexpr int kDefaultMs[] = {1000, 500, 100, 5000, 2000, 2000, 4000, 2500, 1000, 100, 3000, 3000, 5000};
+constexpr int kDefaultMs[] = {1000, 500, 100, 5000, 2000, 2000, 4000, 2500, 1000, 100, 3000, 3000, 5000, 1000};
 static_assert(std::size(kDefaultMs) == BerthTimings::WaitCount, "one default per wait");
 
 // The values now, at their defaults from the first use on (whichever thread comes first).

@@ -38,6 +38,9 @@ public:
         BerthConnectWait,
         // A restart of a station without a linked tool registers its link again after this delay (5000 ms).
         BerthRestartDelay,
+        // ---- results read
+        // The tool settles this long after leaving maintenance mode at the end of a read (1000 ms).
+        MaintenanceExitSettle,
         WaitCount
     };
 

@@ -116,6 +116,7 @@ BatteryToolTarnDeviceManager::BatteryToolTarnDeviceManager(unsigned tighteningUn
 {
     setThread(this, true);
     uiTUNumber = tighteningUnitNumber;
+    uiToolPollPeriod = BatteryToolManagerTimings::toolPollPeriodMs();
     for (const TighteningBit& entry : tighteningBits) {
         mStatusRegisterTypes.add(entry.bit);
         muiStatusRegisterMask += entry.bit;

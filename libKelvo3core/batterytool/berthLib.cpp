@@ -1,6 +1,7 @@
 #include "batterytool/berthLib.h"
 
 #include "batterytool/BatteryToolTarnDeviceManager.h"
+#include "batterytool/BerthLibTimings.h"
 #include "tarn/TarnImageLoader.h"
 #include "tarn/TarnStack.h"
 #include "utilities/EventLogStub.h"
@@ -107,8 +108,9 @@ bool berthLib::init(int32_t iUnitIndex, int32_t iTuNumber, int32_t iOption)
     itsTarnStack->deleteAllConnection();
     itsTarnStack->setLogPort(iUnitIndex + logPortBase);
     std::cout << "berthLib::init() restart listening  " << std::endl;
-    itsTarnStack->setMaxRetries(linkLossThreshold);
-    itsTarnStack->setTimeouts(connectionResetTimerMs, connectionLinkTimeoutMs);
+    itsTarnStack->setMaxRetries(BerthLibTimings::ms(BerthLibTimings::LinkLossResends));
+    itsTarnStack->setTimeouts(BerthLibTimings::ms(BerthLibTimings::DisconnectDelay),
+                              BerthLibTimings::ms(BerthLibTimings::LinkTimeout));
     if (iOption != 0)
         itsTarnStack->setServer1(true, iOption);
     return itsTarnStack->checkReady(0) == 0;

@@ -38,10 +38,8 @@ class berthLib : public BatteryToolVELU_Implementation::BatteryToolVELU {
 public:
     // The stack's log port is the unit index plus this base.
     static constexpr int logPortBase = 6678;
-    // The settings init gives the stack for the connections registered afterwards.
-    static constexpr int linkLossThreshold = 14;
-    static constexpr int connectionResetTimerMs = 2500;
-    static constexpr int connectionLinkTimeoutMs = 300;
+    // init gives the stack the disconnect delay, link time-out and link-loss resends of BerthLibTimings for the
+    // connections registered afterwards.
     // How long the destructor waits for the stack to end its connections (their sessions leave the manager).
     static constexpr int connectionsEndWaitMs = 10000;
 

@@ -4,14 +4,16 @@
 // - BerthConnectionStation: a real connection over a pty pair with the simulated station and a battery tool of
 //   one interface version; its thread brings up the library object and the serial link, and the test waits
 //   until the tool is reported connected. The device description folder is the item tables' folder of the
-//   sources, as the program's read-only folder. The link's fixed waits and the tool session's pauses and poll
-//   periods are shortened while it lives.
+//   sources, as the program's read-only folder. The station's fixed waits are shortened while it lives
+//   (FastStationWaits).
 // Every wait is on a condition.
 #pragma once
 
 #include "BatteryToolStation.h"
 
+#include "batterytool/BatteryToolManagerTimings.h"
 #include "batterytool/BatteryToolSessionTimings.h"
+#include "batterytool/BerthLibTimings.h"
 #include "berth/BerthTimings.h"
 #include "berth/CBerthConnection.h"
 #include "berth/CBerthLib.h"
@@ -134,6 +136,23 @@ private:
     QTemporaryDir itsDir;
 };
 
+// The fixed waits of a station's connection shortened for one scope: the link's settle times and delayed
+// signals, the tool session's pauses and poll periods, the manager's tool poll period (a checksum group of a
+// parameter write), the stack's disconnect delay (each ended connection) and the resends of an unanswered frame.
+// The link time-out stays as the program gives it, and so does the settle after leaving maintenance mode unless
+// asked: in a run over several tools that misbehave, the next tool's read failed to connect now and then on a
+// loaded machine when the settle was shorter.
+struct FastStationWaits {
+    explicit FastStationWaits(int maintenanceSettleMs = BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle))
+    {
+        BerthTimings::set(BerthTimings::MaintenanceExitSettle, maintenanceSettleMs);
+    }
+    BerthTimings::ScopedFast link{50};
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast sessions{50};
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast manager{100};
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast stack{100, 8};
+};
+
 // A real connection to the simulated station over a pty pair.
 class BerthConnectionStation {
 public:
@@ -200,8 +219,8 @@ private:
     LauncherKeyStoreScope itsKeyStore;
     ResourceFolderScope itsResources;
     RecordingWarningPresenter itsPresenter;
-    BerthTimings::ScopedFast itsFastTimings{50};
-    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast itsFastSessions{50};
+    // One station's reads: the settle after leaving maintenance mode is shortened too.
+    FastStationWaits itsFastWaits{50};
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;

@@ -9,6 +9,8 @@
 #include "BerthReportRecorder.h"
 #include "RecordingBerthLib.h"
 
+#include "batterytool/BatteryToolManagerTimings.h"
+#include "batterytool/BerthLibTimings.h"
 #include "tarn/TarnStack.h"
 
 namespace berthtest {
@@ -131,6 +133,9 @@ private:
         BerthLibStation& itsOwner;
     };
 
+    // The manager's tool poll period, the stack's disconnect delay and an unanswered frame's resends, shortened.
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast itsFastManager{100};
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast itsFastStack{100, 8};
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;

@@ -3,8 +3,8 @@
 // stays up between the openings of the analyzer (a discovery or a killed child). Each tool is of an interface
 // version, holds the records of its seed and misbehaves as its set-up says. The ports are handed to the serial
 // port enumeration through the extra-ports variable; the item tables are the program's read-only folder, the
-// launcher's key store a temporary folder. The link's fixed waits and the tool sessions' pauses and poll periods are
-// shortened for the scope.
+// launcher's key store a temporary folder. The stations' fixed waits are shortened for the scope
+// (FastStationWaits).
 // Thread rule: the stations answer on threads of their own; the rest from the test's thread.
 #pragma once
 
@@ -15,8 +15,6 @@
 #include "SimulatedToolFaults.h"
 #include "SimulatedToolPopulation.h"
 
-#include "batterytool/BatteryToolSessionTimings.h"
-#include "berth/BerthTimings.h"
 #include "berth/SerialPortInfo.h"
 
 #include <QStringList>
@@ -154,8 +152,7 @@ private:
     berthtest::LauncherKeyStoreScope itsKeyStore;
     berthtest::ResourceFolderScope itsResources{tablesParentFolder()};
     berthtest::RecordingWarningPresenter itsPresenter;
-    BerthTimings::ScopedFast itsFastTimings{50};
-    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::ScopedFast itsFastSessions{50};
+    berthtest::FastStationWaits itsFastWaits;
     bool itsHadPorts;
     QByteArray itsSavedPorts;
     std::vector<std::unique_ptr<DockedTool>> itsTools;

@@ -7,7 +7,9 @@
 #include "RecordingBerthLib.h"
 
 #include "batterytool/BatteryToolTarnDeviceManager.h"
+#include "batterytool/BerthLibTimings.h"
 #include "framework/OXF.h"
+#include "tarn/GenericDomainAdministrator.h"
 #include "tarn/TarnImageLoader.h"
 #include "tarn/TarnStack.h"
 
@@ -76,6 +78,41 @@ TEST_F(BerthLibTest, BringsUpWiresAndRestartsTheStack)
     EXPECT_EQ(50, lib->getToolId());
     EXPECT_EQ(50, lib->getTUNumber());
     EXPECT_EQ(0, lib->setXmlBTFolder(OMString("/tmp/tables/")));
+}
+
+TEST_F(BerthLibTest, InitGivesTheStackTheWaitsOfItsTableAndTheDefaultsComeBackAfterAShortenedScope)
+{
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    using TarnStackImplementationPkg::TarnStack;
+    const struct {
+        BerthLibTimings::Wait wait;
+        int program;
+        int (*stackValue)(const TarnStack&);
+    } rows[] = {
+        {BerthLibTimings::DisconnectDelay, 2500, [](const TarnStack& s) { return s.getResetTimer(); }},
+        {BerthLibTimings::LinkTimeout, 300,
+         [](const TarnStack& s) { return s.getItsGenericDomainAdministrator()->getLinkTimeout(); }},
+        {BerthLibTimings::LinkLossResends, 14,
+         [](const TarnStack& s) { return s.getItsGenericDomainAdministrator()->getMaxRetries(); }},
+    };
+    const auto expectStack = [&](const char* when, std::function<int(BerthLibTimings::Wait, int)> expected) {
+        ASSERT_TRUE(lib->init(50, 50, 50));
+        for (const auto& row : rows)
+            EXPECT_EQ(expected(row.wait, row.program), row.stackValue(*lib->getItsTarnStack())) << when << row.wait;
+    };
+    ASSERT_TRUE(lib->INIT_Subscription());
+    for (const auto& row : rows)
+        EXPECT_EQ(row.program, BerthLibTimings::defaultMs(row.wait)) << row.wait;
+    expectStack("defaults", [](BerthLibTimings::Wait, int program) { return program; });
+    {
+        // The disconnect delay and the resends are cut; the link time-out stays.
+        BerthLibTimings::ScopedFast fast{100, 4};
+        const int shortened[] = {100, 300, 4};
+        expectStack("shortened", [&](BerthLibTimings::Wait wait, int) { return shortened[wait]; });
+        BerthLibTimings::set(BerthLibTimings::LinkTimeout, 120);
+        EXPECT_EQ(120, BerthLibTimings::ms(BerthLibTimings::LinkTimeout));
+    }
+    expectStack("after the scope", [](BerthLibTimings::Wait, int program) { return program; });
 }
 
 TEST_F(BerthLibTest, TheLinkRegistersAndItsEndReportsTheToolGone)

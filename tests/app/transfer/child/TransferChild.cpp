@@ -9,6 +9,8 @@
 
 #include "BerthConnectionsQuit.h"
 
+#include "batterytool/BatteryToolManagerTimings.h"
+#include "batterytool/BerthLibTimings.h"
 #include "berth/BerthTimings.h"
 #include "berth/berthDiscovery.h"
 #include "berth/berthInfo.h"
@@ -75,6 +77,10 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
         return 2;
     AppFolders::setResourceFolder(args.at(2));
     BerthTimings::setAll(50);
+    // A run over several tools keeps the program's settle after leaving maintenance mode (as DockedTools does).
+    BerthTimings::set(BerthTimings::MaintenanceExitSettle, BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
+    const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
+    const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
     berthDiscovery discovery;
     QStringList ports;
     QList<ControllerInfo> controllers;

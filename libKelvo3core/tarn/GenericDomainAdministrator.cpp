@@ -161,8 +161,24 @@ void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITa
                 if (auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(transactionLayer->getItsLinkLayer()))
                     link->setConnection(nullptr);
     }
-    if (!found)
-        fatal("[GenericDomainAdministrator::deleteConnection()] no session layer bound to the connection");
+    if (!found) {
+        // A connection whose layers ended on their own (its link lost, as when its tool is dropped) is deleted
+        // once more, when its station is pulled out; only a connection never registered is a broken invariant.
+        bool ended = false;
+        {
+            ScopeOMProtected hold(&itsConnectionsGuard);
+            hold.lock();
+            auto it = std::find(endedConnections.begin(), endedConnections.end(), connection);
+            ended = connection && it != endedConnections.end();
+            if (ended)
+                endedConnections.erase(it);
+        }
+        if (!ended)
+            fatal("[GenericDomainAdministrator::deleteConnection()] no session layer bound to the connection");
+        log(IEventLog::SEVERITY_INFO, "[GenericDomainAdministrator::deleteConnection()] the connection's layers have "
+                                      "ended already");
+        return;
+    }
     send(new evDisconnectedLinkLayer(found));
 }
 
@@ -195,6 +211,13 @@ GenericDomainAdministrator::registerEthOverRs232Connection(
     hold.lock();
     if (!itsEventLog)
         fatal("[GenericDomainAdministrator::registerEthOverRs232Connection()] itsEventLog is a NULL pointer !");
+    {
+        // A new connection may take the place of one that ended.
+        ScopeOMProtected connectionsHold(&itsConnectionsGuard);
+        connectionsHold.lock();
+        endedConnections.erase(std::remove(endedConnections.begin(), endedConnections.end(), connection),
+                               endedConnections.end());
+    }
     auto* transactionLayer = new TransactionLayerEth(itsEventLog, maxRetries);
     auto* linkLayer = new LinkLayerTcpOverRs232(itsEventLog, maxRetries, transactionLayer);
     linkLayer->setConnection(connection);
@@ -442,6 +465,12 @@ void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer* se
     hold.lock();
     auto it = std::find(connections.begin(), connections.end(), sessionLayer);
     if (it != connections.end()) {
+        // A serial link that still holds its connection ended on its own: the connection is deleted later.
+        if (auto* serial = dynamic_cast<SessionLayerEthOverRs232*>(sessionLayer))
+            if (TransactionLayer* transactionLayer = serial->getItsTransactionLayer())
+                if (auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(transactionLayer->getItsLinkLayer()))
+                    if (link->getConnection() != nullptr)
+                        endedConnections.push_back(serial->getItsConnection());
         sessionLayer->terminate();
         connections.erase(it);
     }

@@ -119,6 +119,9 @@ private:
     OMProtected itsConnectionsGuard;
     OMProtected itsConfigurationGuard;
     std::vector<SessionLayer*> connections;
+    // The registered connections whose layers ended on a lost link before the connection was deleted (under
+    // itsConnectionsGuard): their deletion has nothing left to end.
+    std::vector<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*> endedConnections;
     TarnConfiguration configuration;
     // Read on the session layers' threads.
     std::atomic<TarnStackSpecificationPkg::ITarnStackCallback*> itsTarnStackCallback{nullptr};

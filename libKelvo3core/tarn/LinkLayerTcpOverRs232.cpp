@@ -27,6 +27,13 @@ void LinkLayerTcpOverRs232::setConnection(TarnStackSpecificationPkg::ITarnEthOve
     itsConnection = connection;
 }
 
+TarnStackSpecificationPkg::ITarnEthOverRs232Connection* LinkLayerTcpOverRs232::getConnection()
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    return itsConnection;
+}
+
 void LinkLayerTcpOverRs232::disconnect()
 {
     disconnectedLinkLayer();

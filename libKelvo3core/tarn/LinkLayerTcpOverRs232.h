@@ -21,6 +21,8 @@ public:
     ~LinkLayerTcpOverRs232() override;
 
     void setConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection);
+    // The connection while it is bound (null once its deletion has begun).
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* getConnection();
     // Fires disconnectedLinkLayer.
     void disconnect();
     void transmitBytes(const uint8_t* bytes, uint16_t length) override;

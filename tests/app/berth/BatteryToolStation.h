@@ -31,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -42,6 +44,17 @@
 namespace berthtest {
 
 const int kBatteryToolWaitMs = 20000;
+
+// A log for a station's stack that lasts as long as the test program: a connection's layers end on their own
+// threads once the stack has let them go, and may still log while their station is being destroyed.
+inline RecordingEventLog& keptStackLog()
+{
+    static std::mutex guard;
+    static auto* logs = new std::deque<RecordingEventLog>();
+    std::lock_guard<std::mutex> lock(guard);
+    logs->emplace_back();
+    return logs->back();
+}
 
 // The folder of the item tables, as the session is given it (ends in a separator).
 inline std::string batteryToolTables()
@@ -134,7 +147,8 @@ public:
         if (itsSerial)
             itsSerial->quit();
     }
-    // Ends the serial thread and waits until the stack has deleted the connection.
+    // Ends the serial thread and waits until the stack has deleted the connection and the layers it let go
+    // have begun their end (each session layer and transaction layer has logged its terminate state).
     void close()
     {
         if (!itsSerial)
@@ -142,7 +156,21 @@ public:
         itsSerial->quit();
         itsSerial->wait();
         itsSerial.reset();
-        EXPECT_TRUE(QTest::qWaitFor([&]() { return itsStack.areAllConnectionsDeleted(); }, kBatteryToolWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]() {
+                if (!itsStack.areAllConnectionsDeleted())
+                    return false;
+                const std::vector<std::string> texts = itsLog.texts();
+                const auto count = [&](const char* prefix) {
+                    return std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
+                        return text.rfind(prefix, 0) == 0;
+                    });
+                };
+                const auto reported = count("Disconnected session layer.");
+                return count("SessionLayerEth (mChannel") >= reported &&
+                       count("TransactionLayerEth is in Terminate state.") >= reported;
+            },
+            kBatteryToolWaitMs));
     }
 
     TarnStackSpecificationPkg::ITarnSession* session()
@@ -279,7 +307,7 @@ private:
     SerialPtyPair itsPty;
     SimulatedBatteryTool itsTool;
     SimulatedStation itsStation;
-    RecordingEventLog itsLog;
+    RecordingEventLog& itsLog = keptStackLog();
     TarnStackImplementationPkg::TarnStack itsStack;
     Registry itsRegistry{itsStack};
     std::unique_ptr<CBerthSerialPortThread> itsSerial;

@@ -334,13 +334,19 @@ TEST_F(SimulatedStationPopulationTest, EachMisbehaviourEndsItsOperationWithAFail
          },
          false},
     };
+    // Each case's station stays docked until the end, when all are pulled out together: the stations whose tool
+    // the stack dropped long before end beside those still in use.
+    std::vector<std::unique_ptr<StockedStation>> stations;
+    std::vector<std::unique_ptr<SessionOnStation>> sessions;
     for (const Misbehaviour& m : misbehaviours) {
         SCOPED_TRACE(m.name);
         Tool toolSetup = toolOf(57, 3);
         m.choose(toolSetup.faults);
-        StockedStation station(toolSetup);
+        stations.push_back(std::make_unique<StockedStation>(toolSetup));
+        StockedStation& station = *stations.back();
         ASSERT_TRUE(station.connect());
-        SessionOnStation session(station);
+        sessions.push_back(std::make_unique<SessionOnStation>(station));
+        SessionOnStation& session = *sessions.back();
         ASSERT_TRUE(session.identified());
         m.operate(session, station);
         // A slow tool misbehaves in every answer, the others in the requests they are chosen for.
@@ -351,6 +357,9 @@ TEST_F(SimulatedStationPopulationTest, EachMisbehaviourEndsItsOperationWithAFail
         else
             EXPECT_FALSE(station.disconnected());
     }
+    sessions.clear();
+    for (const auto& station : stations)
+        station->pull();
 }
 
 } // namespace

@@ -165,6 +165,33 @@ TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
     EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
 }
 
+// A connection whose link was lost ends its layers on its own; the connection itself is deleted later (a station
+// pulled out after its tool was dropped): that deletion finds nothing left to end and the stack goes on, while
+// the other connection is deleted as usual. Each connection is deleted once.
+TEST_F(ConnectionTeardownTest, AConnectionDeletedAfterItsLinkWasLostFindsItsLayersEnded)
+{
+    TarnStack* stack = startedStack(log);
+    QuietConnection lost;
+    QuietConnection live;
+    auto* lostLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&lost, 0, 0x8001));
+    stack->registerEthOverRs232Connection(&live, 0, 0x8001);
+    ASSERT_NE(lostLink, nullptr);
+    lostLink->connectionLost(0);
+    GenericDomainAdministrator* administrator = stack->getItsGenericDomainAdministrator();
+    ASSERT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 1; }, true));
+
+    stack->deleteConnection(&lost);
+    stack->deleteConnection(&live);
+    EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }, true));
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_EQ(countOf(texts, "[GenericDomainAdministrator::deleteConnection()] the connection's layers have ended "
+                             "already"),
+              1u);
+    EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
+    delete stack;
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+}
+
 // The transaction layer as the owner of the layers below it, which count their deletions.
 std::atomic<int> linksDeleted{0};
 std::atomic<int> processorsDeleted{0};

@@ -132,6 +132,8 @@ QString BerthClient::discoveryRescan(const QString& serial)
 void BerthClient::connection(QString& port, const QString& serial)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
+    // The connection held belongs to the port connected before; a successful connect sets this port's.
+    setConnection(nullptr);
     m_sPort = port;
     if (!m_pBerthDiscovery) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("m_pBerthDiscovery is null"));
@@ -167,12 +169,14 @@ void BerthClient::connection(QString& port, const QString& serial)
 void BerthClient::onBerthStatusChanged(const berthInfo& berth)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
-    // Any report ends what the client knew of its connection.
-    setConnection(nullptr);
+    // Another station's report says nothing of this port's link: a late report of the tool read before must not
+    // take the connection of the tool being read now.
     if (berth.m_sPortName != m_sPort) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral(" COMPort name mismatching. "));
         return;
     }
+    // A report of its own port ends what the client knew of its connection.
+    setConnection(nullptr);
     APP_DEBUG(kBerthClientUnit, berth.toString());
     if (berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT) {
         BerthConnection* connection = m_pBerthDiscovery ? m_pBerthDiscovery->getConnection(m_sPort) : nullptr;
@@ -238,6 +242,9 @@ bool BerthClient::readCount(RhpPositive& uiCount)
     Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
     if (!withConnection([&](BerthConnection& connection) { status = connection.getResultCount(uiCount); })) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Berth connection is null."));
+        // The link went before the count: the tool is not read, which is told as for a vanished connection, so
+        // that it is not taken for a tool without results.
+        emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
         return false;
     }
     if (status == DEVICE_RW_SUCCESS)

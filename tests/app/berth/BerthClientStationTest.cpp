@@ -184,7 +184,7 @@ TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus
         on->quit();
 }
 
-TEST_F(BerthClientStationTest, AReadLogsItsBeginAndEndAndAReportOfAnotherPortEndsTheConnection)
+TEST_F(BerthClientStationTest, AReadLogsItsBeginAndEndAndAReportOfAnotherPortLeavesTheConnection)
 {
     ClientOnStation on;
     ASSERT_TRUE(on.start());
@@ -208,8 +208,9 @@ TEST_F(BerthClientStationTest, AReadLogsItsBeginAndEndAndAReportOfAnotherPortEnd
     EXPECT_TRUE(log.contains("|BerthClient::onBerthStatusChanged()|BEGIN")) << log.text();
     EXPECT_TRUE(log.contains("|BerthClient::onBerthStatusChanged()| COMPort name mismatching. ")) << log.text();
     EXPECT_FALSE(log.contains("|BerthClient::onBerthStatusChanged()|END")) << log.text();
+    // The client's own tool is still linked and answers.
     RhpPositive uiLevel = 0;
-    EXPECT_EQ(on.client.getBatteryLevel(uiLevel), DEVICE_RW_NO_CONNECTION);
+    EXPECT_EQ(on.client.getBatteryLevel(uiLevel), DEVICE_RW_SUCCESS);
 }
 
 // A result record of the tool's own making; a tightening without steps is one the tool flags as corrupted.

@@ -156,7 +156,10 @@ TEST_F(BerthClientTest, AStationRemovedDuringAReadWaitsForTheCallInProgress)
     EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
 }
 
-TEST_F(BerthClientTest, AStatusReportOfAnotherPortClearsTheConnection)
+// Another station's report (a tool read before that links again) leaves the read going on; a report of the
+// client's own port without a linked tool ends its connection, and a tool whose link went before its count is told
+// as failed, not taken for a tool without results.
+TEST_F(BerthClientTest, OnlyAReportOfItsOwnPortEndsTheConnection)
 {
     const QString other = QStringLiteral("/dev/ttyUSB1");
     m_discovery.addTool(other, QStringLiteral("S2"), 1, 3);
@@ -164,10 +167,20 @@ TEST_F(BerthClientTest, AStatusReportOfAnotherPortClearsTheConnection)
         if (reads == 1)
             m_discovery.changeTool(other, [](berthInfo& info) { info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT; });
     };
-    EXPECT_FALSE(m_client.readResultPackage(0, 2));
-    EXPECT_EQ(m_read, (QStringList{"1001"}));
+    EXPECT_TRUE(m_client.readResultPackage(0, 2));
+    EXPECT_EQ(m_read, (QStringList{"1001", "1002", "1003!"}));
     RhpPositive level = 0;
+    EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_SUCCESS);
+
+    m_tool->onRead = nullptr;
+    QSignalSpy errors(&m_client, &BerthClient::sg_error);
+    m_discovery.changeTool(kPort, [](berthInfo& info) { info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_DISCONNECT; });
     EXPECT_EQ(m_client.getBatteryLevel(level), DEVICE_RW_NO_CONNECTION);
+    RhpPositive count = 0;
+    EXPECT_FALSE(m_client.getResultCount(count));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
+    EXPECT_EQ(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_FAILED);
 }
 
 TEST(BerthDiscovery, TheScanAnnouncesEveryStationPortAndRebuildsThoseWithoutALinkedTool)

@@ -140,8 +140,7 @@ private:
 // signals, the tool session's pauses and poll periods, the manager's tool poll period (a checksum group of a
 // parameter write), the stack's disconnect delay (each ended connection) and the resends of an unanswered frame.
 // The link time-out stays as the program gives it, and so does the settle after leaving maintenance mode unless
-// asked: in a run over several tools that misbehave, the next tool's read failed to connect now and then on a
-// loaded machine when the settle was shorter.
+// asked.
 struct FastStationWaits {
     explicit FastStationWaits(int maintenanceSettleMs = BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle))
     {

@@ -152,7 +152,7 @@ private:
     berthtest::LauncherKeyStoreScope itsKeyStore;
     berthtest::ResourceFolderScope itsResources{tablesParentFolder()};
     berthtest::RecordingWarningPresenter itsPresenter;
-    berthtest::FastStationWaits itsFastWaits;
+    berthtest::FastStationWaits itsFastWaits{50};
     bool itsHadPorts;
     QByteArray itsSavedPorts;
     std::vector<std::unique_ptr<DockedTool>> itsTools;

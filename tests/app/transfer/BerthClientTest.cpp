@@ -146,8 +146,9 @@ TEST_F(BerthClientTest, AStationRemovedDuringAReadWaitsForTheCallInProgress)
     // gone only before the exit, it keeps its result and tells that; gone after it, nothing is told. Each is
     // the same error.
     EXPECT_LE(errors.size(), read ? 1 : 2);
-    if (!read)
+    if (!read) {
         EXPECT_GE(errors.size(), 1);
+    }
     for (const QList<QVariant>& error : errors) {
         EXPECT_EQ(error.at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
         EXPECT_EQ(error.at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_FAILED);

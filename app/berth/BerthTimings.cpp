@@ -1,52 +1,42 @@
 #include "berth/BerthTimings.h"
 
-#include <atomic>
-#include <iterator>
+#include "utilities/WaitTable.h"
 
 namespace {
-// In the order of BerthTimings::Wait.
+// In the order of BerthTimings::Wait; the table takes exactly one per wait.
 constexpr int kDefaultMs[] = {1000, 500, 100, 5000, 2000, 2000, 4000, 2500, 1000, 100, 3000, 3000, 5000, 1000};
-static_assert(std::size(kDefaultMs) == BerthTimings::WaitCount, "one default per wait");
 
-// The values now, at their defaults from the first use on (whichever thread comes first).
-std::atomic<int>* values()
+// At their defaults from the first use on (whichever thread comes first).
+WaitTable<BerthTimings::WaitCount>& table()
 {
-    static std::atomic<int> table[BerthTimings::WaitCount];
-    static const bool filled = [] {
-        for (int wait = 0; wait < BerthTimings::WaitCount; ++wait)
-            table[wait] = kDefaultMs[wait];
-        return true;
-    }();
-    (void)filled;
-    return table;
+    static WaitTable<BerthTimings::WaitCount> waits(kDefaultMs);
+    return waits;
 }
 } // namespace
 
 int BerthTimings::ms(Wait wait)
 {
-    return values()[wait].load();
+    return table().get(wait);
 }
 
 void BerthTimings::set(Wait wait, int ms)
 {
-    values()[wait] = ms;
+    table().set(wait, ms);
 }
 
 int BerthTimings::defaultMs(Wait wait)
 {
-    return kDefaultMs[wait];
+    return table().defaultValue(wait);
 }
 
 void BerthTimings::reset()
 {
-    for (int wait = 0; wait < WaitCount; ++wait)
-        values()[wait] = kDefaultMs[wait];
+    table().reset();
 }
 
 void BerthTimings::setAll(int ms)
 {
-    for (int wait = 0; wait < WaitCount; ++wait)
-        values()[wait] = ms;
+    table().setAll(ms);
 }
 
 BerthTimings::ScopedFast::ScopedFast(int ms)

@@ -1,48 +1,39 @@
 #include "batterytool/BerthLibTimings.h"
 
-#include <atomic>
-#include <iterator>
+#include "utilities/WaitTable.h"
 
 namespace berthLib_ImplementationPkg {
 
 namespace {
-// In the order of BerthLibTimings::Wait.
+// In the order of BerthLibTimings::Wait; the table takes exactly one per entry.
 constexpr int kDefaults[] = {2500, 300, 14};
-static_assert(std::size(kDefaults) == BerthLibTimings::WaitCount, "one default per entry");
 
-// The values now, at their defaults from the first use on (whichever thread comes first).
-std::atomic<int>* values()
+// At their defaults from the first use on (whichever thread comes first).
+WaitTable<BerthLibTimings::WaitCount>& table()
 {
-    static std::atomic<int> table[BerthLibTimings::WaitCount];
-    static const bool filled = [] {
-        for (int wait = 0; wait < BerthLibTimings::WaitCount; ++wait)
-            table[wait] = kDefaults[wait];
-        return true;
-    }();
-    (void)filled;
-    return table;
+    static WaitTable<BerthLibTimings::WaitCount> waits(kDefaults);
+    return waits;
 }
 } // namespace
 
 int BerthLibTimings::ms(Wait wait)
 {
-    return values()[wait].load();
+    return table().get(wait);
 }
 
 void BerthLibTimings::set(Wait wait, int value)
 {
-    values()[wait] = value;
+    table().set(wait, value);
 }
 
 int BerthLibTimings::defaultMs(Wait wait)
 {
-    return kDefaults[wait];
+    return table().defaultValue(wait);
 }
 
 void BerthLibTimings::reset()
 {
-    for (int wait = 0; wait < WaitCount; ++wait)
-        values()[wait] = kDefaults[wait];
+    table().reset();
 }
 
 BerthLibTimings::ScopedFast::ScopedFast(int disconnectDelayMs, int linkLossResends)

@@ -1,6 +1,8 @@
 # Top-level entry points. `make test` and `make run` work on a fresh Debian 12 machine as root.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Most tests spend their time waiting for a peer, a time-out or a window, so the suite runs two tests per core.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build test bench fuzz static-start asan tsan run run-launcher run-simulator run-station build-times clean
@@ -17,7 +19,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS) --repeat until-pass:2
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -2,6 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # Most tests spend their time waiting for a peer, a time-out or a window, so the suite runs two tests per core.
+# A test that fails runs once more alone (scripts/run-tests); the summary names each that passed only then.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_FLAGS ?=
 
@@ -19,7 +20,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS) --repeat until-pass:2
+	@QT_QPA_PLATFORM=offscreen bash scripts/run-tests $(BUILD_DIR) $(TEST_JOBS)
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
@@ -34,7 +35,7 @@ ASAN_ENV = ASAN_OPTIONS=allow_user_segv_handler=1 LSAN_OPTIONS=suppressions=$(CU
 asan: deps
 	@cmake -S . -B build-asan -G Ninja -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	@$(ASAN_ENV) bash scripts/run-tests build-asan $(JOBS)
 
 # Every test program under ThreadSanitizer (scripts/run-tsan: each tests/**/test_* of the tree, so that no threaded
 # program is left out; the launcher is built too), in a build tree of their own, TSAN_JOBS programs at a time. Any

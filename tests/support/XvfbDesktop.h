@@ -239,6 +239,23 @@ public:
     // The windows the window manager manages, oldest first.
     QVector<uint32_t> clientWindows() { return items(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW); }
 
+    // Makes and shows a small window of the probe's own; gives its id.
+    quint32 showPlainWindow()
+    {
+        const xcb_window_t window = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 20, 20, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(connection, window);
+        xcb_flush(connection);
+        return window;
+    }
+
+    void destroyWindow(quint32 window)
+    {
+        xcb_destroy_window(connection, window);
+        xcb_flush(connection);
+    }
+
     // The process that made a window, as the window says; 0 when it does not say.
     qint64 processOf(quint64 window) { return items(window, "_NET_WM_PID", XCB_ATOM_CARDINAL).value(0); }
 
@@ -283,10 +300,14 @@ inline QByteArray startServer(QProcess& server, const QStringList& options, QStr
     return ':' + number.trimmed();
 }
 
-// Starts openbox on the probe's display and waits until it has taken the screen; false with the reason in error.
+// Starts openbox on the probe's display and waits until it is ready for input; false with the reason in error.
+// openbox announces itself on the root window before it reads its configuration and grabs its key and mouse
+// bindings; only then does it take over the windows already shown. A window shown before it starts is thus in
+// its list only once a key such as Alt+F4 reaches it: the wait is for that window, which is then taken away.
 inline bool startWindowManager(QProcess& windowManager, const QProcessEnvironment& environment, DisplayProbe& probe,
                                QString& error)
 {
+    const quint32 early = probe.showPlainWindow();
     windowManager.setProcessEnvironment(environment);
     windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!windowManager.waitForStarted(kWaitMs)) {
@@ -295,6 +316,15 @@ inline bool startWindowManager(QProcess& windowManager, const QProcessEnvironmen
     }
     if (!EventWait::until([&] { return probe.windowManagerRuns(); }, kWaitMs)) {
         error = QStringLiteral("openbox did not take the screen");
+        return false;
+    }
+    if (!EventWait::until([&] { return probe.clientWindows().contains(early); }, kWaitMs)) {
+        error = QStringLiteral("openbox did not take over the windows shown before it");
+        return false;
+    }
+    probe.destroyWindow(early);
+    if (!EventWait::until([&] { return !probe.clientWindows().contains(early); }, kWaitMs)) {
+        error = QStringLiteral("openbox kept a window that is gone");
         return false;
     }
     return true;

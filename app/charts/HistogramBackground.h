@@ -1,6 +1,6 @@
 // HistogramBackground: the container behind a row of Histograms that paints their percentage scale: evenly
 // spaced horizontal lines from the bottom margin (0 %) up to the top margin (100 %), one per percentage step,
-// between the left and right margins. The setters only store: a new value shows at the next paint. Line heights
+// between the left and right margins, optionally with their percentages as labels in the left margin. The setters only store: a new value shows at the next paint. Line heights
 // in HistogramBackgroundGeometry.
 // GUI thread only.
 #pragma once
@@ -19,6 +19,8 @@ public:
     int leftMargin() const { return m_leftMargin; }
     int rightMargin() const { return m_rightMargin; }
     float percentageScale() const { return m_percentageScale; }
+    // Whether each line carries its percentage as a label in the left margin (off until set).
+    bool scaleLabelsShown() const { return m_bScaleLabelsShown; }
 
 public slots:
     void setTopMargin(int margin);
@@ -26,6 +28,7 @@ public slots:
     void setLeftMargin(int margin);
     void setRightMargin(int margin);
     void setPercentageScale(float percentage);
+    void setScaleLabelsShown(bool bShown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,4 +39,5 @@ private:
     int m_leftMargin = 0;
     int m_rightMargin = 0;
     float m_percentageScale = 10.0f;
+    bool m_bScaleLabelsShown = false;
 };

@@ -1,5 +1,8 @@
 #include "charts/HistogramBackgroundGeometry.h"
 
+#include <QLatin1Char>
+
+#include <algorithm>
 #include <cmath>
 
 int HistogramBackgroundGeometry::stepCount(float percentageScale)
@@ -30,4 +33,23 @@ QVector<int> HistogramBackgroundGeometry::lineHeights(int height, int topMargin,
                                         static_cast<float>(bottomMargin)));
     }
     return heights;
+}
+
+QStringList HistogramBackgroundGeometry::lineLabels(float percentageScale)
+{
+    QStringList labels;
+    const int count = stepCount(percentageScale);
+    if (count == 0) {
+        return labels;
+    }
+    labels.reserve(count + 1);
+    for (int i = 0; i <= count; ++i) {
+        labels.append(QString::number(i * 100.0 / count, 'g', 3) + QLatin1Char('%'));
+    }
+    return labels;
+}
+
+QRect HistogramBackgroundGeometry::labelRect(int lineHeight, int leftMargin, int textHeight)
+{
+    return QRect(0, lineHeight - textHeight / 2, std::max(0, leftMargin - kLabelGap), textHeight);
 }

@@ -131,9 +131,11 @@ void PieChart::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setBackgroundMode(Qt::TransparentMode);
     const QRectF rect = PieChartGeometry::pieRect(size());
+    // A whole disc is an ellipse: a pie of a full turn would also stroke its two radii, a line from the centre
+    // to 3 o'clock that stands for no boundary between slices.
     if (m_total == 0.0) {
         painter.setBrush(QBrush(Qt::gray, Qt::SolidPattern));
-        painter.drawPie(rect, 0, PieChartGeometry::kFullTurn);
+        painter.drawEllipse(rect);
         return;
     }
     QFont font = painter.font();
@@ -150,7 +152,14 @@ void PieChart::paintEvent(QPaintEvent* /*event*/)
     for (int i = 0; i < slices.size(); ++i) {
         const QColor fill = i == m_selectedIndex ? m_selectionColor : m_items.at(i)->color();
         painter.setBrush(QBrush(fill, Qt::SolidPattern));
-        painter.drawPie(rect, slices[i].start, slices[i].span);
+        if (slices[i].span <= 0) {
+            continue; // nothing to fill, and no radius to stroke
+        }
+        if (slices[i].span >= PieChartGeometry::kFullTurn) {
+            painter.drawEllipse(rect);
+        } else {
+            painter.drawPie(rect, slices[i].start, slices[i].span);
+        }
     }
 
     painter.setPen(QPen(QColor(Qt::white)));

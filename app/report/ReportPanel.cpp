@@ -39,6 +39,14 @@ constexpr int kLegendRowHeight = 20;
 constexpr int kLegendColumn = 0;
 constexpr int kCountColumn = 1;
 
+// A stop-source chart's title, with the width that shows all of it.
+void setHistogramTitle(Histogram* histogram, const QString& title)
+{
+    histogram->setTitle(title);
+    histogram->setFixedWidth(
+        ReportPanelRules::histogramWidth(QFontMetrics(histogram->titleFont()).horizontalAdvance(title)));
+}
+
 int legendWidth(const LegendLabel* legend, const QString& text)
 {
     return ReportPanelRules::legendRowMinimumWidth(QFontMetrics(legend->font()).horizontalAdvance(text));
@@ -57,7 +65,13 @@ ReportPanel::ReportPanel(QWidget* parent) : DisplayInterface(parent), ui(new Rep
 
     m_pPieOk = new PieItem(QColor(0, 255, 0), QString(), 0.0);
     m_pPieNok = new PieItem(QColor(255, 0, 0), QString(), 0.0);
+    // The percentage scale with its labels on the left; the charts stand between its 0 % and 100 % lines.
     ui->histogramsContents->setBottomMargin(ReportPanelRules::kHistogramsBottomMargin);
+    ui->histogramsContents->setTopMargin(ReportPanelRules::kHistogramsTopMargin);
+    ui->histogramsContents->setLeftMargin(ReportPanelRules::kScaleLabelsWidth);
+    ui->histogramsContents->setScaleLabelsShown(true);
+    ui->histogramLayout->setContentsMargins(ReportPanelRules::kScaleLabelsWidth,
+                                            ReportPanelRules::kHistogramsTopMargin, 0, 0);
 
     connect(m_pStopSrcThread, &StopSrcReportThread::ended, this, &ReportPanel::onStopSrcThreadFinished);
     connect(m_pStopSrcThread, &ReportRequestThread::progress, ui->progressBar, &QProgressBar::setValue);
@@ -252,14 +266,15 @@ void ReportPanel::onStopSrcThreadFinished(quint64 token, QMap<int, double> perce
         auto* histogram = new Histogram(this);
         m_qmHistograms.insert(code, histogram);
         histogram->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        histogram->setFixedWidth(ReportPanelRules::kHistogramWidth);
-        histogram->setTitle(Utils::getSStopSource(code));
         histogram->setTitleFont(titleFont);
+        setHistogramTitle(histogram, Utils::getSStopSource(code));
         histogram->addBar(QStringLiteral("0"), 0, ReportPanelRules::stopSourceColor(code));
+        // The bar in hundredths of a percent, from the same rounded share as its title.
+        const ReportPanelRules::StopSourceBar bar = ReportPanelRules::stopSourceBar(percent);
         histogram->setStartScale(0);
-        histogram->setEndScale(100);
-        histogram->setBaseSize(0, static_cast<int>(percent));
-        histogram->setBarTitle(0, ReportPanelRules::percentText(percent));
+        histogram->setEndScale(ReportPanelRules::kStopSourceScaleEnd);
+        histogram->setBaseSize(0, bar.size);
+        histogram->setBarTitle(0, bar.title);
         ui->histogramLayout->addWidget(histogram);
     }
     ui->stackedWidget->setCurrentIndex(ReportPanelForm::kDisplayPage);
@@ -323,7 +338,7 @@ void ReportPanel::onMonitoringItemSelected(int iIndex)
 void ReportPanel::retranslateFigures()
 {
     for (auto it = m_qmHistograms.cbegin(); it != m_qmHistograms.cend(); ++it)
-        it.value()->setTitle(Utils::getSStopSource(it.key()));
+        setHistogramTitle(it.value(), Utils::getSStopSource(it.key()));
     const QList<LegendLabel*> legends =
         ui->scrollLegendsContents->findChildren<LegendLabel*>(QString(), Qt::FindDirectChildrenOnly);
     for (LegendLabel* legend : legends) {

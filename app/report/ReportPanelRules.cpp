@@ -3,6 +3,9 @@
 #include <QLatin1Char>
 #include <QLatin1String>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ReportPanelRules {
 
 namespace {
@@ -98,6 +101,16 @@ QString percentText(double percent)
     return QString::number(percent, 'f', 2) + QLatin1Char('%');
 }
 
+StopSourceBar stopSourceBar(double percent)
+{
+    // Not above 0 (NaN included) is no share at all.
+    const double share = percent > 0.0 ? std::min(percent, 100.0) : 0.0;
+    StopSourceBar bar;
+    bar.size = static_cast<int>(std::llround(share * 100.0));
+    bar.title = percentText(bar.size / 100.0);
+    return bar;
+}
+
 QString percentText(double part, double total)
 {
     if (!(total > 0.0))
@@ -119,6 +132,11 @@ CountLabels countLabels(double okCount, double nokCount)
     labels.okSlice = percentText(okCount, total);
     labels.nokSlice = percentText(nokCount, total);
     return labels;
+}
+
+int histogramWidth(int titleWidth)
+{
+    return std::max(kHistogramWidth, titleWidth + kHistogramTitleMargin);
 }
 
 int legendRowMinimumWidth(int textWidth)

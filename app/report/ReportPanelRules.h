@@ -1,6 +1,6 @@
 // ReportPanelRules: what the report panel shows, as plain values: the count labels and slice percentages of the
 // results figure, the splitting of a monitoring code into its type and status, the slice colour of a code, the
-// bar colour of a stop source and the width of a legend row.
+// bar colour, size, title and width of a stop source and the width of a legend row.
 // Thread-safe: pure functions.
 #pragma once
 
@@ -43,6 +43,19 @@ QString percentText(double part, double total);
 // A stop-source percentage with two decimals and "%".
 QString percentText(double percent);
 
+// A stop source's bar: its size in hundredths of a percent (on a scale of 0 to kStopSourceScaleEnd) and its
+// title, both from the one share rounded to the hundredth (half away from zero; held to 0 to 100 %), so that the
+// bar never stands a step off its title: 4.9999 gives 500 under "5.00%". Each share is rounded on its own, so
+// the titles of a figure may add up to a hundredth more or less than 100 %.
+constexpr int kStopSourceScaleEnd = 10000;
+struct StopSourceBar {
+    int size = 0;
+    QString title;
+
+    bool operator==(const StopSourceBar& other) const { return size == other.size && title == other.title; }
+};
+StopSourceBar stopSourceBar(double percent);
+
 // The labels of the results figure: the two counts and the two slice labels. With no result (total 0) both
 // counts read "---" and both slice labels are empty.
 struct CountLabels {
@@ -67,6 +80,14 @@ int legendRowMinimumWidth(int textWidth);
 // The fixed width of a stop-source bar chart and the point size of its title.
 constexpr int kHistogramWidth = 100;
 constexpr int kHistogramTitlePointSize = 10;
+// The room a stop-source chart leaves beside its title.
+constexpr int kHistogramTitleMargin = 10;
+// The width of a stop-source bar chart: 100 pixels, wider when its title (that width in the title font) needs
+// more, so that the whole stop-source name shows.
+int histogramWidth(int titleWidth);
+// The room left of the bar charts for the percentage scale's labels, and above them for the top label.
+constexpr int kScaleLabelsWidth = 44;
+constexpr int kHistogramsTopMargin = 8;
 // The bottom margin of the percentage background behind the bar charts.
 constexpr int kHistogramsBottomMargin = 20;
 

@@ -1,5 +1,5 @@
 // The histogram background: the heights of its percentage lines for margins and steps, and the lines it paints,
-// which only its next paint shows.
+// which only its next paint shows, and the percentage labels of its lines.
 #include "charts/HistogramBackground.h"
 #include "charts/HistogramBackgroundGeometry.h"
 
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include <limits>
@@ -48,6 +49,62 @@ TEST(HistogramBackgroundGeometry, LineHeightsForMarginsAndSteps)
     EXPECT_EQ(HistogramBackgroundGeometry::lineHeights(220, 0, 20, 1.0e-30f).size(),
               HistogramBackgroundGeometry::kMaxLines + 1)
         << "a tiny step stops at the most lines drawn";
+}
+
+TEST(HistogramBackgroundGeometry, LineLabelsAreThePercentagesTheLinesStandFor)
+{
+    struct Case {
+        const char* what;
+        float percentage;
+        QStringList labels;
+    };
+    const std::vector<Case> cases = {
+        {"10 % steps", 10.0f, {"0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"}},
+        {"25 % steps", 25.0f, {"0%", "25%", "50%", "75%", "100%"}},
+        {"30 % steps: the three thirds the lines are spread over", 30.0f, {"0%", "33.3%", "66.7%", "100%"}},
+        {"a step of 100", 100.0f, {"0%", "100%"}},
+        {"a step of 0: no line, no label", 0.0f, {}},
+        {"a step above 100: none", 150.0f, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HistogramBackgroundGeometry::lineLabels(c.percentage), c.labels) << c.what;
+        EXPECT_EQ(HistogramBackgroundGeometry::lineLabels(c.percentage).size(),
+                  HistogramBackgroundGeometry::lineHeights(220, 0, 20, c.percentage).size())
+            << c.what << ": one label per line";
+    }
+    // Right-aligned in the left margin less the gap, centred on the line.
+    EXPECT_EQ(HistogramBackgroundGeometry::labelRect(100, 44, 14), QRect(0, 93, 40, 14));
+    EXPECT_EQ(HistogramBackgroundGeometry::labelRect(8, 44, 15), QRect(0, 1, 40, 15));
+    EXPECT_EQ(HistogramBackgroundGeometry::labelRect(8, 2, 15), QRect(0, 1, 0, 15)) << "no room, no box";
+}
+
+TEST(HistogramBackgroundTest, LabelsItsLinesInTheLeftMarginWhenAsked)
+{
+    chartstest::ensureApplication();
+    HistogramBackground background;
+    EXPECT_FALSE(background.scaleLabelsShown());
+    background.resize(300, 228);
+    background.setTopMargin(8);
+    background.setBottomMargin(20);
+    background.setLeftMargin(44);
+    QImage image = pixelsOf(background);
+    EXPECT_EQ(countDark(image, QRect(0, 0, 44, 228)), 0) << "no labels until asked";
+
+    background.setScaleLabelsShown(true);
+    EXPECT_TRUE(background.scaleLabelsShown());
+    image = pixelsOf(background);
+    const QVector<int> lines = HistogramBackgroundGeometry::lineHeights(228, 8, 20, 10.0f);
+    ASSERT_EQ(lines.size(), 11);
+    const int textHeight = QFontMetrics(background.font()).height();
+    int inLabels = 0;
+    for (int y : lines) {
+        const QRect box = HistogramBackgroundGeometry::labelRect(y, 44, textHeight);
+        EXPECT_GT(countDark(image, box), 5) << "a label on the line at " << y;
+        EXPECT_EQ(countDark(image, QRect(box.right() + 1, y, 44 - box.right() - 1, 1)), 0) << "the gap at " << y;
+        inLabels += countDark(image, box.intersected(QRect(0, 0, 44, 228)));
+    }
+    EXPECT_EQ(countDark(image, QRect(0, 0, 44, 228)), inLabels) << "nothing else in the margin";
+    EXPECT_EQ(countDark(image, QRect(44, lines.first(), 256, 1)), 256) << "the lines from the margin on";
 }
 
 TEST(HistogramBackgroundTest, PaintsItsLinesAtTheNextPaint)

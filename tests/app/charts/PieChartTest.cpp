@@ -261,6 +261,37 @@ TEST_F(PaintedPieTest, EmptyOrZeroTotalIsOneGreyDiscWithoutLabels)
     }
 }
 
+TEST_F(PaintedPieTest, AWholeDiscHasNoRadiusLine)
+{
+    struct Case {
+        const char* what;
+        QVector<double> values;
+        QColor disc;
+    };
+    const std::vector<Case> cases = {
+        {"no items: the grey disc", {}, Qt::gray},
+        {"items of 0: the grey disc", {0, 0}, Qt::gray},
+        {"one item: its colour all round", {5}, Qt::yellow},
+        {"one item and one of 0: its colour all round", {5, 0}, Qt::yellow},
+        {"one of 0 first", {0, 5}, Qt::cyan},
+    };
+    const QColor colours[] = {Qt::yellow, Qt::cyan}; // light: an outline is the only dark there
+    for (const Case& c : cases) {
+        PieChart chart;
+        chart.resize(202, 202);
+        for (int i = 0; i < c.values.size(); ++i)
+            chart.addItem(new PieItem(colours[i], QString(), c.values.at(i)));
+        const QImage image = pixelsOf(chart);
+        // Along the radius to 3 o'clock, where a full-turn pie strokes its two radii, and straight up.
+        for (double degrees : {0.0, 90.0})
+            for (int radius = 5; radius <= 90; radius += 5) {
+                const QPoint p = polar(degrees, radius);
+                EXPECT_EQ(colourAt(image, p.x(), p.y()), c.disc) << c.what << " at " << degrees << " deg, r " << radius;
+            }
+        EXPECT_EQ(paintedchartstest::countDark(image, QRect(35, 35, 130, 130)), 0) << c.what << ": no line inside";
+    }
+}
+
 TEST_F(PaintedPieTest, SlicesInTheirColoursTheSelectedOneInTheSelectionColour)
 {
     m_chart->addItem(new PieItem(Qt::red, QStringLiteral("OK"), 1));

@@ -1,6 +1,6 @@
 // The report panel's rules as plain values: the count labels and slice percentages of the results figure (none,
 // small and very large counts), the monitoring codes split into type and status, the slice colours of the codes,
-// the stop-source bar colours and the legend row width.
+// the stop-source bar colours, sizes, titles and widths and the legend row width.
 #include "report/ReportPanelRules.h"
 
 #include "AppTestSupport.h"
@@ -146,6 +146,63 @@ TEST(ReportPanelRulesTest, StopSourceColoursBlackForUnknownInvalidFrom28)
             EXPECT_EQ(colour, c.colour) << c.code;
         }
     }
+}
+
+TEST(ReportPanelRulesTest, StopSourceBarAndItsTitleComeFromOneRoundedShare)
+{
+    struct Case {
+        const char* what;
+        double percent;
+        ReportPanelRules::StopSourceBar bar;
+    };
+    const Case cases[] = {
+        {"just under 5 shows 5.00% and stands at 5 (not 4)", 4.9999, {500, "5.00%"}},
+        {"half a hundredth rounds up", 0.005, {1, "0.01%"}},
+        {"under half a hundredth is none", 0.004999, {0, "0.00%"}},
+        {"99.995 rounds up to the whole scale", 99.995, {10000, "100.00%"}},
+        {"the whole", 100, {10000, "100.00%"}},
+        {"none", 0, {0, "0.00%"}},
+        {"a third", 100.0 / 3.0, {3333, "33.33%"}},
+        {"two thirds", 200.0 / 3.0, {6667, "66.67%"}},
+        {"rounding past 100 holds to the scale", 100.0000001, {10000, "100.00%"}},
+        {"no share below 0", -0.5, {0, "0.00%"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportPanelRules::stopSourceBar(c.percent), c.bar)
+            << c.what << ": " << ReportPanelRules::stopSourceBar(c.percent).size << " "
+            << ReportPanelRules::stopSourceBar(c.percent).title.toStdString();
+
+    // Shares whose rounded titles add up to a hundredth less or more than 100 %: each bar still stands at its
+    // own title, shares rounded one by one.
+    struct Figure {
+        const char* what;
+        QVector<double> percents;
+        int sizes;
+    };
+    const Figure figures[] = {
+        {"three thirds: 99.99 %", {100.0 / 3, 100.0 / 3, 100.0 / 3}, 9999},
+        {"three of 1/6, 1/6 and 2/3: 100.01 %", {100.0 / 6, 100.0 / 6, 200.0 / 3}, 10001},
+        {"seven sevenths: 100.03 %", QVector<double>(7, 100.0 / 7), 10003},
+    };
+    for (const Figure& f : figures) {
+        int sum = 0;
+        for (double percent : f.percents) {
+            const ReportPanelRules::StopSourceBar bar = ReportPanelRules::stopSourceBar(percent);
+            EXPECT_EQ(bar.title, ReportPanelRules::percentText(bar.size / 100.0)) << f.what << " " << percent;
+            sum += bar.size;
+        }
+        EXPECT_EQ(sum, f.sizes) << f.what;
+    }
+}
+
+TEST(ReportPanelRulesTest, StopSourceChartIsWideEnoughForItsWholeName)
+{
+    const struct {
+        int titleWidth;
+        int width;
+    } cases[] = {{0, 100}, {60, 100}, {90, 100}, {91, 101}, {187, 197}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportPanelRules::histogramWidth(c.titleWidth), c.width) << c.titleWidth;
 }
 
 TEST(ReportPanelRulesTest, LegendRowIsItsTextWidthPlusAHundred)

@@ -23,6 +23,7 @@
 #include "report/ReportRequest.h"
 #include "utils/Utils.h"
 
+#include <QFontMetrics>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -205,8 +206,13 @@ protected:
         for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
             const Histogram* histogram = m_panel->histograms().value(it.key());
             ASSERT_NE(histogram, nullptr) << selection.name.toStdString();
-            EXPECT_EQ(histogram->barValue(0), static_cast<int>(it.value())) << selection.name.toStdString() << " " << it.key();
-            EXPECT_EQ(histogram->barTitle(0), ReportPanelRules::percentText(it.value())) << selection.name.toStdString();
+            const ReportPanelRules::StopSourceBar bar = ReportPanelRules::stopSourceBar(it.value());
+            EXPECT_EQ(histogram->barValue(0), bar.size) << selection.name.toStdString() << " " << it.key();
+            EXPECT_EQ(histogram->barTitle(0), bar.title) << selection.name.toStdString();
+            EXPECT_EQ(histogram->endScale(), ReportPanelRules::kStopSourceScaleEnd) << selection.name.toStdString();
+            // The whole name has room: the band's text is the title itself, not an elided one.
+            EXPECT_GE(histogram->width(), QFontMetrics(histogram->titleFont()).horizontalAdvance(histogram->title()))
+                << selection.name.toStdString() << " " << it.key();
             EXPECT_EQ(histogram->barColor(0), ReportPanelRules::stopSourceColor(it.key())) << selection.name.toStdString();
             EXPECT_EQ(histogram->title(), Utils::getSStopSource(it.key())) << selection.name.toStdString();
             EXPECT_EQ(histogram->parentWidget(), form().histogramsContents) << selection.name.toStdString();

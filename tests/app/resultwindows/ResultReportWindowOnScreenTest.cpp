@@ -1,10 +1,14 @@
 // The report window on a real X display with a window manager (this program runs itself again on an X server of
 // its own with openbox): the controllers tree of a made database with its controller selected, the report of that
 // controller in the first tab of the results area, then the results statistics of the same controller in the
-// second tab, in the analyzer's English texts; the screenshots stay in the build tree's artifacts.
+// second tab, in the analyzer's English texts (an empty monitoring disc without a line, whole stop-source names,
+// a labelled percentage scale); the screenshots stay in the build tree's artifacts.
 #include "DesktopSession.h"
 #include "ResultsWindowFixture.h"
 
+#include "charts/Histogram.h"
+#include "charts/HistogramBackground.h"
+#include "charts/PieChart.h"
 #include "controllerstree/ControllersTree.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "report/ControllersResultsStatsPage.h"
@@ -13,7 +17,9 @@
 #include "resultwindows/ResultReportWindow.h"
 #include "resultwindows/ResultReportWindowForm.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPixmap>
@@ -77,6 +83,20 @@ TEST_F(ReportWindowOnScreenChild, MadeDatabaseInTheReportAndTheStatistics)
     }, 20000));
     QTest::qWait(300);
     EXPECT_TRUE(save(kReportShot));
+    // As shown: the monitoring disc of a selection without monitoring findings is grey all over, no line from
+    // its centre; each stop-source chart shows its whole name; the scale carries its percentages.
+    ASSERT_TRUE(w->form()->pageResults->monitoringItems().isEmpty());
+    const QImage disc = report->pieChartMonitoring->grab().toImage();
+    const QPoint centre = disc.rect().center();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = 5; dx < disc.width() / 2 - 10; ++dx)
+            EXPECT_GT(qGray(disc.pixel(centre.x() + dx, centre.y() + dy)), 110)
+                << "dark at " << dx << ", " << dy << " from the centre";
+    ASSERT_FALSE(w->form()->pageResults->histograms().isEmpty());
+    for (const Histogram* chart : w->form()->pageResults->histograms())
+        EXPECT_GE(chart->width(), QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title()))
+            << chart->title().toStdString();
+    EXPECT_TRUE(report->histogramsContents->scaleLabelsShown());
 
     QTabBar* tabs = nullptr;
     for (QTabBar* bar : w->findChildren<QTabBar*>())

@@ -294,4 +294,45 @@ TEST_F(BerthMetaTransferTest, AToolThatNeverLinksEndsWithTheConnectionTimeOutAnd
     EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
 }
 
+// Stations that keep sending unsolicited frames (of several lengths, about 20 KB/s) while their tool never answers
+// its identification: the stack gives each connection up and ends its layers, while the station's bytes go on
+// arriving on the open port. None of them reaches an ended layer; each such station ends with the connection
+// time-out, and the run goes on to the good tool.
+TEST_F(BerthMetaTransferTest, StationsChatteringAfterTheStackGaveThemUpEndWithTheConnectionTimeOut)
+{
+    Settings::getInstance()->changeTimeOut(1500);
+    const int lengths[] = {20, 300, 1000};
+    std::vector<DockedTool*> chattering;
+    QStringList expected;
+    for (const int bytes : lengths) {
+        SimulatedToolPopulation::Tool setup;
+        setup.version = 57;
+        setup.seed = static_cast<uint32_t>(60 + bytes);
+        setup.results = 3;
+        setup.faults.chatterBytes = bytes;
+        DockedTool* docked = m_tools->add(setup);
+        ASSERT_NE(docked, nullptr) << bytes;
+        docked->station->dropReplies(1 << 30);
+        chattering.push_back(docked);
+        expected << docked->port + QStringLiteral(" 1");
+    }
+    DockedTool* good = m_tools->add(45, 64, 4);
+    ASSERT_NE(good, nullptr);
+    QStringList unlinked;
+    for (DockedTool* docked : chattering)
+        unlinked << docked->port;
+    scan(unlinked);
+    // Each chattering connection has been given up at least once by now.
+    QTest::qWait(1000);
+
+    EXPECT_EQ(run(), 1);
+    QStringList codes;
+    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+        codes << QStringLiteral("%1 %2").arg(e.getControllerAddress()).arg(e.getCode());
+    EXPECT_EQ(codes, expected);
+    EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
+    for (DockedTool* docked : chattering)
+        EXPECT_GT(docked->station->chatteredFrames(), 10) << docked->port.toStdString();
+}
+
 } // namespace

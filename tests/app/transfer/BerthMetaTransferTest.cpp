@@ -73,16 +73,39 @@ protected:
         return info;
     }
 
-    // A run of a fresh meta manager over every docked tool, as the scan widget lists them; the number of ends
-    // within the bound.
+    // A run of a fresh meta manager over every docked tool, as the tests name them; the number of ends within
+    // the bound.
     int run()
+    {
+        std::vector<ControllerInfo> entries;
+        for (const auto& docked : m_tools->tools())
+            entries.push_back(berthtest::stationEntry(docked->port, docked->serial));
+        return runEntries(entries);
+    }
+    // The entry of a station as the configuration window's scan list makes it, from what the discovery read of
+    // the tool on the port.
+    ControllerInfo scannedEntry(const QString& port) const
+    {
+        const berthInfo berth = berthOf(port);
+        ControllerInfo entry;
+        entry.m_address = port;
+        entry.m_controllerName = berth.m_sToolName;
+        entry.m_serialNumber = berth.m_sToolSerialNumber;
+        entry.m_iType = berth.m_bWirelessMode ? 51 : 50;
+        entry.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
+        entry.m_retrieveConfiguration.iMaxCount = -1;
+        return entry;
+    }
+
+    // A run of a fresh meta manager over the entries given.
+    int runEntries(const std::vector<ControllerInfo>& entries)
     {
         m_meta.reset(new MetaTransferManager);
         m_meta->initConnections();
         m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
         m_meta->setBerthDiscovery(m_discovery.get());
-        for (const auto& docked : m_tools->tools())
-            EXPECT_TRUE(m_meta->addController(berthtest::stationEntry(docked->port, docked->serial)));
+        for (const ControllerInfo& entry : entries)
+            EXPECT_TRUE(m_meta->addController(entry));
         QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
         QElapsedTimer took;
         took.start();
@@ -161,6 +184,49 @@ TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresN
     EXPECT_EQ(count(QStringLiteral("Controllers_table")), 4);
     EXPECT_EQ(count(QStringLiteral("TighteningUnits_table")), 4);
     EXPECT_LT(m_lastRunMs, 30000);
+}
+
+// Two tools of one model (the same model text, the same system name) on two ports, told apart by their serial
+// numbers: the second is a system of its own, stored without a question, after the first was transferred
+// alone; the first met again is the known system, and the question comes as before.
+TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
+{
+    SimulatedToolPopulation::Tool setup;
+    setup.version = 57;
+    setup.results = 4;
+    setup.seed = 51;
+    setup.serial = "0001";
+    DockedTool* first = m_tools->add(setup);
+    setup.seed = 52;
+    setup.serial = "0002";
+    DockedTool* second = m_tools->add(setup);
+    ASSERT_TRUE(first && second);
+    scan();
+    ASSERT_EQ(berthOf(first->port).m_sToolName, berthOf(second->port).m_sToolName);
+    StandInApplication* app = StandInApplication::instance();
+    app->clearQuestions();
+
+    EXPECT_EQ(runEntries({scannedEntry(first->port)}), 1);
+    EXPECT_EQ(runEntries({scannedEntry(second->port)}), 1);
+    EXPECT_EQ(app->questions(), QStringList());
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
+                                     QStringLiteral("0002: 4 results, 0 curves")}));
+    EXPECT_EQ(errorCodes(), QList<int>());
+
+    // The first tool again: the known system, and the question names its place. Refused, the tool is left
+    // unread; accepted, the system is updated. Neither makes a new system.
+    const QString place = QStringLiteral("F>L>W>") + berthOf(first->port).m_sToolName;
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        app->clearQuestions();
+        app->setAnswer(true, accept);
+        EXPECT_EQ(runEntries({scannedEntry(first->port)}), 1);
+        EXPECT_EQ(app->questions(), QStringList{place});
+        EXPECT_EQ(errorCodes(), QList<int>());
+        EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
+        EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
+                                         QStringLiteral("0002: 4 results, 0 curves")}));
+    }
 }
 
 // More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user

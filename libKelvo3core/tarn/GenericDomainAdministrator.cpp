@@ -3,6 +3,7 @@
 
 #include "base/BaseClassesPkg.h"
 #include "framework/ScopeOMProtected.h"
+#include "tarn/EthOverRs232Receiver.h"
 #include "tarn/GenericTarnLog.h"
 #include "tarn/ITarnStackCallback.h"
 #include "tarn/LinkLayerTcpOverRs232.h"
@@ -148,6 +149,8 @@ void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITa
     {
         ScopeOMProtected hold(&itsConnectionsGuard);
         hold.lock();
+        // The connection delivers nothing more: its receiver lives on only while its link layer does.
+        receivers.erase(connection);
         for (SessionLayer* layer : connections) {
             auto* serial = dynamic_cast<SessionLayerEthOverRs232*>(layer);
             if (serial && connection && serial->getItsConnection() == connection) {
@@ -211,16 +214,23 @@ GenericDomainAdministrator::registerEthOverRs232Connection(
     hold.lock();
     if (!itsEventLog)
         fatal("[GenericDomainAdministrator::registerEthOverRs232Connection()] itsEventLog is a NULL pointer !");
+    std::shared_ptr<EthOverRs232Receiver> receiver;
     {
-        // A new connection may take the place of one that ended.
+        // A new connection may take the place of one that ended; a connection registered again keeps its
+        // receiver, which its new link layer takes over.
         ScopeOMProtected connectionsHold(&itsConnectionsGuard);
         connectionsHold.lock();
         endedConnections.erase(std::remove(endedConnections.begin(), endedConnections.end(), connection),
                                endedConnections.end());
+        std::shared_ptr<EthOverRs232Receiver>& kept = receivers[connection];
+        if (!kept)
+            kept = std::make_shared<EthOverRs232Receiver>();
+        receiver = kept;
     }
     auto* transactionLayer = new TransactionLayerEth(itsEventLog, maxRetries);
     auto* linkLayer = new LinkLayerTcpOverRs232(itsEventLog, maxRetries, transactionLayer);
     linkLayer->setConnection(connection);
+    linkLayer->setReceiver(receiver);
     auto* sessionLayer = new SessionLayerEthOverRs232(itsEventLog, connection);
     ConfigurationEth& eth = configuration.getEth();
     if (mode != 0) {
@@ -234,7 +244,7 @@ GenericDomainAdministrator::registerEthOverRs232Connection(
     eth.setResetTimer(resetTimer);
     eth.setLinkTimeout(linkTimeout);
     wireConnection(linkLayer, transactionLayer, sessionLayer);
-    return linkLayer;
+    return receiver.get();
 }
 
 void GenericDomainAdministrator::deleteAllConnection()

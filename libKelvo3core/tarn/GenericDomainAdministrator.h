@@ -1,6 +1,7 @@
 // GenericDomainAdministrator: the stack's active object that builds the layers of each registered serial
 // connection, keeps the list of their session layers, reports connected devices to the stack callback and
-// removes a connection when its session layer has disconnected. It owns the connection configuration.
+// removes a connection when its session layer has disconnected. It owns the connection configuration and the
+// receiver of each registered connection (EthOverRs232Receiver), which outlives the connection's layers.
 // Its statechart has one state: evDisconnectedLinkLayer has the session layer leave its link,
 // evDisconnectedSessionLayer removes the layer from the list and terminates it.
 // Thread rule: registration, deleteAllConnection and the other operations run on their callers' threads, the
@@ -20,6 +21,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 class IEventLog;
@@ -32,6 +35,7 @@ class ITarnStackCallback;
 
 namespace TarnStackImplementationPkg {
 
+class EthOverRs232Receiver;
 class GenericTarnLog;
 class LinkLayerTcpOverRs232;
 class SessionLayer;
@@ -122,6 +126,10 @@ private:
     // The registered connections whose layers ended on a lost link before the connection was deleted (under
     // itsConnectionsGuard): their deletion has nothing left to end.
     std::vector<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*> endedConnections;
+    // The receiver given to each registered connection (under itsConnectionsGuard), kept until the connection
+    // is deleted: the connection may deliver to it after its layers have ended, and then the bytes are dropped.
+    std::map<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*, std::shared_ptr<EthOverRs232Receiver>>
+        receivers;
     TarnConfiguration configuration;
     // Read on the session layers' threads.
     std::atomic<TarnStackSpecificationPkg::ITarnStackCallback*> itsTarnStackCallback{nullptr};

@@ -2,6 +2,7 @@
 
 #include "framework/ScopeOMProtected.h"
 #include "framework/OMString.h"
+#include "tarn/EthOverRs232Receiver.h"
 #include "tarn/ILinkLayerCallback.h"
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "utilities/IEventLog.h"
@@ -15,6 +16,16 @@ LinkLayerTcpOverRs232::LinkLayerTcpOverRs232(IEventLog* eventLog, int maxRetries
 
 LinkLayerTcpOverRs232::~LinkLayerTcpOverRs232()
 {
+    // First of all: no delivery is in progress and none comes after this (the connection's later bytes are
+    // dropped by the receiver).
+    std::shared_ptr<EthOverRs232Receiver> receiver;
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        receiver.swap(itsReceiver);
+    }
+    if (receiver)
+        receiver->detach(this);
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
     itsConnection = nullptr;
@@ -25,6 +36,17 @@ void LinkLayerTcpOverRs232::setConnection(TarnStackSpecificationPkg::ITarnEthOve
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
     itsConnection = connection;
+}
+
+void LinkLayerTcpOverRs232::setReceiver(const std::shared_ptr<EthOverRs232Receiver>& receiver)
+{
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        itsReceiver = receiver;
+    }
+    if (receiver)
+        receiver->attach(this);
 }
 
 TarnStackSpecificationPkg::ITarnEthOverRs232Connection* LinkLayerTcpOverRs232::getConnection()

@@ -68,6 +68,7 @@ SimulatedStation::~SimulatedStation()
 
 void SimulatedStation::disconnect()
 {
+    chatter(0);
     itsStopping = true;
     if (itsThread.joinable())
         itsThread.join();
@@ -75,6 +76,34 @@ void SimulatedStation::disconnect()
     if (itsDescriptor >= 0)
         ::close(itsDescriptor);
     itsDescriptor = -1;
+}
+
+void SimulatedStation::chatter(std::size_t frameBytes, std::size_t bytesPerSecond)
+{
+    itsChatterStopping = true;
+    if (itsChatter.joinable())
+        itsChatter.join();
+    itsChatterStopping = false;
+    if (frameBytes == 0 || bytesPerSecond == 0)
+        return;
+    const auto pause = std::chrono::microseconds(1000000 * std::max<std::size_t>(frameBytes, 6) / bytesPerSecond);
+    itsChatter = std::thread([this, frameBytes, pause] {
+        for (unsigned sequence = 0; !itsChatterStopping; ++sequence) {
+            writeAll(chatterFrame(frameBytes, sequence));
+            ++itsChattered;
+            std::this_thread::sleep_for(pause);
+        }
+    });
+}
+
+std::vector<uint8_t> SimulatedStation::chatterFrame(std::size_t frameBytes, unsigned sequence)
+{
+    std::vector<uint8_t> frame{0xFF, 0xFF};
+    const std::size_t body = std::max<std::size_t>(frameBytes, 6) - 5;
+    for (std::size_t i = 0; i < body; ++i)
+        frame.push_back(static_cast<uint8_t>((i * 7 + sequence) % 0xFF));
+    frame.insert(frame.end(), {0xFF, 0xFF, 0xFF});
+    return frame;
 }
 
 std::vector<uint8_t> SimulatedStation::receivedCommands()

@@ -5,7 +5,8 @@
 // length, task-status replies, subscriptions sent unsolicited and their acknowledge recorded, a dynamic device
 // announced by the attention bit of its parent's status word and given its address at 255, the boot loader.
 // It misbehaves on demand: silence, frames cut short, frames with a wrong checksum, GIC packets shorter than their
-// length byte, replies dropped, a reply counter skipped, start-up banners, a closed line; a device may answer
+// length byte, replies dropped, a reply counter skipped, start-up banners, a closed line, a chatter of unsolicited
+// frames; a device may answer
 // late or not at all, or refuse a request (SimulatedStationDevice's reply delay and request hook).
 // Thread rule: the station reads and answers on a thread of its own; its settings, devices and records may be
 // used from any thread.
@@ -115,8 +116,17 @@ public:
     // application again.
     void setBanners(bool banners) { itsBanners = banners; }
     void sendBanner(const char* banner);
+    // Sends, unsolicited, one complete frame of frameBytes bytes (chatterFrame) after another at about
+    // bytesPerSecond, besides its answers, until the station ends or this is called with 0 bytes.
+    void chatter(std::size_t frameBytes, std::size_t bytesPerSecond = 20000);
+    // The frames chattered so far.
+    int chatteredFrames() const { return itsChattered; }
     // Closes the station's end of the line: nothing is read or written any more.
     void disconnect();
+
+    // A frame of frameBytes bytes (at least 6): the start header FF FF, a body that is no packet (no FF in it,
+    // varied by sequence) and the end marker FF FF FF.
+    static std::vector<uint8_t> chatterFrame(std::size_t frameBytes, unsigned sequence);
 
     // The bytes of a packet's frame as the station sends it under a behaviour (silent sends nothing).
     static std::vector<uint8_t> frameFor(const std::vector<uint8_t>& packet, Behaviour behaviour);
@@ -164,4 +174,7 @@ private:
     int itsSkipCounterPacket = 0;
     std::atomic<bool> itsBanners{false};
     std::thread itsThread;
+    std::atomic<bool> itsChatterStopping{false};
+    std::atomic<int> itsChattered{0};
+    std::thread itsChatter;
 };

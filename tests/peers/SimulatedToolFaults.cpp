@@ -98,7 +98,7 @@ void SimulatedToolFaults::State::spoil(std::vector<uint16_t>& item)
 bool SimulatedToolFaults::Settings::any() const
 {
     return silentAt >= 0 || refusedAt >= 0 || corruptedAt >= 0 || liftedOffAt >= 0 || countRefusedFrom >= 0 || entryRefused ||
-           exitRefused || replyDelayMs > 0;
+           exitRefused || replyDelayMs > 0 || chatterBytes > 0;
 }
 
 SimulatedToolFaults::SimulatedToolFaults(const Settings& settings, const SimulatedBatteryTool& tool)

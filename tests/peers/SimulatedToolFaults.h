@@ -26,6 +26,9 @@ public:
         bool entryRefused = false;
         bool exitRefused = false;
         int replyDelayMs = 0;
+        // The tool's station chatters: complete frames of this many bytes, unsolicited (0: none). The station
+        // does it (SimulatedStation::chatter), not the tool's hooks.
+        int chatterBytes = 0;
 
         bool any() const;
     };

@@ -154,7 +154,9 @@ const char* SimulatedToolPopulation::help()
            "  --refuse-maintenance-exit\n"
            "                         the exit from maintenance mode is refused\n"
            "  --slow MS              every answer of the tool comes MS milliseconds late (an answer later than the\n"
-           "                         stack waits counts as no answer)\n";
+           "                         stack waits counts as no answer)\n"
+           "  --chatter N            its station sends, besides its answers, unsolicited complete frames of N\n"
+           "                         bytes (no packet in them) at about 20 KB/s, from the start until it ends\n";
 }
 
 bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, std::string& error)
@@ -178,7 +180,8 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         {"--lift-off-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.liftedOffAt = static_cast<int>(v); }}},
         {"--refuse-count-from",
          {0, kMostRecords, [](Tool& t, long v) { t.faults.countRefusedFrom = static_cast<int>(v); }}},
-        {"--slow", {0, 60000, [](Tool& t, long v) { t.faults.replyDelayMs = static_cast<int>(v); }}}};
+        {"--slow", {0, 60000, [](Tool& t, long v) { t.faults.replyDelayMs = static_cast<int>(v); }}},
+        {"--chatter", {6, 1600, [](Tool& t, long v) { t.faults.chatterBytes = static_cast<int>(v); }}}};
     const std::map<std::string, std::function<void(Tool&)>> flags = {
         {"--standalone", [](Tool& t) { t.standalone = true; }},
         {"--refuse-count", [](Tool& t) { t.faults.countRefusedFrom = 0; }},

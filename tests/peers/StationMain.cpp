@@ -179,8 +179,11 @@ int main(int argc, char** argv)
     }
     {
         LogToStandardError quiet;
-        for (std::size_t i = 0; i < population.tools().size(); ++i)
+        for (std::size_t i = 0; i < population.tools().size(); ++i) {
             ports[i]->station->addDevice(2, toolDevice(population.tools()[i], population.serialOf(i), 0x0102));
+            if (population.tools()[i].faults.chatterBytes > 0)
+                ports[i]->station->chatter(static_cast<std::size_t>(population.tools()[i].faults.chatterBytes));
+        }
         if (secondTool) {
             SimulatedToolPopulation::Tool second = population.tools().front();
             second.seed += 1;

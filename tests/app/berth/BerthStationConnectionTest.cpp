@@ -2,7 +2,8 @@
 // builds its layers, the session layer finds the simulated station's device at address 2, identifies it in
 // the session's order and reports it to the stack's callback; a segmented subscription reaches its subscriber
 // and is acknowledged; a device announced behind the first by the attention bit is found and identified at
-// 128; a station gone silent loses the link and every session is torn down. Every wait is on a condition.
+// 128; a station gone silent loses the link and every session is torn down; a station that chatters while its
+// device never answers is given up, and its later bytes reach no ended layer. Every wait is on a condition.
 #include "AppTestSupport.h"
 #include "SerialPtyPair.h"
 #include "SimulatedStation.h"
@@ -13,6 +14,7 @@
 #include "framework/OXF.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/ITarnSessionCallback.h"
+#include "tarn/GenericDomainAdministrator.h"
 #include "tarn/ITarnStackCallback.h"
 #include "tarn/ITarnSubscriptionCallback.h"
 #include "tarn/TarnStack.h"
@@ -157,6 +159,34 @@ auto offThread(Call call) -> decltype(call())
     return result.get();
 }
 
+// The stack with its device manager stand-in and the serial thread registered with it over the station side of a
+// pty pair; the serial thread ends first.
+struct StackOverPty {
+    EventLogStub log;
+    ConnectedDevices devices;
+    TarnStack stack;
+    StackRegistry registry{stack};
+    std::unique_ptr<CBerthSerialPortThread> serial;
+    int threadsWithoutConnection = 0;
+
+    // Starts the stack (its sessions closing resetTimerMs after their link has gone) and then the serial thread.
+    bool start(const SerialPtyPair& pty, int resetTimerMs)
+    {
+        stack.setEventLog(&log);
+        stack.setTimeouts(resetTimerMs, 300);
+        stack.setStackCallback(&devices);
+        if (!stack.start())
+            return false;
+        threadsWithoutConnection = threadCount();
+        SerialPort* port = new SerialPort(pty.stationPath());
+        serial.reset(new CBerthSerialPortThread(nullptr, pty.stationPath(), port, &registry, false,
+                                                static_cast<Enum_DeviceType>(4)));
+        port->moveToThread(serial.get());
+        serial->start();
+        return true;
+    }
+};
+
 void wholeConnection()
 {
     apptest::application();
@@ -174,20 +204,12 @@ void wholeConnection()
         device.item(SimulatedStationDevice::referenceStatus) = {0x0001};
         station.addDevice(2, device);
 
-        EventLogStub log;
-        ConnectedDevices devices;
-        TarnStack stack;
-        stack.setEventLog(&log);
-        stack.setTimeouts(700, 300);
-        stack.setStackCallback(&devices);
-        ASSERT_TRUE(stack.start());
-        const int threadsWithoutConnection = threadCount();
-        StackRegistry registry(stack);
-        SerialPort* port = new SerialPort(pty.stationPath());
-        std::unique_ptr<CBerthSerialPortThread> serial(new CBerthSerialPortThread(
-            nullptr, pty.stationPath(), port, &registry, false, static_cast<Enum_DeviceType>(4)));
-        port->moveToThread(serial.get());
-        serial->start();
+        StackOverPty connection;
+        ASSERT_TRUE(connection.start(pty, 700));
+        ConnectedDevices& devices = connection.devices;
+        TarnStack& stack = connection.stack;
+        std::unique_ptr<CBerthSerialPortThread>& serial = connection.serial;
+        const int threadsWithoutConnection = connection.threadsWithoutConnection;
 
         ASSERT_TRUE(QTest::qWaitFor([&]() { return !devices.devices().empty(); }, kConnectionWaitMs));
         const ConnectedDevices::Device found = devices.devices()[0];
@@ -254,6 +276,60 @@ void wholeConnection()
 TEST(BerthStationConnectionTest, TheStackFindsTheStationsDeviceAndIdentifiesItInOrder)
 {
     wholeConnection();
+    OXF::end();
+}
+
+// A station that sends unsolicited complete frames (about 20 KB/s) and never answers its device's identification:
+// the stack gives the connection up and frees its layers, while the serial thread goes on reading the port and
+// delivering what it reads. Nothing reaches the freed layers, whatever the frames' length; the connection's end
+// then finds its layers ended already.
+void chatteringStation(std::size_t frameBytes)
+{
+    SerialPtyPair pty;
+    ASSERT_TRUE(pty.ready()) << "socat made no pty pair";
+    SimulatedStation station(pty.peerPath().toStdString());
+    ASSERT_TRUE(station.ready());
+    station.addDevice(2, SimulatedStationDevice(0x8003, 0x0102));
+    station.dropReplies(1 << 30);
+    station.chatter(frameBytes);
+
+    StackOverPty connection;
+    ASSERT_TRUE(connection.start(pty, 100));
+    TarnStack& stack = connection.stack;
+    std::unique_ptr<CBerthSerialPortThread>& serial = connection.serial;
+    const int threadsWithoutConnection = connection.threadsWithoutConnection;
+    GenericDomainAdministrator* administrator = stack.getItsGenericDomainAdministrator();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return administrator->getConnectionCount() == 1; }, kConnectionWaitMs));
+
+    // Given up: the layers' threads have ended, only the serial thread is left of the connection.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return administrator->getConnectionCount() == 0 && threadCount() == threadsWithoutConnection + 1; },
+        kConnectionWaitMs));
+    EXPECT_TRUE(connection.devices.devices().empty());
+    const qint64 processed = serial->bytesProcessed();
+    const int chattered = station.chatteredFrames();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            return station.chatteredFrames() > chattered + 20 &&
+                   serial->bytesProcessed() > processed + 20 * static_cast<qint64>(frameBytes);
+        },
+        kConnectionWaitMs));
+
+    serial->quit();
+    serial->wait();
+    serial.reset();
+    EXPECT_TRUE(stack.areAllConnectionsDeleted());
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return threadCount() == threadsWithoutConnection; }, kConnectionWaitMs));
+}
+
+TEST(BerthStationConnectionTest, AStationChatteringAfterTheStackGaveItUpReachesNoEndedLayer)
+{
+    apptest::application();
+    ASSERT_TRUE(OXF::initialize(10, 100, true));
+    for (const std::size_t frameBytes : {20u, 300u, 1000u}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frameBytes << " bytes");
+        chatteringStation(frameBytes);
+    }
     OXF::end();
 }
 

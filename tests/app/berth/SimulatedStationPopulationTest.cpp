@@ -68,7 +68,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     SimulatedToolPopulation faulty;
     ASSERT_TRUE(faulty.parse({"--tool", "46", "--no-answer-at", "3", "--refuse-read-at", "4", "--corrupt-at", "5",
                               "--lift-off-at", "6", "--refuse-maintenance", "--refuse-maintenance-exit", "--slow",
-                              "250", "--refuse-count-from", "2"},
+                              "250", "--refuse-count-from", "2", "--chatter", "300"},
                              error))
         << error;
     const SimulatedToolFaults::Settings& faults = faulty.tools()[0].faults;
@@ -80,6 +80,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
     EXPECT_TRUE(faults.exitRefused);
     EXPECT_EQ(2, faults.countRefusedFrom);
     EXPECT_EQ(250, faults.replyDelayMs);
+    EXPECT_EQ(300, faults.chatterBytes);
 
     struct Refused {
         std::vector<std::string> arguments;
@@ -91,6 +92,7 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
         {{"--tool", "57", "--curves", "-1"}, "--curves: -1 is not a number"},
         {{"--tool", "57", "--lift-off-at", "65536"}, "--lift-off-at: 65536 is not a number from 0 to 65535"},
         {{"--tool", "57", "--quiet"}, "unknown option --quiet"},
+        {{"--tool", "57", "--chatter", "5"}, "--chatter: 5 is not a number from 6 to 1600"},
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.reason);

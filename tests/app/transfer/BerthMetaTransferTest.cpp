@@ -73,16 +73,39 @@ protected:
         return info;
     }
 
-    // A run of a fresh meta manager over every docked tool, as the scan widget lists them; the number of ends
-    // within the bound.
+    // A run of a fresh meta manager over every docked tool, as the tests name them; the number of ends within
+    // the bound.
     int run()
+    {
+        std::vector<ControllerInfo> entries;
+        for (const auto& docked : m_tools->tools())
+            entries.push_back(berthtest::stationEntry(docked->port, docked->serial));
+        return runEntries(entries);
+    }
+    // The entry of a station as the configuration window's scan list makes it, from what the discovery read of
+    // the tool on the port.
+    ControllerInfo scannedEntry(const QString& port) const
+    {
+        const berthInfo berth = berthOf(port);
+        ControllerInfo entry;
+        entry.m_address = port;
+        entry.m_controllerName = berth.m_sToolName;
+        entry.m_serialNumber = berth.m_sToolSerialNumber;
+        entry.m_iType = berth.m_bWirelessMode ? 51 : 50;
+        entry.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
+        entry.m_retrieveConfiguration.iMaxCount = -1;
+        return entry;
+    }
+
+    // A run of a fresh meta manager over the entries given.
+    int runEntries(const std::vector<ControllerInfo>& entries)
     {
         m_meta.reset(new MetaTransferManager);
         m_meta->initConnections();
         m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
         m_meta->setBerthDiscovery(m_discovery.get());
-        for (const auto& docked : m_tools->tools())
-            EXPECT_TRUE(m_meta->addController(berthtest::stationEntry(docked->port, docked->serial)));
+        for (const ControllerInfo& entry : entries)
+            EXPECT_TRUE(m_meta->addController(entry));
         QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
         QElapsedTimer took;
         took.start();
@@ -161,6 +184,49 @@ TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresN
     EXPECT_EQ(count(QStringLiteral("Controllers_table")), 4);
     EXPECT_EQ(count(QStringLiteral("TighteningUnits_table")), 4);
     EXPECT_LT(m_lastRunMs, 30000);
+}
+
+// Two tools of one model (the same model text, the same system name) on two ports, told apart by their serial
+// numbers: the second is a system of its own, stored without a question, after the first was transferred
+// alone; the first met again is the known system, and the question comes as before.
+TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
+{
+    SimulatedToolPopulation::Tool setup;
+    setup.version = 57;
+    setup.results = 4;
+    setup.seed = 51;
+    setup.serial = "0001";
+    DockedTool* first = m_tools->add(setup);
+    setup.seed = 52;
+    setup.serial = "0002";
+    DockedTool* second = m_tools->add(setup);
+    ASSERT_TRUE(first && second);
+    scan();
+    ASSERT_EQ(berthOf(first->port).m_sToolName, berthOf(second->port).m_sToolName);
+    StandInApplication* app = StandInApplication::instance();
+    app->clearQuestions();
+
+    EXPECT_EQ(runEntries({scannedEntry(first->port)}), 1);
+    EXPECT_EQ(runEntries({scannedEntry(second->port)}), 1);
+    EXPECT_EQ(app->questions(), QStringList());
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
+                                     QStringLiteral("0002: 4 results, 0 curves")}));
+    EXPECT_EQ(errorCodes(), QList<int>());
+
+    // The first tool again: the known system, and the question names its place. Refused, the tool is left
+    // unread; accepted, the system is updated. Neither makes a new system.
+    const QString place = QStringLiteral("F>L>W>") + berthOf(first->port).m_sToolName;
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        app->clearQuestions();
+        app->setAnswer(true, accept);
+        EXPECT_EQ(runEntries({scannedEntry(first->port)}), 1);
+        EXPECT_EQ(app->questions(), QStringList{place});
+        EXPECT_EQ(errorCodes(), QList<int>());
+        EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
+        EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
+                                         QStringLiteral("0002: 4 results, 0 curves")}));
+    }
 }
 
 // More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user
@@ -292,6 +358,47 @@ TEST_F(BerthMetaTransferTest, AToolThatNeverLinksEndsWithTheConnectionTimeOutAnd
         codes << QStringLiteral("%1 %2").arg(e.getControllerAddress()).arg(e.getCode());
     EXPECT_EQ(codes, (QStringList{silent->port + QStringLiteral(" 1"), garbled->port + QStringLiteral(" 1")}));
     EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
+}
+
+// Stations that keep sending unsolicited frames (of several lengths, about 20 KB/s) while their tool never answers
+// its identification: the stack gives each connection up and ends its layers, while the station's bytes go on
+// arriving on the open port. None of them reaches an ended layer; each such station ends with the connection
+// time-out, and the run goes on to the good tool.
+TEST_F(BerthMetaTransferTest, StationsChatteringAfterTheStackGaveThemUpEndWithTheConnectionTimeOut)
+{
+    Settings::getInstance()->changeTimeOut(1500);
+    const int lengths[] = {20, 300, 1000};
+    std::vector<DockedTool*> chattering;
+    QStringList expected;
+    for (const int bytes : lengths) {
+        SimulatedToolPopulation::Tool setup;
+        setup.version = 57;
+        setup.seed = static_cast<uint32_t>(60 + bytes);
+        setup.results = 3;
+        setup.faults.chatterBytes = bytes;
+        DockedTool* docked = m_tools->add(setup);
+        ASSERT_NE(docked, nullptr) << bytes;
+        docked->station->dropReplies(1 << 30);
+        chattering.push_back(docked);
+        expected << docked->port + QStringLiteral(" 1");
+    }
+    DockedTool* good = m_tools->add(45, 64, 4);
+    ASSERT_NE(good, nullptr);
+    QStringList unlinked;
+    for (DockedTool* docked : chattering)
+        unlinked << docked->port;
+    scan(unlinked);
+    // Each chattering connection has been given up at least once by now.
+    QTest::qWait(1000);
+
+    EXPECT_EQ(run(), 1);
+    QStringList codes;
+    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+        codes << QStringLiteral("%1 %2").arg(e.getControllerAddress()).arg(e.getCode());
+    EXPECT_EQ(codes, expected);
+    EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
+    for (DockedTool* docked : chattering)
+        EXPECT_GT(docked->station->chatteredFrames(), 10) << docked->port.toStdString();
 }
 
 } // namespace

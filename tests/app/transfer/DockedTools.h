@@ -126,6 +126,8 @@ public:
         }
         SimulatedToolFaults(setup.faults, *docked->tool).install(device);
         docked->station->addDevice(2, device);
+        if (setup.faults.chatterBytes > 0)
+            docked->station->chatter(static_cast<std::size_t>(setup.faults.chatterBytes));
         itsTools.push_back(std::move(docked));
         qputenv(SerialPortInfo::kExtraPortsVariable, ports().join(QLatin1Char(':')).toLocal8Bit());
         return itsTools.back().get();

@@ -5,6 +5,7 @@
 // link layer and the subscription processor, each once.
 #include "../framework/FrameworkTestSupport.h"
 #include "QuietConnection.h"
+#include "RegisteredLink.h"
 #include "RecordingEventLog.h"
 
 #include "tarn/GenericDomainAdministrator.h"
@@ -97,7 +98,7 @@ TEST_F(ConnectionTeardownTest, DeletedConnectionsEndTheirLayersAndFreeTheirThrea
         QuietConnection second;
         std::vector<LinkLayerTcpOverRs232*> links;
         for (QuietConnection* connection : {&first, &second})
-            links.push_back(dynamic_cast<LinkLayerTcpOverRs232*>(
+            links.push_back(registeredlink::linkLayerOf(
                 stack->registerEthOverRs232Connection(connection, 0, 0x8001)));
         // Each connection runs a transaction layer's and a session layer's thread.
         ASSERT_TRUE(fwtest::waitForThreadCount(withoutConnections + 4));
@@ -149,7 +150,7 @@ TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
     QuietConnection closing;
     stack->registerEthOverRs232Connection(&waiting, 0, 0x8001);
     auto* closingLink =
-        dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&closing, 1, 46));
+        registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&closing, 1, 46));
     ASSERT_NE(closingLink, nullptr);
     closingLink->connectionLost(0);
     SessionLayerEth* closingLayer = sessionLayerAt(*stack, 1);
@@ -173,7 +174,7 @@ TEST_F(ConnectionTeardownTest, AConnectionDeletedAfterItsLinkWasLostFindsItsLaye
     TarnStack* stack = startedStack(log);
     QuietConnection lost;
     QuietConnection live;
-    auto* lostLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&lost, 0, 0x8001));
+    auto* lostLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&lost, 0, 0x8001));
     stack->registerEthOverRs232Connection(&live, 0, 0x8001);
     ASSERT_NE(lostLink, nullptr);
     lostLink->connectionLost(0);
@@ -188,6 +189,66 @@ TEST_F(ConnectionTeardownTest, AConnectionDeletedAfterItsLinkWasLostFindsItsLaye
                              "already"),
               1u);
     EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
+    delete stack;
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+}
+
+// A connection whose reader goes on delivering while its layers end on a lost link, and after they have been
+// freed (a station chattering after the stack gave its tool up): no byte reaches a layer that has ended, the
+// bytes are dropped, and the connection registered again hands its bytes to its new link layer.
+TEST_F(ConnectionTeardownTest, BytesDeliveredAfterTheLayersEndedReachNoneOfThem)
+{
+    TarnStack* stack = startedStack(log);
+    GenericDomainAdministrator* administrator = stack->getItsGenericDomainAdministrator();
+    const int withoutConnection = fwtest::countThreads();
+    QuietConnection chattering;
+    auto* callback = stack->registerEthOverRs232Connection(&chattering, 0, 0x8001);
+    auto* receiver = dynamic_cast<EthOverRs232Receiver*>(callback);
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_NE(receiver->getLinkLayer(), nullptr);
+    ASSERT_TRUE(fwtest::waitForThreadCount(withoutConnection + 2));
+
+    // Complete frames of several lengths, with no packet in them, delivered one after the other without a pause.
+    std::vector<std::vector<uint8_t>> frames;
+    for (const std::size_t length : {20u, 300u, 1000u}) {
+        std::vector<uint8_t> frame{0xFF, 0xFF};
+        for (std::size_t i = 0; i < length - 5; ++i)
+            frame.push_back(static_cast<uint8_t>((i * 7) % 0xFF));
+        frame.insert(frame.end(), {0xFF, 0xFF, 0xFF});
+        frames.push_back(frame);
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<long> delivered{0};
+    std::thread reader([&] {
+        for (std::size_t i = 0; !stop; ++i) {
+            std::vector<uint8_t> frame = frames[i % frames.size()];
+            callback->dataReceived(frame.data(), static_cast<uint16_t>(frame.size()));
+            ++delivered;
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return delivered > 100; }));
+    callback->connectionLost(0);
+    EXPECT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 0; }, true));
+    // Both layer threads have ended (the reader is left): the link layer is freed, and left the receiver first.
+    EXPECT_TRUE(fwtest::waitForThreadCount(withoutConnection + 1));
+    EXPECT_EQ(receiver->getLinkLayer(), nullptr);
+    const uint64_t droppedBefore = receiver->getDroppedBytes();
+    const long deliveredBefore = delivered;
+    ASSERT_TRUE(waitUntil([&] { return delivered > deliveredBefore + 100; }));
+    stop = true;
+    reader.join();
+    EXPECT_GT(receiver->getDroppedBytes(), droppedBefore);
+
+    // Registered again: the same receiver, now with the new connection's link layer behind it.
+    EXPECT_EQ(stack->registerEthOverRs232Connection(&chattering, 0, 0x8001), callback);
+    EXPECT_NE(receiver->getLinkLayer(), nullptr);
+    const uint64_t droppedAgain = receiver->getDroppedBytes();
+    std::vector<uint8_t> frame = frames.front();
+    callback->dataReceived(frame.data(), static_cast<uint16_t>(frame.size()));
+    EXPECT_EQ(receiver->getDroppedBytes(), droppedAgain);
+
+    stack->deleteConnection(&chattering);
+    EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }, true));
     delete stack;
     EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
 }

@@ -4,6 +4,7 @@
 // thread and the administrator's own thread removing layers.
 #include "../framework/FrameworkTestSupport.h"
 #include "QuietConnection.h"
+#include "RegisteredLink.h"
 #include "RecordingEventLog.h"
 
 #include "tarn/GenericDomainAdministrator.h"
@@ -105,7 +106,7 @@ TEST_F(DomainAdministratorTest, RegistrationWiresTheLayersAndTakesTheRescueAddre
         GenericDomainAdministrator* rowAdministrator = rowStack.getItsGenericDomainAdministrator();
         QuietConnection connection;
         auto* callback = rowStack.registerEthOverRs232Connection(&connection, row.mode, row.deviceType);
-        auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(callback);
+        auto* link = registeredlink::linkLayerOf(callback);
         ASSERT_NE(link, nullptr);
         ASSERT_EQ(rowAdministrator->getConnectionCount(), 1u);
         auto* sessionLayer = dynamic_cast<SessionLayerEthOverRs232*>(rowAdministrator->getConnection(0));
@@ -130,12 +131,12 @@ TEST_F(DomainAdministratorTest, RegistrationWiresTheLayersAndTakesTheRescueAddre
 TEST_F(DomainAdministratorTest, TimersAndRetriesReachTheLayersOfEachNewConnection)
 {
     QuietConnection first;
-    auto* firstLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&first, 0, 0x8001));
+    auto* firstLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&first, 0, 0x8001));
     ASSERT_NE(firstLink, nullptr);
     stack->setTimeouts(2500, 300);
     stack->setMaxRetries(14);
     QuietConnection second;
-    auto* secondLink = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&second, 0, 0x8001));
+    auto* secondLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&second, 0, 0x8001));
     ASSERT_NE(secondLink, nullptr);
     ASSERT_EQ(administrator->getConnectionCount(), 2u);
 
@@ -200,7 +201,7 @@ TEST_F(DomainAdministratorTest, ARegisteredConnectionBringsItsLinkUpAndSearchesT
     ASSERT_TRUE(stack->start());
     stack->setTimeouts(2500, 300);
     RecordingConnection connection;
-    auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(stack->registerEthOverRs232Connection(&connection, 0, 0x8001));
+    auto* link = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&connection, 0, 0x8001));
     ASSERT_NE(link, nullptr);
     const uint8_t lcpType = 0x00;
     const uint8_t gicType = 0x33;

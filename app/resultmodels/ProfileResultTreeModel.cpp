@@ -42,6 +42,7 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
     (void)registered;
     m_rowMaker = new ResultRowMakerThread(-1, this, QList<QVariant>(), nullptr);
     m_rowMaker->setPageSize(m_iPageSize);
+    m_filterFactory.setBatchDecrementsShown(m_rowMaker->isDeveloperMode());
     updateRowCheck();
     // The thread's replies come queued into this (GUI) thread; each is dropped unless it answers the latest
     // request.
@@ -87,6 +88,14 @@ ProfileResultTreeModel::~ProfileResultTreeModel()
     delete m_rowMaker;
     m_rowMaker = nullptr;
     clear();
+}
+
+void ProfileResultTreeModel::setDeveloperMode(bool developerMode)
+{
+    if (m_rowMaker)
+        m_rowMaker->setDeveloperMode(developerMode);
+    m_filterFactory.setBatchDecrementsShown(developerMode);
+    updateRowCheck();
 }
 
 bool ProfileResultTreeModel::isCurrentReply(quint64 token) const

@@ -606,7 +606,9 @@ void ProfileResultTreeModel::beginSelection(const ControllerDataStruct& controll
 {
     m_qlPageOffset.clear();
     m_qlPageOffset.append(qMakePair(0, 0));
-    if (m_filterFactory.hasNoFilter()) {
+    // The count of a query without row-side filters is that of what it shows (the SQL-side filters are in
+    // the count too): one hole a page. Under a row-side filter only loading tells how many pages there are.
+    if (!m_filterFactory.isFiltered()) {
         m_qlPageOffset.clear();
         const int pages = pageCount();
         for (int p = 0; p < pages; ++p)
@@ -736,6 +738,17 @@ void ProfileResultTreeModel::clear()
 void ProfileResultTreeModel::setRecordCount(int iRecord)
 {
     emit sg_resultCount(m_filterFactory.hasNoFilter(), iRecord);
+    // A count that came after the first page (a sort, a filter): the pages behind the loaded ones become
+    // holes, so that the last page can be reached, and the views learn the number of pages.
+    if (m_filterFactory.isFiltered() || m_qlFirstIdentifierIndexPerResult.isEmpty() || isAllLoaded())
+        return;
+    const int pages = ProfileResultPages::pageCount(false, m_qlPageOffset.size(), iRecord, m_iPageSize);
+    if (pages <= m_qlPageOffset.size())
+        return;
+    // The rows shown stay as they are: only pages not loaded yet are added.
+    while (m_qlPageOffset.size() < pages)
+        m_qlPageOffset.append(qMakePair(-1, 0));
+    emit sg_pageCount(m_qlPageOffset.size(), m_iCurrentPage, true);
 }
 
 void ProfileResultTreeModel::onAllIsLoaded()

@@ -1,10 +1,14 @@
 // The number of pages and the result count of the paged result model against figures counted straight in the
 // file: batch decrements take a line only in developer mode, batch aborts and resets never, so the count, the
-// pages and the last page leave out what the list does not hold.
+// pages and the last page leave out what the list does not hold; a filter profile (SQL-side filters) counts
+// what it shows, so its last page can be reached, whether the filter came with the build or after the first
+// page.
 #include "PagedModelSupport.h"
 #include "SimulatedControllerAnswers.h"
 
 #include "base/RhpBinary.h"
+#include "filtermenus/MakeFilters.h"
+#include "resultmodels/ModelsMakerThread.h"
 #include "results/Result.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <utility>
 
 namespace profileresulttreemodelpagecounttest {
 
@@ -137,6 +142,126 @@ TEST_F(ProfileResultTreeModelPageCountTest, PagesAndCountLeaveOutWhatTakesNoLine
         EXPECT_EQ(model.pageCount(), pages);
         EXPECT_EQ(model.rowMaker()->recordCount(), lines);
         EXPECT_EQ(counts.last().at(1).toInt(), model.displayedResultCount());
+    }
+}
+
+TEST_F(ProfileResultTreeModelPageCountTest, TheLastPageOfAFilterProfileIsReached)
+{
+    const QVariant controller = controllerSelection().value(3);
+    const int unit = column(QStringLiteral("SELECT MIN(res_tuID) FROM Result_table")).value(0).toInt();
+    const QList<QVariant> selection{QVariant(), QVariant(), QVariant(), controller, unit};
+    const QList<int> all = unitNumbers(unit);
+    ASSERT_EQ(all.size(), 13);
+    // A column of the unit's result at position i of its numbers.
+    const auto stored = [&](const QString& what, int i) {
+        return column(QStringLiteral("SELECT %1 FROM Result_table WHERE res_tuID=%2 AND res_resNum=%3")
+                          .arg(what)
+                          .arg(unit)
+                          .arg(all.at(i)))
+            .value(0)
+            .toString();
+    };
+    // Bounds taken from the stored times and days, in either order.
+    QTime from = QTime::fromString(stored(QStringLiteral("time(res_date)"), 2), QStringLiteral("HH:mm:ss"));
+    QTime to = QTime::fromString(stored(QStringLiteral("time(res_date)"), 11), QStringLiteral("HH:mm:ss"));
+    if (to < from)
+        std::swap(from, to);
+    QDate firstDay = QDate::fromString(stored(QStringLiteral("date(res_date)"), 1), Qt::ISODate);
+    QDate lastDay = QDate::fromString(stored(QStringLiteral("date(res_date)"), 12), Qt::ISODate);
+    if (lastDay < firstDay)
+        std::swap(firstDay, lastDay);
+    ASSERT_TRUE(from.isValid() && to.isValid() && firstDay.isValid() && lastDay.isValid());
+
+    struct Case {
+        const char* name;
+        Enum_ProfileColumn column;
+        QVariant configuration;
+        // The same condition, written straight.
+        QString condition;
+    };
+    const QList<Case> cases{
+        {"status OK", PROFILE_COL_RESULT_STATUS, 1, QStringLiteral("res_status=1")},
+        {"PSets 1 to 2", PROFILE_COL_PSET_NUMBER, QStringLiteral("1-2"), QStringLiteral("res_psetNum BETWEEN 1 AND 2")},
+        {"time", PROFILE_COL_RESULT_TIME, QVariantList{from, to},
+         QStringLiteral("time(res_date) BETWEEN '%1' AND '%2'")
+             .arg(from.toString(QStringLiteral("HH:mm:ss")), to.toString(QStringLiteral("HH:mm:ss")))},
+        {"date", PROFILE_COL_RESULT_DATE, QVariantList{firstDay, lastDay},
+         QStringLiteral("date(res_date) BETWEEN '%1' AND '%2'")
+             .arg(firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate))},
+    };
+    const int pageSize = 3;
+    for (const Case& c : cases) {
+        const QList<int> expected =
+            numbers(QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_cUniqueIdentifier=%1 AND res_tuID=%2 "
+                                   "AND res_type BETWEEN 1 AND 3 AND %3 ORDER BY res_resNum")
+                        .arg(controller.toInt())
+                        .arg(unit)
+                        .arg(c.condition));
+        const int pages = pagesOf(expected.size(), pageSize);
+        // The roads of a filter to the model: saved with the build (counted before the first page), applied
+        // after the first page (counted after it, on the row thread), and a count told after the first page.
+        for (const char* road : {"saved with the build", "applied after the first page", "count told late"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + road);
+            ASSERT_GT(pages, 1) << "the filter leaves one page";
+            struct_FilterConfiguration configuration;
+            configuration.value = c.configuration;
+            const QMap<Enum_ProfileColumn, struct_FilterConfiguration> profileFilters{{c.column, configuration}};
+            sCustomViewProfile view = profile();
+            view.sSortColumn = QStringLiteral("res_resNum");
+            view.bSortAscending = true;
+
+            // The panel's road: the models-maker thread builds, the view asks for the first page.
+            ModelsMakerThread maker;
+            ProfileResultTreeModel& model = *maker.model();
+            model.setPageSize(pageSize);
+            QSignalSpy counts(&model, &ProfileResultTreeModel::sg_resultCount);
+            QSignalSpy told(&model, qOverload<int, int, bool>(&ProfileResultTreeModel::sg_pageCount));
+            if (qstrcmp(road, "count told late") == 0) {
+                // The first page under a stand-in count of one page, then the count.
+                model.setProfileFromModelMaker(view);
+                model.setFilters(makeFilters(profileFilters));
+                handOver(model, ResultToolRowHybridFilterFactory::SELECTION_UNIT, selection, pageSize);
+                ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+                EXPECT_EQ(model.pageTable().size(), 1);
+                told.clear();
+                model.setRecordCount(expected.size());
+                ASSERT_EQ(told.count(), 1);
+                EXPECT_EQ(told.last().at(0).toInt(), pages);
+                EXPECT_EQ(told.last().at(1).toInt(), 0);
+                EXPECT_TRUE(told.last().at(2).toBool()) << "the last page offered";
+            } else {
+                const bool withTheBuild = qstrcmp(road, "saved with the build") == 0;
+                maker.setProfile(view);
+                maker.setSelection(ResultToolRowHybridFilterFactory::SELECTION_UNIT, selection);
+                if (withTheBuild)
+                    maker.setFilters(profileFilters);
+                QSignalSpy built(&maker, &ModelsMakerThread::sendCustomModels);
+                maker.start(VIEW_MODE_PROFILE_TREE, false);
+                ASSERT_TRUE(built.count() > 0 || built.wait(20000));
+                ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+                if (!withTheBuild) {
+                    counts.clear();
+                    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] {
+                        model.addFilter(c.column, makeFilters(profileFilters).value(c.column), true);
+                    }));
+                }
+                // The count of the filtered list, whenever it comes.
+                for (int i = 0; i < 100 && (counts.isEmpty() || counts.last().at(1).toInt() != expected.size()); ++i)
+                    counts.wait(100);
+                ASSERT_FALSE(counts.isEmpty());
+                EXPECT_EQ(counts.last().at(1).toInt(), expected.size());
+            }
+            EXPECT_FALSE(model.filterFactory()->isFiltered()) << "the filter is an SQL-side one";
+            EXPECT_EQ(pageNumbers(model), expected.mid(0, pageSize));
+            // (The row thread's count, which pageCount() reads, is the stand-in on the road of the late count.)
+            if (qstrcmp(road, "count told late") != 0) {
+                EXPECT_EQ(model.pageCount(), pages);
+            }
+            EXPECT_EQ(model.pageTable().size(), pages);
+            ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+            EXPECT_EQ(model.currentPage(), pages - 1);
+            EXPECT_EQ(pageNumbers(model), expected.mid((pages - 1) * pageSize));
+        }
     }
 }
 

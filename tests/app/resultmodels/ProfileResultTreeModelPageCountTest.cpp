@@ -28,7 +28,7 @@ using pagedmodeltest::PagedModelFixture;
 class ProfileResultTreeModelPageCountTest : public PagedModelFixture {
 protected:
     // Stores the result number of unit tuId anew as a result of kind (4 batch decrement, 5 batch abort, 6 batch
-    // reset), as the storage writes such a result.
+    // reset), as the storage writes such a result (without tool rows).
     void storeAsKind(int tuId, int number, int kind)
     {
         SimulatedControllerAnswers::ensureSerializers();
@@ -57,6 +57,11 @@ protected:
             query.bindValue(QStringLiteral(":number"), number);
             ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
             ASSERT_EQ(query.numRowsAffected(), 1);
+            // A batch action names no tool: the storage writes no tool row for it.
+            query.prepare(QStringLiteral("DELETE FROM Tools_table WHERE tools_tuID=:tu AND tools_resNum=:number"));
+            query.bindValue(QStringLiteral(":tu"), tuId);
+            query.bindValue(QStringLiteral(":number"), number);
+            ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(name);
     }
@@ -79,7 +84,7 @@ protected:
 TEST_F(ProfileResultTreeModelPageCountTest, PagesAndCountLeaveOutWhatTakesNoLine)
 {
     // Of 26 results, 7 batch decrements, an abort and a reset: 17 lines without developer mode (2 pages, the
-    // count of every stored row would give 3), 24 with it (3 pages).
+    // count of every stored row would give 3), 24 with it (3 pages); a tool's list holds no batch action.
     const QList<int> units = numbers(QStringLiteral("SELECT DISTINCT res_tuID FROM Result_table ORDER BY 1"));
     ASSERT_EQ(units.size(), 2);
     const QList<int> first = unitNumbers(units.at(0));
@@ -94,30 +99,60 @@ TEST_F(ProfileResultTreeModelPageCountTest, PagesAndCountLeaveOutWhatTakesNoLine
     storeAsKind(units.at(1), second.at(5), 6);
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), 26);
 
+    // The first tool of the file, as the tree selects it (kind 6), and the condition of its results.
+    const auto tool = [this](const char* column) {
+        return this->column(QStringLiteral("SELECT %1 FROM Tools_table ORDER BY rowid LIMIT 1").arg(QLatin1String(column)))
+            .value(0);
+    };
+    const QList<QVariant> toolSelection{QVariant(),
+                                        QVariant(),
+                                        QVariant(),
+                                        tool("tools_cUniqueIdentifier"),
+                                        tool("tools_tuID"),
+                                        tool("tools_spindleID"),
+                                        tool("tools_spindleSerial")};
+    const QString ofTheTool =
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table WHERE tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                       "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum AND "
+                       "tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3 AND tools_spindleSerial='%4')")
+            .arg(toolSelection.at(3).toInt())
+            .arg(toolSelection.at(4).toInt())
+            .arg(toolSelection.at(5).toInt())
+            .arg(toolSelection.at(6).toString());
+
     struct Case {
         const char* name;
         int controllerType;
         bool developerMode;
+        bool toolList;
     };
     const Case cases[] = {
-        {"controller", 2, false},
-        {"controller, developer mode", 2, true},
-        // A battery tool system: its tool list shows the same results.
-        {"battery tool system", 51, false},
-        {"battery tool system, developer mode", 51, true},
+        {"controller", 2, false, false},
+        {"controller, developer mode", 2, true, false},
+        // A battery tool system, and the list of its tool.
+        {"battery tool system", 51, false, false},
+        {"battery tool system, developer mode", 51, true, false},
+        {"battery tool", 51, false, true},
+        {"battery tool, developer mode", 51, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql({QStringLiteral("UPDATE Controllers_table SET ctrl_type=%1").arg(c.controllerType)});
         const int lines = count(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type BETWEEN 1 AND %1")
-                                    .arg(c.developerMode ? 4 : 3));
-        ASSERT_EQ(lines, c.developerMode ? 24 : 17);
+                                    .arg(c.developerMode ? 4 : 3)
+                                + (c.toolList ? ofTheTool : QString()));
+        if (!c.toolList) {
+            ASSERT_EQ(lines, c.developerMode ? 24 : 17);
+        }
+        ASSERT_GT(lines, 0);
         const int pages = pagesOf(lines, 10);
+        const int kind = c.toolList ? ResultToolRowHybridFilterFactory::SELECTION_TOOL
+                                    : ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER;
 
         ProfileResultTreeModel model;
         model.setDeveloperMode(c.developerMode);
         model.setProfileFromModelMaker(profile());
-        EXPECT_EQ(handOver(model, 3, controllerSelection()), lines);
+        EXPECT_EQ(handOver(model, kind, c.toolList ? toolSelection : controllerSelection()), lines);
         QSignalSpy counts(&model, &ProfileResultTreeModel::sg_resultCount);
         ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
         EXPECT_EQ(model.pageCount(), pages);

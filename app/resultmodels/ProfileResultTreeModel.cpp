@@ -42,6 +42,7 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
     (void)registered;
     m_rowMaker = new ResultRowMakerThread(-1, this, QList<QVariant>(), nullptr);
     m_rowMaker->setPageSize(m_iPageSize);
+    m_filterFactory.setBatchDecrementsShown(m_rowMaker->isDeveloperMode());
     updateRowCheck();
     // The thread's replies come queued into this (GUI) thread; each is dropped unless it answers the latest
     // request.
@@ -87,6 +88,14 @@ ProfileResultTreeModel::~ProfileResultTreeModel()
     delete m_rowMaker;
     m_rowMaker = nullptr;
     clear();
+}
+
+void ProfileResultTreeModel::setDeveloperMode(bool developerMode)
+{
+    if (m_rowMaker)
+        m_rowMaker->setDeveloperMode(developerMode);
+    m_filterFactory.setBatchDecrementsShown(developerMode);
+    updateRowCheck();
 }
 
 bool ProfileResultTreeModel::isCurrentReply(quint64 token) const
@@ -597,7 +606,9 @@ void ProfileResultTreeModel::beginSelection(const ControllerDataStruct& controll
 {
     m_qlPageOffset.clear();
     m_qlPageOffset.append(qMakePair(0, 0));
-    if (m_filterFactory.hasNoFilter()) {
+    // The count of a query without row-side filters is that of what it shows (the SQL-side filters are in
+    // the count too): one hole a page. Under a row-side filter only loading tells how many pages there are.
+    if (!m_filterFactory.isFiltered()) {
         m_qlPageOffset.clear();
         const int pages = pageCount();
         for (int p = 0; p < pages; ++p)
@@ -727,6 +738,17 @@ void ProfileResultTreeModel::clear()
 void ProfileResultTreeModel::setRecordCount(int iRecord)
 {
     emit sg_resultCount(m_filterFactory.hasNoFilter(), iRecord);
+    // A count that came after the first page (a sort, a filter): the pages behind the loaded ones become
+    // holes, so that the last page can be reached, and the views learn the number of pages.
+    if (m_filterFactory.isFiltered() || m_qlFirstIdentifierIndexPerResult.isEmpty() || isAllLoaded())
+        return;
+    const int pages = ProfileResultPages::pageCount(false, m_qlPageOffset.size(), iRecord, m_iPageSize);
+    if (pages <= m_qlPageOffset.size())
+        return;
+    // The rows shown stay as they are: only pages not loaded yet are added.
+    while (m_qlPageOffset.size() < pages)
+        m_qlPageOffset.append(qMakePair(-1, 0));
+    emit sg_pageCount(m_qlPageOffset.size(), m_iCurrentPage, true);
 }
 
 void ProfileResultTreeModel::onAllIsLoaded()

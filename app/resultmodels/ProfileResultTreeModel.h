@@ -109,6 +109,10 @@ public:
     bool hasHolePage() const;
     bool isResultListEmpty() const;
 
+    // Whether batch decrements are shown (the row thread's developer mode, from the command line): the
+    // statements the filter factory writes select them only then. Before a query is handed over.
+    void setDeveloperMode(bool developerMode);
+
     // What the other parts of the result views read.
     ResultToolRowHybridFilterFactory* filterFactory();
     ResultRowMakerThread* rowMaker() const;

@@ -95,6 +95,7 @@ public:
     // with each argument). Read from the application's arguments when the thread is made.
     static bool hasDeveloperOption(const QStringList& arguments);
     void setDeveloperMode(bool developerMode);
+    bool isDeveloperMode() const { return m_bDeveloperMode; }
 
     // The conversion of one stored result (the bytes of res_markup) with the columns of its query row, on the
     // calling thread and without reading the database (no PSet is looked up): fills the common part and the

@@ -51,6 +51,9 @@ const char* const kResultToolRowHybridFilterFactoryUnit = "ResultToolRowHybridFi
 // Fixed fragments of the statements.
 const char* const kResultToolRowHybridFilterFactoryTypes =
     "((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ";
+// Without the batch decrements, which then take no line in the views (and so no place in a count or a page).
+const char* const kResultToolRowHybridFilterFactoryTypesShown =
+    "((res_type = 1) OR (res_type = 2) OR (res_type = 3)) ";
 const char* const kResultToolRowHybridFilterFactoryToolsHead5 =
     " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table";
 const char* const kResultToolRowHybridFilterFactoryToolsHead6 =
@@ -345,7 +348,9 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::co
 
 QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveMode, Binds& binds) const
 {
-    QString text = QStringLiteral(" WHERE ") + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes);
+    QString text = QStringLiteral(" WHERE ")
+                   + resultToolRowHybridFilterFactoryText(m_batchDecrementsShown ? kResultToolRowHybridFilterFactoryTypes
+                                                                                 : kResultToolRowHybridFilterFactoryTypesShown);
     const QString unit = curveMode ? QStringLiteral("curve_tuID=:tuID") : QStringLiteral("res_tuID=:tuID");
     switch (kind) {
     case SELECTION_UNIT:

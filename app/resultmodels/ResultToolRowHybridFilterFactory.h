@@ -89,6 +89,12 @@ public:
 
     static ColumnGroup groupOf(int column);
 
+    // Whether the statements select batch decrements (kind 4): only when the views show them (developer
+    // mode); otherwise the rows and the count leave them out, so that query rows, lines and pages agree.
+    // Selected until told otherwise.
+    void setBatchDecrementsShown(bool shown) { m_batchDecrementsShown = shown; }
+    bool batchDecrementsShown() const { return m_batchDecrementsShown; }
+
     // Row query: stores kind, selection and form, builds the row statement, prepares query with it and binds
     // it; then clears the SQL-filter change and stores the statement.
     void prepareRowQuery(const int& kind, const QList<QVariant>& selection, const bool& curveForm,
@@ -146,4 +152,5 @@ private:
     QList<QVariant> m_selection;
     bool m_curveMode = false;
     bool m_sqlFiltersChanged = false;
+    bool m_batchDecrementsShown = true;
 };

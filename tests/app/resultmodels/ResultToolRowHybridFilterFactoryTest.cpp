@@ -561,6 +561,24 @@ TEST(ResultRowSelection, InvalidValuesAndKindsAreNotBound)
     EXPECT_FALSE(changed);
 }
 
+// Batch decrements are selected only while the views show them: rows and count alike.
+TEST(ResultRowSelection, BatchDecrementsAreSelectedOnlyWhileShown)
+{
+    const QString withoutDecrements = QStringLiteral(" WHERE ((res_type = 1) OR (res_type = 2) OR (res_type = 3)) ");
+    const QString tail = controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin;
+    Factory factory;
+    EXPECT_TRUE(factory.batchDecrementsShown());
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        factory.setBatchDecrementsShown(shown);
+        const QString types = shown ? kTypes : withoutDecrements;
+        EXPECT_EQ(factory.rowStatement(3, {QVariant(), QVariant(), QVariant(), 1}, false, QString(), true).text,
+                  kFromResults + tail + types);
+        EXPECT_EQ(factory.countStatement(3, {QVariant(), QVariant(), QVariant(), 1}, false, QString(), true).text,
+                  kCount + tail + types);
+    }
+}
+
 // Storage by column group: the change flag, removal answers, the filtered tests.
 TEST(ResultRowFilterStorage, GroupsFlagsAndFilteredTests)
 {

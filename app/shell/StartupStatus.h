@@ -1,7 +1,6 @@
 // StartupStatus: what the start-up steps of the analyzer found (another instance or a data folder it cannot write
-// in, the settings database,
-// the results database) and the files they chose; the fatal start-up condition and the start-up message
-// are read from it.
+// in, the settings database, the results database) and the files they chose; the fatal start-up condition and the
+// start-up message are read from it.
 // Not thread-safe: filled and read on the GUI thread during start-up.
 #pragma once
 

@@ -66,6 +66,13 @@ QString psetDateText(const FilteredTreeItem* item)
     return item->data(QStringLiteral("psetDate")).toDateTime().toString(format);
 }
 
+// A controller known by no network address: one taken from a controller export that matched no stored
+// controller. It is drawn in red, its tooltip says why, and it cannot be updated over the network.
+bool hasNoAddress(const FilteredTreeItem* item)
+{
+    return ControllersTree::getItemType(item) == ItemController && text(item, "IP_Address") == QLatin1String("0.0.0.0");
+}
+
 bool hasPsetName(const FilteredTreeItem* item)
 {
     const QVariant name = item->data(QStringLiteral("psetName"));
@@ -146,7 +153,7 @@ QVariant ControllersTree::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole: return getIcon(item);
     case Qt::ToolTipRole: return getToolTip(item);
     case Qt::ForegroundRole:
-        if (getItemType(item) == ItemController && text(item, "IP_Address") == QLatin1String("0.0.0.0"))
+        if (hasNoAddress(item))
             return QColor(Qt::red);
         return QVariant();
     default: return QVariant();
@@ -236,9 +243,11 @@ QVariant ControllersTree::getToolTip(const FilteredTreeItem* item)
     case ItemController: {
         QString tip = text(item, "Name") + QLatin1Char('\n') + text(item, "IP_Address") + QLatin1Char('\n') +
                       text(item, "ctrl_softVers") + QLatin1Char('\n');
-        if (item->data(QStringLiteral("ctrl_isWorkgroup")).toBool())
-            return tip + tr("DCT_MOT_WORKGROUP");
-        return tip + tr(controllerTypeKey(controllerTypeCode(item)));
+        tip += item->data(QStringLiteral("ctrl_isWorkgroup")).toBool() ? tr("DCT_MOT_WORKGROUP")
+                                                                        : tr(controllerTypeKey(controllerTypeCode(item)));
+        if (hasNoAddress(item))
+            tip += QLatin1Char('\n') + tr("DCT_MOT_SYSTEM_HAS_NO_IP");
+        return tip;
     }
     case ItemTighteningUnit: {
         const QString name = text(item, "TU_Name");

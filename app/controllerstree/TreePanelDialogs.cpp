@@ -15,6 +15,9 @@ void TreePanelDialogs::openFor(QWidget* parent, QDialog* dialog)
     // The question dies with its asker.
     if (parent)
         QObject::connect(parent, &QObject::destroyed, dialog, &QDialog::reject);
+    // A short question has nothing to gain from a bigger window: at a fixed size the window manager draws no
+    // resize handle, which under the buttons of so small a window reads as a stray line.
+    dialog->setFixedSize(dialog->size().expandedTo(dialog->minimumSizeHint()));
     itsOpenDialog = dialog;
     dialog->open();
 }

@@ -23,8 +23,7 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_pStatusBar, 1);
     m_pStatusBar->addArea(QString(), Qt::AlignLeft, QString(), false);
     m_pStatusBar->addTimerArea(QString(), Qt::AlignCenter, QString(), true);
-    m_pStatusBar->addArea(versionAreaText(QCoreApplication::applicationVersion(), QCoreApplication::arguments()),
-                          Qt::AlignRight, QString(), true);
+    m_pStatusBar->addArea(versionAreaText(QCoreApplication::applicationVersion()), Qt::AlignRight, QString(), true);
 }
 
 ResultsWindow::~ResultsWindow()

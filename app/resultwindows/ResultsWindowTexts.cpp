@@ -4,13 +4,9 @@
 
 namespace ResultsWindowTexts {
 
-QString versionAreaText(const QString& version, const QStringList& arguments)
+QString versionAreaText(const QString& version)
 {
-    QString text = QStringLiteral("v") + version + QLatin1Char(' ');
-    for (const QString& argument : arguments)
-        if (argument.startsWith(QLatin1Char('-')))
-            text += argument + QLatin1Char(' ');
-    return text;
+    return QStringLiteral("v") + version;
 }
 
 MessageStyle messageStyle(MessageKind kind, const QString& text)

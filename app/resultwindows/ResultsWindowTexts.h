@@ -29,9 +29,8 @@ struct MessageStyle {
     int displayType;
 };
 
-// "v" and the version, a blank, then every switch of the command line (arguments beginning with "-"), each
-// followed by a blank.
-QString versionAreaText(const QString& version, const QStringList& arguments);
+// "v" and the version, nothing else: the program's options (--data-dir and the like) are not the version.
+QString versionAreaText(const QString& version);
 // The look and duration of a message of that kind; a warning without text has no style.
 MessageStyle messageStyle(MessageKind kind, const QString& text);
 // The warning texts of the set bits, in the current language, joined by one blank; empty with no bit set.

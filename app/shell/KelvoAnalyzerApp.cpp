@@ -30,6 +30,7 @@
 #include "widgets/CmdUndoBase.h"
 #include "widgets/ErrorMessageUtils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QLockFile>
@@ -75,13 +76,19 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     qDebug() << "main : flag TEST_FLAG1 is NOT defined !";
     qDebug() << "main : flag TEST_FLAG is NOT defined !";
 
-    // Only one analyzer per data folder; a lock left by a dead owner is taken over.
+    // Only one analyzer per data folder; a lock left by a dead owner is taken over. A lock that cannot be made at
+    // all (a read-only folder, one that cannot be created) means no other analyzer but a folder to write nothing in.
     m_pInstanceLock.reset(new QLockFile(lockFilePath()));
     m_pInstanceLock->setStaleLockTime(0);
     const bool locked = m_pInstanceLock->tryLock(0);
     setWindowIcon(QIcon(QStringLiteral(":/img/icones/kelvoAnalyzerIcon.png")));
     if (!locked) {
-        m_status.state = StartupStatus::STATE_ALREADY_RUNNING;
+        if (m_pInstanceLock->error() == QLockFile::LockFailedError) {
+            m_status.state = StartupStatus::STATE_ALREADY_RUNNING;
+        } else {
+            m_status.state = StartupStatus::STATE_DATA_FOLDER_NOT_WRITABLE;
+            m_status.dataFolderPath = QDir::toNativeSeparators(AppFolders::dataFolder());
+        }
         return;
     }
 

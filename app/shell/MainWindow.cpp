@@ -97,6 +97,8 @@ void MainWindow::buildHelpMenu()
     connect(m_pSubMenuVeltraneLink, &QAction::triggered, this, &MainWindow::menuVeltraneURLTriggered);
     m_pMenuHelp->addAction(m_pSubMenuVeltraneLink);
     m_pMenuHelp->addSeparator();
+    // The program's own About box, then Qt's.
+    m_pMenuHelp->addAction(ui->actionAbout);
     m_pSubMenuAboutQt = new QAction(tr("DCT_MOT_ABOUT_QT"), this);
     m_pSubMenuAboutQt->setObjectName(QStringLiteral("pSubMenuAboutQt"));
     connect(m_pSubMenuAboutQt, &QAction::triggered, this, &MainWindow::menuAboutQt);

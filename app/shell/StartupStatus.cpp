@@ -11,7 +11,7 @@ QString statusText(const char* key)
 
 bool StartupStatus::isFatal() const
 {
-    if (state == STATE_ALREADY_RUNNING)
+    if (state != STATE_NORMAL)
         return true;
     if (settingsStatus == SETTINGS_MISSING || settingsStatus == SETTINGS_NOT_UPDATABLE)
         return true;
@@ -26,6 +26,11 @@ QString StartupMessage(const StartupStatus& status)
     const QString lineBreak = QStringLiteral("\n");
     if (status.state == StartupStatus::STATE_ALREADY_RUNNING)
         return QStringLiteral("Kelvo Analyzer is already running!");
+    if (status.state == StartupStatus::STATE_DATA_FOLDER_NOT_WRITABLE)
+        return QStringLiteral("Kelvo Analyzer cannot write in its data folder:\n%1\n"
+                              "Make the folder writable for your user, or start Kelvo Analyzer with "
+                              "--data-dir <folder> (or KELVO_DATA_DIR=<folder>) to use another folder.")
+            .arg(status.dataFolderPath);
     QString message;
     if (status.settingsStatus == StartupStatus::SETTINGS_MISSING) {
         message = QStringLiteral("Kelvo Analyzer settings are missed.\nThe application can't start");

@@ -1,6 +1,6 @@
-// StartupStatus: what the start-up steps of the analyzer found (another instance, the settings database,
-// the results database) and the files they chose; the fatal start-up condition and the start-up message
-// are read from it.
+// StartupStatus: what the start-up steps of the analyzer found (another instance or a data folder it cannot write
+// in, the settings database, the results database) and the files they chose; the fatal start-up condition and the
+// start-up message are read from it.
 // Not thread-safe: filled and read on the GUI thread during start-up.
 #pragma once
 
@@ -12,6 +12,8 @@ struct StartupStatus {
     // state
     static constexpr int32_t STATE_NORMAL = 0;
     static constexpr int32_t STATE_ALREADY_RUNNING = 1;
+    // The instance lock cannot be made in the data folder (read-only, or not to be created): nothing can be kept.
+    static constexpr int32_t STATE_DATA_FOLDER_NOT_WRITABLE = 2;
     // settings status bits
     static constexpr int32_t SETTINGS_MISSING = 0x01;
     static constexpr int32_t SETTINGS_UPDATED = 0x02;
@@ -30,6 +32,7 @@ struct StartupStatus {
     static constexpr int32_t DB_FOREIGN_OBJECTS = 0x100;
 
     int32_t state = STATE_NORMAL;
+    QString dataFolderPath; // the folder named by STATE_DATA_FOLDER_NOT_WRITABLE
     int32_t settingsStatus = 0;
     QString settingsKeptAsPath;
     int32_t databaseStatus = 0;

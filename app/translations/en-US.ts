@@ -1763,6 +1763,7 @@
 </context>
 <context>
     <name>ControllersTree</name>
+    <message><source>DCT_MOT_SYSTEM_HAS_NO_IP</source><translation>This system has no IP address</translation></message>
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
     <message><source>DCT_MOT_SYSTEMS</source><translation>Systems</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>

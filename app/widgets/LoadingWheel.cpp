@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,7 +40,9 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Drawn on a background of its own, not a translucent one: a desktop without a compositor shows the
+    // transparent pixels of a translucent window black, and the black message on them not at all.
+    setAutoFillBackground(true);
     resize(200, 126);
     setMinimumSize(60, 48);
     setMaximumSize(200, 254);
@@ -93,6 +96,15 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
 LoadingWheel::~LoadingWheel()
 {
     delete m_pForm;
+}
+
+void LoadingWheel::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // Without a frame of the window manager, a thin line sets the dialog off the window under it.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QLabel* LoadingWheel::messageLabel() const

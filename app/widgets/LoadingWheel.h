@@ -1,6 +1,7 @@
 // LoadingWheel: the program's wait dialog: frameless and application-modal, a large message, an optional abort
-// button and a progress bar that is a busy indicator until a caller reports numbers. A worker's completion signal
-// connected to ondestroy() hides and deletes it.
+// button and a progress bar that is a busy indicator until a caller reports numbers, on an opaque background with
+// a thin border (seen on any desktop, with or without a compositor). A worker's completion signal connected to
+// ondestroy() hides and deletes it.
 // Loop thread only.
 #pragma once
 
@@ -34,6 +35,9 @@ public slots:
     void percentage(int iValue, int iMaxValue);
     void onAbort();
     void ondestroy();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Form {

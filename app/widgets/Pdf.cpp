@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -111,7 +112,7 @@ void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseNam
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const bool opened = hooks().opener ? hooks().opener(url) : AppContext::userAsker().openUrl(url);
     QApplication::restoreOverrideCursor();
-    // Without a program for PDF files the desktop opens nothing.
+    // Without a program for PDF files the desktop opens nothing; the file's place lets the user open it by hand.
     if (!opened)
-        tell(text("DCT_MOT_PLEASE_INSTALL_PDF_READER"));
+        tell(text("DCT_MOT_PLEASE_INSTALL_PDF_READER") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }

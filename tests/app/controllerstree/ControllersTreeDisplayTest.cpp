@@ -162,6 +162,9 @@ TEST_F(Display, TooltipsWithTheirCountLines)
         {"empty factory", nullptr, kind(1, {{"fact_name", "F"}}), Under::Root, "F"},
         {"workgroup", nullptr, controller(true, 2), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_WORKGROUP")},
         {"twin", nullptr, controller(false, 2), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_TWINKELVO3")},
+        {"export without address", nullptr,
+         kind(4, {{"Name", "Press 7"}, {"IP_Address", "0.0.0.0"}, {"ctrl_softVers", "2.4"}, {"ctrl_type", 0}}),
+         Under::Root, "Press 7\n0.0.0.0\n2.4\n" + tr("DCT_MOT_KELVO3_FUNCTION") + "\n" + tr("DCT_MOT_SYSTEM_HAS_NO_IP")},
         {"station", nullptr, controller(false, 9), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_KELVO3_STATION")},
         {"orvik", nullptr, controller(false, 8), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_ORVIK")},
         {"essential is unknown", nullptr, controller(false, 7), Under::Root,
@@ -268,7 +271,9 @@ TEST_F(Display, IconsAreTheProgramsResources)
               QPixmap(QStringLiteral(":/img/icones/tighteningUnit.png")).toImage());
 }
 
-TEST_F(Display, AControllerWithoutAddressIsRed)
+// Red says that the controller has no address (it came from an export that matched no stored controller); its
+// tooltip says so, and no other item's does.
+TEST_F(Display, AControllerWithoutAddressIsRedAndItsTooltipSaysWhy)
 {
     const struct {
         QVariantMap values;
@@ -288,6 +293,8 @@ TEST_F(Display, AControllerWithoutAddressIsRed)
         if (c.red) {
             EXPECT_EQ(colour.value<QColor>(), QColor(Qt::red));
         }
+        const QString tip = made.tree.data(made.tree.indexOf(made.item), Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.endsWith(QLatin1Char('\n') + tr("DCT_MOT_SYSTEM_HAS_NO_IP")), c.red) << tip.toStdString();
     }
     Made made;
     make(made, kind(1, {{"fact_name", "F"}}));

@@ -1,6 +1,6 @@
 // The name, deletion and number-of-results dialogs on a real X display with a window manager (this program runs
-// itself again on an X server of its own with openbox), with the English texts, opened as the panel opens them;
-// the screenshot stays in the build tree's artifacts.
+// itself again on an X server of its own with openbox), with the English texts, opened as the panel opens them at
+// a fixed size (no resize handle under their buttons); the screenshot stays in the build tree's artifacts.
 #include "ControllersTreeBuildFixture.h"
 #include "DesktopSession.h"
 
@@ -53,6 +53,14 @@ TEST(NameDialogsOnScreenChild, ThreeQuestions)
         y += dialog->frameGeometry().height() + 40;
     }
     QTest::qWait(400);
+    // Fixed in size, so the window manager frames them without a resize handle: the frame below the buttons is
+    // no thicker than at the sides.
+    for (QDialog* dialog : {name.data(), deletion.data(), update.data()}) {
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
+        const QRect frame = dialog->frameGeometry();
+        const QRect inside = dialog->geometry();
+        EXPECT_EQ(frame.bottom() - inside.bottom(), inside.left() - frame.left()) << dialog->objectName().toStdString();
+    }
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kDialogsShot)));
     for (QDialog* dialog : {name.data(), deletion.data(), update.data()})

@@ -1,6 +1,7 @@
-// The progress window in the middle of a transfer and the summary of a transfer with a failed controller, on a
-// real X display with a window manager (this program runs itself again on an X server of its own with
-// openbox); the screenshots stay in the build tree's artifacts.
+// The progress window in the middle of a transfer and the summary of a transfer with a failed controller, and the
+// wait and progress windows of a docking-station transfer, on a real X display with a window manager and no
+// compositor (this program runs itself again on an X server of its own with openbox); the screenshots stay in
+// the build tree's artifacts.
 #include "DesktopSession.h"
 #include "RecordingAsker.h"
 
@@ -9,6 +10,7 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/LoaderWindowForm.h"
 #include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,8 @@ namespace loaderondisplaytest {
 const char* const kShotsVariable = "KELVO_LOADER_SHOTS";
 const char* const kLoaderShot = "transfer-loader-window.png";
 const char* const kSummaryShot = "transfer-summary-rows.png";
+const char* const kStationWaitShot = "docking-transfer-wait.png";
+const char* const kStationProgressShot = "docking-transfer-progress.png";
 
 bool saveScreen(const char* name)
 {
@@ -45,17 +49,35 @@ sLoadInfo unit(int controller, int tu, const QString& name, const QString& addre
     return info;
 }
 
+// The English texts and a recording asker while a child test runs.
+class ChildScope {
+public:
+    ChildScope()
+    {
+#ifdef KELVO_APP_QM
+        EXPECT_TRUE(itsEnglish.load(QStringLiteral(KELVO_APP_QM)));
+        QCoreApplication::installTranslator(&itsEnglish);
+#endif
+        AppContext::setUserAsker(&itsAsker);
+    }
+    ~ChildScope()
+    {
+        AppContext::setUserAsker(nullptr);
+        QCoreApplication::removeTranslator(&itsEnglish);
+    }
+    ChildScope(const ChildScope&) = delete;
+    ChildScope& operator=(const ChildScope&) = delete;
+
+private:
+    QTranslator itsEnglish;
+    RecordingAsker itsAsker;
+};
+
 TEST(LoaderOnDisplayChild, ProgressWindowAndSummary)
 {
     if (qEnvironmentVariableIsEmpty(kShotsVariable))
         GTEST_SKIP() << "run by LoaderOnDisplay on an X display of its own";
-    QTranslator english;
-#ifdef KELVO_APP_QM
-    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
-    QCoreApplication::installTranslator(&english);
-#endif
-    RecordingAsker asker;
-    AppContext::setUserAsker(&asker);
+    ChildScope scope;
 
     LoaderWindow* loader = LoaderWindow::getInstance();
     loader->setLoadType(0);
@@ -93,8 +115,71 @@ TEST(LoaderOnDisplayChild, ProgressWindowAndSummary)
 
     LoadInfoDialog::deleteInstance();
     LoaderWindow::deleteInstance();
-    AppContext::setUserAsker(nullptr);
-    QCoreApplication::removeTranslator(&english);
+}
+
+// The share of pure black pixels of the screen inside the area, in percent.
+int blackPercent(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area.intersected(shot.rect());
+    int black = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            black += (shot.pixel(x, y) & 0xffffff) == 0 ? 1 : 0;
+    return inside.isEmpty() ? 100 : black * 100 / (inside.width() * inside.height());
+}
+
+// A docking-station transfer on a desktop without a compositor: the wait while the station connects, then the
+// progress window with the battery warning. Both show their texts on their own background, not a black box.
+TEST(LoaderOnDisplayChild, DockingStationWaitAndProgress)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by LoaderOnDisplay on an X display of its own";
+    ChildScope scope;
+
+    QWidget main;
+    main.resize(1000, 640);
+    main.move(0, 0);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // As the transfer opens it while the station connects.
+    auto* wheel = new LoadingWheel(&main, false);
+    wheel->setText(QCoreApplication::translate("MetaTransferManager", "DCT_MOT_CONNECTION"));
+    wheel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+    EXPECT_TRUE(saveScreen(kStationWaitShot));
+    const QImage waiting = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kStationWaitShot));
+    const QRect message(wheel->messageLabel()->mapToGlobal(QPoint(0, 0)), wheel->messageLabel()->size());
+    EXPECT_LT(blackPercent(waiting, message), 30) << "the wait is a black box";
+    EXPECT_TRUE(XvfbTest::hasColours(waiting, 3, 1, message)) << "no message drawn";
+    wheel->ondestroy();
+
+    LoaderWindow* loader = LoaderWindow::getInstance();
+    loader->setLoadType(0);
+    loader->setControllerNumber(1);
+    loader->onShow();
+    loader->setDownloadFromBerth();
+    loader->setConnectionInfo(QStringLiteral("/dev/pts/7"));
+    loader->displayController(QStringLiteral("Battery tool - Standalone - 41A0021"));
+    loader->setCurrentController(51);
+    loader->displayLoadInfo(QObject::tr("DCT_MOT_TIGHT_RESULTS"));
+    loader->setResultsToLoad(300);
+    loader->setResultsLoaded(120);
+    loader->move(40, 40);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    const QLabel* battery = loader->form().lblBattery;
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_EQ(battery->text(), QStringLiteral("Do not remove the battery of the tool."));
+    EXPECT_EQ(loader->form().lblTitleConnection->text(), QStringLiteral("Downloading..."));
+    EXPECT_TRUE(saveScreen(kStationProgressShot));
+    const QImage progress
+        = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kStationProgressShot));
+    for (const QLabel* label : std::initializer_list<const QLabel*>{battery, loader->form().lblTitleConnection}) {
+        const QRect area(label->mapToGlobal(QPoint(0, 0)), label->size());
+        EXPECT_LT(blackPercent(progress, area), 30) << label->objectName().toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(progress, 3, 1, area)) << label->objectName().toStdString();
+    }
+    loader->hide();
+    LoaderWindow::deleteInstance();
 }
 
 TEST(LoaderOnDisplay, ProgressWindowAndSummary)
@@ -104,13 +189,29 @@ TEST(LoaderOnDisplay, ProgressWindowAndSummary)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("LoaderOnDisplayChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-        {QLatin1String(kLoaderShot), QLatin1String(kSummaryShot)}, 120000);
+        QStringLiteral("LoaderOnDisplayChild.ProgressWindowAndSummary"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kLoaderShot), QLatin1String(kSummaryShot)}, 120000);
     ASSERT_EQ(shots.size(), 2);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(XvfbTest::hasColours(shot, 8, 5));
     }
+}
+
+// The docking-station transfer's windows on openbox without a compositor.
+TEST(LoaderOnDisplay, DockingStationWaitAndProgressShowTheirTexts)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("LoaderOnDisplayChild.DockingStationWaitAndProgress"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kStationWaitShot), QLatin1String(kStationProgressShot)},
+        120000);
+    ASSERT_EQ(shots.size(), 2);
+    for (const QImage& shot : shots)
+        EXPECT_FALSE(shot.isNull());
 }
 
 } // namespace loaderondisplaytest

@@ -1,5 +1,6 @@
-// The frame of every result window: the version area, the message area's styles and durations, the warning about
-// the selected result, the CSV state, and the requests for new controllers around the database size limit.
+// The frame of every result window: the version area (the version alone), the message area's styles and
+// durations, the warning about the selected result, the CSV state, and the requests for new controllers around
+// the database size limit.
 #include "ResultsWindowFixture.h"
 
 #include "resultwindows/ResultTighteningWindow.h"
@@ -25,23 +26,6 @@ QString sheet(const char* colour)
 QString generic(const char* key)
 {
     return QCoreApplication::translate("QObject", key);
-}
-
-TEST(ResultsWindowTexts, VersionAreaKeepsEverySwitchOfTheCommandLine)
-{
-    const struct {
-        QStringList arguments;
-        const char* text;
-    } cases[] = {
-        {{QStringLiteral("analyzer")}, "v1.5.7.3 "},
-        {{QStringLiteral("analyzer"), QStringLiteral("-dev"), QStringLiteral("-nolog")}, "v1.5.7.3 -dev -nolog "},
-        {{QStringLiteral("analyzer"), QStringLiteral("/data/results.db"), QStringLiteral("-dev")}, "v1.5.7.3 -dev "},
-        {{QStringLiteral("-x"), QStringLiteral("--long"), QStringLiteral("a-b")}, "v1.5.7.3 -x --long "},
-        {{}, "v1.5.7.3 "},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(versionAreaText(QStringLiteral("1.5.7.3"), c.arguments), QLatin1String(c.text))
-            << c.arguments.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(ResultsWindowTexts, EachMessageKindHasItsColourAndDuration)
@@ -101,9 +85,9 @@ TEST_F(ResultsWindowFrame, StatusBarHasAnEmptyAreaTheMessageAreaAndTheVersion)
     ASSERT_EQ(bar->areaCount(), 3);
     EXPECT_TRUE(bar->getText(kEmptyArea).isEmpty());
     EXPECT_TRUE(bar->getText(kMessageArea).isEmpty());
-    EXPECT_EQ(bar->getText(kVersionArea),
-              versionAreaText(QStringLiteral("1.5.7.3"), QCoreApplication::arguments()));
-    EXPECT_TRUE(bar->getText(kVersionArea).startsWith(QStringLiteral("v1.5.7.3 ")));
+    // The version alone, whatever options the program was started with (this test program's own, here).
+    EXPECT_EQ(bar->getText(kVersionArea), QStringLiteral("v1.5.7.3"))
+        << QCoreApplication::arguments().join(QLatin1Char(' ')).toStdString();
     // The access level's texts reach the bar's areas by number.
     bar->updateText(kEmptyArea, QStringLiteral("Administrator"));
     EXPECT_EQ(bar->getText(kEmptyArea), QStringLiteral("Administrator"));

@@ -79,16 +79,17 @@ TEST_F(MainWindowTest, MenusAndToolbarsHoldTheirEntriesInOrder)
         {ui->menuTorqueUnits,
          {"actionConvertToNM", "actionConvertToKGM", "actionConvertToKGCM", "actionConvertToFTLB", "actionConvertToINLB",
           "actionConvertToOZIN", "actionConvertToNCM"}},
-        {w->helpMenu(), {"pSubMenuUserManual", "-", "pSubMenuVeltraneLink", "-", "pSubMenuAboutQt"}},
+        {w->helpMenu(), {"pSubMenuUserManual", "-", "pSubMenuVeltraneLink", "-", "actionAbout", "pSubMenuAboutQt"}},
         {ui->toolBarView, {"actionTightResults", "actionAssemblyProcess", "actionShowCurves", "actionReport"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(names(c.holder->actions()), c.entries) << c.holder->objectName().toStdString();
 
     EXPECT_EQ(w->languageMenu()->actions().size(), 19);
-    // The about entry is in no menu and no toolbar; the assembly-process button is never shown.
+    // The about entry is in the Help menu only; the assembly-process button is never shown.
     for (QWidget* holder : w->findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(holder) || qobject_cast<QToolBar*>(holder) || qobject_cast<QMenuBar*>(holder)) {
+        if (holder != w->helpMenu()
+            && (qobject_cast<QMenu*>(holder) || qobject_cast<QToolBar*>(holder) || qobject_cast<QMenuBar*>(holder))) {
             EXPECT_FALSE(holder->actions().contains(ui->actionAbout)) << holder->objectName().toStdString();
         }
     }

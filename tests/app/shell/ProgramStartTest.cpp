@@ -1,6 +1,6 @@
 // The analyzer program started as a user starts it, in a temporary data folder: the first start makes the
 // data folder with its databases and leaves its logs there; a second start while one runs ends with -1;
-// a lock left by a killed analyzer does not keep the next one out; a fault ends it with a crash archive at the next
+// a lock left by a killed analyzer does not keep the next one out; a data folder that cannot be written is named; a fault ends it with a crash archive at the next
 // start while a termination request quits it cleanly; a normal run logs no critical line; a broken results
 // database stops the start without being replaced; -nolog writes no log; a settings error of a running analyzer
 // is logged.
@@ -11,11 +11,13 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +40,8 @@ protected:
     QString data() const { return m_dir.path() + QStringLiteral("/data"); }
     QString work() const { return m_dir.path() + QStringLiteral("/work"); }
 
-    QProcess* program(const QStringList& arguments, const QString& executable = QStringLiteral(KELVO_ANALYZER_PROGRAM))
+    QProcess* program(const QStringList& arguments, const QString& executable = QStringLiteral(KELVO_ANALYZER_PROGRAM),
+                      const QStringList& prefix = {})
     {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -48,7 +51,10 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(work());
-        p->start(executable, arguments);
+        if (prefix.isEmpty())
+            p->start(executable, arguments);
+        else
+            p->start(prefix.first(), prefix.mid(1) + QStringList{executable} + arguments);
         EXPECT_TRUE(p->waitForStarted(30000));
         return p;
     }
@@ -57,9 +63,9 @@ protected:
         QString errors;
         QString output;
     };
-    Ended run(const QStringList& arguments)
+    Ended run(const QStringList& arguments, const QStringList& prefix = {})
     {
-        std::unique_ptr<QProcess> p(program(arguments));
+        std::unique_ptr<QProcess> p(program(arguments, QStringLiteral(KELVO_ANALYZER_PROGRAM), prefix));
         EXPECT_TRUE(p->waitForFinished(120000));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         return {p->exitCode(), QString::fromLocal8Bit(p->readAllStandardError()),
@@ -132,6 +138,50 @@ TEST_F(ProgramStart, SecondStartWhileOneRunsEndsAndLeavesTheFirstAlone)
     ASSERT_TRUE(first->waitForFinished(30000));
     const Ended next = run({QStringLiteral("--quit-after-start")});
     EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+}
+
+// A data folder the user cannot write in (read-only, or missing under a read-only parent) is no second instance:
+// the start ends with -1 and names the folder and the way out. Root writes everywhere, so as root the program
+// runs as the unprivileged user "nobody".
+TEST_F(ProgramStart, DataFolderThatCannotBeWrittenIsNamedNotTakenForASecondInstance)
+{
+    QStringList asUser;
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "running as root without setpriv to drop the rights";
+        asUser = QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups")};
+    }
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(work(), readOnly | QFileDevice::WriteOwner | QFileDevice::WriteOther));
+    ASSERT_TRUE(QDir().mkpath(data()));
+    const QString parent = m_dir.path() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(parent));
+    const struct {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"read-only folder", data()},
+        {"folder not to be made under a read-only parent", parent + QStringLiteral("/Kelvo")},
+    };
+    for (const QString& folder : {data(), parent})
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    for (const auto& c : cases) {
+        const Ended ended = run({QStringLiteral("--quit-after-start"), QStringLiteral("--data-dir"), c.folder}, asUser);
+        EXPECT_EQ(ended.exitCode, kFailedStart) << c.name << ": " << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("Kelvo Analyzer: Kelvo Analyzer cannot write in its data "
+                                                         "folder:\n")
+                                          + c.folder + QStringLiteral("\nMake the folder writable")))
+            << c.name << ": " << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("--data-dir <folder>"))) << c.name;
+        EXPECT_FALSE(ended.errors.contains(QStringLiteral("already running"))) << c.name;
+        EXPECT_TRUE(shelltest::filesIn(c.folder).isEmpty()) << c.name;
+    }
+    for (const QString& folder : {data(), parent})
+        QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
 }
 
 TEST_F(ProgramStart, AnalyzerEndedByAFaultSignalHasItsLogsPackedAtTheNextStart)

@@ -232,12 +232,13 @@ TEST_F(Manual, FileOfTheLanguageElseEnglish)
                                                      + help(base + QStringLiteral("_en.pdf")) + QStringLiteral(" : not found!")});
         }
     }
-    // Without a program for PDF files the user is asked to install a reader.
-    manuals({QStringLiteral("help_en.pdf")});
+    // Without a program for PDF files the user is asked to install a reader and told where the manual is.
+    manuals({QStringLiteral("help_fr.pdf"), QStringLiteral("help_en.pdf")});
     m_readerPresent = false;
     m_asker.criticals.clear();
-    Pdf::openpdf(QString(), 1, QString());
-    EXPECT_EQ(m_asker.criticals, QStringList{QCoreApplication::applicationName() + QStringLiteral(": Please install a PDF reader.")});
+    Pdf::openpdf(QString(), 2, QString());
+    EXPECT_EQ(m_asker.criticals, QStringList{QCoreApplication::applicationName() + QStringLiteral(": Please install a PDF reader.\n")
+                                             + help(QStringLiteral("help_fr.pdf"))});
 }
 
 TEST_F(Manual, HelpButtonOpensTheManualOfTheSettingsLanguageOncePerClick)

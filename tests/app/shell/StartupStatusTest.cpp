@@ -13,6 +13,7 @@ StartupStatus status(int32_t state, int32_t settings, int32_t database)
     s.databaseStatus = database;
     s.requestedDatabasePath = QStringLiteral("/u/line.db");
     s.loadedDatabasePath = QStringLiteral("/d/DataBases/datas.db");
+    s.dataFolderPath = QStringLiteral("/d");
     return s;
 }
 
@@ -27,6 +28,14 @@ TEST(StartupStatus, FatalConditionAndMessagePerStatus)
     } cases[] = {
         {0, 0, 0, false, QString()},
         {1, 4, 0x80, true, QStringLiteral("Kelvo Analyzer is already running!")},
+        {2, 4, 0x80, true,
+         QStringLiteral("Kelvo Analyzer cannot write in its data folder:\n/d\nMake the folder writable for your user, "
+                        "or start Kelvo Analyzer with --data-dir <folder> (or KELVO_DATA_DIR=<folder>) to use another "
+                        "folder.")},
+        {2, 0, 0, true,
+         QStringLiteral("Kelvo Analyzer cannot write in its data folder:\n/d\nMake the folder writable for your user, "
+                        "or start Kelvo Analyzer with --data-dir <folder> (or KELVO_DATA_DIR=<folder>) to use another "
+                        "folder.")},
         {0, 1, 0x11, true, QStringLiteral("Kelvo Analyzer settings are missed.\nThe application can't start")},
         {0, 4, 0, true, QStringLiteral("The settings database can't be updated.")},
         {0, 0x0C, 0x11, false,

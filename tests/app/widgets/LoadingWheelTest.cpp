@@ -61,7 +61,9 @@ TEST(LoadingWheel, FormIsAFramelessModalWaitWithABusyBar)
         EXPECT_TRUE(over.isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), &over);
     }
-    EXPECT_TRUE(wheel.testAttribute(Qt::WA_TranslucentBackground));
+    // Opaque: a translucent window is black where nothing is drawn on a desktop without a compositor.
+    EXPECT_FALSE(wheel.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(wheel.autoFillBackground());
     EXPECT_EQ(wheel.minimumSize(), QSize(60, 48));
     EXPECT_EQ(wheel.maximumSize(), QSize(200, 254));
     EXPECT_TRUE(wheel.messageLabel()->text().isEmpty());

@@ -1372,6 +1372,8 @@
     <message><source>DCT_MOT_MOTOR_STOP</source><translation>Motor stop</translation></message>
     <message><source>DCT_MOT_TORQUE_PEAK</source><translation>Torque peak</translation></message>
     <message><source>DCT_MOT_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
+    <message><source>DCT_MOT_CURVE</source><translation>Curve</translation></message>
+    <message><source>DCT_MOT_CURVES_NOT_READ_PERCENT1</source><translation>The stored curves of these results cannot be read (their records are damaged) and are not shown: %1</translation></message>
 </context>
 <context>
     <name>CurveSyncChecker</name>

@@ -1,0 +1,242 @@
+// CurveWindowDB over stored curves whose records are damaged in a real results database (random bytes, cut short,
+// empty, NULL, a header claiming more than a curve can be, bytes that expand but are no curve, a value of 64 MiB):
+// none of them is reported shown, the user gets one warning naming the results whose curves could not be read
+// (however many were asked for together), a sound curve asked for with them is shown, and the 64 MiB value is
+// refused unread (the process's peak memory hardly moves).
+#include "StoredCurvesFixture.h"
+
+#include "RecordingAsker.h"
+
+#include "charts/CurveData.h"
+#include "charts/CurveWindowDB.h"
+#include "charts/CurveWindowDBWorker.h"
+#include "serialization/factory/SerializerFactory.h"
+#include "widgets/AppContext.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace curvewindowdbdamagedtest {
+
+namespace {
+
+// The peak resident size of this process in KiB, reset to the current size by resetPeak().
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+} // namespace
+
+class CurveWindowDBDamagedTest : public StoredCurvesFixture {
+protected:
+    void SetUp() override
+    {
+        StoredCurvesFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        SerializerFactory::ensureInstance();
+        AppContext::setUserAsker(&m_asker);
+        m_window = std::make_unique<CurveWindowDB>(nullptr);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        AppContext::setUserAsker(nullptr);
+        StoredCurvesFixture::TearDown();
+    }
+
+    // Runs an SQL statement on the stored curve's row (":first", ":second" bound as the stored halves).
+    bool onRow(const chartstest::StoredCurve& curve, const QString& statement) const
+    {
+        bool done = false;
+        const QString name = QStringLiteral("damage");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(statement);
+                query.bindValue(QStringLiteral(":first"), QString::number(curve.first));
+                query.bindValue(QStringLiteral(":second"), QString::number(curve.second));
+                done = query.exec() && query.numRowsAffected() == 1;
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return done;
+    }
+    bool store(const chartstest::StoredCurve& curve, const QByteArray& value) const
+    {
+        return update(QStringLiteral("UPDATE CurvesResults_table SET curve_markup=:markup WHERE "
+                                     "curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second"),
+                      value, curve.first, curve.second);
+    }
+
+    // Asks for the curves together and waits until each is answered and the window has had its say; the curves
+    // shown among them.
+    QList<bool> askTogether(const QList<chartstest::StoredCurve>& curves)
+    {
+        QSignalSpy created(m_window.get(), &CurveWindowDB::sg_curveDataCreated);
+        for (const chartstest::StoredCurve& curve : curves)
+            m_window->createCurveData(curve.first, curve.second, curve.result, 1, -1);
+        QElapsedTimer waited;
+        waited.start();
+        while (created.count() < curves.size() && waited.elapsed() < 20000)
+            created.wait(200);
+        // The warning comes after the last reply: the loop runs a little longer, so that a second one would show.
+        QTest::qWait(200);
+        QList<bool> shown;
+        for (const chartstest::StoredCurve& curve : curves) {
+            const QString key = CurveWindowDB::curveKey(curve.first, curve.second);
+            bool answered = false;
+            bool wasShown = false;
+            for (const QList<QVariant>& arguments : created)
+                if (arguments.at(0).toString() == key) {
+                    answered = true;
+                    wasShown = arguments.at(1).toBool();
+                }
+            EXPECT_TRUE(answered) << key.toStdString();
+            shown << wasShown;
+        }
+        return shown;
+    }
+
+    static QString expectedWarning(const QStringList& results)
+    {
+        return QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVE") + QStringLiteral(": ")
+            + QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVES_NOT_READ_PERCENT1")
+                  .arg(results.join(QStringLiteral(", ")));
+    }
+
+    RecordingAsker m_asker;
+    std::unique_ptr<CurveWindowDB> m_window;
+};
+
+// One damage at a time, asked for with a sound curve: the damaged one is not shown and named, the sound one shown.
+TEST_F(CurveWindowDBDamagedTest, EachDamagedRecordIsNamedOnceAndNotShown)
+{
+    const chartstest::StoredCurve sound = m_curves.first();
+    const chartstest::StoredCurve damaged = m_curves.last();
+    ASSERT_NE(sound.result.resNum, damaged.result.resNum);
+    QByteArray sane;
+    {
+        Curve curve;
+        curvedatatest::fillCurve(curve, 50);
+        sane = qCompress(curvedatatest::binaryOf(curve), 9);
+    }
+    QByteArray random(4096, Qt::Uninitialized);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 7919 + 13) & 0xFF);
+    QByteArray claimsTooMuch = sane;
+    claimsTooMuch[0] = char(0x7F); // the header claims close to 2 GiB
+    const struct {
+        const char* name;
+        std::function<bool()> damage;
+    } damages[] = {
+        {"random bytes", [&] { return store(damaged, random); }},
+        {"cut short", [&] { return store(damaged, sane.left(sane.size() / 2)); }},
+        {"empty", [&] { return store(damaged, QByteArray("")); }},
+        {"NULL", [&] { return onRow(damaged, QStringLiteral("UPDATE CurvesResults_table SET curve_markup=NULL WHERE "
+                                                            "curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second")); }},
+        {"header claims more than a curve", [&] { return store(damaged, claimsTooMuch); }},
+        {"expands to no curve", [&] { return store(damaged, qCompress(QByteArray("no curve at all").repeated(40), 9)); }},
+        {"64 MiB", [&] {
+             return onRow(damaged, QStringLiteral("UPDATE CurvesResults_table SET curve_markup=randomblob(67108864) "
+                                                  "WHERE curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second"));
+         }},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.name);
+        ASSERT_TRUE(d.damage());
+        m_window->RemoveAllCurves();
+        m_asker.warnings.clear();
+        ASSERT_TRUE(resetPeak());
+        const qint64 before = peakKiB();
+        const QList<bool> shown = askTogether({sound, damaged});
+        const qint64 grown = peakKiB() - before;
+        EXPECT_EQ(shown, (QList<bool>{true, false}));
+        EXPECT_EQ(m_asker.warnings, QStringList{expectedWarning({QString::number(damaged.result.resNum)})});
+        EXPECT_EQ(m_window->getCurveDataMap().keys(), QStringList{CurveWindowDB::curveKey(sound.first, sound.second)});
+        EXPECT_TRUE(m_window->unreadableResults().isEmpty());
+        // A value larger than any curve never leaves the file: far less than its 64 MiB is taken.
+        EXPECT_LT(grown, 16 * 1024) << "KiB";
+    }
+}
+
+// Every stored curve but the first damaged, all asked for at once (as the curves column's header box asks):
+// one warning names each of their results once.
+TEST_F(CurveWindowDBDamagedTest, ManyDamagedRecordsAskedTogetherGiveOneWarning)
+{
+    QList<chartstest::StoredCurve> curves;
+    QStringList results;
+    for (int i = 0; i < m_curves.size(); ++i) {
+        curves << m_curves.at(i);
+        if (i == 0)
+            continue;
+        ASSERT_TRUE(store(m_curves.at(i), QByteArray("\x00\x00\x10\x00 damaged", 12)));
+        const QString result = QString::number(m_curves.at(i).result.resNum);
+        if (!results.contains(result))
+            results << result;
+    }
+    ASSERT_GE(results.size(), 2);
+    const QList<bool> shown = askTogether(curves);
+    QList<bool> expected;
+    for (int i = 0; i < curves.size(); ++i)
+        expected << (i == 0);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(m_asker.warnings, QStringList{expectedWarning(results)});
+    EXPECT_EQ(m_window->getCurveDataMap().size(), 1);
+
+    // Emptied before the replies come: the user's question is gone, and so is its warning.
+    m_asker.warnings.clear();
+    QSignalSpy created(m_window.get(), &CurveWindowDB::sg_curveDataCreated);
+    for (int i = 1; i < curves.size(); ++i)
+        m_window->createCurveData(curves.at(i).first, curves.at(i).second, curves.at(i).result, 1, -1);
+    m_window->RemoveAllCurves();
+    QTest::qWait(500);
+    EXPECT_TRUE(m_asker.warnings.isEmpty()) << m_asker.warnings.join(QLatin1Char('|')).toStdString();
+}
+
+// The largest curve a record can hold (every buffer entry counted, both sensors, long texts) stays well inside the
+// bounds the window reads with.
+TEST(CurveWindowDBBounds, TheLargestCurveRecordFitsWithRoomToSpare)
+{
+    curvedatatest::ensureModelClasses();
+    Curve curve;
+    curvedatatest::fillCurve(curve, static_cast<int>(Curve::kBufferSize), curvedatatest::rampSample, true);
+    const OMString text(std::string(255, 'x').c_str());
+    curve.setSComment(text);
+    curve.setSToolComment(text);
+    curve.setSToolModel(text);
+    curve.setSToolSerialNumber(text);
+    curve.setSToolManufacturerName(text);
+    curve.setSTighteningStationComment(text);
+    curve.setSTighteningStationName(text);
+    curve.setSVIN(text);
+    const QByteArray binary = curvedatatest::binaryOf(curve);
+    const QByteArray stored = qCompress(binary, 9);
+    EXPECT_LT(binary.size() * 10, int(CurveWindowDBWorker::kMaxCurveBytes)) << binary.size();
+    EXPECT_LT(stored.size() * 10, int(CurveWindowDBWorker::kMaxStoredCurveBytes)) << stored.size();
+}
+
+} // namespace curvewindowdbdamagedtest

@@ -589,6 +589,7 @@ void ResultTreeView::onSelectAllcBxCheck(int iCheckState)
     emit sg_checkEventMarkerSynchroValidity();
     if (!select)
         clearSelection();
+    emit sg_selectAllWalked(select);
 }
 
 // ---- scroll bars, widths, texts ------------------------------------------------------------------------------

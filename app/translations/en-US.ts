@@ -1993,6 +1993,7 @@
     <message><source>DCT_MOT_NB_CURVES</source><translation>Number of curves:</translation></message>
     <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
     <message><source>DCT_MOT_CURVES_MULTI_SELECTION_WARNING</source><translation>No more than %1 curves can be shown at once.</translation></message>
+    <message><source>DCT_MOT_NO_CURVE_ON_PAGE</source><translation>No result on this page has a stored curve: there is no curve to show.</translation></message>
     <message><source>DCT_MOT_DOCK</source><translation>Dock</translation></message>
     <message><source>DCT_MOT_UNDOCK</source><translation>Undock</translation></message>
 </context>

@@ -133,6 +133,8 @@ public slots:
     void rowSelected(QModelIndex index);
     void onRowUnselected();
     void checkSelectAll_slot(bool bCheck);
+    // The rows of a load whose stored results could not be read: one warning names them.
+    void onUnreadableResults(QStringList results);
     void displayLoadingPage(bool bDisplayLoadingPage);
 
 protected:

@@ -5,6 +5,8 @@
 // refused unread (the process's peak memory hardly moves).
 #include "StoredCurvesFixture.h"
 
+#include "DamagedStoredValues.h"
+#include "PeakMemory.h"
 #include "RecordingAsker.h"
 
 #include "charts/CurveData.h"
@@ -13,7 +15,6 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "widgets/AppContext.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,32 +22,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace curvewindowdbdamagedtest {
 
-namespace {
-
-// The peak resident size of this process in KiB, reset to the current size by resetPeak().
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-} // namespace
+using apptest::peakKiB;
+using apptest::resetPeak;
 
 class CurveWindowDBDamagedTest : public StoredCurvesFixture {
 protected:
@@ -66,30 +47,20 @@ protected:
         StoredCurvesFixture::TearDown();
     }
 
-    // Runs an SQL statement on the stored curve's row (":first", ":second" bound as the stored halves).
-    bool onRow(const chartstest::StoredCurve& curve, const QString& statement) const
-    {
-        bool done = false;
-        const QString name = QStringLiteral("damage");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(statement);
-                query.bindValue(QStringLiteral(":first"), QString::number(curve.first));
-                query.bindValue(QStringLiteral(":second"), QString::number(curve.second));
-                done = query.exec() && query.numRowsAffected() == 1;
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return done;
-    }
     bool store(const chartstest::StoredCurve& curve, const QByteArray& value) const
     {
         return update(QStringLiteral("UPDATE CurvesResults_table SET curve_markup=:markup WHERE "
                                      "curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second"),
                       value, curve.first, curve.second);
+    }
+    static bool damage(const chartstest::StoredCurve& curve, const apptest::DamagedStoredValue& damage)
+    {
+        return apptest::storeDamage(Datas::getInstance()->getDatabaseLocation(), QStringLiteral("CurvesResults_table"),
+                                    QStringLiteral("curve_markup"),
+                                    QStringLiteral("curve_GUIDFirstPart='%1' AND curve_GUIDSecondPart='%2'")
+                                        .arg(curve.first)
+                                        .arg(curve.second),
+                                    damage);
     }
 
     // Asks for the curves together and waits until each is answered and the window has had its say; the curves
@@ -144,30 +115,11 @@ TEST_F(CurveWindowDBDamagedTest, EachDamagedRecordIsNamedOnceAndNotShown)
         curvedatatest::fillCurve(curve, 50);
         sane = qCompress(curvedatatest::binaryOf(curve), 9);
     }
-    QByteArray random(4096, Qt::Uninitialized);
-    for (int i = 0; i < random.size(); ++i)
-        random[i] = static_cast<char>((i * 7919 + 13) & 0xFF);
-    QByteArray claimsTooMuch = sane;
-    claimsTooMuch[0] = char(0x7F); // the header claims close to 2 GiB
-    const struct {
-        const char* name;
-        std::function<bool()> damage;
-    } damages[] = {
-        {"random bytes", [&] { return store(damaged, random); }},
-        {"cut short", [&] { return store(damaged, sane.left(sane.size() / 2)); }},
-        {"empty", [&] { return store(damaged, QByteArray("")); }},
-        {"NULL", [&] { return onRow(damaged, QStringLiteral("UPDATE CurvesResults_table SET curve_markup=NULL WHERE "
-                                                            "curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second")); }},
-        {"header claims more than a curve", [&] { return store(damaged, claimsTooMuch); }},
-        {"expands to no curve", [&] { return store(damaged, qCompress(QByteArray("no curve at all").repeated(40), 9)); }},
-        {"64 MiB", [&] {
-             return onRow(damaged, QStringLiteral("UPDATE CurvesResults_table SET curve_markup=randomblob(67108864) "
-                                                  "WHERE curve_GUIDFirstPart=:first AND curve_GUIDSecondPart=:second"));
-         }},
-    };
-    for (const auto& d : damages) {
+    const QVector<apptest::DamagedStoredValue> damages = apptest::damagedStoredValues(sane);
+    ASSERT_EQ(damages.size(), 7);
+    for (const apptest::DamagedStoredValue& d : damages) {
         SCOPED_TRACE(d.name);
-        ASSERT_TRUE(d.damage());
+        ASSERT_TRUE(damage(damaged, d));
         m_window->RemoveAllCurves();
         m_asker.warnings.clear();
         ASSERT_TRUE(resetPeak());

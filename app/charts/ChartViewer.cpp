@@ -5,8 +5,10 @@
 #include "charts/ChartPanner.h"
 #include "charts/CurveItem.h"
 #include "charts/HistogramItem.h"
+#include "charts/MarkerLabelPlacement.h"
 #include "charts/Zoomer.h"
 #include "utils/FunctionName.h"
+#include "widgets/LabelMarker.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -330,14 +332,36 @@ void ChartViewer::updateLayout()
 
 void ChartViewer::drawItems(QPainter* painter, const QRectF& canvasRect, const QwtScaleMap[QwtPlot::axisCnt]) const
 {
+    // The markers that keep their labels inside the canvas are drawn without them; their labels come last, kept
+    // apart from each other (markers of several curves and events often sit close together).
+    QVector<const LabelMarker*> labelled;
+    QVector<QRectF> wanted;
     const QwtPlotItemList& items = itemList();
     for (QwtPlotItem* item : items) {
         if (!item || !item->isVisible())
             continue;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, item->testRenderHint(QwtPlotItem::RenderAntialiased));
-        item->draw(painter, chartMap(itemXAxis(item), canvasRect), chartMap(itemYAxis(item), canvasRect),
-                   canvasRect);
+        const QwtScaleMap xMap = chartMap(itemXAxis(item), canvasRect);
+        const QwtScaleMap yMap = chartMap(itemYAxis(item), canvasRect);
+        if (const auto* marker = dynamic_cast<const LabelMarker*>(item)) {
+            QPointF pos;
+            Qt::Alignment alignment;
+            marker->placement(xMap, yMap, canvasRect, pos, alignment);
+            marker->drawLinesAndSymbol(painter, canvasRect, pos);
+            if (!marker->label().isEmpty()) {
+                labelled.append(marker);
+                wanted.append(marker->labelBox(painter->font(), canvasRect, pos, alignment));
+            }
+        } else {
+            item->draw(painter, xMap, yMap, canvasRect);
+        }
+        painter->restore();
+    }
+    const QVector<QRectF> placed = MarkerLabelPlacement::place(wanted, canvasRect);
+    for (int i = 0; i < labelled.size(); ++i) {
+        painter->save();
+        labelled.at(i)->drawLabelIn(painter, placed.at(i));
         painter->restore();
     }
 }

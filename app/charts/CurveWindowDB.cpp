@@ -9,6 +9,8 @@
 #include "database/StoredForms.h"
 #include "resultmodels/StoredGuid.h"
 #include "utils/AppLog.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +177,7 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
     const CurveWindowDBWorker::Request& request = reply.request;
     if (!m_pWorker->isCurrent(reply) || m_mapCurveData.contains(request.key)) {
         APP_DEBUG(kCurveWindowDBUnit, QStringLiteral("Reply of an earlier request dropped ") + request.key);
+        queueUnreadableReport();
         return;
     }
     if (request.readPset) {
@@ -193,14 +196,31 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
     if (request.byText)
         getChartViewer()->resetAxes();
     bool shown = false;
+    CurveData* data = nullptr;
     if (reply.curveStatus == CurveWindowDBWorker::READ_NOT_FOUND) {
         warning = 0;
+    } else if (reply.curve.isEmpty()) {
+        APP_WARNING(kCurveWindowDBUnit, QStringLiteral("Stored curve refused (%1 bytes, larger than a curve can be, "
+                                                       "or damaged) ")
+                                            .arg(reply.storedSize)
+                                            + request.key);
     } else {
-        CurveData* data = new CurveData(QString::number(request.result.resNum), reply.curve, reply.psetMarkup,
-                                        request.toolId, request.result.tuId - 1,
-                                        static_cast<Enum_SecondSensorMode>(request.result.secondSensorMode),
-                                        static_cast<Enum_SensorId>(request.result.controlSensor),
-                                        m_dPrevailingOffset, nullptr, request.colorIndex);
+        data = new CurveData(QString::number(request.result.resNum), reply.curve, reply.psetMarkup, request.toolId,
+                             request.result.tuId - 1,
+                             static_cast<Enum_SecondSensorMode>(request.result.secondSensorMode),
+                             static_cast<Enum_SensorId>(request.result.controlSensor), m_dPrevailingOffset, nullptr,
+                             request.colorIndex);
+        if (!data->isLoaded()) {
+            APP_WARNING(kCurveWindowDBUnit, QStringLiteral("Stored curve not readable ") + request.key);
+            delete data;
+            data = nullptr;
+        }
+    }
+    if (reply.curveStatus == CurveWindowDBWorker::READ_FOUND && data == nullptr) {
+        const QString result = QString::number(request.result.resNum);
+        if (!m_qlUnreadableResults.contains(result))
+            m_qlUnreadableResults.append(result);
+    } else if (data != nullptr) {
         m_mapCurveData.insert(request.key, data);
         connect(data, &CurveData::sg_displayCurveInformations, this, &CurveWindow::displayCurveInformations,
                 static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
@@ -211,6 +231,32 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
         resetZoomAfterLoad();
     emit selectWarning(warning);
     emit sg_curveDataCreated(request.key, shown);
+    queueUnreadableReport();
+}
+
+void CurveWindowDB::queueUnreadableReport()
+{
+    // Told once for all the requests made together: when the last of them has been answered. Its reply and those
+    // before it are posted already, so the report comes after all of them.
+    if (m_qlUnreadableResults.isEmpty() || m_bUnreadableReportQueued || m_pWorker->pendingCount() > 0)
+        return;
+    m_bUnreadableReportQueued = true;
+    QMetaObject::invokeMethod(this, &CurveWindowDB::reportUnreadableCurves, Qt::QueuedConnection);
+}
+
+void CurveWindowDB::reportUnreadableCurves()
+{
+    m_bUnreadableReportQueued = false;
+    if (m_qlUnreadableResults.isEmpty())
+        return;
+    const QString text = tr("DCT_MOT_CURVES_NOT_READ_PERCENT1").arg(m_qlUnreadableResults.join(QStringLiteral(", ")));
+    m_qlUnreadableResults.clear();
+    AppContext::userAsker().warning(this, tr("DCT_MOT_CURVE"), text);
+}
+
+QStringList CurveWindowDB::unreadableResults() const
+{
+    return m_qlUnreadableResults;
 }
 
 void CurveWindowDB::resetZoomAfterLoad()
@@ -256,6 +302,8 @@ int CurveWindowDB::pendingCurveCount() const
 void CurveWindowDB::cancelPendingCurves()
 {
     m_pWorker->cancel();
+    // The window is emptied: what was asked for before is no longer the user's question.
+    m_qlUnreadableResults.clear();
 }
 
 void CurveWindowDB::resetSyncControls()

@@ -6,7 +6,8 @@
 // holds it, and then fills the screen.
 // The reads and their expansion run on a worker (CurveWindowDBWorker, a connection of its own): createCurveData
 // queues a request and returns; the reply comes back to the GUI thread, where the curve data and its plot items
-// are built, selectWarning is emitted as for a synchronous read, and sg_curveDataCreated tells the outcome. The
+// are built, selectWarning is emitted as for a synchronous read, and sg_curveDataCreated tells the outcome (not
+// shown, too, for a stored curve that cannot be read: those are named to the user in one warning). The
 // latest request for a curve wins; emptying the window (RemoveAllCurves, clearCurves, resetWindow,
 // resetAndClearCurves), cancelPendingCurves and a change of the results database drop the requests made before,
 // and their replies are dropped when they come.
@@ -19,6 +20,7 @@
 #include "charts/CurveWindowDBWorker.h"
 
 #include <QString>
+#include <QStringList>
 
 class CurveSyncChecker;
 class QComboBox;
@@ -69,6 +71,9 @@ public:
 
     // Requests queued or being read.
     int pendingCurveCount() const;
+    // The result numbers of the curves asked for whose stored record could not be read, not yet told to the
+    // user. When the last request of a batch has been answered, one warning names them all.
+    QStringList unreadableResults() const;
     // Drops the requests made so far; their replies are dropped when they come.
     void cancelPendingCurves();
 
@@ -96,6 +101,8 @@ private:
     // The curve items of a view at a step, in the order of the synchronisation.
     QList<CurveItem*> viewItems(CurveData* data, int view, int step) const;
     void resetZoomAfterLoad();
+    void queueUnreadableReport();
+    void reportUnreadableCurves();
 
     QLabel* m_pNbCurvesLabel = nullptr;
     QWidget* m_pParent = nullptr;
@@ -103,4 +110,6 @@ private:
     QComboBox* m_pSyncPointComboBox = nullptr;
     QPushButton* m_pSyncWarningButton = nullptr;
     CurveWindowDBWorker* m_pWorker = nullptr;
+    QStringList m_qlUnreadableResults;
+    bool m_bUnreadableReportQueued = false;
 };

@@ -15,8 +15,18 @@ namespace {
 const char* const kCurveWindowDBWorkerUnit = "CurveWindowDBWorker";
 
 // The halves are TEXT columns holding the unsigned decimal number of each half: they are bound as that text.
-const char* const kCurveWindowDBWorkerCurveStatement =
-    "SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
+// A stored value larger than any curve can be is not handed over: the CASE leaves it NULL, and length() reads only
+// the size of a blob, so such a value never leaves the file. Its size still comes back, for the log.
+const QString& curveWindowDBWorkerCurveStatement()
+{
+    static const QString statement =
+        QStringLiteral("SELECT CASE WHEN length(curve_markup) <= %1 THEN curve_markup END, length(curve_markup) "
+                       "FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2")
+            .arg(CurveWindowDBWorker::kMaxStoredCurveBytes);
+    return statement;
+}
+const char* const kCurveWindowDBWorkerProbeStatement =
+    "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
 const char* const kCurveWindowDBWorkerPsetStatement =
     "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
 
@@ -30,10 +40,10 @@ void curveWindowDBWorkerRegisterTypes()
 }
 
 // Runs statement with the two halves bound; READ_FOUND leaves the query on its first row.
-CurveWindowDBWorker::eReadStatus curveWindowDBWorkerSelect(QSqlQuery& query, const char* statement, quint64 first,
+CurveWindowDBWorker::eReadStatus curveWindowDBWorkerSelect(QSqlQuery& query, const QString& statement, quint64 first,
                                                            quint64 second, QString& errorText)
 {
-    if (!query.prepare(QString::fromLatin1(statement))) {
+    if (!query.prepare(statement)) {
         errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
         return CurveWindowDBWorker::READ_FAILED;
     }
@@ -202,11 +212,12 @@ void CurveWindowDBWorker::run()
             continue;
         }
         const Reply reply = read(job->request);
+        // Posted before the request stops counting: once pendingCount() is 0, every reply is on its way.
+        emit sg_curveRead(reply);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_iInFlight;
         }
-        emit sg_curveRead(reply);
     }
 }
 
@@ -219,7 +230,8 @@ bool CurveWindowDBWorker::probe(quint64 curveFirst, quint64 curveSecond)
     query.setForwardOnly(true);
     QString errorText;
     const bool found =
-        curveWindowDBWorkerSelect(query, kCurveWindowDBWorkerCurveStatement, curveFirst, curveSecond, errorText)
+        curveWindowDBWorkerSelect(query, QString::fromLatin1(kCurveWindowDBWorkerProbeStatement), curveFirst,
+                                  curveSecond, errorText)
         == READ_FOUND;
     if (!errorText.isEmpty())
         APP_DEBUG(kCurveWindowDBWorkerUnit, QStringLiteral("SQL Error ") + errorText);
@@ -242,7 +254,8 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         QString errorText;
-        reply.psetStatus = curveWindowDBWorkerSelect(query, kCurveWindowDBWorkerPsetStatement, request.psetFirst,
+        reply.psetStatus = curveWindowDBWorkerSelect(query, QString::fromLatin1(kCurveWindowDBWorkerPsetStatement),
+                                                     request.psetFirst,
                                                      request.psetSecond, errorText);
         reply.psetMarkup.clear();
         if (reply.psetStatus == READ_FOUND)
@@ -253,11 +266,12 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
     QSqlQuery query(*database);
     query.setForwardOnly(true);
     QString errorText;
-    reply.curveStatus = curveWindowDBWorkerSelect(query, kCurveWindowDBWorkerCurveStatement, request.curveFirst,
+    reply.curveStatus = curveWindowDBWorkerSelect(query, curveWindowDBWorkerCurveStatement(), request.curveFirst,
                                                   request.curveSecond, errorText);
-    if (reply.curveStatus == READ_FOUND)
-        reply.curve = uncompressBounded(query.value(QStringLiteral("curve_markup")).toByteArray(), kMaxCurveBytes);
-    else if (reply.curveStatus == READ_FAILED)
+    if (reply.curveStatus == READ_FOUND) {
+        reply.storedSize = query.value(1).toLongLong();
+        reply.curve = uncompressBounded(query.value(0).toByteArray(), kMaxCurveBytes);
+    } else if (reply.curveStatus == READ_FAILED)
         reply.errorText = errorText;
     return reply;
 }

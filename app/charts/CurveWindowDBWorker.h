@@ -57,8 +57,11 @@ public:
     struct Reply {
         Request request;
         eReadStatus curveStatus = READ_FAILED;
-        // The binary serialisation of the curve; empty when the stored form does not expand.
+        // The binary serialisation of the curve; empty when the stored form does not expand or is larger than
+        // a curve can be.
         QByteArray curve;
+        // The size of the stored value (READ_FOUND only; 0 for NULL).
+        qint64 storedSize = 0;
         eReadStatus psetStatus = READ_SKIPPED;
         // The PSet markup: read, or the one the request gave.
         QString psetMarkup;
@@ -66,8 +69,13 @@ public:
         QString errorText;
     };
 
-    // A stored curve expands to at most this many bytes (a curve of 2000 samples takes far less).
-    static constexpr quint32 kMaxCurveBytes = 16u * 1024u * 1024u;
+    // The largest curve record: 2004 samples of eight 4-byte channels and two 2-byte marker channels take
+    // 72 144 bytes in the binary form, its other attributes (GUIDs, numbers, date and the tool and station texts)
+    // a few hundred more. A stored curve expands to at most kMaxCurveBytes, and a stored value (compressed, never
+    // more than a few bytes above what it expands to) of more than kMaxStoredCurveBytes is refused unread: both
+    // leave more than ten times the room a real curve takes.
+    static constexpr quint32 kMaxCurveBytes = 1024u * 1024u;
+    static constexpr quint32 kMaxStoredCurveBytes = kMaxCurveBytes + 1024u;
 
     explicit CurveWindowDBWorker(QObject* parent = nullptr);
     ~CurveWindowDBWorker() override;

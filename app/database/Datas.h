@@ -7,6 +7,7 @@
 // used only by the thread it was opened for. The signals may be emitted on worker threads.
 #pragma once
 
+#include "database/DataBaseFileRefusal.h"
 #include "database/GenericDataBase.h"
 
 #include <QList>
@@ -86,6 +87,10 @@ public:
     // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results
     // database, or holds triggers or views the template does not (named in foreignObjects when given).
     bool checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects = nullptr);
+    // The same, telling why a file is refused: also when it is of a newer version than the loaded database, and
+    // when another program holds it locked. Without waitForLocks a locked file is refused at once (its reason
+    // REFUSAL_LOCKED), so that the caller can wait for the lock on another thread.
+    bool checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal, bool waitForLocks);
     // The triggers and views of db that the template does not hold (see DatabaseVersionChecker::foreignObjects);
     // the template is opened read-only on the calling thread. False when either schema cannot be read.
     static bool foreignObjectsOf(QSqlDatabase& db, QStringList& objects);

@@ -2,6 +2,7 @@
 #include "database/Datas.h"
 
 #include "database/DatabaseVersionChecker.h"
+#include "database/GenericDataBase.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 
@@ -250,33 +251,74 @@ bool Datas::updateIndexes(GenericDataBase& database)
 
 bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects)
 {
-    needsUpdate = false;
+    DataBaseFileRefusal refusal;
+    const bool accepted = checkDataBaseFile(path, needsUpdate, refusal, true);
     if (foreignObjects)
-        foreignObjects->clear();
+        *foreignObjects = refusal.foreignObjects;
+    return accepted;
+}
+
+bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal,
+                              bool waitForLocks)
+{
+    needsUpdate = false;
+    refusal = DataBaseFileRefusal();
+    refusal.kind = DataBaseFileRefusal::REFUSAL_UNREADABLE;
     // A file that is only checked is opened read-only: nothing of it runs and nothing is written to it.
     GenericDataBase candidate(path, kDatasFilesDriver);
     candidate.setReadOnly(true);
     if (!candidate.loadDataBase() || !candidate.connection())
         return false;
+    QSqlDatabase& db = *candidate.getDataBase();
+    // The first read takes the file's shared lock: a file that another program holds locked is told as such,
+    // at once when the caller does not wait for the lock, after the busy time-out otherwise.
+    {
+        QSqlQuery query(db);
+        if (!waitForLocks)
+            query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            const QString code = query.lastError().nativeErrorCode();
+            APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" not readable: ") + query.lastError().text());
+            if (code == QLatin1String("5") || code == QLatin1String("6"))
+                refusal.kind = DataBaseFileRefusal::REFUSAL_LOCKED;
+            return false;
+        }
+        if (!waitForLocks)
+            query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
+    }
     // Its own triggers and views are looked for first, before any of its tables is read.
     QStringList objects;
-    if (!foreignObjectsOf(*candidate.getDataBase(), objects))
+    if (!foreignObjectsOf(db, objects))
         return false;
     if (!objects.isEmpty()) {
         APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
-        if (foreignObjects)
-            *foreignObjects = objects;
+        refusal.kind = DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS;
+        refusal.foreignObjects = objects;
         return false;
     }
-    switch (checkUserDatabase(*candidate.getDataBase())) {
+    switch (checkUserDatabase(db)) {
     case DatabaseVersionChecker::DB_VERSION_SAME:
     case DatabaseVersionChecker::VERSION_EQUAL:
+        refusal.kind = DataBaseFileRefusal::REFUSAL_NONE;
         return true;
+    case DatabaseVersionChecker::DB_VERSION_FIRST_OLDER: {
+        // The loaded database has the newest schema this program knows: a file above it cannot be brought to it.
+        s_version newest;
+        s_version file;
+        DatabaseVersionChecker::getDBVersion(*getDataBase(), newest);
+        DatabaseVersionChecker::getDBVersion(db, file);
+        APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" refused, its version ") + file.toString()
+                                          + QStringLiteral(" is newer than ") + newest.toString());
+        refusal.kind = DataBaseFileRefusal::REFUSAL_NEWER;
+        refusal.fileVersion = file.toString();
+        refusal.newestVersion = newest.toString();
+        return false;
+    }
     case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
-    case DatabaseVersionChecker::DB_VERSION_FIRST_OLDER:
     case DatabaseVersionChecker::SOFTWARE_VERSION_FIRST_NEWER:
     case DatabaseVersionChecker::SOFTWARE_VERSION_SECOND_NEWER:
         needsUpdate = true;
+        refusal.kind = DataBaseFileRefusal::REFUSAL_NONE;
         return true;
     default:
         return false;

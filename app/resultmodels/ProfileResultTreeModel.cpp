@@ -118,6 +118,8 @@ void ProfileResultTreeModel::onRowsLoaded(RowLoadReply reply)
         APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("stale reply dropped"));
         return;
     }
+    if (!reply.unreadableResults.isEmpty())
+        emit sg_unreadableResults(reply.unreadableResults);
     beginResetModel();
     // The PSet records the results point to are kept in the model's cache; the results point there.
     QHash<const PsetDataStruct*, GUIDData> psetKeys;

@@ -170,6 +170,8 @@ signals:
     void sg_resultCount(bool bActive, int iCount);
     void sg_updatesortProfile(QString sAttrib, bool bOrder);
     void sg_selectCurve(QModelIndex index);
+    // A load of the current request met stored results that could not be read: their result numbers, once per load.
+    void sg_unreadableResults(QStringList results);
 
 private slots:
     // A finished load of the row thread: its results placed, unless a later request made it stale.

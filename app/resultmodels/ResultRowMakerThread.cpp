@@ -26,9 +26,16 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 // The two markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement =
     "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:GUID1 AND Pset_GUIDSecondPart=:GUID2";
-const char* const kResultRowMakerThreadResultStatement = "SELECT res_markup FROM Result_table WHERE "
-                                                         "res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 "
-                                                         "AND res_resNum=:resNum";
+// A stored value larger than any result record can be is not handed over (NULL instead): length() reads only the
+// size of a blob, so such a value never leaves the file.
+const QString& resultRowMakerThreadResultStatement()
+{
+    static const QString statement =
+        QStringLiteral("SELECT CASE WHEN length(res_markup) <= %1 THEN res_markup END FROM Result_table WHERE "
+                       "res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum")
+            .arg(ResultRowMakerThread::kMaxStoredResultBytes);
+    return statement;
+}
 
 void resultRowMakerThreadRegisterTypes()
 {
@@ -439,7 +446,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load)
         m_pPsetQuery.reset(new QSqlQuery(*database));
         m_pResultQuery->setForwardOnly(true);
         m_pPsetQuery->setForwardOnly(true);
-        if (!m_pResultQuery->prepare(QString::fromLatin1(kResultRowMakerThreadResultStatement))
+        if (!m_pResultQuery->prepare(resultRowMakerThreadResultStatement())
             || !m_pPsetQuery->prepare(QString::fromLatin1(kResultRowMakerThreadPsetStatement))) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pResultQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pResultQuery->lastError().text()
@@ -545,7 +552,15 @@ bool ResultRowMakerThread::takeRow(Load& load, bool& displayed)
     const QSqlRecord row = m_pQuery->record();
     if (!m_controllerRecord)
         setControllerData(row, load);
-    if (!setCustomResults(row) || cancelled(load))
+    if (!setCustomResults(row)) {
+        if (m_bStoredResultUnreadable) {
+            const QString number = row.value(QStringLiteral("res_resNum")).toString();
+            if (!load.reply.unreadableResults.contains(number))
+                load.reply.unreadableResults.append(number);
+        }
+        return false;
+    }
+    if (cancelled(load))
         return false;
     if (m_rows.isEmpty()) {
         // Counted out once per query: reading the same rows again (a restart, a page loaded anew) leaves the

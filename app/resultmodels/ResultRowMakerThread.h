@@ -55,6 +55,11 @@ public:
     // A statement and the values of its placeholders, by name.
     using Binds = QMap<QString, QVariant>;
 
+    // A stored result larger than this is refused unread. The largest result record, a tightening result of the
+    // controller's 40 steps on each of its spindles with the results by step and by spindle, takes well under a
+    // mebibyte in the binary form; the bound leaves more than ten times that.
+    static constexpr quint32 kMaxStoredResultBytes = 16u * 1024u * 1024u;
+
     ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model, const QList<QVariant>& selection,
                          QObject* parent = nullptr);
     ~ResultRowMakerThread() override;
@@ -210,6 +215,8 @@ private:
 
     // The loop's own state (its thread; the caller's thread for convertStoredResult).
     CommonResultDataStruct m_commonData;
+    // The last setCustomResults found the stored result damaged (not an SQL error, not a missing row).
+    bool m_bStoredResultUnreadable = false;
     QList<ResultToolRow> m_rows;
     ControllerDataStruct m_controllerData;
     QSharedPointer<ControllerDataStruct> m_controllerRecord;

@@ -81,6 +81,7 @@ void ResultRowMakerThread::setControllerData(const QSqlRecord& row, const Load& 
 
 bool ResultRowMakerThread::setCustomResults(const QSqlRecord& row)
 {
+    m_bStoredResultUnreadable = false;
     m_pResultQuery->bindValue(QStringLiteral(":GUID1"), row.value(QStringLiteral("res_GUIDFirstPart")).toString());
     m_pResultQuery->bindValue(QStringLiteral(":GUID2"), row.value(QStringLiteral("res_GUIDSecondPart")).toString());
     m_pResultQuery->bindValue(QStringLiteral(":resNum"), row.value(QStringLiteral("res_resNum")));
@@ -117,6 +118,7 @@ bool ResultRowMakerThread::convertStoredResult(const QByteArray& storedMarkup, c
                                          static_cast<uint32_t>(bytes.size())),
                                type)) {
         APP_WARNING(kResultRowMakerThreadMarkupUnit, QStringLiteral("CAN'T UNSERIALIZE MARKUP"));
+        m_bStoredResultUnreadable = true;
         return false;
     }
     return convertResult(result, row);

@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QtGlobal>
 
 struct PsetDataStruct;
@@ -46,6 +47,9 @@ struct RowLoadReply {
     // No query row is left to read (or the query has no result); the model counts everything as loaded when
     // this is set and its page table has no hole.
     bool queryAtEnd = false;
+    // The result numbers of the rows read whose stored result could not be read (damaged, or larger than any
+    // result record can be); they yield no line.
+    QStringList unreadableResults;
 };
 
 Q_DECLARE_METATYPE(RowLoadReply)

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStackedWidget>
 
 namespace {
@@ -83,6 +84,8 @@ CurveResultPanel::CurveResultPanel(QWidget* parent) : ModelResultPanel(parent), 
             Qt::DirectConnection);
     connect(tree, &ResultTreeView::sg_checkEventMarkerSynchroValidity, this,
             &CurveResultPanel::onCheckEventMarkerSynchroValidity);
+    connect(tree, &ResultTreeView::sg_selectAllWalked, this, &CurveResultPanel::onSelectAllWalked);
+    connect(ui->dWdgCurve, &QDockWidget::visibilityChanged, this, &CurveResultPanel::fitCurvePane);
     connect(this, &CurveResultPanel::sg_checkSelectAll, tree, &ResultTreeView::checkSelectAll_slot);
     connect(&m_modelsMaker, &ModelsMakerThread::sg_displayLoadingScreen, this,
             &CurveResultPanel::onDisplayLoadingScreen);
@@ -128,6 +131,7 @@ void CurveResultPanel::resetCurveBookkeeping()
     m_qmPendingCurves.clear();
     m_qmTickedCurveIds.clear();
     m_sCurrentCurveKey.clear();
+    m_bSelectAllAwaited = false;
     // The window's curves are gone with the reset: no pointer to them may stay behind.
     m_pCurrentCurveDataDisplayed = nullptr;
     m_pLastSelectedCurveData = nullptr;
@@ -400,6 +404,13 @@ void CurveResultPanel::onCurveDataCreated(QString curveKey, bool bShown)
     }
     const PendingCurve pending = *found;
     m_qmPendingCurves.erase(found);
+    // The last answer to the header box's walk: whether anything came of it.
+    if (m_bSelectAllAwaited && m_qmPendingCurves.isEmpty()) {
+        if (bShown)
+            m_bSelectAllAwaited = false;
+        else
+            QMetaObject::invokeMethod(this, &CurveResultPanel::tellIfNothingShown, Qt::QueuedConnection);
+    }
     if (!bShown) {
         // No curve came: the request is undone as if it had failed at once.
         --m_iNbDisplayedCurves;
@@ -647,6 +658,45 @@ void CurveResultPanel::onKillLoadingThreadIfLoad(sSelectionItem item)
 void CurveResultPanel::onCheckEventMarkerSynchroValidity()
 {
     m_pCurveWindowDB->checkSyncAvailability();
+}
+
+void CurveResultPanel::onSelectAllWalked(bool bSelect)
+{
+    m_bSelectAllAwaited = bSelect;
+    if (bSelect && m_qmPendingCurves.isEmpty())
+        tellIfNothingShown();
+}
+
+void CurveResultPanel::tellIfNothingShown()
+{
+    // Ticking every line of a page none of whose curves can be shown shows nothing: the user is told so (unless
+    // the curve window names curves it could not read), and the header box does not stay ticked over nothing.
+    m_bSelectAllAwaited = false;
+    if (m_iNbDisplayedCurves > 0)
+        return;
+    emit sg_checkSelectAll(false);
+    if (m_pCurveWindowDB->unreadableResults().isEmpty())
+        AppContext::userAsker().information(tr("DCT_MOT_MULTI_CURVES_SELECTION"), tr("DCT_MOT_NO_CURVE_ON_PAGE"));
+}
+
+void CurveResultPanel::fitCurvePane(bool bVisible)
+{
+    if (!bVisible || ui->dWdgCurve->isFloating())
+        return;
+    const int panelHeight = height();
+    ui->dWdgCurve->setMinimumHeight(curvePaneLeastHeight(panelHeight));
+    // The first time the pane comes, it takes its share of the panel; later the user's height stays.
+    if (!m_bCurvePaneSized) {
+        m_bCurvePaneSized = true;
+        resizeDocks({ui->dWdgCurve}, {curvePaneHeight(panelHeight)}, Qt::Vertical);
+    }
+}
+
+void CurveResultPanel::resizeEvent(QResizeEvent* event)
+{
+    ModelResultPanel::resizeEvent(event);
+    if (!ui->dWdgCurve->isFloating())
+        ui->dWdgCurve->setMinimumHeight(curvePaneLeastHeight(height()));
 }
 
 void CurveResultPanel::onDisplayLoadingScreen(bool bDisplay)

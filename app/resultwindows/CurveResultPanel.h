@@ -23,6 +23,7 @@ class CurveResultPanelForm;
 class CurveWindowDB;
 class FilteredAPResultsTable;
 class QEvent;
+class QResizeEvent;
 class ResultTreeView;
 
 class CurveResultPanel : public ModelResultPanel {
@@ -82,10 +83,18 @@ protected:
     void clearForSelection(const sSelectionItem& item) override;
     void reapplyFilters() override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     // The curve window answered a read asked for here.
     void onCurveDataCreated(QString curveKey, bool bShown);
+    // The header box of the curves column ticked every line of the page.
+    void onSelectAllWalked(bool bSelect);
+    // The end of the header box's walk (its last curve answered): tells the user when no curve came of it.
+    void tellIfNothingShown();
+    // The docked curve pane at its least height (see CurveResultPanelRules), and at its share of the panel the
+    // first time it shows.
+    void fitCurvePane(bool bVisible);
 
 private:
     // How a pending curve was asked for.
@@ -130,4 +139,7 @@ private:
     QMap<QString, int> m_qmTickedCurveIds;
     // The key of the plain curve asked for last (shown or still being read); empty when none.
     QString m_sCurrentCurveKey;
+    bool m_bCurvePaneSized = false;
+    // The header box ticked every line and its curves are still being read.
+    bool m_bSelectAllAwaited = false;
 };

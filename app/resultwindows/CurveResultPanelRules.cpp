@@ -74,4 +74,19 @@ QColor dockColour(int generalStatus)
     return generalStatus == 1 ? QColor(Qt::green) : QColor(Qt::red);
 }
 
+int curvePaneLeastHeight(int panelHeight)
+{
+    const int room = panelHeight - kTableLeastHeight;
+    if (room >= kCurvePaneLeastHeight)
+        return kCurvePaneLeastHeight;
+    return room > kCurvePaneFloor ? room : kCurvePaneFloor;
+}
+
+int curvePaneHeight(int panelHeight)
+{
+    const int least = curvePaneLeastHeight(panelHeight);
+    const int half = panelHeight / 2;
+    return half > least ? half : least;
+}
+
 } // namespace CurveResultPanelRules

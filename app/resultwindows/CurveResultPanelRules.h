@@ -1,6 +1,7 @@
 // CurveResultPanelRules: the curve result panel's bookkeeping and texts as plain functions: the free curve ids,
 // taking and giving back an id, the curve-count label's text and style, the curve-limit texts, the dock colour
-// of a result status, whether a tool names a stored curve, and whether a removed tree item holds the selection.
+// of a result status, whether a tool names a stored curve, whether a removed tree item holds the selection, and
+// the heights of the docked curve pane.
 // Pure functions; any thread.
 #pragma once
 
@@ -38,5 +39,15 @@ bool itemHoldsSelection(int itemType, const QList<QVariant>& itemPath, const QLi
 
 // The dock's window colour for a result's general status: green for OK (1), red otherwise.
 QColor dockColour(int generalStatus);
+
+// The docked curve pane under the table of a panel panelHeight pixels high. Its least height keeps a plot with
+// its axes, toolbars and legend readable (kCurvePaneLeastHeight) while leaving the table kTableLeastHeight; a
+// panel too low for both gives the table its share first, down to the pane's floor of kCurvePaneFloor.
+constexpr int kCurvePaneLeastHeight = 380;
+constexpr int kTableLeastHeight = 220;
+constexpr int kCurvePaneFloor = 100;
+int curvePaneLeastHeight(int panelHeight);
+// The height the pane takes when it first shows: half the panel, at least its least height.
+int curvePaneHeight(int panelHeight);
 
 } // namespace CurveResultPanelRules

@@ -23,6 +23,8 @@
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultwindows/ResultTreeViewForm.h"
 #include "settings/Settings.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -236,6 +238,8 @@ void ResultTreeView::setModel(QAbstractItemModel* model)
     connect(profile, &ProfileResultTreeModel::sg_clearSelection, this, &ResultTreeView::clearSelection,
             Qt::UniqueConnection);
     connect(profile, &ProfileResultTreeModel::sg_resultCount, this, &ResultTreeView::sg_resultCount,
+            Qt::UniqueConnection);
+    connect(profile, &ProfileResultTreeModel::sg_unreadableResults, this, &ResultTreeView::onUnreadableResults,
             Qt::UniqueConnection);
     if (itsModel != profile) {
         if (itsModel)
@@ -541,6 +545,13 @@ void ResultTreeView::onRowUnselected()
         selection->clearSelection();
 }
 
+void ResultTreeView::onUnreadableResults(QStringList results)
+{
+    APP_WARNING(kResultTreeViewUnit, QStringLiteral("Stored results not readable: ") + results.join(QStringLiteral(", ")));
+    AppContext::userAsker().warning(this, tr("DCT_MOT_RESULTS"),
+                                    tr("DCT_MOT_RESULTS_NOT_READ_PERCENT1").arg(results.join(QStringLiteral(", "))));
+}
+
 void ResultTreeView::checkSelectAll_slot(bool bCheck)
 {
     if (!itsSelectAll)
@@ -589,6 +600,7 @@ void ResultTreeView::onSelectAllcBxCheck(int iCheckState)
     emit sg_checkEventMarkerSynchroValidity();
     if (!select)
         clearSelection();
+    emit sg_selectAllWalked(select);
 }
 
 // ---- scroll bars, widths, texts ------------------------------------------------------------------------------

@@ -90,6 +90,8 @@ signals:
     void sg_sendSelectRow(ResultToolRow row, QModelIndex modelIndex, bool bMultiSelection);
     void sg_sendSelectRow(CommonResultDataStruct result, int iSpindle, QModelIndex modelIndex, bool bMultiSelection);
     void sg_checkEventMarkerSynchroValidity();
+    // The curves column's header box walked the page's lines: all ticked (bSelect) or all unticked.
+    void sg_selectAllWalked(bool bSelect);
     void sg_selectionCleared();
     void sg_resultCount(bool bActive, int iCount);
     void sg_modelAdded();
@@ -131,6 +133,8 @@ public slots:
     void rowSelected(QModelIndex index);
     void onRowUnselected();
     void checkSelectAll_slot(bool bCheck);
+    // The rows of a load whose stored results could not be read: one warning names them.
+    void onUnreadableResults(QStringList results);
     void displayLoadingPage(bool bDisplayLoadingPage);
 
 protected:

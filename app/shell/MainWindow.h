@@ -92,8 +92,9 @@ public:
     void setOldDatabaseManager(TransferManagerOldDatabase* manager);
     const QList<QAction*>& recentFileActions() const { return m_qlRecentFileActions; }
     // Checks the file read-only and loads it in the background, updates it through a copy on a worker thread or
-    // converts it into a fresh database; false when it cannot be used (a file holding triggers or views of its
-    // own is refused with a box naming them) or converted.
+    // converts it into a fresh database; false when it cannot be used (the box says why: a file of a newer
+    // version, one holding triggers or views of its own) or converted. A file that another program holds locked
+    // is checked again on a worker that waits for the lock (true); the box then names the lock.
     bool loadBackupDB(const QString& sFileName);
     // The backup file proposed by the backup command.
     static QString backupFileName();
@@ -119,6 +120,10 @@ private:
     // Makes a fresh database and starts the import of the old file into it, when the import can read the file.
     bool convertOldDatabase(QString path);
     bool updateOlderDatabase(const QString& path);
+    // The check of a file before it is loaded, then its load (see loadBackupDB); false when it is refused at once.
+    bool checkThenLoad(const QString& path);
+    // The load of a file that passed the check: updated first when older.
+    bool loadChecked(const QString& path, bool older);
     // Opens the archive configuration dialog, modal, without a nested event loop (a test replaces it); its
     // finished() carries the answer.
     virtual void openArchiveDialog(DbArchiveConfigurationDialog* dialog);

@@ -51,21 +51,35 @@ bool isCurrentDatabase(const QString& path)
     return StartupDatabases::samePath(path, Datas::getInstance()->getDatabaseLocation());
 }
 
-// Checks the file before it is loaded (read-only, see Datas::checkDataBaseFile); a file refused for triggers or
-// views of its own is told as such, any other refusal as a file that cannot be loaded.
-bool checkBeforeLoading(UserAsker* asker, const QString& path, bool& older)
+// The box of a file that checkDataBaseFile refused: why, when the check knows it (locked by another program, of a
+// newer version, holding triggers or views of its own), otherwise as a file that cannot be loaded.
+void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusal& refusal)
 {
-    QStringList foreign;
-    if (Datas::getInstance()->checkDataBaseFile(path, older, &foreign))
-        return true;
     const QString title = QCoreApplication::translate("MainWindow", "DCT_MOT_CANT_LOAD_DATABASE");
-    if (foreign.isEmpty())
-        asker->critical(title, title + QLatin1Char('\n') + path);
-    else
+    switch (refusal.kind) {
+    case DataBaseFileRefusal::REFUSAL_LOCKED:
+        asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(path));
+        break;
+    case DataBaseFileRefusal::REFUSAL_NEWER:
+        asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
+                                   .arg(path, refusal.fileVersion, refusal.newestVersion));
+        break;
+    case DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS:
         asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path)
-                                   + QLatin1Char('\n') + foreign.join(QStringLiteral(", ")));
-    return false;
+                                   + QLatin1Char('\n') + refusal.foreignObjects.join(QStringLiteral(", ")));
+        break;
+    default:
+        asker->critical(title, title + QLatin1Char('\n') + path);
+        break;
+    }
 }
+
+// What the check of a locked file found once the lock was waited for on its thread.
+struct LockedFileCheck {
+    bool accepted = false;
+    bool older = false;
+    DataBaseFileRefusal refusal;
+};
 } // namespace
 
 void MainWindow::initDatabaseCommands()
@@ -240,13 +254,7 @@ void MainWindow::onLoadDefaultDatabase()
         qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("DB already loaded");
         return;
     }
-    bool older = false;
-    if (!checkBeforeLoading(m_pAsker, path, older))
-        return;
-    if (older)
-        updateOlderDatabase(path);
-    else
-        loadInBackground(path);
+    checkThenLoad(path);
 }
 
 void MainWindow::onRecentFile()
@@ -285,14 +293,55 @@ void MainWindow::onLoadDataBase()
 bool MainWindow::loadBackupDB(const QString& sFileName)
 {
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
+    return checkThenLoad(sFileName);
+}
+
+// Checks the file read-only (see Datas::checkDataBaseFile) without waiting for a lock, and goes on with it at once.
+// A file that another program holds locked is checked again on a thread of its own, which waits for the lock up to
+// the busy time-out while the window goes on answering; the load goes on, or the box tells why not, when it ends.
+bool MainWindow::checkThenLoad(const QString& path)
+{
+    Datas* datas = Datas::getInstance();
     bool older = false;
-    if (!checkBeforeLoading(m_pAsker, sFileName, older))
+    DataBaseFileRefusal refusal;
+    if (datas->checkDataBaseFile(path, older, refusal, false))
+        return loadChecked(path, older);
+    if (refusal.kind != DataBaseFileRefusal::REFUSAL_LOCKED) {
+        showRefusal(m_pAsker, path, refusal);
         return false;
-    if (!older) {
-        loadInBackground(sFileName);
-        return true;
     }
-    return updateOlderDatabase(sFileName);
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("locked, waiting for ") + path;
+    auto* wheel = new LoadingWheel(this, false);
+    wheel->setText(tr("DCT_MOT_LOADING"));
+    wheel->show();
+    const QPointer<LoadingWheel> shown(wheel);
+    const auto outcome = std::make_shared<LockedFileCheck>();
+    QThread* worker = QThread::create([path, outcome] {
+        outcome->accepted =
+            Datas::getInstance()->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
+    });
+    worker->setObjectName(QStringLiteral("LockedDatabaseCheck"));
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, path, outcome, shown] {
+        if (shown)
+            shown->ondestroy();
+        if (outcome->accepted)
+            loadChecked(path, outcome->older);
+        else
+            showRefusal(m_pAsker, path, outcome->refusal);
+    });
+    // Waited for, like the other workers on the results database, before its connections close.
+    datas->adoptWorker(worker);
+    worker->start();
+    return true;
+}
+
+bool MainWindow::loadChecked(const QString& path, bool older)
+{
+    if (older)
+        return updateOlderDatabase(path);
+    loadInBackground(path);
+    return true;
 }
 
 void MainWindow::onMenuArchiveAboutToShow()

@@ -327,6 +327,8 @@
     <message><source>DCT_MOT_TORQUE_UNITS</source><translation>Torque units</translation></message>
     <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
     <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_IS_LOCKED</source><translation>The database %1 is locked by another program: it is not opened. Close the other program, or wait until it has finished with the file, and load it again.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3</source><translation>The database %1 is of version %2, newer than this program reads (up to version %3): it is not opened, and nothing in it has been changed. Open it with a newer version of Kelvo Analyzer.</translation></message>
     <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
     <message><source>DCT_MOT_UPDATE_BACKUP</source><translation>The database is of an older version: its data will be imported into this new database:</translation></message>
@@ -1372,6 +1374,8 @@
     <message><source>DCT_MOT_MOTOR_STOP</source><translation>Motor stop</translation></message>
     <message><source>DCT_MOT_TORQUE_PEAK</source><translation>Torque peak</translation></message>
     <message><source>DCT_MOT_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
+    <message><source>DCT_MOT_CURVE</source><translation>Curve</translation></message>
+    <message><source>DCT_MOT_CURVES_NOT_READ_PERCENT1</source><translation>The stored curves of these results cannot be read (their records are damaged) and are not shown: %1</translation></message>
 </context>
 <context>
     <name>CurveSyncChecker</name>
@@ -1975,6 +1979,8 @@
     <message><source>DCT_MOT_EXPAND_ALL</source><translation>Expand all</translation></message>
     <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
     <message><source>DCT_MOT_FILE_NOT_WRITTEN</source><translation>The file could not be written.</translation></message>
+    <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
+    <message><source>DCT_MOT_RESULTS_NOT_READ_PERCENT1</source><translation>The stored records of these results cannot be read (they are damaged) and are not shown: %1</translation></message>
 </context>
 <context>
     <name>DisplayInterface</name>
@@ -1990,6 +1996,7 @@
     <message><source>DCT_MOT_NB_CURVES</source><translation>Number of curves:</translation></message>
     <message><source>DCT_MOT_MULTI_CURVES_SELECTION</source><translation>Curves</translation></message>
     <message><source>DCT_MOT_CURVES_MULTI_SELECTION_WARNING</source><translation>No more than %1 curves can be shown at once.</translation></message>
+    <message><source>DCT_MOT_NO_CURVE_ON_PAGE</source><translation>No result on this page has a stored curve: there is no curve to show.</translation></message>
     <message><source>DCT_MOT_DOCK</source><translation>Dock</translation></message>
     <message><source>DCT_MOT_UNDOCK</source><translation>Undock</translation></message>
 </context>

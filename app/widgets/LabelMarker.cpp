@@ -12,19 +12,34 @@
 void LabelMarker::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                        const QRectF& canvasRect) const
 {
+    QPointF pos;
+    Qt::Alignment alignment;
+    placement(xMap, yMap, canvasRect, pos, alignment);
+    drawMarker(painter, canvasRect, pos, alignment);
+}
+
+void LabelMarker::placement(const QwtScaleMap& xMap, const QwtScaleMap& yMap, const QRectF& canvasRect, QPointF& pos,
+                            Qt::Alignment& alignment) const
+{
     const int x = static_cast<int>(xMap.transform(xValue()));
     const int y = static_cast<int>(yMap.transform(yValue()));
     const QwtText text = label();
     const QFontMetrics metrics(text.font());
     const int width = metrics.horizontalAdvance(text.text());
     const int height = metrics.height();
-    Qt::Alignment alignment = x + width <= canvasRect.left() + canvasRect.width() ? Qt::AlignRight : Qt::AlignLeft;
+    alignment = x + width <= canvasRect.left() + canvasRect.width() ? Qt::AlignRight : Qt::AlignLeft;
     alignment |= y - height >= canvasRect.top() ? Qt::AlignTop : Qt::AlignBottom;
-    drawMarker(painter, canvasRect, QPointF(x, y), alignment);
+    pos = QPointF(x, y);
 }
 
 void LabelMarker::drawMarker(QPainter* painter, const QRectF& canvasRect, const QPointF& pos,
                              Qt::Alignment alignment) const
+{
+    drawLinesAndSymbol(painter, canvasRect, pos);
+    drawAlignedLabel(painter, canvasRect, pos, alignment);
+}
+
+void LabelMarker::drawLinesAndSymbol(QPainter* painter, const QRectF& canvasRect, const QPointF& pos) const
 {
     const LineStyle style = lineStyle();
     if (style != NoLine) {
@@ -41,15 +56,20 @@ void LabelMarker::drawMarker(QPainter* painter, const QRectF& canvasRect, const 
     const QwtSymbol* marker = symbol();
     if (marker != nullptr && marker->style() != QwtSymbol::NoSymbol)
         marker->drawSymbol(painter, pos);
-    drawAlignedLabel(painter, canvasRect, pos, alignment);
 }
 
 void LabelMarker::drawAlignedLabel(QPainter* painter, const QRectF& canvasRect, const QPointF& pos,
                                    Qt::Alignment alignment) const
 {
-    const QwtText text = label();
-    if (text.isEmpty())
+    if (label().isEmpty())
         return;
+    drawLabelIn(painter, labelBox(painter->font(), canvasRect, pos, alignment));
+}
+
+QRectF LabelMarker::labelBox(const QFont& font, const QRectF& canvasRect, const QPointF& pos,
+                             Qt::Alignment alignment) const
+{
+    const QwtText text = label();
     QPointF at = pos;
     QSizeF symbolOffset(0, 0);
     const LineStyle style = lineStyle();
@@ -86,10 +106,9 @@ void LabelMarker::drawAlignedLabel(QPainter* painter, const QRectF& canvasRect, 
     const qreal xOffset = qMax(halfPen, symbolOffset.width()) + spacing();
     const qreal yOffset = qMax(halfPen, symbolOffset.height()) + spacing();
 
-    const QSizeF textSize = text.textSize(painter->font());
-    const bool vertical = labelOrientation() == Qt::Vertical;
+    const QSizeF textSize = text.textSize(font);
     // The room the label takes on the canvas: turned labels swap width and height.
-    const QSizeF box = vertical ? textSize.transposed() : textSize;
+    const QSizeF box = labelOrientation() == Qt::Vertical ? textSize.transposed() : textSize;
     if (alignment & Qt::AlignLeft)
         at.rx() -= xOffset + box.width();
     else if (alignment & Qt::AlignRight)
@@ -102,13 +121,22 @@ void LabelMarker::drawAlignedLabel(QPainter* painter, const QRectF& canvasRect, 
         at.ry() += yOffset;
     else
         at.ry() -= box.height() / 2;
+    return QRectF(at, box);
+}
 
+void LabelMarker::drawLabelIn(QPainter* painter, const QRectF& box) const
+{
+    const QwtText text = label();
+    if (text.isEmpty())
+        return;
+    const bool vertical = labelOrientation() == Qt::Vertical;
+    const QSizeF textSize = vertical ? box.size().transposed() : box.size();
     painter->save();
     if (vertical) {
-        painter->translate(at.x(), at.y() + box.height());
+        painter->translate(box.left(), box.top() + box.height());
         painter->rotate(-90.0);
     } else {
-        painter->translate(at);
+        painter->translate(box.topLeft());
     }
     text.draw(painter, QRectF(0, 0, static_cast<int>(textSize.width()), static_cast<int>(textSize.height())));
     painter->restore();

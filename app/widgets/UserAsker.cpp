@@ -1,6 +1,7 @@
 #include "widgets/UserAsker.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/MessageBoxTitle.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,42 +13,60 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace {
+
+// A box with its title kept whole; the button it was closed with.
+QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                                   QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    MessageBoxTitle::keepWhole(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void UserAsker::critical(const QString& title, const QString& text)
 {
-    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+    runBox(QMessageBox::Critical, nullptr, title, text, QMessageBox::Ok);
 }
 
 void UserAsker::information(const QString& title, const QString& text)
 {
-    QMessageBox::information(nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    runBox(QMessageBox::Information, nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool UserAsker::acknowledge(QWidget* parent, const QString& title, const QString& text)
 {
-    return QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok) == QMessageBox::Ok;
+    return runBox(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void UserAsker::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    runBox(QMessageBox::Warning, parent, title, text, QMessageBox::Ok);
 }
 
 bool UserAsker::confirm(QWidget* parent, const QString& title, const QString& text)
 {
-    return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return runBox(QMessageBox::Information, parent, title, text, QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
 }
 
 bool UserAsker::askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(QMessageBox::Information, parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                          int defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    MessageBoxTitle::keepWhole(box);
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < answers.size(); ++i) {
         QPushButton* button = box.addButton(answers.at(i), QMessageBox::AcceptRole);

@@ -82,8 +82,8 @@ apply=(181 1042)       # its "Apply"
 rows=(370 228 900 180)       # the first rows of the result view
 left=(0 100 365 950)         # the left column: the tree, the profile and filter pages
 tabs=(0 85 800 25)           # the tabs of the result windows
-dock=(370 760 1550 320)      # the curve dock
-plot=(370 830 1550 250)      # its plot
+dock=(370 593 1550 487)      # the curve dock (half the window under the list)
+plot=(370 663 1550 390)      # its plot
 pie=(430 280 250 250)        # the report's results pie
 bars=(420 620 1450 400)      # the report's stop-source bars
 statistics=(410 180 700 700) # the statistics pie
@@ -179,14 +179,14 @@ road_shot views-curves
 # show with their labels at once, and every one once all are checked.
 checked=$(marker_share)
 road_expect "the checked markers shown" "$(echo "$checked > 0.005" | bc)" 1
-after "the markers list" 440 780 330 150 road_click_screen 587 791
-after "every marker" "${plot[@]}" road_click_screen 471 789   # "All"
+after "the markers list" 440 613 330 150 road_click_screen 587 624
+after "every marker" "${plot[@]}" road_click_screen 471 622   # "All"
 road_shot views-curve-markers-list
-after "the markers list closed" 440 780 330 150 road_key "$ROAD_MAIN" Escape
+after "the markers list closed" 440 613 330 150 road_key "$ROAD_MAIN" Escape
 road_shot views-curve-markers
 every=$(marker_share)
 road_expect "more markers shown with every one checked ($checked, then $every)" "$(echo "$every > $checked * 1.3" | bc)" 1
-road_click_screen 389 791   # the curve export
+road_click_screen 389 624   # the curve export
 road_wait_window "^CSV export$"
 dialog=$ROAD_WINDOW
 road_type "$dialog" curves.csv

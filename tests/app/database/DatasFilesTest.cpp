@@ -1,6 +1,10 @@
 #include "DatasFixture.h"
+#include "HeldWriteTransaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -92,6 +96,78 @@ TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)
     bool needsUpdate = true;
     EXPECT_TRUE(datas->checkDataBaseFile(plain, needsUpdate));
     EXPECT_EQ(apptest::selectColumn(plain, QStringLiteral("PRAGMA auto_vacuum")), QVariantList{0});
+}
+
+// Why a file is refused: a newer schema version (with both versions), triggers of its own (named), a lock another
+// connection holds (at once without waiting for it, after the busy time-out with waiting), or nothing readable.
+TEST_F(DatasFiles, RefusedFilesTellWhy)
+{
+    Datas* datas = loaded();
+    const QString newer = m_folder.file(QStringLiteral("newer.db"));
+    const QString foreign = m_folder.file(QStringLiteral("foreign.db"));
+    const QString locked = m_folder.file(QStringLiteral("locked.db"));
+    const QString garbage = m_folder.file(QStringLiteral("garbage.db"));
+    for (const QString& file : {newer, foreign, locked})
+        apptest::copyTemplate(file);
+    apptest::runSql(newer, {QStringLiteral("UPDATE BDDVersion_table SET vers_thirdDigit = 1, vers_fourthDigit = 0")});
+    apptest::runSql(foreign, {QStringLiteral("CREATE VIEW mine AS SELECT 1")});
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("not a database at all").repeated(100));
+    }
+    // Another connection holds the file locked for the whole table.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(locked);
+    ASSERT_TRUE(holder.open());
+    ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    apptest::BusyTimeoutScope busy(300);
+    const struct {
+        const char* name;
+        QString path;
+        bool wait;
+        DataBaseFileRefusal::Kind kind;
+        QString fileVersion;
+        QStringList objects;
+    } table[] = {
+        {"newer", newer, false, DataBaseFileRefusal::REFUSAL_NEWER, QStringLiteral("1.0.1.0"), {}},
+        {"foreign", foreign, false, DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS, QString(), {QStringLiteral("view mine")}},
+        {"locked, not waited for", locked, false, DataBaseFileRefusal::REFUSAL_LOCKED, QString(), {}},
+        {"locked, waited for", locked, true, DataBaseFileRefusal::REFUSAL_LOCKED, QString(), {}},
+        {"not a database", garbage, true, DataBaseFileRefusal::REFUSAL_UNREADABLE, QString(), {}},
+        {"absent", m_folder.file(QStringLiteral("absent.db")), true, DataBaseFileRefusal::REFUSAL_UNREADABLE, QString(), {}},
+    };
+    for (const auto& row : table) {
+        bool needsUpdate = true;
+        DataBaseFileRefusal refusal;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(datas->checkDataBaseFile(row.path, needsUpdate, refusal, row.wait)) << row.name;
+        const qint64 took = timer.elapsed();
+        EXPECT_FALSE(needsUpdate) << row.name;
+        EXPECT_EQ(refusal.kind, row.kind) << row.name;
+        EXPECT_EQ(refusal.fileVersion, row.fileVersion) << row.name;
+        EXPECT_EQ(refusal.newestVersion, row.kind == DataBaseFileRefusal::REFUSAL_NEWER ? QStringLiteral("1.0.0.9") : QString())
+            << row.name;
+        EXPECT_EQ(refusal.foreignObjects, row.objects) << row.name;
+        if (row.kind == DataBaseFileRefusal::REFUSAL_LOCKED) {
+            if (row.wait) {
+                EXPECT_GE(took, 250) << row.name;
+            } else {
+                EXPECT_LT(took, 250) << row.name;
+            }
+        }
+    }
+    // Let go, the same file passes.
+    ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("COMMIT")));
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    bool needsUpdate = true;
+    DataBaseFileRefusal refusal;
+    EXPECT_TRUE(datas->checkDataBaseFile(locked, needsUpdate, refusal, false));
+    EXPECT_EQ(refusal.kind, DataBaseFileRefusal::REFUSAL_NONE);
+    EXPECT_FALSE(needsUpdate);
 }
 
 TEST_F(DatasFiles, TheTypeOfADatabaseFile)

@@ -112,3 +112,26 @@ TEST(CurveResultPanelRules, ARemovedItemHoldsTheSelectionByItsLeadingPath)
         EXPECT_EQ(itemHoldsSelection(c.type, c.path, c.selection), c.holds)
             << c.type << " " << c.path.size() << " " << c.selection.size();
 }
+
+// The docked curve pane keeps a readable plot while the table above it keeps its share; on a low panel the table
+// is served first, down to the pane's floor. It first shows at half the panel, never below its least height.
+TEST(CurveResultPanelRules, CurvePaneHeights)
+{
+    const struct {
+        int panel;
+        int least;
+        int first;
+    } cases[] = {
+        {1000, kCurvePaneLeastHeight, 500},
+        {1600, kCurvePaneLeastHeight, 800},
+        {kCurvePaneLeastHeight + kTableLeastHeight, kCurvePaneLeastHeight, kCurvePaneLeastHeight},
+        {500, 500 - kTableLeastHeight, 500 - kTableLeastHeight},
+        {kTableLeastHeight + kCurvePaneFloor, kCurvePaneFloor, (kTableLeastHeight + kCurvePaneFloor) / 2},
+        {200, kCurvePaneFloor, kCurvePaneFloor},
+        {0, kCurvePaneFloor, kCurvePaneFloor},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(curvePaneLeastHeight(c.panel), c.least) << c.panel;
+        EXPECT_EQ(curvePaneHeight(c.panel), c.first) << c.panel;
+    }
+}

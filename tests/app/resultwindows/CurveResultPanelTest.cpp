@@ -85,6 +85,26 @@ protected:
     }
 
     QModelIndex checkBoxOf(const QModelIndex& line) const { return line.sibling(line.row(), curveColumn); }
+    // Ticks the curves column's header box, whose walk reads the page's curves; false when there is no box.
+    QCheckBox* tickHeader(CurveResultPanel& panel)
+    {
+        QCheckBox* box = panel.resultView()->selectAllBox();
+        if (box)
+            box->setChecked(true);
+        return box;
+    }
+    // The information that nothing came of the header box, once the panel has said something (and a little after,
+    // so that a second box would show): the boxes told.
+    QStringList toldAfterTheWalk()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_asker.informations.isEmpty(); }, 20000));
+        QTest::qWait(200);
+        return m_asker.informations;
+    }
+    static QString nothingToShow()
+    {
+        return tr("DCT_MOT_MULTI_CURVES_SELECTION") + QStringLiteral(": ") + tr("DCT_MOT_NO_CURVE_ON_PAGE");
+    }
     static bool ticked(const QModelIndex& line)
     {
         return static_cast<const Identifier*>(line.internalPointer())->bCurveSelected;
@@ -320,6 +340,46 @@ TEST_F(CurveResultPanelWithoutCurves, ToolsWithoutCurvesCountNoCurve)
         tickedLines += ticked(line) ? 1 : 0;
     EXPECT_EQ(tickedLines, 0);
     EXPECT_EQ(panel.freeCurveIds().size(), 10);
+}
+
+// Ticking the curves column's header on a page from which no curve can be shown (tools stored without curves, or
+// curves named but not stored): the user is told once that there is nothing to show, and the header box does not
+// stay ticked. Where curves come, nothing is said.
+TEST_F(CurveResultPanelWithoutCurves, TickingTheHeaderOverNoCurveSaysSo)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    QCheckBox* box = tickHeader(panel);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(toldAfterTheWalk(), QStringList{nothingToShow()});
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(m_asker.boxCount(), 1);
+}
+
+TEST_F(CurveResultPanelOnResults, TickingTheHeaderOverCurvesNotStoredSaysSoOnceTheyAreAnswered)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    // Where curves come, nothing is said.
+    QCheckBox* box = tickHeader(panel);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.pendingCurveCount() == 0; }, 20000));
+    QTest::qWait(200);
+    EXPECT_EQ(m_asker.boxCount(), 0);
+    box->setChecked(false);
+
+    // The tools still name their curves, but none is stored any more.
+    apptest::runSql(Datas::getInstance()->getDatabaseLocation(), {QStringLiteral("DELETE FROM CurvesResults_table")});
+    box->setChecked(true);
+    EXPECT_GT(panel.pendingCurveCount(), 0);
+    EXPECT_TRUE(m_asker.informations.isEmpty()) << "not before the curves are answered";
+    EXPECT_EQ(toldAfterTheWalk(), QStringList{nothingToShow()});
+    EXPECT_EQ(panel.displayedCurveCount(), 0);
+    EXPECT_FALSE(box->isChecked());
 }
 
 TEST_F(CurveResultPanelNoCurves, WithAMaximumOfNoCurveEveryTickIsRefused)

@@ -3,6 +3,7 @@
 // older versions updated through a copy or converted, files with triggers of their own refused, the abort wait
 // dialog of a cancelled conversion, the backup, and the archive configuration.
 #include "DatabaseCommandsFixture.h"
+#include "HeldWriteTransaction.h"
 #include "../transfer/OldDatabaseFile.h"
 
 #include "database/BackupDBThread.h"
@@ -20,7 +21,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -443,6 +451,92 @@ TEST_F(DatabaseCommandsTest, ArchiveConfigurationIsStoredOnlyWhenAccepted)
     EXPECT_TRUE(stored.m_bActivateEnableTrigger);
     EXPECT_EQ(stored.m_uiResultKeep, 3u);
     EXPECT_EQ(stored.m_uiResultArchive, 12u);
+}
+
+// A file of a newer schema version than this program reads is refused at once with both versions, and left as it
+// was; the loaded database stays.
+TEST_F(DatabaseCommandsTest, AFileOfANewerVersionIsRefusedWithItsVersionAndTheNewestRead)
+{
+    MainWindow& w = window();
+    const QString file = m_folder.file(QStringLiteral("newer.db"));
+    resultsFile(file, 1010);
+    const apptest::FileState before = apptest::fileState(file);
+    EXPECT_FALSE(w.loadBackupDB(file));
+    EXPECT_EQ(m_script.criticals,
+              QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                          + mw("DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
+                                .arg(file, QStringLiteral("1.0.1.0"), QStringLiteral("1.0.0.9"))});
+    QTest::qWait(50);
+    EXPECT_EQ(loaded(), defaultPath());
+    EXPECT_TRUE(apptest::fileState(file) == before);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+}
+
+// A file that another program holds locked (the sqlite3 program in an exclusive transaction): the check waits for
+// the lock off the GUI thread, whose timers go on firing meanwhile, and then the box says the file is locked. Once
+// the other program has let go, the same file loads.
+TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowAndNamedLocked)
+{
+    apptest::BusyTimeoutScope busy(4000);
+    MainWindow& w = window();
+    const QString file = currentFile(QStringLiteral("locked.db"));
+    QProcess holder;
+    holder.setProgram(QStringLiteral(KELVO_SQLITE3_PROGRAM));
+    holder.setArguments({file});
+    holder.start();
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("PRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\n");
+    // Held once a reader that does not wait is refused.
+    ASSERT_TRUE(eventually([&] {
+        bool busyNow = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                    && query.lastError().nativeErrorCode() == QLatin1String("5");
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        return busyNow;
+    }));
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+        ++ticks;
+    });
+    timer.start(20);
+    EXPECT_TRUE(w.loadBackupDB(file));
+    const qint64 returned = clock.elapsed();
+    EXPECT_LT(returned, 1000) << "the command returns at once";
+    EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
+    ASSERT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
+    timer.stop();
+    EXPECT_GE(clock.elapsed(), 3500) << "the busy time-out was waited for";
+    EXPECT_LT(longestGap, 2000) << ticks << " ticks";
+    EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                                              + mw("DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(file)});
+    EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));
+    EXPECT_EQ(loaded(), defaultPath());
+
+    holder.write("COMMIT;\n.quit\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    m_script.criticals.clear();
+    ASSERT_TRUE(loadsAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
+    EXPECT_EQ(loaded(), file);
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -189,7 +189,9 @@ const QRect kDetailsDock(370, 640, 1040, 400);
 const QRect kThumbnail(1420, 680, 490, 350);
 const QRect kTree(0, 200, 360, 260);
 const QRect kCurvePlot(420, 890, 1480, 120);
-const QRect kCurveCount(1700, 780, 215, 25);
+// The curve pane under the list takes half the window the first time it shows.
+const QRect kCurvePaneTitle(370, 596, 1540, 10);
+const QRect kCurveCount(1700, 612, 215, 25);
 const QRect kLastLegend(1750, 1025, 150, 16);
 const QRgb kCountRed = qRgb(255, 0, 0);
 
@@ -263,7 +265,7 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
         << "no ten curves drawn";
     EXPECT_GT(pixels(shot, kCountRed, kCurveCount), 30) << "the count of curves is not in red";
     // The pane's title bar in the result colour under its white title.
-    EXPECT_GT(pixels(shot, kOkNumber, QRect(370, 764, 1540, 10)), 5000) << "the pane's title is not on a result colour";
+    EXPECT_GT(pixels(shot, kOkNumber, kCurvePaneTitle), 5000) << "the pane's title is not on a result colour";
     shoot("6-curves-chosen");
 
     // Back in the tightening window: the stored filter profile chosen in the filter list leaves the NOK

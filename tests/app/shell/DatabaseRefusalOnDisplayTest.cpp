@@ -1,0 +1,101 @@
+// The box of File > Database > Load database refusing a file of a newer version, on a real X display with a window
+// manager, in English: this test program runs itself again on an X server of its own with openbox, where the child
+// shows the program's real box, takes the screen (the window manager's title bar included) into the build tree's
+// artifacts and checks that the box is wide enough for its whole title.
+#include "DatabaseCommandsFixture.h"
+#include "DesktopSession.h"
+#include "ShellTestSupport.h"
+
+#include "widgets/MessageBoxTitle.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char* const kRefusalShotsVariable = "KELVO_REFUSAL_SHOTS";
+const char* const kNewerShot = "database-newer-version-box.png";
+
+// Shows the real box; once it is drawn, notes its title, text and width, takes the screen and closes it.
+class ShowingAsker : public ScriptedAsker {
+public:
+    void critical(const QString& title, const QString& text) override
+    {
+        ScriptedAsker::critical(title, text);
+        QTimer::singleShot(900, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                shownTitle = box->windowTitle();
+                shownText = box->text();
+                frameWidth = box->frameGeometry().width();
+                QScreen* screen = QGuiApplication::primaryScreen();
+                const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+                saved = !shot.isNull()
+                    && shot.save(qEnvironmentVariable(kRefusalShotsVariable) + QLatin1Char('/') + QLatin1String(kNewerShot));
+                box->accept();
+            }
+        });
+        UserAsker::critical(title, text);
+    }
+    QString shownTitle;
+    QString shownText;
+    int frameWidth = 0;
+    bool saved = false;
+};
+
+class DatabaseRefusalOnDisplayChild : public DatabaseCommandsFixture {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kRefusalShotsVariable))
+            GTEST_SKIP() << "run by DatabaseRefusalOnDisplay on an X display of its own";
+        DatabaseCommandsFixture::SetUp();
+    }
+};
+
+TEST_F(DatabaseRefusalOnDisplayChild, NewerVersionBoxKeepsItsTitleWhole)
+{
+    shelltest::EnglishTranslation english;
+    ShowingAsker asker;
+    MainWindow& w = window();
+    w.setAsker(&asker);
+    w.resize(1200, 800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QString file = m_folder.file(QStringLiteral("newer.db"));
+    resultsFile(file, 1010);
+    EXPECT_FALSE(w.loadBackupDB(file));
+    ASSERT_TRUE(asker.saved);
+    EXPECT_EQ(asker.shownTitle, QStringLiteral("The database can't be loaded."));
+    EXPECT_TRUE(asker.shownText.contains(QStringLiteral("1.0.1.0"))) << asker.shownText.toStdString();
+    EXPECT_TRUE(asker.shownText.contains(QStringLiteral("1.0.0.9"))) << asker.shownText.toStdString();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int available = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_GE(asker.frameWidth,
+              MessageBoxTitle::leastWidth(QFontMetrics(bold).horizontalAdvance(asker.shownTitle), available));
+    w.setAsker(&m_script);
+}
+
+TEST(DatabaseRefusalOnDisplay, NewerVersionBoxKeepsItsTitleWhole)
+{
+    if (!qEnvironmentVariableIsEmpty(kRefusalShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots =
+        XvfbTest::childShots(QStringLiteral("DatabaseRefusalOnDisplayChild.*"), kRefusalShotsVariable,
+                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kNewerShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 9));
+}
+
+} // namespace

@@ -60,9 +60,9 @@ std::unique_ptr<IRemovableDrives> LocalAccessLevel::makeDrives()
     return std::unique_ptr<IRemovableDrives>(new ExtraFolderDrives(std::move(platform), std::move(folders)));
 }
 
-TimeValue LocalAccessLevel::now()
+int64_t LocalAccessLevel::now()
 {
-    return TimeValue(static_cast<int32_t>(QDateTime::currentSecsSinceEpoch()));
+    return QDateTime::currentSecsSinceEpoch();
 }
 
 bool LocalAccessLevel::isFunctionGranted(int iFunction)

@@ -76,7 +76,8 @@ private slots:
 
 private:
     explicit LocalAccessLevel(QObject* parent = nullptr);
-    static TimeValue now();
+    // Seconds since 1970 (UTC), 64 bits wide.
+    static int64_t now();
     // The platform's drive layer, followed by the folders KELVO_EXTRA_REMOVABLE_DRIVES names.
     static std::unique_ptr<IRemovableDrives> makeDrives();
 

@@ -1,6 +1,7 @@
 #include "charts/CurveCsvWriter.h"
 
 #include "charts/CurveItem.h"
+#include "utils/CsvWriter.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -27,9 +28,16 @@ int largestSampleCount(const QList<CurveItem*>& items)
     return count;
 }
 
+// A text of the file (a title, a unit, a marker label) as a field: quoted when it needs it, a formula text
+// behind an apostrophe.
+QString textField(const QString& text)
+{
+    return CsvWriter().field(text);
+}
+
 QString unitField(const QString& title, const QString& unit)
 {
-    return title + QLatin1Char('(') + unit + QStringLiteral(");");
+    return textField(title + QLatin1Char('(') + unit + QLatin1Char(')')) + QLatin1Char(';');
 }
 
 // The two numbers of a label, 0 for both without a match.
@@ -79,7 +87,7 @@ void CurveCsvWriter::writePairs(const QList<CurveItem*>& items, QTextStream& str
     QString titles;
     QString units;
     for (const CurveItem* item : items) {
-        titles += QLatin1Char(';') + item->title().text() + QLatin1Char(';');
+        titles += QLatin1Char(';') + textField(item->title().text()) + QLatin1Char(';');
         units += unitField(item->getXTitle(), item->getXUnit()) + unitField(item->getYTitle(), item->getYUnit());
     }
     writeLine(stream, titles);
@@ -106,7 +114,7 @@ void CurveCsvWriter::writeTimes(const QList<CurveItem*>& items, QTextStream& str
     QString units;
     for (int i = 0; i < items.size(); ++i) {
         const CurveItem* item = items.at(i);
-        titles += QLatin1Char(';') + item->title().text();
+        titles += QLatin1Char(';') + textField(item->title().text());
         if (i == 0)
             units += unitField(item->getXTitle(), item->getXUnit());
         units += unitField(item->getYTitle(), item->getYUnit());
@@ -131,7 +139,7 @@ void CurveCsvWriter::writeTimes(const QList<CurveItem*>& items, QTextStream& str
         if (!markerLabel || !markerLabel(index, label))
             writeLine(stream, line);
         else
-            stream << line << label << '\n';
+            stream << line << textField(label) << '\n';
     }
 }
 

@@ -1,7 +1,9 @@
 // CurveCsvWriter: the sections of a curve CSV file, written from the curve items of one result as they are
 // shown (current units, synchronisation offsets included), and the labels by which a curve window orders its
 // results in the file and names it. Numbers go through the default locale (QLocale()) without group
-// separators, 'g' format with 6 digits, so they carry that locale's decimal separator.
+// separators, 'g' format with 6 digits, so they carry that locale's decimal separator. Titles, units and marker
+// labels go through the program's CSV writer (CsvWriter): quoted when they hold ";", a quote or a line break,
+// a formula text behind an apostrophe.
 // Pair layout: two columns (x, y) per item. Time layout: the first item's x values as the shared time column,
 // then one y column per item, and the label of the monitoring marker of the sample, if any, at the end.
 // GUI thread only (reads plot items).

@@ -84,7 +84,7 @@ void CommClient::usbAccessLevelInsertedManagement(QString sBuffer, bool bFromWin
         delete m_pUser;
         m_pUser = nullptr;
     } else {
-        m_pUser->setCurrentTime(TimeValue(static_cast<int32_t>(QDateTime::currentSecsSinceEpoch())));
+        m_pUser->setCurrentTime(QDateTime::currentSecsSinceEpoch());
         APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" emit newUsbAccessLevelConnection()"));
         APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(": getSSerialNumberOfUSBKey : %1")
                              .arg(QString::fromUtf8(m_pUser->getSSerialNumberOfUSBKey().c_str())));

@@ -1,8 +1,10 @@
 #include "database/DatabaseVersionChecker.h"
 
 #include "database/DatabaseStructureQueries.h"
+#include "database/StoredVersion.h"
 
 #include "utils/AppLog.h"
+#include "utils/CsvWriter.h"
 #include "utils/Utils.h"
 
 #include <QFile>
@@ -95,10 +97,21 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
     }
     if (query.next()) {
         const QSqlRecord record = query.record();
-        version.firstDigit = query.value(record.indexOf(QStringLiteral("vers_firstDigit"))).toUInt();
-        version.secondDigit = query.value(record.indexOf(QStringLiteral("vers_secondDigit"))).toUInt();
-        version.thirdDigit = query.value(record.indexOf(QStringLiteral("vers_thirdDigit"))).toUInt();
-        version.fourthDigit = query.value(record.indexOf(QStringLiteral("vers_fourthDigit"))).toUInt();
+        const char* const columns[4] = {"vers_firstDigit", "vers_secondDigit", "vers_thirdDigit", "vers_fourthDigit"};
+        uint32_t digits[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            // A number that is negative, no number or too large for the version is no version: not read, so the
+            // file is neither taken as older nor converted.
+            if (!StoredVersion::digit(query.value(record.indexOf(QLatin1String(columns[i]))), digits[i])) {
+                APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("unable to decode version : ")
+                                                              + query.value(record.indexOf(QLatin1String(columns[i]))).toString());
+                return false;
+            }
+        }
+        version.firstDigit = digits[0];
+        version.secondDigit = digits[1];
+        version.thirdDigit = digits[2];
+        version.fourthDigit = digits[3];
         version.isNull = false;
     }
     return true;
@@ -342,8 +355,10 @@ QStringList DatabaseVersionChecker::reportLines() const
     QStringList lines;
     lines << QStringLiteral("First database Tables;First database Attributes;type;;Second database Tables;Second "
                             "database Attributes;type");
+    // The names come from the files compared: a name with ";", a quote or a line break stays one field, and a
+    // formula text stays text.
     const auto fieldText = [](const QString& table, const QPair<QString, int>& field) {
-        return table + QLatin1Char(';') + field.first + QLatin1Char(';') + fieldTypeName(field.second);
+        return CsvWriter().joinedRecord({table, field.first, fieldTypeName(field.second)});
     };
     for (auto a = m_firstStructure.constBegin(); a != m_firstStructure.constEnd(); ++a) {
         lines << QStringLiteral(";;;;;;");

@@ -1,5 +1,7 @@
 #include "database/GenericDataBase.h"
 
+#include "database/StoredVersion.h"
+
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
@@ -310,9 +312,14 @@ int GenericDataBase::getVersion()
         APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return 0;
     }
-    if (query->next())
-        version = query->value(0).toInt() * 1000 + query->value(1).toInt() * 100 + query->value(2).toInt() * 10
-                  + query->value(3).toInt();
+    if (query->next()) {
+        // Numbers that do not make a version (negative, no number, too large to pack) give no version, never a
+        // wrapped or negative one that reads as older.
+        uint32_t digits[4] = {0, 0, 0, 0};
+        version = StoredVersion::digits(*query, digits) ? StoredVersion::packed(digits) : StoredVersion::kNotAVersion;
+        if (version == StoredVersion::kNotAVersion)
+            APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("unable to decode version of ") + m_sDataBaseFileName);
+    }
     return version;
 }
 

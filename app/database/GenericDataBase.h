@@ -56,7 +56,9 @@ public:
     bool loadDataBase(const QString& fileName);
     bool loadDataBase(const QString& fileName, const QString& connectionName);
 
-    // Schema version d1*1000 + d2*100 + d3*10 + d4 of BDDVersion_table; 0 on any failure.
+    // Schema version d1*1000 + d2*100 + d3*10 + d4 of BDDVersion_table; 0 when it cannot be read,
+    // StoredVersion::kNotAVersion when its numbers make no version of that form (negative, no number, d2 to d4
+    // above 9, or too large).
     int getVersion();
     SQLITE_JOURNAL_MODE getJournalMode();
     SQLITE_JOURNAL_MODE setJournalMode(SQLITE_JOURNAL_MODE mode);

@@ -68,8 +68,10 @@ bool OldResultsDatabase::readVersion(const QSqlDatabase& database, Version& vers
         APP_CRITICAL(kOldResultsDatabaseUnit, QStringLiteral("No version found for this database"));
         return false;
     }
-    for (int i = 0; i < 4; ++i)
-        version.digits[i] = query.value(i).toUInt();
+    if (!StoredVersion::digits(query, version.digits) || version.number() == StoredVersion::kNotAVersion) {
+        APP_CRITICAL(kOldResultsDatabaseUnit, QStringLiteral("unable to decode version"));
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 // Not thread-safe: functions without state, used on the thread that owns the connection they are given.
 #pragma once
 
+#include "database/StoredVersion.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -13,19 +15,18 @@ class GenericDataBase;
 
 class OldResultsDatabase {
 public:
-    // The four digits of a version record; number() is digit1*1000 + digit2*100 + digit3*10 + digit4.
+    // The four digits of a version record; number() is digit1*1000 + digit2*100 + digit3*10 + digit4, or
+    // StoredVersion::kNotAVersion when the digits do not pack into that form.
     struct Version {
-        unsigned int digits[4] = {0, 0, 0, 0};
-        int number() const
-        {
-            return static_cast<int>(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]);
-        }
+        uint32_t digits[4] = {0, 0, 0, 0};
+        int number() const { return StoredVersion::packed(digits); }
     };
 
     // The version the schema changed its way of naming controllers and PSets (1.0.0.5).
     static constexpr int kUniqueIdentifierVersion = 1005;
 
-    // Reads the first row of BDDVersion_table; false (logged) when the statement fails or finds no row.
+    // Reads the first row of BDDVersion_table; false (logged) when the statement fails, finds no row or finds
+    // numbers that make no version (StoredVersion).
     static bool readVersion(const QSqlDatabase& database, Version& version);
     // The names of the database's tables; ok false (logged) when they cannot be listed.
     static QStringList tableNames(const QSqlDatabase& database, bool& ok);

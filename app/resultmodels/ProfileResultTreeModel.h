@@ -132,6 +132,8 @@ public:
     // The proposed name of the result-scan file: controller name, date, time, "ResultScan", without blanks.
     QString resultScanFileName() const;
     void exportCSV(QTextStream& stream) const;
+    // The column headers of the CSV exports, each on one line (a line break becomes a blank).
+    QStringList exportHeaders() const;
     void exportResultScan(QTextStream& stream) const;
     bool writeCSVFile(const QString& path) const;
     bool writeResultScanFile(const QString& path) const;

@@ -4,6 +4,7 @@
 
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/CsvWriter.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 
@@ -48,7 +49,7 @@ QString profileResultTreeModelExportsNamePart(const QString& stored)
 
 QString profileResultTreeModelExportsQuoted(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return CsvWriter().quotedField(text);
 }
 
 // Writes the text that write puts on a stream into path as UTF-8, with a byte-order mark when asked; the file
@@ -142,18 +143,21 @@ QString ProfileResultTreeModel::resultScanFileName() const
 
 void ProfileResultTreeModel::exportCSV(QTextStream& stream) const
 {
-    const int columns = columnCount();
-    for (int column = 0; column < columns; ++column) {
-        QString header = headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        stream << header << ';';
-    }
-    stream << '\n';
+    stream << CsvWriter().terminatedRecord(exportHeaders()) << '\n';
     for (int displayed = 0; displayed < m_qlFirstIdentifierIndexPerResult.size(); ++displayed) {
         const ResultTreeData* result = exportedResult(displayed);
         if (result)
             result->exportCsv(stream, m_columnEnums);
     }
+}
+
+QStringList ProfileResultTreeModel::exportHeaders() const
+{
+    QStringList headers;
+    for (int column = 0; column < columnCount(); ++column)
+        headers << headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'),
+                                                                                          QLatin1Char(' '));
+    return headers;
 }
 
 void ProfileResultTreeModel::exportResultScan(QTextStream& stream) const

@@ -1,11 +1,14 @@
 // The lines one result writes into the text exports: the profile export (a result line and one line per exported
 // row, a field per profile column) and the result scan (a line of 44 fields per tool group). Every field, the
-// last one included, is followed by ";" and every line ends with "\n"; the caller owns the stream.
+// last one included, is followed by ";" and every line ends with "\n"; the fields go through the program's CSV
+// writer, so a text with a separator, a quote or a line break stays one field and a formula text stays text.
+// The caller owns the stream.
 #include "resultmodels/ResultTreeData.h"
 
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultTextUtils.h"
 #include "utils/AppLog.h"
+#include "utils/CsvWriter.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,8 +18,13 @@ namespace {
 
 const char* const kResultTreeDataExportUnit = "ResultTreeData";
 
-const QLatin1String kResultTreeDataFieldEnd(";");
 const QLatin1String kResultTreeDataLineEnd("\n");
+
+const CsvWriter& resultTreeDataCsv()
+{
+    static const CsvWriter writer;
+    return writer;
+}
 
 // A decimal number written with a point: digits, one point, digits.
 bool resultTreeDataIsPointDecimal(const QString& text)
@@ -37,9 +45,15 @@ QString resultTreeDataIntegerPart(const QString& text)
     return point < 0 ? text : text.left(point);
 }
 
+// A field of the result scan that the layout quotes whatever it holds, and one that it does not.
 QString resultTreeDataQuoted(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return resultTreeDataCsv().quotedField(text);
+}
+
+QString resultTreeDataPlain(const QString& text)
+{
+    return resultTreeDataCsv().field(text);
 }
 
 // A trend code as the result scan writes it: 0 or 1 "0", 2 "1", 3 or 4 "2", nothing for any other code.
@@ -172,33 +186,30 @@ void ResultTreeData::exportCsv(QTextStream& stream, const QList<Enum_ProfileColu
 void ResultTreeData::exportResult(QTextStream& stream, const QList<Enum_ProfileColumn>& columns) const
 {
     const CommonResultDataStruct& common = m_commonResultData;
+    QStringList fields;
     for (const Enum_ProfileColumn column : columns) {
         QString field;
         if (!resultTreeDataCommonField(column, common, true, field)) {
             switch (column) {
-            // The stored unit number (the views count from 1).
-            case PROFILE_COL_TIGHTENING_UNIT:
-                field = common.tuId >= 0 ? QString::number(common.tuId) : QString();
-                break;
             case PROFILE_COL_TEXT_17: field = common.unitName; break;
-            case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataResultText(column, common); break;
+            // The unit as the views and the row lines give it ("1 (Front axle)").
             default: field = resultTreeDataResultText(column, common); break;
             }
         }
-        stream << field << kResultTreeDataFieldEnd;
+        fields << field;
     }
-    stream << kResultTreeDataLineEnd;
+    stream << resultTreeDataCsv().terminatedRecord(fields) << kResultTreeDataLineEnd;
 }
 
 void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_ProfileColumn>& columns,
                                       const ResultToolRow& row) const
 {
     const CommonResultDataStruct& common = m_commonResultData;
+    QStringList fields;
     for (const Enum_ProfileColumn column : columns) {
         QString field;
         if (!resultTreeDataCommonField(column, common, false, field)) {
             switch (column) {
-            case PROFILE_COL_STEP: field = QLatin1Char(' ') + resultTreeDataRowText(column, row); break;
             case PROFILE_COL_STEP_STATUS:
                 field = ResultTextUtils::stepStatusText(static_cast<int>(row.stepStatus));
                 break;
@@ -215,9 +226,9 @@ void ResultTreeData::exportResultTool(QTextStream& stream, const QList<Enum_Prof
             }
             }
         }
-        stream << field << kResultTreeDataFieldEnd;
+        fields << field;
     }
-    stream << kResultTreeDataLineEnd;
+    stream << resultTreeDataCsv().terminatedRecord(fields) << kResultTreeDataLineEnd;
 }
 
 QList<int> ResultTreeData::scanLineRows() const
@@ -264,15 +275,15 @@ void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolR
     const QStringList fields{
         status == 1 || status == 3 || status == 4 ? QStringLiteral("1") : QStringLiteral("0"),
         resultTreeDataScanTrend(line.monitorings[1].trend),
-        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_TREND, line)),
+        resultTreeDataPlain(resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_TREND, line))),
         resultTreeDataScanTrend(line.monitorings[0].trend),
-        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_TREND, line)),
+        resultTreeDataPlain(resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_TREND, line))),
         resultTreeDataScanTrend(line.monitorings[5].trend),
         // The current and the rundown angle are the row's own values, written as the torque and the angle.
-        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_CURRENT_TREND, line)),
+        resultTreeDataPlain(resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_CURRENT_TREND, line))),
         empty,
         resultTreeDataScanTrend(line.monitorings[14].trend),
-        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_RUNDOWN_ANGLE_TREND, line)),
+        resultTreeDataPlain(resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_RUNDOWN_ANGLE_TREND, line))),
         empty,
         empty,
         empty,
@@ -285,10 +296,10 @@ void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolR
         resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_2, common)),
         resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_3, common)),
         resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_4, common)),
-        resultTreeDataRowText(PROFILE_COL_TOOL, line),
-        resultTreeDataRowText(PROFILE_COL_PSET_NUMBER, line),
+        resultTreeDataPlain(resultTreeDataRowText(PROFILE_COL_TOOL, line)),
+        resultTreeDataPlain(resultTreeDataRowText(PROFILE_COL_PSET_NUMBER, line)),
         resultTreeDataStrategyText(line.stepControl),
-        resultTreeDataResultText(PROFILE_COL_RESULT_NUMBER, common),
+        resultTreeDataPlain(resultTreeDataResultText(PROFILE_COL_RESULT_NUMBER, common)),
         empty,
         empty,
         empty,
@@ -298,17 +309,17 @@ void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolR
         empty,
         empty,
         resultTreeDataScanNumber(line.targetTorque),
-        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_MIN, line)),
-        resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_MAX, line)),
+        resultTreeDataPlain(resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_MIN, line))),
+        resultTreeDataPlain(resultTreeDataDotToComma(resultTreeDataRowText(PROFILE_COL_TORQUE_MAX, line))),
         resultTreeDataScanNumber(line.targetAngle),
-        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MIN, line)),
-        resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MAX, line)),
+        resultTreeDataPlain(resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MIN, line))),
+        resultTreeDataPlain(resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MAX, line))),
         resultTreeDataScanNumber(line.angleThreshold),
         resultTreeDataStrategyCode(line.stepControl),
         resultTreeDataQuoted(line.psetChangeDateTime.date().toString(QStringLiteral("yyyy-MM-dd"))),
         resultTreeDataQuoted(line.psetChangeDateTime.time().toString(QStringLiteral("hh:mm:ss"))),
     };
     for (const QString& field : fields)
-        stream << field << kResultTreeDataFieldEnd;
+        stream << field << resultTreeDataCsv().separator();
     stream << kResultTreeDataLineEnd;
 }

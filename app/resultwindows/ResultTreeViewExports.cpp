@@ -13,6 +13,7 @@
 #include "results/Curve.h"
 #include "results/Result.h"
 #include "resultwindows/ResultTreeViewForm.h"
+#include "utils/CsvWriter.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 
@@ -213,12 +214,7 @@ QString ResultTreeView::selectionCSV() const
         return QString();
     QString text;
     QTextStream stream(&text);
-    for (int column = 0; column < model->columnCount(); ++column)
-        stream << model->headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                      .toString()
-                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
-               << ';';
-    stream << '\n';
+    stream << CsvWriter().terminatedRecord(model->exportHeaders()) << '\n';
     // One line per selected line of the tree, in the tree's order: a result line or one of its tool lines.
     QModelIndexList rows;
     for (const QModelIndex& index : itsForm->tVResults->getSelectedIndexes())

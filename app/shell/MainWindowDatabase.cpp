@@ -5,6 +5,7 @@
 #include "controllerstree/ControllerTreePanel.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/StoredVersion.h"
 #include "discovery/LoaderWindow.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbUpdate.h"
@@ -218,6 +219,12 @@ bool MainWindow::updateOlderDatabase(const QString& path)
             version = candidate.getVersion();
             candidate.disconnection();
         }
+    }
+    if (version == StoredVersion::kNotAVersion) {
+        // A version that is none is not taken as an older one: the file is left as it is.
+        qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("No version : ") + path;
+        onUserDBLoaded(false, path);
+        return false;
     }
     if (version < 1005)
         return convertOldDatabase(path);

@@ -180,7 +180,7 @@
     <message><source>DCT_MOT_BATCH_INCREMENT_SZ15</source><translation>Batch increment</translation></message>
     <message><source>DCT_MOT_BATCH_DECREMENT_SZ15</source><translation>Batch decrement</translation></message>
     <message><source>DCT_MOT_OK</source><translation>OK</translation></message>
-    <message><source>DCT_MOT_NOT_OK</source><translation>NOK</translation></message>
+    <message><source>DCT_MOT_NOT_OK</source><translation>Not OK</translation></message>
     <message><source>DCT_MOT_NOT_STARTED</source><translation>Not started</translation></message>
     <message><source>DCT_MOT_UNDETERMINATE</source><translation>Undetermined</translation></message>
     <message><source>DCT_MOT_LOW</source><translation>Low</translation></message>

@@ -1,6 +1,7 @@
 #include "widgets/CSVTableExport.h"
 
 #include "utils/AppLog.h"
+#include "utils/CsvWriter.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -24,24 +25,11 @@ struct CsvTableShape {
     std::function<bool(int)> keepRow;
 };
 
-// The cell as written: its UTF-8 text, between double quotes (its own doubled) when it holds ";", a double
-// quote, CR or LF, so that it stays one cell with its line breaks.
-QByteArray csvCell(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(';') && !bytes.contains('"') && !bytes.contains('\r') && !bytes.contains('\n'))
-        return bytes;
-    QByteArray cell = bytes;
-    cell.replace('"', "\"\"");
-    return '"' + cell + '"';
-}
-
+// The line as written: its cells through the program's CSV writer (quoted when they hold ";", a double quote, CR
+// or LF; a formula text behind an apostrophe), each followed by ";", in UTF-8.
 QByteArray csvLine(const QStringList& cells)
 {
-    QByteArray line;
-    for (const QString& cell : cells)
-        line += csvCell(cell) + ';';
-    return line + "\r\n";
+    return CsvWriter().terminatedRecord(cells).toUtf8() + "\r\n";
 }
 
 QSet<int> csvSelected(const QTableView* table, bool rows)

@@ -1,7 +1,8 @@
 // CSVTableExport: writes what a table view shows into a CSV file: the whole table, or its selected rows or
 // columns, with the view's headers, leaving out the columns the view hides. UTF-8 with a byte-order mark,
-// ";" after every cell, CR LF line ends; a cell holding ";", a double quote, CR or LF is written between
-// double quotes with its quotes doubled. The file is written beside its name and put in place only once
+// ";" after every cell, CR LF line ends; the cells go through the program's CSV writer (CsvWriter): a cell
+// holding ";", a double quote, CR or LF is written between double quotes with its quotes doubled, and a text
+// a spreadsheet would take for a formula behind an apostrophe. The file is written beside its name and put in place only once
 // complete, so a failed export leaves the earlier file as it was.
 // GUI thread only: the model is read inside the call, which reports its progress by nbRowExported.
 #pragma once

@@ -54,10 +54,10 @@ void AccessManager::setKeyCheck(const std::string& publicKeyPath, const IRemovab
     itsDrives = drives;
 }
 
-void AccessManager::setCurrentTime(const TimeValue& now)
+void AccessManager::setCurrentTime(int64_t now)
 {
     OMResourceGuard<OMProtected> guard(&itsLock);
-    itsNow = TimeValue(now.getTime());
+    itsNow = now;
 }
 
 Enum_AccessKeyStatus AccessManager::readAccessKey(const std::string& keyFilePath, const std::string& stickSerial)

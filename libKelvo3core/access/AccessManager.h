@@ -16,7 +16,6 @@
 #include "pubsub/ISubscriptionForUserAccessLevel.h"
 #include "pubsub/ISubscriptionForWriteToken.h"
 #include "pubsub/ListenerOnUSBDevice.h"
-#include "utilities/TimeValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +47,8 @@ public:
     // Where keys are checked: the public key (PEM path; empty: no key grants rights), the drive layer that
     // names the stick holding a key file (null: no key file is on a known stick), and the time keys are read.
     void setKeyCheck(const std::string& publicKeyPath, const IRemovableDrives* drives);
-    void setCurrentTime(const TimeValue& now);
+    // now: seconds since 1970 (UTC), 64 bits wide so that dates after January 2038 compare right.
+    void setCurrentTime(int64_t now);
 
     // Reads the key file found on the stick of that serial; the user it gives becomes the current user
     // (withdrawn unless accepted) and the user text is published.
@@ -89,7 +89,7 @@ private:
     mutable OMProtected itsLock;
     std::string itsPublicKeyPath;
     const IRemovableDrives* itsDrives = nullptr;
-    TimeValue itsNow;
+    int64_t itsNow = 0;
     std::unique_ptr<User> itsUser;
     Enum_AccessKeyStatus eKeyStatus = ACCESS_KEY_NONE;
     bool bWriteToken = false;

@@ -122,7 +122,7 @@ Enum_AccessKeyStatus KeyFileReader::verify(const std::string& signature, const s
 }
 
 Enum_AccessKeyStatus KeyFileReader::readText(const std::string& text, const std::string& publicKeyPath,
-                                             const std::string& stickSerial, const TimeValue& now, User& user)
+                                             const std::string& stickSerial, int64_t now, User& user)
 {
     user.resetToDefault();
     if (publicKeyPath.empty()) {
@@ -149,7 +149,7 @@ Enum_AccessKeyStatus KeyFileReader::readText(const std::string& text, const std:
 }
 
 Enum_AccessKeyStatus KeyFileReader::readFile(const std::string& path, const std::string& publicKeyPath,
-                                             const std::string& stickSerial, const TimeValue& now, User& user)
+                                             const std::string& stickSerial, int64_t now, User& user)
 {
     user.resetToDefault();
     std::ifstream in(path, std::ios::binary);

@@ -9,7 +9,6 @@
 #include "access/Enum_AccessKeyStatus.h"
 #include "access/User.h"
 #include "base/Loggable.h"
-#include "utilities/TimeValue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,13 +32,13 @@ public:
     // Reads the user from a markup whose main object is a User; false otherwise.
     static bool readUser(const std::string& markup, User& user);
 
-    // Reads the key file's text: user filled and checked at the time now (the rights of an expired user are
-    // withdrawn). An empty public key path gives ACCESS_KEY_NO_PUBLIC_KEY at once.
+    // Reads the key file's text: user filled and checked at the time now, seconds since 1970 (the rights of an
+    // expired user are withdrawn). An empty public key path gives ACCESS_KEY_NO_PUBLIC_KEY at once.
     Enum_AccessKeyStatus readText(const std::string& text, const std::string& publicKeyPath,
-                                  const std::string& stickSerial, const TimeValue& now, User& user);
+                                  const std::string& stickSerial, int64_t now, User& user);
     // The same from a file; ACCESS_KEY_UNREADABLE when it is missing or larger than kMaxKeyFileSize.
     Enum_AccessKeyStatus readFile(const std::string& path, const std::string& publicKeyPath,
-                                  const std::string& stickSerial, const TimeValue& now, User& user);
+                                  const std::string& stickSerial, int64_t now, User& user);
 
 private:
     // ACCESS_KEY_ACCEPTED when the signature verifies, else the reason.

@@ -7,7 +7,7 @@
 
 ScanDrives::ScanDrives(const IRemovableDrives& drives) : itsDrives(drives) {}
 
-void ScanDrives::scan(const TimeValue& now)
+void ScanDrives::scan(int64_t now)
 {
     itsMountTable = itsDrives.mountTableText();
     bScanned = true;
@@ -44,7 +44,7 @@ void ScanDrives::scan(const TimeValue& now)
     }
 }
 
-bool ScanDrives::scanIfMountsChanged(const TimeValue& now)
+bool ScanDrives::scanIfMountsChanged(int64_t now)
 {
     if (bScanned && itsDrives.mountTableText() == itsMountTable)
         return false;
@@ -52,7 +52,7 @@ bool ScanDrives::scanIfMountsChanged(const TimeValue& now)
     return true;
 }
 
-bool ScanDrives::isFunctionGranted(int32_t function, const TimeValue& now)
+bool ScanDrives::isFunctionGranted(int32_t function, int64_t now)
 {
     if (!itsUser || eStatus != ACCESS_KEY_ACCEPTED)
         return false;

@@ -10,7 +10,6 @@
 #include "access/ScannedKey.h"
 #include "access/User.h"
 #include "base/Loggable.h"
-#include "utilities/TimeValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,11 +28,12 @@ public:
     void setPublicKeyPath(const std::string& path) { itsPublicKeyPath = path; }
     const std::string& getPublicKeyPath() const { return itsPublicKeyPath; }
 
-    // Reads every stick's key file at the time now.
-    void scan(const TimeValue& now);
+    // Reads every stick's key file at the time now (seconds since 1970, UTC, 64 bits wide, as every "now" of
+    // the access keys).
+    void scan(int64_t now);
     // Scans when the mount table differs from the one of the last scan (or nothing was scanned yet); true
     // when it scanned.
-    bool scanIfMountsChanged(const TimeValue& now);
+    bool scanIfMountsChanged(int64_t now);
 
     const std::vector<ScannedKey>& getScannedKeys() const { return itsScannedKeys; }
     // The user of the key in force; null when no key loaded.
@@ -42,7 +42,7 @@ public:
     Enum_AccessKeyStatus getStatus() const { return eStatus; }
     // True when a key is in force, its user is not expired at the time now and its level grants the function;
     // a user found expired loses every right.
-    bool isFunctionGranted(int32_t function, const TimeValue& now);
+    bool isFunctionGranted(int32_t function, int64_t now);
 
 private:
     const IRemovableDrives& itsDrives;

@@ -7,12 +7,12 @@ void User::declareTable(SerializableClassTable<User>& table)
         .attribute(1, "sSerialNumberOfUSBKey", &User::sSerialNumberOfUSBKey, "")
         .attribute(2, "uiExpirationDate", &User::uiExpirationDate, 0u)
         .compositionByValue("itsCurrentLevel", &User::itsCurrentLevel)
-        .field("iCurrentTime", &User::iCurrentTime, 0);
+        .field("iCurrentTime", &User::iCurrentTime, int64_t{0});
 }
 
 bool User::isExpired() const
 {
-    return static_cast<int64_t>(iCurrentTime) >= static_cast<int64_t>(uiExpirationDate);
+    return iCurrentTime >= static_cast<int64_t>(uiExpirationDate);
 }
 
 bool User::withdrawRightsWhenExpired()

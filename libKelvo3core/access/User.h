@@ -1,7 +1,7 @@
 // User: the holder of an access key: a name, the serial number of the USB stick the key belongs to, the
-// key's expiration date (seconds since 1970, UTC) and the user's current access level. The time the key was
-// read is set by the caller and kept in memory only; the key is expired from its expiration date on (a key
-// without a date, 0, is always expired).
+// key's expiration date (seconds since 1970, UTC; stored in 32 unsigned bits, which reach 2106) and the user's
+// current access level. The time the key was read is set by the caller, 64 bits wide, and kept in memory only;
+// the key is expired from its expiration date on (a key without a date, 0, is always expired).
 // Not thread-safe: a plain value.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include "base/ModelAttribute.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
-#include "utilities/TimeValue.h"
 
 #include <cstdint>
 
@@ -21,9 +20,9 @@ public:
 
     static void declareTable(SerializableClassTable<User>& table);
 
-    // The time against which isExpired compares the expiration date.
-    void setCurrentTime(const TimeValue& now) { iCurrentTime = now.getTime(); }
-    TimeValue getCurrentTime() const { return TimeValue(iCurrentTime); }
+    // The time against which isExpired compares the expiration date: seconds since 1970 (UTC).
+    void setCurrentTime(int64_t now) { iCurrentTime = now; }
+    int64_t getCurrentTime() const { return iCurrentTime; }
     bool isExpired() const;
     // When the key is expired, withdraws every right of the current level (name and level name are kept);
     // answers whether it was expired.
@@ -37,7 +36,7 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiExpirationDate, UiExpirationDate)
 
 private:
-    int32_t iCurrentTime;
+    int64_t iCurrentTime;
     ::Level itsCurrentLevel;
 };
 

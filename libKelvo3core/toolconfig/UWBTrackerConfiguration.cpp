@@ -2,6 +2,7 @@
 
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "toolparams/DayDateRow.h"
+#include "utilities/NumberFunctions.h"
 
 #include <algorithm>
 #include <string>
@@ -27,34 +28,27 @@ public:
     }
 };
 
-// The leading decimal digits of a token (0 when it starts with none), cut to 16 bits.
-uint16_t leadingNumber(const std::string& token)
-{
-    uint32_t value = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10u + static_cast<uint32_t>(c - '0');
-    }
-    return static_cast<uint16_t>(value);
-}
-
-// Version, revision and build from the first 100 characters of text, split at dots (empty tokens skipped).
+// Version, revision and build from the first 100 characters of text, split at dots (empty tokens skipped). A
+// number past 65535 makes the text no version: all three stay 0.
 void parseVersion(const OMString& text, uint16_t& version, uint16_t& revision, uint16_t& build)
 {
     uint16_t* destinations[] = {&version, &revision, &build};
     for (uint16_t* destination : destinations)
         *destination = 0;
     const std::string head = text.str().substr(0, 100);
+    uint16_t numbers[3] = {0, 0, 0};
     std::size_t position = 0;
-    for (uint16_t* destination : destinations) {
+    for (uint16_t& number : numbers) {
         position = head.find_first_not_of('.', position);
         if (position == std::string::npos)
-            return;
+            break;
         const std::size_t end = std::min(head.find('.', position), head.size());
-        *destination = leadingNumber(head.substr(position, end - position));
+        if (!leadingVersionNumber(head.substr(position, end - position), number))
+            return;
         position = end;
     }
+    for (int i = 0; i < 3; ++i)
+        *destinations[i] = numbers[i];
 }
 
 } // namespace

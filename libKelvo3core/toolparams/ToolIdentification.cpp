@@ -2,31 +2,46 @@
 
 #include "toolparams/DayDateRow.h"
 #include "toolparams/PackedRecordBytes.h"
+#include "utilities/NumberFunctions.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
 namespace {
 typedef ToolIdentification Identification;
 
-// Splits text (its first 99 characters) at dots, empty pieces skipped, and stores the first count pieces
-// as atoi reads them, cut to 16 bits; the destinations are 0 first and stop at the first missing piece.
+// The leading number of a piece; false when it passes 65535 or the piece is a negative number, which a 16-bit
+// version number cannot hold either.
+bool pieceNumber(const std::string& piece, uint16_t& number)
+{
+    if (piece.size() > 1 && piece[0] == '-' && piece[1] >= '0' && piece[1] <= '9')
+        return false;
+    return leadingVersionNumber(piece, number);
+}
+
+// Splits text (its first 99 characters) at dots, empty pieces skipped, and stores the leading numbers of the
+// first count pieces; the destinations are 0 first and stop at the first missing piece. A number that a
+// 16-bit field cannot hold (past 65535, or negative) makes the text no version: every destination stays 0.
 void parseVersion(const OMString& text, uint16_t* destinations[], int count)
 {
     for (int i = 0; i < count; ++i)
         *destinations[i] = 0;
     const std::string head = text.str().substr(0, 99);
     std::size_t position = 0;
-    for (int i = 0; i < count; ++i) {
+    uint16_t numbers[4] = {0, 0, 0, 0};
+    for (int i = 0; i < count && i < 4; ++i) {
         while (position < head.size() && head[position] == '.')
             ++position;
         if (position >= head.size())
-            return;
+            break;
         const std::size_t end = head.find('.', position);
         const std::string piece = head.substr(position, end == std::string::npos ? std::string::npos : end - position);
-        *destinations[i] = static_cast<uint16_t>(std::atoi(piece.c_str()));
+        if (!pieceNumber(piece, numbers[i]))
+            return;
         position = end == std::string::npos ? head.size() : end;
     }
+    for (int i = 0; i < count && i < 4; ++i)
+        *destinations[i] = numbers[i];
 }
 } // namespace
 

@@ -72,3 +72,17 @@ bool isLessWithTolerance(double a, double b, double tolerance)
 {
     return std::isnan(a) || std::isnan(b) || isLowerThan(a, b, tolerance);
 }
+
+bool leadingVersionNumber(const std::string& piece, uint16_t& number)
+{
+    uint32_t value = 0;
+    for (char c : piece) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10u + static_cast<uint32_t>(c - '0');
+        if (value > 0xFFFFu)
+            return false;
+    }
+    number = static_cast<uint16_t>(value);
+    return true;
+}

@@ -1,8 +1,9 @@
-// Number functions of the model: rounding halves upwards, decimals by magnitude, the enumeration range check
-// and the comparisons with a tolerance. Thread-safe (pure functions).
+// Number functions of the model: rounding halves upwards, decimals by magnitude, the enumeration range check,
+// the comparisons with a tolerance and the numbers of version texts. Thread-safe (pure functions).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // value rounded to n decimals, halves towards plus infinity; 0 for n < 0 or value 0.
 double roundHalfUpToDecimals(double value, int32_t decimals);
@@ -21,3 +22,7 @@ bool isGreaterOrEqual(double a, double b, double tolerance);
 // is a NaN, so that a value that is not a number never passes a bound.
 bool isGreaterWithTolerance(double a, double b, double tolerance);
 bool isLessWithTolerance(double a, double b, double tolerance);
+
+// The leading decimal digits of a piece of a version text (0 when it starts with none) as a 16-bit number;
+// false when they pass 65535, so that a number too large is never cut to a smaller one.
+bool leadingVersionNumber(const std::string& piece, uint16_t& number);

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KeyFileReader::readUser(text, whole);
     // No public key can be read from this path: nothing is ever accepted.
     User checked;
-    if (KeyFileReader().readText(text, "/nonexistent/public.pem", "AAA111", TimeValue(0), checked) ==
+    if (KeyFileReader().readText(text, "/nonexistent/public.pem", "AAA111", 0, checked) ==
         ACCESS_KEY_ACCEPTED)
         std::abort();
     return 0;

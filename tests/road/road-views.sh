@@ -109,7 +109,7 @@ marker_share()
 
 # csv_export <file>: the current view through File > CSV export (Ctrl+W), the file's name typed into the dialog,
 # which opens in the exports folder. csv_results <file>: its results (the lines that start a result, the step
-# column blank; the lines after each are its tool rows).
+# column empty; the lines after each are its tool rows).
 csv_export()
 {
     road_key "$ROAD_MAIN" ctrl+w
@@ -121,7 +121,7 @@ csv_export()
     road_wait_no_window "^CSV export$"
     road_wait_until "the CSV file $1" "$ROAD_WAIT" test -s "$1"
 }
-csv_results() { awk -F';' 'NR > 1 && $10 == " "' "$1" | wc -l; }
+csv_results() { awk -F';' 'NR > 1 && $10 == ""' "$1" | wc -l; }
 
 road_start_desktop
 road_start_analyzer
@@ -149,7 +149,7 @@ road_wait_screen "the Not OK results" 405 228 26 180 'mean.r-mean.g>0.05 && abs(
 road_shot views-filter-not-ok
 csv_export "$exports/nok.csv"
 road_expect "results of the view filtered by the status menu" "$(csv_results "$exports/nok.csv")" "$nok1"
-road_expect "... of them not Not OK" "$(awk -F';' 'NR > 1 && $10 == " " && $2 != "NOK"' "$exports/nok.csv" | wc -l)" 0
+road_expect "... of them not Not OK" "$(awk -F';' 'NR > 1 && $10 == "" && $2 != "Not OK"' "$exports/nok.csv" | wc -l)" 0
 
 road_log "filter by profile: a new filter profile, PSet 1"
 after "the Filter page" "${left[@]}" road_click_screen "${filter_page[@]}"
@@ -165,7 +165,7 @@ shown "the results of PSet 1" "${rows[@]}"
 road_shot views-filter-profile-pset1
 csv_export "$exports/pset1.csv"
 road_expect "results of the view filtered by the profile" "$(csv_results "$exports/pset1.csv")" "$pset1"
-road_expect "... of them not of PSet 1" "$(awk -F';' 'NR > 1 && $10 == " " && $8 != "1"' "$exports/pset1.csv" | wc -l)" 0
+road_expect "... of them not of PSet 1" "$(awk -F';' 'NR > 1 && $10 == "" && $8 != "1"' "$exports/pset1.csv" | wc -l)" 0
 road_expect "the filter profile stored with its condition" \
     "$(sq "$ROAD_DATA/DataBases/settings.db" "SELECT COUNT(*) FROM FilterProfile_table p JOIN Filter_table f ON f.Filter_Id = p.FilterProfile_id WHERE f.Filter_Value1 = '1'")" 1
 

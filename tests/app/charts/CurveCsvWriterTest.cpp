@@ -2,6 +2,7 @@
 // a synchronisation offset is written as drawn), the whole file with its byte-order mark through a temporary
 // file, a target that cannot be written, and the labels that order the results and name the file.
 #include "ChartsTestSupport.h"
+#include "IndependentCsvReader.h"
 
 #include "charts/CurveCsvWriter.h"
 #include "charts/CurveItem.h"
@@ -157,6 +158,49 @@ TEST(CurveCsvWriter, LabelsOrderResultsDownAndToolsUp)
     const QString same = CurveCsvWriter::curveLabel(QStringLiteral("5"), 0);
     EXPECT_FALSE(CurveCsvWriter::curveLabelLessThan(same, same));
     EXPECT_TRUE(CurveCsvWriter::curveLabelLessThan(same, QStringLiteral("none")));
+}
+
+// Curve titles, axis titles and units come from stored results and the tool: written with separators, quotes,
+// line breaks and formula-leading text, in a locale with a decimal comma and negative samples, the file reads back
+// with an independent reader as its layout says: every text whole, every number a number, no formula cell.
+TEST(CurveCsvWriter, HostileTitlesReadBackWhole)
+{
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    auto first = item("=cmd|' /C calc'!A0", "An;gle", "d\"eg", "@Torque", "N\nm", {-1.5, 2.25}, {-0.5, 3.0});
+    auto second = item("+1+1;\"x\"", "\tTime", "s", "-Angle", "\rdeg", {0.0, 0.001}, {-12.5, 7.0});
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pairs = folder.filePath(QStringLiteral("pairs.csv"));
+    const QString times = folder.filePath(QStringLiteral("times.csv"));
+    QString error;
+    ASSERT_TRUE(CurveCsvWriter::writeFile(
+        pairs, [&](QTextStream& s) { CurveCsvWriter::writePairs({first.get(), second.get()}, s); }, &error));
+    const auto marker = [](int index, QString& label) {
+        label = QStringLiteral("=Final; \"peak\"");
+        return index == 1;
+    };
+    ASSERT_TRUE(CurveCsvWriter::writeFile(
+        times, [&](QTextStream& s) { CurveCsvWriter::writeTimes({first.get(), second.get()}, s, marker); }, &error));
+
+    const IndependentCsvRead pairRead = readCsvIndependently(pairs);
+    ASSERT_TRUE(pairRead.ok) << pairRead.error.toStdString();
+    // "sep=;", the titles, the units, two samples.
+    ASSERT_EQ(pairRead.records.size(), 5);
+    EXPECT_EQ(pairRead.records.at(1),
+              (QStringList{"", "'=cmd|' /C calc'!A0", "", "'+1+1;\"x\""}));
+    EXPECT_EQ(pairRead.records.at(2), (QStringList{"An;gle(d\"eg)", "'@Torque(N\nm)", "'\tTime(s)", "'-Angle(\rdeg)"}));
+    EXPECT_EQ(pairRead.records.at(3), (QStringList{"-1,5", "-0,5", "0", "-12,5"}));
+    EXPECT_EQ(pairRead.records.at(4), (QStringList{"2,25", "3", "0,001", "7"}));
+    EXPECT_TRUE(pairRead.formulaCells.isEmpty()) << pairRead.formulaCells.join(QStringLiteral(" | ")).toStdString();
+
+    const IndependentCsvRead timeRead = readCsvIndependently(times);
+    ASSERT_TRUE(timeRead.ok) << timeRead.error.toStdString();
+    ASSERT_EQ(timeRead.records.size(), 5);
+    EXPECT_EQ(timeRead.records.at(1), (QStringList{"", "'=cmd|' /C calc'!A0", "'+1+1;\"x\""}));
+    EXPECT_EQ(timeRead.records.at(2), (QStringList{"An;gle(d\"eg)", "'@Torque(N\nm)", "'-Angle(\rdeg)"}));
+    EXPECT_EQ(timeRead.records.at(3), (QStringList{"-1,5", "-0,5", "-12,5"}));
+    EXPECT_EQ(timeRead.records.at(4), (QStringList{"2,25", "3", "7", "'=Final; \"peak\""}));
+    EXPECT_TRUE(timeRead.formulaCells.isEmpty()) << timeRead.formulaCells.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace curvecsvwritertest

@@ -1,6 +1,10 @@
 #include "AppTestSupport.h"
+#include "IndependentCsvReader.h"
 
 #include "database/DatabaseVersionChecker.h"
+#include "database/GenericDataBase.h"
+#include "database/OldResultsDatabase.h"
+#include "database/StoredVersion.h"
 
 #include <QFile>
 
@@ -163,6 +167,100 @@ TEST(DatabaseVersionChecker, StructuresSameSimilarCommonFieldsAndReport)
     DatabaseVersionChecker fresh;
     EXPECT_TRUE(fresh.haveSameStructure());
     EXPECT_EQ(fresh.haveSimilarStructure(), DatabaseVersionChecker::STRUCTURE_DIFFERENT);
+}
+
+// Table and field names come from the files compared: in the written report each stays one field, whole, and
+// none starts a formula, as an independent CSV reader reads it.
+TEST(DatabaseVersionChecker, HostileNamesStayWholeInTheReport)
+{
+    DataFolder folder;
+    const QString formulaTable = QStringLiteral("=cmd|' /C calc'!A0");
+    const QString quoteField = QStringLiteral("a;b\"c");
+    const QString lineField = QStringLiteral("two\nlines");
+    const QStringList first{QStringLiteral("CREATE TABLE \"=cmd|' /C calc'!A0\" (\"a;b\"\"c\" INTEGER, \"two\nlines\" TEXT)")};
+    const QStringList second{QStringLiteral("CREATE TABLE \"=cmd|' /C calc'!A0\" (\"a;b\"\"c\" INTEGER)"),
+                             QStringLiteral("CREATE TABLE \"+1+1\" (\"@SUM(A1)\" TEXT)")};
+    Pair pair(folder, first, second);
+    DatabaseVersionChecker checker;
+    checker.compare(pair.first(), pair.second());
+    const QString file = folder.file(QStringLiteral("hostile.csv"));
+    checker.writeStructureReport(file);
+
+    const IndependentCsvRead read = readCsvIndependently(file);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    for (const QStringList& record : read.records)
+        EXPECT_EQ(record.size(), 7) << record.join(QLatin1Char('|')).toStdString();
+    const QList<QStringList> expected{
+        {"'+1+1", "'@SUM(A1)", "TEXT"},
+        {"'" + formulaTable, quoteField, "INTEGER"},
+        {"'" + formulaTable, lineField, "TEXT"},
+    };
+    QList<QStringList> names;
+    for (const QStringList& record : read.records.mid(1))
+        for (int part = 0; part < 2; ++part)
+            if (record.size() == 7 && !record.at(part * 4).isEmpty())
+                names << record.mid(part * 4, 3);
+    for (const QStringList& name : expected)
+        EXPECT_TRUE(names.contains(name)) << name.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(read.formulaCells.isEmpty()) << read.formulaCells.join(QLatin1Char('|')).toStdString();
+}
+
+// The stored version numbers of a file from anywhere, as the three readers take them: the checker (four
+// 32-bit numbers), the packed number of the schema steps and the import's record. A number that does not fit,
+// a negative one and one that is no number make no version (never a wrapped, smaller one that reads as older
+// and sends the file through a conversion); reading leaves the file as it was.
+TEST(StoredVersion, NumbersAtAndPastTheirLimitsNegativeAndNonNumeric)
+{
+    const int no = StoredVersion::kNotAVersion;
+    const struct {
+        const char* digits;
+        bool checkerReads;
+        int packed;
+    } cases[] = {
+        {"1,0,0,9", true, 1009},
+        {"'1','0','1','5'", true, 1015},          // numbers stored as texts
+        {"1.0,0,0,5.0", true, 1005},               // whole reals
+        {"2147482,9,9,9", true, 2147482999},       // the largest packed version
+        {"2147483,0,0,0", true, no},               // first number past it
+        {"1,0,0,10", true, no},                    // a later number past one digit
+        {"4294967,0,0,5", true, no},               // packed, it would wrap below zero
+        {"4294967295,0,0,0", true, no},            // the largest 32-bit number
+        {"4294967296,0,0,0", false, no},           // past it
+        {"1,0,0,4294967301", false, no},           // read as 32 bits, it would be 1.0.0.5
+        {"-1,0,0,5", false, no},
+        {"1,0,0,-1", false, no},
+        {"1,0,'x',0", false, no},
+        {"1,0,'',0", false, no},
+        {"1,0,0,NULL", false, no},
+        {"1,0,0,5.5", false, no},
+        {"1,0,0,'5 beta'", false, no},
+    };
+    DataFolder folder;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digits);
+        const QString path = folder.file(QStringLiteral("stored%1.db").arg(++n));
+        apptest::runSql(path, versioned(c.digits));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            GenericDataBase database(path, QStringLiteral("QSQLITE"));
+            ASSERT_TRUE(database.loadDataBase() && database.connection());
+            s_version version;
+            EXPECT_EQ(DatabaseVersionChecker::getDBVersion(*database.getDataBase(), version), c.checkerReads);
+            EXPECT_EQ(version.isNull, !c.checkerReads);
+            EXPECT_EQ(database.getVersion(), c.packed);
+            OldResultsDatabase::Version record;
+            EXPECT_EQ(OldResultsDatabase::readVersion(*database.getDataBase(), record), c.packed != no);
+            if (c.packed != no)
+                EXPECT_EQ(record.number(), c.packed);
+            database.disconnection();
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "database/GenericDataBase.h"
+#include "database/StoredVersion.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -129,7 +130,9 @@ TEST(GenericDataBase, VersionIsTheFourDigitsAsOneNumber)
     const Case cases[] = {
         {"1.0.0.9", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,9)")}, 1009},
         {"1.0.1.6", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,1,6)")}, 1016},
-        {"1.0.0.10", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,10)")}, 1010},
+        // Packed, it would read as 1.0.1.0: no version of this form.
+        {"1.0.0.10", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,10)")},
+         StoredVersion::kNotAVersion},
         {"first row counts",
          {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (2,0,0,1)"),
           QStringLiteral("INSERT INTO BDDVersion_table VALUES (3,0,0,0)")},

@@ -4,14 +4,18 @@
 // file that does not exist yet.
 #include "ResultTreeDataFixtures.h"
 
+#include "IndependentCsvReader.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 
 namespace resulttreedatatest {
 
@@ -251,8 +255,129 @@ TEST_F(ResultTreeDataExportTest, MissingControllerRecord)
     data.exportResult(stream, columns);
     data.exportResultTool(stream, columns, data.toolRows().at(0));
     stream.flush();
-    EXPECT_EQ(line, "1234;;;;;0;\n1234;;;;;1 (Front axle);\n");
+    // The unit as the view gives it on the result line as on the row line.
+    EXPECT_EQ(line, "1234;;;;;1 (Front axle);\n1234;;;;;1 (Front axle);\n");
     EXPECT_TRUE(log.contains("m_commonResultData->psCommonPath is NULL"));
+}
+
+// Writes text to path as UTF-8, as the export files are written.
+void exportTestWrite(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+// Texts of controllers, tools and users that hold separators, quotes, line breaks and formula-leading text, by
+// the column that shows them, and how an independent reader reads each back.
+struct HostileText {
+    Enum_ProfileColumn column;
+    const char* text;
+    const char* readBack;
+};
+
+const HostileText kHostileTexts[] = {
+    {PROFILE_COL_CONTROLLER_NAME, "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+    {PROFILE_COL_FACTORY, "+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+    {PROFILE_COL_STATION, "@SUM(A1:A9)", "'@SUM(A1:A9)"},
+    {PROFILE_COL_ASSEMBLY_LINE, "=HYPERLINK(\"http://x\";\"y\")", "'=HYPERLINK(\"http://x\";\"y\")"},
+    {PROFILE_COL_CONTROLLER_MAC, "=1+1", "'=1+1"},
+    {PROFILE_COL_SOFT_VERSION, "3;2\"1", "3;2\"1"},
+    {PROFILE_COL_IDENTIFIER_1, "VIN\";", "VIN\";"},
+    {PROFILE_COL_IDENTIFIER_2, "two\nlines", "two\nlines"},
+    {PROFILE_COL_IDENTIFIER_3, "\ttab", "'\ttab"},
+    {PROFILE_COL_IDENTIFIER_4, "cr\r-\rcr", "cr\r-\rcr"},
+    {PROFILE_COL_TEXT_17, "-2+3", "'-2+3"},
+    {PROFILE_COL_PSET_NAME, "Nuts; \"M8\"\r\n=2", "Nuts; \"M8\"\r\n=2"},
+    {PROFILE_COL_CONTROLLER_SERIAL, "-42", "-42"},
+    {PROFILE_COL_CONTROLLER_IP, "", ""},
+};
+
+class ResultTreeDataHostileExportTest : public ResultTreeDataExportTest {
+protected:
+    void SetUp() override
+    {
+        ResultTreeDataExportTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        ControllerDataStruct& controller = records.controller;
+        CommonResultDataStruct common = results[0].commonResultData();
+        for (const HostileText& hostile : kHostileTexts) {
+            const QString text = QString::fromUtf8(hostile.text);
+            switch (hostile.column) {
+            case PROFILE_COL_CONTROLLER_NAME: controller.name = text; break;
+            case PROFILE_COL_FACTORY: controller.factory = text; break;
+            case PROFILE_COL_STATION: controller.workingArea = text; break;
+            case PROFILE_COL_ASSEMBLY_LINE: controller.assemblyLine = text; break;
+            case PROFILE_COL_CONTROLLER_MAC: controller.mac = text; break;
+            case PROFILE_COL_SOFT_VERSION: controller.softVersion = text; break;
+            case PROFILE_COL_CONTROLLER_IP: controller.ip = text; break;
+            case PROFILE_COL_TEXT_17: common.unitName = text; break;
+            case PROFILE_COL_PSET_NAME: records.pset.name = text; break;
+            case PROFILE_COL_CONTROLLER_SERIAL: common.controllerSerial = text; break;
+            default: common.tightCodes[hostile.column - PROFILE_COL_IDENTIFIER_1] = text; break;
+            }
+        }
+        common.mapToolData[0].toolSerialNumber = QStringLiteral("=TOOL()");
+        common.mapToolData[1].toolSerialNumber = QStringLiteral("-7.5");
+        hostile = std::make_unique<ResultTreeData>(&records.controller, common, results[0].toolRows());
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ResultTreeData> hostile;
+};
+
+// The profile export of one result of seven lines: seven records of one cell per column (and the empty one
+// after the last separator), every text whole, no cell that a spreadsheet would take for a formula.
+TEST_F(ResultTreeDataHostileExportTest, ProfileLinesReadBackWhole)
+{
+    QList<Enum_ProfileColumn> columns;
+    for (const HostileText& text : kHostileTexts)
+        columns << text.column;
+    columns << PROFILE_COL_TOOL << PROFILE_COL_TIGHTENING_UNIT << PROFILE_COL_RESULT_STATUS << PROFILE_COL_STEP
+            << PROFILE_COL_TORQUE_TREND;
+    const QString path = folder.filePath(QStringLiteral("profile.csv"));
+    exportTestWrite(path, exportTestCsv(*hostile, columns));
+
+    const IndependentCsvRead read = readCsvIndependently(path);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.records.size(), 7);
+    const int count = static_cast<int>(std::size(kHostileTexts));
+    for (int line = 0; line < read.records.size(); ++line) {
+        const QStringList& record = read.records.at(line);
+        ASSERT_EQ(record.size(), columns.size() + 1) << line;
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(record.at(i), QString::fromUtf8(kHostileTexts[i].readBack))
+                << "line " << line << " column " << kHostileTexts[i].column;
+        if (line > 0)
+            EXPECT_TRUE(record.at(count) == "'=TOOL()" || record.at(count) == "-7.5") << record.at(count).toStdString();
+        // The unit as the view gives it, on the result line as on the rows; the step without a leading blank.
+        EXPECT_EQ(record.at(count + 1), "1 (-2+3)") << line;
+        EXPECT_EQ(record.at(count + 2), "<QObject:DCT_MOT_OK>") << line;
+        EXPECT_FALSE(record.at(count + 3).startsWith(QLatin1Char(' '))) << line;
+    }
+    EXPECT_TRUE(read.formulaCells.isEmpty()) << read.formulaCells.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The result scan of the same result: one record of 44 fields (and the empty one) per tool group, the quoted
+// identifiers whole with their quotes, the tool serial number neutralised.
+TEST_F(ResultTreeDataHostileExportTest, ResultScanLinesReadBackWhole)
+{
+    const QString path = folder.filePath(QStringLiteral("scan.csv"));
+    exportTestWrite(path, exportTestScan(*hostile));
+
+    const IndependentCsvRead read = readCsvIndependently(path);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.records.size(), 2);
+    for (const QStringList& record : read.records) {
+        ASSERT_EQ(record.size(), 45);
+        EXPECT_EQ(record.at(18), "VIN\";");
+        EXPECT_EQ(record.at(19), "two\nlines");
+        EXPECT_EQ(record.at(20), "'\ttab");
+        EXPECT_EQ(record.at(21), "cr\r-\rcr");
+    }
+    EXPECT_EQ(read.records.at(0).at(22), "'=TOOL()");
+    EXPECT_EQ(read.records.at(1).at(22), "-7.5");
+    EXPECT_TRUE(read.formulaCells.isEmpty()) << read.formulaCells.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace resulttreedatatest

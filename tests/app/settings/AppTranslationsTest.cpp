@@ -212,6 +212,16 @@ TEST_F(AppTranslationsTest, EachContextIsWrittenOnceAndTheCompiledFileHoldsEvery
                                 << lost.join(QLatin1Char('\n')).toStdString();
 }
 
+// The status words of the result exports (context QObject) are those the result views' status filter shows.
+TEST_F(AppTranslationsTest, ExportedStatusesReadAsOnTheScreen)
+{
+    const QMap<QString, QString>& exported = source.texts.value(QStringLiteral("QObject"));
+    const QMap<QString, QString>& screen = source.texts.value(QStringLiteral("FilterResultsStatusMenu"));
+    EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_NOT_OK")), screen.value(QStringLiteral("DCT_MOT_TIGHTENING_NOT_OK")));
+    EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_OK")), screen.value(QStringLiteral("DCT_MOT_TIGHTENING_OK")));
+    EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_NOT_OK")), QStringLiteral("Not OK"));
+}
+
 TEST(AppTranslationKeys, AreFoundInTheirLookupContexts)
 {
     QTemporaryDir folder;

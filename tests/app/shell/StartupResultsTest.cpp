@@ -162,6 +162,38 @@ TEST_F(StartupResults, UnusableFilesAreReportedAndLeftInPlace)
     }
 }
 
+// A results file whose stored version numbers make no version (too large for 32 bits, negative, no number) or
+// one far newer than the program: not taken as an older file, so neither updated nor converted; its bytes stay.
+TEST_F(StartupResults, StoredVersionsThatAreNoVersionLeaveTheFileAsItWas)
+{
+    const char* const versions[] = {
+        "vers_firstDigit=1, vers_secondDigit=0, vers_thirdDigit=0, vers_fourthDigit=4294967301",
+        "vers_firstDigit=4294967, vers_secondDigit=0, vers_thirdDigit=0, vers_fourthDigit=5",
+        "vers_firstDigit=-1, vers_secondDigit=0, vers_thirdDigit=0, vers_fourthDigit=5",
+        "vers_firstDigit=1, vers_secondDigit=0, vers_thirdDigit=0, vers_fourthDigit=-1",
+        "vers_firstDigit=1, vers_secondDigit=0, vers_thirdDigit='x', vers_fourthDigit=5",
+    };
+    for (const char* version : versions) {
+        SCOPED_TRACE(version);
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        resultsFile(defaultPath(), 1009);
+        // A file of 1.0.0.5, which the start-up would update, with numbers that are no version.
+        resultsFile(userFile(), 1005);
+        apptest::runSql(userFile(), {QStringLiteral("UPDATE BDDVersion_table SET ") + QLatin1String(version)});
+        const QByteArray before = shelltest::readAll(userFile());
+        rememberLastDatabase(userFile());
+        run();
+        EXPECT_NE(opened(), userFile());
+        EXPECT_EQ(shelltest::readAll(userFile()), before);
+        EXPECT_FALSE(QFileInfo::exists(userFile() + QStringLiteral(".updating")));
+        EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
+        EXPECT_FALSE(StartupMessage(m_status).isEmpty());
+    }
+}
+
 // The program folder may be read-only: the start-up only reads its templates. Two starts over it (the first
 // makes the databases from the templates, the second checks them against the templates) both open the default
 // database, and the templates keep their bytes, times and inodes, with no file added beside them.

@@ -133,6 +133,26 @@ TEST_F(OldDatabaseCheck, TriggersAndViewsOfTheFileItselfRefuseIt)
     }
 }
 
+// A complete old file whose version numbers make no version (packed, they would wrap below 1.0.0.5; negative;
+// no number; too large): not taken as an older file to convert, and left as it was.
+TEST_F(OldDatabaseCheck, VersionsThatAreNoVersionAreRefusedUntouched)
+{
+    const char* const versions[] = {
+        "vers_firstDigit=4294967, vers_fourthDigit=5", "vers_fourthDigit=-1",         "vers_firstDigit=-1",
+        "vers_thirdDigit='x'",                          "vers_firstDigit=2147483",     "vers_fourthDigit=4294967300",
+        "vers_thirdDigit=10",
+    };
+    int index = 0;
+    for (const char* version : versions) {
+        const QString path = file(QStringLiteral("noVersion%1").arg(index++));
+        OldDatabaseFile db(path, schemaBefore1005(), {1, 0, 0, 4});
+        apptest::runSql(path, {QStringLiteral("UPDATE BDDVersion_table SET ") + QLatin1String(version)});
+        const QByteArray before = digest(path);
+        EXPECT_FALSE(updatable(path)) << version;
+        EXPECT_EQ(digest(path), before) << version;
+    }
+}
+
 TEST_F(OldDatabaseCheck, VersionRecordMissing)
 {
     const QString noTable = file("noTable");

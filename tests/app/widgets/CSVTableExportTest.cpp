@@ -1,6 +1,7 @@
 #include "widgets/CSVExporter.h"
 #include "widgets/CSVTableExport.h"
 
+#include "IndependentCsvReader.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <iterator>
 #include <memory>
 
 namespace csvtableexporttest {
@@ -171,6 +173,67 @@ TEST(CSVExporter, OneProcessWideInstance)
     CSVExporter::deleteInstance();
     EXPECT_NE(CSVExporter::getInstance(), nullptr);
     CSVExporter::deleteInstance();
+}
+
+// A statistics-like table whose texts come from controllers and users: headers and cells with separators,
+// quotes, line breaks, a tab and formula-leading text, numbers negative or with a decimal comma, an empty cell.
+// An independent reader reads one record per row, every text whole, no cell that starts a formula.
+TEST(CSVTableExportHostile, EveryTextReadsBackWholeAndNoCellStartsAFormula)
+{
+    ensureApplication();
+    const struct {
+        const char* text;
+        const char* readBack;
+    } cells[] = {
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"=HYPERLINK(\"http://x\";\"y\")", "'=HYPERLINK(\"http://x\";\"y\")"},
+        {"PSet; \"M8\"", "PSet; \"M8\""},
+        {"two\nlines", "two\nlines"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "'\rCR"},
+        {"-12,5", "-12,5"},
+        {"-3", "-3"},
+        {"", ""},
+        {"---", "---"},
+    };
+    const int count = static_cast<int>(std::size(cells));
+    QStandardItemModel model(2, count);
+    QStringList headers;
+    for (int column = 0; column < count; ++column) {
+        headers << QString::fromUtf8(cells[(column + 3) % count].text);
+        for (int row = 0; row < 2; ++row)
+            model.setItem(row, column, new QStandardItem(QString::fromUtf8(cells[(column + row) % count].text)));
+    }
+    model.setHorizontalHeaderLabels(headers);
+    model.setVerticalHeaderLabels({QStringLiteral("=A1"), QStringLiteral("2")});
+    QTableView view;
+    view.setModel(&model);
+    CSVTableExport exporter;
+    exporter.setTable(&view);
+    TempDirectory dir;
+    const QString path = QString::fromStdString(dir.path() + "/hostile.csv");
+    ASSERT_TRUE(exporter.exportToFile(path));
+
+    const IndependentCsvRead read = readCsvIndependently(path);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    // The empty first line, the header line and one line per row.
+    ASSERT_EQ(read.records.size(), 4);
+    EXPECT_TRUE(read.records.at(0).isEmpty());
+    const QStringList& header = read.records.at(1);
+    ASSERT_EQ(header.size(), count + 2);
+    for (int column = 0; column < count; ++column)
+        EXPECT_EQ(header.at(column + 1), QString::fromUtf8(cells[(column + 3) % count].readBack)) << column;
+    for (int row = 0; row < 2; ++row) {
+        const QStringList& record = read.records.at(row + 2);
+        ASSERT_EQ(record.size(), count + 2) << row;
+        EXPECT_EQ(record.at(0), row == 0 ? QStringLiteral("'=A1") : QStringLiteral("2"));
+        for (int column = 0; column < count; ++column)
+            EXPECT_EQ(record.at(column + 1), QString::fromUtf8(cells[(column + row) % count].readBack))
+                << row << " " << column;
+    }
+    EXPECT_TRUE(read.formulaCells.isEmpty()) << read.formulaCells.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace csvtableexporttest

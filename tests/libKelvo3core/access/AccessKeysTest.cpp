@@ -66,9 +66,9 @@ TEST_F(AccessKeys, NamedFoldersStandForSticksOfTheirNamesWhileTheyExist)
                              {own, copy, system.media("never made"), "/"});
     ScanDrives scanner(drives);
     scanner.setPublicKeyPath(publicKey());
-    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow)));
+    EXPECT_TRUE(scanner.scanIfMountsChanged(kNow));
     EXPECT_EQ(drives.listDrives().size(), 2u) << "no folder made yet: the two sticks only";
-    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, kNow));
 
     fs::create_directories(own);
     fs::create_directories(copy);
@@ -79,15 +79,15 @@ TEST_F(AccessKeys, NamedFoldersStandForSticksOfTheirNamesWhileTheyExist)
                                                   {own, ExtraFolderDrives::kDeviceNumber, "CCC999"},
                                                   {system.media("extra/DDD444"), ExtraFolderDrives::kDeviceNumber, "DDD444"}};
     EXPECT_EQ(drives.listDrives(), expected);
-    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow))) << "a folder made is a stick plugged in";
+    EXPECT_TRUE(scanner.scanIfMountsChanged(kNow)) << "a folder made is a stick plugged in";
     ASSERT_EQ(scanner.getScannedKeys().size(), 2u);
     EXPECT_EQ(scanner.getScannedKeys()[0].eStatus, ACCESS_KEY_ACCEPTED);
     EXPECT_EQ(scanner.getScannedKeys()[1].eStatus, ACCESS_KEY_OTHER_STICK);
-    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
+    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, kNow));
 
     fs::remove_all(own);
-    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow))) << "a folder removed is a stick pulled out";
-    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
+    EXPECT_TRUE(scanner.scanIfMountsChanged(kNow)) << "a folder removed is a stick pulled out";
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, kNow));
 }
 
 TEST(LinuxRemovableDrives, ReadsTheMountPointAndDeviceNumberOfAMountLine)
@@ -148,15 +148,15 @@ TEST_F(AccessKeys, AKeyCountsOnlyWhenSignedForItsOwnStickAndInDate)
         ScanDrives scanner(drives);
         if (c.publicKeySet)
             scanner.setPublicKeyPath(publicKey());
-        scanner.scan(TimeValue(kNow));
+        scanner.scan(kNow);
         ASSERT_EQ(scanner.getScannedKeys().size(), 1u);
         EXPECT_EQ(scanner.getScannedKeys()[0].drive.serial, "AAA111");
         EXPECT_EQ(scanner.getScannedKeys()[0].eStatus, c.status);
         EXPECT_EQ(scanner.getStatus(), c.status);
         EXPECT_EQ(scanner.getUser() != nullptr, c.userKept);
         const bool granted = c.status == ACCESS_KEY_ACCEPTED;
-        EXPECT_EQ(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)), granted);
-        EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction + 1, TimeValue(kNow)));
+        EXPECT_EQ(scanner.isFunctionGranted(Level::kProductionFunction, kNow), granted);
+        EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction + 1, kNow));
         if (scanner.getUser() != nullptr && !granted) {
             EXPECT_FALSE(scanner.getUser()->getItsCurrentLevel().isFunctionGranted(Level::kProductionFunction))
                 << "a key that does not count keeps no right";
@@ -173,24 +173,57 @@ TEST_F(AccessKeys, ScansAgainWhenTheMountsChangeAndLosesRightsAtExpiry)
     TempDirectory::writeBytes(keyOn(stickA()), maker.keyFile(KeyMaker::userMarkup("BBB222", kNow + 60)));
     ScanDrives scanner(drives);
     scanner.setPublicKeyPath(publicKey());
-    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow)));
+    EXPECT_TRUE(scanner.scanIfMountsChanged(kNow));
     ASSERT_EQ(scanner.getScannedKeys().size(), 2u);
     EXPECT_EQ(scanner.getScannedKeys()[0].eStatus, ACCESS_KEY_OTHER_STICK);
     EXPECT_EQ(scanner.getStatus(), ACCESS_KEY_ACCEPTED);
-    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
-    EXPECT_FALSE(scanner.scanIfMountsChanged(TimeValue(kNow))) << "same mount table: no scan";
+    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, kNow));
+    EXPECT_FALSE(scanner.scanIfMountsChanged(kNow)) << "same mount table: no scan";
 
     system.writeMounts({{"8:17", stickA()}}); // stick B pulled out
-    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow)));
+    EXPECT_TRUE(scanner.scanIfMountsChanged(kNow));
     EXPECT_EQ(scanner.getStatus(), ACCESS_KEY_OTHER_STICK);
-    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow)));
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, kNow));
 
     system.writeMounts({{"8:33", stickB()}}); // back in, alone
-    EXPECT_TRUE(scanner.scanIfMountsChanged(TimeValue(kNow)));
-    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow + 59)));
-    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow + 60))) << "expired while in";
+    EXPECT_TRUE(scanner.scanIfMountsChanged(kNow));
+    EXPECT_TRUE(scanner.isFunctionGranted(Level::kProductionFunction, kNow + 59));
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, kNow + 60)) << "expired while in";
     EXPECT_EQ(scanner.getStatus(), ACCESS_KEY_EXPIRED);
-    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, TimeValue(kNow))) << "rights stay withdrawn";
+    EXPECT_FALSE(scanner.isFunctionGranted(Level::kProductionFunction, kNow)) << "rights stay withdrawn";
+}
+
+// With a clock past January 2038 (seconds beyond 32 signed bits) a key dated after that time grants until its
+// date, and a key expired long before stays expired: "now" never wraps to a date before 1970.
+TEST_F(AccessKeys, KeysCheckedWithAClockPast2038)
+{
+    LinuxRemovableDrives drives(system.root());
+    const int64_t after2038 = (int64_t{1} << 31) + 3600;
+    const struct {
+        const char* what;
+        uint32_t expiration;
+        int64_t now;
+        bool granted;
+    } cases[] = {
+        {"dated after 2038, checked before its date", 4000000000u, after2038, true},
+        {"dated after 2038, checked at its date", 4000000000u, 4000000000, false},
+        {"expired before 2038", static_cast<uint32_t>(kNow + 60), after2038, false},
+        {"the last date of 32 unsigned bits, a second later", 4294967295u, 4294967296, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory::writeBytes(keyOn(stickA()), maker.keyFile(KeyMaker::userMarkup("AAA111", c.expiration)));
+        ScanDrives scanner(drives);
+        scanner.setPublicKeyPath(publicKey());
+        scanner.scan(c.now);
+        EXPECT_EQ(scanner.getStatus(), c.granted ? ACCESS_KEY_ACCEPTED : ACCESS_KEY_EXPIRED);
+        EXPECT_EQ(scanner.isFunctionGranted(Level::kProductionFunction, c.now), c.granted);
+        // Read at the present time and checked later, after 2038: the key that was in force expires.
+        ScanDrives early(drives);
+        early.setPublicKeyPath(publicKey());
+        early.scan(kNow);
+        EXPECT_EQ(early.isFunctionGranted(Level::kProductionFunction, c.now), c.granted);
+    }
 }
 
 TEST(KeyFileReader, RefusesWhatIsNoKeyFileBeforeAnyCheck)
@@ -214,7 +247,7 @@ TEST(KeyFileReader, RefusesWhatIsNoKeyFileBeforeAnyCheck)
         std::string signature, markup;
         EXPECT_FALSE(KeyFileReader::splitEnvelope(c.text, signature, markup));
         User user;
-        EXPECT_EQ(KeyFileReader().readText(c.text, "/any/key.pem", "AAA111", TimeValue(kNow), user),
+        EXPECT_EQ(KeyFileReader().readText(c.text, "/any/key.pem", "AAA111", kNow, user),
                   ACCESS_KEY_MALFORMED);
     }
     std::string signature, markup;
@@ -231,14 +264,14 @@ TEST_F(AccessKeys, ASignedTextThatIsNoUserGivesNoUser)
     for (const std::string& markup : {notUser, cut}) {
         User user;
         user.setSName("before");
-        EXPECT_EQ(KeyFileReader().readText(maker.keyFile(markup), publicKey(), "AAA111", TimeValue(kNow), user),
+        EXPECT_EQ(KeyFileReader().readText(maker.keyFile(markup), publicKey(), "AAA111", kNow, user),
                   ACCESS_KEY_BAD_USER);
         EXPECT_EQ(user, User()) << "nothing of a half-read user is left";
     }
     User user;
     TempDirectory::writeBytes(keyOn(stickA()), std::string(KeyFileReader::kMaxKeyFileSize + 1, 'x'));
-    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickA()), publicKey(), "AAA111", TimeValue(kNow), user),
+    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickA()), publicKey(), "AAA111", kNow, user),
               ACCESS_KEY_UNREADABLE);
-    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickB()), publicKey(), "BBB222", TimeValue(kNow), user),
+    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickB()), publicKey(), "BBB222", kNow, user),
               ACCESS_KEY_UNREADABLE);
 }

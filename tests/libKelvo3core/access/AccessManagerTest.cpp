@@ -78,7 +78,7 @@ protected:
         system.writeMounts({{"8:17", system.media("a")}});
         maker.writePublicKey(system.file("admin.pub"));
         manager.setKeyCheck(system.file("admin.pub"), &drives);
-        manager.setCurrentTime(TimeValue(kNow));
+        manager.setCurrentTime(kNow);
     }
     std::string writeKey(const std::string& serial, uint32_t expiration)
     {

@@ -61,15 +61,21 @@ TEST(User, ExpiryAgainstTheTimeTheCallerSetsWithdrawsEveryRight)
 {
     struct Case {
         uint32_t expiration;
-        int32_t now;
+        int64_t now;
         bool expired;
     };
+    // Past January 2038 "now" no longer fits 32 signed bits: it must not wrap to a date before the key's.
+    const int64_t after2038 = int64_t{1} << 31;
     const Case cases[] = {
         {1800000000u, 1799999999, false}, // a second before the date
         {1800000000u, 1800000000, true},  // from the date on
         {1800000000u, 1900000000, true},
         {0u, 0, true},                    // a key without a date
         {4000000000u, 2147483647, false}, // a date past the signed 32-bit seconds
+        {1800000000u, after2038, true},        // expired long before, checked after 2038
+        {4000000000u, after2038, false},       // dated after 2038, checked after 2038
+        {4000000000u, 4000000000, true},       // from that date on
+        {4294967295u, 4294967296, true},       // the last date 32 unsigned bits hold, a second later
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);
@@ -78,7 +84,7 @@ TEST(User, ExpiryAgainstTheTimeTheCallerSetsWithdrawsEveryRight)
         user.getItsCurrentLevel().setSName("Production");
         user.getItsCurrentLevel().setAllFunctionRights(true);
         user.setUiExpirationDate(c.expiration);
-        user.setCurrentTime(TimeValue(c.now));
+        user.setCurrentTime(c.now);
         EXPECT_EQ(user.isExpired(), c.expired);
         EXPECT_EQ(user.withdrawRightsWhenExpired(), c.expired);
         for (int32_t function = 0; function < Level::kFunctionCount; ++function)

@@ -46,9 +46,11 @@ TEST(UWBTrackerConfiguration, VersionTexts)
         uint16_t version, revision, build;
     };
     const std::vector<Case> cases = {
-        {"2.10.345", 2, 10, 345}, {"3", 3, 0, 0},         {"1..7", 1, 7, 0},     {"70000.1.1", 4464, 1, 1},
+        {"2.10.345", 2, 10, 345}, {"3", 3, 0, 0},         {"1..7", 1, 7, 0},     {"70000.1.1", 0, 0, 0},
         {"", 0, 0, 0},            {"..", 0, 0, 0},        {"4.5.6.7", 4, 5, 6},  {"a.2b.-3", 0, 2, 0},
         {".8.", 8, 0, 0},
+        // At the 16-bit limit, and past it: no version at all rather than a number cut to 16 bits.
+        {"65535.1.65535", 65535, 1, 65535}, {"1.65536.1", 0, 0, 0}, {"4294967.0.5", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

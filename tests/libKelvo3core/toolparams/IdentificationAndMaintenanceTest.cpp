@@ -52,7 +52,11 @@ TEST(ToolIdentification, VersionTexts)
     };
     const std::vector<Case> cases = {{"3.1.17.4", 3, 1, 17, 4}, {"3.1", 3, 1, 0, 0},      {"1.2.3.4.5", 1, 2, 3, 4},
                                      {"", 0, 0, 0, 0},          {"a.b", 0, 0, 0, 0},      {"7..8", 7, 8, 0, 0},
-                                     {"70000.2x.-1", 4464, 2, 65535, 0}};
+                                     // At the 16-bit limit; past it or negative, no version at all (never a
+                                     // number cut to 16 bits, which would read as an older version).
+                                     {"65535.2x.0.65535", 65535, 2, 0, 65535}, {"70000.2x.-1", 0, 0, 0, 0},
+                                     {"3.1.65536.4", 0, 0, 0, 0}, {"3.1.-1", 0, 0, 0, 0},
+                                     {"4294967.0.0.5", 0, 0, 0, 0}, {"1.2.3.99999999999999999999", 0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ToolIdentification identification;

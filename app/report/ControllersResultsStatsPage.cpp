@@ -32,16 +32,15 @@ QString statsPagePercentText(double percent)
 }
 
 // The OK and NOK shares among the OK and NOK results, 0 and 0 when there are none.
-template <typename T>
-void statsPagePercentages(int ok, int nok, T& okPercent, T& nokPercent)
+void statsPagePercentages(int ok, int nok, double& okPercent, double& nokPercent)
 {
     okPercent = 0;
     nokPercent = 0;
     if (ok + nok == 0)
         return;
-    const T share = T(100) / T(ok + nok);
-    okPercent = share * T(ok);
-    nokPercent = share * T(nok);
+    const double share = 100.0 / double(ok + nok);
+    okPercent = share * double(ok);
+    nokPercent = share * double(nok);
 }
 
 } // namespace
@@ -274,17 +273,23 @@ void ControllersResultsStatsPage::createHistograms(const QList<StatisticsQueryTh
         histogram->setTitleFont(titleFont);
         histogram->addBar(QStringLiteral("0"), 0, kStatsPageNokColor);
         histogram->addBar(QStringLiteral("0"), 0, kStatsPageOkColor);
+        // The bars in hundredths of a percent, each from the same rounded share as its title.
+        const PsetBars bars = psetBars(pset.ok, pset.nok);
         histogram->setStartScale(0);
-        histogram->setEndScale(100);
-        // Single precision, as the bars are drawn; the bar values are the shares cut to whole percents.
-        float okPercent = 0;
-        float nokPercent = 0;
-        statsPagePercentages(pset.ok, pset.nok, okPercent, nokPercent);
-        histogram->setBaseSize(0, static_cast<int>(nokPercent));
-        histogram->setBaseSize(1, static_cast<int>(okPercent));
-        histogram->setBarTitle(0, statsPagePercentText(nokPercent));
-        histogram->setBarTitle(1, statsPagePercentText(okPercent));
+        histogram->setEndScale(ReportPanelRules::kStopSourceScaleEnd);
+        histogram->setBaseSize(0, bars.nok.size);
+        histogram->setBaseSize(1, bars.ok.size);
+        histogram->setBarTitle(0, bars.nok.title);
+        histogram->setBarTitle(1, bars.ok.title);
     }
+}
+
+ControllersResultsStatsPage::PsetBars ControllersResultsStatsPage::psetBars(int ok, int nok)
+{
+    double okPercent = 0;
+    double nokPercent = 0;
+    statsPagePercentages(ok, nok, okPercent, nokPercent);
+    return {ReportPanelRules::stopSourceBar(nokPercent), ReportPanelRules::stopSourceBar(okPercent)};
 }
 
 void ControllersResultsStatsPage::clearStats()

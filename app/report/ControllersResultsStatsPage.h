@@ -10,6 +10,7 @@
 
 #include "database/sSelectionItem.h"
 #include "filters/Filter.h"
+#include "report/ReportPanelRules.h"
 #include "report/StatisticsQueryThread.h"
 #include "resultmodels/QueryFilterFactory.h"
 
@@ -56,6 +57,15 @@ public:
     // The filters installed at the moment (empty map: none), as the next refresh of each tab hands them on.
     QMap<QString, Filter> resultsFilters() const;
     QMap<QString, Filter> psetFilters() const;
+
+    // The NOK and OK bars of a PSet's histogram, on a scale of 0 to ReportPanelRules::kStopSourceScaleEnd: each
+    // share among the OK and NOK results (none: both 0) rounded once to the hundredth for its size and its title,
+    // as the report's stop-source bars are.
+    struct PsetBars {
+        ReportPanelRules::StopSourceBar nok;
+        ReportPanelRules::StopSourceBar ok;
+    };
+    static PsetBars psetBars(int ok, int nok);
 
 public slots:
     void setSelected(sSelectionItem item);

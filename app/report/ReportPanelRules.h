@@ -46,7 +46,8 @@ QString percentText(double percent);
 // A stop source's bar: its size in hundredths of a percent (on a scale of 0 to kStopSourceScaleEnd) and its
 // title, both from the one share rounded to the hundredth (half away from zero; held to 0 to 100 %), so that the
 // bar never stands a step off its title: 4.9999 gives 500 under "5.00%". Each share is rounded on its own, so
-// the titles of a figure may add up to a hundredth more or less than 100 %.
+// the titles of a figure may add up to a hundredth more or less than 100 %. The statistics page's PSet bars are
+// made the same way.
 constexpr int kStopSourceScaleEnd = 10000;
 struct StopSourceBar {
     int size = 0;

@@ -505,8 +505,10 @@ QString ProfileResultTreeModel::headerText(const QString& key)
 
 QString ProfileResultTreeModel::sortAttributeOfKey(const QString& key)
 {
+    // The date column: the day first (the date indexes give the rows in that order, so only the results of one
+    // day are sorted on), then the stored date and time, so that the results of a day stand in their time order.
     if (key == QLatin1String("res_date"))
-        return QStringLiteral(" date(res_date)");
+        return QStringLiteral(" date(res_date), res_date");
     if (key == QLatin1String("res_time"))
         return QStringLiteral(" time(res_date)");
     if (key == QLatin1String("res_date_time"))

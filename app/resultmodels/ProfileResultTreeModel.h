@@ -67,7 +67,7 @@ public:
     static QVariant headerValue(const QString& key, int column, int role);
     // Selectable and enabled; also user-checkable in the curve-selection column (position curveColumn, -1 none).
     static Qt::ItemFlags flagsOf(int column, int curveColumn);
-    // The ORDER BY expression a sort on a column key writes.
+    // The ORDER BY terms a sort on a column key writes, comma-separated (each takes the sort's direction).
     static QString sortAttributeOfKey(const QString& key);
 
     // The result behind top-level row row of the current page; an empty one out of range (logged).

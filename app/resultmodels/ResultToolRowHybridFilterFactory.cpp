@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTime>
 
 const char* const SQL_RESULT_ROW_COLUMNS =
@@ -550,12 +551,17 @@ QString ResultToolRowHybridFilterFactory::orderByClause(const QString& sortColum
 {
     if (sortColumn.isEmpty())
         return QString();
-    if (!resultToolRowHybridFilterFactorySortable().contains(sortColumn.trimmed())) {
-        APP_WARNING(kResultToolRowHybridFilterFactoryUnit,
-                    QStringLiteral("sort attribute of no column of the results left out: ") + sortColumn);
-        return QString();
+    const QString direction = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    QStringList terms = sortColumn.split(QLatin1Char(','));
+    for (QString& term : terms) {
+        if (!resultToolRowHybridFilterFactorySortable().contains(term.trimmed())) {
+            APP_WARNING(kResultToolRowHybridFilterFactoryUnit,
+                        QStringLiteral("sort attribute of no column of the results left out: ") + sortColumn);
+            return QString();
+        }
+        term += direction;
     }
-    return QStringLiteral(" ORDER BY ") + sortColumn + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    return QStringLiteral(" ORDER BY ") + terms.join(QLatin1Char(','));
 }
 
 ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::build(

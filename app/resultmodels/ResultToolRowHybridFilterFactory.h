@@ -122,8 +122,8 @@ public:
     QString toolConditions(int kind, Binds& binds) const;
     QString controllerConditions(int kind, Binds& binds) const;
     QString rangeCondition(const QString& column, const Filter& filter, Binds& binds) const;
-    // " ORDER BY ", the sort attribute and the direction; empty for an empty attribute or one that names no
-    // column the statements read (logged).
+    // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
+    // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);
 
     // What the statements were last built for (tests, the models that show them).

@@ -298,8 +298,8 @@ TEST_F(StatsPageTest, PiesOfASelection)
     EXPECT_EQ(m_page->pieItems().at(2)->value(), 0.0);
 }
 
-// One histogram per PSet of the unit: 2 OK and 1 NOK give bars of 66 (OK, 66.67%) and 33 (NOK, 33.33%), PSets of
-// only loosening and batch results two bars of 0 titled 0.00%; a PSet selected after the unit shows its own only,
+// One histogram per PSet of the unit: 2 OK and 1 NOK give bars of 6667 (OK, 66.67%) and 3333 (NOK, 33.33%) in
+// hundredths of a percent, PSets of only loosening and batch results two bars of 0 titled 0.00%; a PSet selected after the unit shows its own only,
 // the unit selected again replaces it by the unit's.
 TEST_F(StatsPageTest, HistogramsOfThePsets)
 {
@@ -307,7 +307,7 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
     ASSERT_TRUE(refreshed());
     QStringList expected;
     for (int number = 1; number <= 3; ++number)
-        expected << (number == m_pset ? QStringLiteral("%1|33|33.33%|66|66.67%").arg(number)
+        expected << (number == m_pset ? QStringLiteral("%1|3333|33.33%|6667|66.67%").arg(number)
                                       : QStringLiteral("%1|0|0.00%|0|0.00%").arg(number));
     EXPECT_EQ(bars(), expected);
     const QList<Histogram*> shown = m_page->histograms();
@@ -322,7 +322,7 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
         EXPECT_EQ(histogram->barColor(0), QColor(255, 0, 0));
         EXPECT_EQ(histogram->barColor(1), QColor(0, 255, 0));
         EXPECT_EQ(histogram->width(), 150);
-        EXPECT_EQ(histogram->endScale(), 100);
+        EXPECT_EQ(histogram->endScale(), ReportPanelRules::kStopSourceScaleEnd);
     }
 
     // Shown, each histogram's scale lies on the background's lines: its top on the 100 % line, its base line on
@@ -344,12 +344,43 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
     pset.vPath << m_pset;
     m_page->setSelected(pset);
     ASSERT_TRUE(refreshed());
-    EXPECT_EQ(bars(), QStringList{QStringLiteral("%1|33|33.33%|66|66.67%").arg(m_pset)});
+    EXPECT_EQ(bars(), QStringList{QStringLiteral("%1|3333|33.33%|6667|66.67%").arg(m_pset)});
     QPointer<Histogram> psetLevel = m_page->histograms().value(0);
     m_page->setSelected(unit(2, 1));
     ASSERT_TRUE(refreshed());
     EXPECT_TRUE(psetLevel.isNull());
     EXPECT_EQ(bars(), expected);
+}
+
+// The bars of a PSet from its OK and NOK counts: each share rounded once to the hundredth gives the bar's size (in
+// hundredths of a percent) and its title, so that a share just under a title's value does not stand a step lower
+// (4.9999 % stood at 4 under "5.00%").
+TEST(StatsPagePsetBars, EachBarFromTheShareItsTitleShows)
+{
+    const struct {
+        const char* what;
+        int ok;
+        int nok;
+        int nokSize;
+        const char* nokTitle;
+        int okSize;
+        const char* okTitle;
+    } cases[] = {
+        {"no OK or NOK result", 0, 0, 0, "0.00%", 0, "0.00%"},
+        {"only OK", 5, 0, 0, "0.00%", 10000, "100.00%"},
+        {"only NOK", 0, 3, 10000, "100.00%", 0, "0.00%"},
+        {"thirds", 2, 1, 3333, "33.33%", 6667, "66.67%"},
+        {"sevenths", 6, 1, 1429, "14.29%", 8571, "85.71%"},
+        {"a share of 4.9999 %", 950001, 49999, 500, "5.00%", 9500, "95.00%"},
+        {"a share of 4.9951 % rounds up", 950049, 49951, 500, "5.00%", 9500, "95.00%"},
+        {"a share of 4.9949 % rounds down", 950051, 49949, 499, "4.99%", 9501, "95.01%"},
+        {"one in a million", 999999, 1, 0, "0.00%", 10000, "100.00%"},
+    };
+    for (const auto& c : cases) {
+        const ControllersResultsStatsPage::PsetBars bars = ControllersResultsStatsPage::psetBars(c.ok, c.nok);
+        EXPECT_EQ(bars.nok, (ReportPanelRules::StopSourceBar{c.nokSize, QLatin1String(c.nokTitle)})) << c.what;
+        EXPECT_EQ(bars.ok, (ReportPanelRules::StopSourceBar{c.okSize, QLatin1String(c.okTitle)})) << c.what;
+    }
 }
 
 // A fresh page's editors stand on the day its clock gives, the whole day: ticking the boxes at once keeps today's

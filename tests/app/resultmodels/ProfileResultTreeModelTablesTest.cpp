@@ -1,6 +1,7 @@
 // The paged result model's fixed answers: the header value of a column per role, the item flags by column, and
-// the ORDER BY expression a sort on a column key writes.
+// the sort attribute of a column key with the ORDER BY clause it writes.
 #include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
 
 #include "ResultModelsTestApplication.h"
 
@@ -67,22 +68,33 @@ TEST(ProfileResultTreeModelTables, FlagsByColumn)
         EXPECT_EQ(static_cast<int>(ProfileResultTreeModel::flagsOf(c.column, c.curveColumn)), c.flags) << c.name;
 }
 
+// Each key's attribute and the ORDER BY it writes: the date orders by the whole date and time (the day first, which
+// the date indexes give in order, then the stored date and time), every term in the sort's direction; MONITOR_TORQUE
+// is no column of the results and writes none.
 TEST(ProfileResultTreeModelTables, SortAttributeOfKey)
 {
     struct Case {
         const char* key;
         const char* attribute;
+        const char* descending;
     };
     const std::vector<Case> cases = {
-        {"res_date", " date(res_date)"},
-        {"res_time", " time(res_date)"},
-        {"res_date_time", " res_date"},
-        {"res_psetNum", "res_psetNum"},
-        {"res_resNum", "res_resNum"},
-        {"MONITOR_TORQUE", "MONITOR_TORQUE"},
+        {"res_date", " date(res_date), res_date", " ORDER BY  date(res_date) DESC, res_date DESC"},
+        {"res_time", " time(res_date)", " ORDER BY  time(res_date) DESC"},
+        {"res_date_time", " res_date", " ORDER BY  res_date DESC"},
+        {"res_psetNum", "res_psetNum", " ORDER BY res_psetNum DESC"},
+        {"res_resNum", "res_resNum", " ORDER BY res_resNum DESC"},
+        {"MONITOR_TORQUE", "MONITOR_TORQUE", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ProfileResultTreeModel::sortAttributeOfKey(QLatin1String(c.key)), QLatin1String(c.attribute)) << c.key;
+    for (const Case& c : cases) {
+        const QString attribute = ProfileResultTreeModel::sortAttributeOfKey(QLatin1String(c.key));
+        EXPECT_EQ(attribute, QLatin1String(c.attribute)) << c.key;
+        const QString descending = QLatin1String(c.descending);
+        EXPECT_EQ(ResultToolRowHybridFilterFactory::orderByClause(attribute, false), descending) << c.key;
+        QString ascending = descending;
+        ascending.replace(QStringLiteral(" DESC"), QStringLiteral(" ASC"));
+        EXPECT_EQ(ResultToolRowHybridFilterFactory::orderByClause(attribute, true), ascending) << c.key;
+    }
 }
 
 } // namespace profileresulttreemodeltablestest

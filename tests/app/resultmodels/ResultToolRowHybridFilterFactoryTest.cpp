@@ -315,14 +315,18 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
     }
 }
 
-// A sort attribute that names no column of the results writes no ORDER BY clause; an empty one neither.
+// A sort attribute that names no column of the results writes no ORDER BY clause; an empty one neither, nor one
+// with such a term among its comma-separated terms. Each term of an attribute of several takes the direction.
 TEST(ResultRowOrder, OnlyColumnsOfTheResultsAreSortedBy)
 {
     EXPECT_EQ(Factory::orderByClause(QStringLiteral(" date(res_date)"), false), QStringLiteral(" ORDER BY  date(res_date) DESC"));
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" date(res_date), res_date"), true),
+              QStringLiteral(" ORDER BY  date(res_date) ASC, res_date ASC"));
     EXPECT_EQ(Factory::orderByClause(QStringLiteral("res_psetNum"), true), QStringLiteral(" ORDER BY res_psetNum ASC"));
     EXPECT_EQ(Factory::orderByClause(QStringLiteral("ctrl_factory"), true), QStringLiteral(" ORDER BY ctrl_factory ASC"));
     EXPECT_EQ(Factory::orderByClause(QStringLiteral(" time(res_date)"), true), QStringLiteral(" ORDER BY  time(res_date) ASC"));
-    for (const char* refused : {"", "res_resNum; DROP TABLE Result_table", "(SELECT 1)", "Step", "ControllerName", "res_time", "ctrl_markup"})
+    for (const char* refused : {"", "res_resNum; DROP TABLE Result_table", "(SELECT 1)", "Step", "ControllerName", "res_time", "ctrl_markup",
+                                "res_date,", "date(res_date), (SELECT 1)", "res_resNum, res_resNum; DROP TABLE Result_table"})
         EXPECT_EQ(Factory::orderByClause(QString::fromLatin1(refused), true), QString()) << refused;
 }
 

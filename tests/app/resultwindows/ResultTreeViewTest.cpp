@@ -23,9 +23,12 @@
 #include <QFile>
 #include <QSet>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -85,6 +88,7 @@ TEST(ResultTreeViewSort, TheSortAttributeNamesTheColumnOfItsIcon)
         {"res_date", "res_date_time"},
         {"res_date DESC", "res_date_time"},
         {"date(res_date)", "res_date"},
+        {" date(res_date), res_date", "res_date"},
         {"DATE(res_date)", "res_date"},
         {"time(res_date)", "res_time"},
         {"TIME(res_date)", "res_time"},
@@ -232,6 +236,58 @@ protected:
         return QModelIndex();
     }
 };
+
+// The made results on two days at times in another order than they were stored.
+class ResultTreeViewOnDatedResults : public ResultTreeViewOnResults {
+protected:
+    void prepareDatabase() override
+    {
+        apptest::runSql(defaultPath(),
+                        {QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S.000Z', "
+                                        "'2026-03-01', '+' || (rowid % 2) || ' days', '+' || ((rowid * 17) % 97) || "
+                                        "' minutes')")});
+    }
+};
+
+// A click on the date's title, one way then the other: the first page holds the newest (oldest) results by their
+// whole date and time, as sqlite3 orders them, and the title keeps the icon of the direction when the model is
+// back on the tree.
+TEST_F(ResultTreeViewOnDatedResults, TheDateTitleOrdersByTheWholeDateAndTime)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const int dateColumn = model->columnOfKey(QStringLiteral("res_date"));
+    ASSERT_GE(dateColumn, 0);
+    const QImage ascendingIcon = QIcon(QStringLiteral(":/img/icones/up.png")).pixmap(16).toImage();
+    const QImage descendingIcon = QIcon(QStringLiteral(":/img/icones/down.png")).pixmap(16).toImage();
+    ASSERT_FALSE(ascendingIcon.isNull());
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        const bool ascending = order == Qt::AscendingOrder;
+        SCOPED_TRACE(ascending ? "oldest first" : "newest first");
+        QSignalSpy sorted(model, &ProfileResultTreeModel::updated);
+        view.form()->tWdgFilter->horizontalHeader()->setSortIndicator(dateColumn, order);
+        ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
+        ASSERT_EQ(view.getModel(), model);
+        QStringList shown;
+        for (int r = 0; r < view.getRowCount(); ++r) {
+            const CommonResultDataStruct& result = model->getResultFromRow(r).commonResultData();
+            shown << QStringLiteral("%1|%2").arg(result.tuId).arg(result.resNum);
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        QStringList expected;
+        for (const QVariant& v : column(QStringLiteral("SELECT res_tuID || '|' || res_resNum FROM Result_table WHERE "
+                                                       "res_type BETWEEN 1 AND 4 ORDER BY res_date %1 LIMIT %2")
+                                            .arg(ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"))
+                                            .arg(shown.size())))
+            expected << v.toString();
+        EXPECT_EQ(shown, expected);
+        const QTableWidgetItem* title = view.form()->tWdgFilter->horizontalHeaderItem(dateColumn);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->icon().pixmap(16).toImage(), ascending ? ascendingIcon : descendingIcon);
+    }
+}
 
 TEST_F(ResultTreeViewOnResults, TheFirstPageUnderTheFilterRow)
 {

@@ -60,7 +60,7 @@ inline Statement fromFactory(const char* name, const ResultToolRowHybridFilterFa
 }
 
 // The first page of each selection kind as a new view asks for it (results form, newest first: by result
-// number, the profile's default, and by date), and the tool rows of one result.
+// number, the profile's default, and by date as the date column's title sorts), and the tool rows of one result.
 inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QString& psetGuid2, int psetNumber,
                                             const QString& toolSerial = QStringLiteral("T1-1"))
 {
@@ -69,7 +69,7 @@ inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QStr
          "spindle (tools)", "tool (tools)", "PSet number", "PSet GUID"},
         {"whole base by date", "assembly line by date", "place by date", "controller by date", "tightening unit by date",
          "spindle by date", "tool by date", "PSet number by date", "PSet GUID by date"}};
-    static const char* const sorts[2] = {"res_resNum", " date(res_date)"};
+    static const char* const sorts[2] = {"res_resNum", " date(res_date), res_date"};
     const ResultToolRowHybridFilterFactory factory;
     QList<Statement> statements;
     for (int sort = 0; sort < 2; ++sort)
@@ -106,8 +106,13 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
         const char* attribute;
         bool ascending;
     };
-    static const Sort sorts[] = {{"res_resNum", false}, {" date(res_date)", false}, {" date(res_date)", true},
-                                 {" res_date", false},  {" time(res_date)", true}};
+    static const Sort sorts[] = {{"res_resNum", false},
+                                 {" date(res_date)", false},
+                                 {" date(res_date)", true},
+                                 {" date(res_date), res_date", false},
+                                 {" date(res_date), res_date", true},
+                                 {" res_date", false},
+                                 {" time(res_date)", true}};
     QList<Statement> statements;
     const auto add = [&](const ResultToolRowHybridFilterFactory& factory, const char* const (&rows)[2][9],
                          const char* const (&counts)[2][9], const Sort& sort) {

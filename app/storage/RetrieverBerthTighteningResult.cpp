@@ -209,11 +209,11 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
     // The guess is tested like any other offset.
     m_boundary = ToolResultBoundary(m_uiToolCount);
     m_boundary.setStored(0, stored > 0);
+    if (offset < m_uiToolCount)
+        m_boundary.addGuess(static_cast<int>(offset));
     const int since = stored > 0 ? storedSince(result) : -1;
     if (since > 0)
-        m_boundary.setGuess(since - 1);
-    else if (offset < m_uiToolCount)
-        m_boundary.setGuess(static_cast<int>(offset));
+        m_boundary.addGuess(since - 1);
     testNextOrRead();
 }
 

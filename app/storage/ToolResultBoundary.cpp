@@ -4,24 +4,33 @@
 
 ToolResultBoundary::ToolResultBoundary(int count) : itsCount(std::max(count, 0)), itsHigh(itsCount) {}
 
-void ToolResultBoundary::setGuess(int offset)
+void ToolResultBoundary::addGuess(int offset)
 {
-    const bool open = offset > itsLow && offset < itsHigh && !(offset == 0 && itsOldestNotStored);
-    itsGuess = open ? offset : kNoOffset;
+    itsGuesses.push_back(offset);
+}
+
+int ToolResultBoundary::openGuess() const
+{
+    for (int guess : itsGuesses)
+        if (guess > itsLow && guess < itsHigh && !(guess == 0 && itsOldestNotStored))
+            return guess;
+    return kNoOffset;
 }
 
 void ToolResultBoundary::setStored(int offset, bool stored)
 {
     if (offset < 0 || offset >= itsCount)
         return;
-    const bool guessed = offset == itsGuess;
+    const auto found = std::find(itsGuesses.begin(), itsGuesses.end(), offset);
+    const bool guessed = found != itsGuesses.end();
     if (guessed)
-        itsGuess = kNoOffset;
+        itsGuesses.erase(found);
     if (stored) {
         if (offset <= itsLow)
             return;
         // Steps up from a known stored offset grow while they land on stored results.
         itsStep = guessed || itsLow < 0 ? 1 : itsStep * 2;
+        itsUpward = true;
         itsLow = offset;
         // A stored result above one not stored (a part left out earlier): the search goes on above it.
         if (itsHigh <= itsLow)
@@ -40,6 +49,7 @@ void ToolResultBoundary::setStored(int offset, bool stored)
         return;
     if (itsLow < 0 && !guessed)
         itsStep *= 2;
+    itsUpward = false;
     itsHigh = offset;
 }
 
@@ -47,11 +57,12 @@ int ToolResultBoundary::nextProbe() const
 {
     if (itsHigh == itsLow + 1)
         return kNoOffset;
-    if (itsGuess != kNoOffset)
-        return itsGuess;
+    const int guess = openGuess();
+    if (guess != kNoOffset)
+        return guess;
     if (itsLow >= 0) {
-        if (itsHigh == itsCount)
-            return std::min(itsCount - 1, itsLow + itsStep);
+        if (itsHigh == itsCount || itsUpward)
+            return std::min(itsHigh - 1, itsLow + itsStep);
         return itsLow + (itsHigh - itsLow) / 2;
     }
     // No stored result known: downwards from the newest.

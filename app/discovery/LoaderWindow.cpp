@@ -2,6 +2,7 @@
 
 #include "discovery/LoaderWindowForm.h"
 #include "discovery/InfoModel.h"
+#include "widgets/AppContext.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWindow>
 
 LoaderWindow* LoaderWindow::s_instance = nullptr;
 
@@ -45,8 +47,9 @@ void LoaderWindow::deleteInstance()
 LoaderWindow::LoaderWindow() : QDialog(nullptr), m_pForm(new LoaderWindowForm), m_pMovie(nullptr)
 {
     m_pForm->setupUi(this);
-    setWindowModality(Qt::ApplicationModal);
-    setModal(true);
+    // Not modal: a modal dialog would swallow the window manager's close of the main window (showEvent).
+    setWindowModality(Qt::NonModal);
+    setModal(false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     m_pForm->tEdLog->hide();
     m_pForm->tEdLog->setMaximumHeight(240);
@@ -76,6 +79,27 @@ void LoaderWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         m_pForm->retranslateUi(this);
     QDialog::changeEvent(event);
+}
+
+void LoaderWindow::showEvent(QShowEvent* event)
+{
+    QWidget* main = AppContext::mainWindow();
+    if (main && main != this && !m_pHeldWindow) {
+        m_pHeldWindow = main;
+        main->setEnabled(false);
+        // Kept above the main window by the window manager.
+        if (windowHandle() && main->windowHandle())
+            windowHandle()->setTransientParent(main->windowHandle());
+    }
+    QDialog::showEvent(event);
+}
+
+void LoaderWindow::hideEvent(QHideEvent* event)
+{
+    if (m_pHeldWindow)
+        m_pHeldWindow->setEnabled(true);
+    m_pHeldWindow.clear();
+    QDialog::hideEvent(event);
 }
 
 void LoaderWindow::setLoadType(int iLoadType)

@@ -2,11 +2,14 @@
 // of source (picture) and controller (type picture, name), the progress over the controllers, over the
 // tightening units of the current controller and over the results of the current retrieval, the current step,
 // and a stop button. One process-wide instance; the transfers and the storage thread reach it through queued
-// signals only.
+// signals only. While shown it keeps the main window from being used (the main window is disabled rather than
+// blocked by a modal dialog, so that a request to close it, from its title bar or the quit shortcut, still
+// reaches it and ends the program as at any other time).
 // GUI thread only.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +72,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     LoaderWindow();
@@ -94,6 +99,8 @@ private:
     bool m_bWorkgroup = false;
     QString m_sSourcePicture;
     QString m_sControllerPicture;
+    // The main window disabled while the dialog is shown.
+    QPointer<QWidget> m_pHeldWindow;
 
     static LoaderWindow* s_instance;
 };

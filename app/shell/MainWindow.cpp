@@ -60,6 +60,11 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->TabResults, &QTabWidget::tabCloseRequested, this, &MainWindow::onDeleteCurrentResultWindow);
     connect(ui->TabResults, &QTabWidget::currentChanged, this, &MainWindow::onSelectResultWindow);
 
+    // The quit shortcut works from the transfer's progress dialog as well, which holds the main window disabled
+    // while it is shown.
+    ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
+    LoaderWindow::getInstance()->addAction(ui->actionQuit);
+
     initDatabaseCommands();
     restoreLayout();
     onNewResultWindow(0);

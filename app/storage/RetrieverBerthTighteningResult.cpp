@@ -19,6 +19,12 @@ namespace {
 const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTighteningResult";
 const QString kExistStatement = QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
                                                "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID");
+// The tool's results stored since its oldest one, that one included: a read stores its results oldest first, so
+// when they were stored in one piece this is where the newest stored one sits in the tool.
+const QString kStoredSinceStatement = QStringLiteral(
+    "SELECT COUNT(*) FROM Result_table WHERE res_tuID=:tu AND res_cUniqueIdentifier=:cuid AND rowid >= (SELECT "
+    "MIN(rowid) FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 AND res_GUIDSecondPart=:resGUID2 AND "
+    "res_resNum=:resID)");
 // The transfer's requests this retriever posts.
 enum ERequest : int { REQUEST_COUNT = 12, REQUEST_TEST_READ = 14, REQUEST_CHECK_AND_READ = 27 };
 // The error notice of a failed test step: the base skips the tool.
@@ -93,6 +99,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_iResultsProcessed = 0;
     m_iResultsAlreadyStored = 0;
     m_uiResultsToRead = 0;
+    m_uiToolCount = 0;
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
     if (m_pExistQuery && !m_pExistQuery->prepare(kExistStatement))
@@ -105,6 +112,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
         return true;
     }
     m_uiResultsToRead = static_cast<quint16>(count);
+    m_uiToolCount = m_uiResultsToRead;
     if (m_pConfiguration && m_pConfiguration->bUpdate) {
         m_iMode = MODE_TEST_OLDEST;
         pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, 0, 0);
@@ -134,7 +142,7 @@ void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, boo
     }
 }
 
-int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result)
+void RetrieverBerthTighteningResult::bindResult(QSqlQuery& query, Result& result)
 {
     quint64 first = 0;
     quint64 second = 0;
@@ -142,9 +150,27 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result)
     query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
     query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
     query.bindValue(QStringLiteral(":resID"), result.getUiIdRes());
+}
+
+int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result)
+{
+    bindResult(query, result);
     if (!query.exec())
         return -1;
     return query.next() ? 1 : 0;
+}
+
+int RetrieverBerthTighteningResult::storedSince(Result& oldest)
+{
+    std::unique_ptr<QSqlQuery> query(newQuery());
+    if (!query || !query->prepare(kStoredSinceStatement))
+        return -1;
+    bindResult(*query, oldest);
+    query->bindValue(QStringLiteral(":tu"), m_storageObject.iTuId);
+    query->bindValue(QStringLiteral(":cuid"), m_storageObject.iId);
+    if (!query->exec() || !query->next())
+        return -1;
+    return query->value(0).toInt();
 }
 
 int RetrieverBerthTighteningResult::testLookUp(Result& result)
@@ -173,66 +199,65 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
     const int stored = testLookUp(result);
     if (stored < 0)
         return;
-    if (stored == 0) {
-        m_iMode = MODE_TEST_STORED_NEWEST;
-        if (offset < m_uiResultsToRead) {
-            pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, static_cast<int>(offset), static_cast<int>(offset));
-            return;
-        }
-        // The newest stored result cannot be in the tool (the offset is past its newest result): the tool is
-        // read as a new one.
-        m_iMode = MODE_READ;
-        askRead(m_uiResultsToRead, -1, QVariant());
-        return;
-    }
-    if (!configuration || !configuration->lastResults.contains(kToolUnit)) {
+    if (stored > 0 && (!configuration || !configuration->lastResults.contains(kToolUnit))) {
         APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Tightening unit not found"));
         pushError(kErrorTest);
         return;
     }
-    m_iMode = MODE_READ;
-    const unsigned int count = m_uiResultsToRead;
-    if (offset + 1 < count) {
-        const int newer = static_cast<int>(count - offset - 1);
-        if (configuration->iMaxCount < 1) {
-            m_uiResultsToRead = static_cast<quint16>(newer);
-            askRead(m_uiResultsToRead, static_cast<int>(offset + 1), static_cast<int>(count - 1));
-        } else {
-            const int n = qMin(newer, configuration->iMaxCount);
-            m_uiResultsToRead = static_cast<quint16>(n);
-            askRead(m_uiResultsToRead, static_cast<int>(count) - n, static_cast<int>(count - 1));
-        }
-        return;
-    }
-    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+    // What is stored only guesses where the newest stored result sits in the tool: a read stopped half-way stored
+    // a part of its range, a limit may have left results out, and the tool's numbers need not follow each other.
+    // The guess is tested like any other offset.
+    m_boundary = ToolResultBoundary(m_uiToolCount);
+    m_boundary.setStored(0, stored > 0);
+    if (offset < m_uiToolCount)
+        m_boundary.addGuess(static_cast<int>(offset));
+    const int since = stored > 0 ? storedSince(result) : -1;
+    if (since > 0)
+        m_boundary.addGuess(since - 1);
+    testNextOrRead();
 }
 
 void RetrieverBerthTighteningResult::testLastResultInBDD(Result& result)
 {
     APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("testLastResultInBDD"));
-    m_iMode = MODE_READ;
     const int stored = testLookUp(result);
-    if (stored < 0)
+    if (stored < 0) {
+        m_iMode = MODE_READ;
         return;
-    const int count = m_uiResultsToRead;
-    if (stored == 0) {
+    }
+    m_boundary.setStored(m_iTestedOffset, stored > 0);
+    testNextOrRead();
+}
+
+void RetrieverBerthTighteningResult::testNextOrRead()
+{
+    const int next = m_boundary.nextProbe();
+    if (next != ToolResultBoundary::kNoOffset) {
+        m_iMode = MODE_TEST_STORED_NEWEST;
+        m_iTestedOffset = next;
+        pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, next, next);
+        return;
+    }
+    m_iMode = MODE_READ;
+    const int count = m_uiToolCount;
+    if (!m_boundary.foundStored()) {
         APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
+        // No result of the tool is stored: its newest ones are read as for a new tool, each looked up.
+        m_uiResultsToRead = m_uiToolCount;
         askRead(m_uiResultsToRead, -1, QVariant());
         return;
     }
-    int d = static_cast<int>(result.getUiIdRes()) - m_iOldestResultNumber;
-    int n = count - d - 1;
+    const int first = m_boundary.firstToRead();
+    int n = count - first;
     const int maxCount = m_pConfiguration ? m_pConfiguration->iMaxCount : -1;
-    if (maxCount > 0 && maxCount < n) {
+    if (maxCount > 0 && maxCount < n)
         n = maxCount;
-        d = count - n - 1;
-    }
     if (n < 1) {
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
     }
     m_uiResultsToRead = static_cast<quint16>(n);
-    askRead(m_uiResultsToRead, d + 1, count - 1);
+    askRead(m_uiResultsToRead, count - n, count - 1);
 }
 
 void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)

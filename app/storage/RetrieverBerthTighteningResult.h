@@ -1,9 +1,9 @@
 // RetrieverBerthTighteningResult: reads the tightening results of a battery tool on a docking station. For a tool
 // new to the results database it reads the newest results (at most the settings' number to retrieve) and stores
 // them all; for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
-// oldest result and then the result at that offset, and reads only the newer ones, looking each one up before it
-// is stored. The tool holds its results at offsets 0 (oldest) to count - 1 (newest), consecutive numbers at
-// consecutive offsets. The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
+// oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
+// reads every newer one, looking each one up before it is stored. The tool holds its results at offsets 0
+// (oldest) to count - 1 (newest). The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
 // the docking-station client hands each result to onBerthClientResultRead before it reads the next one.
 // Loop thread only: created without parent and moved to its manager's worker thread.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include "berth/BerthEnums.h"
 #include "storage/ItemRetriever.h"
+#include "storage/ToolResultBoundary.h"
 
 #include <QSqlQuery>
 
@@ -56,13 +57,18 @@ public slots:
     void onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult);
 
 private:
+    static void bindResult(QSqlQuery& query, Result& result);
     // Whether the result is in the results database: 1 stored, 0 not stored, -1 when the query failed.
     int lookUp(QSqlQuery& query, Result& result);
+    // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
+    int storedSince(Result& oldest);
     // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
     int testLookUp(Result& result);
     // Kind 12 with the number, then a read request (27) for the offsets; first -1 reads the newest.
     void askRead(quint16 uiCount, int first, const QVariant& last);
     void pushCount(int type, int value);
+    // The next test read of the boundary search, or once it is known the read of the results after it.
+    void testNextOrRead();
 
     int m_iResultsProcessed = 0;
     const ControllerRetrieveParameterData* m_pParameters = nullptr;
@@ -72,4 +78,9 @@ private:
     quint16 m_uiResultsToRead = 0;
     int m_iMode = MODE_READ;
     int m_iOldestResultNumber = -1;
+    // The tool's result count, for an update.
+    quint16 m_uiToolCount = 0;
+    ToolResultBoundary m_boundary;
+    // The offset of the test read under way.
+    int m_iTestedOffset = 0;
 };

@@ -1,9 +1,11 @@
 // The progress window's counters, titles and controller texts, as the storage thread and the managers drive them.
 #include "discovery/LoaderWindow.h"
 #include "discovery/LoaderWindowForm.h"
+#include "widgets/AppContext.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -187,6 +189,28 @@ TEST_F(LoaderWindowCounters, StopHidesBeforeTheTransferHears)
     EXPECT_FALSE(visibleWhenTold);
     window()->setStopButtonVisible(false);
     EXPECT_FALSE(form().pBtStop->isVisibleTo(window()));
+}
+
+// Shown, it holds the main window disabled instead of blocking it as a modal dialog (which would swallow the
+// window manager's close of the main window); hidden by a stop or a close, it gives it back.
+TEST_F(LoaderWindowCounters, HoldsTheMainWindowDisabledWhileShown)
+{
+    QWidget main;
+    main.show();
+    AppContext::setMainWindow(&main);
+    for (const char* how : {"stop", "close"}) {
+        window()->onShow();
+        EXPECT_TRUE(window()->isVisible()) << how;
+        EXPECT_FALSE(window()->isModal()) << how;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << how;
+        EXPECT_FALSE(main.isEnabled()) << how;
+        if (QByteArray(how) == "stop")
+            form().pBtStop->click();
+        else
+            window()->close();
+        EXPECT_TRUE(main.isEnabled()) << how;
+    }
+    AppContext::setMainWindow(nullptr);
 }
 
 TEST_F(LoaderWindowCounters, SlotsInTheirTableOrder)

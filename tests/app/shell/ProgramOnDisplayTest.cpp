@@ -3,14 +3,19 @@
 // the window manager it ends with 0 and packs the logs of its run into the history. Its toolbar shows its icons,
 // its language menu opens with the pointer (screenshots of both go to the artifacts), and on a screen of twice the
 // density its window is drawn twice as large. The main window closed through the window manager while the
-// summary of a finished transfer is open ends the process.
+// summary of a finished transfer is open ends the process; so does the main window closed through the window
+// manager, or the quit shortcut, while a docking station is read (a screenshot of the progress dialog over the
+// main window goes to the artifacts).
 #include "ShellTestSupport.h"
+
+#include "../transfer/DockedTools.h"
 
 #include "utils/AppLog.h"
 
 #include "LoopbackTls.h"
 #include "SimulatedControllerData.h"
 #include "DesktopSession.h"
+#include "DisplayInput.h"
 #include "TestTimeScale.h"
 
 #include <JlCompress.h>
@@ -271,6 +276,72 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
         << "the process " << pid << " still runs with the summary open";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+}
+
+TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTransferEndsTheProcess)
+{
+    if (!XvfbTest::DisplayInput::installed())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    dockedtest::DockedTools tools;
+    dockedtest::DockedTool* docked = tools.add(57, 41u, 100);
+    ASSERT_NE(docked, nullptr);
+    QProcessEnvironment environment = m_environment;
+    environment.insert(QString::fromLatin1(SerialPortInfo::kExtraPortsVariable), docked->port);
+    XvfbTest::DisplayInput input(m_environment);
+
+    // The application object in its child program, on the display, reading the station; the request comes once
+    // the progress dialog is shown over the main window and the tool's results are being read.
+    for (const char* how : {"window manager", "quit shortcut"}) {
+        QByteArray output;
+        m_analyzer.setProcessEnvironment(environment);
+        m_analyzer.setWorkingDirectory(work());
+        const int before = docked->requests();
+        m_analyzer.start(QStringLiteral(KELVO_APP_CHILD),
+                         {QStringLiteral("berth"), dockedtest::tablesParentFolder(),
+                          docked->port + QLatin1Char('=') + docked->serial});
+        ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs)) << how;
+        const qint64 pid = m_analyzer.processId();
+        quint64 mainWindow = 0;
+        quint64 progress = 0;
+        const bool reading = EventWait::until(
+            [&] {
+                output += m_analyzer.readAllStandardOutput();
+                if (!output.split('\n').contains("running") || docked->requests() - before < 200)
+                    return false;
+                for (uint32_t window : m_probe->clientWindows())
+                    if (m_probe->processOf(window) == pid && m_probe->viewable(window)) {
+                        if (m_probe->title(window) == QStringLiteral("Kelvo Analyzer"))
+                            mainWindow = window;
+                        else
+                            progress = window;
+                    }
+                return mainWindow != 0 && progress != 0;
+            },
+            90000);
+        ASSERT_TRUE(reading) << how << ": no progress dialog beside the main window; the child said: "
+                             << output.toStdString()
+                             << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+        if (QByteArray(how) == "window manager") {
+            const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+            ASSERT_TRUE(QDir().mkpath(artifacts));
+            EXPECT_TRUE(m_probe->screenshot().save(artifacts + QStringLiteral("/analyzer-docking-transfer.png")));
+            m_probe->requestClose(mainWindow);
+        } else {
+            ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")})) << how;
+        }
+        ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; },
+                                     30000 * kTestTimeScale))
+            << how << ": the process " << pid << " still runs";
+        output += m_analyzer.readAllStandardOutput();
+        EXPECT_TRUE(output.split('\n').contains("quit while running")) << how << ": " << output.toStdString();
+        EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit) << how;
+        EXPECT_EQ(m_analyzer.exitCode(), 0) << how << ": "
+                                            << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+        const QString database = data() + QStringLiteral("/DataBases/datas.db");
+        EXPECT_EQ(apptest::selectColumn(database, QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
+                  QStringLiteral("ok"))
+            << how;
+    }
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // controller over loopback TLS, or the import of a controller export, is still storing: the application object,
 // in a child program, ends every time with code 0, and the results database it leaves is sound and coherent;
 // the run that follows the quits stores every result exactly once. Either quit while the summary of
-// a finished run is open ends the process and frees the data folder for the next start.
+// a finished run is open ends the process and frees the data folder for the next start. The same for a
+// transfer from a battery tool on a simulated docking station, also ended by a termination request.
 #include "ShellTestSupport.h"
 
+#include "../transfer/DockedTools.h"
 #include "../transfer/ExportTestSupport.h"
 
 #include "LoopbackTls.h"
@@ -58,12 +60,12 @@ protected:
         return env;
     }
     // Starts the child on the run and waits until it says the run is going.
-    bool startChild(const QString& mode, const QString& value)
+    bool startChild(const QString& mode, const QString& value, const QStringList& more = QStringList())
     {
         m_child.setProcessEnvironment(environment());
         m_child.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
         m_output.clear();
-        m_child.start(QStringLiteral(KELVO_APP_CHILD), {mode, value});
+        m_child.start(QStringLiteral(KELVO_APP_CHILD), QStringList{mode, value} + more);
         if (!m_child.waitForStarted(30000))
             return false;
         return QTest::qWaitFor([&] { return said("running") || m_child.state() == QProcess::NotRunning; }, 60000)
@@ -76,7 +78,11 @@ protected:
     }
     void tellChild(const char* line)
     {
-        if (m_child.state() == QProcess::Running)
+        if (m_child.state() != QProcess::Running)
+            return;
+        if (QByteArray(line) == "term")
+            ::kill(static_cast<pid_t>(m_child.processId()), SIGTERM);
+        else
             m_child.write(QByteArray(line) + '\n');
     }
     // Waits for the child's end: it must end by itself, with code 0.
@@ -172,6 +178,57 @@ TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEver
     expectCleanEnd("complete run");
     expectCoherentDatabase("complete run");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), 80);
+}
+
+TEST_F(QuitDuringRun, QuitWhileADockingStationIsReadEndsCleanlyAndTheNextRunStoresEveryResultOnce)
+{
+    const int results = 100;
+    dockedtest::DockedTools tools;
+    dockedtest::DockedTool* docked = tools.add(57, 31u, results);
+    ASSERT_NE(docked, nullptr);
+    const QStringList station{docked->port + QLatin1Char('=') + docked->serial};
+    const QString serial = docked->serial;
+    const auto storedOfTool = [&] {
+        return count(QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
+                                    "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE c.ctrl_serial = '%1'")
+                         .arg(serial));
+    };
+
+    // The quit comes once the station has taken that many requests in the run (the tool takes some ninety to be
+    // found, about five a result): the main window closed, the application quit, a termination request.
+    struct Round {
+        int requests;
+        const char* how;
+    };
+    const Round rounds[] = {{200, "close"}, {300, "quit"}, {250, "term"}};
+    for (const Round& round : rounds) {
+        const std::string name = std::to_string(round.requests) + " requests, " + round.how;
+        const int before = docked->requests();
+        ASSERT_TRUE(startChild(QStringLiteral("berth"), dockedtest::tablesParentFolder(), station))
+            << name << m_child.readAllStandardError().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return docked->requests() - before >= round.requests
+                                                 || m_child.state() == QProcess::NotRunning; },
+                                    60000))
+            << name;
+        tellChild(round.how);
+        expectCleanEnd(name);
+        EXPECT_TRUE(said("quit while running")) << name << ": the transfer had ended before the quit";
+        expectCoherentDatabase(name);
+        EXPECT_LT(storedOfTool(), results) << name;
+    }
+
+    // A run left to its end, then one that finds nothing new.
+    for (const char* run : {"complete run", "run with nothing new"}) {
+        ASSERT_TRUE(startChild(QStringLiteral("berth"), dockedtest::tablesParentFolder(), station)) << run;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; },
+                                    90000)
+                    && said("finished"))
+            << run << m_child.readAllStandardError().toStdString();
+        tellChild("close");
+        expectCleanEnd(run);
+        expectCoherentDatabase(run);
+        EXPECT_EQ(storedOfTool(), results) << run;
+    }
 }
 
 TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRuns)

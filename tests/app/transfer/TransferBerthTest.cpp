@@ -65,8 +65,9 @@ TEST_F(TransferBerthTest, UpdateReadsOnlyWhatIsNewerThanTheNewestStoredResult)
         {"oldest unknown, offset equal to the count: read as new", {}, 1501, -1, {500}, numbers(1491, 1500), 0},
         {"a maximum count keeps the newest", {1001, 1200}, 1200, 50, {50}, numbers(1451, 1500), 0},
         {"a maximum count after the test of 1200", {1200}, 1200, 50, {50}, numbers(1451, 1500), 0},
-        {"results found stored are counted, not stored again", QList<quint32>{1001, 1200} + numbers(1201, 1210), 1200,
-         -1, {300}, numbers(1211, 1500), 10},
+        // Stored results past a gap (a maximum count left it) are read again, and only counted.
+        {"results found stored are counted, not stored again", QList<quint32>{1001, 1200} + numbers(1301, 1310), 1200,
+         -1, {300}, numbers(1201, 1300) + numbers(1311, 1500), 10},
     };
     for (const UpdateCase& c : cases) {
         SCOPED_TRACE(c.name);

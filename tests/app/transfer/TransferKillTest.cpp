@@ -8,6 +8,8 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <random>
@@ -265,5 +267,79 @@ TEST_P(TransferBerthKillSeeds, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresE
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TransferBerthKillSeeds, testing::Values(3u, 8u));
+
+// Killed while a tool's results are stored, after some of them were made permanent: each later run reads what
+// the tool holds beyond the stored part, whichever run stored it and whatever the result numbers are (those of
+// the simulated tools do not follow each other), and the runs together store every result of every tool once.
+TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryResultOnce)
+{
+    Settings::getInstance()->changeNumberToRetrieve(5000);
+    // Big enough for a commit while a tool's results are stored.
+    const int results[] = {600, 600};
+    tools.reset(new dockedtest::DockedTools);
+    ASSERT_NE(tools->add(45, 11u, results[0]), nullptr);
+    ASSERT_NE(tools->add(41, 12u, results[1]), nullptr);
+    const QString database = Datas::getInstance()->getDatabaseLocation();
+    // The results of a tool made permanent, read while the child writes (-1 when the file stays busy).
+    const auto storedOf = [&](std::size_t tool) {
+        int stored = -1;
+        const QString name = QStringLiteral("storedOf");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(database);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+            QSqlQuery query(db);
+            if (db.open()
+                && query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
+                                             "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE c.ctrl_serial "
+                                             "= '%1'")
+                                  .arg(tools->tools()[tool]->serial))
+                && query.next())
+                stored = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return stored;
+    };
+    // The child dies once more results of the tool are permanent than when the run began (the storage thread
+    // commits every two seconds while it stores): the first tool, then the second one.
+    const std::size_t killedTool[] = {0, 1};
+    QProcess child;
+    std::size_t tool = 0;
+    int before = 0;
+    bool watching = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &child, [&] {
+        if (watching && child.state() == QProcess::Running && storedOf(tool) > before) {
+            child.kill();
+            watching = false;
+        }
+    });
+    watch.start(50);
+    for (std::size_t i = 0; i < 2; ++i) {
+        tool = killedTool[i];
+        before = storedOf(tool);
+        watching = true;
+        ASSERT_TRUE(runChild(child, berthArguments())) << "kill " << i;
+        watching = false;
+        const int stored = storedOf(tool);
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << i << ": the run ended before a commit";
+        EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << "kill " << i;
+        EXPECT_GT(stored, before) << "kill " << i;
+        EXPECT_LT(stored, results[tool]) << "kill " << i << ": killed after the tool was stored";
+    }
+    // Two complete runs: the first stores the rest, the second finds nothing new.
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(runChild(child, berthArguments())) << "run " << run;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "run " << run;
+        EXPECT_EQ(child.exitCode(), 0) << "run " << run << child.readAllStandardError().toStdString();
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(storedOf(i), results[i]) << "run " << run << ", tool " << i;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                       "res_resNum FROM Result_table)")),
+                  results[0] + results[1])
+            << "run " << run;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
 
 } // namespace

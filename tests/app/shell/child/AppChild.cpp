@@ -5,17 +5,27 @@
 // - "transfer <port>": starts the transfer of the configuration window's typed address 127.0.0.1, whose
 //   controller listens on <port>;
 // - "import <zip>": imports the controller export <zip> through the configuration window's import page;
+// - "berth <folder> <port>=<serial>": starts the transfer of the docking station on <port> as the configuration
+//   window's docking-station page starts it, once the discovery reports its tool; <folder> holds the item tables'
+//   folder (the link's fixed waits shortened);
 // - "undo": a slider hands an undo command to the application object; prints "undo command taken" when the
 //   application object deleted it, and ends.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; a line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
-// quits the application.
+// quits the application; a termination request (SIGTERM) ends it as the program's entry has it end.
 // The program prints "quit while running" when the run was still going at that moment, and ends with the
 // event loop's code once the application object is gone. Questions are answered Yes. It ends with 5 when the main
 // window and the asker are not those AppContext gives while the application object lives, 6 when they are still
 // given after it.
+#include "batterytool/BatteryToolManagerTimings.h"
+#include "batterytool/BerthLibTimings.h"
+#include "berth/BerthTimings.h"
+#include "berth/berthDiscovery.h"
+#include "berth/berthInfo.h"
 #include "discovery/ConfWindow.h"
+#include "framework/OXF.h"
+#include "storage/StorageObject.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/MetaTransferManager.h"
 #include "paths/AppFolders.h"
@@ -24,13 +34,17 @@
 #include "widgets/AppContext.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/MainWindow.h"
+#include "shell/TerminationRequest.h"
 #include "toolframes/BTCorruptedResultDump.h"
 #include "transfer/TransferEthernet.h"
+#include "transfer/TransferManagerBerth.h"
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/CmdMySlider.h"
 #include "widgets/mySlider.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -85,6 +99,54 @@ bool startImport(KelvoAnalyzerApp& app, const QString& zip)
     return TransferManagerKelvo3DB::getInstance()->isRunning();
 }
 
+// The docking station's record handed to the meta transfer as the configuration window's docking-station page
+// hands it, once the program's discovery reports the station's tool.
+bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QString& station)
+{
+    auto* discovery = app.findChild<berthDiscovery*>();
+    const QString port = station.section(QLatin1Char('='), 0, 0);
+    if (!discovery || port.isEmpty())
+        return false;
+    AppFolders::setResourceFolder(folder);
+    // As the program's entry: the device stack runs on the reactive framework.
+    if (!OXF::initialize(100, 100, true))
+        return false;
+    // The link's fixed waits shortened as for the transfer tests' child, but the settle after leaving
+    // maintenance mode.
+    BerthTimings::setAll(50);
+    BerthTimings::set(BerthTimings::MaintenanceExitSettle, BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
+    static const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
+    static const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
+    discovery->scanComPort();
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        berthInfo info;
+        const bool ready = discovery->getBerthInfo(info, port) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
+        if (ready || waited.elapsed() > 60000)
+            loop.exit(ready ? 0 : 1);
+    });
+    poll.start(20);
+    if (loop.exec() != 0)
+        return false;
+    ControllerInfo record;
+    record.m_address = port;
+    record.m_serialNumber = record.m_previousSerialNumber = station.section(QLatin1Char('='), 1);
+    record.m_controllerName = QStringLiteral("Tool ") + record.m_serialNumber;
+    record.m_bWorkgroup = false;
+    record.m_retrieveConfiguration.bUpdate = false;
+    record.m_retrieveConfiguration.iMaxCount = -1;
+    record.m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    manager->clearAllController();
+    manager->addController(record);
+    manager->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    manager->start();
+    return manager->berthManager()->isRunning();
+}
+
 // A slider's command that notes its deletion.
 class TakenCommand : public CmdMySlider {
 public:
@@ -106,15 +168,18 @@ int handUndoCommand()
     return 0;
 }
 
-int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value)
+int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port)
 {
-    const bool started =
-        mode == QLatin1String("transfer") ? startTransfer(app, value.toUShort()) : startImport(app, value);
+    const bool berth = mode == QLatin1String("berth");
+    const bool started = mode == QLatin1String("transfer") ? startTransfer(app, value.toUShort())
+                         : berth                           ? startBerthTransfer(app, value, port)
+                                                           : startImport(app, value);
     if (!started)
         return 4;
-    AnalyzerTransferManager* manager = mode == QLatin1String("transfer")
-                                           ? MetaTransferManager::getInstance()->ethernetManager()
-                                           : static_cast<AnalyzerTransferManager*>(TransferManagerKelvo3DB::getInstance());
+    AnalyzerTransferManager* manager =
+        mode == QLatin1String("transfer") ? MetaTransferManager::getInstance()->ethernetManager()
+        : berth ? static_cast<AnalyzerTransferManager*>(MetaTransferManager::getInstance()->berthManager())
+                : static_cast<AnalyzerTransferManager*>(TransferManagerKelvo3DB::getInstance());
     QObject::connect(manager, &AnalyzerTransferManager::sg_retrieveFinished, &app, [] { say("finished"); });
     // The summary is a window of its own: it is looked for among the top-level windows.
     QTimer summaryWatch;
@@ -128,6 +193,13 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
             }
     });
     summaryWatch.start();
+    // A quit that came another way (the window manager, a termination request) is told as the event loop ends.
+    bool told = false;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
+        if (!told && manager->isRunning())
+            say("quit while running");
+        told = true;
+    });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char line[64] = {};
@@ -135,6 +207,7 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
         input.setEnabled(false);
         if (manager->isRunning())
             say("quit while running");
+        told = true;
         if (count > 0 && QByteArray(line).startsWith("close"))
             app.getMainWindow()->close();
         else
@@ -165,8 +238,11 @@ int main(int argc, char** argv)
         if (QString::fromLocal8Bit(BTCorruptedResultDump::getFolder().c_str()) !=
             AppFolders::dataFile(QStringLiteral("CorruptedResults")))
             return 7;
-        if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import"))) {
-            code = runUntilQuit(*app, args.at(1), args.at(2));
+        // As the program's entry: a termination request quits through the event loop.
+        TerminationRequest::install(app.get());
+        if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import")
+                                 || (args.at(1) == QLatin1String("berth") && args.size() >= 4))) {
+            code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
             code = handUndoCommand();
         } else {

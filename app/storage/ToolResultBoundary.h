@@ -1,0 +1,51 @@
+// ToolResultBoundary: finds where the stored results of a battery tool end in the tool, from lookups of single
+// results (stored or not) at offsets 0 (oldest) to count - 1 (newest). A read stores the results of its range
+// oldest first, so an interrupted read leaves a stored part that ends anywhere in the tool; the boundary is
+// looked for rather than worked out from result numbers, which need not be consecutive. Results below a stored
+// one that are not stored (left out by a limit of an earlier read) stay out.
+// The search: guesses first (where the result numbers or the stored order put the newest stored one), then
+// galloping steps from the
+// highest known stored offset up (or, with none known, from the newest down), then halving the gap
+// between the highest known stored offset and the lowest not stored above it.
+// Pure value type, any thread.
+#pragma once
+
+#include <vector>
+
+class ToolResultBoundary {
+public:
+    static constexpr int kNoOffset = -1;
+
+    explicit ToolResultBoundary(int count = 0);
+
+    // A guess of the offset of the newest stored result, tried (after the guesses given before it) when it can
+    // still be the boundary.
+    void addGuess(int offset);
+    // What a lookup of the result at offset said.
+    void setStored(int offset, bool stored);
+    // The offset to look up next; kNoOffset once the boundary is known.
+    int nextProbe() const;
+    bool isDone() const { return nextProbe() == kNoOffset; }
+    // Whether a stored result was found in the tool.
+    bool foundStored() const { return itsLow >= 0; }
+    // The first offset to read once done: the one after the newest stored result (count when no result is
+    // newer), 0 when no stored result was found.
+    int firstToRead() const { return itsLow + 1; }
+
+private:
+    // The first guess that can still be the boundary; kNoOffset when none can.
+    int openGuess() const;
+
+    int itsCount;
+    // The highest offset known stored; -1 while none is.
+    int itsLow = -1;
+    // The lowest offset known not stored above itsLow; itsCount while none is.
+    int itsHigh;
+    // The guesses still to try, first given first.
+    std::vector<int> itsGuesses;
+    int itsStep = 1;
+    // Stepping up from itsLow (its last lookups found stored results) rather than halving.
+    bool itsUpward = false;
+    // The oldest result is not stored: the downward steps stop above it.
+    bool itsOldestNotStored = false;
+};

@@ -12,9 +12,14 @@
 #include "storage/IdPackages.h"
 #include "storage/ItemRetriever.h"
 
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <memory>
 
 class QSqlQuery;
 class Result;
@@ -61,6 +66,13 @@ private:
     // Adds the curves of the unit's stored results that the controller still holds and whose curves are not
     // all stored, whatever run stored them: a run after an interrupted one reads the curves it missed.
     void collectCurvesOfStoredResults();
+    // Adds the PSets that the unit's stored results refer to and that are not stored, whatever run stored the
+    // results: a run after one interrupted before its PSets reads them.
+    void collectPsetsOfStoredResults();
+    // Runs the statement on the unit's stored rows (:cid and :tuId bound, then the bindings), again while the
+    // storage thread holds the tables; null (logged) when it cannot, or when the transfer is canceled.
+    std::unique_ptr<QSqlQuery> readStoredRows(const QString& statement,
+                                              const QList<QPair<QString, QVariant>>& bindings = {}) const;
     // The retrieve-finished notice, once the curves to read are collected.
     void finishUnit();
 

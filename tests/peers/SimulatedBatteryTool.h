@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class ToolParameters;
+
 class SimulatedBatteryTool {
 public:
     static constexpr uint16_t deviceType = 0x8001;
@@ -96,6 +98,11 @@ public:
     void setSupervisorStatus(uint32_t value1, uint16_t value2);
     // Puts the tool's status word into its device at address and sends it unsolicited; false without the device.
     bool sendStatus(SimulatedStation& station, uint8_t address) const;
+    // The tool's parameters as its parameter items give them to the devices made afterwards (gear ratios,
+    // torques, speeds, motor type, tuning and parameters, the transducers' calibration), written as the analyzer
+    // writes them; what a real tool holds is added where they leave it zero (a motor, speeds, an acceleration).
+    // A new tool has BTSeedModel's battery tool, whose parameters its records are made with.
+    void setParameters(const ToolParameters& parameters);
     // The text of "SerialNumber" (given to the devices made afterwards and to every read).
     void setSerialNumber(const std::string& serial);
     // The text of "Model", the tool's name (the analyzer's name of the tool and of its system); empty at first.

@@ -70,8 +70,8 @@ public:
     int words(const std::string& name) const;
 
     // The device to hand to the station: every item of the table at its size, the version block (version 4.5.0.0,
-    // which the transfer's version gate accepts, and the level of the version), the status word, the tool type (family 4, type 1); its item hook answers as
-    // this tool.
+    // which the transfer's version gate accepts, and the level of the version), the status word, the tool type (family 4, type 1), the parameter items of
+    // setParameters; its item hook answers as this tool.
     SimulatedStationDevice device(uint16_t id = 0x0102) const;
 
     // Stored records, oldest first.

@@ -3,7 +3,8 @@
 // which ids are still to read (a range, or first a check whether the newest result of one side is stored on the
 // other), reads them in packages of consecutive ids and pushes each result not yet stored onto the storage queue
 // in its binary form. On the way it collects, for the PSet and curve retrievers of the same unit, the GUIDs of
-// the PSets and curves that the results refer to.
+// the PSets and curves that the results refer to; at the unit's end it adds those that the unit's stored results
+// refer to and that are not stored (the curves only of results the controller still holds).
 // Loop thread only: lives on its manager's worker thread, where its slots run.
 #pragma once
 

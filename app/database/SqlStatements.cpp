@@ -59,6 +59,11 @@ const QString SQL_SELECT_RESULTS_MISSING_CURVES = QStringLiteral(
     "SELECT r.res_markup FROM Result_table r WHERE r.res_cUniqueIdentifier=:cid AND r.res_tuID=:tuId AND "
     "r.res_resNum BETWEEN :first AND :last AND r.res_spindleCount > (SELECT COUNT(*) FROM CurvesResults_table c "
     "WHERE c.curve_resGUIDFirstPart=r.res_GUIDFirstPart AND c.curve_resGUIDecondPart=r.res_GUIDSecondPart)");
+const QString SQL_SELECT_RESULTS_MISSING_PSETS = QStringLiteral(
+    "SELECT DISTINCT r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart, r.res_psetNum FROM Result_table r WHERE "
+    "r.res_cUniqueIdentifier=:cid AND r.res_tuID=:tuId AND r.res_psetGUIDFirstPart IS NOT NULL AND NOT EXISTS "
+    "(SELECT 1 FROM PsetInfo_table p WHERE p.Pset_GUIDFirstPart=r.res_psetGUIDFirstPart AND "
+    "p.Pset_GUIDSecondPart=r.res_psetGUIDSecondPart)");
 
 namespace {
 const QString kFactoryClause = QStringLiteral(

@@ -31,6 +31,9 @@ extern const QString SQL_SELECT_CURVE_EXISTS;
 // The stored markups of a unit's results within a range of result numbers that have fewer curve rows than
 // spindles: :cid, :tuId, :first, :last.
 extern const QString SQL_SELECT_RESULTS_MISSING_CURVES;
+// The PSets (GUID halves and number) that a unit's stored results refer to and that have no row in the PSet
+// table: :cid, :tuId.
+extern const QString SQL_SELECT_RESULTS_MISSING_PSETS;
 
 // Statistics.
 extern const QString SQL_RESULT_STATS_BASE;

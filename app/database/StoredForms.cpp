@@ -32,6 +32,16 @@ QString joinGUID(const quint64& first, const quint64& second)
     return QString::number(first, 16) + QString::number(second, 16);
 }
 
+QString guidTextOf(quint64 first, quint64 second)
+{
+    if (first == 0 && second == 0)
+        return QString();
+    return QStringLiteral("%1%2")
+        .arg(first, 16, 16, QLatin1Char('0'))
+        .arg(second, 16, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 QByteArray encodeHexText(const QString& text)
 {
     return text.toUtf8().toHex();

@@ -12,6 +12,9 @@
 void splitGUID(const QString& text, quint64& first, quint64& second);
 // The lower-case base-16 digits of both halves, without leading zeros; a key in memory, never stored.
 QString joinGUID(const quint64& first, const quint64& second);
+// The GUID text of two stored halves, as the model writes it (32 upper-case hexadecimal digits); empty for two
+// zero halves (no GUID).
+QString guidTextOf(quint64 first, quint64 second);
 // qCompress at level 9 of the hexadecimal text of the UTF-8 bytes of text.
 QByteArray compressMarkup(const QString& text);
 // The data of a qCompress blob (a big-endian length header, then a zlib stream); empty for a blob shorter than

@@ -1,5 +1,7 @@
 #include "resultmodels/StoredGuid.h"
 
+#include "database/StoredForms.h"
+
 #include <QLatin1Char>
 
 quint64 StoredGuid::half(const QVariant& stored)
@@ -14,10 +16,5 @@ quint64 StoredGuid::half(const QVariant& stored)
 
 QString StoredGuid::text(quint64 first, quint64 second)
 {
-    if (first == 0 && second == 0)
-        return QString();
-    return QStringLiteral("%1%2")
-        .arg(first, 16, 16, QLatin1Char('0'))
-        .arg(second, 16, 16, QLatin1Char('0'))
-        .toUpper();
+    return guidTextOf(first, second);
 }

@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 const char* const kRetrieverEthernetTighteningResultUnit = "RetrieverEthernetTighteningResult";
@@ -38,10 +39,10 @@ const QString kCheckStatement = QStringLiteral(
 // What opens every result of a package answer.
 const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
 
-// How often, and how far apart, the stored results whose curves are missing are read again when the database
-// is busy.
-constexpr int kStoredCurvesAttempts = 100;
-constexpr unsigned long kStoredCurvesRetryMs = 30;
+// How often, and how far apart, the stored results whose curves or PSets are missing are read again when the
+// database is busy.
+constexpr int kStoredRowsAttempts = 100;
+constexpr unsigned long kStoredRowsRetryMs = 30;
 
 void addCurve(ControllerRetrieveParameterData& data, QSet<QString>& collected, const Result& result, int spindle)
 {
@@ -404,40 +405,72 @@ void RetrieverEthernetTighteningResult::endReport()
 void RetrieverEthernetTighteningResult::finishUnit()
 {
     collectCurvesOfStoredResults();
+    collectPsetsOfStoredResults();
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}
+
+std::unique_ptr<QSqlQuery> RetrieverEthernetTighteningResult::readStoredRows(
+    const QString& statement, const QList<QPair<QString, QVariant>>& bindings) const
+{
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    if (db == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled()))
+        return nullptr;
+    auto query = std::make_unique<QSqlQuery>(*db);
+    query->setForwardOnly(true);
+    query->prepare(statement);
+    query->bindValue(QStringLiteral(":cid"), m_storageObject.iId);
+    query->bindValue(QStringLiteral(":tuId"), m_storageObject.iTuId);
+    for (const auto& binding : bindings)
+        query->bindValue(binding.first, binding.second);
+    // The storage thread may hold the tables for a moment while it writes this unit's rows: the reading is tried
+    // again until it commits them (it does once it waits for work, as while this thread waits here).
+    bool read = query->exec();
+    for (int attempt = 0; !read && attempt < kStoredRowsAttempts; ++attempt) {
+        if (m_pSharedContext && m_pSharedContext->isCanceled())
+            return nullptr;
+        QThread::msleep(kStoredRowsRetryMs);
+        read = query->exec();
+    }
+    if (!read) {
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
+        return nullptr;
+    }
+    return query;
+}
+
+void RetrieverEthernetTighteningResult::collectPsetsOfStoredResults()
+{
+    if (m_pParameterData == nullptr)
+        return;
+    const std::unique_ptr<QSqlQuery> query = readStoredRows(SQL_SELECT_RESULTS_MISSING_PSETS);
+    if (!query)
+        return;
+    int count = 0;
+    while (query->next()) {
+        const QString guid = guidTextOf(query->value(0).toULongLong(), query->value(1).toULongLong());
+        if (guid.isEmpty() || m_pParameterData->psetsToRead.contains(guid))
+            continue;
+        m_pParameterData->psetsToRead.insert(guid, query->value(2).toInt());
+        ++count;
+    }
+    if (count > 0)
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("PSets of stored results of unit %1 to read: %2")
+                             .arg(m_storageObject.iTuId)
+                             .arg(count));
 }
 
 void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
 {
-    if (m_pParameterData == nullptr || m_iControllerFirstId < 1 || m_iControllerLastId < m_iControllerFirstId
-        || (m_pSharedContext && m_pSharedContext->isCanceled()))
+    if (m_pParameterData == nullptr || m_iControllerFirstId < 1 || m_iControllerLastId < m_iControllerFirstId)
         return;
-    QSqlDatabase* db = Datas::getInstance()->getDataBase();
-    if (db == nullptr)
+    const std::unique_ptr<QSqlQuery> query = readStoredRows(
+        SQL_SELECT_RESULTS_MISSING_CURVES,
+        {{QStringLiteral(":first"), m_iControllerFirstId}, {QStringLiteral(":last"), m_iControllerLastId}});
+    if (!query)
         return;
-    QSqlQuery query(*db);
-    query.setForwardOnly(true);
-    query.prepare(SQL_SELECT_RESULTS_MISSING_CURVES);
-    query.bindValue(QStringLiteral(":cid"), m_storageObject.iId);
-    query.bindValue(QStringLiteral(":tuId"), m_storageObject.iTuId);
-    query.bindValue(QStringLiteral(":first"), m_iControllerFirstId);
-    query.bindValue(QStringLiteral(":last"), m_iControllerLastId);
-    // The storage thread may hold the tables for a moment while it writes this unit's rows: the reading is tried
-    // again until it commits them (it does once it waits for work, as while this thread waits here).
-    bool read = query.exec();
-    for (int attempt = 0; !read && attempt < kStoredCurvesAttempts; ++attempt) {
-        if (m_pSharedContext && m_pSharedContext->isCanceled())
-            return;
-        QThread::msleep(kStoredCurvesRetryMs);
-        read = query.exec();
-    }
-    if (!read) {
-        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("SQL Error %1 %2").arg(query.lastQuery(), query.lastError().text()));
-        return;
-    }
     int count = 0;
-    while (query.next()) {
-        const QByteArray bytes = uncompressBounded(query.value(0).toByteArray());
+    while (query->next()) {
+        const QByteArray bytes = uncompressBounded(query->value(0).toByteArray());
         if (bytes.isEmpty())
             continue;
         RhpBinary payload(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size()));

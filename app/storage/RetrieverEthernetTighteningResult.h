@@ -3,7 +3,8 @@
 // which ids are still to read (a range, or first a check whether the newest result of one side is stored on the
 // other), reads them in packages of consecutive ids and pushes each result not yet stored onto the storage queue
 // in its binary form. On the way it collects, for the PSet and curve retrievers of the same unit, the GUIDs of
-// the PSets and curves that the results refer to.
+// the PSets and curves that the results refer to; at the unit's end it adds those that the unit's stored results
+// refer to and that are not stored (the curves only of results the controller still holds).
 // Loop thread only: lives on its manager's worker thread, where its slots run.
 #pragma once
 
@@ -12,9 +13,14 @@
 #include "storage/IdPackages.h"
 #include "storage/ItemRetriever.h"
 
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <memory>
 
 class QSqlQuery;
 class Result;
@@ -61,6 +67,13 @@ private:
     // Adds the curves of the unit's stored results that the controller still holds and whose curves are not
     // all stored, whatever run stored them: a run after an interrupted one reads the curves it missed.
     void collectCurvesOfStoredResults();
+    // Adds the PSets that the unit's stored results refer to and that are not stored, whatever run stored the
+    // results: a run after one interrupted before its PSets reads them.
+    void collectPsetsOfStoredResults();
+    // Runs the statement on the unit's stored rows (:cid and :tuId bound, then the bindings), again while the
+    // storage thread holds the tables; null (logged) when it cannot, or when the transfer is canceled.
+    std::unique_ptr<QSqlQuery> readStoredRows(const QString& statement,
+                                              const QList<QPair<QString, QVariant>>& bindings = {}) const;
     // The retrieve-finished notice, once the curves to read are collected.
     void finishUnit();
 

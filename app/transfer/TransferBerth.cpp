@@ -1,5 +1,6 @@
 #include "transfer/TransferBerth.h"
 
+#include "base/RepeatedLogRecords.h"
 #include "berth/BerthClient.h"
 #include "berth/berthDiscovery.h"
 #include "settings/Settings.h"
@@ -73,11 +74,13 @@ void TransferBerth::doTransfer()
         return;
     }
     m_bWaiting = true;
+    m_pRepeatedLogRecords.reset(new RepeatedLogRecords);
     Transfer::doTransfer();
 }
 
 void TransferBerth::transferFinished()
 {
+    m_pRepeatedLogRecords.reset();
     m_bWaiting = false;
     m_bRetried = true;
     m_pConnectionTimer->stop();

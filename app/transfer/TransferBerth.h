@@ -16,7 +16,10 @@
 
 #include "framework/RhpTypes.h"
 
+#include <memory>
+
 class BerthClient;
+class RepeatedLogRecords;
 class QTimer;
 class RetrieverBerthTighteningResult;
 class berthDiscovery;
@@ -95,4 +98,7 @@ private:
     bool m_bRetried = true;
     bool m_bWaiting = false;
     int m_iCurrentRequest = 0;
+    // While the transfer runs: a warning that the tools' library gives for every result is logged once, with its
+    // count at the end.
+    std::unique_ptr<RepeatedLogRecords> m_pRepeatedLogRecords;
 };

@@ -3,6 +3,7 @@
 #include "base/APIAdapterToConsoleForLoggable.h"
 #include "base/ILogInfos.h"
 #include "base/ProcessLogOutput.h"
+#include "base/RepeatedLogRecords.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -87,6 +88,9 @@ OMString Loggable::formatLogHeader(const char* unit, int32_t line, const char* m
 
 void Loggable::writeRecord(APIAdapterToOSForLoggable* out, const int32_t& level, const OMString& record)
 {
+    // A repeat of a warning is counted while a transfer runs, and written with its count at the end.
+    if (!RepeatedLogRecords::admit(level, record))
+        return;
     if (!out->write(record, level)) {
         std::string line(record.data(), record.length());
         line += std::to_string(level);

@@ -146,7 +146,7 @@ void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParam
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(between(0, 1) != 0 ? 1 : -1);
-    bySpindle->setTStopSource(static_cast<int32_t>(between(-1, 37)));
+    bySpindle->setTStopSource(static_cast<int32_t>(between(-1, 36)));
     tightening->setBIsCycleStartTorqueReached(between(0, 1) != 0);
 
     const uint32_t digits = decimalsForMagnitude(tool.getItsToolCharacteristics().getRToolMaximumTorque());
@@ -192,7 +192,7 @@ void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParam
         const int64_t type = between(0, 12);
         s.setTEnumStepControl(kStepTypes[type][0]);
         s.setTEnumStepStrategy(kStepTypes[type][1]);
-        s.setTEnumStopSource(static_cast<int32_t>(between(-1, 37)));
+        s.setTEnumStopSource(static_cast<int32_t>(between(-1, 36)));
         SpindleActionTrend& t = s.getItsSpindleActionTrend();
         t.setTEnum2ndPartAngle1Trend(static_cast<int32_t>(between(-1, 2)));
         t.setTEnum2ndPartAngle2Trend(static_cast<int32_t>(between(-1, 2)));
@@ -223,7 +223,7 @@ void BTSeedModel::makeLoosening(Result& result, const ToolParameters& toolParame
     bySpindle->setISpindleID(spindleNumber);
     bySpindle->setUiNbDigit(decimalsForMagnitude(tool.getItsToolCharacteristics().getRToolMaximumTorque()));
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
-    report.setTEnumStopSource(static_cast<int32_t>(between(-1, 37)));
+    report.setTEnumStopSource(static_cast<int32_t>(between(-1, 36)));
     report.setBRunReverseDone(between(0, 1) != 0);
     report.setRTorque(tool.getOSKATorque(static_cast<int32_t>(between(0, 65535)), c));
     report.setRAngle(tool.getOSKAAngle(static_cast<int32_t>(between(-1000000, 1000000))));

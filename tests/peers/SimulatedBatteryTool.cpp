@@ -1,5 +1,12 @@
 #include "SimulatedBatteryTool.h"
 
+#include "BTSeedModel.h"
+
+#include "batterytool/BTSessionParameterSet.h"
+#include "batterytool/BatteryToolManagerTarnSession.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolparams/ToolParameters.h"
+
 #include <algorithm>
 #include <fstream>
 #include <mutex>
@@ -21,6 +28,30 @@ enum Kind : uint16_t {
     kindPSet = 80,
     kindResult = 82
 };
+
+// The parameter items a tool serves, from its parameters: its characteristics (torques, speeds, acceleration,
+// gear ratios, motor type, tuning and parameters) and its transducers' configuration and calibration.
+const char* const kServedParameters[] = {"ToolNominalTorque", "ToolMaxTorque",     "ToolMinTorque",
+                                         "ToolMaxSpeed",      "Tool Max Acceleration", "GearRatio",
+                                         "MotorTune",         "Releases",          "MotorType",
+                                         "MotorControl",      "TorqueTransducerConfig", "TorqueCurrent",
+                                         "TorqueAmplification", "InitialCalibrationValue", "CalibrationValue",
+                                         "SpanReference",     "OffsetReference"};
+
+// The words a tool holds for data as the analyzer writes it to the named item (it undoes the analyzer's word
+// order: a host-word item's bytes are the words in the host's order, little-endian here, the others'
+// big-endian words).
+std::vector<uint16_t> itemWords(const std::string& name, const uint8_t* data, uint32_t length)
+{
+    const bool host = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession::
+        isHostWordReference(OMString(name.c_str()));
+    std::vector<uint16_t> words((length + 1) / 2, 0);
+    for (uint32_t i = 0; i < length; ++i) {
+        const bool high = (i % 2 == 0) != host;
+        words[i / 2] = static_cast<uint16_t>(words[i / 2] | (high ? data[i] << 8 : data[i]));
+    }
+    return words;
+}
 
 } // namespace
 
@@ -49,6 +80,13 @@ struct SimulatedBatteryTool::State {
     std::string serial;
     std::string model;
     bool standalone = false;
+    // The served parameter items: (item, first word, words).
+    struct ParameterWords {
+        std::string name;
+        std::size_t first;
+        std::vector<uint16_t> words;
+    };
+    std::vector<ParameterWords> parameters;
     std::vector<uint8_t> pressResult;
     bool held = false;
     int presses = 0;
@@ -67,6 +105,17 @@ struct SimulatedBatteryTool::State {
             present(device, name, wordsOf(std::vector<uint8_t>(text.begin(), text.end())));
     }
     void remoteControl(const std::vector<uint16_t>& words);
+    void presentParameters(SimulatedStationDevice& device) const
+    {
+        for (const ParameterWords& part : parameters) {
+            const auto found = items.find(part.name);
+            if (found == items.end())
+                continue;
+            std::vector<uint16_t>& item = device.item(static_cast<uint8_t>(found->second.number));
+            for (std::size_t i = 0; i < part.words.size() && part.first + i < item.size(); ++i)
+                item[part.first + i] = part.words[i];
+        }
+    }
 
     // Sets the named item of device to the words, padded with zeros or cut to the item's size.
     void present(SimulatedStationDevice& device, const std::string& name, const std::vector<uint16_t>& words)
@@ -230,6 +279,54 @@ SimulatedBatteryTool::SimulatedBatteryTool(int apiVersion, const std::string& ta
         itsState->items[(*it)[2]] = entry;
         itsState->names[entry.number] = (*it)[2];
     }
+    setParameters(BTSeedModel::batteryTool());
+}
+
+void SimulatedBatteryTool::setParameters(const ToolParameters& parameters)
+{
+    using BatteryToolTarnDeviceManagerImplementationPkg::BTSessionParameterSet;
+    // What a real tool of this kind holds beyond the records' conversions: a motor, its speed, acceleration and
+    // nominal and low-voltage torques.
+    ToolParameters served(parameters);
+    ToolCharacteristics& characteristics = served.getItsToolCharacteristics();
+    if (characteristics.getTMotorType() == 0)
+        characteristics.setTMotorType(1);
+    if (characteristics.getRToolMaximumSpeed() == 0.0) {
+        characteristics.setRToolMaximumSpeed(1200.0);
+        characteristics.setRToolMaximumSpeedLowVoltage(900.0);
+        characteristics.setUsToolMaximumAcceleration(200);
+        characteristics.setUsToolMaximumAccelerationLowVoltage(150);
+        characteristics.setRToolNominalTorque(characteristics.getRToolMaximumTorque() * 0.8);
+        characteristics.setRToolNominalTorqueLowVoltage(characteristics.getRToolMaximumTorque() * 0.6);
+        characteristics.setRToolMaximumTorqueLowVoltage(characteristics.getRToolMaximumTorque() * 0.8);
+        characteristics.setRToolContinuousTorque(characteristics.getRToolMaximumTorque() * 0.5);
+        characteristics.setRToolContinuousTorqueLowVoltage(characteristics.getRToolMaximumTorque() * 0.4);
+    }
+    MotorParameters& motor = characteristics.getItsMotorParameters();
+    if (motor.getRevision() == 0) {
+        motor.setRevision(3);
+        motor.setRevisionMinor(1);
+        motor.setRotorInertia(0.0025);
+        motor.setIQSetLimit(30.0);
+        motor.setSpeedPGain(0.5);
+        motor.setSpeedIGain(0.05);
+        motor.setFullSpeed(18000.0);
+    }
+    BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(itsVersion));
+    std::vector<BTSessionParameterSet::Write> writes;
+    BTSessionParameterSet::wholeSet(served, adapter, 0, writes);
+    std::lock_guard<std::mutex> lock(itsState->mutex);
+    itsState->parameters.clear();
+    for (const BTSessionParameterSet::Write& write : writes) {
+        const std::string name(write.name.c_str());
+        if (std::find_if(std::begin(kServedParameters), std::end(kServedParameters), [&](const char* served) {
+                return name == served;
+            }) == std::end(kServedParameters))
+            continue;
+        const uint32_t length = write.length == 0 ? write.data.getLength() : std::min(write.length, write.data.getLength());
+        itsState->parameters.push_back({name, static_cast<std::size_t>(write.offset / 2),
+                                        itemWords(name, write.data.getData(), length)});
+    }
 }
 
 bool SimulatedBatteryTool::ready() const
@@ -266,6 +363,7 @@ SimulatedStationDevice SimulatedBatteryTool::device(uint16_t id) const
         std::lock_guard<std::mutex> lock(itsState->mutex);
         device.item(SimulatedStationDevice::referenceStatus) = {itsState->status};
         itsState->present(device, "ToolType", {0x8044, 0x0040});
+        itsState->presentParameters(device);
         itsState->presentSerial(device);
         itsState->presentModel(device);
     }

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class ToolParameters;
+
 class SimulatedBatteryTool {
 public:
     static constexpr uint16_t deviceType = 0x8001;
@@ -68,8 +70,8 @@ public:
     int words(const std::string& name) const;
 
     // The device to hand to the station: every item of the table at its size, the version block (version 4.5.0.0,
-    // which the transfer's version gate accepts, and the level of the version), the status word, the tool type (family 4, type 1); its item hook answers as
-    // this tool.
+    // which the transfer's version gate accepts, and the level of the version), the status word, the tool type (family 4, type 1), the parameter items of
+    // setParameters; its item hook answers as this tool.
     SimulatedStationDevice device(uint16_t id = 0x0102) const;
 
     // Stored records, oldest first.
@@ -96,6 +98,11 @@ public:
     void setSupervisorStatus(uint32_t value1, uint16_t value2);
     // Puts the tool's status word into its device at address and sends it unsolicited; false without the device.
     bool sendStatus(SimulatedStation& station, uint8_t address) const;
+    // The tool's parameters as its parameter items give them to the devices made afterwards (gear ratios,
+    // torques, speeds, motor type, tuning and parameters, the transducers' calibration), written as the analyzer
+    // writes them; what a real tool holds is added where they leave it zero (a motor, speeds, an acceleration).
+    // A new tool has BTSeedModel's battery tool, whose parameters its records are made with.
+    void setParameters(const ToolParameters& parameters);
     // The text of "SerialNumber" (given to the devices made afterwards and to every read).
     void setSerialNumber(const std::string& serial);
     // The text of "Model", the tool's name (the analyzer's name of the tool and of its system); empty at first.

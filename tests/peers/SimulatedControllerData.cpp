@@ -128,7 +128,7 @@ void SimulatedControllerData::makeUnit(uint32_t unitId)
 {
     TUConfig* unit = itsUnitManager.newItsTUConfig(unitId, static_cast<TYPE_TU>(kUnitType));
     unit->setSName(text("Simulated unit %u", unitId));
-    for (uint32_t toolId = 1; toolId <= itsSizes.toolsPerUnit; ++toolId) {
+    for (uint32_t toolId = 0; toolId < itsSizes.toolsPerUnit; ++toolId) {
         ToolConfig* tool = unit->newItsToolConfig();
         tool->setUiToolId(toolId);
     }
@@ -169,10 +169,12 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
         tightening->setUiCycleId(static_cast<uint32_t>(pset->getIId()));
         *tightening->getItsUid_PsetPar() = pset->getItsUniqueId();
     }
-    for (uint32_t toolId = 1; toolId <= itsSizes.toolsPerUnit; ++toolId) {
+    for (uint32_t toolId = 0; toolId < itsSizes.toolsPerUnit; ++toolId) {
+        // The tool's place in the unit from 1: its step and serial number, and what its numbers derive from.
+        const uint32_t place = toolId + 1;
         TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
         bySpindle->setUiSpindleID(toolId);
-        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(toolId) * 10, 0);
+        TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(place) * 10, 0);
         TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(static_cast<int32_t>(toolId));
         stepResult->getItsSpindleActionResult().setRTorque(static_cast<float>(numbers.quarters(8.0, 40)));
         stepResult->getItsSpindleActionResult().setRAngle(static_cast<float>(numbers.quarters(60.0, 240)));
@@ -180,10 +182,10 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
         tightening->addItsLastExecutedStepResultBySpindle(toolId, stepResult);
         SpindleParams* params = result->newItsSpindleParams();
         params->setISpindleID(static_cast<int32_t>(toolId));
-        params->setSSerialNumber(text("T%u-%u", unitId, toolId));
+        params->setSSerialNumber(text("T%u-%u", unitId, place));
         if (itsSizes.curves) {
             UniqueIdentifier* curveGuid = result->newItsUid_CrvRes();
-            Numbers curveNumbers(itsSeed, kCurve, unitId, resultId * 64 + toolId);
+            Numbers curveNumbers(itsSeed, kCurve, unitId, resultId * 64 + place);
             fillGuid(*curveGuid, curveNumbers);
             curveGuid->setIKey(static_cast<int32_t>(toolId));
             makeCurve(*result, toolId, *curveGuid);
@@ -194,7 +196,7 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
 
 void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid)
 {
-    Numbers numbers(itsSeed, kCurve, result.getUiIdTightStation(), result.getUiIdRes() * 64 + toolId + 32);
+    Numbers numbers(itsSeed, kCurve, result.getUiIdTightStation(), result.getUiIdRes() * 64 + toolId + 1 + 32);
     auto curve = std::make_unique<Curve>();
     curve->getSCurveGUID() = guid;
     curve->getSCurveGUID().setIKey(0);
@@ -353,7 +355,7 @@ void SimulatedControllerData::beforeResultRead(uint32_t unitId)
     addResults(unitId, ring->second.second);
     while (data->results.size() > ring->second.first) {
         const Result& oldest = *data->results.begin()->second;
-        for (uint32_t toolId = 1; toolId <= itsSizes.toolsPerUnit; ++toolId) {
+        for (uint32_t toolId = 0; toolId < itsSizes.toolsPerUnit; ++toolId) {
             if (const UniqueIdentifier* guid = oldest.findItsUid_CrvRes(static_cast<int32_t>(toolId)))
                 itsCurves.erase(guidText(*guid));
         }

@@ -73,7 +73,8 @@ public:
     // Unit numbers in ascending order; the unit of that number, or null.
     std::vector<uint32_t> unitIds() const;
     const TUConfig* unit(uint32_t unitId) const;
-    // Tool numbers of a unit (1 to toolsPerUnit; the spindle numbers of its results).
+    // Tool numbers of a unit (0 to toolsPerUnit - 1, counted as a controller counts its spindles; the spindle
+    // numbers of its results).
     std::vector<uint32_t> toolIds(uint32_t unitId) const;
 
     // Result ids of a unit run from firstResultId to lastResultId; both 0 when it holds none.

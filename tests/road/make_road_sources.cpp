@@ -16,43 +16,18 @@
 
 namespace {
 
-constexpr quint32 kExportUnitResults[] = {6, 4}; // units 1 and 2
-constexpr quint32 kExportCurves = 4;             // of the first results of unit 1
 constexpr quint32 kOldResults = 5;
 constexpr quint32 kOldCurves = 2;
 
-// Two units with results, three PSets, curves as OK and as NOK curves and an assembly-process result.
+// A controller's export as the tests import it: tightenings with their tool rows, loosenings, their PSets,
+// curves and an assembly-process result.
 bool writeExport(const QString& folder)
 {
-    using namespace exporttest;
-    AssemblyProcess process;
-    process.setUiId(7);
-    process.getItsUniqueIdentifier()->setFromHexString(guid(0xA7, 1).toLatin1().constData());
-    QList<QByteArray> unitResults[2];
-    quint32 number = 0;
-    for (quint32 unit = 1; unit <= 2; ++unit)
-        for (quint32 i = 0; i < kExportUnitResults[unit - 1]; ++i) {
-            ++number;
-            unitResults[unit - 1] << marked(result(number, unit));
-        }
-    QList<QByteArray> okCurves;
-    for (quint32 i = 1; i < kExportCurves; ++i)
-        okCurves << marked(curve(i, i));
-    const QString zip = packExport(
-        folder,
-        markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9), psetMarkup(2)})
-            + markupTable(QStringLiteral("PSet_TU2"), {qCompress(psetMarkup(3), 9)}),
-        markupTable(QStringLiteral("TightResults_TU1"), unitResults[0])
-            + markupTable(QStringLiteral("TightResults_TU2"), unitResults[1])
-            + markupTable(QStringLiteral("APResults_TU1"), {compressMarkup(QString::fromUtf8(persisted(process)))})
-            + markupTable(QStringLiteral("CurvesOK_TU1_TOOL1"), okCurves)
-            + markupTable(QStringLiteral("CurvesNOK_TU1_TOOL2"), {qCompress(curve(kExportCurves, kExportCurves), 9)}));
-    QFile::remove(folder + QStringLiteral("/Kelvo3params.db"));
-    QFile::remove(folder + QStringLiteral("/Kelvo3results.db"));
-    if (!QFileInfo::exists(zip))
+    const exporttest::ControllerExportFigures figures = exporttest::writeControllerExport(folder);
+    if (!QFileInfo::exists(figures.zip))
         return false;
-    std::printf("%s controller=Press 7 results=%u curves=%u psets=3 processes=1\n", qPrintable(zip),
-                kExportUnitResults[0] + kExportUnitResults[1], kExportCurves);
+    std::printf("%s controller=Press 7 results=%d curves=%d psets=%d processes=%d\n", qPrintable(figures.zip),
+                figures.results, figures.curves, figures.psets, figures.processes);
     return true;
 }
 

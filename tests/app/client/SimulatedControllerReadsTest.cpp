@@ -261,7 +261,7 @@ TEST_F(SimulatedControllerReads, ResultInformationAndPackagesByRange)
         ASSERT_NE(data().curve(guid), nullptr);
         EXPECT_EQ(data().curve(guid)->getUiTightResultId(), 5u);
     }
-    EXPECT_EQ(spindles, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(spindles, (std::vector<int32_t>{0, 1})) << "a controller counts its spindles from 0";
     const Cycle* pset = data().psetByGuid(2, SimulatedControllerData::guidText(*tightening->getItsUid_PsetPar()));
     ASSERT_NE(pset, nullptr);
     EXPECT_EQ(static_cast<uint32_t>(pset->getIId()), tightening->getUiCycleId());
@@ -282,23 +282,24 @@ TEST_F(SimulatedControllerReads, PsetsCurveListsAndCurves)
              EXPECT_TRUE(read == *pset);
          });
 
+    // The second tool of the unit: tool 1, its tools counted from 0.
     std::vector<std::string> listed;
-    read(&CommClient::curveListReadingReply, [&] { client->curveListReadingRequest(1, 2); },
+    read(&CommClient::curveListReadingReply, [&] { client->curveListReadingRequest(1, 1); },
          [&](CurveListsReadingReplyData& reply) {
              for (const RhpString& item : reply.getLCurveListA())
                  listed.push_back(textOf(item));
          });
-    EXPECT_EQ(listed, data().curveGuids(1, 2));
+    EXPECT_EQ(listed, data().curveGuids(1, 1));
     ASSERT_EQ(listed.size(), 20u);
     for (const std::string& curveGuid : {listed.front(), listed.back()}) {
         read(&CommClient::curveReadingReply,
-             [&] { client->curveReadingRequest(1, 2, QString::fromStdString(curveGuid)); },
+             [&] { client->curveReadingRequest(1, 1, QString::fromStdString(curveGuid)); },
              [&](CurveReadingReplyData& reply) {
                  Curve curve;
                  Enum_SerializationType type = SERIALIZATION_MARKUP;
                  ASSERT_TRUE(curve.unserialize(reply.getSCurve(), type));
                  EXPECT_TRUE(curve == *data().curve(curveGuid));
-                 EXPECT_EQ(curve.getUiCurveSpindleId(), 2u);
+                 EXPECT_EQ(curve.getUiCurveSpindleId(), 1u);
                  EXPECT_EQ(curve.getUiCurvePointCount(), 8u);
              });
     }

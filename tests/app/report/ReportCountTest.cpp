@@ -73,7 +73,7 @@ TEST_F(ReportCountTest, AppliesTheProfileFilters)
         return config;
     };
     struct_FilterConfiguration spindle;
-    spindle.value = QStringLiteral("3"); // typed spindle 3: the stored spindle 2
+    spindle.value = QStringLiteral("2"); // typed spindle 2: the stored spindle 1 (the second tool)
     spindle.valuesType = ARG_NUMBER_INTERVAL;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> profile;
     profile.insert(PROFILE_COL_RESULT_DATE, interval(first.date(), first.date(), ARG_DATE_INTERVAL));
@@ -86,7 +86,7 @@ TEST_F(ReportCountTest, AppliesTheProfileFilters)
         QStringLiteral("date(r.res_date) >= '%1' AND date(r.res_date) <= '%1' AND time(r.res_date) >= '%2' AND "
                        "time(r.res_date) <= '%3' AND EXISTS (SELECT 1 FROM Tools_table t WHERE "
                        "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart "
-                       "AND t.tools_resNum=r.res_resNum AND t.tools_spindleID=2)")
+                       "AND t.tools_resNum=r.res_resNum AND t.tools_spindleID=1)")
             .arg(first.date().toString(Qt::ISODate), from.toString(QStringLiteral("HH:mm:ss")),
                  to.toString(QStringLiteral("HH:mm:ss")));
     ReportCountThread thread;

@@ -142,7 +142,7 @@ TEST(ReportStatementsTest, CountResultsAndToolRowsOnceWhereTheFormerStatementsDi
               toolRows);
 }
 
-// Every kind of selection, plain and filtered on spindle 2: the counts of one pass over the statuses and the
+// Every kind of selection, plain and filtered on spindle 1 (the second tool): the counts of one pass over the statuses and the
 // stop-source weights summed from the result rows of the tool rows are those of the former shapes, a count per
 // status and a window over each result's tool rows, as sqlite3 gives them.
 TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
@@ -154,7 +154,7 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
     };
     const QList<reporttest::Selection> selections = reporttest::selections(file);
     ASSERT_EQ(selections.size(), 11);
-    for (const QString& extra : {QString(), QStringLiteral(" AND (tools_spindleID=2)")}) {
+    for (const QString& extra : {QString(), QStringLiteral(" AND (tools_spindleID=1)")}) {
         for (const reporttest::Selection& selection : selections) {
             SCOPED_TRACE((selection.name + extra).toStdString());
             QMap<int, int> byStatus;

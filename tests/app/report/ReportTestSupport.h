@@ -5,7 +5,7 @@
 // trend knownAngleTrend(n, s), the time trend knownTimeTrend(n, s) and the stop source knownStopSource(n, s),
 // in its stored markup and in its tool row alike; and every fourth result of a unit has a twin, a result of the
 // same GUID halves under the number n + kTwinOffset, with tool rows of their own (of the stop sources + 5, and
-// none of spindle 2).
+// none of spindle 1, the second tool).
 #pragma once
 
 #include "AppTestSupport.h"
@@ -122,7 +122,7 @@ inline void giveKnownFigures(const QString& file)
         ASSERT_TRUE(twins.exec(QStringLiteral("UPDATE twin_tools SET tools_resNum=tools_resNum+%1, "
                                               "tools_stopReason=tools_stopReason+5").arg(kTwinOffset)));
         // ... and of one tool row less where their twins have two.
-        ASSERT_TRUE(twins.exec(QStringLiteral("DELETE FROM twin_tools WHERE tools_spindleID=2")));
+        ASSERT_TRUE(twins.exec(QStringLiteral("DELETE FROM twin_tools WHERE tools_spindleID=1")));
         ASSERT_TRUE(twins.exec(QStringLiteral("INSERT INTO Tools_table SELECT * FROM twin_tools")));
         ASSERT_TRUE(db.commit());
     }
@@ -196,14 +196,15 @@ inline QString quoted(const QString& text)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
-// Every kind of selection, on controller 1, its unit 1, spindle 2 and the PSet of its first result.
+// Every kind of selection, on controller 1, its unit 1, spindle 1 (its second tool, the tools counted from 0) and
+// the PSet of its first result.
 inline QList<Selection> selections(const QString& file)
 {
     const QStringList place = sqlite3Value(file, QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea "
                                                                 "FROM Controllers_table WHERE ctrl_uniqueIdentifier=1"))
                                   .split(QLatin1Char('|'));
     const QString serial = sqlite3Value(file, QStringLiteral("SELECT DISTINCT tools_spindleSerial FROM Tools_table WHERE "
-                                                             "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=2"));
+                                                             "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1"));
     const QStringList pset = sqlite3Value(file, QStringLiteral("SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart "
                                                                "FROM Result_table WHERE res_cUniqueIdentifier=1 AND res_tuID=1 "
                                                                "AND res_resNum=1"))
@@ -229,13 +230,13 @@ inline QList<Selection> selections(const QString& file)
         list << Selection{QStringLiteral("unit of kind %1").arg(kind), kind, unit,
                           QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"), QString(),
                           QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1")};
-    list << Selection{QStringLiteral("spindle"), 6, unit + QVariantList{2},
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"), QStringLiteral("t.tools_spindleID=2"),
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_spindleID=2")};
-    list << Selection{QStringLiteral("tool"), 8, unit + QVariantList{2, serial},
+    list << Selection{QStringLiteral("spindle"), 6, unit + QVariantList{1},
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"), QStringLiteral("t.tools_spindleID=1"),
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_spindleID=1")};
+    list << Selection{QStringLiteral("tool"), 8, unit + QVariantList{1, serial},
                       QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"),
-                      QStringLiteral("t.tools_spindleID=2 AND t.tools_spindleSerial=") + quoted(serial),
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_spindleID=2 AND "
+                      QStringLiteral("t.tools_spindleID=1 AND t.tools_spindleSerial=") + quoted(serial),
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_spindleID=1 AND "
                                      "t.tools_spindleSerial=") + quoted(serial)};
     list << Selection{QStringLiteral("PSet number"), 10, unit + QVariantList{pset[0].toInt()},
                       QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1 AND r.res_psetNum=") + pset[0], QString(),

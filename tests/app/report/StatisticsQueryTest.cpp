@@ -172,9 +172,9 @@ TEST(StatisticsQueryToolRowsTest, ResultOfTwoToolRowsOfTheSpindleCountsOnce)
     apptest::application();
     QTemporaryDir folder;
     const QString file = statstest::copyOfMade(folder);
-    // Every tool row of spindle 2 of controller 1, unit 1, again.
+    // Every tool row of spindle 1 (the second tool) of controller 1, unit 1, again.
     statstest::sqlite3Exec(file, QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE "
-                                                "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=2"));
+                                                "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1"));
     Datas::getInstance(file);
     {
         StatisticsQueryThread thread;

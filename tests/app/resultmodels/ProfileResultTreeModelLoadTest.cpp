@@ -163,9 +163,10 @@ TEST_F(ProfileResultTreeModelLoadTest, RowSideFiltersRetestTheLoadedResultsAndFi
     ASSERT_TRUE(loadFirstPage(model));
     ASSERT_EQ(model.rowCount(model.index(0, 0)), 2) << "two tools a result";
 
-    // Lines of tool 2 only: every result keeps one group, nothing is read.
+    // Lines of the second tool (tool 1, the tools counted from 0) only: every result keeps one group, nothing is
+    // read.
     Filter tool;
-    tool.values.insert(QStringLiteral("Value"), 2);
+    tool.values.insert(QStringLiteral("Value"), 1);
     tool.match = &filterIntEquals;
     const quint64 token = model.rowMaker()->currentToken();
     QSignalSpy updated(&model, &ProfileResultTreeModel::updated);

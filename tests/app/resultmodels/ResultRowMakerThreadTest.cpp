@@ -622,11 +622,12 @@ TEST_F(ResultRowMakerThreadTest, RowsOfTheFactorysStatements)
     struct Case {
         int kind;
         QList<QVariant> selection;
-        int hiddenSpindle; // lines of this spindle are hidden; 0 for none
+        int hiddenSpindle; // lines of this spindle are hidden; -1 for none
     };
+    // The made controller's tools are 0 and 1, as a controller counts them.
     const Case cases[] = {
-        {4, {QVariant(), QVariant(), QVariant(), m_controller, m_unit}, 0},
-        {5, {QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1}, 2},
+        {4, {QVariant(), QVariant(), QVariant(), m_controller, m_unit}, -1},
+        {5, {QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

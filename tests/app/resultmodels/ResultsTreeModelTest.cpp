@@ -400,16 +400,17 @@ TEST_F(ResultsTreeModelTest, StoredResultsOfAMadeDatabaseShowTheirPsetAndCurves)
         EXPECT_EQ(uncompressMarkup(value(model, index, "Pset_markup").toByteArray()).toStdString(),
                   SimulatedControllerAnswers::markup(const_cast<Cycle&>(*pset)));
         EXPECT_EQ(value(model, index, "Pset_Num").toUInt(), stored.getTighteningResult()->getUiCycleId());
-        // Version 1: one step per tool, no tools folder; each tool's curve found by the result's halves.
+        // Version 1: one step per tool, no tools folder; each tool's curve found by the result's halves. The
+        // controller's tools 0 and 1 are shown from 1.
         EXPECT_EQ(shape(model, index),
-                  QStringLiteral("1:<ResultsTreeModel:DCT_MOT_STEP> 11(3:<ResultsTreeModel:DCT_MOT_TOOL> 2),"
-                                 "1:<ResultsTreeModel:DCT_MOT_STEP> 21(3:<ResultsTreeModel:DCT_MOT_TOOL> 3)"));
+                  QStringLiteral("1:<ResultsTreeModel:DCT_MOT_STEP> 11(3:<ResultsTreeModel:DCT_MOT_TOOL> 1),"
+                                 "1:<ResultsTreeModel:DCT_MOT_STEP> 21(3:<ResultsTreeModel:DCT_MOT_TOOL> 2)"));
         EXPECT_TRUE(value(model, index, "has_curve").toBool());
         EXPECT_TRUE(
             isIcon(model.data(model.index(row, 1), Qt::DecorationRole), QStringLiteral(":/img/icones/curves.png")));
         for (int tool = 1; tool <= 2; ++tool) {
             const QModelIndex spindle = model.index(0, 0, model.index(tool - 1, 0, index));
-            const std::vector<std::string> curves = simulated.curveGuids(unit, static_cast<uint32_t>(tool));
+            const std::vector<std::string> curves = simulated.curveGuids(unit, static_cast<uint32_t>(tool - 1));
             EXPECT_EQ(value(model, spindle, "Curve_guid").toString().toStdString(),
                       curves.at(static_cast<size_t>(row)));
             EXPECT_EQ(value(model, spindle, "SpindleSerial").toString(), QStringLiteral("T%1-%2").arg(unit).arg(tool));

@@ -48,7 +48,7 @@ const uint32_t kSeed = 49;
 const char* const kShotsVariable = "KELVO_SPINDLEPANEL_SHOTS";
 const char* const kPanelShot = "spindle-panel.png";
 
-// The limits that storeLimitedPsets gives step 10 of spindle 1 and step 20 of spindle 2, with their texts.
+// The limits that storeLimitedPsets gives step 10 of spindle 0 and step 20 of spindle 1, with their texts.
 struct Limits {
     double torqueMin;
     double torqueMax;
@@ -111,17 +111,17 @@ protected:
     }
 
     // Every stored PSet becomes one of 21 rotation steps (0 to 20) whose steps 10 and 20 hold the limits of
-    // spindles 1 and 2.
+    // spindles 0 and 1 (a controller counts its spindles from 0).
     void storeLimitedPsets()
     {
         Cycle cycle;
         for (int number = 0; number <= 20; ++number) {
             auto* step = new RotationMacStep();
-            const int spindle = number / 10;
-            if (number % 10 == 0 && spindle > 0) {
+            const int spindle = number / 10 - 1;
+            if (number % 10 == 0 && spindle >= 0) {
                 const QByteArray spindles = QByteArray::number(spindle);
                 EXPECT_TRUE(step->createSpindleAction(OMString(spindles.constData()), 0, 0));
-                const Limits& l = kLimits[spindle - 1];
+                const Limits& l = kLimits[spindle];
                 EXPECT_TRUE(step->findAndSet(spindle, 543, l.torqueMin));
                 EXPECT_TRUE(step->findAndSet(spindle, 542, l.torqueMax));
                 EXPECT_TRUE(step->findAndSet(spindle, 514, l.angleMin));
@@ -172,7 +172,7 @@ TEST_F(MadeResults, SpindleItemsShowTheLimitsOfTheirStoredPset)
             FilteredTreeItem* spindle = item(spindleIndex(result, tool));
             ASSERT_NE(spindle, nullptr);
             ASSERT_EQ(spindle->data(QStringLiteral("ItemType")).toInt(), 3);
-            ASSERT_EQ(spindle->data(QStringLiteral("SpindleID")).toInt(), tool + 1);
+            ASSERT_EQ(spindle->data(QStringLiteral("SpindleID")).toInt(), tool);
             ASSERT_EQ(spindle->data(QStringLiteral("StepID")).toInt(), 10 * (tool + 1));
             panel.displayResultItem(spindle, psetMarkup(result));
             const Limits& l = kLimits[tool];
@@ -196,7 +196,7 @@ TEST_F(MadeResults, SpindleItemsShowTheLimitsOfTheirStoredPset)
     // The step of the other spindle holds no action for this one: no limits.
     panel.displayResultItem(item(spindleIndex(0, 0)), psetMarkup(0));
     FilteredTreeItem* other = item(spindleIndex(0, 1));
-    other->m_itemData.insert(QStringLiteral("SpindleID"), 1);
+    other->m_itemData.insert(QStringLiteral("SpindleID"), 0);
     panel.displayResultItem(other, psetMarkup(0));
     EXPECT_EQ(panel.getTorqueMax(), 0.0);
     EXPECT_EQ(cellTexts(ui.tWdgAngle).at(3), QStringLiteral("---"));

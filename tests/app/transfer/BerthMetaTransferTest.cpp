@@ -3,15 +3,27 @@
 // versions land once in the results database of a temporary data folder (a battery tool's results come without
 // curves) and a second run stores nothing new; a long read from a tool with a low battery asks first, and each answer is kept; each misbehaviour
 // of a tool ends its part of the run with the error the transfer records for it, and the run ends.
+#include "BTRecordBytes.h"
+#include "BTSeedModel.h"
 #include "BerthConnectionsQuit.h"
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"
 #include "StandInApplication.h"
+#include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
+#include "base/RhpBinary.h"
 #include "berth/berthDiscovery.h"
+#include "database/StoredForms.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
+#include "results/Result.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningStepResultBySpindle.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
+#include "toolparams/ToolParameters.h"
 #include "transfer/ContextErrorTexts.h"
+
+#include <algorithm>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -227,6 +239,55 @@ TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
         EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
                                          QStringLiteral("0002: 4 results, 0 curves")}));
     }
+
+// A battery tool's angles go through its gear ratio: the station serves the parameters its records were made
+// with, and each stored tightening's angles are those the tool's conversion gives for its record, not 0; the
+// conversion's warning of a tool without gear ratio never comes.
+TEST_F(BerthMetaTransferTest, ABatteryToolsAnglesAreStoredAsItsGearRatioConvertsThem)
+{
+    SimulatedToolPopulation::Tool setup;
+    setup.version = 57;
+    setup.seed = 29;
+    setup.results = 12;
+    DockedTool* docked = m_tools->add(setup);
+    ASSERT_NE(docked, nullptr);
+    // The angles of the tightening records as the tool's conversion gives them: each tool row's last angle.
+    QList<double> expected;
+    BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(setup.version));
+    for (const std::vector<uint8_t>& record : SimulatedToolPopulation::records(docked->setup).results) {
+        ToolParameters tool = BTSeedModel::batteryTool();
+        Result result;
+        int32_t corrupted = 0;
+        ASSERT_EQ(adapter.extractFrameResult(result, BTRecordBytes::binaryOf(record), tool, 1, 1, corrupted), 0);
+        if (const TighteningResult* tightening = result.getTighteningResult()) {
+            for (const auto& step : tightening->getItsLastExecutedStepResultBySpindle())
+                expected << static_cast<double>(step.second->getItsSpindleActionResult().getRAngle());
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [](double angle) { return angle != 0.0; }));
+    scan();
+
+    SessionLogRecords log;
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(errorCodes(), QList<int>());
+    // A battery tool's tightenings are stored without tool rows: their angles are those of the stored results.
+    QList<double> angles;
+    for (const QVariant& markup : column(QStringLiteral("SELECT res_markup FROM Result_table WHERE res_type = 1"))) {
+        const QByteArray bytes = uncompressBounded(markup.toByteArray());
+        RhpBinary binary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size()));
+        Enum_SerializationType type = SERIALIZATION_BINARY;
+        Result stored;
+        ASSERT_TRUE(stored.unserialize(binary, type));
+        ASSERT_NE(stored.getTighteningResult(), nullptr);
+        for (const auto& step : stored.getTighteningResult()->getItsLastExecutedStepResultBySpindle())
+            angles << static_cast<double>(step.second->getItsSpindleActionResult().getRAngle());
+    }
+    std::sort(angles.begin(), angles.end());
+    EXPECT_EQ(angles, expected);
+    EXPECT_EQ(log.count("rGearRatio set to 0"), 0);
+    EXPECT_EQ(log.count("rCalibValue or rGearRatio set to 0"), 0);
 }
 
 // More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user

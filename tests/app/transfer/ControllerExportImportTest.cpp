@@ -175,6 +175,45 @@ TEST_F(ExportImport, ExportStoredOnceAndReimportWarns)
 }
 
 // An export without any table of a unit stores the controller alone and still ends.
+// The export the road brings to the analyzer (make_road_sources writes it) imports as results the controller's
+// result view shows: tightenings and loosenings, each with a tool row per tool (from tool 0), run with PSets that
+// are stored.
+TEST_F(ExportImport, TheRoadExportImportsAsResultsTheControllersViewShows)
+{
+    const ControllerExportFigures figures = writeControllerExport(m_staging.path());
+    runImport(figures.zip, {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+
+    const QString ofPress7 = QStringLiteral(
+        " FROM Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE "
+        "c.ctrl_name = 'Press 7'");
+    const QString withToolRows = QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND "
+        "t.tools_resGUIDSecondPart = r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum)");
+    // As the view counts a controller's results: of the result types it shows, through their tool rows.
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + ofPress7 + QStringLiteral(" AND r.res_type IN (1, 2, 3, 4)")
+                     + withToolRows)
+                  .value(0)
+                  .toInt(),
+              figures.results);
+    EXPECT_EQ(column(QStringLiteral("SELECT res_type, COUNT(*)") + ofPress7 + QStringLiteral(" GROUP BY res_type"))
+                  .size(),
+              2)
+        << "tightenings and loosenings";
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), figures.toolRows);
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT tools_spindleID FROM Tools_table ORDER BY 1")), (QVariantList{0, 1}));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + ofPress7 + QStringLiteral(
+                                        " AND r.res_type = 1 AND NOT EXISTS (SELECT 1 FROM PsetInfo_table p WHERE "
+                                        "p.Pset_GUIDFirstPart = r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart = "
+                                        "r.res_psetGUIDSecondPart)"))
+                  .value(0)
+                  .toInt(),
+              0)
+        << "a tightening's PSet is not stored";
+    EXPECT_EQ(rows(QStringLiteral("PsetInfo_table")), figures.psets);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), figures.curves);
+    EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), figures.processes);
+}
+
 TEST_F(ExportImport, ExportWithoutUnitsStoresTheControllerOnly)
 {
     runImport(exportOf({}, {}), {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});

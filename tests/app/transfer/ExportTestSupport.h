@@ -8,10 +8,19 @@
 #include "AppTestSupport.h"
 
 #include "assembly/AssemblyProcess.h"
+#include "database/StoredForms.h"
 #include "base/RhpBinary.h"
 #include "pset/Cycle.h"
 #include "results/Curve.h"
+#include "results/LooseningResult.h"
+#include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/RunReverseReport.h"
+#include "results/SpindleParams.h"
+#include "results/TighteningResult.h"
+#include "results/TighteningResultBySpindle.h"
+#include "results/TighteningResultByStep.h"
+#include "results/TighteningStepResultBySpindle.h"
 #include "serialization/Serializable.h"
 #include "serialization/factory/SerializerFactory.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
@@ -196,13 +205,57 @@ inline QByteArray psetMarkup(int number)
     return persisted(cycle);
 }
 
-inline QByteArray curve(quint32 number, quint32 resultNumber)
+inline QByteArray curve(quint32 number, quint32 resultNumber, quint32 spindle = 1)
 {
     Curve c;
     c.getSCurveGUID().setFromHexString(guid(0xC00 + number, 1).toLatin1().constData());
     c.getSResultGUID().setFromHexString(guid(resultNumber, 1).toLatin1().constData());
-    c.setUiCurveSpindleId(1);
+    c.setUiCurveSpindleId(spindle);
     return serialized(c, SERIALIZATION_BINARY);
+}
+
+// A result as a controller exports it, of unit tu run by its tools 0 to tools - 1 (a controller counts its
+// spindles from 0), each with its serial number "T<tu>-<tool>": a tightening with the PSet of that number (the
+// GUID psetMarkup gives it) and each tool's last executed step, or, for pset 0, a loosening with each tool's
+// run-reverse report.
+inline QByteArray controllerResult(quint32 number, quint32 tu, int pset, int tools = 2)
+{
+    Result r;
+    r.setUiIdRes(number);
+    r.setUiIdTightStation(tu);
+    r.setUiVersion(2);
+    r.setTenumGeneralStatus(number % 4 == 0 ? -1 : 1);
+    r.setTimeEnd(TimeValue(1700000000 + 60 * static_cast<int32_t>(number)));
+    r.getItsUid()->setFromHexString(guid(number, tu).toLatin1().constData());
+    TighteningResult* tightening = pset > 0 ? r.newItsTighteningResult() : nullptr;
+    LooseningResult* loosening = pset > 0 ? nullptr : r.newItsLooseningResult();
+    if (tightening != nullptr) {
+        tightening->setUiCycleId(static_cast<uint32_t>(pset));
+        tightening->getItsUid_PsetPar()->setFromHexString(
+            guid(0x500 + static_cast<quint32>(pset), 1).toLatin1().constData());
+    }
+    for (int tool = 0; tool < tools; ++tool) {
+        const float torque = 10.0f + 0.25f * static_cast<float>(number + static_cast<quint32>(tool));
+        if (tightening != nullptr) {
+            tightening->newItsTighteningResultBySpindle()->setUiSpindleID(static_cast<uint32_t>(tool));
+            TighteningStepResultBySpindle* step =
+                tightening->newItsTighteningResultByStep(10 * (tool + 1), 0)->newItsTighteningStepResultBySpindle(tool);
+            step->getItsSpindleActionResult().setRTorque(torque);
+            step->getItsSpindleActionResult().setRAngle(90.0f + static_cast<float>(number));
+            step->getItsSpindleActionResult().setTEnumStopSource(3);
+            tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(tool), step);
+        } else {
+            LooseningResultBySpindle* spindle = loosening->newItsLooseningResultBySpindle();
+            spindle->setISpindleID(tool);
+            spindle->getItsRunReverseReport().setRTorque(torque);
+            spindle->getItsRunReverseReport().setRAngle(720.0);
+            spindle->getItsRunReverseReport().setTEnumStopSource(4);
+        }
+        SpindleParams* params = r.newItsSpindleParams();
+        params->setISpindleID(tool);
+        params->setSSerialNumber(QStringLiteral("T%1-%2").arg(tu).arg(tool).toStdString().c_str());
+    }
+    return serialized(r, SERIALIZATION_BINARY);
 }
 
 // Writes both files of an export of controller "Press 7" (with the given tables) in folder and packs them.
@@ -222,6 +275,59 @@ inline QString packExport(const QString& folder, const QList<QPair<QString, QLis
     EXPECT_TRUE(writeZip(zip, {{QStringLiteral("Kelvo3params.db"), fileBytes(paramsFile)},
                                {QStringLiteral("Kelvo3results.db"), fileBytes(resultsFile)}}));
     return zip;
+}
+
+// What writeControllerExport packs, as the import is to store it.
+struct ControllerExportFigures {
+    QString zip;
+    int results = 0;
+    int toolRows = 0;
+    int curves = 0;
+    int psets = 0;
+    int processes = 0;
+};
+
+// The export of controller "Press 7" as a controller writes it, in folder (export.zip; the two files it packs are
+// removed again): two units with tightening results (two tools each) and loosenings, the three PSets the
+// tightenings were run with, OK and NOK curves of the first results of unit 1 and an assembly-process result.
+inline ControllerExportFigures writeControllerExport(const QString& folder)
+{
+    // The PSet of each result of units 1 and 2 (0: a loosening).
+    const QList<int> unitPsets[2] = {{1, 2, 1, 2, 0, 1}, {3, 3, 0, 3}};
+    const int tools = 2;
+    ControllerExportFigures figures;
+    AssemblyProcess process;
+    process.setUiId(7);
+    process.getItsUniqueIdentifier()->setFromHexString(guid(0xA7, 1).toLatin1().constData());
+    QList<QByteArray> unitResults[2];
+    quint32 number = 0;
+    for (quint32 unit = 1; unit <= 2; ++unit)
+        for (int pset : unitPsets[unit - 1]) {
+            ++number;
+            unitResults[unit - 1] << marked(controllerResult(number, unit, pset, tools));
+        }
+    // The curves of the first four results of unit 1: three OK ones of tool 0, a NOK one of tool 1.
+    const quint32 curves = 4;
+    QList<QByteArray> okCurves;
+    for (quint32 i = 1; i < curves; ++i)
+        okCurves << marked(curve(i, i, 0));
+    figures.zip = packExport(
+        folder,
+        markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9), psetMarkup(2)})
+            + markupTable(QStringLiteral("PSet_TU2"), {qCompress(psetMarkup(3), 9)}),
+        markupTable(QStringLiteral("TightResults_TU1"), unitResults[0])
+            + markupTable(QStringLiteral("TightResults_TU2"), unitResults[1])
+            + markupTable(QStringLiteral("APResults_TU1"), {compressMarkup(QString::fromUtf8(persisted(process)))})
+            + markupTable(QStringLiteral("CurvesOK_TU1_TOOL1"), okCurves)
+            + markupTable(QStringLiteral("CurvesNOK_TU1_TOOL2"), {qCompress(curve(curves, curves, 1), 9)}));
+    QFile::remove(folder + QStringLiteral("/Kelvo3params.db"));
+    QFile::remove(folder + QStringLiteral("/Kelvo3results.db"));
+    figures.results = static_cast<int>(number);
+    figures.toolRows = figures.results * tools;
+    figures.curves = static_cast<int>(curves);
+    figures.psets = 3;
+    figures.processes = 1;
+    return figures;
 }
 
 } // namespace exporttest

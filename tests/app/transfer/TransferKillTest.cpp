@@ -182,6 +182,54 @@ TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurv
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), 2);
 }
 
+// The PSets of results stored by an earlier run: a run whose controller could not give them (it answered each
+// PSet request "not found"), then a run killed hard at its first PSet request, then a run to its end. Neither of
+// the later runs fetches a result again (all are stored); they still ask for every PSet the stored results refer
+// to that is not stored, and the last one stores them.
+TEST_F(TransferKill, KilledBeforeThePsetsThenACompleteRunStoresEveryPsetTheResultsReferTo)
+{
+    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(31u, sizes));
+    listenTls(controller);
+    const int results = static_cast<int>(sizes.units * sizes.resultsPerUnit);
+    const int psets = static_cast<int>(sizes.units * sizes.psetsPerUnit);
+    const QString psetsReferred = QStringLiteral(
+        "SELECT COUNT(*) FROM (SELECT DISTINCT res_psetGUIDFirstPart, res_psetGUIDSecondPart FROM Result_table)");
+    const QString resultsWithoutPset = QStringLiteral(
+        "SELECT COUNT(*) FROM Result_table r WHERE NOT EXISTS (SELECT 1 FROM PsetInfo_table p WHERE "
+        "p.Pset_GUIDFirstPart = r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart = r.res_psetGUIDSecondPart)");
+
+    QProcess child;
+    controller.refuse(213, 5);
+    ASSERT_TRUE(runChild(child, arguments(controller)));
+    controller.refuse(213, 0);
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PsetInfo_table")), 0);
+
+    bool kill = true;
+    QObject::connect(&controller, &SimulatedController::frameReceived, &child, [&](int frame) {
+        if (kill && frame == 213 && child.state() != QProcess::NotRunning) {
+            kill = false;
+            child.kill();
+        }
+    });
+    ASSERT_TRUE(runChild(child, arguments(controller)));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "no PSet was asked for";
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+
+    kill = false;
+    ASSERT_TRUE(runChild(child, arguments(controller)));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+    EXPECT_EQ(count(psetsReferred), psets);
+    EXPECT_EQ(count(resultsWithoutPset), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PsetInfo_table")), psets);
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 // The docking-station transfer killed hard at several points of its run (seeded): while it finds the tools,
 // while it reads their results, between two tools. The results database stays sound, and the run that follows
 // stores every result of every tool exactly once. A battery tool's results come without curves.

@@ -12,12 +12,22 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// The stored markup of one result, by its row.
-const char* const kMonitoringMarkupStatement = "SELECT res_markup FROM Result_table WHERE rowid=:row";
+// The stored markups of the results of a batch of rows, in the order of their rows: one statement, prepared once,
+// reads kMonitoringBatch results (the last batch repeats its last row in the places it does not fill).
+constexpr int kMonitoringBatch = 500;
+
+QString monitoringMarkupStatement()
+{
+    QString statement = QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid IN (?");
+    for (int i = 1; i < kMonitoringBatch; ++i)
+        statement += QStringLiteral(",?");
+    return statement + QLatin1Char(')');
+}
 
 void monitoringStepCounts(QMap<int, int>& counts, const TighteningStepResultBySpindle* step)
 {
@@ -108,19 +118,30 @@ void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase&
         while (!isCancelled(token) && rows.next())
             results.push_back(rows.value(0).toLongLong());
     }
+    // Their markups in the order of their rows, a batch of rows per statement.
+    std::sort(results.begin(), results.end());
     QSqlQuery markup(database);
     markup.setForwardOnly(true);
-    markup.prepare(QLatin1String(kMonitoringMarkupStatement));
+    if (!results.empty() && !markup.prepare(monitoringMarkupStatement()))
+        logFailure(markup);
     const qint64 expected = static_cast<qint64>(results.size());
-    for (qint64 row = 1; row <= expected && !isCancelled(token); ++row) {
-        markup.bindValue(QStringLiteral(":row"), results[static_cast<size_t>(row - 1)]);
-        if (!markup.exec())
+    qint64 row = 0;
+    for (size_t first = 0; first < results.size() && !isCancelled(token); first += kMonitoringBatch) {
+        const size_t end = std::min(results.size(), first + kMonitoringBatch);
+        for (int i = 0; i < kMonitoringBatch; ++i)
+            markup.bindValue(i, results[std::min(first + static_cast<size_t>(i), end - 1)]);
+        if (!markup.exec()) {
             logFailure(markup);
-        else if (markup.next())
+            continue;
+        }
+        while (!isCancelled(token) && markup.next()) {
             addStoredCounts(counts, markup.value(0).toByteArray());
+            rowRead(token, ++row, expected);
+        }
         markup.finish();
-        rowRead(token, row, expected);
     }
+    if (row < expected)
+        rowsDone(token);
     if (!isCancelled(token))
         emit ended(token, counts);
 }

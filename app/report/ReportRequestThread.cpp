@@ -138,6 +138,14 @@ void ReportRequestThread::rowRead(quint64 token, qint64 row, qint64 expected)
     }
 }
 
+void ReportRequestThread::rowsDone(quint64 token)
+{
+    if (m_iLastPercent >= 0 && m_iLastPercent < 100 && !isCancelled(token)) {
+        m_iLastPercent = 100;
+        emit progress(100);
+    }
+}
+
 bool ReportRequestThread::prepareFiltered(QSqlQuery& query, const ReportStatements::Statement& statement,
                                           const ReportRequest& request)
 {
@@ -188,6 +196,25 @@ qint64 ReportRequestThread::countFiltered(QSqlDatabase& database, const ReportSt
     if (!execWrapped(count, database, statement, request, &ReportStatements::countOf))
         return -1;
     if (!count.next()) {
+        logFailure(count);
+        return -1;
+    }
+    return count.value(0).toLongLong();
+}
+
+qint64 ReportRequestThread::countUnfiltered(QSqlDatabase& database, const ReportStatements::Statement& statement)
+{
+    if (!statement.isValid())
+        return -1;
+    QSqlQuery count(database);
+    count.setForwardOnly(true);
+    if (!count.prepare(statement.text)) {
+        logFailure(count);
+        return -1;
+    }
+    for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it)
+        count.bindValue(it.key(), it.value());
+    if (!count.exec() || !count.next()) {
         logFailure(count);
         return -1;
     }

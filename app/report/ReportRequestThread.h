@@ -72,6 +72,9 @@ protected:
     bool isCancelled(quint64 token) const;
     // After row (counted from 1) of expected: the test hook, then the progress when its percentage changed.
     void rowRead(quint64 token, qint64 row, qint64 expected);
+    // At the end of a run that read every row: the progress goes to 100 when it was emitted below it (the rows
+    // expected were more than those read); nothing when no row was read.
+    void rowsDone(quint64 token);
     // Prepares on query the statement with the request's filters appended, its values and theirs bound.
     // False (logged) when the statement is not valid.
     static bool prepareFiltered(QSqlQuery& query, const ReportStatements::Statement& statement,
@@ -83,6 +86,9 @@ protected:
     // The number of rows of the filtered statement, -1 (logged) when it cannot be counted.
     static qint64 countFiltered(QSqlDatabase& database, const ReportStatements::Statement& statement,
                                 const ReportRequest& request);
+    // The value of a statement of one count, run without the request's filters, its values bound; -1 (logged)
+    // when it cannot be run.
+    static qint64 countUnfiltered(QSqlDatabase& database, const ReportStatements::Statement& statement);
     // Logs a failed statement: "SQL Error", its text and its error.
     static void logFailure(const QSqlQuery& query);
 

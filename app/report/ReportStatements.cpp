@@ -34,6 +34,10 @@ const char* const kReportStopSourcesFrom =
     "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
     "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
 
+// The tool rows of the selection without their results: counted for the progress of the stop sources.
+const char* const kReportStopSourceEstimate =
+    "SELECT COUNT(*) AS ResNumber FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier";
+
 // A placeholder of a kind's condition and the index of its value in the selection's values.
 struct ReportPlaceholder {
     const char* name;
@@ -174,6 +178,14 @@ ReportStatements::Statement ReportStatements::stopSources(int kind, const QVaria
 ReportStatements::Statement ReportStatements::stopSourceRows(int kind, const QVariantList& values)
 {
     return stopSourceStatement(kind, values, false);
+}
+
+ReportStatements::Statement ReportStatements::stopSourceEstimate(int kind, const QVariantList& values)
+{
+    Statement statement = stopSourceRows(kind, values);
+    if (statement.isValid())
+        statement.text = QLatin1String(kReportStopSourceEstimate) + toolCondition(kind);
+    return statement;
 }
 
 ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, const QVariantList& values, bool toolRows)

@@ -37,6 +37,10 @@ public:
     static Statement stopSources(int kind, const QVariantList& values);
     // The same rows with the stop source only: what their count reads.
     static Statement stopSourceRows(int kind, const QVariantList& values);
+    // The tool rows of the selection's condition on the tool row and its controller, without their results and
+    // without the profile's filters: a count that reads one index only, what the progress of the stop sources
+    // expects (it is the number of their rows when every such tool row has its result and no filter applies).
+    static Statement stopSourceEstimate(int kind, const QVariantList& values);
     // The count of the rows of a (filtered) statement, as "ResNumber".
     static QString countOf(const QString& statement);
     // The number of rows of a (filtered) statement of statuses() per status: res_status and "ResNumber".

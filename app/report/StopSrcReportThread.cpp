@@ -55,8 +55,10 @@ void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& da
     QSqlQuery rows(database);
     rows.setForwardOnly(true);
     if (prepareFiltered(rows, statement, request)) {
-        const qint64 expected = countFiltered(
-            database, ReportStatements::stopSourceRows(request.selectionKind, request.selectionValues), request);
+        // One pass over the tool rows; the progress expects the count of one index, which is their number
+        // unless filters or tool rows without their result leave fewer, and goes to 100 when they are read.
+        const qint64 expected = countUnfiltered(
+            database, ReportStatements::stopSourceEstimate(request.selectionKind, request.selectionValues));
         if (expected > 0)
             toolRows.reserve(static_cast<size_t>(expected));
         if (!rows.exec()) {
@@ -68,6 +70,7 @@ void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& da
                 toolRows.emplace_back(rows.value(1).toLongLong(), rows.value(0).toInt());
                 rowRead(token, row, expected);
             }
+            rowsDone(token);
         }
     }
     if (!isCancelled(token))

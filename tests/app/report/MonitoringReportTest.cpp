@@ -184,6 +184,157 @@ TEST_F(MonitoringMadeTest, CountsAsSqlite3FindsThem)
 
 namespace {
 
+// A file of controller 1 ("F") of many results, more than the monitoring reads by one statement, of every kind
+// the report's statements tell apart: NOK and OK results, results of no status, NOK results without a tool row
+// and with three, and tool rows of no stored result. Result i is a tightening whose one spindle has the torque
+// trend 3 (odd i) or 1 and the angle trend 4; its tool rows stop on i % 7, 20 and 21.
+struct EdgeFile {
+    static constexpr int kResults = 1503;
+    static constexpr int kOrphans = 300;
+    enum Shape { NoStatus, Ok, NokWithoutToolRow, NokOfThreeToolRows, Nok };
+    static Shape shape(int i)
+    {
+        switch (i % 10) {
+        case 0:
+            return NoStatus;
+        case 1:
+            return Ok;
+        case 2:
+            return NokWithoutToolRow;
+        case 3:
+            return NokOfThreeToolRows;
+        default:
+            return Nok;
+        }
+    }
+    static int toolRows(int i) { return shape(i) == NokWithoutToolRow ? 0 : shape(i) == NokOfThreeToolRows ? 3 : 1; }
+    static int stopSource(int i, int spindle) { return spindle == 1 ? i % 7 : 18 + spindle; }
+
+    static void make(const QString& path)
+    {
+        apptest::copyTemplate(path);
+        apptest::runSql(path, {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory) "
+                                              "VALUES (1, 'F')")});
+        SerializerFactory::ensureInstance();
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open() && db.transaction());
+            QSqlQuery result(db);
+            result.prepare(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                          "res_cUniqueIdentifier, res_tuID, res_status, res_type, res_markup) VALUES "
+                                          "(:g1, '1', :num, 1, 1, :status, 1, :markup)"));
+            QSqlQuery tool(db);
+            tool.prepare(QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                        "tools_resNum, tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_stopReason) "
+                                        "VALUES (:g1, '1', :num, 1, 1, :spindle, :stop)"));
+            for (int i = 1; i <= kResults + kOrphans; ++i) {
+                const QString g1 = QString::number(1000000 + i);
+                if (i <= kResults) {
+                    const std::unique_ptr<Result> made = tightening(1, {{i % 2 ? 3 : 1, 4, 2}});
+                    RhpBinary bytes;
+                    ASSERT_TRUE(made->serialize(bytes, SERIALIZATION_BINARY));
+                    const int status = shape(i) == Ok ? 1 : -1;
+                    result.bindValue(QStringLiteral(":g1"), g1);
+                    result.bindValue(QStringLiteral(":num"), i);
+                    result.bindValue(QStringLiteral(":status"), shape(i) == NoStatus ? QVariant() : QVariant(status));
+                    result.bindValue(QStringLiteral(":markup"),
+                                     qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()),
+                                                          static_cast<int>(bytes.getLength()))));
+                    ASSERT_TRUE(result.exec()) << result.lastError().text().toStdString();
+                }
+                // An orphan is a tool row of a result number that was never stored.
+                const int rows = i <= kResults ? toolRows(i) : 1;
+                for (int spindle = 1; spindle <= rows; ++spindle) {
+                    tool.bindValue(QStringLiteral(":g1"), g1);
+                    tool.bindValue(QStringLiteral(":num"), i);
+                    tool.bindValue(QStringLiteral(":spindle"), spindle);
+                    tool.bindValue(QStringLiteral(":stop"), stopSource(i, spindle));
+                    ASSERT_TRUE(tool.exec()) << tool.lastError().text().toStdString();
+                }
+            }
+            ASSERT_TRUE(db.commit());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+// Runs one request of the thread to its end on the current results database.
+reporttest::Answers::End answered(ReportRequestThread& thread, reporttest::Answers& answers)
+{
+    thread.setRequest({3, 1, {QStringLiteral("F")}, {}});
+    thread.start();
+    EXPECT_TRUE(answers.waitForEnds(1));
+    EXPECT_TRUE(reporttest::waitIdle(thread));
+    EXPECT_EQ(answers.tokens(), QList<quint64>{3});
+    EXPECT_FALSE(answers.progress.isEmpty());
+    EXPECT_EQ(answers.progress.value(answers.progress.size() - 1), 100);
+    EXPECT_TRUE(std::is_sorted(answers.progress.begin(), answers.progress.end()));
+    return answers.ends.value(0);
+}
+
+} // namespace
+
+// Many results of every shape: the monitoring reads the markup of each NOK result of a tool row once (three
+// tool rows or one, over several statements), none of a result without tool row, of an OK result or of one of
+// no status; the counts count each such result once, and the stop sources weigh each result of a tool row,
+// whatever its status, as one, whatever tool rows of no stored result stand beside them; every progress ends at
+// 100.
+TEST(ReportEdgeFileTest, EveryShapeOfResultCountsAsItsMeaningSays)
+{
+    apptest::DataFolder folder;
+    const QString path = folder.file(QStringLiteral("results.db"));
+    EdgeFile::make(path);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QMap<int, int> monitoring;
+    double ok = 0, nok = 0;
+    QMap<int, double> weights;
+    int weighed = 0;
+    for (int i = 1; i <= EdgeFile::kResults; ++i) {
+        const EdgeFile::Shape shape = EdgeFile::shape(i);
+        if (shape == EdgeFile::Ok)
+            ++ok;
+        if (shape == EdgeFile::Nok || shape == EdgeFile::NokOfThreeToolRows) {
+            ++nok;
+            ++monitoring[i % 2 ? 3 : 1];
+            ++monitoring[9];
+        }
+        const int rows = EdgeFile::toolRows(i);
+        for (int spindle = 1; spindle <= rows; ++spindle)
+            weights[EdgeFile::stopSource(i, spindle)] += 1.0 / rows;
+        weighed += rows > 0 ? 1 : 0;
+    }
+    ASSERT_GT(nok, 1000);
+    Datas::getInstance(path);
+    {
+        reporttest::Answers answers;
+        MonitoringReportThread thread;
+        answers.follow(thread);
+        const QMap<int, int> counted = answered(thread, answers).value.value<QMap<int, int>>();
+        EXPECT_EQ(counted, monitoring);
+    }
+    {
+        reporttest::Answers answers;
+        ReportCountThread thread;
+        answers.follow(thread);
+        EXPECT_EQ(answered(thread, answers).value.toList(), (QVariantList{ok, nok}));
+    }
+    {
+        reporttest::Answers answers;
+        StopSrcReportThread thread;
+        answers.follow(thread);
+        const QMap<int, double> shares = answered(thread, answers).value.value<QMap<int, double>>();
+        EXPECT_EQ(shares.keys(), weights.keys());
+        for (auto it = weights.constBegin(); it != weights.constEnd(); ++it)
+            EXPECT_NEAR(shares.value(it.key()), it.value() * 100.0 / weighed, 1e-9) << "stop source " << it.key();
+    }
+    Datas::deleteInstance();
+}
+
+namespace {
+
 // One report thread of each kind, held at a row by its test hook; its answers followed whatever its kind.
 struct HeldThread {
     const char* name;

@@ -239,6 +239,7 @@ TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
         EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
                                          QStringLiteral("0002: 4 results, 0 curves")}));
     }
+}
 
 // A battery tool's angles go through its gear ratio: the station serves the parameters its records were made
 // with, and each stored tightening's angles are those the tool's conversion gives for its record, not 0; the

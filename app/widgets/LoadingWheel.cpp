@@ -124,10 +124,16 @@ QProgressBar* LoadingWheel::progressBar() const
 
 void LoadingWheel::setText(QString text)
 {
-    QFont font;
+    // The message is shown in the font it is measured in (20 pixels, bold as the form has it), so that a message
+    // wider than the form widens the dialog instead of being cut at both ends.
+    QLabel* label = m_pForm->lblMSG;
+    QFont font = label->font();
     font.setPixelSize(20);
-    setMinimumWidth(qMax(200, QFontMetrics(font).horizontalAdvance(text)));
-    m_pForm->lblMSG->setText(text);
+    label->setFont(font);
+    const int width = qMax(200, QFontMetrics(font).horizontalAdvance(text));
+    setMaximumWidth(qMax(maximumWidth(), width));
+    setMinimumWidth(width);
+    label->setText(text);
 }
 
 void LoadingWheel::percentage(int iValue, int iMaxValue)

@@ -85,13 +85,16 @@ TEST(LoadingWheel, TextWidensTheDialogBeyondItsFormOnlyForLongTexts)
     EXPECT_EQ(wheel.minimumWidth(), 200);
     EXPECT_EQ(wheel.messageLabel()->text(), QStringLiteral("Wait"));
 
+    // The label shows the message in the font the width is measured in: a bold message of 20 pixels.
+    EXPECT_EQ(wheel.messageLabel()->font().pixelSize(), 20);
+    EXPECT_TRUE(wheel.messageLabel()->font().bold());
+
     const QString longText(60, QLatin1Char('W'));
-    QFont font;
-    font.setPixelSize(20);
-    const int expected = QFontMetrics(font).horizontalAdvance(longText);
+    const int expected = QFontMetrics(wheel.messageLabel()->font()).horizontalAdvance(longText);
     ASSERT_GT(expected, 200);
     wheel.setText(longText);
     EXPECT_EQ(wheel.minimumWidth(), expected);
+    EXPECT_GE(wheel.maximumWidth(), expected);
 }
 
 TEST(LoadingWheel, PercentageMakesADeterminateBarAndZeroOfZeroIsBusyAgain)

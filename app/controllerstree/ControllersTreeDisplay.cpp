@@ -4,6 +4,7 @@
 
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
+#include "utils/ToolSystemName.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -171,9 +172,9 @@ QVariant ControllersTree::getDisplayText(const FilteredTreeItem* item)
         if (name.isEmpty())
             return item->data(QStringLiteral("Serial_Number"));
         switch (controllerTypeCode(item)) {
-        case kBatteryControllerType: return name + QStringLiteral(" - ") + text(item, "Serial_Number");
+        case kBatteryControllerType:
         case kStandaloneBatteryControllerType:
-            return name + QStringLiteral(" - Standalone - ") + text(item, "Serial_Number");
+            return toolSystemName(name, controllerTypeCode(item), text(item, "Serial_Number"));
         default: return item->data(QStringLiteral("Name"));
         }
     }

@@ -199,11 +199,12 @@ void LoadInfoDialog::updateRunState()
     QStringList tlsSettingsReasons;
     const QString prefix = QString::fromLatin1(kUnusableTlsSettingsPrefix);
     for (const sLoadInfo& info : infos) {
-        // Results, curves or processes found already stored (a second import of one export) are told in red
-        // in their cells, but nothing failed: the run still ended well.
+        // Results, curves or processes found already stored (a second import of one export), and a known system
+        // that the user chose not to update, are told in their cells, but nothing failed: the run still ended
+        // well.
         TransferErrorMap t = info.transferErrors;
         for (int notice : {TRANSFER_ERROR_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_CURVE_ALREADY_EXIST,
-                           TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST})
+                           TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_SKIPPED_BY_USER})
             t.remove(notice);
         const StorageErrorMap& s = info.storageErrors;
         if (t.contains(TRANSFER_ERROR_CANCEL_BY_USER))

@@ -17,14 +17,15 @@
 
 namespace {
 const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTighteningResult";
-const QString kExistStatement = QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
-                                               "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID");
+// A result is known by its GUID; the rows say under which systems it is stored.
+const QString kExistStatement = QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE "
+                                               "res_GUIDFirstPart=:resGUID1 AND res_GUIDSecondPart=:resGUID2");
 // The tool's results stored since its oldest one, that one included: a read stores its results oldest first, so
 // when they were stored in one piece this is where the newest stored one sits in the tool.
 const QString kStoredSinceStatement = QStringLiteral(
     "SELECT COUNT(*) FROM Result_table WHERE res_tuID=:tu AND res_cUniqueIdentifier=:cuid AND rowid >= (SELECT "
     "MIN(rowid) FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 AND res_GUIDSecondPart=:resGUID2 AND "
-    "res_resNum=:resID)");
+    "res_cUniqueIdentifier=:oldestCuid)");
 // The transfer's requests this retriever posts.
 enum ERequest : int { REQUEST_COUNT = 12, REQUEST_TEST_READ = 14, REQUEST_CHECK_AND_READ = 27 };
 // The error notice of a failed test step: the base skips the tool.
@@ -98,6 +99,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_iOldestResultNumber = -1;
     m_iResultsProcessed = 0;
     m_iResultsAlreadyStored = 0;
+    m_iResultsOfAnotherSystem = 0;
     m_uiResultsToRead = 0;
     m_uiToolCount = 0;
     // The results database of this thread, for this tool.
@@ -149,15 +151,25 @@ void RetrieverBerthTighteningResult::bindResult(QSqlQuery& query, Result& result
     splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
     query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
     query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
-    query.bindValue(QStringLiteral(":resID"), result.getUiIdRes());
 }
 
-int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result)
+int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, bool* pElsewhere)
 {
+    if (pElsewhere)
+        *pElsewhere = false;
     bindResult(query, result);
     if (!query.exec())
         return -1;
-    return query.next() ? 1 : 0;
+    // Another tool's copy (two tools that give out the same GUIDs) is not this tool's result.
+    int stored = 0;
+    while (query.next()) {
+        if (query.value(0).toInt() == m_storageObject.iId)
+            stored = 1;
+        else if (pElsewhere)
+            *pElsewhere = true;
+    }
+    query.finish();
+    return stored;
 }
 
 int RetrieverBerthTighteningResult::storedSince(Result& oldest)
@@ -168,6 +180,7 @@ int RetrieverBerthTighteningResult::storedSince(Result& oldest)
     bindResult(*query, oldest);
     query->bindValue(QStringLiteral(":tu"), m_storageObject.iTuId);
     query->bindValue(QStringLiteral(":cuid"), m_storageObject.iId);
+    query->bindValue(QStringLiteral(":oldestCuid"), m_storageObject.iId);
     if (!query->exec() || !query->next())
         return -1;
     return query->value(0).toInt();
@@ -265,19 +278,30 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
     ++m_iResultsProcessed;
     pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
     bool store = true;
-    if (m_pConfiguration && m_pConfiguration->bUpdate) {
+    const bool update = m_pConfiguration && m_pConfiguration->bUpdate;
+    if (update)
         APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result Id ") + QString::number(result.getUiIdRes()));
-        const int stored = m_pExistQuery ? lookUp(*m_pExistQuery, result) : -1;
-        if (stored < 0) {
+    // Looked up for a new system too: its results may be stored under another system already, and are then
+    // counted and told rather than dropped unseen by the storage.
+    bool elsewhere = false;
+    const int stored = m_pExistQuery ? lookUp(*m_pExistQuery, result, &elsewhere) : -1;
+    if (stored < 0) {
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ")
+                                + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
+        // A new system's result goes on to the storage, which looks for a stored copy itself.
+        if (update) {
             emit sg_Error(getCurrentControllerAddress(), getCurrentControllerName(), m_storageObject.iTuId,
                           TRANSFER_ACTION_TIGHTENING_RESULTS);
-            APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ")
-                                    + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
-            store = false;
-        } else if (stored > 0) {
-            ++m_iResultsAlreadyStored;
             store = false;
         }
+    } else if (stored > 0) {
+        ++m_iResultsAlreadyStored;
+        store = false;
+    } else if (elsewhere) {
+        APP_WARNING(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result %1 already stored under another system")
+                                                             .arg(result.getUiIdRes()));
+        ++m_iResultsOfAnotherSystem;
+        store = false;
     }
     if (store) {
         RhpBinary bytes;
@@ -292,6 +316,10 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
         m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
                                                         getCurrentControllerName(), getCurrentControllerAddress(),
                                                         m_iResultsAlreadyStored));
+    if (bLast && m_iResultsOfAnotherSystem > 0 && m_pSharedContext)
+        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM, m_storageObject.iTuId,
+                                                        getCurrentControllerName(), getCurrentControllerAddress(),
+                                                        m_iResultsOfAnotherSystem));
 }
 
 void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)

@@ -1,6 +1,7 @@
 // RetrieverBerthTighteningResult: reads the tightening results of a battery tool on a docking station. For a tool
 // new to the results database it reads the newest results (at most the settings' number to retrieve) and stores
-// them all; for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
+// them all, except those whose GUIDs are stored under another system already (counted and told in the transfer's
+// errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
 // oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
 // reads every newer one, looking each one up before it is stored. The tool holds its results at offsets 0
 // (oldest) to count - 1 (newest). The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
@@ -58,8 +59,9 @@ public slots:
 
 private:
     static void bindResult(QSqlQuery& query, Result& result);
-    // Whether the result is in the results database: 1 stored, 0 not stored, -1 when the query failed.
-    int lookUp(QSqlQuery& query, Result& result);
+    // Whether the result (by its GUID) is stored under this tool's system: 1 stored, 0 not stored, -1 when the
+    // query failed; pElsewhere tells whether it is stored under another system.
+    int lookUp(QSqlQuery& query, Result& result, bool* pElsewhere = nullptr);
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);
     // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
@@ -74,6 +76,8 @@ private:
     const ControllerRetrieveParameterData* m_pParameters = nullptr;
     int m_iNumberToRetrieve = 0;
     int m_iResultsAlreadyStored = 0;
+    // Results of the current read not stored because their GUIDs are stored under another system.
+    int m_iResultsOfAnotherSystem = 0;
     std::unique_ptr<QSqlQuery> m_pExistQuery;
     quint16 m_uiResultsToRead = 0;
     int m_iMode = MODE_READ;

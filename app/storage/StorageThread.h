@@ -21,6 +21,7 @@
 #include "transfer/ContextError.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -154,6 +155,8 @@ private:
     // Whether a result of these GUID halves and number is stored already: pending in the batch or in the
     // database (as this thread's connection sees it, its own open transaction included).
     bool isResultStored(quint64 guidFirst, quint64 guidSecond, quint32 number);
+    // The system under which that stored result is kept (waiting in the batch or in the database); -1 unknown.
+    int storedResultSystem(quint64 guidFirst, quint64 guidSecond, quint32 number);
     QString spindleSerial(Result& result, int spindleId) const;
 
     QSqlDatabase* database() const;
@@ -170,8 +173,8 @@ private:
     QList<ControllerTool> m_controllerTools;
     // Existence query of results on this thread's connection, kept by the results database object.
     QSqlQuery* m_pResultExists = nullptr;
-    // The keys (GUID halves and number) of the result rows waiting in the batch.
-    QSet<QString> m_pendingResultKeys;
+    // The keys (GUID halves and number) of the result rows waiting in the batch, with the system of each.
+    QHash<QString, int> m_pendingResultKeys;
     quint64 m_uiPendingResultBytes = 0;
     StorageStack* m_pStorageStack = nullptr;
     TransferContext* m_pContext = nullptr;

@@ -16,11 +16,14 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "storage/ResultCRC.h"
 #include "storage/RetrieverMarkup.h"
+#include "transfer/ContextErrorTexts.h"
+#include "transfer/TransferContext.h"
 #include "base/RhpBinary.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <tuple>
 
@@ -63,6 +66,24 @@ bool StorageThread::isResultStored(quint64 guidFirst, quint64 guidSecond, quint3
     return found;
 }
 
+int StorageThread::storedResultSystem(quint64 guidFirst, quint64 guidSecond, quint32 number)
+{
+    const auto pending = m_pendingResultKeys.constFind(resultKey(guidFirst, guidSecond, number));
+    if (pending != m_pendingResultKeys.constEnd())
+        return pending.value();
+    QSqlDatabase* db = database();
+    if (!db)
+        return -1;
+    QSqlQuery query(*db);
+    if (!query.prepare(QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
+                                      "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID")))
+        return -1;
+    query.bindValue(QStringLiteral(":resGUID1"), u64(guidFirst));
+    query.bindValue(QStringLiteral(":resGUID2"), u64(guidSecond));
+    query.bindValue(QStringLiteral(":resID"), QVariant(static_cast<uint>(number)));
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
 void StorageThread::storeResult(const StorageObject& object)
 {
     Result result;
@@ -97,11 +118,17 @@ void StorageThread::storeResult(const StorageObject& object)
             // interrupted one): nothing new, and the rows of the stored copy stay as they are.
             APP_DEBUG(kStorageThreadResultsUnit,
                       QStringLiteral("Result %1 of unit %2 already stored").arg(result.getUiIdRes()).arg(object.iTuId));
+            // Another system's result (two sources that give out the same GUIDs, read in one run): not stored
+            // twice, and told with the results of this system that were not stored.
+            const int system = storedResultSystem(first, second, result.getUiIdRes());
+            if (system >= 0 && system != object.iId && m_pContext)
+                m_pContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM, object.iTuId,
+                                                          m_loadInfo.sControllerName, m_loadInfo.sAddress, 1));
             submitToolResult(false);
             submitTighteningResults(false);
             return;
         }
-        m_pendingResultKeys.insert(resultKey(first, second, result.getUiIdRes()));
+        m_pendingResultKeys.insert(resultKey(first, second, result.getUiIdRes()), object.iId);
         m_pResults->setValue(row, QStringLiteral("res_apGUIDFirstPart"), u64(apFirst));
         m_pResults->setValue(row, QStringLiteral("res_apGUIDSecondPart"), u64(apSecond));
         m_pResults->setValue(row, QStringLiteral("res_GUIDFirstPart"), u64(first));

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 22 (index = code - 1).
+// Keys of the transfer-error codes 1 to 24 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -32,6 +32,8 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_DOES_NOT_CORRESPOND_TO_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TAMSEL_INCORRECT_VERSION"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TLS_ERROR_CHECK_VERSION"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SKIPPED_BY_USER"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -112,6 +114,12 @@ QString transferErrorText(const int& code, const QVariantList& values)
             return QString(text).replace(QStringLiteral("%1"), values.first().toString());
         return code == TRANSFER_ERROR_DOES_NOT_CORRESPOND ? text : QString();
     }
+    if (code == TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM) {
+        int count = 0;
+        for (const QVariant& value : values)
+            count += value.toInt();
+        return QString(text).replace(QStringLiteral("%1"), QString::number(count));
+    }
     if (code == TRANSFER_ERROR_TLS) {
         // What the TLS layer said, once per distinct text.
         QStringList details;
@@ -141,7 +149,7 @@ QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const S
 
 QString resultErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {17}, storageErrors, {5, 9, 10, 17});
+    return sectionText(transferErrors, {17, 24}, storageErrors, {5, 9, 10, 17});
 }
 
 QString curveErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -162,12 +170,12 @@ bool hasTighteningUnitStorageErrors(const TransferErrorMap&, const StorageErrorM
 
 bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageErrorMap&)
 {
-    return containsAny(transferErrors, {1, 2, 3, 20, 21});
+    return containsAny(transferErrors, {1, 2, 3, 20, 21, 23});
 }
 
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return containsAny(transferErrors, {17}) || containsAny(storageErrors, {5, 9, 10, 17});
+    return containsAny(transferErrors, {17, 24}) || containsAny(storageErrors, {5, 9, 10, 17});
 }
 
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -178,7 +186,7 @@ bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMa
 QString connectionSummaryText(const TransferErrorMap& transferErrors)
 {
     QString text;
-    for (int code : {1, 2, 20, 21, 3}) {
+    for (int code : {1, 2, 20, 21, 3, 23}) {
         if (transferErrors.contains(code)) {
             text = transferErrorText(code, transferErrors.value(code));
             break;

@@ -32,7 +32,12 @@ enum ETransferErrorCode : int {
     TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST = 19,
     TRANSFER_ERROR_DOES_NOT_CORRESPOND = 20,
     TRANSFER_ERROR_INCORRECT_VERSION = 21,
-    TRANSFER_ERROR_TLS = 22
+    TRANSFER_ERROR_TLS = 22,
+    // The user answered No to updating a known system: the tool was not read. Value: the system as asked about.
+    TRANSFER_ERROR_SKIPPED_BY_USER = 23,
+    // Results of the tool not stored because results with their GUIDs are stored under another system. Value: how
+    // many.
+    TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM = 24
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -75,7 +80,8 @@ using TransferErrorMap = QMap<int, QVariantList>;
 using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
-// empty); code 22 adds the distinct texts of its values, what the TLS layer said. Empty for codes without a text.
+// empty), code 24 the sum of its values (counts of several reads); code 22 adds the distinct texts of its values,
+// what the TLS layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);
 // The text of a storage-error code; empty for codes without a text.
 QString storageErrorText(const int& code);
@@ -93,6 +99,6 @@ bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageE
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors);
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors);
 
-// The first present of the connection codes 1, 2, 20, 21, 3, then " / " and the TLS text when code 22 is
+// The first present of the connection codes 1, 2, 20, 21, 3, 23, then " / " and the TLS text when code 22 is
 // present (followed by what the TLS layer said, when its records carry it); empty when none is.
 QString connectionSummaryText(const TransferErrorMap& transferErrors);

@@ -6,6 +6,7 @@
 #include "transfer/ContextError.h"
 #include "transfer/ContextErrorTexts.h"
 #include "transfer/TransferContext.h"
+#include "utils/ToolSystemName.h"
 
 #include <QEventLoop>
 #include <QSqlError>
@@ -80,8 +81,14 @@ void TransferBerth::readControllerParameter()
         APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Controller :") + controller.m_controllerName + QLatin1Char(' ')
                                + controller.m_address
                                + QStringLiteral(" Controller already exist but not considered as an update !"));
-        if (!askUpdate(place)) {
+        // The stored place names the tool as the tree does: its model text alone is shared by every tool of
+        // that model.
+        const QString question = toolSystemName(place, controller.m_iType, controller.m_previousSerialNumber);
+        if (!askUpdate(question)) {
             APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Controller ignored"));
+            // Its results stay in the tool, unread: the information dialog says that the user skipped it.
+            m_context->addTransferError(ContextError(TRANSFER_ERROR_SKIPPED_BY_USER, controller.m_controllerName,
+                                                     controller.m_address, question));
             pushError(ERROR_CONTROLLER);
             return;
         }

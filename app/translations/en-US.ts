@@ -147,6 +147,8 @@
     <message><source>DCT_MOT_PSET_NOT_FOUND</source><translation>PSet not found.</translation></message>
     <message><source>DCT_MOT_REQUEST_FAILED</source><translation>The request failed.</translation></message>
     <message><source>DCT_MOT_RESULT_NOT_FOUND</source><translation>Result not found.</translation></message>
+    <message><source>DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1</source><translation>%1 tightening results were not stored: results with the same identifiers are already stored under another system.</translation></message>
+    <message><source>DCT_MOT_SKIPPED_BY_USER</source><translation>Not read: the user chose not to update this system.</translation></message>
     <message><source>DCT_MOT_SOCKET_ERROR</source><translation>Connection error.</translation></message>
     <message><source>DCT_MOT_TAMSEL_INCORRECT_VERSION</source><translation>The docking station software %1 is not supported.</translation></message>
     <message><source>DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER</source><translation>The connection was refused by the controller.</translation></message>

@@ -316,6 +316,14 @@ TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
          {ContextError(17, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3)),
           ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
          "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
+        // A known tool that the user chose not to update: told on its row, the user's choice is no failure.
+        {"skipped by the user", false,
+         {ContextError(23, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QStringLiteral("F>L>W>Ctrl 4 - 4"))},
+         "DCT_MOT_TRANSFER_FINISHED"},
+        // Results not stored because another system holds results with their GUIDs: they are missing here.
+        {"results of another system", false,
+         {ContextError(24, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3))},
+         "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
         {"stopped from the progress dialog", true, {}, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
         {"stop recorded by the transfer", false, {ContextError(15, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
          "DCT_MOT_TRANSFER_STOPPED_BY_USER"},

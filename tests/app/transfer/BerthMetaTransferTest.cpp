@@ -109,6 +109,25 @@ protected:
         return entry;
     }
 
+    // Two tools of one model (interface version 57, four results each from the seeds given), serial numbers 0001
+    // and 0002, on two stations, scanned; false when either could not be docked.
+    bool twoToolsOfOneModel(int firstSeed, int secondSeed, DockedTool*& first, DockedTool*& second)
+    {
+        SimulatedToolPopulation::Tool setup;
+        setup.version = 57;
+        setup.results = 4;
+        setup.seed = firstSeed;
+        setup.serial = "0001";
+        first = m_tools->add(setup);
+        setup.seed = secondSeed;
+        setup.serial = "0002";
+        second = m_tools->add(setup);
+        if (!first || !second)
+            return false;
+        scan();
+        return true;
+    }
+
     // A run of a fresh meta manager over the entries given.
     int runEntries(const std::vector<ControllerInfo>& entries)
     {
@@ -203,17 +222,9 @@ TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresN
 // alone; the first met again is the known system, and the question comes as before.
 TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
 {
-    SimulatedToolPopulation::Tool setup;
-    setup.version = 57;
-    setup.results = 4;
-    setup.seed = 51;
-    setup.serial = "0001";
-    DockedTool* first = m_tools->add(setup);
-    setup.seed = 52;
-    setup.serial = "0002";
-    DockedTool* second = m_tools->add(setup);
-    ASSERT_TRUE(first && second);
-    scan();
+    DockedTool* first = nullptr;
+    DockedTool* second = nullptr;
+    ASSERT_TRUE(twoToolsOfOneModel(51, 52, first, second));
     ASSERT_EQ(berthOf(first->port).m_sToolName, berthOf(second->port).m_sToolName);
     StandInApplication* app = StandInApplication::instance();
     app->clearQuestions();
@@ -225,16 +236,20 @@ TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
                                      QStringLiteral("0002: 4 results, 0 curves")}));
     EXPECT_EQ(errorCodes(), QList<int>());
 
-    // The first tool again: the known system, and the question names its place. Refused, the tool is left
-    // unread; accepted, the system is updated. Neither makes a new system.
-    const QString place = QStringLiteral("F>L>W>") + berthOf(first->port).m_sToolName;
+    // The first tool again: the known system, and the question names its place and the tool as the tree does.
+    // Refused, the tool is left unread and the run says so; accepted, the system is updated. Neither makes a new
+    // system.
+    const berthInfo tool = berthOf(first->port);
+    const QString place = QStringLiteral("F>L>W>") + tool.m_sToolName
+                          + (tool.m_bWirelessMode ? QStringLiteral(" - Standalone - ") : QStringLiteral(" - "))
+                          + QStringLiteral("0001");
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "accepted" : "refused");
         app->clearQuestions();
         app->setAnswer(true, accept);
         EXPECT_EQ(runEntries({scannedEntry(first->port)}), 1);
         EXPECT_EQ(app->questions(), QStringList{place});
-        EXPECT_EQ(errorCodes(), QList<int>());
+        EXPECT_EQ(errorCodes(), accept ? QList<int>() : QList<int>{TRANSFER_ERROR_SKIPPED_BY_USER});
         EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
         EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
                                          QStringLiteral("0002: 4 results, 0 curves")}));
@@ -289,6 +304,35 @@ TEST_F(BerthMetaTransferTest, ABatteryToolsAnglesAreStoredAsItsGearRatioConverts
     EXPECT_EQ(angles, expected);
     EXPECT_EQ(log.count("rGearRatio set to 0"), 0);
     EXPECT_EQ(log.count("rCalibValue or rGearRatio set to 0"), 0);
+}
+
+// Two tools that give out the same result GUIDs (the same seed): the second tool's results are another
+// system's. None is stored twice, and the run tells how many of the second tool's results were not stored: when
+// both are read in one run, and again when the second is met later as a known system.
+TEST_F(BerthMetaTransferTest, ToolsGivingOutTheSameResultsTellWhatWasNotStored)
+{
+    DockedTool* first = nullptr;
+    DockedTool* second = nullptr;
+    ASSERT_TRUE(twoToolsOfOneModel(61, 61, first, second));
+    StandInApplication::instance()->setAnswer(true, true);
+    const QStringList expected{QStringLiteral("0001: 4 results, 0 curves"), QStringLiteral("0002: 0 results, 0 curves")};
+    auto told = [this](const QString& port) {
+        int count = 0;
+        for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+            if (e.getCode() == TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM && e.getControllerAddress() == port)
+                count += e.getValue().toInt();
+        return count;
+    };
+
+    EXPECT_EQ(runEntries({scannedEntry(first->port), scannedEntry(second->port)}), 1);
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(told(first->port), 0);
+    EXPECT_EQ(told(second->port), 4);
+
+    EXPECT_EQ(runEntries({scannedEntry(second->port)}), 1);
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(errorCodes(), QList<int>{TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM});
+    EXPECT_EQ(told(second->port), 4);
 }
 
 // More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Translates every key to "<key>!" and the two keys that carry an argument to texts with "%1".
+// Translates every key to "<key>!" and the three keys that carry an argument to texts with "%1".
 class KeyTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -17,6 +17,8 @@ public:
             return QStringLiteral("Stored as %1");
         if (key == QLatin1String("DCT_MOT_TAMSEL_INCORRECT_VERSION"))
             return QStringLiteral("Version %1 refused");
+        if (key == QLatin1String("DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1"))
+            return QStringLiteral("%1 held by another system");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -52,7 +54,8 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {15, "DCT_MOT_CANCEL_BY_USER"},
                              {19, "DCT_MOT_AP_RESULTS_ALREADY_EXIST"},
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
-                             {23, nullptr},
+                             {23, "DCT_MOT_SKIPPED_BY_USER"},
+                             {25, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -76,12 +79,16 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     EXPECT_EQ(transferErrorText(21, {}), QString());
     // A value that looks like a further marker is put in as it is.
     EXPECT_EQ(transferErrorText(20, {QStringLiteral("%2 x")}), QStringLiteral("Stored as %2 x"));
+    // The counts of several reads of one tool add up; no count reads as none.
+    EXPECT_EQ(transferErrorText(24, {4, 3}), QStringLiteral("7 held by another system"));
+    EXPECT_EQ(transferErrorText(24, {}), QStringLiteral("0 held by another system"));
 }
 
 TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
 {
     TransferErrorMap transfer = codes({22, 3, 1, 17, 18, 10, 15, 16, 19});
     transfer[21] = {};
+    transfer[24] = {2};
     const StorageErrorMap storage = codes({26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
     EXPECT_EQ(systemErrorsText(transfer, storage),
@@ -91,7 +98,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
                   .join(QLatin1Char('\n')));
     EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
     EXPECT_EQ(resultErrorsText(transfer, storage),
-              t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
+              t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST") + "\n2 held by another system\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
     EXPECT_EQ(curveErrorsText(transfer, storage), t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
 
     // Code 21 without a value gives an empty line that keeps its newline.
@@ -120,8 +127,8 @@ TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
     const Case cases[] = {
         {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}, {22, 24, 25, 26}},
         {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
-        {"connection", hasConnectionFailure, {1, 2, 3, 20, 21}, {}},
-        {"results", hasResultErrors, {17}, {5, 9, 10, 17}},
+        {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23}, {}},
+        {"results", hasResultErrors, {17, 24}, {5, 9, 10, 17}},
         {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
     };
     for (const Case& c : cases) {
@@ -150,6 +157,8 @@ TEST_F(ContextErrorTextsTest, ConnectionSummary)
         {versionAndTimeout, t("DCT_MOT_CONNECTION_TIMEOUT")},
         {codes({3, 20}), QStringLiteral("Stored as %1")},
         {codes({4, 5, 17}), QString()},
+        {codes({23, 24}), t("DCT_MOT_SKIPPED_BY_USER")},
+        {codes({3, 23}), t("DCT_MOT_LOW_BATTERY")},
         {refusedAfterTls, t("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER") + " / " +
                               t("DCT_MOT_TLS_ERROR_CHECK_VERSION") +
                               ": The issuer certificate could not be found; retrying in standard mode"},

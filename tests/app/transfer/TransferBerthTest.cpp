@@ -190,12 +190,13 @@ TEST_F(TransferBerthTest, RefusedToolsAreNotStoredAndTheNextToolIsRead)
         {"entry made for another tool",
          [this] { return updateEntry(kPort0, QStringLiteral("S-OLD"), 0); },
          {TRANSFER_ERROR_DOES_NOT_CORRESPOND}, QStringLiteral("F>L>W>Old"), 0},
+        // The tool is left unread, and the information dialog says that the user skipped it.
         {"stored tool, the user refuses the update",
          [this] {
              storedTool(QStringLiteral("S1"), kPort0);
              return entry(kPort0, QStringLiteral("S1"));
          },
-         {}, QString(), 1},
+         {TRANSFER_ERROR_SKIPPED_BY_USER}, QStringLiteral("F>L>W>Old - S1"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,11 +234,48 @@ TEST_F(TransferBerthTest, AcceptedUpdateOfAStoredToolReadsOnlyNewerResults)
     StandInApplication::instance()->setAnswer(true, true);
     ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1"))}));
 
-    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList{QStringLiteral("F>L>W>Old")});
+    // The question names the tool by its serial number, as the tree does.
+    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList{QStringLiteral("F>L>W>Old - S1")});
     EXPECT_EQ(pushed().results, numbers(23, 30));
     EXPECT_EQ(rowsOf(QStringLiteral("SELECT ctrl_name || '|' || COUNT(*) FROM Controllers_table JOIN"
                                     " TighteningUnits_table ON tUnint_cUniqueIdentifier = ctrl_uniqueIdentifier")),
               QStringList{QStringLiteral("Tool S1|1")});
+}
+
+// Two tools that give out the same result GUIDs: what the tool on the station holds of another system's results
+// is counted and told, never stored twice, and the rest of its results are read and stored.
+TEST_F(TransferBerthTest, ResultsStoredUnderAnotherSystemAreToldAndTheOthersRead)
+{
+    struct Case {
+        const char* name;
+        int held; // results 1 to held in the tool on the station
+        bool known; // the tool's system is stored already, without results; the update is accepted
+        QList<quint32> read;
+    };
+    const Case cases[] = {
+        {"a new system", 10, false, numbers(5, 10)},
+        // Its oldest result is another system's: the tool is still read, not skipped unseen.
+        {"a known system without results", 10, true, numbers(5, 10)},
+        {"every result another system's", 4, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_pDiscovery->addTool(kPort0, QStringLiteral("S2"), 1, c.held);
+        storedResults(storedTool(QStringLiteral("S1"), kPort1), numbers(1, 4));
+        if (c.known)
+            storedTool(QStringLiteral("S2"), kPort0);
+        ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S2"))}));
+
+        EXPECT_EQ(pushed().results, c.read);
+        EXPECT_EQ(StandInApplication::instance()->questions().size(), c.known ? 1 : 0);
+        ASSERT_EQ(transferCodes(), QList<int>{TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM});
+        const ContextError told = m_context.getTransferErrors().first();
+        EXPECT_EQ(told.getValue().toInt(), 4);
+        EXPECT_EQ(told.getControllerAddress(), kPort0);
+        EXPECT_EQ(told.getTighteningUnit(), -1);
+    }
 }
 
 TEST_F(TransferBerthTest, ConnectionFollowsAMovedToolOrTimesOutAfterOneRescan)

@@ -76,9 +76,10 @@ TEST_F(TransferManagerBerthTest, ANewToolIsStoredAndASecondRunStoresNothingNew)
               QVariantList{QStringLiteral("101-140")});
     EXPECT_TRUE(m_manager->context()->getTransferErrors().isEmpty());
 
-    // The same tool again: the user agrees to the update, and nothing is newer than what is stored.
+    // The same tool again: the question names it by its serial number, the user agrees to the update, and
+    // nothing is newer than what is stored.
     ASSERT_TRUE(runToEnd(entry(QStringLiteral("S1"))));
-    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList{QStringLiteral("F>L>W>Tool S1")});
+    EXPECT_EQ(StandInApplication::instance()->questions(), QStringList{QStringLiteral("F>L>W>Tool S1 - S1")});
     EXPECT_EQ(storedResults(), 40);
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), QVariantList{1});
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")), QVariantList{1});

@@ -35,6 +35,8 @@ berthLib::~berthLib()
 
     // Producers first: the stack's connections have ended (their sessions left the manager) and the stack reports
     // no more; the loader stops calling the manager; then the manager's session and thread end; the stubs last.
+    // Deleting the stack waits for the layers of its connections, which log into the event-log stub until they
+    // have ended (they end on their own threads after leaving the stack's list).
     if (itsTarnStack != nullptr) {
         delete itsTarnStack;
         itsTarnStack = nullptr;

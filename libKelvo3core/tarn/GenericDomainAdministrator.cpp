@@ -15,14 +15,47 @@
 #include "utilities/IEventLog.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 
 namespace TarnStackImplementationPkg {
 
+class GenericDomainAdministrator::LiveLayers {
+public:
+    void add()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        ++count;
+    }
+    void remove()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (--count == 0)
+            allGone.notify_all();
+    }
+    int live()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return count;
+    }
+    bool waitUntilAllGone(std::chrono::milliseconds limit)
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        return allGone.wait_for(hold, limit, [this] { return count == 0; });
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable allGone;
+    int count = 0;
+};
+
 GenericDomainAdministrator::GenericDomainAdministrator()
-    : OMThread("GenericDomainAdministrator", 0, 0, 100, true), OMReactive()
+    : OMThread("GenericDomainAdministrator", 0, 0, 100, true), OMReactive(), liveLayers(std::make_shared<LiveLayers>())
 {
     setThread(this, true);
 }
@@ -124,7 +157,24 @@ void GenericDomainAdministrator::terminate()
         layer->setItsDomainAdministrator(nullptr);
         layer->terminate();
     }
+    // The layers end on their own threads, those just terminated as well as those that left the list before
+    // (they may still be logging): the owner frees the event log once the stack is gone.
+    if (!liveLayers->waitUntilAllGone(std::chrono::milliseconds(layersEndWaitMs)))
+        log(IEventLog::SEVERITY_CRITICAL, "[GenericDomainAdministrator::terminate()] %d layers did not end in time",
+            liveLayers->live());
     destroyThread();
+}
+
+int GenericDomainAdministrator::getLiveLayerCount() const
+{
+    return liveLayers->live();
+}
+
+std::shared_ptr<void> GenericDomainAdministrator::lifeTokenOfANewLayer()
+{
+    std::shared_ptr<LiveLayers> count = liveLayers;
+    count->add();
+    return std::shared_ptr<void>(nullptr, [count](void*) { count->remove(); });
 }
 
 void GenericDomainAdministrator::createConnection(uint16_t) {}
@@ -228,10 +278,12 @@ GenericDomainAdministrator::registerEthOverRs232Connection(
         receiver = kept;
     }
     auto* transactionLayer = new TransactionLayerEth(itsEventLog, maxRetries);
+    transactionLayer->setLifeToken(lifeTokenOfANewLayer());
     auto* linkLayer = new LinkLayerTcpOverRs232(itsEventLog, maxRetries, transactionLayer);
     linkLayer->setConnection(connection);
     linkLayer->setReceiver(receiver);
     auto* sessionLayer = new SessionLayerEthOverRs232(itsEventLog, connection);
+    sessionLayer->setLifeToken(lifeTokenOfANewLayer());
     ConfigurationEth& eth = configuration.getEth();
     if (mode != 0) {
         const uint8_t address = deviceAddressFor(deviceType);

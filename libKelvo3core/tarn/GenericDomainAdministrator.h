@@ -10,6 +10,10 @@
 // thread uses it. A registration and every change of the shared ConfigurationEth hold itsConfigurationGuard
 // (taken before itsConnectionsGuard, never after). No session layer operation that may wait for another thread
 // runs under itsConnectionsGuard.
+// A connection's layers outlive their place in the list: removed, they end on their own threads and log as they
+// go. Each layer built here holds a token of the administrator's count of live layers until it is deleted, and
+// terminate waits (layersEndWaitMs at most) until that count is 0, so that nothing the stack built still runs,
+// or uses the event log it was given, once the stack is gone.
 #pragma once
 
 #include "framework/OMProtected.h"
@@ -46,6 +50,8 @@ class TransactionLayerEth;
 class GenericDomainAdministrator : public OMThread, public OMReactive, public IDomainAdministrator {
 public:
     static constexpr int DefaultMaxRetries = 3;
+    // How long terminate waits for the layers of the connections to have ended.
+    static constexpr int layersEndWaitMs = 10000;
 
     GenericDomainAdministrator();
     ~GenericDomainAdministrator() override;
@@ -65,7 +71,8 @@ public:
     IEventLog* getEventLog() const;
     // Starts every listed session layer, then the administrator's statechart and thread.
     bool startBehavior() override;
-    // Terminates every listed session layer, then the administrator.
+    // Terminates every listed session layer, waits until every layer built here has ended (also those of
+    // connections that left the list before), then ends the administrator.
     void terminate();
     // Does nothing: only serial connections are built.
     void createConnection(uint16_t deviceType);
@@ -87,6 +94,8 @@ public:
     // The number of listed session layers and the layer at a position (null past the end).
     std::size_t getConnectionCount();
     SessionLayer* getConnection(std::size_t index);
+    // The number of layers built by registrations that have not been deleted yet (two per connection).
+    int getLiveLayerCount() const;
 
     void setItsTarnStackCallback(TarnStackSpecificationPkg::ITarnStackCallback* callback);
     void setItsTarnLog(GenericTarnLog* tarnLog);
@@ -117,6 +126,10 @@ private:
     void handleLinkLayerDisconnected(SessionLayer* sessionLayer);
     void handleSessionLayerDisconnected(SessionLayer* sessionLayer);
     bool isListed(SessionLayer* sessionLayer);
+    // The count of live layers: a token per layer, whose release (when the layer is deleted, on any thread)
+    // counts it down. Shared with the tokens, so that a layer deleted after the administrator finds it still.
+    class LiveLayers;
+    std::shared_ptr<void> lifeTokenOfANewLayer();
     void log(uint32_t severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
     [[noreturn]] void fatal(const char* message);
 
@@ -140,6 +153,7 @@ private:
     int linkTimeout = ConfigurationEth::DefaultLinkTimeout;
     int resetTimer = ConfigurationEth::DefaultResetTimer;
     GenericTarnLog* itsTarnLog = nullptr;
+    std::shared_ptr<LiveLayers> liveLayers;
 };
 
 } // namespace TarnStackImplementationPkg

@@ -88,6 +88,11 @@ IDomainAdministrator* SessionLayer::getItsDomainAdministrator() const
     return itsDomainAdministrator;
 }
 
+void SessionLayer::setLifeToken(std::shared_ptr<void> token)
+{
+    itsLifeToken = std::move(token);
+}
+
 bool SessionLayer::configure(uint32_t timeout, uint32_t reset, uint8_t local, uint8_t device)
 {
     ScopeOMProtected hold(&itsGuard);

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 class IEventLog;
@@ -122,6 +123,10 @@ public:
     bool isRescueMode() const;
     uint8_t getRescueAddress() const;
     uint16_t getRescueDeviceType() const;
+    // Kept for the layer's whole life and let go only when it is deleted (after its destructor, and the
+    // destructors of the layers it owns, have logged their last lines): the one who built the layer learns
+    // from it that nothing of the layer runs any more.
+    void setLifeToken(std::shared_ptr<void> token);
 
 protected:
     // The statechart's steps.
@@ -166,6 +171,7 @@ protected:
     std::atomic<IDomainAdministrator*> itsDomainAdministrator{nullptr};
     std::atomic<TransactionLayer*> itsTransactionLayer{nullptr};
     IEventLog* itsEventLog = nullptr;
+    std::shared_ptr<void> itsLifeToken;
 };
 
 } // namespace TarnStackImplementationPkg

@@ -22,8 +22,10 @@ class TarnStack : public OMReactive, public TarnStackSpecificationPkg::ITarnStac
 public:
     TarnStack(int logPort, IOxfActive* thread = nullptr);
     explicit TarnStack(IOxfActive* thread = nullptr);
+    // Ends every connection and returns once the layers of all of them (also of those that left the list
+    // before) have ended: afterwards nothing of the stack uses the event log it was given.
     ~TarnStack() override;
-
+    // True when no connection is listed; the layers of a connection that left the list may still be ending.
     bool areAllConnectionsDeleted() override;
     void createConnection(uint16_t deviceType) override;
     void deleteAllConnection() override;

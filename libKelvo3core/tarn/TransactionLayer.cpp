@@ -12,6 +12,7 @@
 #include "utilities/IEventLog.h"
 
 #include <cstdarg>
+#include <utility>
 #include <cstdio>
 
 namespace TarnStackImplementationPkg {
@@ -131,6 +132,11 @@ bool TransactionLayer::configure(uint32_t packetCount)
 TarnPacketPool* TransactionLayer::getPacketPool() const
 {
     return itsTarnPacketPool;
+}
+
+void TransactionLayer::setLifeToken(std::shared_ptr<void> token)
+{
+    itsLifeToken = std::move(token);
 }
 
 void TransactionLayer::setOwnsLowerLayers(bool owns)

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 class IEventLog;
 
@@ -96,6 +97,10 @@ public:
     std::size_t getQueuedCount();
     // While a reply is awaited with a pending time-out, starts that time-out again.
     virtual void restartReplyTimer() {}
+    // Kept for the layer's whole life and let go only when it is deleted (after its destructor has deleted the
+    // link layer and the subscription processor it owns): the one who built the layer learns from it that
+    // nothing of the layer, or of the layers below it, runs any more.
+    void setLifeToken(std::shared_ptr<void> token);
 
 protected:
     // Under the lock: the first queued transaction, removed from the queue, posted to the layer again.
@@ -130,6 +135,7 @@ protected:
     TarnTransaction* currentTransaction = nullptr;
     std::deque<TarnTransaction*> transactionQueue;
     IEventLog* itsEventLog = nullptr;
+    std::shared_ptr<void> itsLifeToken;
 };
 
 } // namespace TarnStackImplementationPkg

@@ -172,6 +172,7 @@ TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
 TEST_F(ConnectionTeardownTest, AConnectionDeletedAfterItsLinkWasLostFindsItsLayersEnded)
 {
     TarnStack* stack = startedStack(log);
+    const int withoutConnections = fwtest::countThreads();
     QuietConnection lost;
     QuietConnection live;
     auto* lostLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&lost, 0, 0x8001));
@@ -184,12 +185,42 @@ TEST_F(ConnectionTeardownTest, AConnectionDeletedAfterItsLinkWasLostFindsItsLaye
     stack->deleteConnection(&lost);
     stack->deleteConnection(&live);
     EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }, true));
+    // A connection leaves the list when its session layer is told to end: its layers end afterwards, on their
+    // own threads, and log as they go.
+    EXPECT_TRUE(fwtest::waitForThreadCount(withoutConnections));
     const std::vector<std::string> texts = log.texts();
     EXPECT_EQ(countOf(texts, "[GenericDomainAdministrator::deleteConnection()] the connection's layers have ended "
                              "already"),
               1u);
     EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
     delete stack;
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
+}
+
+// A connection that left the list (its link lost) still has its layers ending on their own threads, logging as
+// they go: the stack deleted at that moment returns only once they have ended, so that its owner may free the
+// event log right after it.
+TEST_F(ConnectionTeardownTest, TheStackDeletedWhileTheLayersOfALostLinkEndReturnsOnceTheyHaveEnded)
+{
+    TarnStack* stack = startedStack(log);
+    GenericDomainAdministrator* administrator = stack->getItsGenericDomainAdministrator();
+    QuietConnection lost;
+    auto* lostLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&lost, 0, 0x8001));
+    ASSERT_NE(lostLink, nullptr);
+    EXPECT_EQ(administrator->getLiveLayerCount(), 2);
+    const std::string closed =
+        "SessionLayerEth (mChannel : " + std::to_string(sessionLayerAt(*stack, 0)->getChannel()) +
+        ") is in Terminate state.";
+    lostLink->connectionLost(0);
+    ASSERT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 0; }, true));
+
+    delete stack;
+    // Read at once: the stack's end waited for the layers' last lines.
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_EQ(countOf(texts, closed), 1u);
+    EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 1u);
+    EXPECT_EQ(countOf(texts, "LinkLayerEth is in Terminate state."), 1u);
+    EXPECT_EQ(countOf(texts, "[GenericDomainAdministrator::terminate()] 2 layers did not end in time"), 0u);
     EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
 }
 

@@ -102,7 +102,9 @@ void ResultRowMakerThread::setRowCheck(const RowCheck& check)
 
 void ResultRowMakerThread::setResultScan(bool resultScan)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bResultScan = resultScan;
+    ++m_resultScanVersion;
 }
 
 bool ResultRowMakerThread::isResultScan() const
@@ -383,6 +385,8 @@ void ResultRowMakerThread::run()
             load.selectionKind = m_iSelectionKind;
             load.selection = m_selection;
             load.rowCheck = m_rowCheck;
+            load.resultScan = m_bResultScan;
+            load.resultScanVersion = m_resultScanVersion;
         }
         runLoad(load);
         parkQuery();
@@ -639,7 +643,7 @@ void ResultRowMakerThread::runLoad(Load& load)
 {
     m_iLoopSelectionKind = load.selectionKind;
     m_loopSelection = load.selection;
-    m_bLoopResultScan = m_bResultScan;
+    m_bLoopResultScan = load.resultScan;
     m_usedPsets.clear();
     if (!prepareStatements(load)) {
         // Nothing can be read: the load ends as one that found no row.
@@ -758,6 +762,13 @@ void ResultRowMakerThread::finishLoad(Load& load)
     reply.queryAtEnd = m_bAllIsLoaded;
     const quint64 token = load.token;
     const int page = load.loadMode.page;
+    // The last row is read: the flag is down before the model hears of it (its replies come queued and may be
+    // handled before this thread goes on), unless a result-scan load was asked for again meanwhile.
+    if (reply.queryAtEnd) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_resultScanVersion == load.resultScanVersion)
+            m_bResultScan = false;
+    }
     emit sg_rowsLoaded(reply);
     switch (load.loadMode.mode) {
     case RowLoadingMode::MODE_INTERVAL:
@@ -777,8 +788,6 @@ void ResultRowMakerThread::finishLoad(Load& load)
     }
     if (counted)
         emit sg_recordCount(reply.recordCount, token);
-    if (reply.queryAtEnd) {
+    if (reply.queryAtEnd)
         emit sg_allIsLoaded(token);
-        m_bResultScan = false;
-    }
 }

@@ -165,6 +165,10 @@ private:
         int selectionKind = -1;
         QList<QVariant> selection;
         RowCheck rowCheck;
+        // The result-scan flag as the load took it, and the count of its settings then: the end of the load
+        // clears the flag only when it was not set again meanwhile.
+        bool resultScan = false;
+        quint64 resultScanVersion = 0;
         // The loaded file changed under the load.
         bool fileChanged = false;
         RowLoadReply reply;
@@ -264,6 +268,8 @@ private:
     RowCheck m_rowCheck;
     int m_iPageSize = 10;
     bool m_bQuerySet = false;
+    // Counts the settings of m_bResultScan.
+    quint64 m_resultScanVersion = 0;
 
     ProfileResultTreeModel* m_model = nullptr;
     std::atomic<quint64> m_token{0};

@@ -111,7 +111,11 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
 // an idle session stays open however long it lasts.
 TEST_F(CommClientReplyTimeout, AnsweredRequestsAndIdleSessionsAreNeverCutOff)
 {
-    constexpr int kShortMs = 300 * kTestTimeScale;
+    // The watch is on from the connection: the start of the session waits for the TLS handshake, whose both ends
+    // run in this one thread. On a loaded machine the first handshake of a process (the TLS library set up, the
+    // certificates read) took up to 300 ms, and the first answer to the nine requests up to 160 ms: the time-out
+    // that answered requests must never reach stands well above both.
+    constexpr int kShortMs = 1000 * kTestTimeScale;
     SimulatedController controller;
     listenTls(controller);
     client->setReplyTimeout(kShortMs);

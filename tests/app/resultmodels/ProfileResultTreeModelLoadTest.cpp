@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -241,6 +243,36 @@ TEST_F(ProfileResultTreeModelLoadTest, ResultScanLoadReadsEverythingAgain)
     EXPECT_EQ(model.resultCount(), 26) << "the first page read again, not kept twice";
     EXPECT_FALSE(model.rowMaker()->isResultScan()) << "cleared once the last row is read";
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, ResultScanIsClearedBeforeTheLastRowsAreHandedOver)
+{
+    ProfileResultTreeModel model;
+    ASSERT_TRUE(loadFirstPage(model));
+    // Seen on the row thread as it hands the rows over: the model, on its own thread, may handle the replies
+    // before the row thread goes on.
+    std::atomic<int> flagWithRows{-1};
+    std::atomic<int> flagWithEnd{-1};
+    ResultRowMakerThread* rows = model.rowMaker();
+    const QMetaObject::Connection withRows = QObject::connect(
+        rows, &ResultRowMakerThread::sg_rowsLoaded, rows,
+        [&](RowLoadReply reply) {
+            if (reply.queryAtEnd)
+                flagWithRows = rows->isResultScan() ? 1 : 0;
+        },
+        Qt::DirectConnection);
+    const QMetaObject::Connection withEnd = QObject::connect(
+        rows, &ResultRowMakerThread::sg_allIsLoaded, rows,
+        [&](quint64) { flagWithEnd = rows->isResultScan() ? 1 : 0; }, Qt::DirectConnection);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAllResultScan(); }));
+    EXPECT_EQ(flagWithRows.load(), 0);
+    // The model's own connection to the end comes first and is queued: the one here may run after the model
+    // told it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flagWithEnd != -1; }, 20000));
+    EXPECT_EQ(flagWithEnd.load(), 0);
+    EXPECT_FALSE(rows->isResultScan());
+    QObject::disconnect(withRows);
+    QObject::disconnect(withEnd);
 }
 
 TEST_F(ProfileResultTreeModelLoadTest, PageBeyondTheQueryRowsIsNotAskedForAgain)

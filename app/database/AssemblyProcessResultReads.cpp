@@ -58,7 +58,8 @@ AssemblyProcessResultReads::Read AssemblyProcessResultReads::listResults(const Q
 }
 
 AssemblyProcessResultReads::Read AssemblyProcessResultReads::loadResult(quint64 first, quint64 second, int resNum,
-                                                                        QVariantMap& row, QString& error)
+                                                                        const QStringList& columns, QVariantMap& row,
+                                                                        QString& error)
 {
     std::unique_ptr<QSqlQuery> query = apr::newQuery();
     if (!query)
@@ -78,10 +79,7 @@ AssemblyProcessResultReads::Read AssemblyProcessResultReads::loadResult(quint64 
     if (!query->next())
         return Read::Read;
     const QSqlRecord record = query->record();
-    for (int column = 0; column < record.count(); ++column) {
-        const QString name = record.fieldName(column);
-        if (!row.contains(name))
-            row.insert(name, query->value(column));
-    }
+    for (const QString& column : columns)
+        row.insert(column, query->value(record.indexOf(column)));
     return Read::Read;
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -20,8 +21,10 @@ public:
     // order they were made; the read ends early once stop is set. error holds the statement and its error.
     static Read listResults(const QString& apFirst, const QString& apSecond, int apNum, const std::atomic<bool>& stop,
                             QList<QVariantList>& rows, QString& error);
-    // The first row of the stored result with those GUID halves (and that number when it is not negative), joined
-    // with its controller and tightening unit, by column name (the first column of a name); empty when there is
-    // no such result.
-    static Read loadResult(quint64 first, quint64 second, int resNum, QVariantMap& row, QString& error);
+    // The columns asked for of the first row of the stored result with those GUID halves (and that number when it
+    // is not negative), joined with its controller and tightening unit, keyed by the names asked for (a column is
+    // found as the record finds it by name; a missing one gives an invalid value); empty when there is no such
+    // result.
+    static Read loadResult(quint64 first, quint64 second, int resNum, const QStringList& columns, QVariantMap& row,
+                           QString& error);
 };

@@ -1,34 +1,17 @@
 #include "charts/CurveWindowDBWorker.h"
 
 #include "database/Datas.h"
+#include "database/StoredCurveReads.h"
 #include "database/StoredForms.h"
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
 
 const char* const kCurveWindowDBWorkerUnit = "CurveWindowDBWorker";
-
-// The halves are TEXT columns holding the unsigned decimal number of each half: they are bound as that text.
-// A stored value larger than any curve can be is not handed over: the CASE leaves it NULL, and length() reads only
-// the size of a blob, so such a value never leaves the file. Its size still comes back, for the log.
-const QString& curveWindowDBWorkerCurveStatement()
-{
-    static const QString statement =
-        QStringLiteral("SELECT CASE WHEN length(curve_markup) <= %1 THEN curve_markup END, length(curve_markup) "
-                       "FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2")
-            .arg(CurveWindowDBWorker::kMaxStoredCurveBytes);
-    return statement;
-}
-const char* const kCurveWindowDBWorkerProbeStatement =
-    "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
-const char* const kCurveWindowDBWorkerPsetStatement =
-    "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
 
 void curveWindowDBWorkerRegisterTypes()
 {
@@ -39,21 +22,14 @@ void curveWindowDBWorkerRegisterTypes()
     Q_UNUSED(registered);
 }
 
-// Runs statement with the two halves bound; READ_FOUND leaves the query on its first row.
-CurveWindowDBWorker::eReadStatus curveWindowDBWorkerSelect(QSqlQuery& query, const QString& statement, quint64 first,
-                                                           quint64 second, QString& errorText)
+CurveWindowDBWorker::eReadStatus curveWindowDBWorkerStatus(StoredCurveReads::Found found)
 {
-    if (!query.prepare(statement)) {
-        errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
-        return CurveWindowDBWorker::READ_FAILED;
+    switch (found) {
+    case StoredCurveReads::Found::Found: return CurveWindowDBWorker::READ_FOUND;
+    case StoredCurveReads::Found::NotFound: return CurveWindowDBWorker::READ_NOT_FOUND;
+    case StoredCurveReads::Found::Failed: break;
     }
-    query.bindValue(QStringLiteral(":cGUID1"), QString::number(first));
-    query.bindValue(QStringLiteral(":cGUID2"), QString::number(second));
-    if (!query.exec()) {
-        errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
-        return CurveWindowDBWorker::READ_FAILED;
-    }
-    return query.next() ? CurveWindowDBWorker::READ_FOUND : CurveWindowDBWorker::READ_NOT_FOUND;
+    return CurveWindowDBWorker::READ_FAILED;
 }
 
 QSqlDatabase* curveWindowDBWorkerConnection()
@@ -226,13 +202,9 @@ bool CurveWindowDBWorker::probe(quint64 curveFirst, quint64 curveSecond)
     QSqlDatabase* database = curveWindowDBWorkerConnection();
     if (database == nullptr)
         return false;
-    QSqlQuery query(*database);
-    query.setForwardOnly(true);
     QString errorText;
-    const bool found =
-        curveWindowDBWorkerSelect(query, QString::fromLatin1(kCurveWindowDBWorkerProbeStatement), curveFirst,
-                                  curveSecond, errorText)
-        == READ_FOUND;
+    const bool found = StoredCurveReads::probeCurve(*database, curveFirst, curveSecond, errorText)
+                       == StoredCurveReads::Found::Found;
     if (!errorText.isEmpty())
         APP_DEBUG(kCurveWindowDBWorkerUnit, QStringLiteral("SQL Error ") + errorText);
     return found;
@@ -251,26 +223,24 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         return reply;
     }
     if (request.readPset) {
-        QSqlQuery query(*database);
-        query.setForwardOnly(true);
         QString errorText;
-        reply.psetStatus = curveWindowDBWorkerSelect(query, QString::fromLatin1(kCurveWindowDBWorkerPsetStatement),
-                                                     request.psetFirst,
-                                                     request.psetSecond, errorText);
+        QByteArray stored;
+        reply.psetStatus = curveWindowDBWorkerStatus(
+            StoredCurveReads::readPsetMarkup(*database, request.psetFirst, request.psetSecond, stored, errorText));
         reply.psetMarkup.clear();
         if (reply.psetStatus == READ_FOUND)
-            reply.psetMarkup = uncompressMarkup(query.value(0).toByteArray());
+            reply.psetMarkup = uncompressMarkup(stored);
         else if (reply.psetStatus == READ_FAILED)
             reply.errorText = errorText;
     }
-    QSqlQuery query(*database);
-    query.setForwardOnly(true);
     QString errorText;
-    reply.curveStatus = curveWindowDBWorkerSelect(query, curveWindowDBWorkerCurveStatement(), request.curveFirst,
-                                                  request.curveSecond, errorText);
+    QByteArray stored;
+    qint64 storedSize = 0;
+    reply.curveStatus = curveWindowDBWorkerStatus(StoredCurveReads::readCurve(
+        *database, request.curveFirst, request.curveSecond, kMaxStoredCurveBytes, stored, storedSize, errorText));
     if (reply.curveStatus == READ_FOUND) {
-        reply.storedSize = query.value(1).toLongLong();
-        reply.curve = uncompressBounded(query.value(0).toByteArray(), kMaxCurveBytes);
+        reply.storedSize = storedSize;
+        reply.curve = uncompressBounded(stored, kMaxCurveBytes);
     } else if (reply.curveStatus == READ_FAILED)
         reply.errorText = errorText;
     return reply;

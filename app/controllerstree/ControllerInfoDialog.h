@@ -7,6 +7,7 @@
 // GUI thread only.
 #pragma once
 
+#include "database/ControllersTreeStore.h"
 #include "database/sSelectionItem.h"
 #include "resultmodels/TreeItem.h"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ControllerAddressValidator;
@@ -94,7 +96,8 @@ private:
     // Removes every connection of the closing signals to slot.
     void disconnectClosing(const char* slot);
     // Writes the comment of the current place: statement with ":descript" and the item data bound by name.
-    void saveComment(const char* function, const QString& statement, const QList<QPair<QString, QString>>& keys,
+    void saveComment(const char* function,
+                     const std::function<ControllersTreeStore::Write(const QString& comment, QString& error)>& write,
                      QTextEdit* editor);
     // Shows the reason while the typed address is refused, and takes it away once it is accepted.
     void checkTypedAddress();

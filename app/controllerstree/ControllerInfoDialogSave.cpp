@@ -4,7 +4,7 @@
 
 #include "controllerstree/ControllerInfoDialogForm.h"
 #include "controllerstree/ControllersTree.h"
-#include "database/Datas.h"
+#include "database/ControllersTreeStore.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
 #include "utils/IPAddressUtils.h"
@@ -12,11 +12,7 @@
 #include "widgets/myLabelDisplayInfo.h"
 
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextEdit>
-
-#include <memory>
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace cis {
@@ -30,25 +26,6 @@ const char* const kErrorStyle = "QLabel{\ncolor : white;\nbackground-color: red;
 const int kShortDisplay = 2;
 const int kLongDisplay = 3;
 const int kSteadyDisplay = 1;
-
-const char* const kUpdateControllerIP
-    = "UPDATE Controllers_table SET ctrl_IP=:cip WHERE ctrl_MAC=:cmac AND ctrl_serial=:csn";
-const char* const kUpdateFactoryComments = "UPDATE Factory_table SET fact_description=:descript WHERE fact_name=:fact";
-const char* const kUpdateAssemblyLineComments
-    = "UPDATE AssemblyLine_table SET as_description=:descript WHERE as_factory=:fact AND as_name=:asName";
-const char* const kUpdateStationComments = "UPDATE WorkingArea_table SET wka_description=:descript WHERE "
-                                           "wka_factory=:fact AND wka_assemblyLine=:asName AND wka_name=:stName";
-
-// A new query on the loaded results database, owned by the caller; null without an open database.
-std::unique_ptr<QSqlQuery> newQuery()
-{
-    return std::unique_ptr<QSqlQuery>(Datas::getInstance()->createQuery(false));
-}
-
-QString sqlError(const QSqlQuery& query)
-{
-    return QStringLiteral("SQL Error %1 : %2").arg(query.lastQuery(), query.lastError().text());
-}
 
 } // namespace cis
 
@@ -125,22 +102,20 @@ void ControllerInfoDialog::onSaveControllerIP()
         itsUi->lEdtIPAddress->setText(ipAddress);
         return;
     }
-    std::unique_ptr<QSqlQuery> query = cis::newQuery();
-    if (!query) {
+    QString error;
+    const ControllersTreeStore::Write written = ControllersTreeStore::saveControllerAddress(
+        ipAddress, itsUi->lEdtControllerMAC->text(), itsUi->lEdtControllerSerial->text(), error);
+    if (written == ControllersTreeStore::Write::NoDatabase) {
         APP_WARNING(cis::kControllerInfoDialogUnit, QStringLiteral("no results database open"));
         showSaveError(tr("DCT_MOT_ERROR"));
         return;
     }
-    query->prepare(QString::fromLatin1(cis::kUpdateControllerIP));
-    query->bindValue(QStringLiteral(":cip"), ipAddress);
-    query->bindValue(QStringLiteral(":cmac"), itsUi->lEdtControllerMAC->text());
-    query->bindValue(QStringLiteral(":csn"), itsUi->lEdtControllerSerial->text());
-    if (!query->exec()) {
-        APP_DEBUG(cis::kControllerInfoDialogUnit, cis::sqlError(*query));
+    if (written == ControllersTreeStore::Write::Failed) {
+        APP_DEBUG(cis::kControllerInfoDialogUnit, error);
         showSaveError(tr("DCT_MOT_ERROR"));
         return;
     }
-    if (query->numRowsAffected() < 1) {
+    if (written == ControllersTreeStore::Write::NoRow) {
         // The controller as shown is no longer in the database: nothing was saved, so nothing follows.
         APP_WARNING(cis::kControllerInfoDialogUnit, QStringLiteral("no controller %1 / %2 in the results database")
                                                    .arg(itsUi->lEdtControllerMAC->text(),
@@ -161,50 +136,64 @@ void ControllerInfoDialog::onSaveControllerIP()
     emit controllerIPChanged(selection, ipAddress);
 }
 
-void ControllerInfoDialog::saveComment(const char* function, const QString& statement,
-                                       const QList<QPair<QString, QString>>& keys, QTextEdit* editor)
+void ControllerInfoDialog::saveComment(
+    const char* function,
+    const std::function<ControllersTreeStore::Write(const QString& comment, QString& error)>& write,
+    QTextEdit* editor)
 {
-    std::unique_ptr<QSqlQuery> query = cis::newQuery();
-    if (query && itsCurrentItem) {
+    if (itsCurrentItem) {
         const QString comment = editor->toPlainText();
-        query->prepare(statement);
-        for (const auto& key : keys)
-            query->bindValue(key.first, itsCurrentItem->data(key.second));
-        query->bindValue(QStringLiteral(":descript"), comment);
-        if (!query->exec())
-            APP_DEBUG(cis::kControllerInfoDialogUnit,
-                      QString::fromLatin1(function) + QLatin1Char(' ') + cis::sqlError(*query));
-        else if (query->numRowsAffected() < 1)
+        QString error;
+        switch (write(comment, error)) {
+        case ControllersTreeStore::Write::NoDatabase:
+            break;
+        case ControllersTreeStore::Write::Failed:
+            APP_DEBUG(cis::kControllerInfoDialogUnit, QString::fromLatin1(function) + QLatin1Char(' ') + error);
+            break;
+        case ControllersTreeStore::Write::NoRow:
             APP_WARNING(cis::kControllerInfoDialogUnit,
                         QString::fromLatin1(function) + QStringLiteral(": the place is no longer in the database"));
-        else
+            break;
+        case ControllersTreeStore::Write::Written:
             itsCurrentItem->m_itemData.insert(QStringLiteral("description"), comment);
+            break;
+        }
     }
     hide();
 }
 
 void ControllerInfoDialog::onSaveFactoryComments()
 {
-    saveComment("onSaveFactoryComments", QString::fromLatin1(cis::kUpdateFactoryComments),
-                {{QStringLiteral(":fact"), QStringLiteral("fact_name")}}, itsUi->tEdtFactoryComments);
+    saveComment("onSaveFactoryComments",
+                [this](const QString& comment, QString& error) {
+                    return ControllersTreeStore::saveFactoryComment(itsCurrentItem->data(QStringLiteral("fact_name")),
+                                                                    comment, error);
+                },
+                itsUi->tEdtFactoryComments);
     disconnectClosing(SLOT(onSaveFactoryComments()));
 }
 
 void ControllerInfoDialog::onSaveAssemblyLineComments()
 {
-    saveComment("onSaveAssemblyLineComments", QString::fromLatin1(cis::kUpdateAssemblyLineComments),
-                {{QStringLiteral(":fact"), QStringLiteral("as_factory")},
-                 {QStringLiteral(":asName"), QStringLiteral("AssemblyLineName")}},
+    saveComment("onSaveAssemblyLineComments",
+                [this](const QString& comment, QString& error) {
+                    return ControllersTreeStore::saveAssemblyLineComment(
+                        itsCurrentItem->data(QStringLiteral("as_factory")),
+                        itsCurrentItem->data(QStringLiteral("AssemblyLineName")), comment, error);
+                },
                 itsUi->tEdtAssemblyLineComments);
     disconnectClosing(SLOT(onSaveAssemblyLineComments()));
 }
 
 void ControllerInfoDialog::onSaveStationComments()
 {
-    saveComment("onSaveStationComments", QString::fromLatin1(cis::kUpdateStationComments),
-                {{QStringLiteral(":fact"), QStringLiteral("wka_factory")},
-                 {QStringLiteral(":asName"), QStringLiteral("wka_assemblyLine")},
-                 {QStringLiteral(":stName"), QStringLiteral("wka_name")}},
+    saveComment("onSaveStationComments",
+                [this](const QString& comment, QString& error) {
+                    return ControllersTreeStore::saveWorkingAreaComment(
+                        itsCurrentItem->data(QStringLiteral("wka_factory")),
+                        itsCurrentItem->data(QStringLiteral("wka_assemblyLine")),
+                        itsCurrentItem->data(QStringLiteral("wka_name")), comment, error);
+                },
                 itsUi->tEdtStationComments);
     disconnectClosing(SLOT(onSaveStationComments()));
 }

@@ -5,6 +5,7 @@
 
 #include "controllerstree/ControllersTree.h"
 #include "controllerstree/TreePanelDialogs.h"
+#include "database/ControllersTreeStore.h"
 #include "database/Datas.h"
 #include "discovery/MetaTransferManager.h"
 #include "resultmodels/FilteredTreeItem.h"
@@ -16,21 +17,9 @@
 #include "widgets/DatabaseSizeGate.h"
 #include "widgets/UserAsker.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
-#include <memory>
-
 namespace {
 
 const char* const kTransferUnit = "ControllerTreePanel";
-
-const QString SQL_LAST_TIGHTENING_RESULT = QStringLiteral(
-    "SELECT MAX(res_resNum), MAX(res_date) FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID");
-const QString SQL_LAST_AP_RESULT = QStringLiteral(
-    "SELECT MAX(res_apNum), MAX(ap_date) FROM Result_table JOIN AssemblyProcessResults_table ON "
-    "ap_GUIDFirstPart=res_apGUIDFirstPart AND ap_GUIDSecondPart=res_apGUIDSecondPart AND ap_num=res_apNum "
-    "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID");
 
 // The children of an item, shown or hidden by the filter, in order.
 QList<FilteredTreeItem*> childrenOf(const FilteredTreeItem* item)
@@ -41,40 +30,28 @@ QList<FilteredTreeItem*> childrenOf(const FilteredTreeItem* item)
     return children;
 }
 
-// Fills the map with the highest stored number the statement reads for each tightening unit under the controller
-// item (0 without any) and lists each unit once in the record. False (logged) on the first unit whose query failed: a map with a
-// missing number would have the transfer read that unit's results from the beginning again.
-bool fillLastNumbers(const char* operation, const QString& statement, FilteredTreeItem* controller,
+// Fills the map with the highest stored number of that kind for each tightening unit under the controller item
+// (0 without any) and lists each unit once in the record. False (logged) when a unit's number could not be read:
+// a map with a missing number would have the transfer read that unit's results from the beginning again.
+bool fillLastNumbers(const char* operation, ControllersTreeStore::LastNumber kind, FilteredTreeItem* controller,
                      ControllerInfo& info, QMap<int, unsigned int>& last)
 {
-    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    if (!query) {
-        APP_DEBUG(kTransferUnit, QLatin1String(operation) + QStringLiteral(" no connection"));
+    const QList<FilteredTreeItem*> units = childrenOf(controller);
+    QList<QVariant> unitIds;
+    for (FilteredTreeItem* unit : units)
+        unitIds << unit->data(QStringLiteral("TU_ID_inController"));
+    QList<unsigned int> numbers;
+    if (!ControllersTreeStore::readLastNumbers(operation, kind, controller->data(QStringLiteral("Controller_Identifier")),
+                                               unitIds, numbers))
         return false;
-    }
-    if (!query->prepare(statement)) {
-        APP_DEBUG(kTransferUnit, QLatin1String(operation) + QStringLiteral(" SQL Error ") + statement
-                                     + QLatin1Char(' ') + query->lastError().text());
-        return false;
-    }
-    for (FilteredTreeItem* unit : childrenOf(controller)) {
-        const QVariant unitId = unit->data(QStringLiteral("TU_ID_inController"));
-        query->bindValue(QStringLiteral(":cid"), controller->data(QStringLiteral("Controller_Identifier")));
-        query->bindValue(QStringLiteral(":tuID"), unitId);
-        const int number = unitId.toInt();
+    for (int index = 0; index < units.size(); ++index) {
+        const int number = unitIds.at(index).toInt();
         bool listed = false;
         for (const ControllerInfo::TighteningUnit& known : info.m_tighteningUnits)
             listed = listed || known.first == number;
         if (!listed)
-            info.m_tighteningUnits.append({number, unit->data(QStringLiteral("TU_Name")).toString()});
-        last[number] = 0;
-        if (!query->exec()) {
-            APP_DEBUG(kTransferUnit, QLatin1String(operation) + QStringLiteral(" SQL Error ") + statement
-                                         + QLatin1Char(' ') + query->lastError().text());
-            return false;
-        }
-        while (query->next())
-            last[number] = query->value(0).toUInt();
+            info.m_tighteningUnits.append({number, units.at(index)->data(QStringLiteral("TU_Name")).toString()});
+        last[number] = numbers.at(index);
     }
     return true;
 }
@@ -186,13 +163,13 @@ bool ControllerTreePanel::addControllerToTransfer(FilteredTreeItem* controller, 
 
 bool ControllerTreePanel::getLastTighteningResultID(FilteredTreeItem* controller, ControllerInfo& info)
 {
-    return fillLastNumbers("getLastTighteningResultID", SQL_LAST_TIGHTENING_RESULT, controller, info,
+    return fillLastNumbers("getLastTighteningResultID", ControllersTreeStore::LastNumber::TighteningResult, controller, info,
                            info.m_retrieveConfiguration.lastResults);
 }
 
 bool ControllerTreePanel::getLastAPResultID(FilteredTreeItem* controller, ControllerInfo& info)
 {
-    return fillLastNumbers("getLastAPResultID", SQL_LAST_AP_RESULT, controller, info,
+    return fillLastNumbers("getLastAPResultID", ControllersTreeStore::LastNumber::AssemblyProcessResult, controller, info,
                            info.m_retrieveConfiguration.lastAPResults);
 }
 

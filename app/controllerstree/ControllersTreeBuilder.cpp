@@ -1,50 +1,22 @@
 #include "controllerstree/ControllersTreeBuilder.h"
 
 #include "controllerstree/ControllersTree.h"
-#include "database/Datas.h"
-#include "database/SqlQueryHelpers.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 
 namespace {
 
 const char* const kBuilderUnit = "ControllersTree";
 
-const QString kStatements[] = {
-    QStringLiteral("SELECT fact_name, fact_description FROM Factory_table"),
-    QStringLiteral("SELECT as_name, as_description FROM AssemblyLine_table WHERE as_factory=:factory"),
-    QStringLiteral("SELECT wka_name, wka_description FROM WorkingArea_table WHERE wka_factory=:factory AND "
-                   "wka_assemblyLine=:asLine"),
-    QStringLiteral("SELECT ctrl_name, ctrl_MAC, ctrl_serial, ctrl_type, ctrl_IP, ctrl_softVers, ctrl_isWorkgroup, "
-                   "ctrl_uniqueIdentifier, ctrl_displayOrder "
-                   "FROM Controllers_table WHERE ctrl_factory=:factory AND ctrl_assemblyLine=:asLine AND "
-                   "ctrl_workingArea=:workingArea ORDER BY ctrl_displayOrder ASC"),
-    QStringLiteral("SELECT tUnint_ID, tUnint_name FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=:cId"),
-    QStringLiteral("SELECT DISTINCT ctools_spindleID, ctools_spindleSerial FROM ControllerTool_table "
-                   "WHERE ctools_cUniqueIdentifier=:cid AND ctools_tuID=:tuID ORDER BY ctools_spindleID ASC"),
-    QStringLiteral("SELECT DISTINCT res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_psetNum, Pset_name,"
-                   "Pset_version, Pset_nbStep, Pset_date FROM Result_table "
-                   "LEFT OUTER JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-                   "res_psetGUIDSecondPart=Pset_GUIDSecondPart "
-                   "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID ORDER BY res_psetNum ASC, Pset_date ASC, "
-                   "res_date ASC")};
-
-QString sqlErrorText(const QSqlQuery* query)
-{
-    return QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text();
-}
-
 // A row that cannot be read ends its level's rows early: the parent keeps those read before.
-#define LOG_READ_FAILURE(query)                                                                                   \
+#define LOG_READ_FAILURE(reader, level)                                                                         \
     do {                                                                                                        \
-        if ((query)->lastError().isValid())                                                                     \
-            APP_CRITICAL(kBuilderUnit, sqlErrorText(query));                                                    \
+        if ((reader).failed(level))                                                                             \
+            APP_CRITICAL(kBuilderUnit, (reader).errorText(level));                                              \
     } while (false)
 
 // A new item under parent with the values in order; column count 1.
@@ -108,50 +80,28 @@ void ControllersTreeBuilder::build()
                                QCoreApplication::translate("ControllersTree", "DCT_MOT_SYSTEM"));
     itsRoot->m_columnCount = 1;
     // Without a database no statement can be prepared: the tree is its root alone.
-    if (prepareQueries()) {
-        QSqlQuery* factories = itsQueries[Q_FACTORIES];
-        if (!run(Q_FACTORIES)) {
-            APP_CRITICAL(kBuilderUnit, sqlErrorText(factories));
+    if (itsReader.prepare()) {
+        const Level factories = ControllersTreeReader::Factories;
+        if (!run(factories)) {
+            APP_CRITICAL(kBuilderUnit, itsReader.errorText(factories));
         } else {
-            while (!stopAsked() && factories->next()) {
+            while (!stopAsked() && itsReader.next(factories)) {
                 progress(ELT_FACTORY);
                 FilteredTreeItem* factory = newItem(itsRoot, {{"ItemType", int(ItemFactory)},
-                                                              {"fact_name", factories->value(0)},
-                                                              {"description", factories->value(1)}});
+                                                              {"fact_name", itsReader.value(factories, 0)},
+                                                              {"description", itsReader.value(factories, 1)}});
                 setupAssemblyLines(factory);
             }
-            LOG_READ_FAILURE(factories);
+            LOG_READ_FAILURE(itsReader, factories);
         }
     }
     // The connection keeps and later deletes the statements; their reads end here so that writes can lock.
-    for (QSqlQuery*& query : itsQueries) {
-        if (query)
-            query->finish();
-        query = nullptr;
-    }
+    itsReader.finishAll();
 }
 
-bool ControllersTreeBuilder::prepareQueries()
+bool ControllersTreeBuilder::run(Level handle)
 {
-    Datas* datas = Datas::getInstance();
-    for (int handle = 0; handle < Q_COUNT; ++handle) {
-        itsQueries[handle] = datas->createQuery(true);
-        if (!itsQueries[handle])
-            return false;
-    }
-    bool prepared = true;
-    for (int handle = 0; handle < Q_COUNT; ++handle) {
-        if (!itsQueries[handle]->prepare(kStatements[handle])) {
-            APP_CRITICAL(kBuilderUnit, sqlErrorText(itsQueries[handle]));
-            prepared = false;
-        }
-    }
-    return prepared;
-}
-
-bool ControllersTreeBuilder::run(Query handle)
-{
-    return execSqlQuery(itsQueries[handle], QStringLiteral("ControllersTreeBuilder"));
+    return itsReader.run(handle);
 }
 
 void ControllersTreeBuilder::progress(TypeEltCtrlProgression kind)
@@ -164,32 +114,31 @@ bool ControllersTreeBuilder::stopAsked() const
     return QThread::currentThread()->isInterruptionRequested();
 }
 
-bool ControllersTreeBuilder::readRows(Query handle, int columns, QList<QVariantList>& rows)
+bool ControllersTreeBuilder::readRows(Level handle, int columns, QList<QVariantList>& rows)
 {
-    QSqlQuery* query = itsQueries[handle];
     if (!run(handle)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
+        APP_CRITICAL(kBuilderUnit, itsReader.errorText(handle));
         return false;
     }
     // The rows are read before the caller descends, so that this statement's read has ended when the levels
     // below run.
-    while (query->next()) {
+    while (itsReader.next(handle)) {
         QVariantList row;
         for (int column = 0; column < columns; ++column)
-            row.append(query->value(column));
+            row.append(itsReader.value(handle, column));
         rows.append(row);
     }
-    LOG_READ_FAILURE(query);
-    query->finish();
+    LOG_READ_FAILURE(itsReader, handle);
+    itsReader.finish(handle);
     return true;
 }
 
 void ControllersTreeBuilder::setupAssemblyLines(FilteredTreeItem* factory)
 {
-    QSqlQuery* query = itsQueries[Q_ASSEMBLY_LINES];
-    query->bindValue(QStringLiteral(":factory"), of(factory, "fact_name"));
+    const Level level = ControllersTreeReader::AssemblyLines;
+    itsReader.bind(level, QStringLiteral(":factory"), of(factory, "fact_name"));
     QList<QVariantList> rows;
-    if (!readRows(Q_ASSEMBLY_LINES, 2, rows))
+    if (!readRows(level, 2, rows))
         return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
@@ -205,11 +154,11 @@ void ControllersTreeBuilder::setupAssemblyLines(FilteredTreeItem* factory)
 
 void ControllersTreeBuilder::setupWorkingAreas(FilteredTreeItem* line)
 {
-    QSqlQuery* query = itsQueries[Q_WORKING_AREAS];
-    query->bindValue(QStringLiteral(":factory"), of(line, "as_factory"));
-    query->bindValue(QStringLiteral(":asLine"), of(line, "AssemblyLineName"));
+    const Level level = ControllersTreeReader::WorkingAreas;
+    itsReader.bind(level, QStringLiteral(":factory"), of(line, "as_factory"));
+    itsReader.bind(level, QStringLiteral(":asLine"), of(line, "AssemblyLineName"));
     QList<QVariantList> rows;
-    if (!readRows(Q_WORKING_AREAS, 2, rows))
+    if (!readRows(level, 2, rows))
         return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
@@ -226,12 +175,12 @@ void ControllersTreeBuilder::setupWorkingAreas(FilteredTreeItem* line)
 
 void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
 {
-    QSqlQuery* query = itsQueries[Q_CONTROLLERS];
-    query->bindValue(QStringLiteral(":factory"), of(area, "wka_factory"));
-    query->bindValue(QStringLiteral(":asLine"), of(area, "wka_assemblyLine"));
-    query->bindValue(QStringLiteral(":workingArea"), of(area, "wka_name"));
+    const Level level = ControllersTreeReader::Controllers;
+    itsReader.bind(level, QStringLiteral(":factory"), of(area, "wka_factory"));
+    itsReader.bind(level, QStringLiteral(":asLine"), of(area, "wka_assemblyLine"));
+    itsReader.bind(level, QStringLiteral(":workingArea"), of(area, "wka_name"));
     QList<QVariantList> rows;
-    if (!readRows(Q_CONTROLLERS, 9, rows))
+    if (!readRows(level, 9, rows))
         return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
@@ -260,10 +209,10 @@ void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
 
 void ControllersTreeBuilder::setupTU(FilteredTreeItem* controller)
 {
-    QSqlQuery* query = itsQueries[Q_UNITS];
-    query->bindValue(QStringLiteral(":cId"), of(controller, "Controller_Identifier"));
+    const Level level = ControllersTreeReader::Units;
+    itsReader.bind(level, QStringLiteral(":cId"), of(controller, "Controller_Identifier"));
     QList<QVariantList> rows;
-    if (!readRows(Q_UNITS, 2, rows))
+    if (!readRows(level, 2, rows))
         return;
     for (const QVariantList& row : rows) {
         FilteredTreeItem* unit = newItem(controller, {{"ItemType", int(ItemTighteningUnit)},
@@ -286,19 +235,19 @@ void ControllersTreeBuilder::setupTU(FilteredTreeItem* controller)
 
 void ControllersTreeBuilder::setupSpindle(FilteredTreeItem* toolsFolder, bool isBattery)
 {
-    QSqlQuery* query = itsQueries[Q_SPINDLES];
-    query->bindValue(QStringLiteral(":cid"), of(toolsFolder, "Controller_Identifier"));
-    query->bindValue(QStringLiteral(":tuID"), of(toolsFolder, "TU_ID_inController"));
-    if (!run(Q_SPINDLES)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
+    const Level level = ControllersTreeReader::Spindles;
+    itsReader.bind(level, QStringLiteral(":cid"), of(toolsFolder, "Controller_Identifier"));
+    itsReader.bind(level, QStringLiteral(":tuID"), of(toolsFolder, "TU_ID_inController"));
+    if (!run(level)) {
+        APP_CRITICAL(kBuilderUnit, itsReader.errorText(level));
         return;
     }
     FilteredTreeItem* spindle = nullptr;
     FilteredTreeItem* history = nullptr;
     int previous = 0;
     const QString serialColumn = QStringLiteral("ctools_spindleSerial");
-    while (query->next()) {
-        const QVariant spindleId = query->value(0);
+    while (itsReader.next(level)) {
+        const QVariant spindleId = itsReader.value(level, 0);
         const int number = spindleId.toInt();
         if (!spindle || number != previous) {
             spindle = newItem(toolsFolder, {{"ItemType", int(ItemSpindle)},
@@ -323,7 +272,7 @@ void ControllersTreeBuilder::setupSpindle(FilteredTreeItem* toolsFolder, bool is
             previous = number;
         }
         newItem(history, {{"ItemType", int(ItemTool)},
-                          {"spindleSerial", query->value(serialColumn)},
+                          {"spindleSerial", itsReader.value(level, serialColumn)},
                           {"Serial_Number", of(spindle, "Controller_Serial_Number")},
                           {"MAC_Address", of(spindle, "Controller_MAC_Address")},
                           {"TU_ID_inController", of(spindle, "TU_ID_inController")},
@@ -334,24 +283,24 @@ void ControllersTreeBuilder::setupSpindle(FilteredTreeItem* toolsFolder, bool is
                           {"ctrl_workingArea", of(spindle, "ctrl_workingArea")},
                           {"ctrl_assemblyLine", of(spindle, "ctrl_assemblyLine")}});
     }
-    LOG_READ_FAILURE(query);
-    query->finish();
+    LOG_READ_FAILURE(itsReader, level);
+    itsReader.finish(level);
 }
 
 void ControllersTreeBuilder::setupPset(FilteredTreeItem* psetsFolder)
 {
-    QSqlQuery* query = itsQueries[Q_PSETS];
-    query->bindValue(QStringLiteral(":cid"), of(psetsFolder, "Controller_Identifier"));
-    query->bindValue(QStringLiteral(":tuID"), of(psetsFolder, "TU_ID_inController"));
-    if (!run(Q_PSETS)) {
-        APP_CRITICAL(kBuilderUnit, sqlErrorText(query));
+    const Level level = ControllersTreeReader::Psets;
+    itsReader.bind(level, QStringLiteral(":cid"), of(psetsFolder, "Controller_Identifier"));
+    itsReader.bind(level, QStringLiteral(":tuID"), of(psetsFolder, "TU_ID_inController"));
+    if (!run(level)) {
+        APP_CRITICAL(kBuilderUnit, itsReader.errorText(level));
         return;
     }
     QHash<int, FilteredTreeItem*> parents;
-    while (query->next()) {
-        if (query->value(0).isNull())
+    while (itsReader.next(level)) {
+        if (itsReader.value(level, 0).isNull())
             continue;
-        const int number = query->value(2).toInt();
+        const int number = itsReader.value(level, 2).toInt();
         auto found = parents.find(number);
         if (found == parents.end()) {
             const std::initializer_list<std::pair<const char*, QVariant>> numberValues = {
@@ -375,18 +324,18 @@ void ControllersTreeBuilder::setupPset(FilteredTreeItem* psetsFolder)
             continue;
         }
         newItem(found.value(), {{"ItemType", int(ItemPset)},
-                                {"psetIDGUID1", query->value(0)},
-                                {"psetIDGUID2", query->value(1)},
+                                {"psetIDGUID1", itsReader.value(level, 0)},
+                                {"psetIDGUID2", itsReader.value(level, 1)},
                                 {"psetID", number},
-                                {"psetName", query->value(3)},
-                                {"psetVers", query->value(4)},
-                                {"psetNbStep", query->value(5)},
-                                {"psetDate", query->value(6)},
+                                {"psetName", itsReader.value(level, 3)},
+                                {"psetVers", itsReader.value(level, 4)},
+                                {"psetNbStep", itsReader.value(level, 5)},
+                                {"psetDate", itsReader.value(level, 6)},
                                 {"Controller_Identifier", of(psetsFolder, "Controller_Identifier")},
                                 {"TU_ID_inController", of(psetsFolder, "TU_ID_inController")},
                                 {"Controller_MAC_Address", of(psetsFolder, "Controller_MAC_Address")},
                                 {"Controller_Serial_Number", of(psetsFolder, "Controller_Serial_Number")}});
     }
-    LOG_READ_FAILURE(query);
-    query->finish();
+    LOG_READ_FAILURE(itsReader, level);
+    itsReader.finish(level);
 }

@@ -7,16 +7,14 @@
 // on that thread's own connection to the results database; the root it made belongs to it until taken.
 #pragma once
 
+#include "database/ControllersTreeReader.h"
 #include "widgets/TypeEltCtrlProgression.h"
 
 #include <QList>
 #include <QObject>
 #include <QVariant>
 
-#include <array>
-
 class FilteredTreeItem;
-class QSqlQuery;
 class QThread;
 
 class ControllersTreeBuilder : public QObject {
@@ -44,10 +42,8 @@ signals:
     void sg_built();
 
 private:
-    enum Query : int { Q_FACTORIES, Q_ASSEMBLY_LINES, Q_WORKING_AREAS, Q_CONTROLLERS, Q_UNITS, Q_SPINDLES, Q_PSETS,
-                       Q_COUNT };
+    using Level = ControllersTreeReader::Level;
 
-    bool prepareQueries();
     void setupAssemblyLines(FilteredTreeItem* factory);
     void setupWorkingAreas(FilteredTreeItem* line);
     void setupControllers(FilteredTreeItem* area);
@@ -55,16 +51,16 @@ private:
     void setupSpindle(FilteredTreeItem* toolsFolder, bool isBattery);
     void setupPset(FilteredTreeItem* psetsFolder);
     // Runs the statement of handle; false when it failed (the caller logs it).
-    bool run(Query handle);
+    bool run(Level handle);
     // Runs the statement of handle and reads the first columns of every row into rows, ending the read; false,
     // logged, when the statement failed.
-    bool readRows(Query handle, int columns, QList<QVariantList>& rows);
+    bool readRows(Level handle, int columns, QList<QVariantList>& rows);
     void progress(TypeEltCtrlProgression kind);
     bool stopAsked() const;
 
     FilteredTreeItem* itsRoot = nullptr;
     bool itsOwnsRoot = false;
-    // Kept by the thread's connection, which deletes them; null outside a build.
-    std::array<QSqlQuery*, Q_COUNT> itsQueries{};
+    // The level statements, prepared on the building thread's connection for one build.
+    ControllersTreeReader itsReader;
     int itsLoadedCount[ELT_COUNT];
 };

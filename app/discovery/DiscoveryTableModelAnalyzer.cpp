@@ -1,11 +1,10 @@
 #include "discovery/DiscoveryTableModelAnalyzer.h"
 
-#include "database/Datas.h"
+#include "database/KnownControllerLookup.h"
 #include "discovery/DiscoveryDeviceAnalyzer.h"
 
 #include <QBrush>
 #include <QIcon>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <memory>
@@ -29,20 +28,8 @@ void DiscoveryTableModelAnalyzer::addDevice(DiscoveryDevice* pDevice)
     bool known = false;
     int id = -1;
     // Without a results database the controller is listed as new.
-    const std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    if (query) {
-        query->prepare(QStringLiteral(
-            "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=:cMAC"));
-        // A missing text is looked up as the empty text, never as NULL (which matches no row).
-        const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
-        query->bindValue(QStringLiteral(":cSerial"), text(pDevice->sSerialNumber));
-        const QMap<int, DiscoveryNetworkInterface> interfaces = pDevice->mapNetworkInterfaces;
-        query->bindValue(QStringLiteral(":cMAC"), text(interfaces.value(0).sMacAddress));
-        if (query->exec() && query->next()) {
-            known = true;
-            id = query->value(0).toInt();
-        }
-    }
+    const QMap<int, DiscoveryNetworkInterface> interfaces = pDevice->mapNetworkInterfaces;
+    known = KnownControllerLookup::find(pDevice->sSerialNumber, interfaces.value(0).sMacAddress, id);
     auto* row = new DiscoveryDeviceAnalyzer(*pDevice, known, id);
     delete pDevice;
     DiscoveryTableModel::addDevice(row);

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 
 namespace {
@@ -66,13 +65,9 @@ void TamselControllerScanWidget::setBerthDiscovery(berthDiscovery* discovery)
 void TamselControllerScanWidget::startScan()
 {
     m_selectedPorts.clear();
-    // The results database keeps the query and deletes it when it disconnects.
-    m_pExistanceQuery = Datas::getInstance()->createQuery(true);
-    if (!m_pExistanceQuery)
+    // The results database keeps the look-up's statement and deletes it when it disconnects.
+    if (!m_existence.prepare())
         APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("ExistanceQuery is null."));
-    else
-        m_pExistanceQuery->prepare(
-            QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''"));
     m_pTable->clearContents();
     m_pTable->setRowCount(0);
     if (m_pBerthDiscovery)
@@ -96,7 +91,7 @@ void TamselControllerScanWidget::onAddBerth(const berthInfo& p_berthInfo)
 
 void TamselControllerScanWidget::addActionButton(const berthInfo& info)
 {
-    if (!m_pBerthDiscovery || !m_pExistanceQuery)
+    if (!m_pBerthDiscovery || !m_existence.isPrepared())
         return;
     const int row = m_pTable->rowCount() - 1;
     auto* button = new QPushButton(this);
@@ -129,16 +124,7 @@ void TamselControllerScanWidget::showAction(QPushButton* button, const berthInfo
 bool TamselControllerScanWidget::findControllerId(const QString& serial, int& controllerId)
 {
     controllerId = -1;
-    if (!m_pExistanceQuery)
-        return false;
-    m_pExistanceQuery->bindValue(QStringLiteral(":cSerial"), serial);
-    bool found = false;
-    if (m_pExistanceQuery->exec() && m_pExistanceQuery->next()) {
-        controllerId = m_pExistanceQuery->value(0).toInt();
-        found = true;
-    }
-    m_pExistanceQuery->finish();
-    return found;
+    return m_existence.find(serial, controllerId);
 }
 
 void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthInfo)

@@ -8,6 +8,7 @@
 #include "utils/AppLog.h"
 
 #include "berth/berthInfo.h"
+#include "database/StationLookup.h"
 #include "transfer/ControllerInfo.h"
 
 #include <QSet>
@@ -16,7 +17,6 @@
 
 class berthDiscovery;
 class QHeaderView;
-class QSqlQuery;
 class QTableWidget;
 
 class TamselControllerScanWidget : public QWidget {
@@ -56,6 +56,6 @@ private:
 
     QTableWidget* m_pTable;
     berthDiscovery* m_pBerthDiscovery = nullptr;
-    QSqlQuery* m_pExistanceQuery = nullptr;
+    StationLookup m_existence;
     QSet<QString> m_selectedPorts;
 };

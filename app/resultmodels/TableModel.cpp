@@ -88,6 +88,19 @@ bool TableModel::setQueryWithTranslation(const QSqlQuery& query, QStringList sor
     return true;
 }
 
+bool TableModel::setStatementWithTranslation(const QString& statement, const QMap<QString, QVariant>& boundValues,
+                                             const QueryFilterFactory& filters, bool statementHasWhere)
+{
+    Datas* datas = Datas::getInstance();
+    std::unique_ptr<QSqlQuery> query(datas ? datas->createQuery(false) : nullptr);
+    if (!query)
+        return false;
+    query->prepare(statement);
+    for (auto it = boundValues.cbegin(); it != boundValues.cend(); ++it)
+        query->bindValue(it.key(), it.value());
+    return setQueryWithTranslation(statement, *query, filters, statementHasWhere);
+}
+
 bool TableModel::setQueryWithTranslation(const QString& statement, QSqlQuery& query, const QueryFilterFactory& filters,
                                          bool statementHasWhere)
 {

@@ -41,6 +41,10 @@ public:
     // when the filtered statement ran, else the previous result stays.
     virtual bool setQueryWithTranslation(const QString& statement, QSqlQuery& query, const QueryFilterFactory& filters,
                                          bool statementHasWhere);
+    // The same with the statement prepared here, on the GUI thread's connection, and boundValues bound to it by
+    // name; false without an open database.
+    bool setStatementWithTranslation(const QString& statement, const QMap<QString, QVariant>& boundValues,
+                                     const QueryFilterFactory& filters, bool statementHasWhere);
 
     // 113 for every cell: selectable, user-checkable, enabled, auto-tristate; never editable. None for the root.
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -14,7 +14,6 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -78,15 +77,10 @@ QStringList FilteredAPResultsTable::hiddenFields()
 bool FilteredAPResultsTable::feedModel(TableModel* model, const QString& whereClause,
                                        const QMap<QString, QVariant>& boundValues)
 {
-    Datas* datas = Datas::getInstance();
-    std::unique_ptr<QSqlQuery> query(datas && model ? datas->createQuery(false) : nullptr);
-    if (!query)
+    if (!model)
         return false;
-    const QString statement = modelStatement(whereClause);
-    query->prepare(statement);
-    for (auto it = boundValues.cbegin(); it != boundValues.cend(); ++it)
-        query->bindValue(it.key(), it.value());
-    return model->setQueryWithTranslation(statement, *query, QueryFilterFactory(), !whereClause.isEmpty());
+    return model->setStatementWithTranslation(modelStatement(whereClause), boundValues, QueryFilterFactory(),
+                                              !whereClause.isEmpty());
 }
 
 void FilteredAPResultsTable::setModel(TableModel* model, bool keepFilters)

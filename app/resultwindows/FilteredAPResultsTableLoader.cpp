@@ -2,14 +2,12 @@
 
 #include "resultwindows/FilteredAPResultsTableLoader.h"
 
+#include "database/AssemblyProcessResultReads.h"
 #include "database/Datas.h"
 #include "database/StoredForms.h"
 #include "resultmodels/StoredGuid.h"
 #include "utils/ThreadJoin.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include <chrono>
@@ -18,18 +16,6 @@
 namespace {
 
 const char* const kLoaderUnit = "FilteredAPResultsTable";
-
-// The tightening results of one assembly process, in the order they were made.
-const QString kApListStatement = QStringLiteral(
-    "SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, res_status FROM Result_table "
-    "WHERE res_apGUIDFirstPart=:apGUID1 AND res_apGUIDSecondPart=:apGUID2 AND res_apNum=:apNum "
-    "ORDER BY res_date, res_resNum");
-// One stored result with its controller and tightening unit, by the result's GUID halves.
-const QString kApResultStatement = QStringLiteral(
-    "SELECT * FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-    "JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=res_cUniqueIdentifier AND tUnint_ID=res_tuID "
-    "WHERE res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2");
-const QString kApResultNumberCondition = QStringLiteral(" AND res_resNum=:resNum");
 
 // How long the idle worker sleeps before it looks for an interruption again.
 constexpr std::chrono::milliseconds kApLoaderIdleWait(100);
@@ -140,31 +126,28 @@ FilteredAPResultsTableLoader::Reply FilteredAPResultsTableLoader::read(const Req
 
 void FilteredAPResultsTableLoader::listResults(Reply& reply)
 {
-    Datas* datas = Datas::getInstance();
-    std::unique_ptr<QSqlQuery> query(datas ? datas->createQuery(false) : nullptr);
-    if (!query) {
+    QList<QVariantList> rows;
+    switch (AssemblyProcessResultReads::listResults(reply.request.apFirst, reply.request.apSecond,
+                                                    reply.request.apNum, m_stop, rows, reply.error)) {
+    case AssemblyProcessResultReads::Read::NoDatabase:
         reply.status = Failed;
         reply.error = QStringLiteral("no results database");
         return;
-    }
-    query->prepare(kApListStatement);
-    query->bindValue(QStringLiteral(":apGUID1"), reply.request.apFirst);
-    query->bindValue(QStringLiteral(":apGUID2"), reply.request.apSecond);
-    query->bindValue(QStringLiteral(":apNum"), reply.request.apNum);
-    if (!query->exec()) {
+    case AssemblyProcessResultReads::Read::Failed:
         reply.status = Failed;
-        reply.error = kApListStatement + QLatin1Char(' ') + query->lastError().text();
         APP_DEBUG(kLoaderUnit, QStringLiteral("SQL Error ") + reply.error);
         return;
+    case AssemblyProcessResultReads::Read::Read:
+        break;
     }
-    while (query->next() && !m_stop) {
+    for (const QVariantList& row : rows) {
         ResultEntry entry;
-        entry.guidFirst = StoredGuid::half(query->value(0));
-        entry.guidSecond = StoredGuid::half(query->value(1));
+        entry.guidFirst = StoredGuid::half(row.at(0));
+        entry.guidSecond = StoredGuid::half(row.at(1));
         entry.guid = StoredGuid::text(entry.guidFirst, entry.guidSecond);
-        entry.resNum = query->value(2).toInt();
-        entry.date = query->value(3).toString();
-        entry.status = query->value(4).toInt();
+        entry.resNum = row.at(2).toInt();
+        entry.date = row.at(3).toString();
+        entry.status = row.at(4).toInt();
         reply.results.append(entry);
     }
     reply.status = reply.results.isEmpty() ? NoRow : Loaded;
@@ -178,51 +161,51 @@ void FilteredAPResultsTableLoader::loadResult(Reply& reply)
         reply.status = NoRow;
         return;
     }
-    Datas* datas = Datas::getInstance();
-    std::unique_ptr<QSqlQuery> query(datas ? datas->createQuery(false) : nullptr);
-    if (!query) {
+    QStringList columns{QStringLiteral("ctrl_name"),      QStringLiteral("ctrl_serial"),
+                        QStringLiteral("ctrl_softVers"),  QStringLiteral("res_tuID"),
+                        QStringLiteral("tUnint_name"),    QStringLiteral("res_resNum"),
+                        QStringLiteral("res_apNum"),      QStringLiteral("res_psetGUIDFirstPart"),
+                        QStringLiteral("res_psetGUIDSecondPart"), QStringLiteral("res_psetGUID"),
+                        QStringLiteral("res_markup")};
+    for (int i = 1; i <= 10; ++i)
+        columns << QStringLiteral("res_tightCode") + QString::number(i);
+    QVariantMap row;
+    switch (AssemblyProcessResultReads::loadResult(first, second, reply.request.resNum, columns, row, reply.error)) {
+    case AssemblyProcessResultReads::Read::NoDatabase:
         reply.status = Failed;
         reply.error = QStringLiteral("no results database");
         return;
-    }
-    const bool byNumber = reply.request.resNum >= 0;
-    const QString statement = byNumber ? kApResultStatement + kApResultNumberCondition : kApResultStatement;
-    query->prepare(statement);
-    query->bindValue(QStringLiteral(":GUID1"), QString::number(first));
-    query->bindValue(QStringLiteral(":GUID2"), QString::number(second));
-    if (byNumber)
-        query->bindValue(QStringLiteral(":resNum"), reply.request.resNum);
-    if (!query->exec()) {
+    case AssemblyProcessResultReads::Read::Failed:
         reply.status = Failed;
-        reply.error = statement + QLatin1Char(' ') + query->lastError().text();
         return;
+    case AssemblyProcessResultReads::Read::Read:
+        break;
     }
-    if (!query->next()) {
+    if (row.isEmpty()) {
         reply.status = NoRow;
         return;
     }
-    const QSqlRecord record = query->record();
-    auto text = [&](const char* field) { return query->value(record.indexOf(QLatin1String(field))).toString(); };
+    auto text = [&](const char* field) { return row.value(QLatin1String(field)).toString(); };
     ResultDataStruct& data = reply.data;
     data.controllerName = text("ctrl_name");
     data.controllerSerial = text("ctrl_serial");
     data.controllerSoftVersion = text("ctrl_softVers");
-    data.tuId = query->value(record.indexOf(QStringLiteral("res_tuID"))).toInt();
+    data.tuId = row.value(QStringLiteral("res_tuID")).toInt();
     data.unitName = text("tUnint_name");
-    data.resNum = static_cast<int>(query->value(record.indexOf(QStringLiteral("res_resNum"))).toUInt());
-    data.apId = static_cast<int>(query->value(record.indexOf(QStringLiteral("res_apNum"))).toUInt());
+    data.resNum = static_cast<int>(row.value(QStringLiteral("res_resNum")).toUInt());
+    data.apId = static_cast<int>(row.value(QStringLiteral("res_apNum")).toUInt());
     data.freeText = reply.request.apName;
     // The PSet by its stored halves; the text form when the row keeps one.
-    data.psetGuidFirstPart = StoredGuid::half(query->value(record.indexOf(QStringLiteral("res_psetGUIDFirstPart"))));
-    data.psetGuidSecondPart = StoredGuid::half(query->value(record.indexOf(QStringLiteral("res_psetGUIDSecondPart"))));
+    data.psetGuidFirstPart = StoredGuid::half(row.value(QStringLiteral("res_psetGUIDFirstPart")));
+    data.psetGuidSecondPart = StoredGuid::half(row.value(QStringLiteral("res_psetGUIDSecondPart")));
     data.psetGuid = text("res_psetGUID");
     if (data.psetGuid.isEmpty())
         data.psetGuid = joinGUID(data.psetGuidFirstPart, data.psetGuidSecondPart);
     for (int i = 1; i <= 10; ++i) {
-        const QString code = query->value(record.indexOf(QStringLiteral("res_tightCode") + QString::number(i))).toString();
+        const QString code = row.value(QStringLiteral("res_tightCode") + QString::number(i)).toString();
         if (!code.isEmpty())
             data.tightCodes.append(code);
     }
-    reply.markup = qUncompress(query->value(record.indexOf(QStringLiteral("res_markup"))).toByteArray());
+    reply.markup = qUncompress(row.value(QStringLiteral("res_markup")).toByteArray());
     reply.status = Loaded;
 }

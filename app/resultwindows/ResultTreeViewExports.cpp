@@ -8,6 +8,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "database/Datas.h"
 #include "database/StoredForms.h"
+#include "database/StoredMarkupReads.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "results/Curve.h"
@@ -23,9 +24,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSaveFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -36,33 +34,9 @@ namespace {
 
 const char* const kResultTreeViewExportsUnit = "ResultTreeView";
 
-const QString kResultMarkupStatement =
-    QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:GUID1 AND "
-                   "res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum");
-const QString kCurveMarkupStatement = QStringLiteral(
-    "SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2");
-const QString kCurveExistsStatement = QStringLiteral(
-    "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2");
-
 QString resultTreeViewText(const char* key)
 {
     return QCoreApplication::translate("ResultTreeView", key);
-}
-
-std::unique_ptr<QSqlQuery> resultTreeViewQuery()
-{
-    Datas* datas = Datas::getInstance();
-    QSqlDatabase* database = datas ? datas->getDataBase() : nullptr;
-    if (!database || !database->isOpen())
-        return nullptr;
-    return std::unique_ptr<QSqlQuery>(datas->createQuery(false));
-}
-
-// The curve GUID halves are stored as the decimal text of each unsigned half.
-void resultTreeViewBindCurve(QSqlQuery& query, quint64 first, quint64 second)
-{
-    query.bindValue(QStringLiteral(":cGUID1"), QString::number(first));
-    query.bindValue(QStringLiteral(":cGUID2"), QString::number(second));
 }
 
 // The markup text of an object stored in the binary form, compressed; empty when it cannot be read.
@@ -253,25 +227,10 @@ void ResultTreeView::onSelectionCSVExport()
 QString ResultTreeView::storedResultMarkup(const QString& guidFirst, const QString& guidSecond, int resultNumber,
                                            QString& error)
 {
-    std::unique_ptr<QSqlQuery> query = resultTreeViewQuery();
-    if (!query) {
-        error = QStringLiteral("no results database");
+    QByteArray blob;
+    if (!StoredMarkupReads::resultBlob(guidFirst, guidSecond, resultNumber, blob, error))
         return QString();
-    }
-    query->prepare(kResultMarkupStatement);
-    query->bindValue(QStringLiteral(":GUID1"), guidFirst);
-    query->bindValue(QStringLiteral(":GUID2"), guidSecond);
-    query->bindValue(QStringLiteral(":resNum"), resultNumber);
-    if (!query->exec()) {
-        error = QStringLiteral(" query exec error : ") + kResultMarkupStatement + QLatin1Char(' ')
-                + query->lastError().text();
-        return QString();
-    }
-    if (!query->next()) {
-        error = QStringLiteral(" no record !");
-        return QString();
-    }
-    const QString markup = resultTreeViewMarkupOf<Result>(query->value(0).toByteArray());
+    const QString markup = resultTreeViewMarkupOf<Result>(blob);
     if (markup.isEmpty())
         error = QStringLiteral(" result serialization error.");
     return markup;
@@ -279,24 +238,10 @@ QString ResultTreeView::storedResultMarkup(const QString& guidFirst, const QStri
 
 QString ResultTreeView::storedCurveMarkup(quint64 guidFirst, quint64 guidSecond, QString& error)
 {
-    std::unique_ptr<QSqlQuery> query = resultTreeViewQuery();
-    if (!query) {
-        error = QStringLiteral("no results database");
+    QByteArray blob;
+    if (!StoredMarkupReads::curveBlob(guidFirst, guidSecond, blob, error))
         return QString();
-    }
-    query->prepare(kCurveMarkupStatement);
-    resultTreeViewBindCurve(*query, guidFirst, guidSecond);
-    if (!query->exec()) {
-        error = QStringLiteral(" : query exec error : ") + kCurveMarkupStatement + QLatin1Char(' ')
-                + query->lastError().text();
-        return QString();
-    }
-    if (!query->next()) {
-        error = QStringLiteral(" : no record.");
-        return QString();
-    }
-    const QString markup =
-        resultTreeViewMarkupOf<Curve>(query->record().value(QStringLiteral("curve_markup")).toByteArray());
+    const QString markup = resultTreeViewMarkupOf<Curve>(blob);
     if (markup.isEmpty())
         error = QStringLiteral(" : curve serialization error.");
     return markup;
@@ -304,11 +249,7 @@ QString ResultTreeView::storedCurveMarkup(quint64 guidFirst, quint64 guidSecond,
 
 bool ResultTreeView::storedCurveExists(quint64 guidFirst, quint64 guidSecond)
 {
-    std::unique_ptr<QSqlQuery> query = resultTreeViewQuery();
-    if (!query || !query->prepare(kCurveExistsStatement))
-        return false;
-    resultTreeViewBindCurve(*query, guidFirst, guidSecond);
-    return query->exec() && query->next() && query->value(0).toInt() == 1;
+    return StoredMarkupReads::curveExists(guidFirst, guidSecond);
 }
 
 bool ResultTreeView::curveGuidAt(const QModelIndex& index, quint64& first, quint64& second) const

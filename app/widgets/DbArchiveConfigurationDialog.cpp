@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/OptnDbDeleteControllers.h"
+#include "database/ResultDateSpan.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -307,21 +306,7 @@ QString DbArchiveConfigurationDialog::developerInfoText(const QString& oldest, c
 void DbArchiveConfigurationDialog::displayInfo()
 {
     // res_date is stored as "yyyy-MM-ddThh:mm:ss" text, so the smallest and the largest are shown as they are.
-    auto firstValue = [](const QString& statement) {
-        Datas* datas = Datas::getInstance();
-        QSqlDatabase* db = datas ? datas->getDataBase() : nullptr;
-        if (!db)
-            return QString();
-        QSqlQuery query(*db);
-        if (!query.exec(statement)) {
-            APP_CRITICAL("DbArchiveConfigurationDialog",
-                         QStringLiteral("displayInfo() SQL Error : %1 %2").arg(statement, query.lastError().text()));
-            return QString();
-        }
-        return query.next() ? query.value(0).toString() : QString();
-    };
-    const QString text = developerInfoText(firstValue(QStringLiteral("SELECT MIN(res_date) FROM Result_table")),
-                                           firstValue(QStringLiteral("SELECT MAX(res_date) FROM Result_table")),
+    const QString text = developerInfoText(ResultDateSpan::oldest(), ResultDateSpan::latest(),
                                            QDateTime::currentDateTime(), m_pParam->m_uiResultKeep,
                                            m_pParam->m_uiResultArchive);
     AppContext::userAsker().information(QStringLiteral("Dev info"), text);

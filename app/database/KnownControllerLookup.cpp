@@ -1,0 +1,26 @@
+// KnownControllerLookup: the look-up of a scanned controller on the GUI thread's connection.
+#include "database/KnownControllerLookup.h"
+
+#include "database/Datas.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+bool KnownControllerLookup::find(const QString& serial, const QString& mac, int& id)
+{
+    const std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+    if (!query)
+        return false;
+    query->prepare(QStringLiteral(
+        "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=:cMAC"));
+    const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+    query->bindValue(QStringLiteral(":cSerial"), text(serial));
+    query->bindValue(QStringLiteral(":cMAC"), text(mac));
+    if (query->exec() && query->next()) {
+        id = query->value(0).toInt();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,14 @@
+// KnownControllerLookup: whether a controller found on the network is stored already, by its serial number and
+// MAC address, and its stored id.
+// GUI thread only: runs on the GUI thread's connection from Datas.
+#pragma once
+
+#include <QString>
+
+class KnownControllerLookup {
+public:
+    // True with the stored id when a controller with that serial and MAC is stored; false without an open database,
+    // on a failed statement or when there is none. A missing text is looked up as the empty text, never as NULL
+    // (which matches no row).
+    static bool find(const QString& serial, const QString& mac, int& id);
+};

@@ -1,0 +1,76 @@
+// StoredCurveReads: the curve windows' reads on the connection given.
+#include "database/StoredCurveReads.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace scr {
+
+// The halves are TEXT columns holding the unsigned decimal number of each half: they are bound as that text.
+// A stored value larger than any curve can be is not handed over: the CASE leaves it NULL, and length() reads only
+// the size of a blob, so such a value never leaves the file. Its size still comes back, for the log.
+QString curveStatement(quint32 maxStoredBytes)
+{
+    return QStringLiteral("SELECT CASE WHEN length(curve_markup) <= %1 THEN curve_markup END, length(curve_markup) "
+                          "FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2")
+        .arg(maxStoredBytes);
+}
+const char* const kProbeStatement =
+    "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
+const char* const kPsetStatement =
+    "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
+
+// Runs statement with the two halves bound; Found leaves the query on its first row.
+StoredCurveReads::Found select(QSqlQuery& query, const QString& statement, quint64 first, quint64 second,
+                               QString& errorText)
+{
+    if (!query.prepare(statement)) {
+        errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
+        return StoredCurveReads::Found::Failed;
+    }
+    query.bindValue(QStringLiteral(":cGUID1"), QString::number(first));
+    query.bindValue(QStringLiteral(":cGUID2"), QString::number(second));
+    if (!query.exec()) {
+        errorText = query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
+        return StoredCurveReads::Found::Failed;
+    }
+    return query.next() ? StoredCurveReads::Found::Found : StoredCurveReads::Found::NotFound;
+}
+
+} // namespace scr
+
+StoredCurveReads::Found StoredCurveReads::probeCurve(QSqlDatabase& database, quint64 first, quint64 second,
+                                                     QString& error)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    return scr::select(query, QString::fromLatin1(scr::kProbeStatement), first, second, error);
+}
+
+StoredCurveReads::Found StoredCurveReads::readPsetMarkup(QSqlDatabase& database, quint64 first, quint64 second,
+                                                         QByteArray& markup, QString& error)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    const Found found = scr::select(query, QString::fromLatin1(scr::kPsetStatement), first, second, error);
+    if (found == Found::Found)
+        markup = query.value(0).toByteArray();
+    return found;
+}
+
+StoredCurveReads::Found StoredCurveReads::readCurve(QSqlDatabase& database, quint64 first, quint64 second,
+                                                    quint32 maxStoredBytes, QByteArray& value, qint64& storedSize,
+                                                    QString& error)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    const Found found = scr::select(query, scr::curveStatement(maxStoredBytes), first, second, error);
+    if (found == Found::Found) {
+        storedSize = query.value(1).toLongLong();
+        value = query.value(0).toByteArray();
+    }
+    return found;
+}

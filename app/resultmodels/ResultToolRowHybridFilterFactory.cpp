@@ -103,8 +103,9 @@ QVariant resultToolRowHybridFilterFactoryDateTime(const QVariant& value)
 // holds every result they select. res_date is text that begins with its date ("yyyy-MM-dd", then a time,
 // with "T" or a blank, perhaps milliseconds and a zone); datetime() puts such a text at most about a day and a
 // half before or after its date (a zone of up to 14:59, an hour 24), and a day past the month's end up to three
-// days after it. So a result selected between B and E has its text at or after the date of B less five days and
-// before the date of E and two days. Past the four-digit years the range stays open on that side.
+// days after it. So a result selected between B and E has its text at or after the day before B's date (five
+// days before it when that day is among the first three of its month) and before the date of E and two days.
+// Past the four-digit years the range stays open on that side.
 bool resultToolRowHybridFilterFactoryDateTimeBounds(const Filter& filter)
 {
     const QVariant begin = filter.values.value(QStringLiteral("BeginDateTime"));
@@ -122,8 +123,11 @@ QString resultToolRowHybridFilterFactoryDayText(const QDate& day, const QString&
 
 QVariant resultToolRowHybridFilterFactoryDateTimeFrom(const QVariant& begin)
 {
+    // The day before B's date, unless a day past the end of the month before could still reach B from below it.
     // Any text is at or after the empty one.
-    return resultToolRowHybridFilterFactoryDayText(begin.toDateTime().toUTC().date().addDays(-5), QStringLiteral(""));
+    const QDate day = begin.toDateTime().toUTC().date();
+    const QDate before = day.addDays(-1);
+    return resultToolRowHybridFilterFactoryDayText(before.day() >= 4 ? before : day.addDays(-5), QStringLiteral(""));
 }
 
 QVariant resultToolRowHybridFilterFactoryDateTimeBefore(const QVariant& end)

@@ -72,7 +72,7 @@ protected:
             stored << shifted(at, 0, "yyyy-MM-dd") << shifted(at, 86400, "yyyy-MM-dd") << shifted(at, -86400, "yyyy-MM-dd");
         }
         stored << QStringLiteral("2023-02-29T10:00:00") << QStringLiteral("2023-02-31T23:00:00+02:00")
-               << QStringLiteral("2023-02-31T10:00:00") << QStringLiteral("2024-03-09T24:30:00")
+               << QStringLiteral("2023-02-31T10:00:00") << QStringLiteral("2023-02-31T24:59:59-14:59") << QStringLiteral("2024-03-09T24:30:00")
                << QStringLiteral("2024-03-10T24:00:00-14:00") << QStringLiteral("2024-03-10TT 12:00:00")
                << QStringLiteral("not a date") << QString() << QStringLiteral("0001-01-01T00:00:00.000Z")
                << QStringLiteral("9999-12-31T23:59:59.999Z");
@@ -160,6 +160,7 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
         {"one second", utc(2024, 3, 10, 8, 0, 0), utc(2024, 3, 10, 8, 0, 0), "UTC", 5},
         {"a whole day", utc(2024, 3, 10, 0, 0, 0), utc(2024, 3, 10, 23, 59, 59), "UTC", 50},
         {"across the end of February", utc(2023, 2, 28, 23, 59, 59), utc(2023, 3, 1, 0, 0, 0), "UTC", 10},
+        {"a day past February's end reaching into March", utc(2023, 3, 4, 0, 0, 0), utc(2023, 3, 4, 23, 59, 59), "UTC", 1},
         {"across the year's end", utc(2023, 12, 31, 22, 0, 0), utc(2024, 1, 1, 1, 0, 0), "UTC", 10},
         {"local bounds east of UTC", local(2024, 3, 10, 9, 0, 0), local(2024, 3, 10, 18, 30, 0), "Europe/Paris", 20},
         {"local bounds west of UTC", local(2024, 3, 9, 19, 0, 0), local(2024, 3, 10, 13, 30, 0), "America/New_York", 20},

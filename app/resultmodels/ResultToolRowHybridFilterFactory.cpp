@@ -99,6 +99,43 @@ QVariant resultToolRowHybridFilterFactoryDateTime(const QVariant& value)
     return value;
 }
 
+// The date-time filter's bounds, when both are valid date-times, also give a range of the stored text that
+// holds every result they select. res_date is text that begins with its date ("yyyy-MM-dd", then a time,
+// with "T" or a blank, perhaps milliseconds and a zone); datetime() puts such a text at most about a day and a
+// half before or after its date (a zone of up to 14:59, an hour 24), and a day past the month's end up to three
+// days after it. So a result selected between B and E has its text at or after the day before B's date (five
+// days before it when that day is among the first three of its month) and before the date of E and two days.
+// Past the four-digit years the range stays open on that side.
+bool resultToolRowHybridFilterFactoryDateTimeBounds(const Filter& filter)
+{
+    const QVariant begin = filter.values.value(QStringLiteral("BeginDateTime"));
+    const QVariant end = filter.values.value(QStringLiteral("EndDateTime"));
+    return begin.userType() == QMetaType::QDateTime && begin.toDateTime().isValid()
+           && end.userType() == QMetaType::QDateTime && end.toDateTime().isValid();
+}
+
+QString resultToolRowHybridFilterFactoryDayText(const QDate& day, const QString& open)
+{
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return open;
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QVariant resultToolRowHybridFilterFactoryDateTimeFrom(const QVariant& begin)
+{
+    // The day before B's date, unless a day past the end of the month before could still reach B from below it.
+    // Any text is at or after the empty one.
+    const QDate day = begin.toDateTime().toUTC().date();
+    const QDate before = day.addDays(-1);
+    return resultToolRowHybridFilterFactoryDayText(before.day() >= 4 ? before : day.addDays(-5), QStringLiteral(""));
+}
+
+QVariant resultToolRowHybridFilterFactoryDateTimeBefore(const QVariant& end)
+{
+    // ":" follows every digit, so every text that begins with one is before it.
+    return resultToolRowHybridFilterFactoryDayText(end.toDateTime().toUTC().date().addDays(2), QStringLiteral(":"));
+}
+
 // A GUID half as the schema stores it: the decimal text of the unsigned 64-bit number.
 QVariant resultToolRowHybridFilterFactoryGuidHalf(const QVariant& value)
 {
@@ -393,6 +430,10 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             text += QStringLiteral("time(res_date)>=time(:BeginTime)") + QStringLiteral(" AND time(res_date)<=time(:EndTime)");
             break;
         case PROFILE_COL_RESULT_DATE_TIME:
+            // Bounds that are date-times first narrow the stored text to a few days around them, which the
+            // index of res_date reads; the normalised comparison after it decides as it always has.
+            if (resultToolRowHybridFilterFactoryDateTimeBounds(filter))
+                text += QStringLiteral("res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND ");
             text += QStringLiteral("replace(datetime(res_date), ' ', 'T')>=:BeginDateTime")
                     + QStringLiteral(" AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime");
             break;
@@ -650,6 +691,12 @@ ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::dateBi
                                                                      dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
         binds.append(qMakePair(QStringLiteral(":EndDateTime"), resultToolRowHybridFilterFactoryDateTime(
                                                                    dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+        if (resultToolRowHybridFilterFactoryDateTimeBounds(dateTime.value())) {
+            binds.append(qMakePair(QStringLiteral(":DateTimeFrom"), resultToolRowHybridFilterFactoryDateTimeFrom(
+                                                                       dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
+            binds.append(qMakePair(QStringLiteral(":DateTimeBefore"), resultToolRowHybridFilterFactoryDateTimeBefore(
+                                                                         dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+        }
     }
     const auto time = m_resultFilters.constFind(PROFILE_COL_RESULT_TIME);
     if (time != m_resultFilters.constEnd()) {

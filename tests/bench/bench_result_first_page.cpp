@@ -349,7 +349,8 @@ QString firstPageRuns(const std::vector<double>& runs)
     return texts.join(QStringLiteral(" "));
 }
 
-// The views: a controller and one PSet of a unit, each with a status filter (OK results only).
+// The views: the whole base with a date, a time-of-day and a date-time filter, then a controller and one PSet
+// of a unit, each with a status filter (OK results only).
 QList<FirstPageView> firstPageViews(QSqlDatabase& db)
 {
     struct_FilterConfiguration ok;
@@ -358,6 +359,50 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
     ok.valuesType = ARG_INTEGER_CODE;
     QList<FirstPageView> views;
     QSqlQuery query(db);
+    // The whole base (the factory of the first controller) with a filter on the date, on the time of day, and
+    // on the date and time: the day of the newest results, the morning hours, and that day's working hours.
+    if (query.exec(QStringLiteral("SELECT ctrl_factory FROM Controllers_table ORDER BY ctrl_uniqueIdentifier LIMIT 1"))
+        && query.next()) {
+        const QVariant factory = query.value(0);
+        query.finish();
+        QSqlQuery newest(db);
+        const QDate day = newest.exec(QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
+                                  && newest.next()
+                              ? QDate::fromString(newest.value(0).toString(), Qt::ISODate)
+                              : QDate();
+        newest.finish();
+        if (day.isValid()) {
+            struct_FilterConfiguration date;
+            date.value = QVariantList{day, day};
+            date.applyType = FILTER_APPLY_RESULT;
+            date.valuesType = ARG_DATE_INTERVAL;
+            struct_FilterConfiguration time;
+            time.value = QVariantList{QTime(8, 0, 0), QTime(11, 59, 59)};
+            time.applyType = FILTER_APPLY_RESULT;
+            time.valuesType = ARG_TIME_INTERVAL;
+            struct_FilterConfiguration dateTime;
+            dateTime.value = QVariantList{QDateTime(day, QTime(6, 0, 0), Qt::UTC).toLocalTime(),
+                                          QDateTime(day, QTime(17, 59, 59), Qt::UTC).toLocalTime()};
+            dateTime.applyType = FILTER_APPLY_RESULT;
+            dateTime.valuesType = ARG_DATE_TIME_INTERVAL;
+            const struct {
+                const char* name;
+                Enum_ProfileColumn column;
+                struct_FilterConfiguration filter;
+            } filtered[] = {{"factory, date (newest day)", PROFILE_COL_RESULT_DATE, date},
+                            {"factory, time of day (08:00 to 11:59:59)", PROFILE_COL_RESULT_TIME, time},
+                            {"factory, date and time (newest day, 06:00 to 17:59:59 UTC)", PROFILE_COL_RESULT_DATE_TIME,
+                             dateTime}};
+            for (const auto& f : filtered) {
+                FirstPageView view;
+                view.name = f.name;
+                view.kind = ResultToolRowHybridFilterFactory::SELECTION_FACTORY;
+                view.selection = {factory};
+                view.filters.insert(f.column, f.filter);
+                views << view;
+            }
+        }
+    }
     if (query.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_uniqueIdentifier "
                                   "FROM Controllers_table ORDER BY ctrl_uniqueIdentifier LIMIT 1"))
         && query.next()) {

@@ -374,9 +374,11 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          QStringLiteral(":BeginTime=00:00:00 :EndTime=11:59:59"), all + QStringLiteral("time(res_date)<'12:00:00'")},
         {"date and time", PROFILE_COL_RESULT_DATE_TIME,
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
-         QStringLiteral(" AND replace(datetime(res_date), ' ', 'T')>=:BeginDateTime AND replace(datetime(res_date), ' ', "
-                        "'T')<=:EndDateTime"),
-         QStringLiteral(":BeginDateTime=%1T00:00:00 :EndDateTime=%1T23:59:59").arg(day),
+         QStringLiteral(" AND res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND replace(datetime(res_date), ' ', "
+                        "'T')>=:BeginDateTime AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime"),
+         QStringLiteral(":BeginDateTime=%1T00:00:00 :DateTimeBefore=%2 :DateTimeFrom=%3 :EndDateTime=%1T23:59:59")
+             .arg(day, date.addDays(2).toString(Qt::ISODate),
+                  date.addDays(date.addDays(-1).day() >= 4 ? -1 : -5).toString(Qt::ISODate)),
          all + QStringLiteral("date(res_date)='%1'").arg(day)},
         {"result types", PROFILE_COL_RESULT_TYPE, FilterResultType::createFilter(8 | 4),
          QStringLiteral(" AND (res_type=:filterValue1 OR res_type=:filterValue2)"), QStringLiteral(":filterValue1=2 :filterValue2=1"),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "filtermenus/FilterDate.h"
+#include "filtermenus/FilterDateAndTime.h"
 #include "filtermenus/FilterIdentifierMenu.h"
 #include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/FilterResultType.h"
@@ -12,10 +13,15 @@
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
+
+#include <array>
+#include <deque>
+#include <string>
 
 namespace resultviews {
 
@@ -88,7 +94,7 @@ inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QStr
 
 // Every statement a view runs: the row and count statements of each selection kind in the results and the
 // curve form, under the profile's default sort attribute ("res_resNum") and the date forms, and under the
-// SQL-side filters of each group.
+// SQL-side filters of each group, and under a date-time filter alone.
 inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& psetGuid2, int psetNumber,
                                        const QString& toolSerial)
 {
@@ -114,8 +120,8 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
                                  {" res_date", false},
                                  {" time(res_date)", true}};
     QList<Statement> statements;
-    const auto add = [&](const ResultToolRowHybridFilterFactory& factory, const char* const (&rows)[2][9],
-                         const char* const (&counts)[2][9], const Sort& sort) {
+    const auto add = [&](const ResultToolRowHybridFilterFactory& factory, const auto& rows, const auto& counts,
+                         const Sort& sort) {
         for (int curve = 0; curve < 2; ++curve) {
             for (int kind = 0; kind <= 8; ++kind) {
                 const QList<QVariant> selection = selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial);
@@ -150,6 +156,23 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
     filtered.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("1-3"), -1));
     filtered.addFilter(PROFILE_COL_CONTROLLER_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("Ctrl")));
     add(filtered, filteredRows, filteredCounts, sorts[0]);
+
+    // The names of the date-time group: "date-time " before the plain names, kept for the process.
+    static const auto prefixed = [](const char* const (&plain)[2][9]) {
+        static std::deque<std::string> kept;
+        std::array<std::array<const char*, 9>, 2> names{};
+        for (int curve = 0; curve < 2; ++curve)
+            for (int kind = 0; kind < 9; ++kind)
+                names[curve][kind] = kept.emplace_back(std::string("date-time ") + plain[curve][kind]).c_str();
+        return names;
+    };
+    static const auto dateTimeRows = prefixed(rowNames);
+    static const auto dateTimeCounts = prefixed(countNames);
+    ResultToolRowHybridFilterFactory dateTime;
+    dateTime.addFilter(PROFILE_COL_RESULT_DATE_TIME,
+                       FilterDateAndTime::makeFilter(QVariantList{QDateTime(QDate(2024, 1, 2), QTime(8, 0), Qt::UTC),
+                                                                  QDateTime(QDate(2024, 1, 2), QTime(18, 0), Qt::UTC)}));
+    add(dateTime, dateTimeRows, dateTimeCounts, sorts[0]);
     return statements;
 }
 

@@ -6,9 +6,7 @@ namespace {
 const char* const kLauncherVersion = "1.0.3.0";
 }
 
-AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::AboutDialog)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDialog)
 {
     ui->setupUi(this);
     setModal(true);

@@ -47,8 +47,9 @@ QRegion roundedAwayFromEdge(const QRect& rect, int edge)
         {roundLeft && roundTop, rect.topLeft(), rect.topLeft()},
         {roundRight && roundTop, {rect.right() - r + 1, rect.top()}, {rect.right() - 2 * r + 1, rect.top()}},
         {roundLeft && roundBottom, {rect.left(), rect.bottom() - r + 1}, {rect.left(), rect.bottom() - 2 * r + 1}},
-        {roundRight && roundBottom, {rect.right() - r + 1, rect.bottom() - r + 1},
-            {rect.right() - 2 * r + 1, rect.bottom() - 2 * r + 1}},
+        {roundRight && roundBottom,
+         {rect.right() - r + 1, rect.bottom() - r + 1},
+         {rect.right() - 2 * r + 1, rect.bottom() - 2 * r + 1}},
     };
     QRegion region(rect);
     if (r <= 0)

@@ -61,7 +61,8 @@ struct LaunchEntry {
 const LaunchEntry kLaunchEntries[] = {
     {"pBtnKelvoPC", ":/img/icones/kelvoconfig.png", "KelvoConfig_path", "kelvoconfig", "Kelvo Config"},
     {"pBtnKelvoMonitor", ":/img/icones/kelvoMonitorIcon.png", "KelvoMonitor_path", "kelvo3monitor", "Kelvo Monitor"},
-    {"pBtnKelvoAnalyzer", ":/img/icones/kelvoAnalyzerIcon.png", "KelvoAnalyzer_path", "KelvoAnalyzer", "Kelvo Analyzer"},
+    {"pBtnKelvoAnalyzer", ":/img/icones/kelvoAnalyzerIcon.png", "KelvoAnalyzer_path", "KelvoAnalyzer",
+     "Kelvo Analyzer"},
     {"pBtnKelvoNet", ":/img/icones/kelvoNetIcon.png", "KelvoNet_path", nullptr, "Kelvo Net"},
     {"pBtnFusion", ":/img/icones/kelvoFusion.png", "KelvoFusion_path", "kelvofusion", "Kelvo Fusion"},
 };
@@ -90,25 +91,25 @@ struct EdgeLook {
 // Indexed by BarGeometry::Edge.
 const EdgeLook kEdgeLooks[4] = {
     {":/img/icones/next.png", ":/img/icones/previous.png",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-top-left-radius: 5px;border-bottom-left-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-top-left-radius: 5px;border-bottom-left-radius: 5px;}"},
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-top-left-radius: 5px;border-bottom-left-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-top-left-radius: 5px;border-bottom-left-radius: 5px;}"},
     {":/img/icones/previous.png", ":/img/icones/next.png",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-top-right-radius: 5px;border-bottom-right-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-top-right-radius: 5px;border-bottom-right-radius: 5px;}"},
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-top-right-radius: 5px;border-bottom-right-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-top-right-radius: 5px;border-bottom-right-radius: 5px;}"},
     {":/img/icones/up.png", ":/img/icones/down.png",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}"},
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}"},
     {":/img/icones/down.png", ":/img/icones/up.png",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-top-left-radius: 5px;border-top-right-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
-        "border-top-left-radius: 5px;border-top-right-radius: 5px;}"},
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-top-left-radius: 5px;border-top-right-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);"
+     "border-top-left-radius: 5px;border-top-right-radius: 5px;}"},
 };
 
 void prepareLayout(QLayout* layout, const char* name)
@@ -122,8 +123,7 @@ void prepareLayout(QLayout* layout, const char* name)
 bool isProgramFile(const QString& moduleFileName, const QString& baseName)
 {
     const QString fileName = moduleFileName.mid(moduleFileName.lastIndexOf(QLatin1Char('/')) + 1);
-    return !baseName.isEmpty()
-        && (fileName == baseName || fileName == baseName + QStringLiteral(".exe"));
+    return !baseName.isEmpty() && (fileName == baseName || fileName == baseName + QStringLiteral(".exe"));
 }
 
 }
@@ -142,23 +142,23 @@ static void initLauncherResources()
 }
 
 KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , ui(new Ui::KelvoBar)
-    , itsTrayIcon(nullptr)
-    , itsSettings(LauncherPaths::keyFile(kKeyName), QSettings::IniFormat)
-    , itsSlide(nullptr)
-    , itsSettingsDialog(nullptr)
-    , itsLanguageMenu(nullptr)
-    , itsWindowFlags(flags | Qt::Tool | Qt::FramelessWindowHint)
-    , itsEdge(BarGeometry::Right)
-    , itsTabLayout(nullptr)
-    , itsTabSpacer1(nullptr)
-    , itsTabSpacer2(nullptr)
-    , itsPositionMenu(nullptr)
-    , itsPositionGroup(nullptr)
-    , itsWatcher(kKeyName)
-    , itsTrayMenu(nullptr)
-    , itsDesktopWindows(new X11DesktopWindows)
+    : QWidget(parent, flags | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ui(new Ui::KelvoBar),
+      itsTrayIcon(nullptr),
+      itsSettings(LauncherPaths::keyFile(kKeyName), QSettings::IniFormat),
+      itsSlide(nullptr),
+      itsSettingsDialog(nullptr),
+      itsLanguageMenu(nullptr),
+      itsWindowFlags(flags | Qt::Tool | Qt::FramelessWindowHint),
+      itsEdge(BarGeometry::Right),
+      itsTabLayout(nullptr),
+      itsTabSpacer1(nullptr),
+      itsTabSpacer2(nullptr),
+      itsPositionMenu(nullptr),
+      itsPositionGroup(nullptr),
+      itsWatcher(kKeyName),
+      itsTrayMenu(nullptr),
+      itsDesktopWindows(new X11DesktopWindows)
 {
     initLauncherResources();
     ui->setupUi(this);

@@ -43,10 +43,10 @@ const QString kLangKey = QStringLiteral("Lang");
 }
 
 LanguageMenu::LanguageMenu(QWidget* parent)
-    : QMenu(parent)
-    , actionGroup(nullptr)
-    , currentTranslator(nullptr)
-    , settings(LauncherPaths::userFolder() + QStringLiteral("/kelvoBarSettings.ini"), QSettings::IniFormat)
+    : QMenu(parent),
+      actionGroup(nullptr),
+      currentTranslator(nullptr),
+      settings(LauncherPaths::userFolder() + QStringLiteral("/kelvoBarSettings.ini"), QSettings::IniFormat)
 {
     setObjectName(QStringLiteral("LanguageMenu"));
     actionGroup = new QActionGroup(parent);
@@ -60,8 +60,8 @@ void LanguageMenu::loadTranslations()
     const QString folder = LauncherPaths::programFolder() + QStringLiteral("/translations/");
     qDebug().nospace() << "Language::loadTranslations " << folder;
 
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QStringLiteral("*-*.qm")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*-*.qm")}, QDir::Files | QDir::Readable,
+                                                             QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString baseName = entry.baseName();
         qDebug().nospace() << "Language::loadTranslations : file :" << baseName;

@@ -1,8 +1,6 @@
 #include "LaunchButton.h"
 
-LaunchButton::LaunchButton(QWidget* parent)
-    : QPushButton(parent)
-    , animation(this, "iconSize")
+LaunchButton::LaunchButton(QWidget* parent) : QPushButton(parent), animation(this, "iconSize")
 {
     animation.setDuration(300);
 }

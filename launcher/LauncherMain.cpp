@@ -47,7 +47,8 @@ QString writeRefusal(const QString& folder)
 
 int refuseToStart(const QString& what, const QString& folder, const QString& reason)
 {
-    const QString line = QStringLiteral("Kelvo Launcher: the configuration folder \"%1\" %2: %3\n").arg(folder, what, reason);
+    const QString line
+        = QStringLiteral("Kelvo Launcher: the configuration folder \"%1\" %2: %3\n").arg(folder, what, reason);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     return 1;
@@ -112,11 +113,11 @@ QString LauncherMain::loadStyleSheet()
 QString LauncherMain::usage()
 {
     return QStringLiteral(
-        "Usage: KelvoLauncher [--help]\n"
-        "Shows the Kelvo bar at an edge of the screen, with a button per program; a button starts its program\n"
-        "from the path in the store %1 (KelvoConfig_path, KelvoMonitor_path, KelvoAnalyzer_path,\n"
-        "KelvoFusion_path) and is disabled while the store names no executable file. The web tool opens at\n"
-        "KelvoNet_path. One launcher runs per user; a second one ends at once.\n"
-        "  --help, -h  print this text and end\n")
+               "Usage: KelvoLauncher [--help]\n"
+               "Shows the Kelvo bar at an edge of the screen, with a button per program; a button starts its program\n"
+               "from the path in the store %1 (KelvoConfig_path, KelvoMonitor_path, KelvoAnalyzer_path,\n"
+               "KelvoFusion_path) and is disabled while the store names no executable file. The web tool opens at\n"
+               "KelvoNet_path. One launcher runs per user; a second one ends at once.\n"
+               "  --help, -h  print this text and end\n")
         .arg(LauncherPaths::keyFile(QStringLiteral("KelvoLauncher")));
 }

@@ -56,8 +56,7 @@ bool ProgramStarter::startDetached(const QString& path, QString* reason)
 
     ::close(pipeFds[1]);
     int status = 0;
-    while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {}
     int error = 0;
     ssize_t received = 0;
     do

@@ -20,7 +20,7 @@ namespace {
 // the folder is watched, and only events about the key's file count.
 // A write counts once it is complete, when its writer closes the file.
 constexpr uint32_t kWatchMask = IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
-    | IN_DELETE_SELF | IN_MOVE_SELF;
+                                | IN_DELETE_SELF | IN_MOVE_SELF;
 
 // Reads every pending event; true when one of them concerns the file named fileName (or events were lost).
 bool drainEvents(int inotifyFd, const QByteArray& fileName)
@@ -46,11 +46,11 @@ bool drainEvents(int inotifyFd, const QByteArray& fileName)
 }
 
 RegistryWatcher::RegistryWatcher(const QString& keyPath, QObject* parent)
-    : QThread(parent)
-    , keyPath(keyPath)
-    , running(false)
-    , keyFile(LauncherPaths::keyFile(keyPath))
-    , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    : QThread(parent),
+      keyPath(keyPath),
+      running(false),
+      keyFile(LauncherPaths::keyFile(keyPath)),
+      wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -85,8 +85,8 @@ void RegistryWatcher::watch()
     int inotifyFd = -1;
     if (wakeFd >= 0 && info.isFile()) {
         inotifyFd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        if (inotifyFd >= 0 && inotify_add_watch(inotifyFd, QFile::encodeName(info.absolutePath()).constData(),
-                                  kWatchMask) < 0) {
+        if (inotifyFd >= 0
+            && inotify_add_watch(inotifyFd, QFile::encodeName(info.absolutePath()).constData(), kWatchMask) < 0) {
             close(inotifyFd);
             inotifyFd = -1;
         }

@@ -6,9 +6,9 @@
 #include <QSettings>
 
 Settings::Settings(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint)
-    , ui(new Ui::Settings)
-    , settings(nullptr)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint),
+      ui(new Ui::Settings),
+      settings(nullptr)
 {
     ui->setupUi(this);
     connect(ui->pBtnOK, &QAbstractButton::clicked, this, &Settings::onOk);

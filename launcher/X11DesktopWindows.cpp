@@ -14,9 +14,7 @@ constexpr uint32_t kSourcePager = 2;
 }
 
 X11DesktopWindows::X11DesktopWindows(const QByteArray& displayName)
-    : displayName(displayName)
-    , connection(nullptr)
-    , root(0)
+    : displayName(displayName), connection(nullptr), root(0)
 {
 }
 
@@ -159,7 +157,7 @@ void X11DesktopWindows::bringToForeground(quint64 window)
     event.data.data32[0] = kSourcePager;
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
+                   reinterpret_cast<const char*>(&event));
     const uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(connection, static_cast<uint32_t>(window), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_flush(connection);

@@ -36,8 +36,9 @@ struct Display {
 
     xcb_atom_t atom(const char* atomName) const
     {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(atomName)), atomName), nullptr);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(atomName)), atomName),
+            nullptr);
         const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(reply);
         return value;
@@ -60,8 +61,8 @@ bool X11WindowHints::compositorRuns()
     const xcb_atom_t selection = x.atom(QByteArray("_NET_WM_CM_S" + QByteArray::number(x.screenNumber)).constData());
     if (selection == XCB_ATOM_NONE)
         return false;
-    xcb_get_selection_owner_reply_t* reply
-        = xcb_get_selection_owner_reply(x.connection, xcb_get_selection_owner(x.connection, selection), nullptr);
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        x.connection, xcb_get_selection_owner(x.connection, selection), nullptr);
     const bool owned = reply && reply->owner != XCB_NONE;
     std::free(reply);
     return owned;
@@ -90,11 +91,11 @@ void X11WindowHints::keepOnAllWorkspacesOutOfTaskLists(quint64 window)
             states.append(state);
     }
     xcb_change_property(x.connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32,
-        static_cast<uint32_t>(states.size()), states.constData());
+                        static_cast<uint32_t>(states.size()), states.constData());
 
     const uint32_t allDesktops = 0xFFFFFFFFu;
     xcb_change_property(x.connection, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
-        &allDesktops);
+                        &allDesktops);
 
     // Qt maps the window on a connection of its own: the properties must be in place before.
     std::free(xcb_get_input_focus_reply(x.connection, xcb_get_input_focus(x.connection), nullptr));

@@ -278,7 +278,8 @@ void BerthClient::leaveMaintenance()
 {
     const int iSettleMs = BerthTimings::ms(BerthTimings::MaintenanceExitSettle);
     if (!withConnection([iSettleMs](BerthConnection& connection) { connection.exitMaintenanceMode(iSettleMs); })) {
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
+        APP_CRITICAL(kBerthClientUnit,
+                     QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
     }
 }
@@ -288,12 +289,14 @@ bool BerthClient::readAndEmit(int offset, bool bLast)
     Result result;
     Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
     if (!withConnection([&](BerthConnection& connection) { status = connection.readResult(offset, result); })) {
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
+        APP_CRITICAL(kBerthClientUnit,
+                     QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
         return false;
     }
     if (status == CBerthConnection::DEVICE_RW_RESULT_CORRUPTED) {
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("corrupted result skipped at offset : ") + QString::number(offset));
+        APP_CRITICAL(kBerthClientUnit,
+                     QStringLiteral("corrupted result skipped at offset : ") + QString::number(offset));
         emit sg_error(BERTH_CLIENT_ERROR_READ, status);
         return true;
     }
@@ -361,7 +364,8 @@ bool BerthClient::readAllResult(const int& n)
     const qint64 newest = static_cast<qint64>(count) - 1;
     bool read = newest <= kLastIndex;
     if (!read)
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Result count out of the tool's indexes : ") + QString::number(count));
+        APP_CRITICAL(kBerthClientUnit,
+                     QStringLiteral("Result count out of the tool's indexes : ") + QString::number(count));
     for (qint64 offset = std::max<qint64>(static_cast<qint64>(count) - n, 0); read && offset <= newest && !m_bStop;
          ++offset)
         read = readAndEmit(static_cast<int>(offset), offset == newest);

@@ -26,7 +26,8 @@ struct StepOutcome {
 
 BerthPortCall::BerthPortCall(SerialPort* pPort, int iTimeoutMs) : itsPort(pPort), itsTimeoutMs(iTimeoutMs) {}
 
-BerthPortCall::BerthPortCall(const BerthPortHandle& handle, int iTimeoutMs) : itsHandle(&handle), itsTimeoutMs(iTimeoutMs)
+BerthPortCall::BerthPortCall(const BerthPortHandle& handle, int iTimeoutMs)
+    : itsHandle(&handle), itsTimeoutMs(iTimeoutMs)
 {
 }
 

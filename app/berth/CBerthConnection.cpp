@@ -54,7 +54,6 @@
 
 // ==== conn ----------------------------------------------------------------------------------------------------
 
-
 namespace {
 
 const char* const kBerthConnectionUnit = "BerthConnection";
@@ -70,7 +69,10 @@ QString connectionThreadIdText()
 
 CBerthConnection::CBerthConnection(QObject* pParent, const QString& sPortName, bool bProductionMode,
                                    SerialPort* pSerialPort, Enum_DeviceType eDeviceType)
-    : QThread(pParent), m_pSerialPort(pSerialPort), m_sPortName(sPortName), m_bProductionMode(bProductionMode),
+    : QThread(pParent),
+      m_pSerialPort(pSerialPort),
+      m_sPortName(sPortName),
+      m_bProductionMode(bProductionMode),
       m_eDeviceType(eDeviceType)
 {
     m_portHandle.set(m_pSerialPort);
@@ -160,7 +162,8 @@ void CBerthConnection::startConnection()
 {
     APP_DEBUG(kBerthConnectionUnit, QString());
     start(QThread::InheritPriority);
-    QTimer::singleShot(BerthTimings::ms(BerthTimings::StartedConnectionDelay), this, [this]() { emit sig_startedConnection(); });
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::StartedConnectionDelay), this,
+                       [this]() { emit sig_startedConnection(); });
 }
 
 void CBerthConnection::stopConnection()
@@ -219,28 +222,23 @@ bool CBerthConnection::prepareBerthLib(CBerthLib& berthLib)
     connect(this, &CBerthConnection::sig_berthTarnDeviceStatusReported, this, &CBerthConnection::reportComPortStatus);
     connect(&berthLib, &CBerthLib::sig_statusReported, this, &CBerthConnection::handleTmaStatus);
     connect(&berthLib, &CBerthLib::sig_tighteningFinished, this, &CBerthConnection::handleTighteningFinished);
-    connect(&berthLib, &CBerthLib::sig_toolMainTriggerPushed, this,
-            &CBerthConnection::sig_berthToolMainTriggerPushed);
-    connect(this, SIGNAL(sig_actionRequested(int, QString, QString)), this,
-            SLOT(ProcessAction(int, QString, QString)));
+    connect(&berthLib, &CBerthLib::sig_toolMainTriggerPushed, this, &CBerthConnection::sig_berthToolMainTriggerPushed);
+    connect(this, SIGNAL(sig_actionRequested(int, QString, QString)), this, SLOT(ProcessAction(int, QString, QString)));
     return true;
 }
 
 void CBerthConnection::startWorker(CBerthLib* pBerthLib)
 {
-    m_pBerthWorker =
-        new CBerthWorker(this, m_sPortName, m_pSerialPort, pBerthLib, m_bProductionMode, m_eDeviceType);
+    m_pBerthWorker = new CBerthWorker(this, m_sPortName, m_pSerialPort, pBerthLib, m_bProductionMode, m_eDeviceType);
     // The worker hands the port on to its serial thread, which closes and deletes it; the handle follows the
     // serial thread's port from here on, across port changes.
     m_pBerthWorker->setPortHandle(&m_portHandle);
     m_pSerialPort = nullptr;
     connect(this, &CBerthConnection::sig_berthConnected, m_pBerthWorker, &CBerthWorker::sig_berthConnected);
     connect(this, &CBerthConnection::sig_connectSerialPort, m_pBerthWorker, &CBerthWorker::sig_connectSerialPort);
-    connect(this, &CBerthConnection::sig_disconnectSerialPort, m_pBerthWorker,
-            &CBerthWorker::sig_disconnectSerialPort);
+    connect(this, &CBerthConnection::sig_disconnectSerialPort, m_pBerthWorker, &CBerthWorker::sig_disconnectSerialPort);
     connect(this, &CBerthConnection::sig_registerConnection, m_pBerthWorker, &CBerthWorker::sig_registerConnection);
-    connect(this, &CBerthConnection::sig_unregisterConnection, m_pBerthWorker,
-            &CBerthWorker::sig_unregisterConnection);
+    connect(this, &CBerthConnection::sig_unregisterConnection, m_pBerthWorker, &CBerthWorker::sig_unregisterConnection);
     connect(this, &CBerthConnection::sig_changeSerialPort, m_pBerthWorker, &CBerthWorker::sig_changeSerialPort);
     connect(this, &CBerthConnection::sig_changeSerialPort, this, &CBerthConnection::SetPortName);
     m_pBerthWorker->CreateSerialPortThread();
@@ -342,7 +340,8 @@ void CBerthConnection::reportComPortStatus(int iStatus)
     if (m_bRestartPending && iStatus == 5) {
         m_bRestartPending = false;
         ConnectSignal();
-        QTimer::singleShot(BerthTimings::ms(BerthTimings::RestartRegisterDelay), this, &CBerthConnection::RegisterConnection);
+        QTimer::singleShot(BerthTimings::ms(BerthTimings::RestartRegisterDelay), this,
+                           &CBerthConnection::RegisterConnection);
         return;
     }
     emit sig_berthSerialComStatusReported(iStatus, m_sPortName);
@@ -476,8 +475,8 @@ Enum_DeviceRwResult CBerthConnection::readProgress(const char* sSignature, RhpPo
                                                    RhpPositive& uiProgression, Call call)
 {
     const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
-    const Enum_DeviceRwResult eResult =
-        runOperation<Enum_DeviceRwResult>(sSignature, deviceRwTexts(QStringLiteral("- begin")), call);
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        sSignature, deviceRwTexts(QStringLiteral("- begin")), call);
     if (pBerthLib) {
         const QByteArray baName = shortName(sSignature);
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(": uiStatus :") + QString::number(uiStatus));
@@ -516,7 +515,10 @@ int CBerthConnection::ExitBootMode()
     // The timer belongs to the connection's own thread, whichever thread asked.
     QMetaObject::invokeMethod(
         this,
-        [this]() { QTimer::singleShot(BerthTimings::ms(BerthTimings::ExitBootModeMainBoardDelay), this, [this]() { GoToAppMode(); }); },
+        [this]() {
+            QTimer::singleShot(BerthTimings::ms(BerthTimings::ExitBootModeMainBoardDelay), this,
+                               [this]() { GoToAppMode(); });
+        },
         Qt::AutoConnection);
     return iResult;
 }
@@ -539,16 +541,17 @@ int CBerthConnection::sendGetSync(Enum_FixAddressType eAddress)
 
 int CBerthConnection::DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress)
 {
-    return runOperation<int>(__PRETTY_FUNCTION__,
-                             operationTexts(QString(), QStringLiteral(": ok"), QStringLiteral(": error")),
-                             [&](CBerthLib& lib) { return lib.sendLoadTMAFile(OMString(caBuffer ? caBuffer : ""), uiAddress); });
+    return runOperation<int>(
+        __PRETTY_FUNCTION__, operationTexts(QString(), QStringLiteral(": ok"), QStringLiteral(": error")),
+        [&](CBerthLib& lib) { return lib.sendLoadTMAFile(OMString(caBuffer ? caBuffer : ""), uiAddress); });
 }
 
 Enum_DeviceRwResult CBerthConnection::ReadBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
                                                const uint32_t& uiBankAddress, const uint8_t& uiCount, uint8_t* pOut)
 {
     return runOperation<Enum_DeviceRwResult>(
-        __PRETTY_FUNCTION__, operationTexts(QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error :")),
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error :")),
         [&](CBerthLib& lib) { return lib.readBank(eAddress, eBank, uiBankAddress, uiCount, pOut); });
 }
 
@@ -589,18 +592,18 @@ Enum_DeviceRwResult CBerthConnection::ReadAPIVersion()
         [&](CBerthLib& lib) { return lib.sendReadAPIVersion(sMainApi, sOptionalApi); });
     if (pBerthLib && eResult == 0)
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
-                         QStringLiteral(" ok - MainAPI: ") + fromUtf8(sMainApi) + QStringLiteral(" - OptionalAPI: ") +
-                             fromUtf8(sOptionalApi));
+                         QStringLiteral(" ok - MainAPI: ") + fromUtf8(sMainApi) + QStringLiteral(" - OptionalAPI: ")
+                             + fromUtf8(sOptionalApi));
     return eResult;
 }
 
 RhpBoolean CBerthConnection::isAPIHandled(Enum_BTAPIVersion eVersion)
 {
     // The facade's answer travels as 0 (handled) or 1; both outcomes log the one line.
-    return runOperation<bool>(__PRETTY_FUNCTION__,
-                              operationTexts(QString(), QStringLiteral(" bResult :true"),
-                                             QStringLiteral(" bResult :false"), false),
-                              [&](CBerthLib& lib) { return lib.isAPIHandled(eVersion) ? 0 : 1; });
+    return runOperation<bool>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QString(), QStringLiteral(" bResult :true"), QStringLiteral(" bResult :false"), false),
+        [&](CBerthLib& lib) { return lib.isAPIHandled(eVersion) ? 0 : 1; });
 }
 
 Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk,
@@ -608,11 +611,13 @@ Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiNbResult, Rh
                                                      RhpPositive& uiNbTotalResult)
 {
     const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
-    OperationTexts texts = operationTexts(QString(), QString(), QStringLiteral(": error reading result count - status:"));
+    OperationTexts texts = operationTexts(QString(), QString(),
+                                          QStringLiteral(": error reading result count - status:"));
     texts.eErrorLevel = Loggable::CRITICAL;
-    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
-        return lib.sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
-    });
+    const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
+            return lib.sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
+        });
     if (pBerthLib && eResult == 0)
         logOperationLine(Loggable::DEBUG1, shortName(__PRETTY_FUNCTION__),
                          QStringLiteral(": NbResult: %1, uiNbCurveOk: %2, uiNbCurveNOK: %3, bCurveByType: %4, "
@@ -925,29 +930,25 @@ QString CBerthConnection::GetToolModel()
 
 int CBerthConnection::SetToolProtection()
 {
-    return runOperation<int>(__PRETTY_FUNCTION__,
-                             deviceRwTexts(QStringLiteral(": begin")),
+    return runOperation<int>(__PRETTY_FUNCTION__, deviceRwTexts(QStringLiteral(": begin")),
                              [](CBerthLib& lib) { return lib.sendSetToolProtection(); });
 }
 
 bool CBerthConnection::CheckToolProtection()
 {
-    return runOperation<bool>(__PRETTY_FUNCTION__,
-                              deviceRwTexts(QStringLiteral(": begin")),
+    return runOperation<bool>(__PRETTY_FUNCTION__, deviceRwTexts(QStringLiteral(": begin")),
                               [](CBerthLib& lib) { return lib.sendCheckToolProtection(); });
 }
 
 int CBerthConnection::RunMotorTuning(bool bStart)
 {
-    return runOperation<int>(__PRETTY_FUNCTION__,
-                             deviceRwTexts(QStringLiteral(": begin")),
+    return runOperation<int>(__PRETTY_FUNCTION__, deviceRwTexts(QStringLiteral(": begin")),
                              [&](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(bStart); });
 }
 
 int CBerthConnection::StopMotorTuning()
 {
-    return runOperation<int>(__PRETTY_FUNCTION__,
-                             deviceRwTexts(QStringLiteral(": begin")),
+    return runOperation<int>(__PRETTY_FUNCTION__, deviceRwTexts(QStringLiteral(": begin")),
                              [](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(false); });
 }
 
@@ -965,17 +966,18 @@ Enum_DeviceRwResult CBerthConnection::getGyroCalibrationStatus(RhpPositive& uiSt
 
 int CBerthConnection::SetTorqueCalibration()
 {
-    return runOperation<int>(__PRETTY_FUNCTION__,
-                             operationTexts(QStringLiteral(" : begin"), QStringLiteral(" : ok"),
-                                            QStringLiteral(" : error:")),
-                             [](CBerthLib& lib) { return lib.sendSetTorqueCalibration(); });
+    return runOperation<int>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral(" : begin"), QStringLiteral(" : ok"), QStringLiteral(" : error:")),
+        [](CBerthLib& lib) { return lib.sendSetTorqueCalibration(); });
 }
 
 int CBerthConnection::SetTorqueCheck()
 {
-    return runOperation<int>(__PRETTY_FUNCTION__,
-                             operationTexts(QStringLiteral(" : begin"), QStringLiteral(" ok"), QStringLiteral(" error:")),
-                             [](CBerthLib& lib) { return lib.sendTorqueCheck(); });
+    return runOperation<int>(
+        __PRETTY_FUNCTION__,
+        operationTexts(QStringLiteral(" : begin"), QStringLiteral(" ok"), QStringLiteral(" error:")),
+        [](CBerthLib& lib) { return lib.sendTorqueCheck(); });
 }
 
 // ---- Battery, trigger, outputs and remote control
@@ -989,8 +991,7 @@ Enum_DeviceRwResult CBerthConnection::sendGetBatteryInfos(Enum_BTBatteryType& eB
     uint32_t uiThird = 0;
     uint32_t uiFourth = 0;
     const Enum_DeviceRwResult eResult = runOperation<Enum_DeviceRwResult>(
-        __PRETTY_FUNCTION__,
-        deviceRwTexts(QStringLiteral("- begin")),
+        __PRETTY_FUNCTION__, deviceRwTexts(QStringLiteral("- begin")),
         [&](CBerthLib& lib) { return lib.sendGetBatteryInfos(uiType, uiVersion, uiThird, uiFourth); });
     if (!pBerthLib)
         return eResult;
@@ -1142,7 +1143,8 @@ void CBerthConnection::handleTarnDeviceStatus(int iStatus)
             const QByteArray baName = shortName(__PRETTY_FUNCTION__);
             const Enum_DeviceRwResult eApi = ReadAPIVersion();
             if (eApi != DEVICE_RW_OK) {
-                logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadAPIVersion : ") + QString::number(eApi));
+                logOperationLine(Loggable::WARNING, baName,
+                                 QStringLiteral(": ReadAPIVersion : ") + QString::number(eApi));
                 bReadsOk = false;
             } else if (!ReadNANDRelease()) {
                 logOperationLine(Loggable::WARNING, baName, QStringLiteral(": ReadNANDRelease NOK"));
@@ -1185,7 +1187,8 @@ void CBerthConnection::restartBerthConnection(int iDelay)
         QTimer::singleShot(iDelay, this, &CBerthConnection::RegisterConnection);
     }
     m_iConnectionCheckCount = 0;
-    QTimer::singleShot(BerthTimings::ms(BerthTimings::ConnectionCheckFirst), this, &CBerthConnection::checkBerthConnection);
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::ConnectionCheckFirst), this,
+                       &CBerthConnection::checkBerthConnection);
 }
 
 void CBerthConnection::checkBerthConnection()
@@ -1198,7 +1201,8 @@ void CBerthConnection::checkBerthConnection()
         emit sig_berthTarnDeviceStatusReported(kStateToolDisconnect);
         return;
     }
-    QTimer::singleShot(BerthTimings::ms(BerthTimings::ConnectionCheckRepeat), this, &CBerthConnection::checkBerthConnection);
+    QTimer::singleShot(BerthTimings::ms(BerthTimings::ConnectionCheckRepeat), this,
+                       &CBerthConnection::checkBerthConnection);
 }
 
 int CBerthConnection::ReadStaticOrDynamicToolParameters()
@@ -1326,17 +1330,15 @@ Enum_DeviceRwResult CBerthConnection::SelectPSet(int id)
     const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     if (!pBerthLib)
         return DEVICE_RW_NO_CONNECTION;
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__,
-                                             {QString(), QStringLiteral(" ok"), QStringLiteral(" error:"),
-                                              Loggable::WARNING, true},
-                                             [id](CBerthLib& lib) {
-                                                 PSetSelectBT selection;
-                                                 selection.setUiId(static_cast<uint32_t>(id));
-                                                 selection.setSelectionSource(kSelectionSourceBerth);
-                                                 return lib.sendSelectPSet(&selection);
-                                             });
+    return runOperation<Enum_DeviceRwResult>(
+        __PRETTY_FUNCTION__, {QString(), QStringLiteral(" ok"), QStringLiteral(" error:"), Loggable::WARNING, true},
+        [id](CBerthLib& lib) {
+            PSetSelectBT selection;
+            selection.setUiId(static_cast<uint32_t>(id));
+            selection.setSelectionSource(kSelectionSourceBerth);
+            return lib.sendSelectPSet(&selection);
+        });
 }
-
 
 void CBerthConnection::ProcessAction(int iAction, QString sParam1, QString sParam2)
 {
@@ -1516,9 +1518,8 @@ Enum_DeviceRwResult CBerthConnection::readResult(int iOffset, Result& result)
 
 Enum_BTPsetSelectRwResult CBerthConnection::sendSelectPsetInMaintenanceMode(RhpPositive psetId)
 {
-    return runOperation<Enum_BTPsetSelectRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
-        return lib.sendSelectPsetInMaintenanceMode(psetId);
-    });
+    return runOperation<Enum_BTPsetSelectRwResult>(
+        __PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) { return lib.sendSelectPsetInMaintenanceMode(psetId); });
 }
 
 Enum_BTPsetSelectRwResult CBerthConnection::sendSelectPsetInCalibrationMode(RhpPositive psetId)
@@ -1538,8 +1539,7 @@ Enum_DeviceRwResult CBerthConnection::sendPSet(Cycle& cycle, RunReverseParam& ru
 
 Enum_DeviceRwResult CBerthConnection::sendPSetForLunetAdvanced(Cycle& cycle, RunReverseParam& runReverse,
                                                                ToolParameters& params,
-                                                               RemovableAccessoryForBT& accessory,
-                                                               CheckReport& report)
+                                                               RemovableAccessoryForBT& accessory, CheckReport& report)
 {
     return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
         return lib.sendPSetForLunetAdvanced(&cycle, &runReverse, &params, &accessory, &report);
@@ -1550,8 +1550,7 @@ namespace {
 
 // The lines of the two program reads: the program number on the opening and the error line.
 template <typename Call>
-Enum_DeviceRwResult readProgram(CBerthConnection& connection, const char* sSignature, RhpPositive programId,
-                                Call call)
+Enum_DeviceRwResult readProgram(CBerthConnection& connection, const char* sSignature, RhpPositive programId, Call call)
 {
     const QByteArray baName = CBerthConnection::shortName(sSignature);
     CBerthConnection::OperationTexts texts;
@@ -1561,8 +1560,8 @@ Enum_DeviceRwResult readProgram(CBerthConnection& connection, const char* sSigna
         const int iStatus = call(lib);
         if (iStatus != 0)
             CBerthConnection::logOperationLine(Loggable::DEBUG1, baName,
-                                               QStringLiteral(" error= ") + QString::number(iStatus) +
-                                                   QStringLiteral(" cycle= ") + QString::number(programId));
+                                               QStringLiteral(" error= ") + QString::number(iStatus)
+                                                   + QStringLiteral(" cycle= ") + QString::number(programId));
         return iStatus;
     });
 }
@@ -1586,9 +1585,8 @@ Enum_DeviceRwResult CBerthConnection::readPSetFromLunetAdvanced(RhpPositive prog
 Enum_DeviceRwResult CBerthConnection::deleteLocalProgram(RhpPositive programId)
 {
     // A successful delete gives the tool's local program list a new identifier (the library does it).
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
-        return lib.sendDeleteLocalProgram(programId);
-    });
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(),
+                                             [&](CBerthLib& lib) { return lib.sendDeleteLocalProgram(programId); });
 }
 
 Enum_DeviceRwResult CBerthConnection::deletePset(RhpPositive psetId)
@@ -1627,8 +1625,9 @@ Enum_DeviceRwResult CBerthConnection::sendTUParameter(TUConfig& config)
 
 Enum_DeviceRwResult CBerthConnection::sendTUParameterForLunetAdvanced(TUConfig& config)
 {
-    return runOperation<Enum_DeviceRwResult>(
-        __PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) { return lib.sendTUParameterForLunetAdvanced(&config); });
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, plainTexts(), [&](CBerthLib& lib) {
+        return lib.sendTUParameterForLunetAdvanced(&config);
+    });
 }
 
 Enum_DeviceRwResult CBerthConnection::flushAllResults()
@@ -1670,8 +1669,8 @@ QByteArray rawFrame(const char* pBytes, int iCount)
 }
 
 const Enum_FixAddressType kMainBoardAddress = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
-const Enum_FixAddressType kDisplayBoardAddress =
-    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
+const Enum_FixAddressType kDisplayBoardAddress
+    = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
 const Enum_BTCommInfoType kBootLoaderVersionInfo = Enum_BT_COMM_INFO_BOOT_LOADER_VERSION;
 const int kCommInfoBytes = 8;
 
@@ -1767,9 +1766,8 @@ Enum_DeviceRwResult CBerthConnection::sendReadADCDriver3(RhpInteger& iValue1, Rh
 {
     OperationTexts texts = displayTexts();
     texts.sError = QStringLiteral(" error=");
-    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts, [&](CBerthLib& lib) {
-        return lib.sendReadADCDriver3(iValue1, iValue2);
-    });
+    return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, texts,
+                                             [&](CBerthLib& lib) { return lib.sendReadADCDriver3(iValue1, iValue2); });
 }
 
 Enum_DeviceRwResult CBerthConnection::readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2)
@@ -1795,8 +1793,8 @@ int CBerthConnection::GetMotorAlignResult()
         return -1;
     }
     logOperationLine(Loggable::DEBUG1, baName,
-                     QStringLiteral(" readSupervisorStatus uiStatus1 :") + QString::number(uiStatus1) +
-                         QStringLiteral(" / uiStatus2 :") + QString::number(uiStatus2));
+                     QStringLiteral(" readSupervisorStatus uiStatus1 :") + QString::number(uiStatus1)
+                         + QStringLiteral(" / uiStatus2 :") + QString::number(uiStatus2));
     return static_cast<int>(uiStatus1);
 }
 
@@ -1834,10 +1832,10 @@ bool CBerthConnection::readTuningText(const char* sSignature, QString& sText,
 
 bool CBerthConnection::readTransducerTorque(RhpPositive& uiValue1, RhpPositive& uiValue2)
 {
-    return runOperation<bool>(__PRETTY_FUNCTION__,
-                              {QStringLiteral("begin"), QStringLiteral("Ok"), QStringLiteral("error :"),
-                               Loggable::CRITICAL},
-                              [&](CBerthLib& lib) { return lib.readTransducerTorque(uiValue1, uiValue2); });
+    return runOperation<bool>(
+        __PRETTY_FUNCTION__,
+        {QStringLiteral("begin"), QStringLiteral("Ok"), QStringLiteral("error :"), Loggable::CRITICAL},
+        [&](CBerthLib& lib) { return lib.readTransducerTorque(uiValue1, uiValue2); });
 }
 
 Enum_DeviceRwResult CBerthConnection::sendSetWirelessMode(RhpBoolean bWireless)
@@ -1856,8 +1854,7 @@ Enum_DeviceRwResult CBerthConnection::sendGetWirelessMode(RhpBoolean& bWireless)
                                              [&](CBerthLib& lib) { return lib.sendGetWirelessMode(bWireless); });
 }
 
-Enum_DeviceRwResult CBerthConnection::readAllDeviceParameters(Enum_DeviceType eType, OMString& sText,
-                                                              RhpBoolean bFlag)
+Enum_DeviceRwResult CBerthConnection::readAllDeviceParameters(Enum_DeviceType eType, OMString& sText, RhpBoolean bFlag)
 {
     return runOperation<Enum_DeviceRwResult>(__PRETTY_FUNCTION__, displayTexts(), [&](CBerthLib& lib) {
         return lib.readAllDeviceParameters(eType, sText, bFlag);
@@ -1923,8 +1920,8 @@ bool CBerthConnection::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByte
     const int iCount = bLongVersion ? 6 : 3;
     baVersion = QByteArray(reinterpret_cast<const char*>(block) + iFirst, iCount);
     logOperationLine(Loggable::DEBUG1, baName,
-                     QStringLiteral(" ok for ") + sBoard + QStringLiteral(" - version : ") +
-                         QString::fromLatin1(baVersion.toHex()));
+                     QStringLiteral(" ok for ") + sBoard + QStringLiteral(" - version : ")
+                         + QString::fromLatin1(baVersion.toHex()));
     return true;
 }
 
@@ -1972,8 +1969,8 @@ Enum_DeviceRwResult CBerthConnection::sendCheckTask(Enum_FixAddressType eAddress
         logOperationLine(Loggable::DEBUG1, baName, QStringLiteral(" ok for ") + sBoard);
     else
         logOperationLine(Loggable::DEBUG1, baName,
-                         QStringLiteral(" error : ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard +
-                             QStringLiteral(" - BankId: ") + QString::number(uiBankId));
+                         QStringLiteral(" error : ") + QString::number(iStatus) + QStringLiteral(" for ") + sBoard
+                             + QStringLiteral(" - BankId: ") + QString::number(uiBankId));
     return static_cast<Enum_DeviceRwResult>(iStatus);
 }
 

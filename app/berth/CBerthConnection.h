@@ -377,8 +377,7 @@ public:
     Enum_DeviceRwResult sendGetWirelessMode(RhpBoolean& bWireless);
     // The device's named parameters as text (the battery tool's with device type 0x8005).
     Enum_DeviceRwResult readAllDeviceParameters(Enum_DeviceType eType, OMString& sText, RhpBoolean bFlag);
-    Enum_DeviceRwResult readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
-                                            OMString& sText);
+    Enum_DeviceRwResult readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId, OMString& sText);
     // After the write the device stack drops all its connections, whatever the write's result.
     Enum_DeviceRwResult writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText);
     Enum_DeviceRwResult writeDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
@@ -426,7 +425,6 @@ protected:
     void adoptToolParameters(ToolParameters* pToolParameters);
     // ==== end display
 
-
 public slots:
     // ==== conn slots
     // Starts the thread; sig_startedConnection follows after the started-connection delay.
@@ -443,7 +441,8 @@ public slots:
     // ==== end conn slots
     // ==== tuning slots
     // Without an argument: the main board.
-    int GoToAppMode(Enum_FixAddressType uiDeviceAddress = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
+    int GoToAppMode(Enum_FixAddressType uiDeviceAddress
+                    = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
     // caBuffer is the firmware file's path; progress and end come through the library object's load reports.
     int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress);
     // ==== end tuning slots

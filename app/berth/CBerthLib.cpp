@@ -11,9 +11,7 @@ const char* const kBerthLibUnit = "CBerthLib";
 
 } // namespace
 
-CBerthLib::CBerthLib() : QObject(nullptr)
-{
-}
+CBerthLib::CBerthLib() : QObject(nullptr) {}
 
 CBerthLib::~CBerthLib()
 {
@@ -22,9 +20,8 @@ CBerthLib::~CBerthLib()
     m_bDestroying = true;
 }
 
-TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-CBerthLib::registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection,
-                                          uint8_t uiMode, uint16_t uiDeviceType)
+TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* CBerthLib::registerEthOverRs232Connection(
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType)
 {
     return berthLib::registerEthOverRs232Connection(pConnection, uiMode, uiDeviceType);
 }
@@ -34,7 +31,8 @@ void CBerthLib::unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITar
     berthLib::unregisterEthOverRs232Connection(pConnection);
 }
 
-void CBerthLib::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType eStatus, const OMString& /*sInfo*/)
+void CBerthLib::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType eStatus,
+                                       const OMString& /*sInfo*/)
 {
     if (m_bDestroying) {
         APP_DEBUG(kBerthLibUnit, QStringLiteral(": destroying..."));
@@ -56,16 +54,17 @@ void CBerthLib::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_D
 void CBerthLib::reportTMAStatus(TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& eStatus, RhpPositive uiProgress,
                                 TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& eError)
 {
-    APP_DEBUG(kBerthLibUnit, QStringLiteral(" - status=") + QString::number(static_cast<int>(eStatus)) +
-                                 QStringLiteral(" progress=") + QString::number(uiProgress) +
-                                 QStringLiteral(" error=") + QString::number(static_cast<int>(eError)));
+    APP_DEBUG(kBerthLibUnit, QStringLiteral(" - status=") + QString::number(static_cast<int>(eStatus))
+                                 + QStringLiteral(" progress=") + QString::number(uiProgress)
+                                 + QStringLiteral(" error=") + QString::number(static_cast<int>(eError)));
     Q_EMIT sig_statusReported(static_cast<int>(eStatus), static_cast<int>(uiProgress));
 }
 
 void CBerthLib::reportTighteningStatus(Enum_TighteningStatus eStatus, RhpBoolean bState)
 {
-    APP_DEBUG(kBerthLibUnit, QStringLiteral(" - status:") + QString::number(static_cast<int>(eStatus)) +
-                                 QStringLiteral("; state: ") + (bState ? QStringLiteral("true") : QStringLiteral("false")));
+    APP_DEBUG(kBerthLibUnit, QStringLiteral(" - status:") + QString::number(static_cast<int>(eStatus))
+                                 + QStringLiteral("; state: ")
+                                 + (bState ? QStringLiteral("true") : QStringLiteral("false")));
     if (static_cast<int>(eStatus) == 12 && bState) {
         APP_DEBUG(kBerthLibUnit, QStringLiteral(": tighteningFinished TIGHT_PRG_END"));
         Q_EMIT sig_tighteningFinished();
@@ -105,8 +104,8 @@ void CBerthLib::reportSpindleStatus(RhpPositive uiDeviceId, const RhpBinary& dat
 void CBerthLib::reportSupervisorStatus(RhpPositive uiDeviceId, RhpBinary* pData)
 {
     if (pData)
-        APP_DEBUG(kBerthLibUnit, QStringLiteral(":") + QString::fromUtf8(pData->toString().c_str()) +
-                                     QStringLiteral(" - device id: ") + QString::number(uiDeviceId));
+        APP_DEBUG(kBerthLibUnit, QStringLiteral(":") + QString::fromUtf8(pData->toString().c_str())
+                                     + QStringLiteral(" - device id: ") + QString::number(uiDeviceId));
     else
         APP_DEBUG(kBerthLibUnit, QStringLiteral(": no data - device id: ") + QString::number(uiDeviceId));
 }

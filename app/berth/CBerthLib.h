@@ -35,14 +35,15 @@ public:
     CBerthLib& operator=(const CBerthLib&) = delete;
 
     // The station's serial link (both for berthLib and for the registry the serial thread sees).
-    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-    registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection,
-                                   uint8_t uiMode, uint16_t uiDeviceType) override;
+    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
+        TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode,
+        uint16_t uiDeviceType) override;
     void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection) override;
 
     // ---- The manager's reports
     // Status 1 sets the tool-connected flag, 5 clears it; every status is emitted, none once destroying.
-    void reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType eStatus, const OMString& sInfo) override;
+    void reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType eStatus,
+                                const OMString& sInfo) override;
     void reportTMAStatus(TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& eStatus, RhpPositive uiProgress,
                          TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& eError) override;
     // The end of the tightening program (12) with the state set emits sig_tighteningFinished.

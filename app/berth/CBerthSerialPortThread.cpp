@@ -36,7 +36,10 @@ struct WriteOutcome {
 CBerthSerialPortThread::CBerthSerialPortThread(QObject* pParent, const QString& sPortName, SerialPort* pSerialPort,
                                                IBerthConnectionRegistry* pBerthLib, bool bProductionMode,
                                                Enum_DeviceType eDeviceType)
-    : QThread(pParent), m_pSerialPort(pSerialPort), m_pBerthLib(pBerthLib), m_bProductionMode(bProductionMode),
+    : QThread(pParent),
+      m_pSerialPort(pSerialPort),
+      m_pBerthLib(pBerthLib),
+      m_bProductionMode(bProductionMode),
       m_eDeviceType(eDeviceType)
 {
     Q_UNUSED(sPortName)
@@ -183,8 +186,8 @@ bool CBerthSerialPortThread::writePort(const QByteArray& baBytes)
     if (!pPort->isOpen()) {
         APP_CRITICAL(kSerialThreadUnit, QStringLiteral(": serial port not open :") + pPort->portName());
         const bool bReopened = openComPort();
-        APP_DEBUG(kSerialThreadUnit, QStringLiteral(": try to reopen port :") +
-                                         (bReopened ? QStringLiteral("true") : QStringLiteral("false")));
+        APP_DEBUG(kSerialThreadUnit, QStringLiteral(": try to reopen port :")
+                                         + (bReopened ? QStringLiteral("true") : QStringLiteral("false")));
     }
     const bool bOk = pPort->write(baBytes) == baBytes.size();
     if (!m_bNoTrace)
@@ -277,8 +280,8 @@ void CBerthSerialPortThread::readPort()
     {
         std::unique_lock<std::mutex> lock(m_inboxMutex);
         if (m_iInboxBytes + baBytes.size() > kInboxBytes) {
-            APP_WARNING(kSerialThreadUnit, QStringLiteral(": received bytes not taken in time dropped: ") +
-                                               QString::number(m_iInboxBytes));
+            APP_WARNING(kSerialThreadUnit, QStringLiteral(": received bytes not taken in time dropped: ")
+                                               + QString::number(m_iInboxBytes));
             m_inbox.clear();
             m_iInboxBytes = 0;
             if (baBytes.size() > kInboxBytes)
@@ -325,7 +328,6 @@ void CBerthSerialPortThread::processDataRead()
 
 void CBerthSerialPortThread::processRead(QByteArray data)
 {
-
     if (!m_baBuffer.isEmpty()) {
         if (m_baBuffer.size() < m_baStartHeader.size() || m_baBuffer.startsWith(m_baStartHeader)) {
             data.prepend(m_baBuffer);
@@ -362,8 +364,8 @@ void CBerthSerialPortThread::processRead(QByteArray data)
         } else if (beginsWithCrLf(data) && data.size() == kApplicationBannerBytes) {
             APP_DEBUG(kSerialThreadUnit, QStringLiteral(": 'Appli Start' discarded") + data.toHex());
         } else if (data.size() > kLinkBufferBytes) {
-            APP_WARNING(kSerialThreadUnit, QStringLiteral(": incomplete frame longer than the link buffer dropped: ") +
-                                               QString::number(data.size()));
+            APP_WARNING(kSerialThreadUnit, QStringLiteral(": incomplete frame longer than the link buffer dropped: ")
+                                               + QString::number(data.size()));
         } else {
             m_baBuffer = data;
         }
@@ -374,14 +376,15 @@ void CBerthSerialPortThread::processRead(QByteArray data)
         m_baBuffer.clear();
         m_baFrame = data.left(idx + m_baEndMarker.size());
         if (m_baFrame.size() > kLinkBufferBytes) {
-            APP_WARNING(kSerialThreadUnit, QStringLiteral(": frame longer than the link buffer dropped: ") +
-                                               QString::number(m_baFrame.size()));
+            APP_WARNING(kSerialThreadUnit, QStringLiteral(": frame longer than the link buffer dropped: ")
+                                               + QString::number(m_baFrame.size()));
         } else if (m_baFrame.startsWith(m_baStartHeader)) {
             handOver(m_baFrame);
             if (!m_bNoTrace)
                 trace("Berth TOOL=>PC : ", m_baFrame);
         } else {
-            APP_WARNING(kSerialThreadUnit, QStringLiteral(": Buffer to transmit corrupted and trashed: ") + m_baFrame.toHex());
+            APP_WARNING(kSerialThreadUnit,
+                        QStringLiteral(": Buffer to transmit corrupted and trashed: ") + m_baFrame.toHex());
         }
         if (m_baFrame.size() == data.size())
             break;
@@ -393,8 +396,8 @@ void CBerthSerialPortThread::processRead(QByteArray data)
     }
     m_baFrame.clear();
     if (m_baBuffer.size() > kLinkBufferBytes) {
-        APP_WARNING(kSerialThreadUnit, QStringLiteral(": incomplete frame longer than the link buffer dropped: ") +
-                                           QString::number(m_baBuffer.size()));
+        APP_WARNING(kSerialThreadUnit, QStringLiteral(": incomplete frame longer than the link buffer dropped: ")
+                                           + QString::number(m_baBuffer.size()));
         m_baBuffer.clear();
     }
 }

@@ -20,8 +20,12 @@ QString currentThreadId()
 
 CBerthWorker::CBerthWorker(QThread* pThread, QString sPortName, SerialPort* pSerialPort,
                            IBerthConnectionRegistry* pBerthLib, bool bProductionMode, Enum_DeviceType eDeviceType)
-    : QObject(nullptr), m_pSerialPort(pSerialPort), m_sPortName(std::move(sPortName)), m_pBerthLib(pBerthLib),
-      m_bProductionMode(bProductionMode), m_eDeviceType(eDeviceType)
+    : QObject(nullptr),
+      m_pSerialPort(pSerialPort),
+      m_sPortName(std::move(sPortName)),
+      m_pBerthLib(pBerthLib),
+      m_bProductionMode(bProductionMode),
+      m_eDeviceType(eDeviceType)
 {
     Q_UNUSED(pThread)
     connect(this, &CBerthWorker::sig_changeSerialPort, this, &CBerthWorker::ChangeSerialPort);
@@ -43,8 +47,8 @@ CBerthSerialPortThread* CBerthWorker::serialPortThread() const
 void CBerthWorker::CreateSerialPortThread()
 {
     APP_DEBUG(kBerthWorkerUnit, QString());
-    auto* pThread =
-        new CBerthSerialPortThread(nullptr, m_sPortName, m_pSerialPort, m_pBerthLib, m_bProductionMode, m_eDeviceType);
+    auto* pThread = new CBerthSerialPortThread(nullptr, m_sPortName, m_pSerialPort, m_pBerthLib, m_bProductionMode,
+                                               m_eDeviceType);
     pThread->setPortHandle(m_pPortHandle);
     if (m_pSerialPort)
         m_pSerialPort->moveToThread(pThread);

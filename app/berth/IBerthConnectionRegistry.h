@@ -19,7 +19,9 @@ public:
 
     // The link layer's receive callback for the connection, null when the stack made none.
     virtual TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
-        TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType) = 0;
+        TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType)
+        = 0;
     // After it returns the callback given for pConnection is no longer valid.
-    virtual void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection) = 0;
+    virtual void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection)
+        = 0;
 };

@@ -22,7 +22,10 @@ struct SerialPortInfo {
     static const char* const kExtraPortsVariable;
 
     // True for a port with the USB ids of a docking station's adapter.
-    bool isStationAdapter() const { return hasUsbIds && vendorId == kStationVendorId && productId == kStationProductId; }
+    bool isStationAdapter() const
+    {
+        return hasUsbIds && vendorId == kStationVendorId && productId == kStationProductId;
+    }
 
     // The serial ports present now, in the order the system lists them, followed by the extra ports named in
     // KELVO_EXTRA_SERIAL_PORTS, which are listed with the station adapter's ids.

@@ -6,8 +6,7 @@
 #include <limits>
 
 AxisPlotCurve::AxisPlotCurve(const QString& title, int xAxis, int yAxis)
-    : QwtPlotCurve(title)
-    , ChartAxisItem(xAxis, yAxis)
+    : QwtPlotCurve(title), ChartAxisItem(xAxis, yAxis)
 {
 }
 

@@ -23,10 +23,7 @@ int plotAxisOf(int axisId)
 
 } // namespace
 
-AxisPlotMarker::AxisPlotMarker(const QString& title)
-    : QwtPlotMarker(title)
-{
-}
+AxisPlotMarker::AxisPlotMarker(const QString& title) : QwtPlotMarker(title) {}
 
 void AxisPlotMarker::setItemAxes(QwtPlotItem* item, int xAxis, int yAxis)
 {

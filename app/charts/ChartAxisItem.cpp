@@ -1,8 +1,6 @@
 #include "charts/ChartAxisItem.h"
 
-ChartAxisItem::ChartAxisItem(int xAxis, int yAxis)
-    : m_iXAxis(ChartAxes::kBottomAxis)
-    , m_iYAxis(0)
+ChartAxisItem::ChartAxisItem(int xAxis, int yAxis) : m_iXAxis(ChartAxes::kBottomAxis), m_iYAxis(0)
 {
     setChartAxes(xAxis, yAxis);
 }

@@ -17,9 +17,9 @@ class ChartAxisPlacement {
 public:
     struct Scale {
         bool enabled = false;
-        int extent = 0;    // width of a vertical scale, height of a horizontal one
+        int extent = 0; // width of a vertical scale, height of a horizontal one
         int startDist = 0; // overhang at the top of a vertical scale, at the left of a horizontal one
-        int endDist = 0;   // overhang at the bottom of a vertical scale, at the right of a horizontal one
+        int endDist = 0; // overhang at the bottom of a vertical scale, at the right of a horizontal one
     };
     using Scales = std::array<Scale, ChartAxes::kAxisCount>;
 

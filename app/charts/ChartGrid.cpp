@@ -1,9 +1,6 @@
 #include "charts/ChartGrid.h"
 
-ChartGrid::ChartGrid()
-    : ChartAxisItem(ChartAxes::kBottomAxis, 0)
-{
-}
+ChartGrid::ChartGrid() : ChartAxisItem(ChartAxes::kBottomAxis, 0) {}
 
 // The plot hands over the divisions of its own four axes, which the chart viewer keeps hidden.
 void ChartGrid::updateScaleDiv(const QwtScaleDiv&, const QwtScaleDiv&) {}

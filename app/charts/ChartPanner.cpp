@@ -2,10 +2,7 @@
 
 #include "charts/ChartViewer.h"
 
-ChartPanner::ChartPanner(QWidget* canvas)
-    : QwtPlotPanner(canvas)
-{
-}
+ChartPanner::ChartPanner(QWidget* canvas) : QwtPlotPanner(canvas) {}
 
 void ChartPanner::moveCanvas(int dx, int dy)
 {

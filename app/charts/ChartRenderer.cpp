@@ -26,10 +26,9 @@ QRect ChartRenderer::layoutRect(const QwtPlot* plot, const QRect& plotRect) cons
     layout->activate(plot, QRectF(plotRect), kPrintOptions | QwtPlotLayout::IgnoreLegend);
     const QRectF withoutLegend = layout->canvasRect();
     layout->invalidate();
-    return plotRect.adjusted(qRound(withoutLegend.left() - withLegend.left()),
-                             qRound(withoutLegend.top() - withLegend.top()),
-                             qRound(withoutLegend.right() - withLegend.right()),
-                             qRound(withoutLegend.bottom() - withLegend.bottom()));
+    return plotRect.adjusted(
+        qRound(withoutLegend.left() - withLegend.left()), qRound(withoutLegend.top() - withLegend.top()),
+        qRound(withoutLegend.right() - withLegend.right()), qRound(withoutLegend.bottom() - withLegend.bottom()));
 }
 
 void ChartRenderer::render(QwtPlot* plot, QPainter* painter, const QRectF& plotRect) const

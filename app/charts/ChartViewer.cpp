@@ -60,8 +60,7 @@ QFont printFont(int pixels, const QFont& base = QFont())
 
 } // namespace
 
-ChartViewer::ChartViewer(QWidget* parent)
-    : QwtPlot(parent)
+ChartViewer::ChartViewer(QWidget* parent) : QwtPlot(parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     qRegisterMetaType<CurveItem*>("CurveItem*");
@@ -314,8 +313,8 @@ void ChartViewer::updateLayout()
         widget->getBorderDistHint(scale.startDist, scale.endDist);
     }
     const auto* frame = qobject_cast<const QFrame*>(canvas());
-    const ChartAxisPlacement::Layout layout =
-        ChartAxisPlacement::place(canvas()->geometry(), frame ? frame->frameWidth() : 0, scales);
+    const ChartAxisPlacement::Layout layout = ChartAxisPlacement::place(canvas()->geometry(),
+                                                                        frame ? frame->frameWidth() : 0, scales);
     canvas()->setGeometry(layout.canvas);
     for (int id = 0; id < ChartAxes::kAxisCount; ++id) {
         QwtScaleWidget* widget = m_scaleWidgets[id];
@@ -565,8 +564,7 @@ QwtLegendLabel* ChartViewer::legendLabelOf(QwtPlotItem* item, const char* functi
 
 void ChartViewer::connectDisplayItem(QObject* pItem)
 {
-    connect(this, SIGNAL(canAttach(QwtPlot*, bool)), pItem, SLOT(attachMarkers(QwtPlot*, bool)),
-            Qt::UniqueConnection);
+    connect(this, SIGNAL(canAttach(QwtPlot*, bool)), pItem, SLOT(attachMarkers(QwtPlot*, bool)), Qt::UniqueConnection);
 }
 
 void ChartViewer::addItem(CurveItem* pItem, const bool& bvisible, const bool& bReplot)
@@ -583,8 +581,8 @@ void ChartViewer::addItem(CurveItem* pItem, const bool& bvisible, const bool& bR
     connect(this, SIGNAL(mousePressed()), pItem, SLOT(onMousePress()), Qt::UniqueConnection);
     connect(pItem, SIGNAL(axisTitleChanged(QStringList, QStringList)), this,
             SLOT(changeAxisTitles(QStringList, QStringList)), Qt::UniqueConnection);
-    connect(pItem, SIGNAL(axisUnitChanged(QMap<QString, QString>)), this,
-            SLOT(changeUnitTitle(QMap<QString, QString>)), Qt::UniqueConnection);
+    connect(pItem, SIGNAL(axisUnitChanged(QMap<QString, QString>)), this, SLOT(changeUnitTitle(QMap<QString, QString>)),
+            Qt::UniqueConnection);
     pItem->setUpdateFlag(m_bUpdate);
     if (isVisible())
         emit canAttach(this, m_bUpdate);
@@ -648,8 +646,8 @@ void ChartViewer::addItem(HistogramItem* pItem, const bool& bvisible, const bool
     connectDisplayItem(pItem);
     connect(pItem, SIGNAL(axisTitleChanged(QStringList, QStringList)), this,
             SLOT(changeAxisTitles(QStringList, QStringList)), Qt::UniqueConnection);
-    connect(pItem, SIGNAL(axisUnitChanged(QMap<QString, QString>)), this,
-            SLOT(changeUnitTitle(QMap<QString, QString>)), Qt::UniqueConnection);
+    connect(pItem, SIGNAL(axisUnitChanged(QMap<QString, QString>)), this, SLOT(changeUnitTitle(QMap<QString, QString>)),
+            Qt::UniqueConnection);
     if (isVisible())
         emit canAttach(this, bReplot);
     setAxisTitle(pItem->chartXAxis(), pItem->getXTitle());
@@ -817,8 +815,8 @@ ChartAxisPlacement::Scales ChartViewer::printScales() const
         const QwtScaleWidget* widget = m_scaleWidgets[id];
         scale.extent = widget->margin() + qCeil(widget->scaleDraw()->extent(labels)) + 1;
         if (!widget->title().isEmpty())
-            scale.extent += QFontMetrics(printFont(kPrintTitlePixels, widget->title().font())).height() +
-                            widget->spacing();
+            scale.extent += QFontMetrics(printFont(kPrintTitlePixels, widget->title().font())).height()
+                            + widget->spacing();
         if (widget->isColorBarEnabled() && widget->colorBarWidth() > 0)
             scale.extent += widget->colorBarWidth() + widget->spacing();
         widget->scaleDraw()->getBorderDistHint(labels, scale.startDist, scale.endDist);
@@ -874,7 +872,7 @@ void ChartViewer::printAxis(QPainter* painter, int axisId, int startDist, int en
     case ChartAxes::RightSide:
         alignment = ChartAxes::side(axisId) == ChartAxes::LeftSide ? QwtScaleDraw::LeftScale : QwtScaleDraw::RightScale;
         x = static_cast<int>(alignment == QwtScaleDraw::LeftScale ? rect.x() + rect.width() - baseDist
-                                                                   : rect.x() + baseDist);
+                                                                  : rect.x() + baseDist);
         length = static_cast<int>(rect.height() - startDist - endDist);
         break;
     case ChartAxes::BottomSide:

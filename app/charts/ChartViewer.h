@@ -163,8 +163,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void printAxis(QPainter* painter, int axisId, int startDist, int endDist, int baseDist,
-                   const QRectF& rect) const;
+    void printAxis(QPainter* painter, int axisId, int startDist, int endDist, int baseDist, const QRectF& rect) const;
     ChartAxisPlacement::Scales printScales() const;
 
     // The ids an item is drawn on: its own for a chart item, those standing for its plot axes otherwise.

@@ -147,8 +147,8 @@ QString CurveCsvWriter::curveLabel(const QString& curveName, int spindleId)
 {
     QString name = curveName;
     name.remove(QLatin1Char(' '));
-    return QCoreApplication::translate("CurveWindow", "DCT_MOT_CURVES") + name + QLatin1Char('-') +
-           QCoreApplication::translate("CurveWindow", "DCT_MOT_TOOL") + QString::number(spindleId + 1);
+    return QCoreApplication::translate("CurveWindow", "DCT_MOT_CURVES") + name + QLatin1Char('-')
+           + QCoreApplication::translate("CurveWindow", "DCT_MOT_TOOL") + QString::number(spindleId + 1);
 }
 
 bool CurveCsvWriter::curveLabelLessThan(const QString& first, const QString& second)

@@ -52,8 +52,13 @@ double CurveData::unitFactor(const SoftSettings& settings, eUnitType kind)
 
 CurveData::CurveData(const QString& strName, int iUnitId, Enum_SecondSensorMode eSecondSensorMode,
                      Enum_SensorId eSensorId, double dPrevailingOffset, QObject* pParent, int iColorIndex)
-    : QObject(pParent), m_iUnitId(iUnitId), m_eSecondSensorMode(eSecondSensorMode), m_eSensorId(eSensorId),
-      m_strName(strName), m_dPrevailingOffset(dPrevailingOffset), m_iColorIndex(iColorIndex)
+    : QObject(pParent),
+      m_iUnitId(iUnitId),
+      m_eSecondSensorMode(eSecondSensorMode),
+      m_eSensorId(eSensorId),
+      m_strName(strName),
+      m_dPrevailingOffset(dPrevailingOffset),
+      m_iColorIndex(iColorIndex)
 {
     initialise();
 }
@@ -80,8 +85,7 @@ CurveData::CurveData(const QString& strName, const QByteArray& baCurve, const QS
     : CurveData(strName, iUnitId, eSecondSensorMode, eSensorId, dPrevailingOffset, pParent, iColorIndex)
 {
     Q_UNUSED(iToolId)
-    const RhpBinary bytes(reinterpret_cast<const uint8_t*>(baCurve.constData()),
-                          static_cast<uint32_t>(baCurve.size()));
+    const RhpBinary bytes(reinterpret_cast<const uint8_t*>(baCurve.constData()), static_cast<uint32_t>(baCurve.size()));
     Enum_SerializationType type = SERIALIZATION_BINARY;
     if (m_pCurve->unserialize(bytes, type))
         fillFromCurve(m_pCurve, strPsetMarkup);
@@ -101,8 +105,8 @@ void CurveData::initialise()
     m_bHasTorqueRate = false;
     m_bHasSecondSensor = false;
     std::fill(std::begin(m_dTime), std::end(m_dTime), 0.0);
-    for (double* array : {m_dAngle, m_dTorque, m_dSecondTorque, m_dSecondAngle, m_dTorqueRate, m_dSpeed,
-                          m_dOverallAngle, m_dCurrent})
+    for (double* array :
+         {m_dAngle, m_dTorque, m_dSecondTorque, m_dSecondAngle, m_dTorqueRate, m_dSpeed, m_dOverallAngle, m_dCurrent})
         std::fill(array, array + kCapacity, 0.0);
     std::fill(std::begin(m_uiCtrlMarkers), std::end(m_uiCtrlMarkers), 0u);
     std::fill(std::begin(m_uiMntrMarkers), std::end(m_uiMntrMarkers), 0u);
@@ -205,18 +209,52 @@ void CurveData::getSampleArrays(const eCurveType& type, const double*& pdX, cons
 {
     pdX = pdY = nullptr;
     switch (type) {
-    case CURVE_ANGLE_BY_TIME: pdX = m_dTime; pdY = m_dAngle; break;
-    case CURVE_TORQUE_BY_TIME: pdX = m_dTime; pdY = m_dTorque; break;
-    case CURVE_TORQUE_BY_ANGLE: pdX = m_dAngle; pdY = m_dTorque; break;
-    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE: pdX = m_dSecondAngle; pdY = m_dSecondTorque; break;
-    case CURVE_ADDITIONAL_TORQUE_BY_TIME: pdX = m_dTime; pdY = m_dSecondTorque; break;
-    case CURVE_ADDITIONAL_ANGLE_BY_TIME: pdX = m_dTime; pdY = m_dSecondAngle; break;
-    case CURVE_TORQUE_RATE: pdX = m_dTime; pdY = m_dTorqueRate; break;
-    case CURVE_TORQUE_BY_OVERALL_ANGLE: pdX = m_dOverallAngle; pdY = m_dTorque; break;
-    case CURVE_CURRENT_BY_TIME: pdX = m_dTime; pdY = m_dCurrent; break;
-    case CURVE_SPEED_BY_TIME: pdX = m_dTime; pdY = m_dSpeed; break;
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: pdX = m_dOverallAngle; pdY = m_dSecondTorque; break;
-    default: break;
+    case CURVE_ANGLE_BY_TIME:
+        pdX = m_dTime;
+        pdY = m_dAngle;
+        break;
+    case CURVE_TORQUE_BY_TIME:
+        pdX = m_dTime;
+        pdY = m_dTorque;
+        break;
+    case CURVE_TORQUE_BY_ANGLE:
+        pdX = m_dAngle;
+        pdY = m_dTorque;
+        break;
+    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
+        pdX = m_dSecondAngle;
+        pdY = m_dSecondTorque;
+        break;
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
+        pdX = m_dTime;
+        pdY = m_dSecondTorque;
+        break;
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
+        pdX = m_dTime;
+        pdY = m_dSecondAngle;
+        break;
+    case CURVE_TORQUE_RATE:
+        pdX = m_dTime;
+        pdY = m_dTorqueRate;
+        break;
+    case CURVE_TORQUE_BY_OVERALL_ANGLE:
+        pdX = m_dOverallAngle;
+        pdY = m_dTorque;
+        break;
+    case CURVE_CURRENT_BY_TIME:
+        pdX = m_dTime;
+        pdY = m_dCurrent;
+        break;
+    case CURVE_SPEED_BY_TIME:
+        pdX = m_dTime;
+        pdY = m_dSpeed;
+        break;
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        pdX = m_dOverallAngle;
+        pdY = m_dSecondTorque;
+        break;
+    default:
+        break;
     }
 }
 
@@ -225,18 +263,52 @@ void CurveData::getStepSampleArrays(const StepCurveData& step, const eCurveType&
 {
     pdX = pdY = nullptr;
     switch (type) {
-    case CURVE_ANGLE_BY_TIME: pdX = step.pdTime; pdY = step.pdAngle; break;
-    case CURVE_TORQUE_BY_TIME: pdX = step.pdTime; pdY = step.pdTorque; break;
-    case CURVE_TORQUE_BY_ANGLE: pdX = step.pdAngle; pdY = step.pdTorque; break;
-    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE: pdX = step.pdSecondAngle; pdY = step.pdSecondTorque; break;
-    case CURVE_ADDITIONAL_TORQUE_BY_TIME: pdX = step.pdTime; pdY = step.pdSecondTorque; break;
-    case CURVE_ADDITIONAL_ANGLE_BY_TIME: pdX = step.pdTime; pdY = step.pdSecondAngle; break;
-    case CURVE_TORQUE_RATE: pdX = step.pdTime; pdY = step.pdTorqueRate; break;
-    case CURVE_TORQUE_BY_OVERALL_ANGLE: pdX = step.pdOverallAngle; pdY = step.pdTorque; break;
-    case CURVE_CURRENT_BY_TIME: pdX = step.pdTime; pdY = step.pdCurrent; break;
-    case CURVE_SPEED_BY_TIME: pdX = step.pdTime; pdY = step.pdSpeed; break;
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: pdX = step.pdOverallAngle; pdY = step.pdSecondTorque; break;
-    default: break;
+    case CURVE_ANGLE_BY_TIME:
+        pdX = step.pdTime;
+        pdY = step.pdAngle;
+        break;
+    case CURVE_TORQUE_BY_TIME:
+        pdX = step.pdTime;
+        pdY = step.pdTorque;
+        break;
+    case CURVE_TORQUE_BY_ANGLE:
+        pdX = step.pdAngle;
+        pdY = step.pdTorque;
+        break;
+    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
+        pdX = step.pdSecondAngle;
+        pdY = step.pdSecondTorque;
+        break;
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
+        pdX = step.pdTime;
+        pdY = step.pdSecondTorque;
+        break;
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
+        pdX = step.pdTime;
+        pdY = step.pdSecondAngle;
+        break;
+    case CURVE_TORQUE_RATE:
+        pdX = step.pdTime;
+        pdY = step.pdTorqueRate;
+        break;
+    case CURVE_TORQUE_BY_OVERALL_ANGLE:
+        pdX = step.pdOverallAngle;
+        pdY = step.pdTorque;
+        break;
+    case CURVE_CURRENT_BY_TIME:
+        pdX = step.pdTime;
+        pdY = step.pdCurrent;
+        break;
+    case CURVE_SPEED_BY_TIME:
+        pdX = step.pdTime;
+        pdY = step.pdSpeed;
+        break;
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        pdX = step.pdOverallAngle;
+        pdY = step.pdSecondTorque;
+        break;
+    default:
+        break;
     }
     if (!pdX || !pdY)
         pdX = pdY = nullptr;

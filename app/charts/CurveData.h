@@ -66,9 +66,9 @@ public:
     static double unitFactor(const SoftSettings& settings, eUnitType kind);
 
     // The curve as markup text.
-    CurveData(const QString& strName, const QString& strCurveMarkup, const QString& strPsetMarkup,
-              const int& iToolId, const int& iUnitId, Enum_SecondSensorMode eSecondSensorMode,
-              Enum_SensorId eSensorId, double dPrevailingOffset, QObject* pParent, int iColorIndex);
+    CurveData(const QString& strName, const QString& strCurveMarkup, const QString& strPsetMarkup, const int& iToolId,
+              const int& iUnitId, Enum_SecondSensorMode eSecondSensorMode, Enum_SensorId eSensorId,
+              double dPrevailingOffset, QObject* pParent, int iColorIndex);
     // The curve in the binary serialisation, host byte order (the uncompressed curve column of the results
     // database).
     CurveData(const QString& strName, const QByteArray& baCurve, const QString& strPsetMarkup, const int& iToolId,

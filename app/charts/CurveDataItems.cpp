@@ -38,10 +38,14 @@ DisplayItem::ValueFormatter itemYFormatter(eCurveType type)
 {
     switch (type) {
     case CURVE_ANGLE_BY_TIME:
-    case CURVE_ADDITIONAL_ANGLE_BY_TIME: return &ValueFormat::formatAngleValue;
-    case CURVE_SPEED_BY_TIME: return &ValueFormat::formatSpeedValue;
-    case CURVE_TORQUE_RATE: return nullptr;
-    default: return &ValueFormat::formatTorqueValue;
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
+        return &ValueFormat::formatAngleValue;
+    case CURVE_SPEED_BY_TIME:
+        return &ValueFormat::formatSpeedValue;
+    case CURVE_TORQUE_RATE:
+        return nullptr;
+    default:
+        return &ValueFormat::formatTorqueValue;
     }
 }
 
@@ -49,11 +53,16 @@ DisplayItem::ValueFormatter itemYFormatter(eCurveType type)
 eUnit recordedUnitOf(eUnitType kind)
 {
     switch (kind) {
-    case UNIT_TYPE_ANGLE: return UNIT_DEGREE;
-    case UNIT_TYPE_TORQUE: return UNIT_N_M;
-    case UNIT_TYPE_CURRENT: return UNIT_AMPERE;
-    case UNIT_TYPE_SPEED: return UNIT_RPM;
-    default: return UNIT_SECOND;
+    case UNIT_TYPE_ANGLE:
+        return UNIT_DEGREE;
+    case UNIT_TYPE_TORQUE:
+        return UNIT_N_M;
+    case UNIT_TYPE_CURRENT:
+        return UNIT_AMPERE;
+    case UNIT_TYPE_SPEED:
+        return UNIT_RPM;
+    default:
+        return UNIT_SECOND;
     }
 }
 
@@ -74,8 +83,7 @@ void addAcceptanceZone(CurveItem* item, const CurveData::CurveTypeLayout& layout
 
 } // namespace
 
-CurveItem* CurveData::newCurveItem(const eCurveType& type, const QColor& color, int xAxis, int yAxis,
-                                   bool bRaw) const
+CurveItem* CurveData::newCurveItem(const eCurveType& type, const QColor& color, int xAxis, int yAxis, bool bRaw) const
 {
     const SoftSettings& settings = *Settings::getInstance();
     const CurveTypeLayout layout = curveTypeLayout(type);
@@ -92,9 +100,9 @@ CurveItem* CurveData::newCurveItem(const eCurveType& type, const QColor& color, 
         xUnit = settings.getUnitNameByType(layout.xKind);
         yUnit = settings.getUnitNameByType(layout.yTitleKind);
     }
-    return new CurveItem(static_cast<int>(type), generateCurveTitle(type), xTitle, yTitle, color,
-                         QwtPlotCurve::Lines, QwtPlotCurve::Fitted, xAxis, yAxis, xUnit, yUnit, 3,
-                         QwtPlotMarker::NoLine, Qt::AlignRight | Qt::AlignTop);
+    return new CurveItem(static_cast<int>(type), generateCurveTitle(type), xTitle, yTitle, color, QwtPlotCurve::Lines,
+                         QwtPlotCurve::Fitted, xAxis, yAxis, xUnit, yUnit, 3, QwtPlotMarker::NoLine,
+                         Qt::AlignRight | Qt::AlignTop);
 }
 
 void CurveData::createCurves(int iColorIndex)
@@ -108,7 +116,8 @@ void CurveData::createCurves(int iColorIndex)
             if (!m_bHasSecondSensor)
                 continue;
             break;
-        default: break;
+        default:
+            break;
         }
         createCurve(static_cast<eCurveType>(type), iColorIndex);
     }
@@ -146,15 +155,15 @@ void CurveData::createCurve(const eCurveType& type, int iColorIndex)
     case CURVE_TORQUE_BY_ANGLE:
     case CURVE_TORQUE_BY_OVERALL_ANGLE: {
         const double offset = type == CURVE_TORQUE_BY_ANGLE ? 0.0 : m_dOverallAngleOffset;
-        if (zoneLimitsDiffer(m_dMinAngle, m_dMaxAngle) && zoneLimitsDiffer(m_dMinTorque, m_dMaxTorque) &&
-            (type == CURVE_TORQUE_BY_ANGLE || zoneOffsetSet(offset)))
+        if (zoneLimitsDiffer(m_dMinAngle, m_dMaxAngle) && zoneLimitsDiffer(m_dMinTorque, m_dMaxTorque)
+            && (type == CURVE_TORQUE_BY_ANGLE || zoneOffsetSet(offset)))
             addAcceptanceZone(item, layout, Qt::darkGreen, Qt::darkBlue,
                               m_eAngleMonitoring == 0 && m_eTorqueMonitoring == 0,
-                              QPointF(m_dMinAngle + offset, m_dMaxTorque),
-                              QPointF(m_dMaxAngle + offset, m_dMinTorque));
+                              QPointF(m_dMinAngle + offset, m_dMaxTorque), QPointF(m_dMaxAngle + offset, m_dMinTorque));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 
     const SoftSettings& settings = *Settings::getInstance();
@@ -181,11 +190,12 @@ void CurveData::createStepCurve(StepCurveData* pStep, const eCurveType& type)
     item->setYValueFormatter(itemYFormatter(type));
     item->setXValueFormatter(itemXFormatter(layout.xKind));
 
-    if (type == CURVE_TORQUE_BY_ANGLE || type == CURVE_TORQUE_BY_OVERALL_ANGLE ||
-        type == CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE) {
+    if (type == CURVE_TORQUE_BY_ANGLE || type == CURVE_TORQUE_BY_OVERALL_ANGLE
+        || type == CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE) {
         const double offset = type == CURVE_TORQUE_BY_ANGLE ? 0.0 : m_dOverallAngleOffset;
-        if (zoneLimitsDiffer(pStep->dMinTorque, pStep->dMaxTorque) && zoneLimitsDiffer(pStep->dMinAngle, pStep->dMaxAngle) &&
-            (type == CURVE_TORQUE_BY_ANGLE || zoneOffsetSet(offset)))
+        if (zoneLimitsDiffer(pStep->dMinTorque, pStep->dMaxTorque)
+            && zoneLimitsDiffer(pStep->dMinAngle, pStep->dMaxAngle)
+            && (type == CURVE_TORQUE_BY_ANGLE || zoneOffsetSet(offset)))
             addAcceptanceZone(item, layout, Qt::red, Qt::darkBlue,
                               pStep->eAngleMonitoring == 0 && pStep->eTorqueMonitoring == 0,
                               QPointF(pStep->dMinAngle + offset, pStep->dMaxTorque),
@@ -206,7 +216,8 @@ CurveItem* CurveData::createCurveCopy(int iNbPoints, const eCurveType& type, int
     case CURVE_TORQUE_BY_OVERALL_ANGLE:
     case CURVE_CURRENT_BY_TIME:
     case CURVE_SPEED_BY_TIME:
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: break;
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        break;
     case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
         if (iStep != -1)
             return nullptr;
@@ -216,7 +227,8 @@ CurveItem* CurveData::createCurveCopy(int iNbPoints, const eCurveType& type, int
         if (iStep == -1)
             return nullptr;
         break;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
     return copyCurve(iNbPoints, type, iStep, false);
 }

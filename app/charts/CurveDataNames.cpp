@@ -17,25 +17,25 @@ struct CurveNameKeys {
 };
 
 const CurveNameKeys kAngleByTime = {QT_TRANSLATE_NOOP("QObject", "DCT_MOT_ANGLE"),
-                               QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_ANGLE"),
-                               QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_ANGLE")};
+                                    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_ANGLE"),
+                                    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_ANGLE")};
 const CurveNameKeys kTorqueByTime = {QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TORQUE"),
-                                QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_TORQUE"),
-                                QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_TORQUE")};
+                                     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_TORQUE"),
+                                     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_TORQUE")};
 const CurveNameKeys kTorqueByAngle = {QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TORQUE_SLASH_ANGLE"),
-                                 QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE"),
-                                 QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE")};
+                                      QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE"),
+                                      QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE")};
 const CurveNameKeys kTorqueByOverallAngle = {QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE"),
-                                        QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE"),
-                                        QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE")};
+                                             QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE"),
+                                             QT_TRANSLATE_NOOP("QObject", "DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE")};
 const CurveNameKeys kSecondAngleByTime = {"DCT_MOT_MONITOR_ANGLE", "DCT_MOT_MONITOR_ANGLE", "DCT_MOT_CONTROL_ANGLE"};
 const CurveNameKeys kSecondTorqueByTime = {"DCT_MOT_MONITOR_TORQUE", "DCT_MOT_MONITOR_TORQUE",
-                                      "DCT_MOT_CONTROL_TORQUE"};
+                                           "DCT_MOT_CONTROL_TORQUE"};
 const CurveNameKeys kSecondTorqueByAngle = {"DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE", "DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE",
-                                       "DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE"};
+                                            "DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE"};
 const CurveNameKeys kSecondTorqueByOverallAngle = {"DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE",
-                                              "DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE",
-                                              "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE"};
+                                                   "DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE",
+                                                   "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE"};
 
 const char* const kTorqueRateKey = QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TORQUE_RATE");
 const char* const kCurrentKey = QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CURRENT");
@@ -45,11 +45,16 @@ const char* const kSpeedKey = QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SPEED");
 eCurveType ownSensorTypeOf(eCurveType type)
 {
     switch (type) {
-    case CURVE_ADDITIONAL_ANGLE_BY_TIME: return CURVE_ANGLE_BY_TIME;
-    case CURVE_ADDITIONAL_TORQUE_BY_TIME: return CURVE_TORQUE_BY_TIME;
-    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE: return CURVE_TORQUE_BY_ANGLE;
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: return CURVE_TORQUE_BY_OVERALL_ANGLE;
-    default: return type;
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
+        return CURVE_ANGLE_BY_TIME;
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
+        return CURVE_TORQUE_BY_TIME;
+    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
+        return CURVE_TORQUE_BY_ANGLE;
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        return CURVE_TORQUE_BY_OVERALL_ANGLE;
+    default:
+        return type;
     }
 }
 
@@ -63,8 +68,10 @@ bool isSensorFamilyType(eCurveType type)
     case CURVE_ADDITIONAL_ANGLE_BY_TIME:
     case CURVE_ADDITIONAL_TORQUE_BY_TIME:
     case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: return true;
-    default: return false;
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -85,76 +92,63 @@ QString CurveData::generateCurveName(eCurveType type) const
         return QObject::tr(kTorqueByTime.defaultKey);
     case CURVE_TORQUE_BY_ANGLE:
         return m_bHasSecondSensor ? generateCurveNameTorqueByAngle() : QObject::tr(kTorqueByAngle.defaultKey);
-    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE: return generateCurveNameSecondTorqueByAngle();
-    case CURVE_ADDITIONAL_TORQUE_BY_TIME: return generateCurveNameSecondTorqueByTime();
-    case CURVE_ADDITIONAL_ANGLE_BY_TIME: return generateCurveNameSecondAngleByTime();
-    case CURVE_TORQUE_RATE: return QObject::tr(kTorqueRateKey);
+    case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
+        return generateCurveNameSecondTorqueByAngle();
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
+        return generateCurveNameSecondTorqueByTime();
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
+        return generateCurveNameSecondAngleByTime();
+    case CURVE_TORQUE_RATE:
+        return QObject::tr(kTorqueRateKey);
     case CURVE_TORQUE_BY_OVERALL_ANGLE:
         return m_bHasSecondSensor ? generateCurveNameTorqueByOverallAngle()
                                   : QObject::tr(kTorqueByOverallAngle.defaultKey);
-    case CURVE_CURRENT_BY_TIME: return QObject::tr(kCurrentKey);
-    case CURVE_SPEED_BY_TIME: return QObject::tr(kSpeedKey);
-    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: return generateCurveNameSecondTorqueByOverallAngle();
-    default: return QString();
+    case CURVE_CURRENT_BY_TIME:
+        return QObject::tr(kCurrentKey);
+    case CURVE_SPEED_BY_TIME:
+        return QObject::tr(kSpeedKey);
+    case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+        return generateCurveNameSecondTorqueByOverallAngle();
+    default:
+        return QString();
     }
 }
 
 // Each variant logs its own default with its own function name, hence one body per variant.
-#define KELVO_CURVE_NAME_VARIANT(keys)                                                                       \
-    switch (m_eSensorId) {                                                                                  \
-    case SENSOR_EMBEDDED: return QObject::tr((keys).ownSensorControls);                                     \
-    case SENSOR_ADDITIONAL: return QObject::tr((keys).secondSensorControls);                                \
-    default:                                                                                                \
-        APP_CRITICAL(kLogUnit, QStringLiteral(" Default name used"));                                       \
-        return QObject::tr((keys).defaultKey);                                                              \
+#define KELVO_CURVE_NAME_VARIANT(keys) \
+    switch (m_eSensorId) { \
+    case SENSOR_EMBEDDED: \
+        return QObject::tr((keys).ownSensorControls); \
+    case SENSOR_ADDITIONAL: \
+        return QObject::tr((keys).secondSensorControls); \
+    default: \
+        APP_CRITICAL(kLogUnit, QStringLiteral(" Default name used")); \
+        return QObject::tr((keys).defaultKey); \
     }
 
-QString CurveData::generateCurveNameAngleByTime() const
-{
-    KELVO_CURVE_NAME_VARIANT(kAngleByTime)
-}
+QString CurveData::generateCurveNameAngleByTime() const {KELVO_CURVE_NAME_VARIANT(kAngleByTime)}
 
-QString CurveData::generateCurveNameTorqueByTime() const
-{
-    KELVO_CURVE_NAME_VARIANT(kTorqueByTime)
-}
+QString CurveData::generateCurveNameTorqueByTime() const {KELVO_CURVE_NAME_VARIANT(kTorqueByTime)}
 
-QString CurveData::generateCurveNameTorqueByAngle() const
-{
-    KELVO_CURVE_NAME_VARIANT(kTorqueByAngle)
-}
+QString CurveData::generateCurveNameTorqueByAngle() const {KELVO_CURVE_NAME_VARIANT(kTorqueByAngle)}
 
-QString CurveData::generateCurveNameTorqueByOverallAngle() const
-{
-    KELVO_CURVE_NAME_VARIANT(kTorqueByOverallAngle)
-}
+QString CurveData::generateCurveNameTorqueByOverallAngle() const {KELVO_CURVE_NAME_VARIANT(kTorqueByOverallAngle)}
 
-QString CurveData::generateCurveNameSecondAngleByTime() const
-{
-    KELVO_CURVE_NAME_VARIANT(kSecondAngleByTime)
-}
+QString CurveData::generateCurveNameSecondAngleByTime() const {KELVO_CURVE_NAME_VARIANT(kSecondAngleByTime)}
 
-QString CurveData::generateCurveNameSecondTorqueByTime() const
-{
-    KELVO_CURVE_NAME_VARIANT(kSecondTorqueByTime)
-}
+QString CurveData::generateCurveNameSecondTorqueByTime() const {KELVO_CURVE_NAME_VARIANT(kSecondTorqueByTime)}
 
-QString CurveData::generateCurveNameSecondTorqueByAngle() const
-{
-    KELVO_CURVE_NAME_VARIANT(kSecondTorqueByAngle)
-}
+QString CurveData::generateCurveNameSecondTorqueByAngle() const {KELVO_CURVE_NAME_VARIANT(kSecondTorqueByAngle)}
 
-QString CurveData::generateCurveNameSecondTorqueByOverallAngle() const
-{
-    KELVO_CURVE_NAME_VARIANT(kSecondTorqueByOverallAngle)
-}
+QString CurveData::generateCurveNameSecondTorqueByOverallAngle() const {
+    KELVO_CURVE_NAME_VARIANT(kSecondTorqueByOverallAngle)}
 
 #undef KELVO_CURVE_NAME_VARIANT
 
 QString CurveData::generateCurveTitle(eCurveType type) const
 {
-    return m_strName + QLatin1Char(' ') + QString::number(m_iSpindleId + 1) + QLatin1Char('-') +
-           generateCurveName(type);
+    return m_strName + QLatin1Char(' ') + QString::number(m_iSpindleId + 1) + QLatin1Char('-')
+           + generateCurveName(type);
 }
 
 QColor CurveData::getCurveColor(const eCurveType& type, int index) const
@@ -177,8 +171,11 @@ QColor CurveData::getCurveColor(const eCurveType& type, int index) const
         case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
         case CURVE_ADDITIONAL_TORQUE_BY_TIME:
         case CURVE_ADDITIONAL_ANGLE_BY_TIME:
-        case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: effective = ownSensorTypeOf(type); break;
-        default: break;
+        case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+            effective = ownSensorTypeOf(type);
+            break;
+        default:
+            break;
         }
     }
     return Settings::getInstance()->getCurveColorByType(effective, index);

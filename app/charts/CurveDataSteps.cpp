@@ -33,8 +33,8 @@ constexpr int32_t kCurveDataPrevailingStepKind = 4;
 // The curve types of the additional sensor, built only when the curve carries its samples.
 bool curveDataIsSecondSensorType(int type)
 {
-    return type == CURVE_ADDITIONAL_TORQUE_BY_ANGLE || type == CURVE_ADDITIONAL_TORQUE_BY_TIME ||
-           type == CURVE_ADDITIONAL_ANGLE_BY_TIME || type == CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE;
+    return type == CURVE_ADDITIONAL_TORQUE_BY_ANGLE || type == CURVE_ADDITIONAL_TORQUE_BY_TIME
+           || type == CURVE_ADDITIONAL_ANGLE_BY_TIME || type == CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE;
 }
 
 // The macro step of that number when it is a rotation macro step, else null.

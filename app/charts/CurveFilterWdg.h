@@ -21,8 +21,7 @@ public:
     // Checks or unchecks the four boxes without emitting anything.
     void setCurvesChecked(bool bTorque, bool bAngle, bool bCurrent, bool bSpeed);
     // Sets the four check states (partially checked included) without emitting anything.
-    void setCurvesCheckState(Qt::CheckState torque, Qt::CheckState angle, Qt::CheckState current,
-                             Qt::CheckState speed);
+    void setCurvesCheckState(Qt::CheckState torque, Qt::CheckState angle, Qt::CheckState current, Qt::CheckState speed);
     // Sets the box of one curve type without emitting anything; a type without a box logs a warning.
     void setCurveCbxByType(eCurveType type, Qt::CheckState state);
     // True when the box of the type is checked (partially checked gives false); a type without a box logs a

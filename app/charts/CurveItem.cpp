@@ -37,8 +37,8 @@ CurveItem::CurveItem(const QString& title, const QString& xTitle, const QString&
                      QwtPlotCurve::CurveStyle style, QwtPlotCurve::CurveAttribute attribute, int xAxis, int yAxis,
                      const QString& xUnit, const QString& yUnit, const int& labelFlags,
                      QwtPlotMarker::LineStyle currentMarkerLineStyle, Qt::Alignment labelAlignment)
-    : DisplayItem(xTitle, yTitle, xUnit, yUnit, labelFlags, currentMarkerLineStyle, labelAlignment)
-    , AxisPlotCurve(title, xAxis, yAxis)
+    : DisplayItem(xTitle, yTitle, xUnit, yUnit, labelFlags, currentMarkerLineStyle, labelAlignment),
+      AxisPlotCurve(title, xAxis, yAxis)
 {
     setUp(title, color, style, attribute, xAxis, yAxis);
     setPaintAttribute(QwtPlotCurve::FilterPoints, true);
@@ -50,9 +50,9 @@ CurveItem::CurveItem(const int& curveType, const QString& title, const QString& 
                      const QColor& color, QwtPlotCurve::CurveStyle style, QwtPlotCurve::CurveAttribute attribute,
                      int xAxis, int yAxis, const QString& xUnit, const QString& yUnit, const int& labelFlags,
                      QwtPlotMarker::LineStyle currentMarkerLineStyle, Qt::Alignment labelAlignment)
-    : DisplayItem(xTitle, yTitle, xUnit, yUnit, labelFlags, currentMarkerLineStyle, labelAlignment)
-    , AxisPlotCurve(title, xAxis, yAxis)
-    , m_iCurveType(curveType)
+    : DisplayItem(xTitle, yTitle, xUnit, yUnit, labelFlags, currentMarkerLineStyle, labelAlignment),
+      AxisPlotCurve(title, xAxis, yAxis),
+      m_iCurveType(curveType)
 {
     setUp(title, color, style, attribute, xAxis, yAxis);
 }
@@ -87,9 +87,8 @@ void CurveItem::setUp(const QString& title, const QColor& color, QwtPlotCurve::C
     m_currentMarker.setSymbol(pointSymbol(curvePen.color(), curvePen.color()));
     m_slopeStartMarker.setSymbol(pointSymbol(curvePen.color(), curvePen.color()));
     m_slopeEndMarker.setSymbol(pointSymbol(curvePen.color(), curvePen.color()));
-    for (AxisPlotMarker* marker :
-         {&m_valueLabelMarker, &m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker,
-          static_cast<AxisPlotMarker*>(&m_slopeLine)})
+    for (AxisPlotMarker* marker : {&m_valueLabelMarker, &m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker,
+                                   static_cast<AxisPlotMarker*>(&m_slopeLine)})
         marker->setChartAxes(xAxis, yAxis);
     m_valueLabelMarker.setSymbol(pointSymbol(Qt::black, color));
     setRenderHint(QwtPlotItem::RenderAntialiased, true);
@@ -200,8 +199,7 @@ void CurveItem::recieveSamples(QVector<QPointF> vpdata)
     recieveSamples(std::move(xData), std::move(yData));
 }
 
-void CurveItem::setSampleArrays(const double* xData, const double* yData, int iSize, double xFactor,
-                                double yFactor)
+void CurveItem::setSampleArrays(const double* xData, const double* yData, int iSize, double xFactor, double yFactor)
 {
     m_pSeries->setFactors(xFactor, yFactor);
     m_pSeries->setArrays(xData, yData, iSize);

@@ -125,4 +125,3 @@ private:
     double m_dVerticalOffset = 0.0;
     CurveSeriesData* m_pSeries = nullptr;
 };
-

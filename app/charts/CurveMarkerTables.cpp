@@ -285,15 +285,15 @@ bool isMntrMarkerId(qint64 iMarker)
 bool ctrlMarkerApplies(int iMarker, int iCurveType)
 {
     setupMarkerTables();
-    return isCtrlMarkerId(iMarker) && iCurveType >= 0 && iCurveType < CurveMarkerIds::kCurveTypeCount &&
-           markerTables().ctrlApplies[iMarker][iCurveType];
+    return isCtrlMarkerId(iMarker) && iCurveType >= 0 && iCurveType < CurveMarkerIds::kCurveTypeCount
+           && markerTables().ctrlApplies[iMarker][iCurveType];
 }
 
 bool mntrMarkerApplies(int iMarker, int iCurveType)
 {
     setupMarkerTables();
-    return isMntrMarkerId(iMarker) && iCurveType >= 0 && iCurveType < CurveMarkerIds::kCurveTypeCount &&
-           markerTables().mntrApplies[iMarker][iCurveType];
+    return isMntrMarkerId(iMarker) && iCurveType >= 0 && iCurveType < CurveMarkerIds::kCurveTypeCount
+           && markerTables().mntrApplies[iMarker][iCurveType];
 }
 
 void setupMarkerTables()

@@ -130,8 +130,7 @@ void forEachFamilyMarker(CurveItem** ppCurveItems, bool bCtrl, const char* calle
 }
 
 // Shows or hides the markers of one category of a family on a curve set.
-void setFamilyCategoryVisibility(CurveItem** ppCurveItems, bool bCtrl, int category, bool bVisible,
-                                 const char* caller)
+void setFamilyCategoryVisibility(CurveItem** ppCurveItems, bool bCtrl, int category, bool bVisible, const char* caller)
 {
     forEachFamilyMarker(ppCurveItems, bCtrl, caller, [&](CurveItem* item, const QString& key, uint id) {
         if (isFamilyMarkerId(bCtrl, id) && familyMarkerCategory(bCtrl, static_cast<int>(id)) == category)
@@ -199,8 +198,7 @@ void CurveMarkers::generateCurveMarkers(uint* puiCtrlMarkers, uint* puiMntrMarke
     addFamily(puiCtrlMarkers, true);
     addFamily(puiMntrMarkers, false);
     if (iSkipped > 0)
-        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "unknown marker ids skipped:"
-                             << iSkipped;
+        qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "unknown marker ids skipped:" << iSkipped;
 }
 
 void CurveMarkers::generateStepCurveMarkers(StepCurveData& stepCurve)
@@ -226,8 +224,8 @@ void CurveMarkers::createMarkerToCurve(CurveItem* pCurveItem, const QString& str
     double y = 0.0;
     markerSamplePoint(pCurveItem, iIndex, x, y);
     marker->setValue(x, y);
-    const QString key = strName + QLatin1Char(';') + QString::number(iIndex) + QLatin1Char(';') +
-                        QString::number(uiMarkerId);
+    const QString key = strName + QLatin1Char(';') + QString::number(iIndex) + QLatin1Char(';')
+                        + QString::number(uiMarkerId);
     pCurveItem->addMarker(key, marker, bVisible);
 }
 
@@ -285,8 +283,8 @@ bool CurveMarkers::getMntrCategoryVisibility(Enum_DisplayCurveMntrMarker eCatego
 
 bool CurveMarkers::getIsCtrlMarkersCurveTypeApply(Hrte_CtrlMarker_et eMarker, eCurveType eType)
 {
-    if (eMarker < 1 || eMarker >= CurveMarkerIds::kCtrlMarkerCount || eType < 0 ||
-        eType >= CurveMarkerIds::kCurveTypeCount) {
+    if (eMarker < 1 || eMarker >= CurveMarkerIds::kCtrlMarkerCount || eType < 0
+        || eType >= CurveMarkerIds::kCurveTypeCount) {
         qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "Out of bond marker/curve values";
         return false;
     }
@@ -295,8 +293,8 @@ bool CurveMarkers::getIsCtrlMarkersCurveTypeApply(Hrte_CtrlMarker_et eMarker, eC
 
 bool CurveMarkers::getIsMntrMarkersCurveTypeApply(Hrte_MntrMarker_et eMarker, eCurveType eType)
 {
-    if (eMarker < 1 || eMarker >= CurveMarkerIds::kMntrMarkerCount || eType < 0 ||
-        eType >= CurveMarkerIds::kCurveTypeCount) {
+    if (eMarker < 1 || eMarker >= CurveMarkerIds::kMntrMarkerCount || eType < 0
+        || eType >= CurveMarkerIds::kCurveTypeCount) {
         qCritical().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "Out of bond marker/curve values";
         return false;
     }
@@ -357,8 +355,8 @@ void CurveMarkers::traceMarkerApply()
             trace += QString::number(id) + QLatin1Char(';');
             if (category >= firstCategory && category < categoryCount)
                 trace += (bCtrl ? ctrlCategoryLabel(static_cast<Enum_DisplayCurveCtrlMarker>(category))
-                                : mntrCategoryLabel(static_cast<Enum_DisplayCurveMntrMarker>(category))) +
-                         QLatin1Char(';') + getMarkerApplyList(bCtrl, id).join(QLatin1Char(';'));
+                                : mntrCategoryLabel(static_cast<Enum_DisplayCurveMntrMarker>(category)))
+                         + QLatin1Char(';') + getMarkerApplyList(bCtrl, id).join(QLatin1Char(';'));
             else
                 trace += QStringLiteral("No marker name.;");
             trace += QLatin1Char('\n');

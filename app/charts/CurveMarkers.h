@@ -50,12 +50,10 @@ public:
     // Add to displayTypes the category of every non-zero id of the array that applies to the curve type.
     static void getCtrlMarkersDisplayTypes(const uint* puiMarkers, int iCount, eCurveType eType,
                                            QSet<int>& displayTypes);
-    static void getCtrlMarkersDisplayTypes(const int* piMarkers, int iCount, eCurveType eType,
-                                           QSet<int>& displayTypes);
+    static void getCtrlMarkersDisplayTypes(const int* piMarkers, int iCount, eCurveType eType, QSet<int>& displayTypes);
     static void getMntrMarkersDisplayTypes(const uint* puiMarkers, int iCount, eCurveType eType,
                                            QSet<int>& displayTypes);
-    static void getMntrMarkersDisplayTypes(const int* piMarkers, int iCount, eCurveType eType,
-                                           QSet<int>& displayTypes);
+    static void getMntrMarkersDisplayTypes(const int* piMarkers, int iCount, eCurveType eType, QSet<int>& displayTypes);
     // The applicability row of an id (controller table when bCtrl), 12 entries "1" or "0" by curve type.
     static QStringList getMarkerApplyList(bool bCtrl, int iMarkerId);
     // The enumerator name of a curve type, "unknown curve type" outside 0 to 11.

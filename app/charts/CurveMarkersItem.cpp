@@ -1,9 +1,7 @@
 #include "charts/CurveMarkersItem.h"
 
 CurveMarkersItem::CurveMarkersItem(int iKind, int iId, CurveMarkersItem* pParent)
-    : m_pParentItem(pParent)
-    , m_iKind(iKind)
-    , m_iId(iId)
+    : m_pParentItem(pParent), m_iKind(iKind), m_iId(iId)
 {
 }
 

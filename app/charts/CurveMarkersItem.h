@@ -7,13 +7,7 @@
 
 class CurveMarkersItem {
 public:
-    enum Kind : int {
-        KIND_ROOT = 1,
-        KIND_ALL = 2,
-        KIND_GROUP = 3,
-        KIND_CTRL_CATEGORY = 4,
-        KIND_MNTR_CATEGORY = 5
-    };
+    enum Kind : int { KIND_ROOT = 1, KIND_ALL = 2, KIND_GROUP = 3, KIND_CTRL_CATEGORY = 4, KIND_MNTR_CATEGORY = 5 };
 
     // iId: -1 for the root and the all-markers node, the group number for a group, the category for the others.
     CurveMarkersItem(int iKind, int iId, CurveMarkersItem* pParent = nullptr);

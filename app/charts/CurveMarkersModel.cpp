@@ -80,8 +80,9 @@ constexpr int kMarkerGroupCount = int(sizeof kMarkerGroups / sizeof *kMarkerGrou
 bool isDefaultMarkerCategory(const CurveMarkersItem* item)
 {
     if (item->kind() == CurveMarkersItem::KIND_CTRL_CATEGORY)
-        return item->id() == DISPLAY_CTRL_FINAL_ANGLE || item->id() == DISPLAY_CTRL_TORQUE_PEAK ||
-               item->id() == DISPLAY_CTRL_FINAL_ANGLE_2ND_SENSOR || item->id() == DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR;
+        return item->id() == DISPLAY_CTRL_FINAL_ANGLE || item->id() == DISPLAY_CTRL_TORQUE_PEAK
+               || item->id() == DISPLAY_CTRL_FINAL_ANGLE_2ND_SENSOR
+               || item->id() == DISPLAY_CTRL_TORQUE_PEAK_2ND_SENSOR;
     return item->id() == DISPLAY_MNTR_ANGLE_THRESHOLD || item->id() == DISPLAY_MNTR_ANGLE_THRESHOLD_2ND_SENSOR;
 }
 
@@ -95,8 +96,7 @@ QString storedMarkerName(const CurveMarkersItem* item)
 
 bool isMarkerCategory(const CurveMarkersItem* item)
 {
-    return item->kind() == CurveMarkersItem::KIND_CTRL_CATEGORY ||
-           item->kind() == CurveMarkersItem::KIND_MNTR_CATEGORY;
+    return item->kind() == CurveMarkersItem::KIND_CTRL_CATEGORY || item->kind() == CurveMarkersItem::KIND_MNTR_CATEGORY;
 }
 
 // A node with children takes the state of its non-null children when they agree, else partially checked.
@@ -122,8 +122,7 @@ void recomputeMarkerItem(CurveMarkersItem* item)
 
 } // namespace
 
-CurveMarkersModel::CurveMarkersModel(QObject* pParent)
-    : QAbstractItemModel(pParent)
+CurveMarkersModel::CurveMarkersModel(QObject* pParent) : QAbstractItemModel(pParent)
 {
     qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
 }
@@ -266,8 +265,8 @@ bool CurveMarkersModel::setChildrenData(const QModelIndex& index, const QVariant
             if (role == Qt::CheckStateRole)
                 setItemCheckState(child, childIndex, value.toInt());
             else
-                qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__) << "This role is not allowed : "
-                                     << role;
+                qWarning().noquote() << getShortFunctionName(__PRETTY_FUNCTION__)
+                                     << "This role is not allowed : " << role;
         }
         setChildrenData(childIndex, value, role);
     }
@@ -323,7 +322,8 @@ void CurveMarkersModel::buildMarkerTree()
     }
 }
 
-template <typename Predicate> void CurveMarkersModel::loadCheckStates(Predicate isChecked)
+template <typename Predicate>
+void CurveMarkersModel::loadCheckStates(Predicate isChecked)
 {
     // Depth first: the categories take their state, then each node follows its children up to the root.
     QList<CurveMarkersItem*> pending{m_pRootItem};

@@ -50,7 +50,8 @@ private:
     CurveMarkersItem* itemOf(const QModelIndex& index) const;
     void setItemCheckState(CurveMarkersItem* pItem, const QModelIndex& index, int iState);
     // The state a category node takes when loading: checked when isChecked holds for it.
-    template <typename Predicate> void loadCheckStates(Predicate isChecked);
+    template <typename Predicate>
+    void loadCheckStates(Predicate isChecked);
     void collectChecked(const CurveMarkersItem* pItem, int iKind, QSet<int>& categories) const;
     QString itemText(const CurveMarkersItem* pItem) const;
 

@@ -18,8 +18,8 @@ const char* const kCurvePointInfoWdgUnit = "CurvePointInfoWdg";
 QString valueLine(eUnitType type, const QString& value)
 {
     const SoftSettings* settings = Settings::getInstance();
-    return QStringLiteral("  ") + settings->getUnitTypeName(type) + QLatin1Char('=') + value +
-           settings->getUnitNameByType(type) + QLatin1Char('\n');
+    return QStringLiteral("  ") + settings->getUnitTypeName(type) + QLatin1Char('=') + value
+           + settings->getUnitNameByType(type) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -45,30 +45,27 @@ QString CurvePointInfoWdg::pointText(const QString& strCurveTitle, int iDisplaye
     switch (iDisplayedCurve) {
     case CURVE_ANGLE_BY_TIME:
     case CURVE_ADDITIONAL_ANGLE_BY_TIME:
-        return strCurveTitle + QStringLiteral(": \n ") +
-               valueLine(UNIT_TYPE_ANGLE, ValueFormat::formatAngleValue(dY));
+        return strCurveTitle + QStringLiteral(": \n ") + valueLine(UNIT_TYPE_ANGLE, ValueFormat::formatAngleValue(dY));
     case CURVE_TORQUE_BY_TIME:
     case CURVE_ADDITIONAL_TORQUE_BY_TIME:
-        return strCurveTitle + QStringLiteral(": \n ") +
-               valueLine(UNIT_TYPE_TORQUE, ValueFormat::formatTorqueValue(dY));
+        return strCurveTitle + QStringLiteral(": \n ")
+               + valueLine(UNIT_TYPE_TORQUE, ValueFormat::formatTorqueValue(dY));
     case CURVE_CURRENT_BY_TIME:
-        return strCurveTitle + QStringLiteral(": \n ") +
-               valueLine(UNIT_TYPE_CURRENT, ValueFormat::formatCurrentValue(dY));
+        return strCurveTitle + QStringLiteral(": \n ")
+               + valueLine(UNIT_TYPE_CURRENT, ValueFormat::formatCurrentValue(dY));
     case CURVE_SPEED_BY_TIME:
-        return strCurveTitle + QStringLiteral(": \n ") +
-               valueLine(UNIT_TYPE_SPEED, ValueFormat::formatSpeedValue(dY));
+        return strCurveTitle + QStringLiteral(": \n ") + valueLine(UNIT_TYPE_SPEED, ValueFormat::formatSpeedValue(dY));
     case CURVE_TORQUE_BY_ANGLE:
     case CURVE_ADDITIONAL_TORQUE_BY_ANGLE:
     case CURVE_TORQUE_BY_OVERALL_ANGLE:
     case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
-        return strCurveTitle + QStringLiteral(": \n") +
-               valueLine(UNIT_TYPE_ANGLE, ValueFormat::formatAngleValue(dX)) +
-               valueLine(UNIT_TYPE_TORQUE, ValueFormat::formatTorqueValue(dY));
+        return strCurveTitle + QStringLiteral(": \n") + valueLine(UNIT_TYPE_ANGLE, ValueFormat::formatAngleValue(dX))
+               + valueLine(UNIT_TYPE_TORQUE, ValueFormat::formatTorqueValue(dY));
     case CURVE_TORQUE_RATE:
         return QString();
     default:
-        APP_WARNING(kCurvePointInfoWdgUnit, QStringLiteral("Unmanaged type of curve (eDisplayedCurve=%1)")
-                                            .arg(iDisplayedCurve));
+        APP_WARNING(kCurvePointInfoWdgUnit,
+                    QStringLiteral("Unmanaged type of curve (eDisplayedCurve=%1)").arg(iDisplayedCurve));
         return QString();
     }
 }

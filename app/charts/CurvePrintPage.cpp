@@ -48,11 +48,16 @@ QString CurvePrintPage::headerText(const QMap<QString, ResultDataStruct>& result
 QString CurvePrintPage::resultKindIcon(int resultKind)
 {
     switch (resultKind) {
-    case 1: return QStringLiteral(":/img/icones/tightening_with_arrow.png");
-    case 2: return QStringLiteral(":/img/icones/loosening.png");
-    case 3: return QStringLiteral(":/img/icones/batchIncrement.png");
-    case 4: return QStringLiteral(":/img/icones/batchDecrement.png");
-    default: return QString();
+    case 1:
+        return QStringLiteral(":/img/icones/tightening_with_arrow.png");
+    case 2:
+        return QStringLiteral(":/img/icones/loosening.png");
+    case 3:
+        return QStringLiteral(":/img/icones/batchIncrement.png");
+    case 4:
+        return QStringLiteral(":/img/icones/batchDecrement.png");
+    default:
+        return QString();
     }
 }
 

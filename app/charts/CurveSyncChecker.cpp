@@ -37,8 +37,12 @@ QList<eCurveType> CurveSyncChecker::viewCurveTypes(int view)
     case 1:
         return {CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE};
     case 2:
-        return {CURVE_ANGLE_BY_TIME,      CURVE_TORQUE_BY_TIME,  CURVE_ADDITIONAL_ANGLE_BY_TIME,
-                CURVE_ADDITIONAL_TORQUE_BY_TIME, CURVE_CURRENT_BY_TIME, CURVE_SPEED_BY_TIME,
+        return {CURVE_ANGLE_BY_TIME,
+                CURVE_TORQUE_BY_TIME,
+                CURVE_ADDITIONAL_ANGLE_BY_TIME,
+                CURVE_ADDITIONAL_TORQUE_BY_TIME,
+                CURVE_CURRENT_BY_TIME,
+                CURVE_SPEED_BY_TIME,
                 CURVE_TORQUE_RATE};
     default:
         return {};
@@ -126,12 +130,12 @@ bool CurveSyncChecker::checkEventMarkersConsistancy(const QMap<QString, CurveDat
             QString text = data->m_strName + QStringLiteral(" (");
             bool missing = false;
             for (const SyncMarker* marker : markers) {
-                const bool applies =
-                    marker->monitoring
-                        ? CurveMarkers::getIsMntrMarkersCurveTypeApply(static_cast<Hrte_MntrMarker_et>(marker->markerId),
-                                                                       static_cast<eCurveType>(item->getType()))
-                        : CurveMarkers::getIsCtrlMarkersCurveTypeApply(static_cast<Hrte_CtrlMarker_et>(marker->markerId),
-                                                                       static_cast<eCurveType>(item->getType()));
+                const bool applies = marker->monitoring ? CurveMarkers::getIsMntrMarkersCurveTypeApply(
+                                         static_cast<Hrte_MntrMarker_et>(marker->markerId),
+                                         static_cast<eCurveType>(item->getType()))
+                                                        : CurveMarkers::getIsCtrlMarkersCurveTypeApply(
+                                                            static_cast<Hrte_CtrlMarker_et>(marker->markerId),
+                                                            static_cast<eCurveType>(item->getType()));
                 if (item->findMarker(QString::fromLatin1(marker->markerName)) != nullptr || !applies)
                     continue;
                 if (missing)

@@ -32,7 +32,7 @@ namespace {
 
 // The keys of the three views, in the order of the curve-index combo box.
 const char* const kWindowCurveIndexKeys[] = {"DCT_MOT_TORQUE_SLASH_ANGLE", "DCT_MOT_TORQUE_SLASH_OVERALL_ANGLE",
-                                       "DCT_MOT_TIME_CURVES"};
+                                             "DCT_MOT_TIME_CURVES"};
 constexpr int kWindowCurveIndexCount = 3;
 // The axes the curves use, auto-scaled again whenever the items change.
 const int kWindowAutoScaleAxes[] = {8, 9, 0, 1, 2, 4, 5};
@@ -45,8 +45,8 @@ eCurveType windowCurveType(int type)
 
 // The curve data of a result built from its stored curve (markup text or bytes) and PSet markup.
 template <typename CurveMarkup>
-CurveData* newWindowCurveData(const CurveMarkup& curveMarkup, const QString& psetMarkup,
-                              const ResultDataStruct& result, double dPrevailingOffset)
+CurveData* newWindowCurveData(const CurveMarkup& curveMarkup, const QString& psetMarkup, const ResultDataStruct& result,
+                              double dPrevailingOffset)
 {
     return new CurveData(QString::number(result.resNum), curveMarkup, psetMarkup, result.spindle, result.tuId,
                          static_cast<Enum_SecondSensorMode>(result.secondSensorMode),
@@ -117,10 +117,8 @@ CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new Curve
 
     connect(viewer, &ChartViewer::changeCurveVisibility, this,
             qOverload<CurveItem*, bool>(&CurveWindow::onCurveVisibilityChange));
-    connect(m_pCurvesComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CurveWindow::onCurveIndexChange);
-    connect(m_pCurvesComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CurveWindow::curveIndexChanged);
+    connect(m_pCurvesComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CurveWindow::onCurveIndexChange);
+    connect(m_pCurvesComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CurveWindow::curveIndexChanged);
     connect(m_pStepComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CurveWindow::onChangeStep);
     connect(m_pUi->actionPrintCurve, &QAction::triggered, this, &CurveWindow::onPrintCurves);
     connect(m_pUi->actionCurveSlope, &QAction::triggered, this, &CurveWindow::onCheckSlope);
@@ -149,7 +147,9 @@ CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new Curve
     m_pMarkersComboAction = m_pUi->curvetoolBar->insertWidget(m_pUi->actionZoomRAZ, m_pMarkersComboBox);
     connect(m_pMarkersComboBox, &myComboBoxTree::onPopupHiddenAfterChanges, this, &CurveWindow::saveCheckedMarkers);
 
-    { CurveMarkers tablesSetUp; }
+    {
+        CurveMarkers tablesSetUp;
+    }
 
     auto* model = new CurveMarkersModel(nullptr);
     model->buildMarkerTree();
@@ -305,8 +305,7 @@ void CurveWindow::addCurveToViewer(CurveItem* pItem, const eCurveType& type, con
     if (!pItem)
         return;
     m_pUi->chartViewer->addItem(pItem, bVisible, false);
-    connect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker,
-            Qt::UniqueConnection);
+    connect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker, Qt::UniqueConnection);
     if (bVisible)
         m_pSlopeViewer->showCurveRows(type, pItem);
 }
@@ -803,8 +802,8 @@ void CurveWindow::clearCurveInformations()
         m_pCurvePointInfoWdg->resetCurvePointInformations();
 }
 
-void CurveWindow::displayCurveInformations(QString strCurveTitle, int iDisplayedCurve, QColor curveColor,
-                                           double dX, double dY)
+void CurveWindow::displayCurveInformations(QString strCurveTitle, int iDisplayedCurve, QColor curveColor, double dX,
+                                           double dY)
 {
     if (!m_pCurvePointInfoWdg) {
         m_pCurvePointInfoWdg = new CurvePointInfoWdg(nullptr);
@@ -843,9 +842,9 @@ void CurveWindow::changeEvent(QEvent* event)
             if (row == 0)
                 m_pStepComboBox->setItemText(row, tr("DCT_MOT_ALL"));
             else
-                m_pStepComboBox->setItemText(row, tr("DCT_MOT_STEP") + QLatin1Char(' ') +
-                                                      QString::number(
-                                                          m_pStepComboBox->itemData(row, Qt::UserRole).toInt() + 1));
+                m_pStepComboBox->setItemText(
+                    row, tr("DCT_MOT_STEP") + QLatin1Char(' ')
+                             + QString::number(m_pStepComboBox->itemData(row, Qt::UserRole).toInt() + 1));
         }
         if (m_pParentWidget)
             updateParentTitle();

@@ -160,8 +160,7 @@ public slots:
     void onCtrlMarkerStateChanged(int iCategory, Qt::CheckState state);
     void onMntrMarkerStateChanged(int iCategory, Qt::CheckState state);
     void clearCurveInformations();
-    void displayCurveInformations(QString strCurveTitle, int iDisplayedCurve, QColor curveColor, double dX,
-                                  double dY);
+    void displayCurveInformations(QString strCurveTitle, int iDisplayedCurve, QColor curveColor, double dX, double dY);
     void onDisplayPointInfoWdg(bool bChecked);
     void saveCheckedMarkers();
 

@@ -26,12 +26,17 @@ constexpr int kProposedNameLength = 250;
 QList<eCurveType> sectionTypes(int curveIndex)
 {
     switch (curveIndex) {
-    case 0: return {CURVE_TORQUE_BY_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_ANGLE};
-    case 1: return {CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE};
+    case 0:
+        return {CURVE_TORQUE_BY_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_ANGLE};
+    case 1:
+        return {CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE};
     case 2:
-        return {CURVE_ANGLE_BY_TIME,  CURVE_ADDITIONAL_ANGLE_BY_TIME, CURVE_TORQUE_BY_TIME, CURVE_ADDITIONAL_TORQUE_BY_TIME,
-                CURVE_CURRENT_BY_TIME, CURVE_SPEED_BY_TIME,           CURVE_TORQUE_RATE};
-    default: return {};
+        return {CURVE_ANGLE_BY_TIME,   CURVE_ADDITIONAL_ANGLE_BY_TIME,
+                CURVE_TORQUE_BY_TIME,  CURVE_ADDITIONAL_TORQUE_BY_TIME,
+                CURVE_CURRENT_BY_TIME, CURVE_SPEED_BY_TIME,
+                CURVE_TORQUE_RATE};
+    default:
+        return {};
     }
 }
 

@@ -110,8 +110,8 @@ bool CurveWindowDB::createCurveData(const quint64& curveGUID1, const quint64& cu
 {
     APP_DEBUG(kCurveWindowDBUnit, QString());
     const bool readPset = !result.psetGuid.isEmpty();
-    return requestCurve(curveKey(curveGUID1, curveGUID2), curveGUID1, curveGUID2, result, readPset, QString(),
-                        iToolId, iColorIndex, false);
+    return requestCurve(curveKey(curveGUID1, curveGUID2), curveGUID1, curveGUID2, result, readPset, QString(), iToolId,
+                        iColorIndex, false);
 }
 
 bool CurveWindowDB::createCurveData(const quint64& curveGUID1, const quint64& curveGUID2,
@@ -119,8 +119,8 @@ bool CurveWindowDB::createCurveData(const quint64& curveGUID1, const quint64& cu
                                     int iColorIndex)
 {
     APP_DEBUG(kCurveWindowDBUnit, QString());
-    return requestCurve(curveKey(curveGUID1, curveGUID2), curveGUID1, curveGUID2, result, false, psetMarkup,
-                        iToolId, iColorIndex, false);
+    return requestCurve(curveKey(curveGUID1, curveGUID2), curveGUID1, curveGUID2, result, false, psetMarkup, iToolId,
+                        iColorIndex, false);
 }
 
 bool CurveWindowDB::createCurveData(const QString& curveGUID, const ResultDataStruct& result, const int& iToolId,
@@ -138,20 +138,19 @@ bool CurveWindowDB::createCurveData(const QString& curveGUID, const ResultDataSt
                         iToolId, iColorIndex, true);
 }
 
-bool CurveWindowDB::createCurveData(const QString& curveGUID, const ResultDataStruct& result,
-                                    const QString& psetMarkup, const int& iToolId, int iColorIndex)
+bool CurveWindowDB::createCurveData(const QString& curveGUID, const ResultDataStruct& result, const QString& psetMarkup,
+                                    const int& iToolId, int iColorIndex)
 {
     APP_DEBUG(kCurveWindowDBUnit, QString());
     quint64 first = 0;
     quint64 second = 0;
     splitGUID(curveGUID, first, second);
-    return requestCurve(curveKey(first, second), first, second, result, false, psetMarkup, iToolId, iColorIndex,
-                        true);
+    return requestCurve(curveKey(first, second), first, second, result, false, psetMarkup, iToolId, iColorIndex, true);
 }
 
 bool CurveWindowDB::requestCurve(const QString& key, quint64 curveGUID1, quint64 curveGUID2,
-                                 const ResultDataStruct& result, bool readPset, const QString& psetMarkup,
-                                 int iToolId, int iColorIndex, bool byText)
+                                 const ResultDataStruct& result, bool readPset, const QString& psetMarkup, int iToolId,
+                                 int iColorIndex, bool byText)
 {
     // Shown already: nothing is read, nothing emitted, the viewer is left alone.
     if (m_mapCurveData.contains(key))
@@ -202,14 +201,13 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
     } else if (reply.curve.isEmpty()) {
         APP_WARNING(kCurveWindowDBUnit, QStringLiteral("Stored curve refused (%1 bytes, larger than a curve can be, "
                                                        "or damaged) ")
-                                            .arg(reply.storedSize)
+                                                .arg(reply.storedSize)
                                             + request.key);
     } else {
-        data = new CurveData(QString::number(request.result.resNum), reply.curve, reply.psetMarkup, request.toolId,
-                             request.result.tuId - 1,
-                             static_cast<Enum_SecondSensorMode>(request.result.secondSensorMode),
-                             static_cast<Enum_SensorId>(request.result.controlSensor), m_dPrevailingOffset, nullptr,
-                             request.colorIndex);
+        data = new CurveData(
+            QString::number(request.result.resNum), reply.curve, reply.psetMarkup, request.toolId,
+            request.result.tuId - 1, static_cast<Enum_SecondSensorMode>(request.result.secondSensorMode),
+            static_cast<Enum_SensorId>(request.result.controlSensor), m_dPrevailingOffset, nullptr, request.colorIndex);
         if (!data->isLoaded()) {
             APP_WARNING(kCurveWindowDBUnit, QStringLiteral("Stored curve not readable ") + request.key);
             delete data;

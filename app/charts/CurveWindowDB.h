@@ -45,8 +45,7 @@ public:
                          const QString& psetMarkup, const int& iToolId, int iColorIndex);
     // The same with the curve GUID given as text (its halves are read back from it): the viewer's axis titles
     // are cleared before the curve is shown, and the zoom and auto-scaling are left as they are.
-    bool createCurveData(const QString& curveGUID, const ResultDataStruct& result, const int& iToolId,
-                         int iColorIndex);
+    bool createCurveData(const QString& curveGUID, const ResultDataStruct& result, const int& iToolId, int iColorIndex);
     bool createCurveData(const QString& curveGUID, const ResultDataStruct& result, const QString& psetMarkup,
                          const int& iToolId, int iColorIndex);
     // Whether the curve is shown already or stored in the results database (looked up on the worker, waited for).

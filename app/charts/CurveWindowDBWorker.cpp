@@ -25,9 +25,12 @@ void curveWindowDBWorkerRegisterTypes()
 CurveWindowDBWorker::eReadStatus curveWindowDBWorkerStatus(StoredCurveReads::Found found)
 {
     switch (found) {
-    case StoredCurveReads::Found::Found: return CurveWindowDBWorker::READ_FOUND;
-    case StoredCurveReads::Found::NotFound: return CurveWindowDBWorker::READ_NOT_FOUND;
-    case StoredCurveReads::Found::Failed: break;
+    case StoredCurveReads::Found::Found:
+        return CurveWindowDBWorker::READ_FOUND;
+    case StoredCurveReads::Found::NotFound:
+        return CurveWindowDBWorker::READ_NOT_FOUND;
+    case StoredCurveReads::Found::Failed:
+        break;
     }
     return CurveWindowDBWorker::READ_FAILED;
 }
@@ -81,7 +84,8 @@ quint64 CurveWindowDBWorker::request(const Request& request)
         std::lock_guard<std::mutex> lock(m_mutex);
         for (auto it = m_jobs.begin(); it != m_jobs.end();) {
             const Request& waiting = (*it)->request;
-            if (!(*it)->isProbe && waiting.curveFirst == request.curveFirst && waiting.curveSecond == request.curveSecond)
+            if (!(*it)->isProbe && waiting.curveFirst == request.curveFirst
+                && waiting.curveSecond == request.curveSecond)
                 it = m_jobs.erase(it);
             else
                 ++it;

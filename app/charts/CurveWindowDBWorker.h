@@ -49,10 +49,10 @@ public:
         quint64 token = 0;
     };
     enum eReadStatus : int {
-        READ_FOUND = 0,     // the statement ran and gave a row
+        READ_FOUND = 0, // the statement ran and gave a row
         READ_NOT_FOUND = 1, // the statement ran and gave no row
-        READ_FAILED = 2,    // no connection, or the statement failed
-        READ_SKIPPED = 3    // not asked for
+        READ_FAILED = 2, // no connection, or the statement failed
+        READ_SKIPPED = 3 // not asked for
     };
     struct Reply {
         Request request;
@@ -112,11 +112,11 @@ private:
     std::condition_variable m_probeDone;
     std::deque<std::shared_ptr<Job>> m_jobs;
     bool m_bThreadActive = false; // run() has not yet seen the queue empty
-    int m_iInFlight = 0;          // a request taken by run() and not yet replied
+    int m_iInFlight = 0; // a request taken by run() and not yet replied
     // Owner's thread only.
     quint64 m_nextToken = 0;
-    quint64 m_cancelToken = 0;                 // requests with tokens up to this one were cancelled
-    QHash<CurveKey, quint64> m_latestTokens;   // latest request per curve
+    quint64 m_cancelToken = 0; // requests with tokens up to this one were cancelled
+    QHash<CurveKey, quint64> m_latestTokens; // latest request per curve
 };
 
 Q_DECLARE_METATYPE(CurveWindowDBWorker::Reply)

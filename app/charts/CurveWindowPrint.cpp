@@ -57,8 +57,7 @@ void CurveWindow::print(QPrinter* printer)
 
 void CurveWindow::printHeader(QPainter* painter, int& y, const QRect& pageRect)
 {
-    CurvePrintPage::printHeader(painter, y, pageRect,
-                                CurvePrintPage::headerText(m_mapResultData, getCurveIndexText()));
+    CurvePrintPage::printHeader(painter, y, pageRect, CurvePrintPage::headerText(m_mapResultData, getCurveIndexText()));
 }
 
 void CurveWindow::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result)

@@ -287,8 +287,7 @@ void CurveWindow::showCurveSlopeInViewer(CurveItem* pItem, const eCurveType& typ
     createViewerProjectionLine();
     if (!pItem)
         return;
-    connect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker,
-            Qt::UniqueConnection);
+    connect(pItem, &DisplayItem::updateSlopMarkersValues, this, &CurveWindow::updateSlopeMarker, Qt::UniqueConnection);
     if (bVisible)
         m_pSlopeViewer->showCurveRows(type, pItem);
 }

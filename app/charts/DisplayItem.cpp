@@ -12,10 +12,7 @@ const char* const DisplayItem::kZoneKey = "RectZone";
 DisplayItem::DisplayItem(const QString& xTitle, const QString& yTitle, const QString& xUnit, const QString& yUnit,
                          const int& labelFlags, QwtPlotMarker::LineStyle currentMarkerLineStyle,
                          Qt::Alignment labelAlignment)
-    : QObject(nullptr)
-    , m_sXUnit(xUnit)
-    , m_sYUnit(yUnit)
-    , m_iLabelFlags(labelFlags)
+    : QObject(nullptr), m_sXUnit(xUnit), m_sYUnit(yUnit), m_iLabelFlags(labelFlags)
 {
     qRegisterMetaType<QwtPlot*>("QwtPlot*");
     qRegisterMetaType<DisplayItem*>("DisplayItem*");
@@ -32,12 +29,10 @@ DisplayItem::DisplayItem(const QString& xTitle, const QString& yTitle, const QSt
     m_currentMarker.setLineStyle(currentMarkerLineStyle);
 
     m_valueLabelMarker.setLineStyle(QwtPlotMarker::HLine);
-    m_valueLabelMarker.setLinePen(
-        QPen(QBrush(Qt::black), 1.0, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
-    m_valueLabelMarker.setSymbol(new QwtSymbol(QwtSymbol::Cross, QBrush(Qt::black, Qt::SolidPattern),
-                                               QPen(QBrush(Qt::white, Qt::SolidPattern), 2.0, Qt::SolidLine,
-                                                    Qt::SquareCap, Qt::BevelJoin),
-                                               QSize(20, 20)));
+    m_valueLabelMarker.setLinePen(QPen(QBrush(Qt::black), 1.0, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
+    m_valueLabelMarker.setSymbol(new QwtSymbol(
+        QwtSymbol::Cross, QBrush(Qt::black, Qt::SolidPattern),
+        QPen(QBrush(Qt::white, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), QSize(20, 20)));
     m_valueLabelMarker.setLabelAlignment(labelAlignment);
 }
 

@@ -128,8 +128,8 @@ void Histogram::paintEvent(QPaintEvent* /*event*/)
         }
         const QString title = barTitle(i);
         const int titleWidth = barMetrics.horizontalAdvance(title);
-        const HistogramGeometry::TitlePlacement placement =
-            HistogramGeometry::titlePlacement(i, barWidth, titleWidth, bar.top());
+        const HistogramGeometry::TitlePlacement placement = HistogramGeometry::titlePlacement(i, barWidth, titleWidth,
+                                                                                              bar.top());
         painter.save();
         painter.translate(placement.origin);
         painter.rotate(HistogramGeometry::kTitleAngle);

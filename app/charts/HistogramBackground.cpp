@@ -42,8 +42,8 @@ void HistogramBackground::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const QRect area = rect();
     const int right = area.width() - m_rightMargin;
-    const QVector<int> heights =
-        HistogramBackgroundGeometry::lineHeights(area.height(), m_topMargin, m_bottomMargin, m_percentageScale);
+    const QVector<int> heights = HistogramBackgroundGeometry::lineHeights(area.height(), m_topMargin, m_bottomMargin,
+                                                                          m_percentageScale);
     for (int y : heights) {
         painter.drawLine(m_leftMargin, y, right, y);
     }

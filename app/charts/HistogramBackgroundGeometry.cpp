@@ -29,8 +29,8 @@ QVector<int> HistogramBackgroundGeometry::lineHeights(int height, int topMargin,
     const float step = static_cast<float>(usable) / static_cast<float>(count);
     heights.reserve(count + 1);
     for (int i = 0; i <= count; ++i) {
-        heights.append(static_cast<int>(static_cast<float>(height) - static_cast<float>(i) * step -
-                                        static_cast<float>(bottomMargin)));
+        heights.append(static_cast<int>(static_cast<float>(height) - static_cast<float>(i) * step
+                                        - static_cast<float>(bottomMargin)));
     }
     return heights;
 }

@@ -51,8 +51,7 @@ QRect HistogramGeometry::barRect(int index, int barWidth, int value, float scale
     return QRect(QPoint(left, top), QPoint(left + barWidth - 1, bottom));
 }
 
-HistogramGeometry::TitlePlacement HistogramGeometry::titlePlacement(int index, int barWidth, int titleWidth,
-                                                                    int barTop)
+HistogramGeometry::TitlePlacement HistogramGeometry::titlePlacement(int index, int barWidth, int titleWidth, int barTop)
 {
     const double rise = titleWidth * kSin15;
     TitlePlacement placement;

@@ -20,7 +20,7 @@ public:
     static constexpr double kSin15 = 0.25881904510252074;
 
     struct TitlePlacement {
-        QPointF origin;       // the title's top left corner, before the painter turns by kTitleAngle
+        QPointF origin; // the title's top left corner, before the painter turns by kTitleAngle
         bool insideBar = false; // no room above the bar: drawn in white from inside its top
     };
 

@@ -13,11 +13,11 @@ HistogramItem::HistogramItem(const QString& title, const QString& xTitle, const 
                              int orientation, int xAxis, int yAxis, const QString& xUnit, const QString& yUnit,
                              const int& labelFlags, QwtPlotMarker::LineStyle currentMarkerLineStyle,
                              Qt::Alignment labelAlignment)
-    : DisplayItem(xTitle, yTitle, xUnit, yUnit, labelFlags, currentMarkerLineStyle, labelAlignment)
-    , QwtPlotItem(QwtText(title))
-    , ChartAxisItem(xAxis, yAxis)
-    , m_iOrientation(orientation)
-    , m_color(color)
+    : DisplayItem(xTitle, yTitle, xUnit, yUnit, labelFlags, currentMarkerLineStyle, labelAlignment),
+      QwtPlotItem(QwtText(title)),
+      ChartAxisItem(xAxis, yAxis),
+      m_iOrientation(orientation),
+      m_color(color)
 {
     setItemAttribute(QwtPlotItem::Legend, true);
     for (AxisPlotMarker* marker : {&m_valueLabelMarker, &m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker,

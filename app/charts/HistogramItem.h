@@ -21,8 +21,7 @@ class HistogramItem : public DisplayItem, public QwtPlotItem, public ChartAxisIt
 public:
     HistogramItem(const QString& title, const QString& xTitle, const QString& yTitle, const QColor& color,
                   int orientation, int xAxis, int yAxis, const QString& xUnit, const QString& yUnit,
-                  const int& labelFlags, QwtPlotMarker::LineStyle currentMarkerLineStyle,
-                  Qt::Alignment labelAlignment);
+                  const int& labelFlags, QwtPlotMarker::LineStyle currentMarkerLineStyle, Qt::Alignment labelAlignment);
 
     using QwtPlotItem::isVisible;
 

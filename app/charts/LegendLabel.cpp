@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-LegendLabel::LegendLabel(QWidget* parent)
-    : QWidget(parent), m_itemColor(0, 0, 0, 255), m_text(QStringLiteral("label"))
+LegendLabel::LegendLabel(QWidget* parent) : QWidget(parent), m_itemColor(0, 0, 0, 255), m_text(QStringLiteral("label"))
 {
 }
 

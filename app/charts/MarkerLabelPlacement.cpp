@@ -35,7 +35,7 @@ QRectF shifted(QRectF candidate, const QVector<QRectF>& placed, bool down)
 bool MarkerLabelPlacement::crowds(const QRectF& first, const QRectF& second)
 {
     return first.left() < second.right() + kGap && second.left() < first.right() + kGap
-        && first.top() < second.bottom() + kGap && second.top() < first.bottom() + kGap;
+           && first.top() < second.bottom() + kGap && second.top() < first.bottom() + kGap;
 }
 
 QVector<QRectF> MarkerLabelPlacement::place(const QVector<QRectF>& wanted, const QRectF& canvas)

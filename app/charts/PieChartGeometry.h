@@ -23,7 +23,7 @@ public:
 
     struct Slice {
         int start = 0; // cut toward zero from the running (unrounded) sum of the spans before
-        int span = 0;  // cut toward zero
+        int span = 0; // cut toward zero
         bool operator==(const Slice& other) const { return start == other.start && span == other.span; }
     };
 

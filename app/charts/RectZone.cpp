@@ -22,9 +22,7 @@ bool isVerticalLine(size_t index)
 
 RectZone::RectZone(const QColor& backgroundColor, const QColor& verticalLineColor, const QColor& horizontalLineColor,
                    const bool& showZone)
-    : QObject(nullptr)
-    , m_bShowZone(showZone)
-    , m_backgroundColor(backgroundColor)
+    : QObject(nullptr), m_bShowZone(showZone), m_backgroundColor(backgroundColor)
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         AxisPlotMarker& line = m_lines[i];

@@ -5,10 +5,7 @@
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 
-SlopeMarker::SlopeMarker()
-    : AxisPlotMarker(QString())
-{
-}
+SlopeMarker::SlopeMarker() : AxisPlotMarker(QString()) {}
 
 void SlopeMarker::setMarkers(QwtPlotMarker* start, QwtPlotMarker* end)
 {

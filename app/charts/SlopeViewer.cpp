@@ -20,9 +20,9 @@ const char* const kSlopeViewerUnit = "SlopeViewer";
 const QChar kSlopeDelta(0x0394);
 
 // The hidden table of values, rows 0 to 7.
-const char* const kSlopeDisplayValueKeys[] = {"DCT_MOT_TORQUE",      "DCT_MOT_ADDITIONAL_TORQUE", "DCT_MOT_ANGLE",
-                                         "DCT_MOT_ADDITIONAL_ANGLE", "DCT_MOT_SPEED",         "DCT_MOT_CURRENT",
-                                         "DCT_MOT_TORQUE_RATE", "DCT_MOT_TIME"};
+const char* const kSlopeDisplayValueKeys[] = {
+    "DCT_MOT_TORQUE", "DCT_MOT_ADDITIONAL_TORQUE", "DCT_MOT_ANGLE",       "DCT_MOT_ADDITIONAL_ANGLE",
+    "DCT_MOT_SPEED",  "DCT_MOT_CURRENT",           "DCT_MOT_TORQUE_RATE", "DCT_MOT_TIME"};
 
 // Per slope table row: the measured quantity, the unit type (rows 0 to 7) and the curve type whose default colour
 // the row starts with (-1: the default text colour).
@@ -32,15 +32,21 @@ struct SlopeRowInfo {
     int colourCurveType;
 };
 
-const SlopeRowInfo kSlopeRows[SlopeViewer::kRowCount] = {
-    {"DCT_MOT_TORQUE", UNIT_TYPE_TORQUE, 1},       {"DCT_MOT_TORQUE", UNIT_TYPE_TORQUE, 3},
-    {"DCT_MOT_ANGLE", UNIT_TYPE_ANGLE, 0},         {"DCT_MOT_ANGLE", UNIT_TYPE_ANGLE, 5},
-    {"DCT_MOT_SPEED", UNIT_TYPE_SPEED, 9},         {"DCT_MOT_CURRENT", UNIT_TYPE_CURRENT, 8},
-    {"DCT_MOT_TORQUE_RATE", UNIT_TYPE_TORQUE_RATE, 6}, {"DCT_MOT_TIME", UNIT_TYPE_TIME, -1},
-    {"DCT_MOT_TORQUE", -1, 1},                     {"DCT_MOT_TORQUE", -1, 3},
-    {"DCT_MOT_ANGLE", -1, 0},                      {"DCT_MOT_ANGLE", -1, 5},
-    {"DCT_MOT_SPEED", -1, 9},                      {"DCT_MOT_CURRENT", -1, 8},
-    {"DCT_MOT_TORQUE_RATE", -1, 6}};
+const SlopeRowInfo kSlopeRows[SlopeViewer::kRowCount] = {{"DCT_MOT_TORQUE", UNIT_TYPE_TORQUE, 1},
+                                                         {"DCT_MOT_TORQUE", UNIT_TYPE_TORQUE, 3},
+                                                         {"DCT_MOT_ANGLE", UNIT_TYPE_ANGLE, 0},
+                                                         {"DCT_MOT_ANGLE", UNIT_TYPE_ANGLE, 5},
+                                                         {"DCT_MOT_SPEED", UNIT_TYPE_SPEED, 9},
+                                                         {"DCT_MOT_CURRENT", UNIT_TYPE_CURRENT, 8},
+                                                         {"DCT_MOT_TORQUE_RATE", UNIT_TYPE_TORQUE_RATE, 6},
+                                                         {"DCT_MOT_TIME", UNIT_TYPE_TIME, -1},
+                                                         {"DCT_MOT_TORQUE", -1, 1},
+                                                         {"DCT_MOT_TORQUE", -1, 3},
+                                                         {"DCT_MOT_ANGLE", -1, 0},
+                                                         {"DCT_MOT_ANGLE", -1, 5},
+                                                         {"DCT_MOT_SPEED", -1, 9},
+                                                         {"DCT_MOT_CURRENT", -1, 8},
+                                                         {"DCT_MOT_TORQUE_RATE", -1, 6}};
 
 // Per curve type 0 to 10: y row, x row, the ratio's denominator (true: angle) and the unit types of its ratio
 // unit text.
@@ -63,8 +69,8 @@ constexpr int kSlopeCurveRowsCount = static_cast<int>(sizeof(kSlopeCurveRows) / 
 
 // The ratio unit types of a ratio row without a stored curve type.
 const eUnitType kSlopeDefaultRatioUnits[][2] = {
-    {UNIT_TYPE_TORQUE, UNIT_TYPE_TIME},  {UNIT_TYPE_TORQUE, UNIT_TYPE_ANGLE}, {UNIT_TYPE_ANGLE, UNIT_TYPE_TIME},
-    {UNIT_TYPE_ANGLE, UNIT_TYPE_TIME},   {UNIT_TYPE_SPEED, UNIT_TYPE_TIME},   {UNIT_TYPE_CURRENT, UNIT_TYPE_TIME},
+    {UNIT_TYPE_TORQUE, UNIT_TYPE_TIME},     {UNIT_TYPE_TORQUE, UNIT_TYPE_ANGLE}, {UNIT_TYPE_ANGLE, UNIT_TYPE_TIME},
+    {UNIT_TYPE_ANGLE, UNIT_TYPE_TIME},      {UNIT_TYPE_SPEED, UNIT_TYPE_TIME},   {UNIT_TYPE_CURRENT, UNIT_TYPE_TIME},
     {UNIT_TYPE_TORQUE_RATE, UNIT_TYPE_TIME}};
 
 QString slopeTranslate(const char* key)
@@ -262,11 +268,11 @@ void SlopeViewer::setRatioLabel(int row)
     const QVariant stored = label->data(Qt::UserRole);
     if (stored.isValid() && (row == 8 || row == 9)) {
         const int curveType = stored.toInt();
-        overAngle = (row == 8 && (curveType == 2 || curveType == 7)) ||
-                    (row == 9 && (curveType == 3 || curveType == 10));
+        overAngle = (row == 8 && (curveType == 2 || curveType == 7))
+                    || (row == 9 && (curveType == 3 || curveType == 10));
     }
-    label->setText(kSlopeDelta + slopeTranslate(kSlopeRows[row].quantity) + QLatin1Char('/') + kSlopeDelta +
-                   slopeTranslate(overAngle ? "DCT_MOT_ANGLE" : "DCT_MOT_TIME"));
+    label->setText(kSlopeDelta + slopeTranslate(kSlopeRows[row].quantity) + QLatin1Char('/') + kSlopeDelta
+                   + slopeTranslate(overAngle ? "DCT_MOT_ANGLE" : "DCT_MOT_TIME"));
 }
 
 QString SlopeViewer::ratioUnitText(int curveType) const
@@ -305,8 +311,8 @@ void SlopeViewer::updateSlopeMarkers(int iCurveType, double xValue, double yValu
         return;
     tableWdgSlope->item(yRow, 1)->setText(QString::number(yValue, 'g', 6));
     tableWdgSlope->item(xRow, 1)->setText(QString::number(xValue, 'g', 6));
-    tableWdgSlope->item(ratioRow, 1)->setText(xValue != 0.0 ? QString::number(yValue / xValue, 'f', 3)
-                                                             : QStringLiteral("---"));
+    tableWdgSlope->item(ratioRow, 1)
+        ->setText(xValue != 0.0 ? QString::number(yValue / xValue, 'f', 3) : QStringLiteral("---"));
 }
 
 void SlopeViewer::updateUnit()

@@ -3,10 +3,26 @@
 #include "charts/CurveItem.h"
 
 StepCurveData::StepCurveData()
-    : pdTime(nullptr), pdAngle(nullptr), pdTorque(nullptr), pdSecondTorque(nullptr), pdSecondAngle(nullptr),
-      pdSpeed(nullptr), pdOverallAngle(nullptr), pdCurrent(nullptr), pdTorqueRate(nullptr), piMntrMarkers(nullptr),
-      piCtrlMarkers(nullptr), dMinTorque(0.0), dMaxTorque(0.0), dMinAngle(0.0), dMaxAngle(0.0), iNbPoints(0),
-      pCurveItems{}, eTorqueMonitoring(0), eAngleMonitoring(0), bHasTorqueRate(false)
+    : pdTime(nullptr),
+      pdAngle(nullptr),
+      pdTorque(nullptr),
+      pdSecondTorque(nullptr),
+      pdSecondAngle(nullptr),
+      pdSpeed(nullptr),
+      pdOverallAngle(nullptr),
+      pdCurrent(nullptr),
+      pdTorqueRate(nullptr),
+      piMntrMarkers(nullptr),
+      piCtrlMarkers(nullptr),
+      dMinTorque(0.0),
+      dMaxTorque(0.0),
+      dMinAngle(0.0),
+      dMaxAngle(0.0),
+      iNbPoints(0),
+      pCurveItems{},
+      eTorqueMonitoring(0),
+      eAngleMonitoring(0),
+      bHasTorqueRate(false)
 {
 }
 

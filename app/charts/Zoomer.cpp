@@ -107,9 +107,9 @@ bool Zoomer::end(bool ok)
     if (points.count() < 2)
         return false;
     const QRect rect = QRect(points.first(), points.last()).normalized();
-    QRectF zoomRect = QRectF(QPointF(m_xMapAtBegin.invTransform(rect.left()), m_yMapAtBegin.invTransform(rect.top())),
-                             QPointF(m_xMapAtBegin.invTransform(rect.right()),
-                                     m_yMapAtBegin.invTransform(rect.bottom())))
+    QRectF zoomRect = QRectF(
+                          QPointF(m_xMapAtBegin.invTransform(rect.left()), m_yMapAtBegin.invTransform(rect.top())),
+                          QPointF(m_xMapAtBegin.invTransform(rect.right()), m_yMapAtBegin.invTransform(rect.bottom())))
                           .normalized();
     const QSizeF minSize = minZoomSize();
     if (minSize.isValid()) {

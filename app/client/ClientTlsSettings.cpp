@@ -78,8 +78,8 @@ bool ClientTlsSettings::readPassPhrase(QByteArray& passPhrase, QString& error) c
     if (passPhraseFile.isEmpty())
         return true;
     const QFileInfo info(passPhraseFile);
-    const QFile::Permissions open = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions open = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                    | QFile::WriteOther | QFile::ExeOther;
     if (!info.isFile() || info.ownerId() != ::getuid() || (info.permissions() & open) != 0) {
         error = QStringLiteral("pass phrase file must belong to the user and be closed to others: %1")
                     .arg(passPhraseFile);
@@ -124,8 +124,9 @@ bool ClientTlsSettings::applyTo(QSslConfiguration& configuration, QString& error
         return false;
     }
     // A configuration without suites of its own stands for the TLS library's defaults.
-    const QList<QSslCipher> ciphers = forwardSecretCiphers(
-        configuration.ciphers().isEmpty() ? QSslConfiguration::defaultConfiguration().ciphers() : configuration.ciphers());
+    const QList<QSslCipher> ciphers = forwardSecretCiphers(configuration.ciphers().isEmpty()
+                                                               ? QSslConfiguration::defaultConfiguration().ciphers()
+                                                               : configuration.ciphers());
     if (ciphers.isEmpty()) {
         error = QStringLiteral("the TLS library offers no forward-secret cipher suite");
         return false;
@@ -141,8 +142,8 @@ bool ClientTlsSettings::isForwardSecret(const QSslCipher& cipher)
 {
     const QString exchange = cipher.keyExchangeMethod();
     const QString authentication = cipher.authenticationMethod();
-    return (exchange == QLatin1String("ECDH") || exchange == QLatin1String("DH")) &&
-           (authentication == QLatin1String("RSA") || authentication == QLatin1String("ECDSA"));
+    return (exchange == QLatin1String("ECDH") || exchange == QLatin1String("DH"))
+           && (authentication == QLatin1String("RSA") || authentication == QLatin1String("ECDSA"));
 }
 
 QList<QSslCipher> ClientTlsSettings::forwardSecretCiphers(const QList<QSslCipher>& ciphers)

@@ -131,7 +131,7 @@ void CommClient::connectionSlot(QString sIpAddress, int iSenderId)
 void CommClient::connection(const QString& sIpAddress, int iSenderId, bool bEncrypt, int iPort)
 {
     APP_DEBUG(kCommClientUnit, QStringLiteral(": sIpAddress = %1 / iSenderId = %2 / bEncrypt = %3")
-                         .arg(sIpAddress, number(iSenderId), yesNo(bEncrypt)));
+                                   .arg(sIpAddress, number(iSenderId), yesNo(bEncrypt)));
     m_iPort = iPort;
     m_iSenderId = iSenderId;
     m_sIpAddress = sIpAddress;
@@ -201,8 +201,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     const quint16 port16 = static_cast<quint16>(port);
     if (bEncrypt) {
         const QString peerName = itsTlsSettings.peerName;
-        m_pSocket->connectToHostEncrypted(host, port16, peerName, QIODevice::ReadWrite,
-                                          QAbstractSocket::AnyIPProtocol);
+        m_pSocket->connectToHostEncrypted(host, port16, peerName, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     } else {
         m_pSocket->connectToHost(host, port16, QIODevice::ReadWrite);
     }
@@ -230,9 +229,8 @@ bool CommClient::encryptSocket(QString& error)
     configuration.setPeerVerifyDepth(2);
     m_pSocket->setSslConfiguration(configuration);
     connect(m_pSocket, qOverload<const QList<QSslError>&>(&QSslSocket::sslErrors), this, &CommClient::sslErrors);
-    connect(m_pSocket, &QSslSocket::peerVerifyError, this, [this](const QSslError&) {
-        m_bPeerVerificationFailed = true;
-    });
+    connect(m_pSocket, &QSslSocket::peerVerifyError, this,
+            [this](const QSslError&) { m_bPeerVerificationFailed = true; });
     connect(m_pSocket, &QSslSocket::encrypted, this, [this] { m_bTlsEstablished = true; });
     return true;
 }
@@ -247,8 +245,8 @@ void CommClient::reportUnusableTlsSettings(QSslSocket* socket, const QString& er
         if (!attempt || m_pSocket != attempt)
             return;
         APP_CRITICAL(kCommClientUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
-                                .arg(message)
-                                .arg(static_cast<int>(QAbstractSocket::SslInvalidUserDataError)));
+                                          .arg(message)
+                                          .arg(static_cast<int>(QAbstractSocket::SslInvalidUserDataError)));
         emit clientError(message, QAbstractSocket::SslInvalidUserDataError);
     });
 }
@@ -268,8 +266,9 @@ void CommClient::sslErrors(QList<QSslError> errors)
     for (const QSslError& error : errors) {
         APP_WARNING(kCommClientUnit, QStringLiteral("TLS error (critical): ") + error.errorString());
         APP_DEBUG(kCommClientUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
-        APP_DEBUG(kCommClientUnit, QStringLiteral("    CommonName = ") +
-                             error.certificate().subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')));
+        APP_DEBUG(kCommClientUnit,
+                  QStringLiteral("    CommonName = ")
+                      + error.certificate().subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' ')));
         QStringList alternatives;
         const auto names = error.certificate().subjectAlternativeNames();
         for (auto it = names.cbegin(); it != names.cend(); ++it)
@@ -307,8 +306,8 @@ bool CommClient::needToRetryUnencrypted(const QAbstractSocket::SocketError& sock
     // Only a controller that does not speak TLS at all: the TLS port refuses the connection or closes it
     // before any handshake came to an end. A controller that presented a certificate (refused or not), or a
     // failed handshake, speaks TLS: going plain then would hand the session to whoever sits in between.
-    const bool notTls = socketError == QAbstractSocket::ConnectionRefusedError ||
-                        socketError == QAbstractSocket::RemoteHostClosedError;
+    const bool notTls = socketError == QAbstractSocket::ConnectionRefusedError
+                        || socketError == QAbstractSocket::RemoteHostClosedError;
     const bool result = tls && notTls && !m_bTlsEstablished && !m_bPeerVerificationFailed;
     APP_DEBUG(kCommClientUnit, QStringLiteral("bReturn : %1").arg(yesNo(result)));
     if (!result)
@@ -341,8 +340,8 @@ void CommClient::displayError(QAbstractSocket::SocketError socketError)
         sMsgError = m_pSocket->errorString();
     }
     APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : sIpAddress = %1 / socketError = %2")
-                            .arg(m_sIpAddress)
-                            .arg(static_cast<int>(socketError)));
+                                      .arg(m_sIpAddress)
+                                      .arg(static_cast<int>(socketError)));
     if (m_eConnectionState != DisconnectedState)
         setConnectionState(DisconnectedState);
 
@@ -350,24 +349,25 @@ void CommClient::displayError(QAbstractSocket::SocketError socketError)
     if (needToRetryUnencrypted(socketError, m_pSocket) && m_iNbRetry < kMaxPlainRetries) {
         if (itsTlsSettings.allowPlainFallback) {
             ++m_iNbRetry;
-            const QString warning =
-                QStringLiteral("TLS connection failed with known error, retrying in standard mode for "
-                               "Retro-compatibility");
+            const QString warning = QStringLiteral(
+                "TLS connection failed with known error, retrying in standard mode for "
+                "Retro-compatibility");
             APP_WARNING(kCommClientUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
             emit clientSSLWarning(warning + QStringLiteral(": ") + sMsgError, socketError);
             disconnectCommClient(false);
             connection(m_sIpAddress, m_iSenderId, false, m_iPort);
             return;
         }
-        APP_CRITICAL(kCommClientUnit, QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
+        APP_CRITICAL(kCommClientUnit,
+                     QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
     }
     if (m_bSetNoProxy) {
         APP_DEBUG(kCommClientUnit, QStringLiteral("m_bSetNoProxy : true"));
         return;
     }
     APP_CRITICAL(kCommClientUnit, QStringLiteral(": Q_EMIT clientError() : sMsgError = %1 / socketError = %2")
-                            .arg(sMsgError)
-                            .arg(static_cast<int>(socketError)));
+                                      .arg(sMsgError)
+                                      .arg(static_cast<int>(socketError)));
     emit clientError(sMsgError, socketError);
 }
 

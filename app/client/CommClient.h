@@ -339,8 +339,8 @@ public:
     void startToolMotorAlign(int iToolId, int iValue, double rValue);
     void toolRunAtFixedSpeed(int iToolId, int iFirstValue, int iSecondValue);
     void toolMotorTest(int iToolId, int iFirstValue, int iSecondValue, int iThirdValue, double rValue, bool bFlag);
-    void toolCalibration(int iToolId, int iOperation, Enum_ToolCalibrationMode eCalibMode, int iNbOfTight,
-                         int iPsetId, int iTransducerToCalibrate);
+    void toolCalibration(int iToolId, int iOperation, Enum_ToolCalibrationMode eCalibMode, int iNbOfTight, int iPsetId,
+                         int iTransducerToCalibrate);
     void sendManualCalibrationTorqueValues(int iToolId, const RhpString& sTorqueValues);
     void toolTorqueCheckTest(int iToolId, int iOperation);
     void toolDoTorqueCheckTest(int iToolId);
@@ -395,7 +395,8 @@ public:
     void virtualCableSystemTagListReadingRequest();
     void positioningSystemReadingRequest();
     void positioningSystemWritingRequest(const RhpString& sData);
-    void positioningSystemLearningModeRequest(uint uiChannelId, int iToolId, int iTuId, Enum_GeoLockLearningMode eCommand);
+    void positioningSystemLearningModeRequest(uint uiChannelId, int iToolId, int iTuId,
+                                              Enum_GeoLockLearningMode eCommand);
     void tagLastPositionReadingRequest(int iTuId, int iToolId, uint uiChannelId);
     void geoLockPositionListReading();
     void geoLockPositionInfoReading(int iPosId, const RhpString& sText);
@@ -575,7 +576,7 @@ signals:
     void sg_gyroCalibrationResult(ToolGyroCalibrationAcknowledgeData* pData);
     void sg_TransferPeripheralsConfigFailed(int iClientId, int iFrameId);
     void sg_rimStatusEvent(RIMStatusEventData* pData);
-    void sg_tuTypeList(QMap<uint,Enum_TypeTU> mapTuType);
+    void sg_tuTypeList(QMap<uint, Enum_TypeTU> mapTuType);
     void sg_identifierDisplayEvent(IdentifierDisplayEventData* pData);
     void sg_locatingSystemStatus(LocatingSystemStatusEventData* pData);
     void sg_tessenConfigReadingReplyData(TessenConfigReadingReplyData* pData);

@@ -48,7 +48,7 @@ bool CommClient::refuseSecretInClear(const char* function)
     if (m_eConnectionState != ConnectedState || isEncryptedConnection())
         return false;
     KLOG_STATIC(Loggable::CRITICAL, kCommClientCommandsUnit, getShortFunctionName(function),
-        " : request carrying a PIN not sent: the connection is not encrypted");
+                " : request carrying a PIN not sent: the connection is not encrypted");
     return true;
 }
 
@@ -62,10 +62,11 @@ void CommClient::accessControlSettingWrittingRequest(Enum_AccessControlMode eAcc
     if (!config.serialize(markup, SERIALIZATION_MARKUP))
         return;
     sendRequest<AccessControlSettingWritingRequestData>(__PRETTY_FUNCTION__, 389,
-        "pAccessControlSettingWrittingRequestData", [&](AccessControlSettingWritingRequestData& d) {
-            d.setSPIN(qStringToRhpString(sPin));
-            d.setSAccessControlConfig(markup);
-        });
+                                                        "pAccessControlSettingWrittingRequestData",
+                                                        [&](AccessControlSettingWritingRequestData& d) {
+                                                            d.setSPIN(qStringToRhpString(sPin));
+                                                            d.setSAccessControlConfig(markup);
+                                                        });
 }
 
 void CommClient::accessControlSettingWrittingRequest(Enum_AccessControlMode eAccessControlMode)
@@ -77,8 +78,8 @@ void CommClient::accessControlAuthenticationCommandRequest(QString sPin)
 {
     if (sPin.isEmpty() || refuseSecretInClear(__PRETTY_FUNCTION__))
         return;
-    sendRequest<AccessControlAuthenticationRequestData>(__PRETTY_FUNCTION__, 390,
-        "pAccessControlAuthenticationCommandRequestData",
+    sendRequest<AccessControlAuthenticationRequestData>(
+        __PRETTY_FUNCTION__, 390, "pAccessControlAuthenticationCommandRequestData",
         [&](AccessControlAuthenticationRequestData& d) { d.setSPinCode(qStringToRhpString(sPin)); });
 }
 
@@ -91,15 +92,15 @@ void CommClient::accessControlLogoutRequest()
 
 void CommClient::AccessLevelIdentificationRequest(const RhpString& sAccessLevel)
 {
-    sendRequest<AccessLevelIdentificationRequestData>(__PRETTY_FUNCTION__, 1008,
-        ": pAccessLevelIdentificationRequestData error",
+    sendRequest<AccessLevelIdentificationRequestData>(
+        __PRETTY_FUNCTION__, 1008, ": pAccessLevelIdentificationRequestData error",
         [&](AccessLevelIdentificationRequestData& d) { d.setSAccessIdentification(sAccessLevel); });
 }
 
 void CommClient::IdentificationRequest(const RhpBinary& aIdentification)
 {
-    sendRequest<IdentificationCommandRequestData>(__PRETTY_FUNCTION__, 1005,
-        ": pIdentificationCommandRequestData error",
+    sendRequest<IdentificationCommandRequestData>(
+        __PRETTY_FUNCTION__, 1005, ": pIdentificationCommandRequestData error",
         [&](IdentificationCommandRequestData& d) { d.setIdentification(aIdentification); });
 }
 
@@ -107,11 +108,11 @@ void CommClient::serverIdentificationRequest(const QString& sText)
 {
     if (m_pSocket)
         m_sLocalAddress = m_pSocket->localAddress().toString();
-    sendRequest<ServerIdentCommandRequestData>(
-        __PRETTY_FUNCTION__, 310, ": pServerIdentCommandRequestData error", [&](ServerIdentCommandRequestData& d) {
-            d.setSAddress(qStringToRhpString(m_sLocalAddress));
-            d.setSServerIdent(qStringToRhpString(sText));
-        });
+    sendRequest<ServerIdentCommandRequestData>(__PRETTY_FUNCTION__, 310, ": pServerIdentCommandRequestData error",
+                                               [&](ServerIdentCommandRequestData& d) {
+                                                   d.setSAddress(qStringToRhpString(m_sLocalAddress));
+                                                   d.setSServerIdent(qStringToRhpString(sText));
+                                               });
 }
 
 void CommClient::usbFrontDeconnectionDetected(Enum_UsbPorts tUsbPort)
@@ -144,47 +145,47 @@ void CommClient::usbFrontDeconnectionDetected()
 
 void CommClient::activationOutputRequest(int iFourthValue, int iFirstValue)
 {
-    sendRequest<IOActivateOutputCommandRequestData>(
-        __PRETTY_FUNCTION__, 307, ": pData error", [&](IOActivateOutputCommandRequestData& d) {
-            d.setIFirstOutputCode(iFirstValue);
-            d.setISecondOutputCode(1);
-            d.setIThirdOutputValue(0);
-            d.setIFourthOutputValue(iFourthValue);
-        });
+    sendRequest<IOActivateOutputCommandRequestData>(__PRETTY_FUNCTION__, 307, ": pData error",
+                                                    [&](IOActivateOutputCommandRequestData& d) {
+                                                        d.setIFirstOutputCode(iFirstValue);
+                                                        d.setISecondOutputCode(1);
+                                                        d.setIThirdOutputValue(0);
+                                                        d.setIFourthOutputValue(iFourthValue);
+                                                    });
 }
 
 void CommClient::fieldbusForceValueRequest(const QString& sValue, uint uiFirstNumber, Enum_FieldbusForcingType eType)
 {
-    sendRequest<FieldbusForceValueRequestData>(
-        __PRETTY_FUNCTION__, 326, ": pData error", [&](FieldbusForceValueRequestData& d) {
-            d.setIForcingType(eType);
-            if (eType != 0) {
-                d.setIFirstNumber(static_cast<int32_t>(uiFirstNumber));
-                d.setSValue(qStringToRhpString(sValue));
-            }
-        });
+    sendRequest<FieldbusForceValueRequestData>(__PRETTY_FUNCTION__, 326, ": pData error",
+                                               [&](FieldbusForceValueRequestData& d) {
+                                                   d.setIForcingType(eType);
+                                                   if (eType != 0) {
+                                                       d.setIFirstNumber(static_cast<int32_t>(uiFirstNumber));
+                                                       d.setSValue(qStringToRhpString(sValue));
+                                                   }
+                                               });
 }
 
-void CommClient::fieldbusForceValueRequest(
-    const QString& sValue, uint uiFirstNumber, uint uiSecondNumber, Enum_FieldbusForcingType eType)
+void CommClient::fieldbusForceValueRequest(const QString& sValue, uint uiFirstNumber, uint uiSecondNumber,
+                                           Enum_FieldbusForcingType eType)
 {
-    sendRequest<FieldbusForceValueRequestData>(
-        __PRETTY_FUNCTION__, 326, ": pData error", [&](FieldbusForceValueRequestData& d) {
-            d.setIForcingType(eType);
-            d.setIFirstNumber(static_cast<int32_t>(uiFirstNumber));
-            d.setISecondNumber(static_cast<int32_t>(uiSecondNumber));
-            d.setSValue(qStringToRhpString(sValue));
-        });
+    sendRequest<FieldbusForceValueRequestData>(__PRETTY_FUNCTION__, 326, ": pData error",
+                                               [&](FieldbusForceValueRequestData& d) {
+                                                   d.setIForcingType(eType);
+                                                   d.setIFirstNumber(static_cast<int32_t>(uiFirstNumber));
+                                                   d.setISecondNumber(static_cast<int32_t>(uiSecondNumber));
+                                                   d.setSValue(qStringToRhpString(sValue));
+                                               });
 }
 
 void CommClient::fieldbusUnForceValueRequest(uint uiFirstNumber, uint uiSecondNumber, Enum_FieldbusForcingType eType)
 {
-    sendRequest<FieldbusForceValueRequestData>(
-        __PRETTY_FUNCTION__, 326, ": pData error", [&](FieldbusForceValueRequestData& d) {
-            d.setIForcingType(eType);
-            d.setIFirstNumber(static_cast<int32_t>(uiFirstNumber));
-            d.setISecondNumber(static_cast<int32_t>(uiSecondNumber));
-        });
+    sendRequest<FieldbusForceValueRequestData>(__PRETTY_FUNCTION__, 326, ": pData error",
+                                               [&](FieldbusForceValueRequestData& d) {
+                                                   d.setIForcingType(eType);
+                                                   d.setIFirstNumber(static_cast<int32_t>(uiFirstNumber));
+                                                   d.setISecondNumber(static_cast<int32_t>(uiSecondNumber));
+                                               });
 }
 
 void CommClient::fieldbusUnForceValueRequest(uint uiFirstNumber, Enum_FieldbusForcingType eType)
@@ -195,11 +196,12 @@ void CommClient::fieldbusUnForceValueRequest(uint uiFirstNumber, Enum_FieldbusFo
 void CommClient::assemblyProcessExecuteAction(int iUnitId, Enum_APAction eAction)
 {
     if (sendRequest<AssemblyProcessExecuteActionRequest>(__PRETTY_FUNCTION__, 1053,
-            ": pAssemblyProcessExecuteActionRequest error", [&](AssemblyProcessExecuteActionRequest& d) {
-                d.setUnitId(iUnitId);
-                d.setIAction(eAction);
-                d.setIThirdValue(1);
-            }))
+                                                         ": pAssemblyProcessExecuteActionRequest error",
+                                                         [&](AssemblyProcessExecuteActionRequest& d) {
+                                                             d.setUnitId(iUnitId);
+                                                             d.setIAction(eAction);
+                                                             d.setIThirdValue(1);
+                                                         }))
         APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(": sendData"));
 }
 
@@ -208,57 +210,60 @@ void CommClient::assemblyProcessExecuteAction(int iUnitId, Enum_APAction eAction
 void CommClient::selectPset(int iTuId, int iPsetId, Enum_CycleAPSource eSource)
 {
     APP_DEBUG(kCommClientCommandsUnit, QString());
-    sendRequest<SelectPsetCommandRequestData>(
-        __PRETTY_FUNCTION__, 1043, ": pSelectPsetCommandRequestData error", [&](SelectPsetCommandRequestData& d) {
-            d.setITUId(iTuId);
-            d.setUnitId(iPsetId);
-            d.setISource(eSource);
-        });
+    sendRequest<SelectPsetCommandRequestData>(__PRETTY_FUNCTION__, 1043, ": pSelectPsetCommandRequestData error",
+                                              [&](SelectPsetCommandRequestData& d) {
+                                                  d.setITUId(iTuId);
+                                                  d.setUnitId(iPsetId);
+                                                  d.setISource(eSource);
+                                              });
 }
 
 void CommClient::selectAP(int iTuId, int iAssemblyProcessId, Enum_CycleAPSource eSource)
 {
     sendRequest<SelectAssemblyProcessRequestData>(__PRETTY_FUNCTION__, 1044,
-        ": pSelectAssemblyProcessRequestData error", [&](SelectAssemblyProcessRequestData& d) {
-            d.setITUId(iTuId);
-            d.setUnitId(iAssemblyProcessId);
-            d.setISource(eSource);
-        });
+                                                  ": pSelectAssemblyProcessRequestData error",
+                                                  [&](SelectAssemblyProcessRequestData& d) {
+                                                      d.setITUId(iTuId);
+                                                      d.setUnitId(iAssemblyProcessId);
+                                                      d.setISource(eSource);
+                                                  });
 }
 
 void CommClient::ackUserInfo(int iTuId, const QString& sGuid)
 {
     APP_DEBUG(kCommClientCommandsUnit, QStringLiteral("tuId:  %1 ; guid:  %2").arg(iTuId).arg(sGuid));
-    sendRequest<AcknowledgeUserInfoRequestData>(
-        __PRETTY_FUNCTION__, 9994, ": pAcknowledgeUserInfoRequestData error", [&](AcknowledgeUserInfoRequestData& d) {
-            d.setITUId(iTuId);
-            d.setSGuid(qStringToRhpString(sGuid));
-        });
+    sendRequest<AcknowledgeUserInfoRequestData>(__PRETTY_FUNCTION__, 9994, ": pAcknowledgeUserInfoRequestData error",
+                                                [&](AcknowledgeUserInfoRequestData& d) {
+                                                    d.setITUId(iTuId);
+                                                    d.setSGuid(qStringToRhpString(sGuid));
+                                                });
 }
 
 void CommClient::ackManyUserInfo(int iTuId, const QList<QString>& guids)
 {
-    APP_DEBUG(kCommClientCommandsUnit, QStringLiteral("tuId:  %1 ; guid:  (\"%2\")").arg(iTuId).arg(QStringList(guids).join("\", \"")));
+    APP_DEBUG(kCommClientCommandsUnit,
+              QStringLiteral("tuId:  %1 ; guid:  (\"%2\")").arg(iTuId).arg(QStringList(guids).join("\", \"")));
     sendRequest<AcknowledgeManyUserInfosRequestData>(__PRETTY_FUNCTION__, 9993,
-        ": pAcknowledgeManyUserInfosRequestData error", [&](AcknowledgeManyUserInfosRequestData& d) {
-            d.setITUId(iTuId);
-            OMList<RhpString> texts;
-            for (const QString& guid : guids)
-                texts.add(qStringToRhpString(guid));
-            d.setGuids(texts);
-        });
+                                                     ": pAcknowledgeManyUserInfosRequestData error",
+                                                     [&](AcknowledgeManyUserInfosRequestData& d) {
+                                                         d.setITUId(iTuId);
+                                                         OMList<RhpString> texts;
+                                                         for (const QString& guid : guids)
+                                                             texts.add(qStringToRhpString(guid));
+                                                         d.setGuids(texts);
+                                                     });
 }
 
-void CommClient::PINCodeUserAccessLevelCommand(
-    PINCodeUserAccessLevelCommandData::Enum_PinCodeAccessLevelAction eAction, int iValue)
+void CommClient::PINCodeUserAccessLevelCommand(PINCodeUserAccessLevelCommandData::Enum_PinCodeAccessLevelAction eAction,
+                                               int iValue)
 {
     // The value that goes with the action is not written to the log.
     APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" %1").arg(static_cast<int>(eAction)));
-    if (sendRequest<PINCodeUserAccessLevelCommandData>(
-            __PRETTY_FUNCTION__, 376, " : pPINCodeCommand is NULL", [&](PINCodeUserAccessLevelCommandData& d) {
-                d.setIAction(eAction);
-                d.setIArgument(iValue);
-            }))
+    if (sendRequest<PINCodeUserAccessLevelCommandData>(__PRETTY_FUNCTION__, 376, " : pPINCodeCommand is NULL",
+                                                       [&](PINCodeUserAccessLevelCommandData& d) {
+                                                           d.setIAction(eAction);
+                                                           d.setIArgument(iValue);
+                                                       }))
         APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" : dataSend"));
 }
 
@@ -271,11 +276,11 @@ void CommClient::configChangeTraceabilityWritingRequestData(const MarkUpPSBuffer
         APP_CRITICAL(kCommClientCommandsUnit, QStringLiteral("pMarkupTraced error"));
         return;
     }
-    sendRequest<ConfigChangeTraceabilityWritingRequestData>(
-        __PRETTY_FUNCTION__, 381, "pData error", [&](ConfigChangeTraceabilityWritingRequestData& d) {
-            d.setTOrderType(WritingRequestData::Enum_UPDATE);
-            d.setSChangeRecord(pMarkupTraced->getBuffer());
-        });
+    sendRequest<ConfigChangeTraceabilityWritingRequestData>(__PRETTY_FUNCTION__, 381, "pData error",
+                                                            [&](ConfigChangeTraceabilityWritingRequestData& d) {
+                                                                d.setTOrderType(WritingRequestData::Enum_UPDATE);
+                                                                d.setSChangeRecord(pMarkupTraced->getBuffer());
+                                                            });
 }
 
 void CommClient::configChangeTraceabilityWritingRequestData(const QString& sDate, const QString& sKey)
@@ -314,14 +319,14 @@ void CommClient::tuListReadingRequest()
 void CommClient::readPsetsInfoList(int iTuId)
 {
     APP_DEBUG(kCommClientCommandsUnit, QStringLiteral(" iTuId = %1").arg(iTuId));
-    sendRequest<PsetInfoListReadingRequestData>(
-        __PRETTY_FUNCTION__, 343, " pData is NULL", [&](PsetInfoListReadingRequestData& d) { d.setUnitId(iTuId); });
+    sendRequest<PsetInfoListReadingRequestData>(__PRETTY_FUNCTION__, 343, " pData is NULL",
+                                                [&](PsetInfoListReadingRequestData& d) { d.setUnitId(iTuId); });
 }
 
 void CommClient::readAPInfoList(int iTuId)
 {
-    sendRequest<APInfoListReadingRequestData>(
-        __PRETTY_FUNCTION__, 347, ": pData is NULL", [&](APInfoListReadingRequestData& d) { d.setUnitId(iTuId); });
+    sendRequest<APInfoListReadingRequestData>(__PRETTY_FUNCTION__, 347, ": pData is NULL",
+                                              [&](APInfoListReadingRequestData& d) { d.setUnitId(iTuId); });
 }
 
 void CommClient::binaryInfoReadingRequest()
@@ -331,12 +336,12 @@ void CommClient::binaryInfoReadingRequest()
 
 void CommClient::resetCounters(EnumTighteningCounterId eCounterId, int iValue)
 {
-    sendRequest<SingleCounterWritingRequestData>(
-        __PRETTY_FUNCTION__, 1025, ": pWritingCountersRequestData error", [&](SingleCounterWritingRequestData& d) {
-            d.setTOrderType(WritingRequestData::Enum_UPDATE);
-            d.setECounterId(eCounterId);
-            d.setICounterValue(iValue);
-        });
+    sendRequest<SingleCounterWritingRequestData>(__PRETTY_FUNCTION__, 1025, ": pWritingCountersRequestData error",
+                                                 [&](SingleCounterWritingRequestData& d) {
+                                                     d.setTOrderType(WritingRequestData::Enum_UPDATE);
+                                                     d.setECounterId(eCounterId);
+                                                     d.setICounterValue(iValue);
+                                                 });
 }
 
 void CommClient::tighteningCountersReadingRequest()

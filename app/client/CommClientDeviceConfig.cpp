@@ -64,27 +64,29 @@ QString writingLog(EnumRequest eOrderId, int iTsId, const RhpString& sGuid)
 void CommClient::removableAccessoryReadingRequest()
 {
     sendRequest<RemovableAccessoryConfigReadingRequestData>(__PRETTY_FUNCTION__, 124,
-        ": pRemovableAccConfigReadingRequestData error", [](RemovableAccessoryConfigReadingRequestData&) {});
+                                                            ": pRemovableAccConfigReadingRequestData error",
+                                                            [](RemovableAccessoryConfigReadingRequestData&) {});
 }
 
 void CommClient::removableAccessoryWritingRequest(EnumRequest eRequest, const RhpBinary& aConfig)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" write removable accessory"));
     sendRequest<RemovableAccessoryConfigWritingRequestData>(__PRETTY_FUNCTION__, 123,
-        ": pRemovableAccConfigWritingRequestData error", [&](RemovableAccessoryConfigWritingRequestData& d) {
-            d.setTOrderType(eRequest);
-            d.setABinarySerializedConfig(aConfig);
-        });
+                                                            ": pRemovableAccConfigWritingRequestData error",
+                                                            [&](RemovableAccessoryConfigWritingRequestData& d) {
+                                                                d.setTOrderType(eRequest);
+                                                                d.setABinarySerializedConfig(aConfig);
+                                                            });
 }
 
 void CommClient::pairingTuSelectedRequest(int iTuId, Enum_PairingSource eSource)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTuId = %1").arg(iTuId));
-    sendRequest<TUSelectionForPairingRequestData>(
-        __PRETTY_FUNCTION__, 127, ": TUSelectionForPairingRequestData error", [&](TUSelectionForPairingRequestData& d) {
-            d.setITUId(iTuId);
-            d.setIPairingSource(eSource);
-        });
+    sendRequest<TUSelectionForPairingRequestData>(__PRETTY_FUNCTION__, 127, ": TUSelectionForPairingRequestData error",
+                                                  [&](TUSelectionForPairingRequestData& d) {
+                                                      d.setITUId(iTuId);
+                                                      d.setIPairingSource(eSource);
+                                                  });
 }
 
 void CommClient::pairingTuListAvailableRequest()
@@ -98,86 +100,89 @@ void CommClient::pairingTuListAvailableRequest()
 void CommClient::endFittingWriting(EnumRequest eOrderId, int iTsId, RhpString sGuid, RhpBinary aConfig)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, writingLog(eOrderId, iTsId, sGuid));
-    sendRequest<EndFittingConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 135, ": pData is NULL", [&](EndFittingConfigWritingRequestData& d) {
-            d.setTOrderType(eOrderId);
-            d.setUnitId(iTsId);
-            d.setSEndFittingGuid(sGuid);
-            d.setABinarySerializedConfig(aConfig);
-        });
+    sendRequest<EndFittingConfigWritingRequestData>(__PRETTY_FUNCTION__, 135, ": pData is NULL",
+                                                    [&](EndFittingConfigWritingRequestData& d) {
+                                                        d.setTOrderType(eOrderId);
+                                                        d.setUnitId(iTsId);
+                                                        d.setSEndFittingGuid(sGuid);
+                                                        d.setABinarySerializedConfig(aConfig);
+                                                    });
 }
 
 void CommClient::endFittingListReading(int iTsId)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1").arg(iTsId));
-    sendRequest<EndFittingListReadingRequestData>(
-        __PRETTY_FUNCTION__, 136, " pData is NULL", [&](EndFittingListReadingRequestData& d) { d.setUnitId(iTsId); });
+    sendRequest<EndFittingListReadingRequestData>(__PRETTY_FUNCTION__, 136, " pData is NULL",
+                                                  [&](EndFittingListReadingRequestData& d) { d.setUnitId(iTsId); });
 }
 
 void CommClient::endFittingInfoReading(int iTsId, RhpString sGuid)
 {
-    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
-    sendRequest<EndFittingConfigReadingRequestData>(
-        __PRETTY_FUNCTION__, 138, " pData is NULL", [&](EndFittingConfigReadingRequestData& d) {
-            d.setUnitId(iTsId);
-            d.setSEndFittingGuid(sGuid);
-        });
+    APP_DEBUG(kCommClientDeviceConfigUnit,
+              QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
+    sendRequest<EndFittingConfigReadingRequestData>(__PRETTY_FUNCTION__, 138, " pData is NULL",
+                                                    [&](EndFittingConfigReadingRequestData& d) {
+                                                        d.setUnitId(iTsId);
+                                                        d.setSEndFittingGuid(sGuid);
+                                                    });
 }
 
 void CommClient::vortelmHeadWriting(EnumRequest eOrderId, int iTsId, RhpString sGuid, RhpBinary aConfig)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, writingLog(eOrderId, iTsId, sGuid));
-    sendRequest<VortelHeadConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 393, ": pData is NULL", [&](VortelHeadConfigWritingRequestData& d) {
-            d.setTOrderType(eOrderId);
-            d.setUnitId(iTsId);
-            d.setHeadGuid(sGuid);
-            d.setBinarySerializedHeadConfig(aConfig);
-        });
+    sendRequest<VortelHeadConfigWritingRequestData>(__PRETTY_FUNCTION__, 393, ": pData is NULL",
+                                                    [&](VortelHeadConfigWritingRequestData& d) {
+                                                        d.setTOrderType(eOrderId);
+                                                        d.setUnitId(iTsId);
+                                                        d.setHeadGuid(sGuid);
+                                                        d.setBinarySerializedHeadConfig(aConfig);
+                                                    });
 }
 
 void CommClient::vortelmHeadListReading(int iTsId)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1").arg(iTsId));
-    sendRequest<VortelHeadListReadingRequestData>(
-        __PRETTY_FUNCTION__, 394, " pData is NULL", [&](VortelHeadListReadingRequestData& d) { d.setUnitId(iTsId); });
+    sendRequest<VortelHeadListReadingRequestData>(__PRETTY_FUNCTION__, 394, " pData is NULL",
+                                                  [&](VortelHeadListReadingRequestData& d) { d.setUnitId(iTsId); });
 }
 
 void CommClient::vortelmHeadInfoReading(int iTsId, RhpString sGuid)
 {
-    APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
-    sendRequest<VortelHeadConfigReadingRequestData>(
-        __PRETTY_FUNCTION__, 396, " pData is NULL", [&](VortelHeadConfigReadingRequestData& d) {
-            d.setUnitId(iTsId);
-            d.setSHeadGuid(sGuid);
-        });
+    APP_DEBUG(kCommClientDeviceConfigUnit,
+              QStringLiteral(" iTsId =  %1  sGuid =  %2").arg(iTsId).arg(QString::fromUtf8(sGuid.c_str())));
+    sendRequest<VortelHeadConfigReadingRequestData>(__PRETTY_FUNCTION__, 396, " pData is NULL",
+                                                    [&](VortelHeadConfigReadingRequestData& d) {
+                                                        d.setUnitId(iTsId);
+                                                        d.setSHeadGuid(sGuid);
+                                                    });
 }
 
 // Report formats and the identifier table.
 
 void CommClient::reportFormatReadingRequest(unsigned int uiFormatId)
 {
-    sendRequest<ReportFormatReadingRequestData>(__PRETTY_FUNCTION__, 1056, ": pReportFormatReadingRequestData error",
+    sendRequest<ReportFormatReadingRequestData>(
+        __PRETTY_FUNCTION__, 1056, ": pReportFormatReadingRequestData error",
         [&](ReportFormatReadingRequestData& d) { d.setIReportFormatId(static_cast<int32_t>(uiFormatId)); });
 }
 
 void CommClient::reportFormatWritingRequest(unsigned int uiFormatId, const QString& sFormat)
 {
-    sendRequest<ReportFormatWritingRequestData>(
-        __PRETTY_FUNCTION__, 1055, ": pReportFormatWritingRequestData error", [&](ReportFormatWritingRequestData& d) {
-            d.setTOrderType(WritingRequestData::Enum_UPDATE);
-            d.setUnitId(static_cast<int32_t>(uiFormatId));
-            d.setSReportFormat(qStringToRhpString(sFormat));
-        });
+    sendRequest<ReportFormatWritingRequestData>(__PRETTY_FUNCTION__, 1055, ": pReportFormatWritingRequestData error",
+                                                [&](ReportFormatWritingRequestData& d) {
+                                                    d.setTOrderType(WritingRequestData::Enum_UPDATE);
+                                                    d.setUnitId(static_cast<int32_t>(uiFormatId));
+                                                    d.setSReportFormat(qStringToRhpString(sFormat));
+                                                });
 }
 
 void CommClient::reportFormatRemoveRequest(unsigned int uiFormatId)
 {
-    sendRequest<ReportFormatRemoveRequestData>(
-        __PRETTY_FUNCTION__, 1060, ": pReportFormatRemoveRequestData error", [&](ReportFormatRemoveRequestData& d) {
-            d.setIReportFormatId(static_cast<int32_t>(uiFormatId));
-            d.setTOrderType(WritingRequestData::kRemoveOrder);
-        });
+    sendRequest<ReportFormatRemoveRequestData>(__PRETTY_FUNCTION__, 1060, ": pReportFormatRemoveRequestData error",
+                                               [&](ReportFormatRemoveRequestData& d) {
+                                                   d.setIReportFormatId(static_cast<int32_t>(uiFormatId));
+                                                   d.setTOrderType(WritingRequestData::kRemoveOrder);
+                                               });
 }
 
 void CommClient::reportFormatListReadingRequest()
@@ -253,8 +258,8 @@ void CommClient::readWuiConfiguration()
 
 void CommClient::writeNetworkServiceConfigWritingRequest(const RhpString& sData)
 {
-    sendCodeAndText<NetworkServiceConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 140, ": pData is NULL", WritingRequestData::Enum_UPDATE, sData);
+    sendCodeAndText<NetworkServiceConfigWritingRequestData>(__PRETTY_FUNCTION__, 140, ": pData is NULL",
+                                                            WritingRequestData::Enum_UPDATE, sData);
 }
 
 void CommClient::readNetworkServiceConfigReadingRequest()
@@ -264,28 +269,28 @@ void CommClient::readNetworkServiceConfigReadingRequest()
 
 void CommClient::writeOpcUaConfigWritingRequest(const RhpString& sData)
 {
-    sendRequest<OPCUAConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 400, ": pData error", [&](OPCUAConfigWritingRequestData& d) { d.setData(sData); });
+    sendRequest<OPCUAConfigWritingRequestData>(__PRETTY_FUNCTION__, 400, ": pData error",
+                                               [&](OPCUAConfigWritingRequestData& d) { d.setData(sData); });
 }
 
 void CommClient::readOpcUaConfigReadingRequest()
 {
-    sendRequest<OPCUAConfigReadingRequestData>(
-        __PRETTY_FUNCTION__, 398, ": pData error", [](OPCUAConfigReadingRequestData&) {});
+    sendRequest<OPCUAConfigReadingRequestData>(__PRETTY_FUNCTION__, 398, ": pData error",
+                                               [](OPCUAConfigReadingRequestData&) {});
 }
 
 // Locating system and virtual cable.
 
 void CommClient::locatingSystemConfigWritingRequest(const RhpString& sData)
 {
-    sendCodeAndText<LocatingSystemConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 131, "", WritingRequestData::Enum_UPDATE, sData);
+    sendCodeAndText<LocatingSystemConfigWritingRequestData>(__PRETTY_FUNCTION__, 131, "",
+                                                            WritingRequestData::Enum_UPDATE, sData);
 }
 
 void CommClient::virtualCableParametersWritingRequest(const RhpString& sData)
 {
-    sendCodeAndText<LocatingSystemConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 131, ": pData is NULL", WritingRequestData::Enum_UPDATE, sData);
+    sendCodeAndText<LocatingSystemConfigWritingRequestData>(__PRETTY_FUNCTION__, 131, ": pData is NULL",
+                                                            WritingRequestData::Enum_UPDATE, sData);
 }
 
 void CommClient::locatingSystemConfigReadingRequest()
@@ -298,32 +303,33 @@ void CommClient::locatingSystemAnchorCommStatusRequest()
     sendBareRequest(357);
 }
 
-void CommClient::virtualCableToolAreaDefinition(
-    Enum_LocatingSystemVirtualCableAreaDefinition eArea, int iValue, const QString& sText)
+void CommClient::virtualCableToolAreaDefinition(Enum_LocatingSystemVirtualCableAreaDefinition eArea, int iValue,
+                                                const QString& sText)
 {
-    sendRequest<VirtualCableToolAreaDefinitionRequestData>(
-        __PRETTY_FUNCTION__, 132, ": pData is NULL", [&](VirtualCableToolAreaDefinitionRequestData& d) {
-            d.setIAreaDefinition(eArea);
-            d.setIIntegerArgument(iValue);
-            d.setSTextArgument(qStringToRhpString(sText));
-        });
+    sendRequest<VirtualCableToolAreaDefinitionRequestData>(__PRETTY_FUNCTION__, 132, ": pData is NULL",
+                                                           [&](VirtualCableToolAreaDefinitionRequestData& d) {
+                                                               d.setIAreaDefinition(eArea);
+                                                               d.setIIntegerArgument(iValue);
+                                                               d.setSTextArgument(qStringToRhpString(sText));
+                                                           });
 }
 
-void CommClient::virtualCableLearningModeAccessRequest(
-    int iValue, const QString& sText, Enum_LocatingSystem_LearningModeAccess eAccess)
+void CommClient::virtualCableLearningModeAccessRequest(int iValue, const QString& sText,
+                                                       Enum_LocatingSystem_LearningModeAccess eAccess)
 {
     sendRequest<VirtualCableLearningModeAccessRequestData>(__PRETTY_FUNCTION__, 359,
-        ": pLearningModeAccessRequestData error", [&](VirtualCableLearningModeAccessRequestData& d) {
-            d.setIAccessCommand(eAccess);
-            d.setIIntegerArgument(iValue);
-            d.setSTextArgument(qStringToRhpString(sText));
-        });
+                                                           ": pLearningModeAccessRequestData error",
+                                                           [&](VirtualCableLearningModeAccessRequestData& d) {
+                                                               d.setIAccessCommand(eAccess);
+                                                               d.setIIntegerArgument(iValue);
+                                                               d.setSTextArgument(qStringToRhpString(sText));
+                                                           });
 }
 
 void CommClient::virtualCableLearningModeRecStopRequest(Enum_LocatingSystem_LearningModeRecStop eRecStop)
 {
-    sendRequest<VirtualCableLearningModeRecStopRequestData>(__PRETTY_FUNCTION__, 361,
-        ": pLearningModeRecStopRequestData error",
+    sendRequest<VirtualCableLearningModeRecStopRequestData>(
+        __PRETTY_FUNCTION__, 361, ": pLearningModeRecStopRequestData error",
         [&](VirtualCableLearningModeRecStopRequestData& d) { d.setIRecStopCommand(eRecStop); });
 }
 
@@ -342,80 +348,82 @@ void CommClient::positioningSystemReadingRequest()
 
 void CommClient::positioningSystemWritingRequest(const RhpString& sData)
 {
-    sendCodeAndText<KravionSystemConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 372, "", WritingRequestData::Enum_UPDATE, sData);
+    sendCodeAndText<KravionSystemConfigWritingRequestData>(__PRETTY_FUNCTION__, 372, "",
+                                                           WritingRequestData::Enum_UPDATE, sData);
 }
 
-void CommClient::positioningSystemLearningModeRequest(
-    uint uiChannelId, int iToolId, int iTuId, Enum_GeoLockLearningMode eCommand)
+void CommClient::positioningSystemLearningModeRequest(uint uiChannelId, int iToolId, int iTuId,
+                                                      Enum_GeoLockLearningMode eCommand)
 {
-    sendRequest<KravionSystemLearningModeRequestData>(
-        __PRETTY_FUNCTION__, 375, "", [&](KravionSystemLearningModeRequestData& d) {
-            d.setIChannelID(static_cast<int32_t>(uiChannelId));
-            d.setIToolID(iToolId);
-            d.setITUID(iTuId);
-            d.setECommand(eCommand);
-        });
+    sendRequest<KravionSystemLearningModeRequestData>(__PRETTY_FUNCTION__, 375, "",
+                                                      [&](KravionSystemLearningModeRequestData& d) {
+                                                          d.setIChannelID(static_cast<int32_t>(uiChannelId));
+                                                          d.setIToolID(iToolId);
+                                                          d.setITUID(iTuId);
+                                                          d.setECommand(eCommand);
+                                                      });
 }
 
 void CommClient::tagLastPositionReadingRequest(int iTuId, int iToolId, uint uiChannelId)
 {
-    sendRequest<GeoLocKravionLastPositionReadingRequestData>(
-        __PRETTY_FUNCTION__, 378, "", [&](GeoLocKravionLastPositionReadingRequestData& d) {
-            d.setIChannelId(static_cast<int32_t>(uiChannelId));
-            d.setIToolId(iToolId);
-            d.setITUnitId(iTuId);
-        });
+    sendRequest<GeoLocKravionLastPositionReadingRequestData>(__PRETTY_FUNCTION__, 378, "",
+                                                             [&](GeoLocKravionLastPositionReadingRequestData& d) {
+                                                                 d.setIChannelId(static_cast<int32_t>(uiChannelId));
+                                                                 d.setIToolId(iToolId);
+                                                                 d.setITUnitId(iTuId);
+                                                             });
 }
 
 void CommClient::geoLockPositionListReading()
 {
     sendRequest<GeoLockPositionsListReadingRequestData>(__PRETTY_FUNCTION__, 335,
-        ": pGeoLockPositionsListReadingRequestData error", [](GeoLockPositionsListReadingRequestData&) {});
+                                                        ": pGeoLockPositionsListReadingRequestData error",
+                                                        [](GeoLockPositionsListReadingRequestData&) {});
 }
 
 void CommClient::geoLockPositionInfoReading(int iPosId, const RhpString& sText)
 {
     APP_DEBUG(kCommClientDeviceConfigUnit, QStringLiteral(" iPosId = %1").arg(iPosId));
-    sendRequest<GeoLockPositionReadingRequestData>(
-        __PRETTY_FUNCTION__, 332, "", [&](GeoLockPositionReadingRequestData& d) {
-            d.setUnitId(iPosId);
-            d.setSPositionText(sText);
-        });
+    sendRequest<GeoLockPositionReadingRequestData>(__PRETTY_FUNCTION__, 332, "",
+                                                   [&](GeoLockPositionReadingRequestData& d) {
+                                                       d.setUnitId(iPosId);
+                                                       d.setSPositionText(sText);
+                                                   });
 }
 
 void CommClient::geoLockPositionWritingRequest(EnumRequest eRequest, int iPosId, const RhpString& sData)
 {
     sendRequest<GeoLockPositionWritingRequestData>(__PRETTY_FUNCTION__, 334,
-        ": pGeoLockPositionWritingRequestData error", [&](GeoLockPositionWritingRequestData& d) {
-            d.setTOrderType(eRequest);
-            d.setUnitId(iPosId);
-            d.setData(sData);
-        });
+                                                   ": pGeoLockPositionWritingRequestData error",
+                                                   [&](GeoLockPositionWritingRequestData& d) {
+                                                       d.setTOrderType(eRequest);
+                                                       d.setUnitId(iPosId);
+                                                       d.setData(sData);
+                                                   });
 }
 
 void CommClient::GeoLockLearningModeRequest(int iTuId, int iToolId, Enum_GeoLockLearningMode eMode)
 {
-    APP_CRITICAL(kCommClientDeviceConfigUnit,
-        QStringLiteral(": iTuId = %1 / iToolId = %2 / eMode = %3")
-            .arg(iTuId)
-            .arg(iToolId)
-            .arg(static_cast<int>(eMode)));
-    sendRequest<GeoLockLearningModeRequestData>(
-        __PRETTY_FUNCTION__, 337, ": pGeoLockLearningModeRequestData error", [&](GeoLockLearningModeRequestData& d) {
-            d.setITUId(iTuId);
-            d.setIToolId(iToolId);
-            d.setILearningMode(eMode);
-        });
+    APP_CRITICAL(kCommClientDeviceConfigUnit, QStringLiteral(": iTuId = %1 / iToolId = %2 / eMode = %3")
+                                                  .arg(iTuId)
+                                                  .arg(iToolId)
+                                                  .arg(static_cast<int>(eMode)));
+    sendRequest<GeoLockLearningModeRequestData>(__PRETTY_FUNCTION__, 337, ": pGeoLockLearningModeRequestData error",
+                                                [&](GeoLockLearningModeRequestData& d) {
+                                                    d.setITUId(iTuId);
+                                                    d.setIToolId(iToolId);
+                                                    d.setILearningMode(eMode);
+                                                });
 }
 
 void CommClient::geoLockLastPositionInfoReading(int iFirstValue, int iSecondValue)
 {
     sendRequest<GeoLockLastPositionReadingRequestData>(__PRETTY_FUNCTION__, 338,
-        ": geoLockLastPositionInfoReading error", [&](GeoLockLastPositionReadingRequestData& d) {
-            d.setIFirstValue(iFirstValue);
-            d.setISecondValue(iSecondValue);
-        });
+                                                       ": geoLockLastPositionInfoReading error",
+                                                       [&](GeoLockLastPositionReadingRequestData& d) {
+                                                           d.setIFirstValue(iFirstValue);
+                                                           d.setISecondValue(iSecondValue);
+                                                       });
 }
 
 // Operator display.
@@ -427,17 +435,18 @@ void CommClient::tessenConfigInfoListReadingRequest()
 
 void CommClient::tessenConfigReadingRequest(const RhpString& sConfigInfo)
 {
-    sendRequest<TessenConfigReadingRequestData>(__PRETTY_FUNCTION__, 8002, ": TessenConfigReadingRequestData error",
+    sendRequest<TessenConfigReadingRequestData>(
+        __PRETTY_FUNCTION__, 8002, ": TessenConfigReadingRequestData error",
         [&](TessenConfigReadingRequestData& d) { d.setABinarySerializedTessenConfigInfo(binaryOf(sConfigInfo)); });
 }
 
 void CommClient::tessenConfigWritingRequest(const RhpString& sConfig, const RhpString& sConfigInfo, bool bRemove)
 {
-    sendRequest<TessenConfigWritingRequestData>(
-        __PRETTY_FUNCTION__, 8004, ": pTessenConfigWritingRequestData error", [&](TessenConfigWritingRequestData& d) {
-            d.setABinarySerializedTessenConfig(binaryOf(sConfig));
-            d.setABinarySerializedTessenConfigInfo(binaryOf(sConfigInfo));
-            if (bRemove)
-                d.setTOrderType(WritingRequestData::kRemoveOrder);
-        });
+    sendRequest<TessenConfigWritingRequestData>(__PRETTY_FUNCTION__, 8004, ": pTessenConfigWritingRequestData error",
+                                                [&](TessenConfigWritingRequestData& d) {
+                                                    d.setABinarySerializedTessenConfig(binaryOf(sConfig));
+                                                    d.setABinarySerializedTessenConfigInfo(binaryOf(sConfigInfo));
+                                                    if (bRemove)
+                                                        d.setTOrderType(WritingRequestData::kRemoveOrder);
+                                                });
 }

@@ -179,7 +179,8 @@ qint64 monotonicMs()
 }
 
 // Rows that lend the payload to a signal, as it is (null included).
-template <class Data, void (CommClient::*Signal)(Data*)> void passOn(CommClient& client, Kelvo3FrameData* payload)
+template <class Data, void (CommClient::*Signal)(Data*)>
+void passOn(CommClient& client, Kelvo3FrameData* payload)
 {
     emit(client.*Signal)(dynamic_cast<Data*>(payload));
 }
@@ -193,14 +194,16 @@ void passWithUnit(CommClient& client, Kelvo3FrameData* payload)
 }
 
 // Rows that pass the payload text; nothing without a payload.
-template <void (CommClient::*Signal)(QString)> void passText(CommClient& client, Kelvo3FrameData* payload)
+template <void (CommClient::*Signal)(QString)>
+void passText(CommClient& client, Kelvo3FrameData* payload)
 {
     if (payload != nullptr)
         emit(client.*Signal)(textOf(payload->getData()));
 }
 
 // Rows that read fields of their payload; nothing without one.
-template <class Data, class Handle> void withData(Kelvo3FrameData* payload, Handle handle)
+template <class Data, class Handle>
+void withData(Kelvo3FrameData* payload, Handle handle)
 {
     if (auto* data = dynamic_cast<Data*>(payload))
         handle(*data);
@@ -247,29 +250,34 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {14, &passOn<TUAvailableReadingReplyData, &C::sg_TuAvailablReadingReply>},
         {16, &passOn<FileRequestReplyData, &C::sg_FileRequestReply>},
         {17, [](C& c, P p) { c.analyseSubscriptionEvent(dynamic_cast<SubscriptionEventData*>(p)); }},
-        {50, [](C& c, P p) {
-             withData<PsetSelectedEventData>(p, [&](PsetSelectedEventData& d) {
-                 emit c.sendPsetSelected(d.getIPsetId(), d.getIUnitId(), false);
-             });
+        {50,
+         [](C& c, P p) {
+             withData<PsetSelectedEventData>(
+                 p, [&](PsetSelectedEventData& d) { emit c.sendPsetSelected(d.getIPsetId(), d.getIUnitId(), false); });
          }},
-        {51, [](C& c, P p) {
+        {51,
+         [](C& c, P p) {
              withData<AssemblyProcessSelectedEventData>(p, [&](AssemblyProcessSelectedEventData& d) {
                  emit c.sendAssemblyProcessSelected(d.getIUnitId(), d.getIAssemblyProcessId(), false);
              });
          }},
-        {52, [](C& c, P p) {
+        {52,
+         [](C& c, P p) {
              emit c.readEvent();
-             withData<AssemblyProcessStatusEventData>(p, [&](AssemblyProcessStatusEventData& d) { c.updateLastAPResult(&d); });
+             withData<AssemblyProcessStatusEventData>(
+                 p, [&](AssemblyProcessStatusEventData& d) { c.updateLastAPResult(&d); });
          }},
         {59, &passText<&C::sgDisplayUserInfo>},
-        {60, [](C& c, P) {
+        {60,
+         [](C& c, P) {
              c.m_bUserInfoCleared = true;
              emit c.sgClearUserInfo();
          }},
         {61, [](C& c, P p) { c.userInfoEvent(dynamic_cast<UserInfoEventData*>(p)); }},
         {62, [](C&, P) {}},
         {63, [](C& c, P p) { c.toolServiceLockStatusEvent(p); }},
-        {64, [](C& c, P p) {
+        {64,
+         [](C& c, P p) {
              APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_USB_KEY_ATTACHED_EVENT"));
              withData<USBKeyAttachedEventData>(p, [&](USBKeyAttachedEventData& d) {
                  if (d.getBFlag())
@@ -277,19 +285,22 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
                                                textOf(d.getSPersistedUSBKey()));
              });
          }},
-        {65, [](C& c, P p) {
+        {65,
+         [](C& c, P p) {
              APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_USB_KEY_DETACHED_EVENT"));
              withData<USBKeyDetachedEventData>(p, [&](USBKeyDetachedEventData& d) {
                  emit c.sendUsbKeyDetached(static_cast<Enum_UsbPorts>(d.getTUsbPort()));
              });
          }},
-        {66, [](C& c, P p) {
+        {66,
+         [](C& c, P p) {
              if (p == nullptr)
                  APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral("_USER_ACCESS_LEVEL_EVENT: pData is NULL"));
              else
                  emit c.accessLevelEvent(textOf(p->getData()));
          }},
-        {67, [](C& c, P p) {
+        {67,
+         [](C& c, P p) {
              if (c.m_bEmitGeneralParamEvent)
                  emit c.generalParamEvent(dynamic_cast<GeneralParamEventData*>(p));
              c.m_bEmitGeneralParamEvent = true;
@@ -300,40 +311,46 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {71, &passOn<FieldbusDataModificationEventData, &C::fieldbusDataModificationEvent>},
         {72, &passOn<FieldbusConnectionStatusEventData, &C::fieldbusConnectionStatusEvent>},
         {73, &passText<&C::sgControllerCharacteristics>},
-        {75, [](C& c, P p) {
+        {75,
+         [](C& c, P p) {
              withData<ProtocolActivatedStatusEventData>(p, [&](ProtocolActivatedStatusEventData& d) {
                  emit c.sgCustomizedProtocolStatusActivated(d.getICustomizedProtocol(), d.getBActivated());
              });
          }},
-        {76, [](C& c, P p) {
+        {76,
+         [](C& c, P p) {
              withData<ProtocolConnectedStatusEventData>(p, [&](ProtocolConnectedStatusEventData& d) {
                  emit c.sgCustomizedProtocolStatusConnected(d.getICustomizedProtocol(), d.getBConnected());
              });
          }},
-        {77, [](C& c, P p) {
+        {77,
+         [](C& c, P p) {
              withData<ToolConnectedEventData>(p, [&](ToolConnectedEventData& d) {
-                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_TOOL_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
-                                      .arg(d.getUnitId())
-                                      .arg(d.getIToolId())
-                                      .arg(dispatchYesNo(d.getBToolConnected())));
+                 APP_DEBUG(kCommClientDispatchUnit,
+                           QStringLiteral(": Enum_TOOL_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
+                               .arg(d.getUnitId())
+                               .arg(d.getIToolId())
+                               .arg(dispatchYesNo(d.getBToolConnected())));
                  emit c.sgToolConnected(d.getUnitId(), d.getIToolId(), d.getBToolConnected(), false);
              });
          }},
         {78, &passText<&C::sgGeneralBoxParamEvent>},
-        {79, [](C& c, P p) {
-             withData<CurveEventData>(p, [&](CurveEventData& d) { emit c.curveEvent(d.getIUnitId(), textOf(d.getSBuffer())); });
+        {79,
+         [](C& c, P p) {
+             withData<CurveEventData>(
+                 p, [&](CurveEventData& d) { emit c.curveEvent(d.getIUnitId(), textOf(d.getSBuffer())); });
          }},
-        {80, [](C& c, P p) {
-             withData<PlexruleEventData>(p, [&](PlexruleEventData& d) {
-                 emit c.sgPlexruleEvent(d.getIUnitId(), textOf(d.getSBuffer()));
-             });
+        {80,
+         [](C& c, P p) {
+             withData<PlexruleEventData>(
+                 p, [&](PlexruleEventData& d) { emit c.sgPlexruleEvent(d.getIUnitId(), textOf(d.getSBuffer())); });
          }},
         {81, &passOn<CurveBinaryEventData, &C::sgCurveBinaryEvent>},
-        {82, [](C& c, P p) {
+        {82,
+         [](C& c, P p) {
              emit c.readEvent();
-             withData<ResultBinaryEventData>(p, [&](ResultBinaryEventData& d) {
-                 c.updateLastBinaryResult(d.getABinarySerializedResult());
-             });
+             withData<ResultBinaryEventData>(
+                 p, [&](ResultBinaryEventData& d) { c.updateLastBinaryResult(d.getABinarySerializedResult()); });
          }},
         {83, [](C& c, P) { c.synchronizationStatusEvent(); }},
         {84, [](C& c, P) { c.synchronizationProgressEvent(); }},
@@ -353,12 +370,14 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {206, &passOn<UnitParamReadingReplyData, &C::unitParamReply>},
         {208, &passWithUnit<SpindleParamReadingReplyData, &C::spindleParamReply>},
         {210, &passOn<NetworkConfigReadingReplyData, &C::networkConfigReply>},
-        {212, [](C& c, P p) {
+        {212,
+         [](C& c, P p) {
              if (p != nullptr)
                  emit c.periphConfigReply(p->getData());
          }},
         {214, &passOn<PSetReadingReplyData, &C::psetReply>},
-        {216, [](C& c, P p) {
+        {216,
+         [](C& c, P p) {
              emit c.readEvent();
              withData<ResultReadingReplyData>(p, [&](ResultReadingReplyData& d) { c.resultReadingReply(&d); });
          }},
@@ -373,7 +392,8 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {241, &passOn<ResultInfoReadingReplyData, &C::resultInfoReadingReply>},
         {244, &passOn<ResultListByIDReadingReplyData, &C::resultListByIdReply>},
         {246, &passOn<AssemblyProcessReadingReplyData, &C::assemblyProcessInfoReply>},
-        {251, [](C& c, P p) {
+        {251,
+         [](C& c, P p) {
              withData<IdentifierTablePsetModeReadingReplyData>(p, [&](IdentifierTablePsetModeReadingReplyData& d) {
                  emit c.identifierTablePsetModeReply(d.getITUId(), textOf(d.getSTable()));
              });
@@ -381,7 +401,8 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {253, &passOn<FieldbusParametersReadingReplyData, &C::fieldbusParametersReply>},
         {255, &passText<&C::accessManagerReply>},
         {257, &passOn<KelvonetParametersReadingReplyData, &C::sgKelvoNetConfigReadingReply>},
-        {259, [](C& c, P p) {
+        {259,
+         [](C& c, P p) {
              withData<UserInfoLogStateReadingReplyData>(p, [&](UserInfoLogStateReadingReplyData& d) {
                  emit c.sgUserInfoLogState(d.getIEntryCount(), d.getIFirstEntryId(), d.getILastEntryId());
              });
@@ -389,16 +410,19 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {261, &passOn<UserInfoLogListByIDReadingReplyData, &C::sgUserInfoLogListById>},
         {265, &passOn<QuorralParametersReadingReplyData, &C::sgQuorralConfigReadingReply>},
         {267, &passText<&C::sgControllerCharacteristics>},
-        {269, [](C& c, P p) {
-             withData<CustomizedProtocolParametersReadingReplyData>(p, [&](CustomizedProtocolParametersReadingReplyData& d) {
-                 emit c.sg_customizedProtocolReply(d.getIProtocol(), textOf(d.getData()));
-             });
+        {269,
+         [](C& c, P p) {
+             withData<CustomizedProtocolParametersReadingReplyData>(
+                 p, [&](CustomizedProtocolParametersReadingReplyData& d) {
+                     emit c.sg_customizedProtocolReply(d.getIProtocol(), textOf(d.getData()));
+                 });
          }},
         {272, &passOn<APResultInfoReadingReplyData, &C::apResultsInfoReply>},
         {274, &passOn<APResultListByDateReadingReplyData, &C::apResultsByDateReply>},
         {276, &passOn<APResultListByIDReadingReplyData, &C::apResultsByIDReply>},
         {278, &passWithUnit<CableParamReadingReplyData, &C::cableParameter>},
-        {282, [](C& c, P p) {
+        {282,
+         [](C& c, P p) {
              auto* data = dynamic_cast<DeviceSingleParameterReadingReplyData*>(p);
              if (data)
                  c.convertOlderDeviceParameter(data);
@@ -409,19 +433,24 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {290, &passOn<WuiParametersReadingReplyData, &C::sgWuiConfigReadingReply>},
         {292, &passOn<NetworkServiceConfigReadingReplyData, &C::sg_networkServiceConfigReply>},
         {294, &passOn<BinaryResultListByIDReadingReplyData, &C::resultBinaryListByIdReply>},
-        {304, [](C& c, P p) {
+        {304,
+         [](C& c, P p) {
              withData<IOStateReadingReplyData>(p, [&](IOStateReadingReplyData& d) { c.IOStateReply(&d); });
          }},
-        {306, [](C& c, P p) {
-             withData<IOEventStateReadingReplyData>(p, [&](IOEventStateReadingReplyData& d) { c.IOEventStateReply(&d); });
+        {306,
+         [](C& c, P p) {
+             withData<IOEventStateReadingReplyData>(p,
+                                                    [&](IOEventStateReadingReplyData& d) { c.IOEventStateReply(&d); });
          }},
-        {309, [](C& c, P) {
+        {309,
+         [](C& c, P) {
              c.IOphysicalStateReadingReplyData();
              c.IOeventStateReadingReplyData();
          }},
         {315, &passOn<IODeviceConfigGettingListReplyData, &C::sg_ioDeviceListReply>},
         {317, &passText<&C::sg_ioDeviceConfigReply>},
-        {321, [](C& c, P p) {
+        {321,
+         [](C& c, P p) {
              withData<TuManagerConfigReadingReplyData>(p, [&](TuManagerConfigReadingReplyData& d) {
                  TuManagerConfigReadingReplyData copy(d);
                  emit c.sgTuManagerConfig(&copy);
@@ -429,10 +458,10 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
          }},
         {323, &passOn<TuConfigReadingReplyData, &C::sgTuConfig>},
         {325, &passOn<TuListReadingReplyData, &C::sgTuList>},
-        {328, [](C& c, P p) {
-             withData<AutoBackupStatusReadingReplyData>(p, [&](AutoBackupStatusReadingReplyData& d) {
-                 emit c.sg_autoBackupStatus(d.getBStarted());
-             });
+        {328,
+         [](C& c, P p) {
+             withData<AutoBackupStatusReadingReplyData>(
+                 p, [&](AutoBackupStatusReadingReplyData& d) { emit c.sg_autoBackupStatus(d.getBStarted()); });
          }},
         {330, &passOn<OpenProtocolConfigReply, &C::sgOpenProtocolConfigReadingReply>},
         {333, &passOn<GeoLockPositionReadingReplyData, &C::geoLockPositionReply>},
@@ -445,27 +474,33 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {358, &passOn<LocatingSystemAnchorCommStatusReplyData, &C::sg_locatingSystemAnchorCommStatusReplyData>},
         {360, &passOn<VirtualCableLearningModeAccessReplyData, &C::sg_virtualCableLearningModeAccessReplyData>},
         {362, &passOn<VirtualCableLearningModeRecStopReplyData, &C::sg_virtualCableLearningModeRecStopReplyData>},
-        {363, [](C& c, P p) {
-             withData<VirtualCableLearningModeCheckStatusEventData>(p, [&](VirtualCableLearningModeCheckStatusEventData& d) {
-                 emit c.sg_virtualCableLearningModeCheckStatus(
-                     static_cast<Enum_LocatingSystem_LearningModeCheckStatus>(d.getEStatus()));
-             });
+        {363,
+         [](C& c, P p) {
+             withData<VirtualCableLearningModeCheckStatusEventData>(
+                 p, [&](VirtualCableLearningModeCheckStatusEventData& d) {
+                     emit c.sg_virtualCableLearningModeCheckStatus(
+                         static_cast<Enum_LocatingSystem_LearningModeCheckStatus>(d.getEStatus()));
+                 });
          }},
-        {364, [](C& c, P p) {
+        {364,
+         [](C& c, P p) {
              withData<DriveConnectedEventData>(p, [&](DriveConnectedEventData& d) {
-                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" : Enum_DRIVE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
-                                      .arg(d.getUnitId())
-                                      .arg(d.getIToolId())
-                                      .arg(dispatchYesNo(d.getBDriveConnected())));
+                 APP_DEBUG(kCommClientDispatchUnit,
+                           QStringLiteral(" : Enum_DRIVE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
+                               .arg(d.getUnitId())
+                               .arg(d.getIToolId())
+                               .arg(dispatchYesNo(d.getBDriveConnected())));
                  emit c.sg_driveConnected(d.getUnitId(), d.getIToolId(), d.getBDriveConnected());
              });
          }},
-        {365, [](C& c, P p) {
+        {365,
+         [](C& c, P p) {
              withData<CableConnectedEventData>(p, [&](CableConnectedEventData& d) {
-                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(" : Enum_CABLE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
-                                      .arg(d.getUnitId())
-                                      .arg(d.getIToolId())
-                                      .arg(dispatchYesNo(d.getBCableConnected())));
+                 APP_DEBUG(kCommClientDispatchUnit,
+                           QStringLiteral(" : Enum_CABLE_CONNECTED_EVENT : IId = %1 / Tool id = %2 / Is connected = %3")
+                               .arg(d.getUnitId())
+                               .arg(d.getIToolId())
+                               .arg(dispatchYesNo(d.getBCableConnected())));
                  emit c.sg_cableConnected(d.getUnitId(), d.getIToolId(), d.getBCableConnected());
              });
          }},
@@ -474,15 +509,16 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {371, &passOn<KravionSystemConfigReadingReplyData, &C::sg_positioningSystemReadReply>},
         {373, &passOn<WriteTokenEventData, &C::sg_writeTokenEvent>},
         {374, &passOn<KravionSystemStatusEventData, &C::sg_kravionSystemStatusEventData>},
-        {377, [](C& c, P p) {
+        {377,
+         [](C& c, P p) {
              emit c.readEvent();
-             withData<PINCodeUserAccessLevelEventData>(p, [&](PINCodeUserAccessLevelEventData& d) {
-                 emit c.sg_PinCodeUserAccessLevelEvent(&d);
-             });
+             withData<PINCodeUserAccessLevelEventData>(
+                 p, [&](PINCodeUserAccessLevelEventData& d) { emit c.sg_PinCodeUserAccessLevelEvent(&d); });
          }},
         {379, &passOn<GeoLocKravionLastPositionReadingReplyData, &C::sg_tagLastPositionReadingReply>},
         {383, &passOn<ConfigChangeTraceabilityReadingReplyData, &C::sg_ConfigChangeTraceability>},
-        {385, [](C& c, P p) {
+        {385,
+         [](C& c, P p) {
              withData<TUTypesListReadingReplyData>(p, [&](TUTypesListReadingReplyData& d) {
                  QMap<uint, Enum_TypeTU> map;
                  for (const auto& entry : d.getMTypes())
@@ -495,39 +531,46 @@ CommClient::FrameHandler CommClient::frameHandler(int iFrameId)
         {397, &passOn<VortelHeadConfigReadingReplyData, &C::vortelmHeadDataReply>},
         {399, &passOn<OPCUAConfigReadingReplyData, &C::sg_opcuaConfigReadingReply>},
         {1006, [](C&, P) {}},
-        {1009, [](C& c, P p) {
+        {1009,
+         [](C& c, P p) {
              withData<AccessManagerAckData>(p, [&](AccessManagerAckData& d) {
                  const QString userAccess = textOf(d.getSUserAccess());
-                 APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": Enum_ACCESS_LEVEL_IDENTIFICATION_ACK : sUserAccess = %1").arg(userAccess));
+                 APP_DEBUG(kCommClientDispatchUnit,
+                           QStringLiteral(": Enum_ACCESS_LEVEL_IDENTIFICATION_ACK : sUserAccess = %1").arg(userAccess));
                  APP_DEBUG(kCommClientDispatchUnit, QStringLiteral(": iErrorId : %1").arg(d.getIErrorId()));
                  c.usbAccessLevelInserted(userAccess);
              });
          }},
         {1034, &passWithUnit<ToolStartMotorAlignAcknowledgeData, &C::motorAlignAck>},
-        {1037, [](C& c, P p) {
+        {1037,
+         [](C& c, P p) {
              if (p != nullptr)
                  emit c.calibrationAck(p->getUnitId(), textOf(p->getData()));
          }},
         {1042, &passOn<BinaryInfoReadingReplyData, &C::binaryInfoReply>},
         {1057, &passOn<ReportFormatReadingReplyData, &C::reportFormat>},
         {1059, &passOn<ReportFormatListReadingReplyData, &C::reportFormatList>},
-        {1064, [](C& c, P p) {
+        {1064,
+         [](C& c, P p) {
              withData<IdentifierTableControllerReadingReplyData>(p, [&](IdentifierTableControllerReadingReplyData& d) {
                  emit c.sgIdentifierTableReadingAck(textOf(d.getSTable()));
              });
          }},
         {1067, &passOn<CountersReadingReplyData, &C::tighteningCountersReply>},
-        {1072, [](C& c, P p) {
+        {1072,
+         [](C& c, P p) {
              withData<AdvancedDiagnosticReadingReplyData>(p, [&](AdvancedDiagnosticReadingReplyData& d) {
                  emit c.sgAdvancedDiagnosticReadReply(d.getIPeriod());
              });
          }},
         {1077, &passOn<ToolGyroCalibrationAcknowledgeData, &C::sg_gyroCalibrationResult>},
         {1078, &passOn<IdentifierDisplayEventData, &C::sg_identifierDisplayEvent>},
-        {1081, [](C& c, P p) {
+        {1081,
+         [](C& c, P p) {
              auto* data = dynamic_cast<GetDumpInfoReadingReplyData*>(p);
              if (data == nullptr) {
-                 APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(": Enum_GET_DUMP_INFO_READING_REPLY : pData is NULL"));
+                 APP_CRITICAL(kCommClientDispatchUnit,
+                              QStringLiteral(": Enum_GET_DUMP_INFO_READING_REPLY : pData is NULL"));
                  return;
              }
              APP_DEBUG(kCommClientDispatchUnit, textOf(data->getData()));
@@ -605,7 +648,9 @@ void CommClient::toolServiceLockStatusEvent(Kelvo3FrameData* pData)
     if (m_iProtocolVersion >= kFirstVersionWithWholeLockStatus) {
         auto* data = dynamic_cast<ToolServiceLockStatusEventDataV4*>(pData);
         if (data == nullptr) {
-            APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV4 NULL"));
+            APP_CRITICAL(
+                kCommClientDispatchUnit,
+                QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV4 NULL"));
             return;
         }
         RhpBinary binary = data->getABinarySerializedConfig();
@@ -614,7 +659,8 @@ void CommClient::toolServiceLockStatusEvent(Kelvo3FrameData* pData)
     }
     auto* data = dynamic_cast<ToolServiceLockStatusEventDataV3*>(pData);
     if (data == nullptr) {
-        APP_CRITICAL(kCommClientDispatchUnit, QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV3 NULL"));
+        APP_CRITICAL(kCommClientDispatchUnit,
+                     QStringLiteral(" Enum_TOOL_SERVICE_LOCK_STATUS_EVENT : ToolServiceLockStatusEventDataV3 NULL"));
         return;
     }
     if (data->getTService() == Enum_TOOL_LOCK_SERVICE_TIGHTENING)
@@ -661,7 +707,8 @@ void CommClient::convertOlderDeviceParameter(DeviceSingleParameterReadingReplyDa
     static const struct {
         int32_t from;
         int32_t to;
-    } kParameters[] = {{10000, 6}, {10001, 7}, {10003, 27}, {10004, 28}, {10005, 29}, {10006, 37}, {10007, 38}, {10014, 0}};
+    } kParameters[] = {{10000, 6},  {10001, 7},  {10003, 27}, {10004, 28},
+                       {10005, 29}, {10006, 37}, {10007, 38}, {10014, 0}};
     for (const auto& row : kParameters) {
         if (row.from == parameterId) {
             parameterId = row.to;

@@ -38,7 +38,8 @@ constexpr int kReportedPhysicalIOs = 8;
 constexpr int32_t kReportedDevice = 0;
 
 // The payload of the frame being dispatched, of the class expected.
-template <class Data> Data* currentPayload(FrameFromKelvo3* frame)
+template <class Data>
+Data* currentPayload(FrameFromKelvo3* frame)
 {
     return frame != nullptr ? dynamic_cast<Data*>(frame->getPayload()) : nullptr;
 }

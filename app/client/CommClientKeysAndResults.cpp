@@ -42,20 +42,23 @@ Enum_SubscribeEventType subscription(int32_t type)
 
 void CommClient::usbFrontConnectionDetected(Enum_UsbPorts tUsbPort, QString sBuffer)
 {
-    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral("37082 -  : tUsbPort = %1").arg(static_cast<int>(tUsbPort)));
+    APP_DEBUG(kCommClientKeysAndResultsUnit,
+              QStringLiteral("37082 -  : tUsbPort = %1").arg(static_cast<int>(tUsbPort)));
     if (tUsbPort != kFrontUsbPort) {
-        APP_CRITICAL(kCommClientKeysAndResultsUnit, QStringLiteral("do not handle UsbPort : %1").arg(static_cast<int>(tUsbPort)));
+        APP_CRITICAL(kCommClientKeysAndResultsUnit,
+                     QStringLiteral("do not handle UsbPort : %1").arg(static_cast<int>(tUsbPort)));
         return;
     }
     m_mapUsbFrontBuffer.insert(kFrontUsbPort, sBuffer);
     m_sUsbFrontBuffer = sBuffer;
     m_iUsbFrontPort = kFrontUsbPort;
-    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral("37082 -  : tUsbPort detected= %1  ; sBuffer = %2  ; Current USBPort =  %3  ; "
-                                    "Current Buffer = %4")
-                         .arg(kFrontUsbPort)
-                         .arg(sBuffer)
-                         .arg(m_iUsbFrontPort)
-                         .arg(m_sUsbFrontBuffer));
+    APP_DEBUG(kCommClientKeysAndResultsUnit,
+              QStringLiteral("37082 -  : tUsbPort detected= %1  ; sBuffer = %2  ; Current USBPort =  %3  ; "
+                             "Current Buffer = %4")
+                  .arg(kFrontUsbPort)
+                  .arg(sBuffer)
+                  .arg(m_iUsbFrontPort)
+                  .arg(m_sUsbFrontBuffer));
     emit newUsbFrontConnection(m_sUsbFrontBuffer);
 }
 
@@ -86,10 +89,13 @@ void CommClient::usbAccessLevelInsertedManagement(QString sBuffer, bool bFromWin
     } else {
         m_pUser->setCurrentTime(QDateTime::currentSecsSinceEpoch());
         APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" emit newUsbAccessLevelConnection()"));
-        APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(": getSSerialNumberOfUSBKey : %1")
-                             .arg(QString::fromUtf8(m_pUser->getSSerialNumberOfUSBKey().c_str())));
+        APP_DEBUG(kCommClientKeysAndResultsUnit,
+                  QStringLiteral(": getSSerialNumberOfUSBKey : %1")
+                      .arg(QString::fromUtf8(m_pUser->getSSerialNumberOfUSBKey().c_str())));
         const bool bIsExpired = m_pUser->isExpired();
-        APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" bIsExpired = %1").arg(bIsExpired ? QStringLiteral("true") : QStringLiteral("false")));
+        APP_DEBUG(
+            kCommClientKeysAndResultsUnit,
+            QStringLiteral(" bIsExpired = %1").arg(bIsExpired ? QStringLiteral("true") : QStringLiteral("false")));
         // An expired key keeps its user and level names; only the rights go.
         if (bIsExpired)
             m_pUser->getItsCurrentLevel().setAllFunctionRights(false);
@@ -136,7 +142,9 @@ void CommClient::subsriptionEventAck(Enum_SubscribeEventType tSubscribeEventType
     data->setTSubscribeEventType(static_cast<int32_t>(tSubscribeEventType));
     data->setITuId(iTuId);
     sendData(request);
-    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" ; iTuId = %1 ; tSubscribeEventType = %2").arg(iTuId).arg(static_cast<int>(tSubscribeEventType)));
+    APP_DEBUG(kCommClientKeysAndResultsUnit, QStringLiteral(" ; iTuId = %1 ; tSubscribeEventType = %2")
+                                                 .arg(iTuId)
+                                                 .arg(static_cast<int>(tSubscribeEventType)));
     delete request;
 }
 

@@ -90,47 +90,53 @@ void CommClient::eventSubscribeRequest(EnumRequestId eEventId)
 {
     APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iFrameId = %1").arg(static_cast<int>(eEventId)));
     sendRequest<EventSubscribeRequestData>(__PRETTY_FUNCTION__, 9, ": pEventSubscribeRequestData error",
-        [&](EventSubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
+                                           [&](EventSubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
 }
 
 void CommClient::eventUnsubscribeRequest(EnumRequestId eEventId)
 {
     sendRequest<EventUnsubscribeRequestData>(__PRETTY_FUNCTION__, 10, ": pEventUnsubscribeRequestData error",
-        [&](EventUnsubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
+                                             [&](EventUnsubscribeRequestData& d) { d.setIEventFrameId(eEventId); });
 }
 
 void CommClient::newEventSubscribeRequest(Enum_SubscribeEventType eSubscriptionType)
 {
-    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
-    sendRequest<NewEventSubscribeRequestData>(__PRETTY_FUNCTION__, 11, ": pData error",
+    APP_DEBUG(kCommClientRequestsUnit,
+              QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
+    sendRequest<NewEventSubscribeRequestData>(
+        __PRETTY_FUNCTION__, 11, ": pData error",
         [&](NewEventSubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
 }
 
 void CommClient::newEventUnsubscribeRequest(Enum_SubscribeEventType eSubscriptionType)
 {
-    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
-    sendRequest<NewEventUnsubscribeRequestData>(__PRETTY_FUNCTION__, 12, ": pData error",
+    APP_DEBUG(kCommClientRequestsUnit,
+              QStringLiteral("eSubscriptionType = %1").arg(static_cast<int>(eSubscriptionType)));
+    sendRequest<NewEventUnsubscribeRequestData>(
+        __PRETTY_FUNCTION__, 12, ": pData error",
         [&](NewEventUnsubscribeRequestData& d) { d.setISubscribeEventType(eSubscriptionType); });
 }
 
 void CommClient::newEventSubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId)
 {
-    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
-    sendRequest<NewEventSubscribeExtRequestData>(
-        __PRETTY_FUNCTION__, 19, ": pData error", [&](NewEventSubscribeExtRequestData& d) {
-            d.setTSubscribeEventType(eSubscriptionType);
-            d.setITUId(iTuId);
-        });
+    APP_DEBUG(kCommClientRequestsUnit,
+              QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
+    sendRequest<NewEventSubscribeExtRequestData>(__PRETTY_FUNCTION__, 19, ": pData error",
+                                                 [&](NewEventSubscribeExtRequestData& d) {
+                                                     d.setTSubscribeEventType(eSubscriptionType);
+                                                     d.setITUId(iTuId);
+                                                 });
 }
 
 void CommClient::newEventUnsubscribeExtRequest(Enum_SubscribeEventType eSubscriptionType, int iTuId)
 {
-    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
-    sendRequest<NewEventUnsubscribeExtRequestData>(
-        __PRETTY_FUNCTION__, 20, ": pData error", [&](NewEventUnsubscribeExtRequestData& d) {
-            d.setTSubscribeEventType(eSubscriptionType);
-            d.setITUId(iTuId);
-        });
+    APP_DEBUG(kCommClientRequestsUnit,
+              QStringLiteral("eSubscriptionType = %1 iTuId = %2").arg(static_cast<int>(eSubscriptionType)).arg(iTuId));
+    sendRequest<NewEventUnsubscribeExtRequestData>(__PRETTY_FUNCTION__, 20, ": pData error",
+                                                   [&](NewEventUnsubscribeExtRequestData& d) {
+                                                       d.setTSubscribeEventType(eSubscriptionType);
+                                                       d.setITUId(iTuId);
+                                                   });
 }
 
 // Parameter and configuration reads.
@@ -143,20 +149,20 @@ void CommClient::ctrlGenParamReading()
 void CommClient::unitParamReading(int iUnitId)
 {
     sendRequest<UnitParamReadingRequestData>(__PRETTY_FUNCTION__, 205, ": pUnitParamReadingRequestData error",
-        [&](UnitParamReadingRequestData& d) { d.setUnitId(iUnitId); });
+                                             [&](UnitParamReadingRequestData& d) { d.setUnitId(iUnitId); });
 }
 
 void CommClient::spindleParamReading(int iSpindleId, bool bCache)
 {
     APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iSpindleId = %1 / bCache = %2 / iProtocol version : %3")
-                         .arg(iSpindleId)
-                         .arg(bCache ? QStringLiteral("true") : QStringLiteral("false"))
-                         .arg(m_iProtocolVersion));
-    sendRequest<SpindleParamReadingRequestData>(
-        __PRETTY_FUNCTION__, 207, ": pSpindleParamReadingRequestData error", [&](SpindleParamReadingRequestData& d) {
-            d.setUnitId(iSpindleId);
-            d.setBCache(bCache);
-        });
+                                           .arg(iSpindleId)
+                                           .arg(bCache ? QStringLiteral("true") : QStringLiteral("false"))
+                                           .arg(m_iProtocolVersion));
+    sendRequest<SpindleParamReadingRequestData>(__PRETTY_FUNCTION__, 207, ": pSpindleParamReadingRequestData error",
+                                                [&](SpindleParamReadingRequestData& d) {
+                                                    d.setUnitId(iSpindleId);
+                                                    d.setBCache(bCache);
+                                                });
 }
 
 void CommClient::networkConfigReading()
@@ -173,17 +179,19 @@ void CommClient::peripheralConfigReading()
 void CommClient::toolSingleParamReadingRequest(int iToolId, Enum_DeviceParameterId eParameterId)
 {
     sendRequest<ToolSingleParameterReadingRequestData>(__PRETTY_FUNCTION__, 221,
-        ": pToolSingleParameterReadingRequestData error", [&](ToolSingleParameterReadingRequestData& d) {
-            d.setUnitId(iToolId);
-            d.setIParameterId(eParameterId);
-        });
+                                                       ": pToolSingleParameterReadingRequestData error",
+                                                       [&](ToolSingleParameterReadingRequestData& d) {
+                                                           d.setUnitId(iToolId);
+                                                           d.setIParameterId(eParameterId);
+                                                       });
 }
 
 void CommClient::deviceSingleParamReadingRequest(int iToolId, Enum_DeviceParameterId eParameterId,
                                                  Enum_DeviceType eDeviceType)
 {
-    sendRequest<DeviceSingleParameterReadingRequestData>(__PRETTY_FUNCTION__, 281,
-        ": pDeviceSingleParameterReadingRequestData error", [&](DeviceSingleParameterReadingRequestData& d) {
+    sendRequest<DeviceSingleParameterReadingRequestData>(
+        __PRETTY_FUNCTION__, 281, ": pDeviceSingleParameterReadingRequestData error",
+        [&](DeviceSingleParameterReadingRequestData& d) {
             d.setUnitId(iToolId);
             d.setIParameterId(eParameterId);
             d.setIDeviceType(eDeviceType);
@@ -198,20 +206,20 @@ void CommClient::deviceSingleParamReadingRequest(int iToolId, Enum_DeviceParamet
 void CommClient::cableParamReadingRequest(int iToolId)
 {
     sendRequest<CableParamReadingRequestData>(__PRETTY_FUNCTION__, 277, " : pCableParamReadingRequestData error",
-        [&](CableParamReadingRequestData& d) { d.setUnitId(iToolId); });
+                                              [&](CableParamReadingRequestData& d) { d.setUnitId(iToolId); });
 }
 
 void CommClient::driveParamReadingRequest(int iSpindleId)
 {
     APP_DEBUG(kCommClientRequestsUnit, QStringLiteral("iSpindleId %1").arg(iSpindleId));
     sendRequest<DriveParamReadingRequestData>(__PRETTY_FUNCTION__, 366, " : pDriveParamReadingRequestData error",
-        [&](DriveParamReadingRequestData& d) { d.setUnitId(iSpindleId); });
+                                              [&](DriveParamReadingRequestData& d) { d.setUnitId(iSpindleId); });
 }
 
 void CommClient::toolStatusReadingRequest(int iToolId)
 {
     sendRequest<ToolStatusReadingRequestData>(__PRETTY_FUNCTION__, 223, ": pToolStatusReadingRequestData error",
-        [&](ToolStatusReadingRequestData& d) { d.setUnitId(iToolId); });
+                                              [&](ToolStatusReadingRequestData& d) { d.setUnitId(iToolId); });
 }
 
 void CommClient::dateAndTimeReading()
@@ -222,7 +230,8 @@ void CommClient::dateAndTimeReading()
 void CommClient::fieldbusParametersReading()
 {
     sendRequest<FieldbusParametersReadingRequestData>(__PRETTY_FUNCTION__, 252,
-        ": pFieldbusParametersReadingRequestData error", [](FieldbusParametersReadingRequestData&) {});
+                                                      ": pFieldbusParametersReadingRequestData error",
+                                                      [](FieldbusParametersReadingRequestData&) {});
 }
 
 void CommClient::accessManagerReading()
@@ -244,7 +253,8 @@ void CommClient::controllerCharacteristicsReadingRequest()
 void CommClient::customizedProtocolReadingRequest(Enum_CustomizedProtocol eProtocol)
 {
     APP_CRITICAL(kCommClientRequestsUnit, QString());
-    sendRequest<CustomizedProtocolParametersReadingRequestData>(__PRETTY_FUNCTION__, 268, ": pData error",
+    sendRequest<CustomizedProtocolParametersReadingRequestData>(
+        __PRETTY_FUNCTION__, 268, ": pData error",
         [&](CustomizedProtocolParametersReadingRequestData& d) { d.setICustomizedProtocol(eProtocol); });
 }
 
@@ -260,7 +270,8 @@ void CommClient::ioDeviceConfigGettingListRequest()
 
 void CommClient::ioDeviceConfigReadingRequest(int iDeviceIndex)
 {
-    sendRequest<IODeviceConfigReadingRequestData>(__PRETTY_FUNCTION__, 316, ": pData error",
+    sendRequest<IODeviceConfigReadingRequestData>(
+        __PRETTY_FUNCTION__, 316, ": pData error",
         [&](IODeviceConfigReadingRequestData& d) { d.setIIODeviceNumber(iDeviceIndex); });
 }
 
@@ -282,23 +293,24 @@ void CommClient::tuManagerConfigReading()
 void CommClient::tuConfigReadingRequest(int iUnitId)
 {
     sendRequest<TuConfigReadingRequestData>(__PRETTY_FUNCTION__, 322, ": pTuConfigReadingRequestData error",
-        [&](TuConfigReadingRequestData& d) { d.setUnitId(iUnitId); });
+                                            [&](TuConfigReadingRequestData& d) { d.setUnitId(iUnitId); });
 }
 
 void CommClient::workingGroupInfoRequest()
 {
     sendRequest<WorkGroupConfigReadingRequestData>(__PRETTY_FUNCTION__, 201,
-        ": pWorkGroupConfigReadingRequestData error", [](WorkGroupConfigReadingRequestData&) {});
+                                                   ": pWorkGroupConfigReadingRequestData error",
+                                                   [](WorkGroupConfigReadingRequestData&) {});
 }
 
 void CommClient::tuAvailableReadingRequest(int iUnitId, Enum_KelvoMonitor_Action eAction)
 {
-    sendRequest<TUAvailableReadingRequestData>(
-        __PRETTY_FUNCTION__, 13, ": pTuAvailableReadingRequestData error", [&](TUAvailableReadingRequestData& d) {
-            if (static_cast<int>(eAction) != -1)
-                d.setIMonitorAction(eAction);
-            d.setUnitId(iUnitId);
-        });
+    sendRequest<TUAvailableReadingRequestData>(__PRETTY_FUNCTION__, 13, ": pTuAvailableReadingRequestData error",
+                                               [&](TUAvailableReadingRequestData& d) {
+                                                   if (static_cast<int>(eAction) != -1)
+                                                       d.setIMonitorAction(eAction);
+                                                   d.setUnitId(iUnitId);
+                                               });
 }
 
 // Result, curve, PSet and log reads.
@@ -306,23 +318,24 @@ void CommClient::tuAvailableReadingRequest(int iUnitId, Enum_KelvoMonitor_Action
 void CommClient::resultInfoReading(int iUnitId)
 {
     sendRequest<ResultInfoReadingRequestData>(__PRETTY_FUNCTION__, 240, ": pResultInfoReadingRequestData error",
-        [&](ResultInfoReadingRequestData& d) { d.setITUId(iUnitId); });
+                                              [&](ResultInfoReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::resultListByIdRequest(int iUnitId, int iFirstId, int iLastId)
 {
     sendRequest<ResultListByIDReadingRequestData>(__PRETTY_FUNCTION__, 243, ": pResultListByIDReadingRequestData error",
-        [&](ResultListByIDReadingRequestData& d) {
-            d.setITUId(iUnitId);
-            d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
-            d.setUiLastResultId(static_cast<uint32_t>(iLastId));
-        });
+                                                  [&](ResultListByIDReadingRequestData& d) {
+                                                      d.setITUId(iUnitId);
+                                                      d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
+                                                      d.setUiLastResultId(static_cast<uint32_t>(iLastId));
+                                                  });
 }
 
 void CommClient::resultBinaryListByIdRequest(int iUnitId, int iFirstId, int iLastId)
 {
-    sendRequest<BinaryResultListByIDReadingRequestData>(__PRETTY_FUNCTION__, 293,
-        ": pBinaryResultListByIDReadingRequestData error", [&](BinaryResultListByIDReadingRequestData& d) {
+    sendRequest<BinaryResultListByIDReadingRequestData>(
+        __PRETTY_FUNCTION__, 293, ": pBinaryResultListByIDReadingRequestData error",
+        [&](BinaryResultListByIDReadingRequestData& d) {
             d.setITUId(iUnitId);
             d.setUiFirstResultId(static_cast<uint32_t>(iFirstId));
             d.setUiLastResultId(static_cast<uint32_t>(iLastId));
@@ -332,107 +345,113 @@ void CommClient::resultBinaryListByIdRequest(int iUnitId, int iFirstId, int iLas
 
 void CommClient::curveListReadingRequest(int iUnitId, int iToolId)
 {
-    sendRequest<CurveListsReadingRequestData>(
-        __PRETTY_FUNCTION__, 217, ": pCurveListReadingRequestData error", [&](CurveListsReadingRequestData& d) {
-            d.setITUId(iUnitId);
-            d.setIToolId(iToolId);
-        });
+    sendRequest<CurveListsReadingRequestData>(__PRETTY_FUNCTION__, 217, ": pCurveListReadingRequestData error",
+                                              [&](CurveListsReadingRequestData& d) {
+                                                  d.setITUId(iUnitId);
+                                                  d.setIToolId(iToolId);
+                                              });
 }
 
 void CommClient::curveReadingRequest(int iUnitId, unsigned int uiToolId, const QString& sCurveGuid)
 {
-    sendRequest<CurveReadingRequestData>(
-        __PRETTY_FUNCTION__, 219, ": pCurveReadingRequestData error", [&](CurveReadingRequestData& d) {
-            d.setITUId(iUnitId);
-            d.setIToolId(static_cast<int32_t>(uiToolId));
-            d.setSCurveGuid(qStringToRhpString(sCurveGuid));
-        });
+    sendRequest<CurveReadingRequestData>(__PRETTY_FUNCTION__, 219, ": pCurveReadingRequestData error",
+                                         [&](CurveReadingRequestData& d) {
+                                             d.setITUId(iUnitId);
+                                             d.setIToolId(static_cast<int32_t>(uiToolId));
+                                             d.setSCurveGuid(qStringToRhpString(sCurveGuid));
+                                         });
 }
 
 void CommClient::psetListReading(int iUnitId)
 {
     sendRequest<PsetListReadingRequestData>(__PRETTY_FUNCTION__, 235, ": pPsetListReadingRequestData error",
-        [&](PsetListReadingRequestData& d) { d.setITUId(iUnitId); });
+                                            [&](PsetListReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::psetInfoReading(int iUnitId, int iPsetId, const RhpString& sText)
 {
     APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iUnitId = %1  / iPsetId = %2").arg(iUnitId).arg(iPsetId));
-    sendRequest<PSetReadingRequestData>(
-        __PRETTY_FUNCTION__, 213, ": pPSetReadingRequestData error", [&](PSetReadingRequestData& d) {
-            d.setITUId(iUnitId);
-            d.setUnitId(iPsetId);
-            if (!sText.empty())
-                d.setSPsetText(sText);
-        });
+    sendRequest<PSetReadingRequestData>(__PRETTY_FUNCTION__, 213, ": pPSetReadingRequestData error",
+                                        [&](PSetReadingRequestData& d) {
+                                            d.setITUId(iUnitId);
+                                            d.setUnitId(iPsetId);
+                                            if (!sText.empty())
+                                                d.setSPsetText(sText);
+                                        });
 }
 
 void CommClient::assemblyProcessListReading(int iUnitId)
 {
-    sendRequest<AssemblyProcessListReadingRequestData>(__PRETTY_FUNCTION__, 237,
-        ": pAssemblyProcessListReadingRequestData error",
+    sendRequest<AssemblyProcessListReadingRequestData>(
+        __PRETTY_FUNCTION__, 237, ": pAssemblyProcessListReadingRequestData error",
         [&](AssemblyProcessListReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::assemblyProcessReading(int iUnitId, int iAssemblyProcessId, const QString& sText)
 {
-    APP_DEBUG(kCommClientRequestsUnit, QStringLiteral(": iUnitId = %1  / iAssemblyProcessId = %2").arg(iUnitId).arg(iAssemblyProcessId));
+    APP_DEBUG(kCommClientRequestsUnit,
+              QStringLiteral(": iUnitId = %1  / iAssemblyProcessId = %2").arg(iUnitId).arg(iAssemblyProcessId));
     sendRequest<AssemblyProcessReadingRequestData>(__PRETTY_FUNCTION__, 245,
-        ": pAssemblyProcessReadingRequestData error", [&](AssemblyProcessReadingRequestData& d) {
-            d.setITUId(iUnitId);
-            d.setUnitId(iAssemblyProcessId);
-            d.setSAssemblyProcessText(qStringToRhpString(sText));
-        });
+                                                   ": pAssemblyProcessReadingRequestData error",
+                                                   [&](AssemblyProcessReadingRequestData& d) {
+                                                       d.setITUId(iUnitId);
+                                                       d.setUnitId(iAssemblyProcessId);
+                                                       d.setSAssemblyProcessText(qStringToRhpString(sText));
+                                                   });
 }
 
 void CommClient::identifierTablePsetModeReadingRequest(int iUnitId)
 {
-    sendRequest<IdentifierTablePsetModeReadingRequestData>(__PRETTY_FUNCTION__, 250, ": pData error",
+    sendRequest<IdentifierTablePsetModeReadingRequestData>(
+        __PRETTY_FUNCTION__, 250, ": pData error",
         [&](IdentifierTablePsetModeReadingRequestData& d) { d.setITUId(iUnitId); });
 }
 
 void CommClient::userInfoLogListByIdRequest(int iFirstId, int iLastId)
 {
     sendRequest<UserInfoLogListByIDReadingRequestData>(__PRETTY_FUNCTION__, 260,
-        ": pUserInfoLogListByIDReadingRequestData error", [&](UserInfoLogListByIDReadingRequestData& d) {
-            d.setUiFirstLogId(static_cast<uint32_t>(iFirstId));
-            d.setUiLastLogId(static_cast<uint32_t>(iLastId));
-        });
+                                                       ": pUserInfoLogListByIDReadingRequestData error",
+                                                       [&](UserInfoLogListByIDReadingRequestData& d) {
+                                                           d.setUiFirstLogId(static_cast<uint32_t>(iFirstId));
+                                                           d.setUiLastLogId(static_cast<uint32_t>(iLastId));
+                                                       });
 }
 
 void CommClient::userInfoLogListByTURequest(int iFirst, int iSecond, int iThird)
 {
     sendRequest<UserInfoLogListByTUReadingRequestData>(__PRETTY_FUNCTION__, 368,
-        ": pUserInfoLogListByTUReadingRequestData error", [&](UserInfoLogListByTUReadingRequestData& d) {
-            d.setIFirstValue(iFirst);
-            d.setISecondValue(iSecond);
-            d.setIThirdValue(iThird);
-        });
+                                                       ": pUserInfoLogListByTUReadingRequestData error",
+                                                       [&](UserInfoLogListByTUReadingRequestData& d) {
+                                                           d.setIFirstValue(iFirst);
+                                                           d.setISecondValue(iSecond);
+                                                           d.setIThirdValue(iThird);
+                                                       });
 }
 
 void CommClient::apResultsInfoRequest(uint uiUnitId)
 {
-    sendRequest<APResultInfoReadingRequestData>(__PRETTY_FUNCTION__, 271, ": pData error",
+    sendRequest<APResultInfoReadingRequestData>(
+        __PRETTY_FUNCTION__, 271, ": pData error",
         [&](APResultInfoReadingRequestData& d) { d.setUnitId(static_cast<int32_t>(uiUnitId)); });
 }
 
 void CommClient::apResultsByDateRequest(uint uiUnitId, time_t tStart, time_t tEnd, uint uiValue)
 {
-    sendRequest<APResultListByDateReadingRequestData>(
-        __PRETTY_FUNCTION__, 273, ": pData error", [&](APResultListByDateReadingRequestData& d) {
-            d.setUnitId(static_cast<int32_t>(uiUnitId));
-            d.setUiFirstDate(static_cast<uint32_t>(tStart));
-            d.setUiSecondDate(static_cast<uint32_t>(tEnd));
-            d.setUiFurtherValue(uiValue);
-        });
+    sendRequest<APResultListByDateReadingRequestData>(__PRETTY_FUNCTION__, 273, ": pData error",
+                                                      [&](APResultListByDateReadingRequestData& d) {
+                                                          d.setUnitId(static_cast<int32_t>(uiUnitId));
+                                                          d.setUiFirstDate(static_cast<uint32_t>(tStart));
+                                                          d.setUiSecondDate(static_cast<uint32_t>(tEnd));
+                                                          d.setUiFurtherValue(uiValue);
+                                                      });
 }
 
 void CommClient::apResultsByIDRequest(uint uiUnitId, uint uiFirstId, uint uiLastId)
 {
-    sendRequest<APResultListByIDReadingRequestData>(
-        __PRETTY_FUNCTION__, 275, ": pData error", [&](APResultListByIDReadingRequestData& d) {
-            d.setUnitId(static_cast<int32_t>(uiUnitId));
-            d.setUiFirstResultId(uiFirstId);
-            d.setUiLastResultId(uiLastId);
-        });
+    sendRequest<APResultListByIDReadingRequestData>(__PRETTY_FUNCTION__, 275, ": pData error",
+                                                    [&](APResultListByIDReadingRequestData& d) {
+                                                        d.setUnitId(static_cast<int32_t>(uiUnitId));
+                                                        d.setUiFirstResultId(uiFirstId);
+                                                        d.setUiLastResultId(uiLastId);
+                                                    });
 }

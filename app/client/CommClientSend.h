@@ -26,8 +26,8 @@ bool CommClient::sendRequest(const char* function, int iFrameId, const char* err
 }
 
 template <class Data>
-void CommClient::sendCodeAndText(
-    const char* function, int iFrameId, const char* errorText, EnumRequest eRequest, const RhpString& sText)
+void CommClient::sendCodeAndText(const char* function, int iFrameId, const char* errorText, EnumRequest eRequest,
+                                 const RhpString& sText)
 {
     sendRequest<Data>(function, iFrameId, errorText, [&](Data& d) {
         d.setTOrderType(eRequest);

@@ -199,9 +199,9 @@ void CommClient::receiveFrames(QIODevice& device)
             iStatus = device.read(headerRecv, kHeaderLength);
             headerRecv[kHeaderLength] = '\0';
             if (iStatus != kHeaderLength) {
-                const QString message =
-                    QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__)) +
-                    QStringLiteral(": error : impossible to read the tcpSocketClient. iStatus = %1").arg(-1);
+                const QString message
+                    = QString::fromLatin1(getShortFunctionName(__PRETTY_FUNCTION__))
+                      + QStringLiteral(": error : impossible to read the tcpSocketClient. iStatus = %1").arg(-1);
                 APP_CRITICAL(kCommClientSessionUnit, message);
                 tcpSocketClientError(message);
                 return;
@@ -232,11 +232,11 @@ void CommClient::receiveFrames(QIODevice& device)
         iStatus = 0;
         const int iFrameId = header.getFrameId();
         frameReceived(iFrameId);
-        if (payload.size() != length ||
-            m_pFrameFromKelvo3->decodeData(payload.data(), static_cast<int32_t>(length)) != 0) {
+        if (payload.size() != length
+            || m_pFrameFromKelvo3->decodeData(payload.data(), static_cast<int32_t>(length)) != 0) {
             APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(": iFrameId = %1 : cannot deserialise data : %2")
-                                    .arg(iFrameId)
-                                    .arg(QString::fromLatin1(headerRecv, kHeaderLength)));
+                                                     .arg(iFrameId)
+                                                     .arg(QString::fromLatin1(headerRecv, kHeaderLength)));
             emit deserialisationError(iFrameId);
         } else {
             decode();

@@ -120,18 +120,37 @@ void ControllerInfoDialog::showItemInfo(TreeItem* item)
     // Only the places and the controllers save when the dialog closes; each view connects its own save.
     connectClosing(nullptr);
     switch (kind.toInt()) {
-    case civ::kFactory: showFactoryInfo(); break;
-    case civ::kAssemblyLine: showAssemblyLineInfo(); break;
-    case civ::kWorkingArea: showWorkingAreaInfo(); break;
-    case civ::kController: showControllerInfo(); break;
+    case civ::kFactory:
+        showFactoryInfo();
+        break;
+    case civ::kAssemblyLine:
+        showAssemblyLineInfo();
+        break;
+    case civ::kWorkingArea:
+        showWorkingAreaInfo();
+        break;
+    case civ::kController:
+        showControllerInfo();
+        break;
     case civ::kTighteningUnit:
     case civ::kToolsFolder:
-    case civ::kPsetsFolder: showTighteningUnitInfo(); break;
-    case civ::kSpindle: showSpindleInfo(); break;
-    case civ::kTool: showToolInfo(); break;
-    case civ::kPset: showPsetInfo(); break;
-    case civ::kPsetVersion: showPsetVersionInfo(); break;
-    default: break;
+    case civ::kPsetsFolder:
+        showTighteningUnitInfo();
+        break;
+    case civ::kSpindle:
+        showSpindleInfo();
+        break;
+    case civ::kTool:
+        showToolInfo();
+        break;
+    case civ::kPset:
+        showPsetInfo();
+        break;
+    case civ::kPsetVersion:
+        showPsetVersionInfo();
+        break;
+    default:
+        break;
     }
     itsUi->lblSaveInfo->hideDisplay();
     itsAddressRefusalShown = false;
@@ -148,8 +167,8 @@ void ControllerInfoDialog::showHeader(const QString& iconPath, const QString& ti
     itsUi->stackedWidget->setCurrentIndex(page);
 }
 
-void ControllerInfoDialog::showLocation(const char* factoryKey, const char* assemblyLineKey,
-                                        const char* workingAreaKey, bool controllerRow, const QString& controllerName)
+void ControllerInfoDialog::showLocation(const char* factoryKey, const char* assemblyLineKey, const char* workingAreaKey,
+                                        bool controllerRow, const QString& controllerName)
 {
     const TreeItem* item = itsCurrentItem.data();
     const struct {
@@ -276,8 +295,7 @@ void ControllerInfoDialog::showTighteningUnitInfo()
     showHeader(QStringLiteral(":/img/icones/tighteningUnit.png"), name, ControllerInfoDialogForm::PageTU);
     // The parent of a tightening unit is its controller; that of a folder is its tightening unit, which has no
     // "Name": the row stays empty there.
-    showLocation("ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea", true,
-                 civ::text(item->m_parentItem, "Name"));
+    showLocation("ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea", true, civ::text(item->m_parentItem, "Name"));
     itsUi->lEdtTUName->setText(name);
     itsUi->lEdtTUID->setText(civ::countedFromOne(item, "TU_ID_inController"));
 }

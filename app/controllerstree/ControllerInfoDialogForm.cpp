@@ -171,8 +171,8 @@ void ControllerInfoDialogForm::setupUi(QDialog* dialog)
 
     QFormLayout* layout = nullptr;
     pageTU = formPage(stackedWidget, "pageTU", "formLayout_3", layout);
-    tighteningUnitRows(pageTU, layout, "lblTUName", "lEdtTUName", "lblTUID", "lEdtTUID", lblTUName, lEdtTUName,
-                       lblTUID, lEdtTUID);
+    tighteningUnitRows(pageTU, layout, "lblTUName", "lEdtTUName", "lblTUID", "lEdtTUID", lblTUName, lEdtTUName, lblTUID,
+                       lEdtTUID);
 
     pageSpindle = formPage(stackedWidget, "pageSpindle", "formLayout_4", layout);
     tighteningUnitRows(pageSpindle, layout, "lblTUName_Spindle", "lEdtTUName_Spindle", "lblTUID_Spindle",
@@ -182,8 +182,8 @@ void ControllerInfoDialogForm::setupUi(QDialog* dialog)
     layout->addRow(lblSpindle, lEdtSpindle);
 
     pageTool = formPage(stackedWidget, "pageTool", "formLayout_5", layout);
-    tighteningUnitRows(pageTool, layout, "lblTUName_Spindle_2", "lEdtTUName_Tool", "lblTUID_Spindle_2",
-                       "lEdtTUID_Tool", lblTUName_Spindle_2, lEdtTUName_Tool, lblTUID_Spindle_2, lEdtTUID_Tool);
+    tighteningUnitRows(pageTool, layout, "lblTUName_Spindle_2", "lEdtTUName_Tool", "lblTUID_Spindle_2", "lEdtTUID_Tool",
+                       lblTUName_Spindle_2, lEdtTUName_Tool, lblTUID_Spindle_2, lEdtTUID_Tool);
     lblSpindle_2 = rowLabel(pageTool, "lblSpindle_2", 0);
     lEdtSpindle_Tool = valueField(pageTool, "lEdtSpindle_Tool");
     label_2 = rowLabel(pageTool, "label_2", 0);

@@ -117,9 +117,9 @@ void ControllerInfoDialog::onSaveControllerIP()
     }
     if (written == ControllersTreeStore::Write::NoRow) {
         // The controller as shown is no longer in the database: nothing was saved, so nothing follows.
-        APP_WARNING(cis::kControllerInfoDialogUnit, QStringLiteral("no controller %1 / %2 in the results database")
-                                                   .arg(itsUi->lEdtControllerMAC->text(),
-                                                        itsUi->lEdtControllerSerial->text()));
+        APP_WARNING(cis::kControllerInfoDialogUnit,
+                    QStringLiteral("no controller %1 / %2 in the results database")
+                        .arg(itsUi->lEdtControllerMAC->text(), itsUi->lEdtControllerSerial->text()));
         showSaveError(tr("DCT_MOT_ERROR"));
         return;
     }
@@ -138,8 +138,7 @@ void ControllerInfoDialog::onSaveControllerIP()
 
 void ControllerInfoDialog::saveComment(
     const char* function,
-    const std::function<ControllersTreeStore::Write(const QString& comment, QString& error)>& write,
-    QTextEdit* editor)
+    const std::function<ControllersTreeStore::Write(const QString& comment, QString& error)>& write, QTextEdit* editor)
 {
     if (itsCurrentItem) {
         const QString comment = editor->toPlainText();
@@ -164,36 +163,39 @@ void ControllerInfoDialog::saveComment(
 
 void ControllerInfoDialog::onSaveFactoryComments()
 {
-    saveComment("onSaveFactoryComments",
-                [this](const QString& comment, QString& error) {
-                    return ControllersTreeStore::saveFactoryComment(itsCurrentItem->data(QStringLiteral("fact_name")),
-                                                                    comment, error);
-                },
-                itsUi->tEdtFactoryComments);
+    saveComment(
+        "onSaveFactoryComments",
+        [this](const QString& comment, QString& error) {
+            return ControllersTreeStore::saveFactoryComment(itsCurrentItem->data(QStringLiteral("fact_name")), comment,
+                                                            error);
+        },
+        itsUi->tEdtFactoryComments);
     disconnectClosing(SLOT(onSaveFactoryComments()));
 }
 
 void ControllerInfoDialog::onSaveAssemblyLineComments()
 {
-    saveComment("onSaveAssemblyLineComments",
-                [this](const QString& comment, QString& error) {
-                    return ControllersTreeStore::saveAssemblyLineComment(
-                        itsCurrentItem->data(QStringLiteral("as_factory")),
-                        itsCurrentItem->data(QStringLiteral("AssemblyLineName")), comment, error);
-                },
-                itsUi->tEdtAssemblyLineComments);
+    saveComment(
+        "onSaveAssemblyLineComments",
+        [this](const QString& comment, QString& error) {
+            return ControllersTreeStore::saveAssemblyLineComment(
+                itsCurrentItem->data(QStringLiteral("as_factory")),
+                itsCurrentItem->data(QStringLiteral("AssemblyLineName")), comment, error);
+        },
+        itsUi->tEdtAssemblyLineComments);
     disconnectClosing(SLOT(onSaveAssemblyLineComments()));
 }
 
 void ControllerInfoDialog::onSaveStationComments()
 {
-    saveComment("onSaveStationComments",
-                [this](const QString& comment, QString& error) {
-                    return ControllersTreeStore::saveWorkingAreaComment(
-                        itsCurrentItem->data(QStringLiteral("wka_factory")),
-                        itsCurrentItem->data(QStringLiteral("wka_assemblyLine")),
-                        itsCurrentItem->data(QStringLiteral("wka_name")), comment, error);
-                },
-                itsUi->tEdtStationComments);
+    saveComment(
+        "onSaveStationComments",
+        [this](const QString& comment, QString& error) {
+            return ControllersTreeStore::saveWorkingAreaComment(
+                itsCurrentItem->data(QStringLiteral("wka_factory")),
+                itsCurrentItem->data(QStringLiteral("wka_assemblyLine")),
+                itsCurrentItem->data(QStringLiteral("wka_name")), comment, error);
+        },
+        itsUi->tEdtStationComments);
     disconnectClosing(SLOT(onSaveStationComments()));
 }

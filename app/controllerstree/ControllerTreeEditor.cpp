@@ -11,10 +11,7 @@ QList<QChar> ControllerTreeEditor::forbiddenCharacters()
             QChar(0x22), QChar(0x3C), QChar(0x3E), QChar(0x7C), QChar(0x26)};
 }
 
-ControllerTreeEditor::ControllerTreeEditor(QObject* parent)
-    : QStyledItemDelegate(parent)
-{
-}
+ControllerTreeEditor::ControllerTreeEditor(QObject* parent) : QStyledItemDelegate(parent) {}
 
 ControllerTreeEditor::~ControllerTreeEditor() = default;
 

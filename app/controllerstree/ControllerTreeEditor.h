@@ -19,7 +19,6 @@ public:
     explicit ControllerTreeEditor(QObject* parent = nullptr);
     ~ControllerTreeEditor() override;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 };

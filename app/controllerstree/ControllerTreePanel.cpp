@@ -42,8 +42,7 @@ bool isShownPset(const FilteredTreeItem* item)
 
 } // namespace
 
-ControllerTreePanel::ControllerTreePanel(QWidget* parent)
-    : QMainWindow(parent), m_pUi(new ControllerTreePanelForm)
+ControllerTreePanel::ControllerTreePanel(QWidget* parent) : QMainWindow(parent), m_pUi(new ControllerTreePanelForm)
 {
     m_pUi->setupUi(this);
     m_pEditor = new ControllerTreeEditor(nullptr);
@@ -57,7 +56,8 @@ ControllerTreePanel::ControllerTreePanel(QWidget* parent)
 
     m_pFilterMenu = new FilterMenu(nullptr);
     m_pUi->tWdgControllerFilter->setCellWidget(0, 0, m_pFilterMenu);
-    m_pControllersFilter = new FilterControllersTree(QStringLiteral("AssemblyLineName"), QStringLiteral("Name"), nullptr);
+    m_pControllersFilter = new FilterControllersTree(QStringLiteral("AssemblyLineName"), QStringLiteral("Name"),
+                                                     nullptr);
     m_pFilterMenu->addSubMenu(m_pControllersFilter, tr("DCT_MOT_SYSTEMS_FILTER"));
 
     initDlg();
@@ -408,7 +408,7 @@ void ControllerTreePanel::onControllerMenu(QModelIndex index, QPoint mousePos)
 
     if (item->childCount() > 0)
         m_pControllerMenu->addAction(m_pUi->trVControllers->isExpanded(m_currentIndex) ? ui->actionCollapse
-                                                                                         : ui->actionExpand);
+                                                                                       : ui->actionExpand);
 
     bool addLine = false, addArea = false, erase = false, update = false, import = false;
     const bool belowController = (type >= ItemTighteningUnit && type <= ItemPsetsFolder) || pset;

@@ -34,8 +34,8 @@ const char* const kEditUnit = "ControllerTreePanel";
 // The tree level whose sibling lists are the controllers of a working area.
 constexpr int kControllersSortLevel = 3;
 
-const char* const kDisplayOrderStatement =
-    "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
+const char* const kDisplayOrderStatement
+    = "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
 
 // The display orders that could not be stored during the running sort (GUI thread only).
 int s_failedDisplayOrders = 0;
@@ -78,11 +78,20 @@ bool beginsWith(const QVariantList& path, const QVariantList& start)
 bool deleteScope(int kind, Enum_DeleteType& scope)
 {
     switch (kind) {
-    case ItemFactory: scope = DeleteFactory; return true;
-    case ItemAssemblyLine: scope = DeleteAssemblyLine; return true;
-    case ItemWorkingArea: scope = DeleteWorkingArea; return true;
-    case ItemController: scope = DeleteController; return true;
-    default: return false;
+    case ItemFactory:
+        scope = DeleteFactory;
+        return true;
+    case ItemAssemblyLine:
+        scope = DeleteAssemblyLine;
+        return true;
+    case ItemWorkingArea:
+        scope = DeleteWorkingArea;
+        return true;
+    case ItemController:
+        scope = DeleteController;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -154,10 +163,12 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
     QObject::connect(deleter, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit,
                      Qt::DirectConnection);
     QObject::connect(thread, &QThread::started, deleter, &OptnDbDeleteControllers::processDelete);
-    QObject::connect(wheel, &ControllersDbLoadingWheelDelete::sg_abort, deleter, &OptnDbDeleteControllers::onStopRequest,
-            Qt::DirectConnection);
-    QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordCount, wheel, &ControllersDbLoadingWheelDelete::onSetMaxValue);
-    QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordDeleted, wheel, &ControllersDbLoadingWheelDelete::onSetValue);
+    QObject::connect(wheel, &ControllersDbLoadingWheelDelete::sg_abort, deleter,
+                     &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordCount, wheel,
+                     &ControllersDbLoadingWheelDelete::onSetMaxValue);
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordDeleted, wheel,
+                     &ControllersDbLoadingWheelDelete::onSetValue);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
     QObject::connect(thread, &QThread::finished, thread, [deleter] { delete deleter; });
@@ -248,7 +259,8 @@ void ControllerTreePanel::onAddItem(int iType, QVariantList path)
         if (!path.isEmpty())
             m_pModel->addWorkingArea(path.constLast().toString(), path);
         break;
-    default: break;
+    default:
+        break;
     }
     view->setModel(m_pModel);
     if (m_bItemAddedHere) {
@@ -281,8 +293,7 @@ void ControllerTreePanel::onItemNameChange(int type, QVariantList oldpath, QStri
         m_bFollowSelection = true;
     }
     // The current item or one above it got the new name: its selection item carries that name in its path.
-    if (m_currentIndex.isValid() && type <= m_currentSelection.iType
-        && beginsWith(m_currentSelection.vPath, oldpath)) {
+    if (m_currentIndex.isValid() && type <= m_currentSelection.iType && beginsWith(m_currentSelection.vPath, oldpath)) {
         m_currentSelection = m_pModel->getSelectionItem(m_currentIndex);
         view->selectionModel()->clearSelection();
     }
@@ -355,7 +366,7 @@ void ControllerTreePanel::onDeleteCurrentItem()
         if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
             && factories.at(0) == target.vPath.at(0).toString()) {
             if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
-                                                  tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false)) {
+                                                 tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false)) {
                 if (!datas->eraseDBFile())
                     APP_CRITICAL(kEditUnit, QStringLiteral("The results database could not be emptied."));
             }
@@ -384,7 +395,8 @@ void ControllerTreePanel::onAlphabeticalSort()
     // so that memory keeps the database's order.
     QSqlDatabase* database = datas->getDataBase();
     if (!database || !database->transaction()) {
-        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + (database ? database->lastError().text() : QString()));
+        APP_CRITICAL(kEditUnit,
+                     QStringLiteral("SQL Error BEGIN ") + (database ? database->lastError().text() : QString()));
         return;
     }
     RightClickTreeView* view = this->view();

@@ -23,16 +23,25 @@ const char* const kRefreshUnit = "ControllerTreePanel";
 int pathLength(int type)
 {
     switch (type) {
-    case ItemFactory: return 1;
-    case ItemAssemblyLine: return 2;
-    case ItemWorkingArea: return 3;
-    case ItemController: return 4;
-    case ItemTighteningUnit: return 5;
+    case ItemFactory:
+        return 1;
+    case ItemAssemblyLine:
+        return 2;
+    case ItemWorkingArea:
+        return 3;
+    case ItemController:
+        return 4;
+    case ItemTighteningUnit:
+        return 5;
     case ItemSpindle:
-    case ItemPsetNumber: return 6;
-    case ItemTool: return 7;
-    case ItemPset: return 8;
-    default: return 0;
+    case ItemPsetNumber:
+        return 6;
+    case ItemTool:
+        return 7;
+    case ItemPset:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -41,13 +50,17 @@ int pathLength(int type)
 int kindAbove(int type)
 {
     switch (type) {
-    case ItemTool: return ItemSpindle;
-    case ItemPset: return ItemPsetNumber;
+    case ItemTool:
+        return ItemSpindle;
+    case ItemPset:
+        return ItemPsetNumber;
     case ItemSpindle:
     case ItemToolsFolder:
     case ItemPsetsFolder:
-    case ItemPsetNumber: return ItemTighteningUnit;
-    default: return type - 1;
+    case ItemPsetNumber:
+        return ItemTighteningUnit;
+    default:
+        return type - 1;
     }
 }
 
@@ -90,9 +103,9 @@ void ControllerTreePanel::onChangeDataBase()
 {
     m_eDbType = Datas::getInstance()->getCurrentDbType();
     const bool writable = m_eDbType != TYPE_DATABASE_ARCHIVE;
-    for (QAction* action : {m_pUi->actionAddFactory, m_pUi->actionAddAssemblyLine, m_pUi->actionAddWorkingArea,
-                            m_pUi->actionScan, m_pUi->actionAddController, m_pUi->actionAddTamsel,
-                            m_pUi->actionDelete, m_pUi->actionUpdate})
+    for (QAction* action :
+         {m_pUi->actionAddFactory, m_pUi->actionAddAssemblyLine, m_pUi->actionAddWorkingArea, m_pUi->actionScan,
+          m_pUi->actionAddController, m_pUi->actionAddTamsel, m_pUi->actionDelete, m_pUi->actionUpdate})
         action->setEnabled(writable);
     reportModelChange(3);
 }
@@ -151,9 +164,15 @@ void ControllerTreePanel::updateModel()
     m_bRetrieveFinished = false;
     // Each rebuild enables the view again when its tree is installed.
     switch (change) {
-    case 2: updateModelFromDeletion(); break;
-    case 3: updateFomDataBaseChange(); break;
-    default: updateModelFromAdd(); break;
+    case 2:
+        updateModelFromDeletion();
+        break;
+    case 3:
+        updateFomDataBaseChange();
+        break;
+    default:
+        updateModelFromAdd();
+        break;
     }
 }
 
@@ -257,12 +276,16 @@ bool ControllerTreePanel::needItemRecalculate(QList<sLoadInfo> entries) const
         switch (type) {
         case ItemFactory:
         case ItemAssemblyLine:
-        case ItemWorkingArea: matches = samePlace(entry.slGivenPath, path, type); break;
-        case ItemController: matches = samePlace(place, path, 3) && sameId(path, 3, entry.iControllerId); break;
+        case ItemWorkingArea:
+            matches = samePlace(entry.slGivenPath, path, type);
+            break;
+        case ItemController:
+            matches = samePlace(place, path, 3) && sameId(path, 3, entry.iControllerId);
+            break;
         default:
             if (type > ItemController && type <= ItemPset)
-                matches = samePlace(place, path, 3) && sameId(path, 3, entry.iControllerId) &&
-                          sameId(path, 4, entry.iTuId);
+                matches = samePlace(place, path, 3) && sameId(path, 3, entry.iControllerId)
+                          && sameId(path, 4, entry.iTuId);
             break;
         }
         if (matches)
@@ -281,8 +304,8 @@ void ControllerTreePanel::onRefreshModel()
     QItemSelectionModel* selection = selectionForCurrentItem();
     // The same kind on the same path (over the shorter one) is the same item: it is only opened again.
     const int shorter = std::min(remembered.vPath.size(), m_currentSelection.vPath.size());
-    const bool same = remembered.iType == m_currentSelection.iType &&
-                      remembered.vPath.mid(0, shorter) == m_currentSelection.vPath.mid(0, shorter);
+    const bool same = remembered.iType == m_currentSelection.iType
+                      && remembered.vPath.mid(0, shorter) == m_currentSelection.vPath.mid(0, shorter);
     takeRestoredSelection(selection, !same);
 }
 

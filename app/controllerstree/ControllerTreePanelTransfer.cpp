@@ -41,8 +41,8 @@ bool fillLastNumbers(const char* operation, ControllersTreeStore::LastNumber kin
     for (FilteredTreeItem* unit : units)
         unitIds << unit->data(QStringLiteral("TU_ID_inController"));
     QList<unsigned int> numbers;
-    if (!ControllersTreeStore::readLastNumbers(operation, kind, controller->data(QStringLiteral("Controller_Identifier")),
-                                               unitIds, numbers))
+    if (!ControllersTreeStore::readLastNumbers(
+            operation, kind, controller->data(QStringLiteral("Controller_Identifier")), unitIds, numbers))
         return false;
     for (int index = 0; index < units.size(); ++index) {
         const int number = unitIds.at(index).toInt();
@@ -124,9 +124,9 @@ void ControllerTreePanel::addControllersOfItem(FilteredTreeItem* item, bool with
     // A controller whose stored results could not be read is left out rather than read from its first result
     // again; the user is told once which were left out.
     if (!m_skippedControllers.isEmpty())
-        AppContext::userAsker().warning(this, tr("DCT_MOT_UPDATE"),
-                                        tr("DCT_MOT_UPDATE_SKIPPED_PERCENT1")
-                                            .arg(m_skippedControllers.join(QLatin1Char('\n'))));
+        AppContext::userAsker().warning(
+            this, tr("DCT_MOT_UPDATE"),
+            tr("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(m_skippedControllers.join(QLatin1Char('\n'))));
 }
 
 bool ControllerTreePanel::addControllerToTransfer(FilteredTreeItem* controller, const bool& withLimit)
@@ -151,7 +151,8 @@ bool ControllerTreePanel::addControllerToTransfer(FilteredTreeItem* controller, 
         read = getLastTighteningResultID(controller, info) && getLastAPResultID(controller, info);
     }
     if (!read) {
-        APP_WARNING(kTransferUnit, QStringLiteral("last stored results not read, not updated: ") + info.m_controllerName);
+        APP_WARNING(kTransferUnit,
+                    QStringLiteral("last stored results not read, not updated: ") + info.m_controllerName);
         m_skippedControllers << info.m_controllerName;
         return false;
     }
@@ -163,14 +164,14 @@ bool ControllerTreePanel::addControllerToTransfer(FilteredTreeItem* controller, 
 
 bool ControllerTreePanel::getLastTighteningResultID(FilteredTreeItem* controller, ControllerInfo& info)
 {
-    return fillLastNumbers("getLastTighteningResultID", ControllersTreeStore::LastNumber::TighteningResult, controller, info,
-                           info.m_retrieveConfiguration.lastResults);
+    return fillLastNumbers("getLastTighteningResultID", ControllersTreeStore::LastNumber::TighteningResult, controller,
+                           info, info.m_retrieveConfiguration.lastResults);
 }
 
 bool ControllerTreePanel::getLastAPResultID(FilteredTreeItem* controller, ControllerInfo& info)
 {
-    return fillLastNumbers("getLastAPResultID", ControllersTreeStore::LastNumber::AssemblyProcessResult, controller, info,
-                           info.m_retrieveConfiguration.lastAPResults);
+    return fillLastNumbers("getLastAPResultID", ControllersTreeStore::LastNumber::AssemblyProcessResult, controller,
+                           info, info.m_retrieveConfiguration.lastAPResults);
 }
 
 void ControllerTreePanel::onScan()

@@ -67,18 +67,23 @@ Qt::ItemFlags ControllersTree::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     switch (getItemType(getItem(index))) {
-    case ItemFactory: return shown | Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
+    case ItemFactory:
+        return shown | Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
     case ItemAssemblyLine:
-    case ItemWorkingArea: return shown | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
-    case ItemController: return shown | Qt::ItemIsDragEnabled;
+    case ItemWorkingArea:
+        return shown | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    case ItemController:
+        return shown | Qt::ItemIsDragEnabled;
     case ItemTighteningUnit:
     case ItemSpindle:
     case ItemToolsFolder:
     case ItemTool:
     case ItemPsetsFolder:
     case ItemPsetNumber:
-    case ItemPset: return shown;
-    default: return Qt::NoItemFlags;
+    case ItemPset:
+        return shown;
+    default:
+        return Qt::NoItemFlags;
     }
 }
 
@@ -90,18 +95,29 @@ Qt::DropActions ControllersTree::supportedDropActions() const
 QString ControllersTree::controllerTypeIconPath(int controllerType)
 {
     switch (controllerType) {
-    case 0: return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1: return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2: return QStringLiteral(":/img/icones/twinKelvo.png");
-    case 3: return QStringLiteral(":/img/icones/kelvo3Node.png");
-    case 4: return QStringLiteral(":/img/icones/SarnetW.png");
-    case 6: return QStringLiteral(":/img/icones/Sarnet.png");
-    case 7: return QStringLiteral(":/img/icones/kelvo3Essential.png");
-    case 8: return QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9: return QStringLiteral(":/img/icones/SarnetSolo.png");
+    case 0:
+        return QStringLiteral(":/img/icones/Kelvofunction.png");
+    case 1:
+        return QStringLiteral(":/img/icones/Kelvovision.png");
+    case 2:
+        return QStringLiteral(":/img/icones/twinKelvo.png");
+    case 3:
+        return QStringLiteral(":/img/icones/kelvo3Node.png");
+    case 4:
+        return QStringLiteral(":/img/icones/SarnetW.png");
+    case 6:
+        return QStringLiteral(":/img/icones/Sarnet.png");
+    case 7:
+        return QStringLiteral(":/img/icones/kelvo3Essential.png");
+    case 8:
+        return QStringLiteral(":/img/icones/OrvikFM-X.png");
+    case 9:
+        return QStringLiteral(":/img/icones/SarnetSolo.png");
     case kBatteryControllerType:
-    case kStandaloneBatteryControllerType: return QStringLiteral(":/img/icones/Tamsel.png");
-    default: return QStringLiteral(":/img/icones/KelvoUnknown.png");
+    case kStandaloneBatteryControllerType:
+        return QStringLiteral(":/img/icones/Tamsel.png");
+    default:
+        return QStringLiteral(":/img/icones/KelvoUnknown.png");
     }
 }
 
@@ -191,8 +207,10 @@ bool ControllersTree::hasControllers(const FilteredTreeItem* item)
             if (hasControllers(static_cast<const FilteredTreeItem*>(child)))
                 return true;
         return false;
-    case ItemWorkingArea: return !item->m_childItems.isEmpty();
-    default: return false;
+    case ItemWorkingArea:
+        return !item->m_childItems.isEmpty();
+    default:
+        return false;
     }
 }
 

@@ -30,32 +30,31 @@ FilteredTreeItem* newAdditionChild(FilteredTreeItem* parent, AdditionEntries ent
 } // namespace
 
 // Each new item is the last child of its parent, shown; a view that shows the parent sees the row inserted.
-#define CONTROLLERS_TREE_ADD(parent, entries)                                                                       \
-    do {                                                                                                            \
-        QModelIndex parentIndex;                                                                                    \
-        const bool shown = shownAdditionParent(this, (parent), parentIndex);                                                \
-        const int row = (parent)->childCount();                                                                     \
-        if (shown)                                                                                                  \
-            beginInsertRows(parentIndex, row, row);                                                                 \
-        newAdditionChild((parent), entries);                                                                                \
-        if (shown)                                                                                                  \
-            endInsertRows();                                                                                        \
+#define CONTROLLERS_TREE_ADD(parent, entries) \
+    do { \
+        QModelIndex parentIndex; \
+        const bool shown = shownAdditionParent(this, (parent), parentIndex); \
+        const int row = (parent)->childCount(); \
+        if (shown) \
+            beginInsertRows(parentIndex, row, row); \
+        newAdditionChild((parent), entries); \
+        if (shown) \
+            endInsertRows(); \
     } while (false)
 
 void ControllersTree::addFactory(const QString& name)
 {
     ensureRoot();
-    CONTROLLERS_TREE_ADD(m_rootItem, (AdditionEntries{{"ItemType", int(ItemFactory)},
-                                                      {"fact_name", name},
-                                                      {"description", QString()}}));
+    CONTROLLERS_TREE_ADD(
+        m_rootItem, (AdditionEntries{{"ItemType", int(ItemFactory)}, {"fact_name", name}, {"description", QString()}}));
 }
 
 void ControllersTree::addAssemblyLine(const QString& name, const QVariantList& path)
 {
     if (!m_rootItem || path.isEmpty())
         return;
-    FilteredTreeItem* factory =
-        FilteredTreeModel::findItem({{kItemTypeKey, int(ItemFactory)}, {QStringLiteral("fact_name"), path.at(0)}});
+    FilteredTreeItem* factory = FilteredTreeModel::findItem(
+        {{kItemTypeKey, int(ItemFactory)}, {QStringLiteral("fact_name"), path.at(0)}});
     if (!factory)
         return;
     CONTROLLERS_TREE_ADD(factory, (AdditionEntries{{"ItemType", int(ItemAssemblyLine)},

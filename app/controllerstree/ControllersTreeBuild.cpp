@@ -39,13 +39,14 @@ void ControllersTree::startModelBuild()
     QThread* target = thread();
     // The lambda runs on the worker (the builder's thread); the progress and the handover come back queued.
     connect(itsBuildThread, &QThread::started, builder, [builder, target] { builder->buildFor(target); });
-    connect(builder, &ControllersTreeBuilder::sg_loadedElementsProgression, this,
-            [this](TypeEltCtrlProgression kind, int index) {
-                if (kind >= 0 && kind < ELT_COUNT)
-                    itsLoadedCount[kind] = index;
-                emit sg_loadedElementsProgression(kind, index);
-            },
-            Qt::QueuedConnection);
+    connect(
+        builder, &ControllersTreeBuilder::sg_loadedElementsProgression, this,
+        [this](TypeEltCtrlProgression kind, int index) {
+            if (kind >= 0 && kind < ELT_COUNT)
+                itsLoadedCount[kind] = index;
+            emit sg_loadedElementsProgression(kind, index);
+        },
+        Qt::QueuedConnection);
     connect(builder, &ControllersTreeBuilder::sg_built, this, &ControllersTree::onBuildHandedOver,
             Qt::QueuedConnection);
     itsBuildThread->start();

@@ -13,10 +13,10 @@ namespace {
 const char* const kBuilderUnit = "ControllersTree";
 
 // A row that cannot be read ends its level's rows early: the parent keeps those read before.
-#define LOG_READ_FAILURE(reader, level)                                                                         \
-    do {                                                                                                        \
-        if ((reader).failed(level))                                                                             \
-            APP_CRITICAL(kBuilderUnit, (reader).errorText(level));                                              \
+#define LOG_READ_FAILURE(reader, level) \
+    do { \
+        if ((reader).failed(level)) \
+            APP_CRITICAL(kBuilderUnit, (reader).errorText(level)); \
     } while (false)
 
 // A new item under parent with the values in order; column count 1.
@@ -186,23 +186,22 @@ void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
         if (stopAsked())
             return;
         progress(ELT_CONTROLLER);
-        FilteredTreeItem* controller =
-            newItem(area, {{"ItemType", int(ItemController)},
-                           {"Name", row.at(0)},
-                           {"MAC_Address", row.at(1)},
-                           {"Serial_Number", row.at(2)},
-                           {"ctrl_type", QVariantList{row.at(3), row.at(6)}},
-                           {"IP_Address", row.at(4)},
-                           {"ctrl_softVers", row.at(5)},
-                           {"ctrl_isWorkgroup", row.at(6)},
-                           {"Controller_Identifier", row.at(7)},
-                           {"ctrl_displayOrder", row.at(8)},
-                           {"ctrl_factory", of(area, "wka_factory")},
-                           {"ctrl_workingArea", of(area, "wka_name")},
-                           {"ctrl_assemblyLine", of(area, "wka_assemblyLine")}});
+        FilteredTreeItem* controller = newItem(area, {{"ItemType", int(ItemController)},
+                                                      {"Name", row.at(0)},
+                                                      {"MAC_Address", row.at(1)},
+                                                      {"Serial_Number", row.at(2)},
+                                                      {"ctrl_type", QVariantList{row.at(3), row.at(6)}},
+                                                      {"IP_Address", row.at(4)},
+                                                      {"ctrl_softVers", row.at(5)},
+                                                      {"ctrl_isWorkgroup", row.at(6)},
+                                                      {"Controller_Identifier", row.at(7)},
+                                                      {"ctrl_displayOrder", row.at(8)},
+                                                      {"ctrl_factory", of(area, "wka_factory")},
+                                                      {"ctrl_workingArea", of(area, "wka_name")},
+                                                      {"ctrl_assemblyLine", of(area, "wka_assemblyLine")}});
         const int type = row.at(3).toInt();
-        if (type != ControllersTree::kBatteryControllerType &&
-            type != ControllersTree::kStandaloneBatteryControllerType)
+        if (type != ControllersTree::kBatteryControllerType
+            && type != ControllersTree::kStandaloneBatteryControllerType)
             setupTU(controller);
     }
 }
@@ -215,13 +214,14 @@ void ControllersTreeBuilder::setupTU(FilteredTreeItem* controller)
     if (!readRows(level, 2, rows))
         return;
     for (const QVariantList& row : rows) {
-        FilteredTreeItem* unit = newItem(controller, {{"ItemType", int(ItemTighteningUnit)},
-                                                      {"TU_ID_inController", row.at(0)},
-                                                      {"TU_Name", row.at(1)},
-                                                      {"Controller_Identifier", of(controller, "Controller_Identifier")},
-                                                      {"ctrl_factory", of(controller, "ctrl_factory")},
-                                                      {"ctrl_workingArea", of(controller, "ctrl_workingArea")},
-                                                      {"ctrl_assemblyLine", of(controller, "ctrl_assemblyLine")}});
+        FilteredTreeItem* unit = newItem(controller,
+                                         {{"ItemType", int(ItemTighteningUnit)},
+                                          {"TU_ID_inController", row.at(0)},
+                                          {"TU_Name", row.at(1)},
+                                          {"Controller_Identifier", of(controller, "Controller_Identifier")},
+                                          {"ctrl_factory", of(controller, "ctrl_factory")},
+                                          {"ctrl_workingArea", of(controller, "ctrl_workingArea")},
+                                          {"ctrl_assemblyLine", of(controller, "ctrl_assemblyLine")}});
         auto* tools = new FilteredTreeItem(unit);
         tools->copyData(unit);
         tools->m_itemData.insert(ControllersTree::kItemTypeKey, int(ItemToolsFolder));

@@ -41,8 +41,7 @@ QString countPhrase(int count, const char* singular, const char* plural)
 {
     if (count <= 0)
         return QString();
-    return QLatin1Char('\n') + number(count) + QLatin1Char(' ') +
-           ControllersTree::tr(count == 1 ? singular : plural);
+    return QLatin1Char('\n') + number(count) + QLatin1Char(' ') + ControllersTree::tr(count == 1 ? singular : plural);
 }
 
 // A name made of blanks only counts as none.
@@ -56,8 +55,8 @@ bool hasName(const QString& name)
 
 QString unitText(const FilteredTreeItem* item)
 {
-    return ControllersTree::tr("DCT_MOT_TIGHTENING_UNIT") + QLatin1Char(' ') +
-           number(integer(item, "TU_ID_inController") + 1);
+    return ControllersTree::tr("DCT_MOT_TIGHTENING_UNIT") + QLatin1Char(' ')
+           + number(integer(item, "TU_ID_inController") + 1);
 }
 
 QString psetDateText(const FilteredTreeItem* item)
@@ -83,27 +82,38 @@ bool hasPsetName(const FilteredTreeItem* item)
 const char* controllerTypeKey(int code)
 {
     switch (code) {
-    case 0: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_FUNCTION");
-    case 1: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_VISION");
-    case 2: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_TWINKELVO3");
-    case 3: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_NODE");
+    case 0:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_FUNCTION");
+    case 1:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_VISION");
+    case 2:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_TWINKELVO3");
+    case 3:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_NODE");
     case 4:
     case 6:
-    case 9: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_STATION");
-    case 8: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_ORVIK");
-    case ControllersTree::kBatteryControllerType: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_LUNETA");
+    case 9:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_STATION");
+    case 8:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_ORVIK");
+    case ControllersTree::kBatteryControllerType:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_LUNETA");
     case ControllersTree::kStandaloneBatteryControllerType:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_LUNETC_STANDALONE");
-    default: return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_UNKNOWN");
+    default:
+        return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_UNKNOWN");
     }
 }
 
 QString iconPath(const FilteredTreeItem* item)
 {
     switch (ControllersTree::getItemType(item)) {
-    case ItemFactory: return QStringLiteral(":/img/icones/assemblyline.png");
-    case ItemAssemblyLine: return QStringLiteral(":/img/icones/assembly32.png");
-    case ItemWorkingArea: return QStringLiteral(":/img/icones/workingarea32.png");
+    case ItemFactory:
+        return QStringLiteral(":/img/icones/assemblyline.png");
+    case ItemAssemblyLine:
+        return QStringLiteral(":/img/icones/assembly32.png");
+    case ItemWorkingArea:
+        return QStringLiteral(":/img/icones/workingarea32.png");
     case ItemController: {
         const QVariant type = item->data(QStringLiteral("ctrl_type"));
         if (type.type() == QVariant::List) {
@@ -113,8 +123,8 @@ QString iconPath(const FilteredTreeItem* item)
             return ControllersTree::controllerTypeIconPath(pair.value(0).toInt());
         }
         const int kind = static_cast<int>(type.type());
-        if (kind == QMetaType::Int || kind == QMetaType::LongLong || kind == QMetaType::UInt ||
-            kind == QMetaType::ULongLong)
+        if (kind == QMetaType::Int || kind == QMetaType::LongLong || kind == QMetaType::UInt
+            || kind == QMetaType::ULongLong)
             return ControllersTree::controllerTypeIconPath(type.toInt());
         return QString();
     }
@@ -126,17 +136,20 @@ QString iconPath(const FilteredTreeItem* item)
         return ControllersTree::isToolHistory(item) ? QStringLiteral(":/img/icones/toolsFolder.png")
                                                     : QStringLiteral(":/img/icones/spindle.png");
     case ItemToolsFolder:
-    case ItemPsetsFolder: return QStringLiteral(":/img/icones/fileClosed.png");
+    case ItemPsetsFolder:
+        return QStringLiteral(":/img/icones/fileClosed.png");
     case ItemTool:
         return item->data(QStringLiteral("isBT")).toBool() ? QStringLiteral(":/img/icones/Batterie.png")
-                                                          : QStringLiteral(":/img/icones/spindle.png");
+                                                           : QStringLiteral(":/img/icones/spindle.png");
     case ItemPsetNumber:
         if (ControllersTree::isPsetHistory(item))
             return QStringLiteral(":/img/icones/toolsFolder.png");
         return integer(item, "psetID") == -1 ? QStringLiteral(":/img/icones/loosening.png")
                                              : QStringLiteral(":/img/icones/parameterSet.png");
-    case ItemPset: return QStringLiteral(":/img/icones/parameterSet.png");
-    default: return QString();
+    case ItemPset:
+        return QStringLiteral(":/img/icones/parameterSet.png");
+    default:
+        return QString();
     }
 }
 
@@ -150,23 +163,30 @@ QVariant ControllersTree::data(const QModelIndex& index, int role) const
     if (!item)
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: return getDisplayText(item);
-    case Qt::DecorationRole: return getIcon(item);
-    case Qt::ToolTipRole: return getToolTip(item);
+    case Qt::DisplayRole:
+        return getDisplayText(item);
+    case Qt::DecorationRole:
+        return getIcon(item);
+    case Qt::ToolTipRole:
+        return getToolTip(item);
     case Qt::ForegroundRole:
         if (hasNoAddress(item))
             return QColor(Qt::red);
         return QVariant();
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
 QVariant ControllersTree::getDisplayText(const FilteredTreeItem* item)
 {
     switch (getItemType(item)) {
-    case ItemFactory: return item->data(QStringLiteral("fact_name"));
-    case ItemAssemblyLine: return item->data(QStringLiteral("AssemblyLineName"));
-    case ItemWorkingArea: return item->data(QStringLiteral("wka_name"));
+    case ItemFactory:
+        return item->data(QStringLiteral("fact_name"));
+    case ItemAssemblyLine:
+        return item->data(QStringLiteral("AssemblyLineName"));
+    case ItemWorkingArea:
+        return item->data(QStringLiteral("wka_name"));
     case ItemController: {
         const QString name = text(item, "Name");
         if (name.isEmpty())
@@ -175,7 +195,8 @@ QVariant ControllersTree::getDisplayText(const FilteredTreeItem* item)
         case kBatteryControllerType:
         case kStandaloneBatteryControllerType:
             return toolSystemName(name, controllerTypeCode(item), text(item, "Serial_Number"));
-        default: return item->data(QStringLiteral("Name"));
+        default:
+            return item->data(QStringLiteral("Name"));
         }
     }
     case ItemTighteningUnit: {
@@ -186,9 +207,12 @@ QVariant ControllersTree::getDisplayText(const FilteredTreeItem* item)
         if (isToolHistory(item))
             return tr("DCT_MOT_HISTORY");
         return tr("DCT_MOT_TOOL") + QLatin1Char(' ') + number(integer(item, "spindleID") + 1);
-    case ItemToolsFolder: return tr("DCT_MOT_TOOLS");
-    case ItemTool: return tr("DCT_MOT_TOOL") + QLatin1Char(' ') + text(item, "spindleSerial");
-    case ItemPsetsFolder: return tr("DCT_MOT_PARAMETER_SETS");
+    case ItemToolsFolder:
+        return tr("DCT_MOT_TOOLS");
+    case ItemTool:
+        return tr("DCT_MOT_TOOL") + QLatin1Char(' ') + text(item, "spindleSerial");
+    case ItemPsetsFolder:
+        return tr("DCT_MOT_PARAMETER_SETS");
     case ItemPsetNumber: {
         if (isPsetHistory(item))
             return tr("DCT_MOT_HISTORY");
@@ -203,7 +227,8 @@ QVariant ControllersTree::getDisplayText(const FilteredTreeItem* item)
             return pset + QStringLiteral(" - ") + text(item, "psetName") + QLatin1Char(' ') + psetDateText(item);
         return pset + QStringLiteral(" - ") + tr("DCT_MOT_PSET") + QLatin1Char(' ') + pset;
     }
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -242,10 +267,11 @@ QVariant ControllersTree::getToolTip(const FilteredTreeItem* item)
     case ItemWorkingArea:
         return text(item, "wka_name") + countPhrase(item->m_childItems.size(), "DCT_MOT_SYSTEM", "DCT_MOT_SYSTEMS");
     case ItemController: {
-        QString tip = text(item, "Name") + QLatin1Char('\n') + text(item, "IP_Address") + QLatin1Char('\n') +
-                      text(item, "ctrl_softVers") + QLatin1Char('\n');
-        tip += item->data(QStringLiteral("ctrl_isWorkgroup")).toBool() ? tr("DCT_MOT_WORKGROUP")
-                                                                        : tr(controllerTypeKey(controllerTypeCode(item)));
+        QString tip = text(item, "Name") + QLatin1Char('\n') + text(item, "IP_Address") + QLatin1Char('\n')
+                      + text(item, "ctrl_softVers") + QLatin1Char('\n');
+        tip += item->data(QStringLiteral("ctrl_isWorkgroup")).toBool()
+                   ? tr("DCT_MOT_WORKGROUP")
+                   : tr(controllerTypeKey(controllerTypeCode(item)));
         if (hasNoAddress(item))
             tip += QLatin1Char('\n') + tr("DCT_MOT_SYSTEM_HAS_NO_IP");
         return tip;
@@ -254,14 +280,16 @@ QVariant ControllersTree::getToolTip(const FilteredTreeItem* item)
         const QString name = text(item, "TU_Name");
         if (!hasName(name))
             return unitText(item);
-        return unitText(item) + QLatin1Char('\n') + name +
-               countPhrase(shownChildren(childAt(item, 0)), "DCT_MOT_TOOL", "DCT_MOT_TOOLS") +
-               countPhrase(shownChildren(childAt(item, 1)), "DCT_MOT_PSET", "DCT_MOT_PSETS");
+        return unitText(item) + QLatin1Char('\n') + name
+               + countPhrase(shownChildren(childAt(item, 0)), "DCT_MOT_TOOL", "DCT_MOT_TOOLS")
+               + countPhrase(shownChildren(childAt(item, 1)), "DCT_MOT_PSET", "DCT_MOT_PSETS");
     }
-    case ItemSpindle: return getDisplayText(item);
+    case ItemSpindle:
+        return getDisplayText(item);
     case ItemToolsFolder:
         return tr("DCT_MOT_TOOLS") + countPhrase(item->childCount(), "DCT_MOT_TOOL", "DCT_MOT_TOOLS");
-    case ItemTool: return text(item, "toolModel") + QLatin1Char('\n') + text(item, "spindleSerial");
+    case ItemTool:
+        return text(item, "toolModel") + QLatin1Char('\n') + text(item, "spindleSerial");
     case ItemPsetsFolder:
         return tr("DCT_MOT_PARAMETER_SETS") + countPhrase(item->childCount(), "DCT_MOT_PSET", "DCT_MOT_PSETS");
     case ItemPsetNumber: {
@@ -275,11 +303,12 @@ QVariant ControllersTree::getToolTip(const FilteredTreeItem* item)
     case ItemPset: {
         const QString pset = number(integer(item, "psetID"));
         if (hasPsetName(item))
-            return pset + QStringLiteral(" - ") + text(item, "psetName") + QLatin1Char(' ') + psetDateText(item) +
-                   QLatin1Char('\n') + tr("DCT_MOT_VERSION") + QLatin1Char(' ') + text(item, "psetVers");
+            return pset + QStringLiteral(" - ") + text(item, "psetName") + QLatin1Char(' ') + psetDateText(item)
+                   + QLatin1Char('\n') + tr("DCT_MOT_VERSION") + QLatin1Char(' ') + text(item, "psetVers");
         return pset + QStringLiteral(" - ") + tr("DCT_MOT_PSET");
     }
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -299,13 +328,19 @@ QPixmap ControllersTree::getPixmap(const FilteredTreeItem* item)
             path = controllerTypeIconPath(controllerTypeCode(item));
         break;
     }
-    case ItemTighteningUnit: path = QStringLiteral(":/img/icones/tighteningUnit.png"); break;
-    case ItemTool: path = QStringLiteral(":/img/icones/spindle.png"); break;
+    case ItemTighteningUnit:
+        path = QStringLiteral(":/img/icones/tighteningUnit.png");
+        break;
+    case ItemTool:
+        path = QStringLiteral(":/img/icones/spindle.png");
+        break;
     case ItemPsetNumber:
         path = isPsetHistory(item) ? QStringLiteral(":/img/icones/toolsFolder.png")
                                    : QStringLiteral(":/img/icones/parameterSet.png");
         break;
-    default: path = iconPath(item); break;
+    default:
+        path = iconPath(item);
+        break;
     }
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }

@@ -31,7 +31,8 @@ int orderOf(const TreeItem* item)
     return item->data(kDragOrderKey).toInt();
 }
 
-void setControllerPlace(FilteredTreeItem* controller, const QVariant& factory, const QVariant& line, const QVariant& area)
+void setControllerPlace(FilteredTreeItem* controller, const QVariant& factory, const QVariant& line,
+                        const QVariant& area)
 {
     const QString keys[] = {QStringLiteral("ctrl_factory"), QStringLiteral("ctrl_assemblyLine"),
                             QStringLiteral("ctrl_workingArea")};
@@ -118,7 +119,8 @@ bool ControllersTree::dropMimeData(const QMimeData* data, Qt::DropAction action,
             emit itemMoved(type, oldPath, newPath, this);
             return true;
         }
-        const QStringList name = type == ItemAssemblyLine ? keyTexts(item, {"AssemblyLineName"}) : keyTexts(item, {"wka_name"});
+        const QStringList name = type == ItemAssemblyLine ? keyTexts(item, {"AssemblyLineName"})
+                                                          : keyTexts(item, {"wka_name"});
         if (!datas->moveTreeItem(type, name, oldKeys, newParentKeys))
             return false;
         if (type == ItemAssemblyLine)
@@ -134,12 +136,17 @@ bool ControllersTree::dropMimeData(const QMimeData* data, Qt::DropAction action,
 QStringList ControllersTree::getItemDbKeys(const FilteredTreeItem* item)
 {
     switch (getItemType(item)) {
-    case ItemFactory: return keyTexts(item, {"fact_name"});
-    case ItemAssemblyLine: return keyTexts(item, {"as_factory", "AssemblyLineName"});
-    case ItemWorkingArea: return keyTexts(item, {"wka_factory", "wka_assemblyLine", "wka_name"});
+    case ItemFactory:
+        return keyTexts(item, {"fact_name"});
+    case ItemAssemblyLine:
+        return keyTexts(item, {"as_factory", "AssemblyLineName"});
+    case ItemWorkingArea:
+        return keyTexts(item, {"wka_factory", "wka_assemblyLine", "wka_name"});
     case ItemController:
-        return keyTexts(item, {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea", "MAC_Address", "Serial_Number"});
-    default: return QStringList();
+        return keyTexts(item,
+                        {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea", "MAC_Address", "Serial_Number"});
+    default:
+        return QStringList();
     }
 }
 
@@ -162,18 +169,18 @@ void ControllersTree::increaseDisplayOrders(FilteredTreeItem* parent, int fromOr
 }
 
 // The views see a layout change: the persistent indexes (selection, current item) follow their items.
-#define CONTROLLERS_TREE_RELAYOUT(change)                                                                           \
-    do {                                                                                                            \
-        emit layoutAboutToBeChanged();                                                                              \
-        const QModelIndexList before = persistentIndexList();                                                      \
-        change;                                                                                                     \
-        QModelIndexList after;                                                                                      \
-        for (const QModelIndex& index : before) {                                                                   \
-            const QModelIndex moved = indexFromItem(static_cast<FilteredTreeItem*>(index.internalPointer()));     \
-            after << (moved.isValid() ? moved.sibling(moved.row(), index.column()) : QModelIndex());               \
-        }                                                                                                           \
-        changePersistentIndexList(before, after);                                                                   \
-        emit layoutChanged();                                                                                       \
+#define CONTROLLERS_TREE_RELAYOUT(change) \
+    do { \
+        emit layoutAboutToBeChanged(); \
+        const QModelIndexList before = persistentIndexList(); \
+        change; \
+        QModelIndexList after; \
+        for (const QModelIndex& index : before) { \
+            const QModelIndex moved = indexFromItem(static_cast<FilteredTreeItem*>(index.internalPointer())); \
+            after << (moved.isValid() ? moved.sibling(moved.row(), index.column()) : QModelIndex()); \
+        } \
+        changePersistentIndexList(before, after); \
+        emit layoutChanged(); \
     } while (false)
 
 void ControllersTree::moveAssemblyLineInMemory(FilteredTreeItem* line, FilteredTreeItem* factory)
@@ -221,8 +228,8 @@ void ControllersTree::moveControllerInMemory(FilteredTreeItem* controller, Filte
             if (sibling != controller && orderOf(sibling) < row)
                 ++position;
         area->moveFilteredChild(area->m_childItems.size() - 1, position);
-        setControllerPlace(controller, area->data(QStringLiteral("wka_factory")), area->data(QStringLiteral("wka_assemblyLine")),
-                    area->data(QStringLiteral("wka_name")));
+        setControllerPlace(controller, area->data(QStringLiteral("wka_factory")),
+                           area->data(QStringLiteral("wka_assemblyLine")), area->data(QStringLiteral("wka_name")));
     });
 }
 

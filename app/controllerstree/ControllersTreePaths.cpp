@@ -40,13 +40,23 @@ sSelectionItem ControllersTree::getSelectionItem(const FilteredTreeItem* item)
     selection.iType = (type == ItemToolsFolder || type == ItemPsetsFolder) ? int(ItemTighteningUnit) : type;
     QVariantList& path = selection.vPath;
     switch (type) {
-    case ItemFactory: append(path, item, {"fact_name"}); break;
-    case ItemAssemblyLine: append(path, item, {"as_factory", "AssemblyLineName"}); break;
-    case ItemWorkingArea: append(path, item, {"wka_factory", "wka_assemblyLine", "wka_name"}); break;
-    case ItemController: appendUnit(path, item, 4); break;
+    case ItemFactory:
+        append(path, item, {"fact_name"});
+        break;
+    case ItemAssemblyLine:
+        append(path, item, {"as_factory", "AssemblyLineName"});
+        break;
+    case ItemWorkingArea:
+        append(path, item, {"wka_factory", "wka_assemblyLine", "wka_name"});
+        break;
+    case ItemController:
+        appendUnit(path, item, 4);
+        break;
     case ItemTighteningUnit:
     case ItemToolsFolder:
-    case ItemPsetsFolder: appendUnit(path, item); break;
+    case ItemPsetsFolder:
+        appendUnit(path, item);
+        break;
     case ItemSpindle:
         appendUnit(path, item);
         append(path, item, {"spindleID"});
@@ -69,7 +79,8 @@ sSelectionItem ControllersTree::getSelectionItem(const FilteredTreeItem* item)
         append(path, item, {"Controller_Identifier", "TU_ID_inController", "psetID", "psetIDGUID1", "psetIDGUID2"});
         break;
     }
-    default: break;
+    default:
+        break;
     }
     selection.sName = getDisplayText(item).toString();
     return selection;
@@ -92,16 +103,33 @@ QModelIndex ControllersTree::findIndex(const sSelectionItem& selection) const
     QList<Step> steps;
     int needed = 0;
     switch (selection.iType) {
-    case ItemFactory: needed = 1; break;
-    case ItemAssemblyLine: needed = 2; break;
-    case ItemWorkingArea: needed = 3; break;
-    case ItemController: needed = 4; break;
-    case ItemTighteningUnit: needed = 5; break;
+    case ItemFactory:
+        needed = 1;
+        break;
+    case ItemAssemblyLine:
+        needed = 2;
+        break;
+    case ItemWorkingArea:
+        needed = 3;
+        break;
+    case ItemController:
+        needed = 4;
+        break;
+    case ItemTighteningUnit:
+        needed = 5;
+        break;
     case ItemSpindle:
-    case ItemPsetNumber: needed = 6; break;
-    case ItemTool: needed = 7; break;
-    case ItemPset: needed = 8; break;
-    default: return QModelIndex();
+    case ItemPsetNumber:
+        needed = 6;
+        break;
+    case ItemTool:
+        needed = 7;
+        break;
+    case ItemPset:
+        needed = 8;
+        break;
+    default:
+        return QModelIndex();
     }
     if (path.size() < needed || !m_rootItem)
         return QModelIndex();
@@ -130,7 +158,8 @@ QModelIndex ControllersTree::findIndex(const sSelectionItem& selection) const
         steps.append({{QStringLiteral("psetID")}, {path.at(5)}});
         steps.append({{QStringLiteral("psetIDGUID1"), QStringLiteral("psetIDGUID2")}, {path.at(6), path.at(7)}});
         break;
-    default: break;
+    default:
+        break;
     }
     QModelIndex index;
     const FilteredTreeItem* current = m_rootItem;

@@ -69,7 +69,8 @@ void ControllersTree::moveItem(int type, QVariantList oldpath, QVariantList newp
         if (FilteredTreeItem* area = findItem(pathSelection(ItemWorkingArea, newpath)))
             moveControllerInMemory(item, area, newpath.constLast().toInt());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -109,7 +110,8 @@ void ControllersTree::renameInMemory(FilteredTreeItem* item, int type, const QSt
         item->m_itemData.insert(QStringLiteral("wka_name"), name);
         setKeyInDescendants(item, QStringLiteral("ctrl_workingArea"), name);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -124,8 +126,8 @@ void sortControllerCallBack(TreeItem* item, int position, QVariant userValue)
     query->bindValue(QStringLiteral(":iOrder"), position);
     query->bindValue(QStringLiteral(":iUID"), item->data(QStringLiteral("Controller_Identifier")));
     if (!query->exec())
-        APP_CRITICAL(kRenameUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ')
-                                      + query->lastError().text());
+        APP_CRITICAL(kRenameUnit,
+                     QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
 }
 
 void sortControllerFromOtherTreeCallBack(TreeItem* item, int position, QVariant userValue)

@@ -35,12 +35,11 @@ void ControllersTree::setupToolInfoFromResult(FilteredTreeItem* item, const QVar
         return;
     Result result;
     Enum_SerializationType type = SERIALIZATION_BINARY;
-    if (!result.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                      static_cast<uint32_t>(bytes.size())),
-                            type))
+    if (!result.unserialize(
+            RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())), type))
         return;
-    const SpindleParams* spindle =
-        result.findItsSpindleParams(static_cast<int32_t>(item->data(QStringLiteral("spindleID")).toUInt()));
+    const SpindleParams* spindle = result.findItsSpindleParams(
+        static_cast<int32_t>(item->data(QStringLiteral("spindleID")).toUInt()));
     if (!spindle)
         return;
     item->m_itemData.insert(QStringLiteral("toolModel"), QString::fromUtf8(spindle->getSModel().c_str()));

@@ -9,9 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CreationDialog::CreationDialog(QWidget* parent)
-    : QDialog(parent)
-    , itsUi(std::make_unique<CreationDialogForm>())
+CreationDialog::CreationDialog(QWidget* parent) : QDialog(parent), itsUi(std::make_unique<CreationDialogForm>())
 {
     itsUi->setupUi(this);
     itsUi->pBtnOk->setEnabled(false);

@@ -6,9 +6,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-DeleteDialog::DeleteDialog(QWidget* parent)
-    : QDialog(parent)
-    , itsUi(std::make_unique<DeleteDialogForm>())
+DeleteDialog::DeleteDialog(QWidget* parent) : QDialog(parent), itsUi(std::make_unique<DeleteDialogForm>())
 {
     itsUi->setupUi(this);
     connect(itsUi->pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,8 +4,7 @@
 #include <QItemSelection>
 #include <QMetaType>
 
-MultiSelectTreeView::MultiSelectTreeView(QWidget* parent)
-    : QTreeView(parent)
+MultiSelectTreeView::MultiSelectTreeView(QWidget* parent) : QTreeView(parent)
 {
     // The signal may also cross queued connections.
     qRegisterMetaType<QModelIndexList>("QModelIndexList");

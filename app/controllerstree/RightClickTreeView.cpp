@@ -14,10 +14,7 @@ const char* const kRightClickTreeViewUnit = "RightClickTreeView";
 
 } // namespace
 
-RightClickTreeView::RightClickTreeView(QWidget* parent)
-    : QTreeView(parent)
-{
-}
+RightClickTreeView::RightClickTreeView(QWidget* parent) : QTreeView(parent) {}
 
 void RightClickTreeView::mousePressEvent(QMouseEvent* event)
 {

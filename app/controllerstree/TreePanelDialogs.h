@@ -23,8 +23,8 @@ public:
     TreePanelDialogs& operator=(const TreePanelDialogs&) = delete;
 
     // The name of a new entry: title of the window, a proposal that is not taken, the names taken at that level.
-    virtual void askNewName(QWidget* parent, const QString& title, const QString& proposal,
-                            const QStringList& taken, std::function<void(QString)> onAccepted);
+    virtual void askNewName(QWidget* parent, const QString& title, const QString& proposal, const QStringList& taken,
+                            std::function<void(QString)> onAccepted);
     // Whether the current item is to be deleted.
     virtual void confirmDelete(QWidget* parent, std::function<void()> onAccepted);
     // How many of the last results to retrieve; the dialog stores the number as the setting before onAccepted.

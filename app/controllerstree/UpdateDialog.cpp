@@ -10,17 +10,14 @@
 
 #include <algorithm>
 
-UpdateDialog::UpdateDialog(QWidget* parent)
-    : QDialog(parent)
-    , itsUi(std::make_unique<UpdateDialogForm>())
+UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), itsUi(std::make_unique<UpdateDialogForm>())
 {
     itsUi->setupUi(this);
     for (QSpinBox* spinBox : findChildren<QSpinBox*>())
         spinBox->setContextMenuPolicy(Qt::NoContextMenu);
     // The stored number is unsigned: clamp it before it becomes the box's int.
     const uint stored = Settings::getInstance()->getNumberToRetrieve();
-    itsUi->spBxNumberToLoad->setValue(
-        static_cast<int>(std::clamp<uint>(stored, kMinimumNumber, kMaximumNumber)));
+    itsUi->spBxNumberToLoad->setValue(static_cast<int>(std::clamp<uint>(stored, kMinimumNumber, kMaximumNumber)));
     connect(itsUi->pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(itsUi->pBtnOK, &QPushButton::clicked, this, &UpdateDialog::onOk);
 }

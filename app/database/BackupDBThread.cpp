@@ -79,7 +79,7 @@ bool replaceFile(const QString& from, const QString& to)
     return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
                        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-        != 0;
+           != 0;
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
@@ -104,13 +104,13 @@ bool BackupDBThread::copyFile(const QString& source, QTemporaryFile& out)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot read ") + source + QStringLiteral(" : ")
-                                              + in.errorString());
+        APP_CRITICAL(kBackupDBThreadUnit,
+                     QStringLiteral("cannot read ") + source + QStringLiteral(" : ") + in.errorString());
         return false;
     }
     if (!out.open()) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ")
-                                              + out.errorString());
+        APP_CRITICAL(kBackupDBThreadUnit,
+                     QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ") + out.errorString());
         return false;
     }
     const qint64 total = in.size();

@@ -70,7 +70,8 @@ bool ControllerExportDataBase::isValid()
     }
     if (!query->exec(DatabaseStructureQueries::tableList())) {
         if (logsQueryFailures())
-            APP_DEBUG(kControllerExportDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+            APP_DEBUG(kControllerExportDataBaseUnit,
+                      QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         m_errorCode = 2;
         return false;
     }
@@ -116,9 +117,10 @@ bool ControllerExportDataBase::valuesFit()
             while (columns.next()) {
                 const int hidden = columns.value(6).toInt();
                 if (hidden == 2 || hidden == 3) {
-                    APP_WARNING(kControllerExportDataBaseUnit, QStringLiteral("Export refused: table ") + table
-                                           + QStringLiteral(" computes the values of its column ")
-                                           + columns.value(1).toString().left(64));
+                    APP_WARNING(kControllerExportDataBaseUnit,
+                                QStringLiteral("Export refused: table ") + table
+                                    + QStringLiteral(" computes the values of its column ")
+                                    + columns.value(1).toString().left(64));
                     return false;
                 }
             }
@@ -133,8 +135,9 @@ bool ControllerExportDataBase::valuesFit()
             fits = query.lastError().nativeErrorCode() != QString::number(SQLITE_TOOBIG)
                    && !query.lastError().text().contains(QLatin1String("too big"));
         if (!fits) {
-            APP_WARNING(kControllerExportDataBaseUnit, QStringLiteral("Export refused: table ") + table
-                                   + QStringLiteral(" holds a value larger than %1 bytes").arg(kValueLimit));
+            APP_WARNING(kControllerExportDataBaseUnit,
+                        QStringLiteral("Export refused: table ") + table
+                            + QStringLiteral(" holds a value larger than %1 bytes").arg(kValueLimit));
             return false;
         }
     }

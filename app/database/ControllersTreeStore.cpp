@@ -74,8 +74,8 @@ ControllersTreeStore::Write runWrite(const char* statement, std::initializer_lis
 } // namespace cts
 
 bool ControllersTreeStore::findToolResult(const QVariant& spindleId, const QVariant& unitId,
-                                          const QVariant& controllerId, const QVariant& spindleSerial,
-                                          QVariant& guid1, QVariant& guid2)
+                                          const QVariant& controllerId, const QVariant& spindleSerial, QVariant& guid1,
+                                          QVariant& guid2)
 {
     std::unique_ptr<QSqlQuery> query = cts::newQuery();
     if (!query)
@@ -117,8 +117,8 @@ bool ControllersTreeStore::findResultMarkup(const QVariant& guid1, const QVarian
 bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kind, const QVariant& controllerId,
                                            const QList<QVariant>& unitIds, QList<unsigned int>& numbers)
 {
-    const QString& statement
-        = kind == LastNumber::TighteningResult ? cts::SQL_LAST_TIGHTENING_RESULT : cts::SQL_LAST_AP_RESULT;
+    const QString& statement = kind == LastNumber::TighteningResult ? cts::SQL_LAST_TIGHTENING_RESULT
+                                                                    : cts::SQL_LAST_AP_RESULT;
     std::unique_ptr<QSqlQuery> query = cts::newQuery();
     if (!query) {
         APP_DEBUG(cts::kTransferUnit, QLatin1String(operation) + QStringLiteral(" no connection"));
@@ -148,10 +148,9 @@ bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kin
 ControllersTreeStore::Write ControllersTreeStore::saveControllerAddress(const QString& address, const QString& mac,
                                                                         const QString& serial, QString& error)
 {
-    return cts::runWrite(cts::kUpdateControllerIP,
-                         {{QStringLiteral(":cip"), address}, {QStringLiteral(":cmac"), mac},
-                          {QStringLiteral(":csn"), serial}},
-                         error);
+    return cts::runWrite(
+        cts::kUpdateControllerIP,
+        {{QStringLiteral(":cip"), address}, {QStringLiteral(":cmac"), mac}, {QStringLiteral(":csn"), serial}}, error);
 }
 
 ControllersTreeStore::Write ControllersTreeStore::saveFactoryComment(const QVariant& factory, const QString& comment,
@@ -161,22 +160,23 @@ ControllersTreeStore::Write ControllersTreeStore::saveFactoryComment(const QVari
                          {{QStringLiteral(":fact"), factory}, {QStringLiteral(":descript"), comment}}, error);
 }
 
-ControllersTreeStore::Write ControllersTreeStore::saveAssemblyLineComment(const QVariant& factory,
-                                                                          const QVariant& line,
+ControllersTreeStore::Write ControllersTreeStore::saveAssemblyLineComment(const QVariant& factory, const QVariant& line,
                                                                           const QString& comment, QString& error)
 {
-    return cts::runWrite(cts::kUpdateAssemblyLineComments,
-                         {{QStringLiteral(":fact"), factory}, {QStringLiteral(":asName"), line},
-                          {QStringLiteral(":descript"), comment}},
-                         error);
+    return cts::runWrite(
+        cts::kUpdateAssemblyLineComments,
+        {{QStringLiteral(":fact"), factory}, {QStringLiteral(":asName"), line}, {QStringLiteral(":descript"), comment}},
+        error);
 }
 
-ControllersTreeStore::Write ControllersTreeStore::saveWorkingAreaComment(const QVariant& factory,
-                                                                         const QVariant& line, const QVariant& area,
-                                                                         const QString& comment, QString& error)
+ControllersTreeStore::Write ControllersTreeStore::saveWorkingAreaComment(const QVariant& factory, const QVariant& line,
+                                                                         const QVariant& area, const QString& comment,
+                                                                         QString& error)
 {
     return cts::runWrite(cts::kUpdateStationComments,
-                         {{QStringLiteral(":fact"), factory}, {QStringLiteral(":asName"), line},
-                          {QStringLiteral(":stName"), area}, {QStringLiteral(":descript"), comment}},
+                         {{QStringLiteral(":fact"), factory},
+                          {QStringLiteral(":asName"), line},
+                          {QStringLiteral(":stName"), area},
+                          {QStringLiteral(":descript"), comment}},
                          error);
 }

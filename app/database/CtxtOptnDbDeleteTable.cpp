@@ -13,18 +13,30 @@ const char* const kCtxtUnit = "CtxtOptnDbDeleteTable";
 const char* deleteTypeTable(int type)
 {
     switch (type) {
-    case DeleteFactory: return "Factory_table";
-    case DeleteAssemblyLine: return "AssemblyLine_table";
-    case DeleteWorkingArea: return "WorkingArea_table";
-    case DeleteController: return "Controllers_table";
-    case DeleteTighteningUnits: return "TighteningUnits_table";
-    case DeleteControllerTools: return "ControllerTool_table";
-    case DeleteAssemblyProcessResults: return "AssemblyProcessResults_table";
-    case DeletePsets: return "PsetInfo_table";
-    case DeleteCurves: return "CurvesResults_table";
-    case DeleteTools: return "Tools_table";
-    case DeleteResults: return "Result_table";
-    default: return "";
+    case DeleteFactory:
+        return "Factory_table";
+    case DeleteAssemblyLine:
+        return "AssemblyLine_table";
+    case DeleteWorkingArea:
+        return "WorkingArea_table";
+    case DeleteController:
+        return "Controllers_table";
+    case DeleteTighteningUnits:
+        return "TighteningUnits_table";
+    case DeleteControllerTools:
+        return "ControllerTool_table";
+    case DeleteAssemblyProcessResults:
+        return "AssemblyProcessResults_table";
+    case DeletePsets:
+        return "PsetInfo_table";
+    case DeleteCurves:
+        return "CurvesResults_table";
+    case DeleteTools:
+        return "Tools_table";
+    case DeleteResults:
+        return "Result_table";
+    default:
+        return "";
     }
 }
 

@@ -8,7 +8,10 @@
 class DatabaseStructureQueries {
 public:
     // The names of all tables, in name order.
-    static QString tableList() { return QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"); }
+    static QString tableList()
+    {
+        return QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+    }
     // One row holding 1 when a table of the name bound to tableNamePlaceholder exists (names compared exactly).
     static QString tableExists()
     {

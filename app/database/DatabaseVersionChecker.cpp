@@ -74,7 +74,8 @@ bool DatabaseVersionChecker::doesTableExist(QSqlDatabase& db, const QString& tab
     query.prepare(DatabaseStructureQueries::tableExists());
     query.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), tableName);
     if (!query.exec()) {
-        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QLatin1Char(' ') + db.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                     QStringLiteral("SQL Error : ") + query.lastQuery() + QLatin1Char(' ') + db.lastError().text());
         return false;
     }
     return query.next() && query.value(0).toInt() == 1;
@@ -92,7 +93,8 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
         return false;
     }
     if (!query.exec(DatabaseStructureQueries::versionRecord())) {
-        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                     QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     if (query.next()) {
@@ -103,8 +105,9 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
             // A number that is negative, no number or too large for the version is no version: not read, so the
             // file is neither taken as older nor converted.
             if (!StoredVersion::digit(query.value(record.indexOf(QLatin1String(columns[i]))), digits[i])) {
-                APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("unable to decode version : ")
-                                                              + query.value(record.indexOf(QLatin1String(columns[i]))).toString());
+                APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                             QStringLiteral("unable to decode version : ")
+                                 + query.value(record.indexOf(QLatin1String(columns[i]))).toString());
                 return false;
             }
         }
@@ -120,10 +123,11 @@ bool DatabaseVersionChecker::getDBVersion(QSqlDatabase& db, s_version& version)
 bool DatabaseVersionChecker::updateVersion(QSqlDatabase& db, const s_version& version)
 {
     QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral(
-            "UPDATE BDDVersion_table SET vers_firstDigit=:newDigit1, vers_secondDigit=:newDigit2, "
-            "vers_thirdDigit=:newDigit3, vers_fourthDigit=:newDigit4"))) {
-        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+    if (!query.prepare(
+            QStringLiteral("UPDATE BDDVersion_table SET vers_firstDigit=:newDigit1, vers_secondDigit=:newDigit2, "
+                           "vers_thirdDigit=:newDigit3, vers_fourthDigit=:newDigit4"))) {
+        APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                     QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     query.bindValue(QStringLiteral(":newDigit1"), version.firstDigit);
@@ -131,17 +135,18 @@ bool DatabaseVersionChecker::updateVersion(QSqlDatabase& db, const s_version& ve
     query.bindValue(QStringLiteral(":newDigit3"), version.thirdDigit);
     query.bindValue(QStringLiteral(":newDigit4"), version.fourthDigit);
     if (!query.exec()) {
-        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                     QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     return true;
 }
 
 DatabaseVersionChecker::Enum_DBCheck DatabaseVersionChecker::compareSoftwareVersion(QString sSoftwareVersion1,
-                                                                                      QString sSoftwareVersion2)
+                                                                                    QString sSoftwareVersion2)
 {
-    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral("sSoftwareVersion1 = ") + sSoftwareVersion1 + QStringLiteral("/ sSoftwareVersion2 =")
-                         + sSoftwareVersion2);
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral("sSoftwareVersion1 = ") + sSoftwareVersion1
+                                               + QStringLiteral("/ sSoftwareVersion2 =") + sSoftwareVersion2);
     const QStringList first = Utils::versionPrefix(sSoftwareVersion1).split(QLatin1Char('.'), Qt::KeepEmptyParts);
     const QStringList second = Utils::versionPrefix(sSoftwareVersion2).split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (first.size() != 4)
@@ -184,12 +189,13 @@ DatabaseVersionChecker::Enum_DBCheck DatabaseVersionChecker::compareDBVersion(QS
 bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDatabase& tested, QStringList& objects)
 {
     objects.clear();
-    const QString statement =
-        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger','view') ORDER BY type, name");
+    const QString statement = QStringLiteral(
+        "SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger','view') ORDER BY type, name");
     QSet<QString> known;
     QSqlQuery reference(templateDb);
     if (!reference.exec(statement)) {
-        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + reference.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                     QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + reference.lastError().text());
         return false;
     }
     while (reference.next())
@@ -197,7 +203,8 @@ bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDataba
                      + QLatin1Char('\n') + reference.value(2).toString());
     QSqlQuery query(tested);
     if (!query.exec(statement)) {
-        APP_CRITICAL(kDatabaseVersionCheckerUnit, QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
+        APP_CRITICAL(kDatabaseVersionCheckerUnit,
+                     QStringLiteral("SQL Error ") + statement + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     while (query.next()) {
@@ -208,7 +215,7 @@ bool DatabaseVersionChecker::foreignObjects(QSqlDatabase& templateDb, QSqlDataba
     }
     if (!objects.isEmpty())
         APP_WARNING(kDatabaseVersionCheckerUnit, tested.databaseName() + QStringLiteral(" holds objects of its own : ")
-                               + objects.join(QStringLiteral(", ")));
+                                                     + objects.join(QStringLiteral(", ")));
     return true;
 }
 
@@ -235,8 +242,8 @@ void DatabaseVersionChecker::readStructure(QSqlDatabase& db, DBStructure& struct
 
 int DatabaseVersionChecker::compare(QSqlDatabase& firstDB, QSqlDatabase& secondDB)
 {
-    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": firstDB =") + firstDB.databaseName() + QStringLiteral("/ secondDB =")
-                         + secondDB.databaseName());
+    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": firstDB =") + firstDB.databaseName()
+                                               + QStringLiteral("/ secondDB =") + secondDB.databaseName());
     m_firstStructure.clear();
     m_tableList.clear();
     if (!getTableList(firstDB))
@@ -266,16 +273,18 @@ bool DatabaseVersionChecker::tablesMatch(const QString& table, const QList<QPair
                                          const QList<QPair<QString, int>>& second)
 {
     if (first.size() != second.size()) {
-        APP_WARNING(kDatabaseVersionCheckerUnit, QStringLiteral("In table %1, Field count differ: firstDB table = %2, secondDB table = %3")
-                               .arg(table)
-                               .arg(first.size())
-                               .arg(second.size()));
+        APP_WARNING(kDatabaseVersionCheckerUnit,
+                    QStringLiteral("In table %1, Field count differ: firstDB table = %2, secondDB table = %3")
+                        .arg(table)
+                        .arg(first.size())
+                        .arg(second.size()));
         return false;
     }
     for (const auto& field : first) {
         if (!second.contains(field)) {
-            APP_WARNING(kDatabaseVersionCheckerUnit, QStringLiteral("Field not found: firstDB table = %1, secondDB table = %2")
-                                   .arg(table, field.first));
+            APP_WARNING(
+                kDatabaseVersionCheckerUnit,
+                QStringLiteral("Field not found: firstDB table = %1, secondDB table = %2").arg(table, field.first));
             return false;
         }
     }
@@ -291,7 +300,8 @@ bool DatabaseVersionChecker::haveSameStructure()
         for (; same && a != m_firstStructure.constEnd(); ++a, ++b)
             same = a.key() == b.key() && tablesMatch(a.key(), a.value(), b.value());
     }
-    APP_DEBUG(kDatabaseVersionCheckerUnit, QStringLiteral(": sameStructure =") + (same ? QStringLiteral("true") : QStringLiteral("false")));
+    APP_DEBUG(kDatabaseVersionCheckerUnit,
+              QStringLiteral(": sameStructure =") + (same ? QStringLiteral("true") : QStringLiteral("false")));
     return same;
 }
 

@@ -149,8 +149,9 @@ GenericDataBase* Datas::threadConnection()
             if (found == m_workerConnections.end()) {
                 // The connection is closed on its own thread when that thread ends.
                 found = m_workerConnections.emplace(current, WorkerConnection()).first;
-                connect(current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
-                        Qt::DirectConnection);
+                connect(
+                    current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
+                    Qt::DirectConnection);
             }
             if (found->second.connection && found->second.generation == m_generation)
                 return found->second.connection.get();
@@ -211,8 +212,9 @@ void Datas::adoptConnection(GenericDataBase* connection, const QString& path)
     }
     QThread* current = QThread::currentThread();
     if (m_workerConnections.find(current) == m_workerConnections.end())
-        connect(current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
-                Qt::DirectConnection);
+        connect(
+            current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
+            Qt::DirectConnection);
     WorkerConnection& worker = m_workerConnections[current];
     old = std::move(worker.connection);
     worker.connection = std::move(adopted);

@@ -258,8 +258,7 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringLis
     return accepted;
 }
 
-bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal,
-                              bool waitForLocks)
+bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal, bool waitForLocks)
 {
     needsUpdate = false;
     refusal = DataBaseFileRefusal();
@@ -291,7 +290,8 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFi
     if (!foreignObjectsOf(db, objects))
         return false;
     if (!objects.isEmpty()) {
-        APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
+        APP_CRITICAL(kDatasFilesUnit,
+                     path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
         refusal.kind = DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS;
         refusal.foreignObjects = objects;
         return false;
@@ -329,7 +329,8 @@ TypeDatabase Datas::getDbTypeFromQuery(QSqlQuery& query)
 {
     if (!query.prepare(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name=\"BaseType\";"))
         || !query.exec()) {
-        APP_DEBUG(kDatasFilesUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+        APP_DEBUG(kDatasFilesUnit,
+                  QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return TYPE_DATABASE_UNKNOWN;
     }
     if (!query.next())
@@ -369,7 +370,8 @@ bool Datas::setDbType(const QString& path, TypeDatabase type)
     bool ok = true;
     {
         QSqlQuery query(*db.getDataBase());
-        query.prepare(QStringLiteral("UPDATE InfoBase_table SET  info_value=:set_info_value WHERE info_name=\"BaseType\";"));
+        query.prepare(
+            QStringLiteral("UPDATE InfoBase_table SET  info_value=:set_info_value WHERE info_name=\"BaseType\";"));
         query.bindValue(QStringLiteral(":set_info_value"), dbTypeToString(type));
         if (!query.exec()) {
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());

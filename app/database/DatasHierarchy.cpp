@@ -43,7 +43,8 @@ const QString SQL_RENAME_STATION[] = {
     QStringLiteral("UPDATE Controllers_table SET ctrl_workingArea=:newName WHERE ctrl_workingArea=:oldName AND "
                    "ctrl_assemblyLine=:asName AND ctrl_factory=:factName")};
 const QString SQL_MOVE_ASSEMBLY_LINE[] = {
-    QStringLiteral("UPDATE AssemblyLine_table SET as_factory=:nFactory WHERE as_factory=:oldFactory AND as_name=:asLine"),
+    QStringLiteral(
+        "UPDATE AssemblyLine_table SET as_factory=:nFactory WHERE as_factory=:oldFactory AND as_name=:asLine"),
     QStringLiteral("UPDATE WorkingArea_table SET wka_factory=:nFactory WHERE wka_factory=:oldFactory AND "
                    "wka_assemblyLine=:asLine"),
     QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:nFactory WHERE ctrl_assemblyLine=:asLine AND "
@@ -88,7 +89,8 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
     endKeptReads();
     QSqlDatabase* db = getDataBase();
     if (!db->transaction()) {
-        APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
+        APP_WARNING(kDatasHierarchyUnit,
+                    QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
         return false;
     }
     for (const Step& step : steps) {
@@ -99,8 +101,8 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
             query.reset();
             // Nothing of a failed change stays applied.
             db->rollback();
-            APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + step.statement
-                                   + QLatin1Char(' ') + error);
+            APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ")
+                                                 + step.statement + QLatin1Char(' ') + error);
             return false;
         }
     }
@@ -114,7 +116,8 @@ bool Datas::commitConnection(const char* function)
         return true;
     // A commit that could not take the lock leaves the transaction open: it is undone, not left to hold the
     // lock against the other connections.
-    APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error COMMIT ") + db->lastError().text());
+    APP_WARNING(kDatasHierarchyUnit,
+                QString::fromLatin1(function) + QStringLiteral(" SQL Error COMMIT ") + db->lastError().text());
     db->rollback();
     return false;
 }
@@ -131,8 +134,8 @@ QStringList Datas::selectTexts(const char* function, const QString& statement, s
     if (!query)
         return texts;
     if (!runUpdate(*query, statement, bindings)) {
-        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
-                             + query->lastError().text());
+        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
+                                           + QLatin1Char(' ') + query->lastError().text());
         return texts;
     }
     while (query->next())
@@ -146,8 +149,8 @@ int Datas::selectCount(const char* function, const QString& statement)
     if (!query)
         return 0;
     if (!query->exec(statement)) {
-        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
-                             + query->lastError().text());
+        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
+                                           + QLatin1Char(' ') + query->lastError().text());
         return 0;
     }
     return query->next() ? query->value(0).toInt() : 0;
@@ -160,8 +163,8 @@ bool Datas::insertRow(const char* function, const QString& statement, std::initi
         return false;
     endKeptReads();
     if (!runUpdate(*query, statement, bindings)) {
-        APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement + QLatin1Char(' ')
-                               + query->lastError().text());
+        APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
+                                             + QLatin1Char(' ') + query->lastError().text());
         return false;
     }
     return true;
@@ -244,7 +247,8 @@ bool Datas::addFactory(const QString& name, const QString& description)
 
 bool Datas::addAssemblyLine(const QString& factory, const QString& name, const QString& description)
 {
-    if (!insertRow("addAssemblyLine", QStringLiteral("INSERT INTO AssemblyLine_table VALUES(:factory, :name, :descript)"),
+    if (!insertRow("addAssemblyLine",
+                   QStringLiteral("INSERT INTO AssemblyLine_table VALUES(:factory, :name, :descript)"),
                    {{":factory", factory}, {":name", name}, {":descript", description}}))
         return false;
     emit controllersTreeUpdated(LEVEL_ASSEMBLY_LINE, QVariantList{factory, name});
@@ -265,15 +269,19 @@ bool Datas::addStation(const QString& factory, const QString& assemblyLine, cons
 bool Datas::changeFactoryName(const QStringList& path, const QString& newName)
 {
     const std::initializer_list<Binding> b{{":newName", newName}, {":oldName", at(path, 0)}};
-    return runChange("changeFactoryName", {{SQL_RENAME_FACTORY[0], b, true}, {SQL_RENAME_FACTORY[1], b},
-                                           {SQL_RENAME_FACTORY[2], b}, {SQL_RENAME_FACTORY[3], b}});
+    return runChange("changeFactoryName", {{SQL_RENAME_FACTORY[0], b, true},
+                                           {SQL_RENAME_FACTORY[1], b},
+                                           {SQL_RENAME_FACTORY[2], b},
+                                           {SQL_RENAME_FACTORY[3], b}});
 }
 
 bool Datas::changeAssemblyLineName(const QStringList& path, const QString& newName)
 {
-    const std::initializer_list<Binding> b{{":newName", newName}, {":oldName", at(path, 1)}, {":factName", at(path, 0)}};
-    return runChange("changeAssemblyLineName",
-                     {{SQL_RENAME_ASSEMBLY_LINE[0], b, true}, {SQL_RENAME_ASSEMBLY_LINE[1], b}, {SQL_RENAME_ASSEMBLY_LINE[2], b}});
+    const std::initializer_list<Binding> b{
+        {":newName", newName}, {":oldName", at(path, 1)}, {":factName", at(path, 0)}};
+    return runChange(
+        "changeAssemblyLineName",
+        {{SQL_RENAME_ASSEMBLY_LINE[0], b, true}, {SQL_RENAME_ASSEMBLY_LINE[1], b}, {SQL_RENAME_ASSEMBLY_LINE[2], b}});
 }
 
 bool Datas::changeStationName(const QStringList& path, const QString& newName)
@@ -307,14 +315,17 @@ bool Datas::changeAssemblyLinePath(const QStringList& oldPath, const QStringList
 {
     const std::initializer_list<Binding> b{
         {":nFactory", at(newPath, 0)}, {":oldFactory", at(oldPath, 0)}, {":asLine", assemblyLine}};
-    return runChange("changeAssemblyLinePath",
-                     {{SQL_MOVE_ASSEMBLY_LINE[0], b, true}, {SQL_MOVE_ASSEMBLY_LINE[1], b}, {SQL_MOVE_ASSEMBLY_LINE[2], b}});
+    return runChange(
+        "changeAssemblyLinePath",
+        {{SQL_MOVE_ASSEMBLY_LINE[0], b, true}, {SQL_MOVE_ASSEMBLY_LINE[1], b}, {SQL_MOVE_ASSEMBLY_LINE[2], b}});
 }
 
 bool Datas::changeStationPath(const QStringList& oldPath, const QStringList& newPath, const QString& station)
 {
-    const std::initializer_list<Binding> b{{":nFactory", at(newPath, 0)}, {":oldFactory", at(oldPath, 0)},
-                                           {":nAsLine", at(newPath, 1)},  {":oldAsLine", at(oldPath, 1)},
+    const std::initializer_list<Binding> b{{":nFactory", at(newPath, 0)},
+                                           {":oldFactory", at(oldPath, 0)},
+                                           {":nAsLine", at(newPath, 1)},
+                                           {":oldAsLine", at(oldPath, 1)},
                                            {":staName", station}};
     return runChange("changeStationPath", {{SQL_MOVE_STATION[0], b, true}, {SQL_MOVE_STATION[1], b}});
 }
@@ -322,10 +333,14 @@ bool Datas::changeStationPath(const QStringList& oldPath, const QStringList& new
 bool Datas::changeControllerPath(const QStringList& oldPath, const QStringList& newPath, const QString& mac,
                                  const QString& serial)
 {
-    const std::initializer_list<Binding> b{
-        {":nFactory", at(newPath, 0)},   {":nAsLine", at(newPath, 1)},  {":nStation", at(newPath, 2)},
-        {":oldFactory", at(oldPath, 0)}, {":oldAsLine", at(oldPath, 1)}, {":oldStation", at(oldPath, 2)},
-        {":cMac", mac},                  {":cSn", serial}};
+    const std::initializer_list<Binding> b{{":nFactory", at(newPath, 0)},
+                                           {":nAsLine", at(newPath, 1)},
+                                           {":nStation", at(newPath, 2)},
+                                           {":oldFactory", at(oldPath, 0)},
+                                           {":oldAsLine", at(oldPath, 1)},
+                                           {":oldStation", at(oldPath, 2)},
+                                           {":cMac", mac},
+                                           {":cSn", serial}};
     return runChange("changeControllerPath", {{SQL_MOVE_CONTROLLER, b, true}});
 }
 
@@ -337,17 +352,21 @@ bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList
         return false;
     const bool otherArea = at(oldPath, 0) != at(newPath, 0) || at(oldPath, 1) != at(newPath, 1)
                            || at(oldPath, 2) != at(newPath, 2);
-    const std::initializer_list<Binding> place{{":oldAsLine", at(newPath, 1)}, {":oldFactory", at(newPath, 0)},
-                                               {":oldStation", at(newPath, 2)}, {":iOrder", newOrder}};
+    const std::initializer_list<Binding> place{{":oldAsLine", at(newPath, 1)},
+                                               {":oldFactory", at(newPath, 0)},
+                                               {":oldStation", at(newPath, 2)},
+                                               {":iOrder", newOrder}};
     const bool ok = (!otherArea
                      || runUpdate(*query, SQL_CLOSE_ORDER_GAP,
-                                  {{":oldAsLine", at(oldPath, 1)}, {":oldFactory", at(oldPath, 0)},
-                                   {":oldStation", at(oldPath, 2)}, {":iOrder", oldOrder}}))
+                                  {{":oldAsLine", at(oldPath, 1)},
+                                   {":oldFactory", at(oldPath, 0)},
+                                   {":oldStation", at(oldPath, 2)},
+                                   {":iOrder", oldOrder}}))
                     && runUpdate(*query, SQL_OPEN_ORDER_GAP, place)
                     && runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
     if (!ok)
-        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery() + QLatin1Char(' ')
-                               + query->lastError().text());
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery()
+                                             + QLatin1Char(' ') + query->lastError().text());
     return ok;
 }
 
@@ -423,8 +442,8 @@ bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)
     query->bindValue(QStringLiteral(":cuid"), controllerId);
     query->bindValue(QStringLiteral(":isWkgrp"), isWorkgroup);
     if (!query->exec()) {
-        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("setWorkgroupFlag SQL Error ") + query->lastQuery() + QLatin1Char(' ')
-                               + query->lastError().text());
+        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("setWorkgroupFlag SQL Error ") + query->lastQuery()
+                                             + QLatin1Char(' ') + query->lastError().text());
         return false;
     }
     return true;
@@ -438,16 +457,17 @@ void Datas::checkControllerPath()
     const QString areaName = hierarchyText("DCT_MOT_WORKING_AREA");
     const QString insertFactory = QStringLiteral("INSERT INTO Factory_table values(:fact, :comment)");
     const QString insertLine = QStringLiteral("INSERT INTO AssemblyLine_table values(:fact, :assLine, :comment)");
-    const QString insertArea =
-        QStringLiteral("INSERT INTO WorkingArea_table values(:fact, :assLine, :workingArea, :comment)");
+    const QString insertArea = QStringLiteral(
+        "INSERT INTO WorkingArea_table values(:fact, :assLine, :workingArea, :comment)");
     const auto insert = [this](const QString& statement, std::initializer_list<Binding> bindings) {
         return insertRow("checkControllerPath", statement, bindings);
     };
     if (map.isEmpty()) {
         if (insert(insertFactory, {{":fact", factoryName}, {":comment", QString()}})
             && insert(insertLine, {{":fact", factoryName}, {":assLine", lineName}, {":comment", QString()}}))
-            insert(insertArea,
-                   {{":fact", factoryName}, {":assLine", lineName}, {":workingArea", areaName}, {":comment", QString()}});
+            insert(
+                insertArea,
+                {{":fact", factoryName}, {":assLine", lineName}, {":workingArea", areaName}, {":comment", QString()}});
         return;
     }
     int best = 0;
@@ -471,10 +491,13 @@ void Datas::checkControllerPath()
     }
     if (best == 1) {
         if (insert(insertLine, {{":fact", chosenFactory}, {":assLine", lineName}, {":comment", QString()}}))
-            insert(insertArea, {{":fact", chosenFactory}, {":assLine", lineName}, {":workingArea", areaName},
+            insert(insertArea, {{":fact", chosenFactory},
+                                {":assLine", lineName},
+                                {":workingArea", areaName},
                                 {":comment", QString()}});
     } else if (best == 2) {
-        insert(insertArea, {{":fact", chosenFactory}, {":assLine", chosenLine}, {":workingArea", areaName},
-                            {":comment", QString()}});
+        insert(
+            insertArea,
+            {{":fact", chosenFactory}, {":assLine", chosenLine}, {":workingArea", areaName}, {":comment", QString()}});
     }
 }

@@ -55,16 +55,17 @@ const LabelRow kLabels[] = {
     {"DCT_MOT_ANGLE_TREND", {"tools_lastAngleTrend"}},
     {"DCT_MOT_SPINDLE_SERIAL", {"tools_spindleSerial"}},
     {"DCT_MOT_CURVES", {"curve_GUID"}},
-    {"", {"Pset_markup", "res_psetGUID", "res_apGUID", "res_spindleCount", "res_markup", "tools_resGUID", "curve_markup"}},
+    {"",
+     {"Pset_markup", "res_psetGUID", "res_apGUID", "res_spindleCount", "res_markup", "tools_resGUID", "curve_markup"}},
 };
 
-const QString SQL_UNITS_OF_CONTROLLER =
-    QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=:cuid");
+const QString SQL_UNITS_OF_CONTROLLER = QStringLiteral(
+    "SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=:cuid");
 const QString SQL_UNITS_OF_MAC_SERIAL = QStringLiteral(
     "SELECT tUnint_ID, ctrl_uniqueIdentifier FROM TighteningUnits_table JOIN Controllers_table ON "
     "tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier WHERE ctrl_MAC=:mac AND ctrl_serial=:serial");
-const QString SQL_MAX_RESULT_OF_UNIT =
-    QStringLiteral("SELECT MAX(res_resNum) FROM Result_table WHERE res_cUniqueIdentifier=:cUID AND res_tuID=:TuId");
+const QString SQL_MAX_RESULT_OF_UNIT = QStringLiteral(
+    "SELECT MAX(res_resNum) FROM Result_table WHERE res_cUniqueIdentifier=:cUID AND res_tuID=:TuId");
 } // namespace
 
 bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults)
@@ -77,7 +78,8 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     units->prepare(SQL_UNITS_OF_CONTROLLER);
     units->bindValue(QStringLiteral(":cuid"), controllerId);
     if (!units->exec()) {
-        APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        APP_DEBUG(kDatasResultsUnit,
+                  QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
         return false;
     }
     maximum->prepare(SQL_MAX_RESULT_OF_UNIT);
@@ -88,7 +90,8 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
         maximum->bindValue(QStringLiteral(":TuId"), unit);
         maximum->bindValue(QStringLiteral(":cUID"), controllerId);
         if (!maximum->exec()) {
-            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
+            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ')
+                                             + maximum->lastError().text());
             complete = false;
             continue;
         }
@@ -97,7 +100,8 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     }
     // A walk that ended on an error is not the whole list of units either.
     if (units->lastError().isValid()) {
-        APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        APP_DEBUG(kDatasResultsUnit,
+                  QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
         complete = false;
     }
     return complete;
@@ -113,7 +117,8 @@ QMap<int, unsigned int> Datas::getLastControllerResults(const QString& mac, cons
     units->bindValue(QStringLiteral(":mac"), mac);
     units->bindValue(QStringLiteral(":serial"), serial);
     if (!units->exec()) {
-        APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        APP_DEBUG(kDatasResultsUnit,
+                  QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
         return lastResults;
     }
     std::unique_ptr<QSqlQuery> maximum(createQuery(false));
@@ -126,7 +131,8 @@ QMap<int, unsigned int> Datas::getLastControllerResults(const QString& mac, cons
         maximum->bindValue(QStringLiteral(":TuId"), unit);
         maximum->bindValue(QStringLiteral(":cUID"), controller);
         if (!maximum->exec()) {
-            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ') + maximum->lastError().text());
+            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ')
+                                             + maximum->lastError().text());
             continue;
         }
         if (maximum->next())

@@ -35,15 +35,17 @@ struct JournalModeText {
 };
 
 const JournalModeText kJournalModes[] = {
-    {SQLITE_JOURNAL_MODE_DELETE, "DELETE"}, {SQLITE_JOURNAL_MODE_TRUNCATE, "TRUNCATE"},
+    {SQLITE_JOURNAL_MODE_DELETE, "DELETE"},   {SQLITE_JOURNAL_MODE_TRUNCATE, "TRUNCATE"},
     {SQLITE_JOURNAL_MODE_PERSIST, "PERSIST"}, {SQLITE_JOURNAL_MODE_MEMORY, "MEMORY"},
-    {SQLITE_JOURNAL_MODE_WAL, "WAL"}, {SQLITE_JOURNAL_MODE_OFF, "OFF"},
+    {SQLITE_JOURNAL_MODE_WAL, "WAL"},         {SQLITE_JOURNAL_MODE_OFF, "OFF"},
 };
 
 } // namespace
 
 GenericDataBase::GenericDataBase(const QString& fileName, const QString& driverName)
-    : QObject(nullptr), m_sDataBaseFileName(fileName), m_sConnectionName(lastComponent(fileName)),
+    : QObject(nullptr),
+      m_sDataBaseFileName(fileName),
+      m_sConnectionName(lastComponent(fileName)),
       m_sDriverName(driverName)
 {
 }
@@ -136,7 +138,8 @@ bool GenericDataBase::registerHandle(bool translatedLoadError)
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     if (!m_dataBase.isValid()) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("Invalid database"));
-        emit onError(2, translatedLoadError ? genericDataBaseTranslated(kCannotLoad) : QString::fromLatin1(kCannotLoad));
+        emit onError(2,
+                     translatedLoadError ? genericDataBaseTranslated(kCannotLoad) : QString::fromLatin1(kCannotLoad));
         return false;
     }
     return true;
@@ -208,7 +211,8 @@ bool GenericDataBase::connection()
     // connection runs none of the opening statements that write, and refuses writes of its own.
     if (m_bReadOnly) {
         if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
-            APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error PRAGMA query_only ") + query.lastError().text());
+            APP_WARNING(kGenericDataBaseUnit,
+                        QStringLiteral("SQL Error PRAGMA query_only ") + query.lastError().text());
             return false;
         }
         return true;
@@ -217,7 +221,8 @@ bool GenericDataBase::connection()
     const QString readAutoVacuum = QStringLiteral("PRAGMA auto_vacuum");
     const QString fullAutoVacuum = QStringLiteral("PRAGMA auto_vacuum = FULL");
     if (!query.exec(foreignKeys)) {
-        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + foreignKeys + QLatin1Char(' ') + query.lastError().text());
+        APP_WARNING(kGenericDataBaseUnit,
+                    QStringLiteral("SQL Error ") + foreignKeys + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     // Setting full auto-vacuum writes the file's header in a transaction of its own, which would wait for every
@@ -225,7 +230,8 @@ bool GenericDataBase::connection()
     const bool full = query.exec(readAutoVacuum) && query.next() && query.value(0).toInt() == 1;
     query.finish();
     if (!full && !query.exec(fullAutoVacuum)) {
-        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
+        APP_WARNING(kGenericDataBaseUnit,
+                    QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     // A compaction rewrites the whole file: only worth it when a good share of it is free pages (a file with
@@ -309,7 +315,8 @@ int GenericDataBase::getVersion()
     if (!query->prepare(QStringLiteral(
             "SELECT vers_firstDigit,vers_secondDigit,vers_thirdDigit,vers_fourthDigit  FROM BDDVersion_table"))
         || !query->exec()) {
-        APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kGenericDataBaseUnit,
+                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return 0;
     }
     if (query->next()) {
@@ -329,7 +336,8 @@ SQLITE_JOURNAL_MODE GenericDataBase::runJournalStatement(const QString& statemen
     if (!query)
         return SQLITE_JOURNAL_MODE_UNKNOWN;
     if (!query->prepare(statement) || !query->exec()) {
-        APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kGenericDataBaseUnit,
+                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return SQLITE_JOURNAL_MODE_UNKNOWN;
     }
     if (!query->next())

@@ -37,7 +37,8 @@ bool Kelvo3ParamsDataBase::identityAccepted() const
     APP_DEBUG("Kelvo3ParamsDataBase", QStringLiteral("Controller name : ") + m_controllerName);
     APP_DEBUG("Kelvo3ParamsDataBase", QStringLiteral("Controller MAC : ") + m_macAddress);
     APP_DEBUG("Kelvo3ParamsDataBase", QStringLiteral("Controller SERIAL : ") + m_serialNumber);
-    APP_DEBUG("Kelvo3ParamsDataBase", QStringLiteral("Accepted : ") + (accepted ? QStringLiteral("true") : QStringLiteral("false")));
+    APP_DEBUG("Kelvo3ParamsDataBase",
+              QStringLiteral("Accepted : ") + (accepted ? QStringLiteral("true") : QStringLiteral("false")));
     return accepted;
 }
 

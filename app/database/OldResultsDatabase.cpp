@@ -43,7 +43,8 @@ const QList<CheckedTable>& checkedTables()
          {QStringLiteral("res_markup"), QStringLiteral("res_cMAC"), QStringLiteral("res_cSerial"),
           QStringLiteral("res_tuID")},
          {QStringLiteral("res_markup"), QStringLiteral("res_tuID"), QStringLiteral("res_cUniqueIdentifier")}},
-        {"PsetInfo_table", {QStringLiteral("Pset_markup"), QStringLiteral("Pset_GUID")},
+        {"PsetInfo_table",
+         {QStringLiteral("Pset_markup"), QStringLiteral("Pset_GUID")},
          {QStringLiteral("Pset_markup"), QStringLiteral("Pset_GUIDFirstPart"), QStringLiteral("Pset_GUIDSecondPart")}},
     };
     return tables;

@@ -136,7 +136,8 @@ bool OptnDbDeleteControllers::deleteAllControllerWithoutWorkingArea()
         "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE NOT EXISTS(SELECT wka_name FROM WorkingArea_table "
         "WHERE wka_factory=ctrl_factory AND wka_assemblyLine=ctrl_assemblyLine AND wka_name=ctrl_workingArea)");
     if (!query.exec(statement)) {
-        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kDeleteJobUnit,
+                     QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
         return false;
     }
     QVariantList identifiers;
@@ -163,7 +164,8 @@ bool OptnDbDeleteControllers::factoryCount(const QSqlDatabase& database, int& co
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM Factory_table");
     QSqlQuery query(database);
     if (!query.exec(statement)) {
-        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kDeleteJobUnit,
+                     QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
         return false;
     }
     if (!query.next()) {

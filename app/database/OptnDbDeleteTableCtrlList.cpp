@@ -41,7 +41,8 @@ bool OptnDbDeleteTableCtrlList::init(QVariantList& values)
     if (!prepare(query, QStringLiteral("SELECT ctrl_uniqueIdentifier FROM ")))
         return false;
     if (!query.exec()) {
-        APP_CRITICAL(kCtrlListUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kCtrlListUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
+                                        + query.lastError().text());
         return false;
     }
     QVariantList identifiers;
@@ -65,5 +66,6 @@ bool OptnDbDeleteTableCtrlList::doDelete(CtxtOptnDbDeleteTable& context)
 
 void OptnDbDeleteTableCtrlList::myTrace(int indent)
 {
-    APP_DEBUG(kCtrlListUnit, QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
+    APP_DEBUG(kCtrlListUnit,
+              QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
 }

@@ -60,7 +60,8 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
         return false;
     QSqlQuery query(*m_pDatabase);
     if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
-        APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
+                                    + query.lastError().text());
         return false;
     }
     emit sg_deleteDone(m_iRowCount);
@@ -69,5 +70,6 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
 
 void OptnDbDeleteTableFull::myTrace(int indent)
 {
-    APP_DEBUG(kFullUnit, QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
+    APP_DEBUG(kFullUnit,
+              QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
 }

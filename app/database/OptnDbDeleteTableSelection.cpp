@@ -17,10 +17,14 @@ struct ChainStep {
     int next;
 };
 const ChainStep kDeleteChain[] = {
-    {"ctrl_uniqueIdentifier", DeleteTighteningUnits},   {"tUnint_cUniqueIdentifier", DeleteControllerTools},
-    {"ctools_cUniqueIdentifier", DeleteAssemblyProcessResults}, {"ap_cUniqueIdentifier", DeletePsets},
-    {"Pset_cUniqueIdentifier", DeleteCurves},           {"curve_cUniqueIdentifier", DeleteTools},
-    {"tools_cUniqueIdentifier", DeleteResults},         {"res_cUniqueIdentifier", -1},
+    {"ctrl_uniqueIdentifier", DeleteTighteningUnits},
+    {"tUnint_cUniqueIdentifier", DeleteControllerTools},
+    {"ctools_cUniqueIdentifier", DeleteAssemblyProcessResults},
+    {"ap_cUniqueIdentifier", DeletePsets},
+    {"Pset_cUniqueIdentifier", DeleteCurves},
+    {"curve_cUniqueIdentifier", DeleteTools},
+    {"tools_cUniqueIdentifier", DeleteResults},
+    {"res_cUniqueIdentifier", -1},
 };
 } // namespace
 
@@ -31,7 +35,8 @@ OptnDbDeleteTableSelection::OptnDbDeleteTableSelection(QSqlDatabase* database, Q
 
 void OptnDbDeleteTableSelection::addBinding(const char* placeholder, const QVariantList& values, int position)
 {
-    m_bindings << qMakePair(QString::fromLatin1(placeholder), position < values.size() ? values.at(position) : QVariant());
+    m_bindings << qMakePair(QString::fromLatin1(placeholder),
+                            position < values.size() ? values.at(position) : QVariant());
 }
 
 bool OptnDbDeleteTableSelection::init(Enum_DeleteType type, QVariantList& values)
@@ -100,7 +105,8 @@ bool OptnDbDeleteTableSelection::prepare(QSqlQuery& query, const QString& verb) 
         for (const auto& binding : m_bindings)
             query.bindValue(binding.first, binding.second);
     } else {
-        APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kSelectionUnit,
+                     QStringLiteral("SQL Error : ") + statement + QStringLiteral(" : ") + query.lastError().text());
     }
     return ok;
 }
@@ -121,7 +127,8 @@ bool OptnDbDeleteTableSelection::count(const std::atomic<bool>& abort, int& tota
     if (!prepare(query, QStringLiteral("SELECT COUNT(*) FROM ")))
         return false;
     if (!query.exec()) {
-        APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
+                                         + query.lastError().text());
         return false;
     }
     if (!query.next()) {
@@ -162,7 +169,8 @@ bool OptnDbDeleteTableSelection::doDelete(CtxtOptnDbDeleteTable& context)
     if (!prepare(query, QStringLiteral("DELETE FROM ")))
         return false;
     if (!query.exec()) {
-        APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
+                                         + query.lastError().text());
         return false;
     }
     emit sg_deleteDone(m_iRowCount);
@@ -171,6 +179,6 @@ bool OptnDbDeleteTableSelection::doDelete(CtxtOptnDbDeleteTable& context)
 
 void OptnDbDeleteTableSelection::myTrace(int indent)
 {
-    APP_DEBUG(kSelectionUnit, QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount) +
-                         QStringLiteral("; ") + m_sWhere);
+    APP_DEBUG(kSelectionUnit, QString(indent, QLatin1Char(' ')) + m_sTableName
+                                  + QStringLiteral("; count(%1)").arg(m_iRowCount) + QStringLiteral("; ") + m_sWhere);
 }

@@ -5,8 +5,8 @@
 const QString SQL_SELECT_MAX_DISPLAY_ORDER = QStringLiteral(
     "SELECT MAX(ctrl_displayOrder) FROM Controllers_table WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asline "
     "AND ctrl_workingArea=:workingArea");
-const QString SQL_UPDATE_WORKGROUP_FLAG =
-    QStringLiteral("UPDATE Controllers_table SET ctrl_isWorkgroup=:isWkgrp WHERE ctrl_uniqueIdentifier=:cuid");
+const QString SQL_UPDATE_WORKGROUP_FLAG = QStringLiteral(
+    "UPDATE Controllers_table SET ctrl_isWorkgroup=:isWkgrp WHERE ctrl_uniqueIdentifier=:cuid");
 const QString SQL_SELECT_CONTROLLER_BY_MAC_SERIAL = QStringLiteral(
     "SELECT ctrl_uniqueIdentifier,ctrl_name,ctrl_workingArea,ctrl_assemblyLine,ctrl_factory,ctrl_ip  FROM "
     "Controllers_table WHERE ctrl_MAC=:mac AND ctrl_serial=:sn");
@@ -31,8 +31,8 @@ const QString SQL_SELECT_CONTROLLER_ID = QStringLiteral(
     "ctrl_displayOrder = :iorder");
 const QString SQL_COUNT_TIGHTENING_UNIT = QStringLiteral(
     "SELECT COUNT(*) FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place");
-const QString SQL_INSERT_TIGHTENING_UNIT =
-    QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)");
+const QString SQL_INSERT_TIGHTENING_UNIT = QStringLiteral(
+    "INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)");
 const QString SQL_UPDATE_TIGHTENING_UNIT_NAME = QStringLiteral(
     "UPDATE TighteningUnits_table SET tUnint_name=:name WHERE tUnint_cUniqueIdentifier=:cIdentifier AND "
     "tUnint_ID=:place");
@@ -40,8 +40,8 @@ const QString SQL_UPDATE_TIGHTENING_UNIT_NAME = QStringLiteral(
 const QString SQL_INSERT_PSET = QStringLiteral(
     "INSERT INTO PsetInfo_table VALUES (:cId, :tuId, :num, :guid1, :guid2, :psetVers, :stepNum, :psetName, "
     ":pDate, :markup)");
-const QString SQL_SELECT_PSET_EXISTS =
-    QStringLiteral("SELECT 1 FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:guid1 AND Pset_GUIDSecondPart=:guid2");
+const QString SQL_SELECT_PSET_EXISTS = QStringLiteral(
+    "SELECT 1 FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:guid1 AND Pset_GUIDSecondPart=:guid2");
 const QString SQL_INSERT_CURVE = QStringLiteral(
     "INSERT INTO CurvesResults_table VALUES(:guid1, :guid2, :resGUID1, :resGUID2, :cIdentifier, :tuID, "
     ":spindleID, :markup)");
@@ -73,25 +73,25 @@ const QString kWorkingAreaClause = kAssemblyLineClause + QStringLiteral(" AND ct
 const QString kControllerClause = QStringLiteral(" WHERE res_cUniqueIdentifier=:cid");
 const QString kTighteningUnitClause = kControllerClause + QStringLiteral(" AND res_tuID=:tuID");
 const QString kPsetNumberClause = kTighteningUnitClause + QStringLiteral(" AND res_psetNum=:psetID");
-const QString kPsetGuidClause =
-    QStringLiteral("WHERE res_psetGUIDFirstPart=:psetGUID1 AND res_psetGUIDSecondPart=:psetGUID2");
-const QString kSpindleJoinTail =
-    QStringLiteral(")AS Tools ON res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart");
+const QString kPsetGuidClause = QStringLiteral(
+    "WHERE res_psetGUIDFirstPart=:psetGUID1 AND res_psetGUIDSecondPart=:psetGUID2");
+const QString kSpindleJoinTail = QStringLiteral(
+    ")AS Tools ON res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart");
 } // namespace
 
 const QString SQL_RESULT_STATS_BASE = QStringLiteral("SELECT ") + QStringLiteral("res_status, res_date")
                                       + QStringLiteral(" FROM Result_table");
-const QString SQL_PSET_STATS_BASE =
-    QStringLiteral("SELECT ") + QStringLiteral("res_status, ") + QStringLiteral("res_psetGUID,")
-    + QStringLiteral("res_psetNum,") + QStringLiteral("Pset_date,") + QStringLiteral("Pset_version,")
-    + QStringLiteral("Pset_name")
-    + QStringLiteral(" FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-                     "res_psetGUIDSecondPart=Pset_GUIDSecondPart)");
+const QString SQL_PSET_STATS_BASE
+    = QStringLiteral("SELECT ") + QStringLiteral("res_status, ") + QStringLiteral("res_psetGUID,")
+      + QStringLiteral("res_psetNum,") + QStringLiteral("Pset_date,") + QStringLiteral("Pset_version,")
+      + QStringLiteral("Pset_name")
+      + QStringLiteral(" FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+                       "res_psetGUIDSecondPart=Pset_GUIDSecondPart)");
 const QString SQL_SPINDLE_RESULTS_SUBQUERY = QStringLiteral(
     "SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
     "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID");
-const QString SQL_SPINDLE_SERIAL_RESULTS_SUBQUERY =
-    SQL_SPINDLE_RESULTS_SUBQUERY + QStringLiteral(" AND tools_spindleSerial=:toolSerial");
+const QString SQL_SPINDLE_SERIAL_RESULTS_SUBQUERY = SQL_SPINDLE_RESULTS_SUBQUERY
+                                                    + QStringLiteral(" AND tools_spindleSerial=:toolSerial");
 
 const QString SQL_RESULT_STATS_BY_FACTORY = SQL_RESULT_STATS_BASE + kFactoryClause;
 const QString SQL_RESULT_STATS_BY_ASSEMBLY_LINE = SQL_RESULT_STATS_BASE + kAssemblyLineClause;

@@ -11,8 +11,8 @@ bool StationLookup::prepare()
     itsQuery = Datas::getInstance()->createQuery(true);
     if (!itsQuery)
         return false;
-    itsQuery->prepare(
-        QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''"));
+    itsQuery->prepare(QStringLiteral(
+        "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''"));
     return true;
 }
 

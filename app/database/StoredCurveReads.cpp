@@ -18,10 +18,10 @@ QString curveStatement(quint32 maxStoredBytes)
                           "FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2")
         .arg(maxStoredBytes);
 }
-const char* const kProbeStatement =
-    "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
-const char* const kPsetStatement =
-    "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
+const char* const kProbeStatement
+    = "SELECT 1 FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2";
+const char* const kPsetStatement
+    = "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
 
 // Runs statement with the two halves bound; Found leaves the query on its first row.
 StoredCurveReads::Found select(QSqlQuery& query, const QString& statement, quint64 first, quint64 second,

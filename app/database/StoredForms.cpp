@@ -36,10 +36,7 @@ QString guidTextOf(quint64 first, quint64 second)
 {
     if (first == 0 && second == 0)
         return QString();
-    return QStringLiteral("%1%2")
-        .arg(first, 16, 16, QLatin1Char('0'))
-        .arg(second, 16, 16, QLatin1Char('0'))
-        .toUpper();
+    return QStringLiteral("%1%2").arg(first, 16, 16, QLatin1Char('0')).arg(second, 16, 16, QLatin1Char('0')).toUpper();
 }
 
 QByteArray encodeHexText(const QString& text)
@@ -98,31 +95,50 @@ QString uncompressMarkup(const QByteArray& blob)
 
 const QStringList& storedResultColumns()
 {
-    static const QStringList columns = {
-        QStringLiteral("res_cUniqueIdentifier"), QStringLiteral("res_tuID"), QStringLiteral("res_date"),
-        QStringLiteral("res_type"), QStringLiteral("res_stopReason"), QStringLiteral("res_apNum"),
-        QStringLiteral("res_resNum"), QStringLiteral("res_tightCode1"), QStringLiteral("res_tightCode2"),
-        QStringLiteral("res_tightCode3"), QStringLiteral("res_tightCode4"), QStringLiteral("res_tightCode5"),
-        QStringLiteral("res_tightCode6"), QStringLiteral("res_tightCode7"), QStringLiteral("res_tightCode8"),
-        QStringLiteral("res_tightCode9"), QStringLiteral("res_tightCode10"), QStringLiteral("res_apGUIDFirstPart"),
-        QStringLiteral("res_apGUIDSecondPart"), QStringLiteral("res_GUIDFirstPart"),
-        QStringLiteral("res_GUIDSecondPart"), QStringLiteral("res_GUIDCreatedByAnalyzer"),
-        QStringLiteral("res_markup"), QStringLiteral("res_status"), QStringLiteral("res_psetNum"),
-        QStringLiteral("res_psetGUIDFirstPart"), QStringLiteral("res_psetGUIDSecondPart"),
-        QStringLiteral("res_spindleCount"), QStringLiteral("res_lastStepNo")};
+    static const QStringList columns = {QStringLiteral("res_cUniqueIdentifier"),
+                                        QStringLiteral("res_tuID"),
+                                        QStringLiteral("res_date"),
+                                        QStringLiteral("res_type"),
+                                        QStringLiteral("res_stopReason"),
+                                        QStringLiteral("res_apNum"),
+                                        QStringLiteral("res_resNum"),
+                                        QStringLiteral("res_tightCode1"),
+                                        QStringLiteral("res_tightCode2"),
+                                        QStringLiteral("res_tightCode3"),
+                                        QStringLiteral("res_tightCode4"),
+                                        QStringLiteral("res_tightCode5"),
+                                        QStringLiteral("res_tightCode6"),
+                                        QStringLiteral("res_tightCode7"),
+                                        QStringLiteral("res_tightCode8"),
+                                        QStringLiteral("res_tightCode9"),
+                                        QStringLiteral("res_tightCode10"),
+                                        QStringLiteral("res_apGUIDFirstPart"),
+                                        QStringLiteral("res_apGUIDSecondPart"),
+                                        QStringLiteral("res_GUIDFirstPart"),
+                                        QStringLiteral("res_GUIDSecondPart"),
+                                        QStringLiteral("res_GUIDCreatedByAnalyzer"),
+                                        QStringLiteral("res_markup"),
+                                        QStringLiteral("res_status"),
+                                        QStringLiteral("res_psetNum"),
+                                        QStringLiteral("res_psetGUIDFirstPart"),
+                                        QStringLiteral("res_psetGUIDSecondPart"),
+                                        QStringLiteral("res_spindleCount"),
+                                        QStringLiteral("res_lastStepNo")};
     return columns;
 }
 
 const QStringList& storedToolColumns()
 {
     static const QStringList columns = {
-        QStringLiteral("tools_resGUIDFirstPart"), QStringLiteral("tools_resGUIDSecondPart"),
+        QStringLiteral("tools_resGUIDFirstPart"),  QStringLiteral("tools_resGUIDSecondPart"),
         QStringLiteral("tools_psetGUIDFirstPart"), QStringLiteral("tools_psetGUIDSecondPart"),
-        QStringLiteral("tools_apGUIDFirstPart"), QStringLiteral("tools_apGUIDSecondPart"),
-        QStringLiteral("tools_psetNum"), QStringLiteral("tools_spindleID"), QStringLiteral("tools_cUniqueIdentifier"),
-        QStringLiteral("tools_tuID"), QStringLiteral("tools_spindleSerial"), QStringLiteral("tools_lastStepNo"),
-        QStringLiteral("tools_lastTorqueValue"), QStringLiteral("tools_lastTorqueOffset"),
-        QStringLiteral("tools_lastAngleValue"), QStringLiteral("tools_lastTorqueTrend"),
-        QStringLiteral("tools_lastAngleTrend"), QStringLiteral("tools_resNum"), QStringLiteral("tools_stopReason")};
+        QStringLiteral("tools_apGUIDFirstPart"),   QStringLiteral("tools_apGUIDSecondPart"),
+        QStringLiteral("tools_psetNum"),           QStringLiteral("tools_spindleID"),
+        QStringLiteral("tools_cUniqueIdentifier"), QStringLiteral("tools_tuID"),
+        QStringLiteral("tools_spindleSerial"),     QStringLiteral("tools_lastStepNo"),
+        QStringLiteral("tools_lastTorqueValue"),   QStringLiteral("tools_lastTorqueOffset"),
+        QStringLiteral("tools_lastAngleValue"),    QStringLiteral("tools_lastTorqueTrend"),
+        QStringLiteral("tools_lastAngleTrend"),    QStringLiteral("tools_resNum"),
+        QStringLiteral("tools_stopReason")};
     return columns;
 }

@@ -14,9 +14,9 @@
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace smr {
 
-const QString kResultMarkupStatement =
-    QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:GUID1 AND "
-                   "res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum");
+const QString kResultMarkupStatement = QStringLiteral(
+    "SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:GUID1 AND "
+    "res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum");
 const QString kCurveMarkupStatement = QStringLiteral(
     "SELECT curve_markup FROM CurvesResults_table WHERE curve_GUIDFirstPart=:cGUID1 AND curve_GUIDSecondPart=:cGUID2");
 const QString kCurveExistsStatement = QStringLiteral(

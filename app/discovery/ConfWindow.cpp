@@ -111,7 +111,8 @@ void ConfWindow::connectForm()
             &ConfWindow::onScanTamselTerminated);
     connect(f->pBtnStartScan, &QPushButton::clicked, this, &ConfWindow::startScan);
     connect(f->spBxNumberToLoad, QOverload<int>::of(&QSpinBox::valueChanged), this, &ConfWindow::onChangeResultsNumber);
-    connect(f->pBtnSelectAll, &QPushButton::clicked, f->wdgTamselControllerScan, &TamselControllerScanWidget::selectAll);
+    connect(f->pBtnSelectAll, &QPushButton::clicked, f->wdgTamselControllerScan,
+            &TamselControllerScanWidget::selectAll);
     connect(f->pBtnDeSelectAll, &QPushButton::clicked, f->wdgTamselControllerScan,
             &TamselControllerScanWidget::unSelectAll);
     connect(f->chBxForceLoading, &QCheckBox::clicked, f->pBtnOK, &QPushButton::setEnabled);

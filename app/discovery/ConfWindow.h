@@ -43,8 +43,8 @@ public:
     // the field (its text stays as typed).
     bool checkTypedAddress();
     // How the controller export file is chosen (the user asker's open-file dialog unless replaced).
-    using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
-                                              const QString& filter)>;
+    using FileChooser
+        = std::function<QString(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)>;
     void setFileChooser(FileChooser chooser);
     // Selects the place (factory, assembly line, working area); a fourth entry is a zip file to check.
     void selectControllerPath(const QStringList& sPath);

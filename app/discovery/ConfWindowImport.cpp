@@ -103,8 +103,8 @@ void ConfWindow::onEditKelvo3ZipFile()
             const int results = manager->getResultDatabaseStatus();
             if (QLabel* l = verdictLabel(params, f->lblParamsDBNotFound, f->lblParamDBError, f->lblParamDBCorrupted))
                 l->show();
-            if (QLabel* l =
-                    verdictLabel(results, f->lblResultsDBNotFound, f->lblResultsDBError, f->lblResultsDBCorrupted))
+            if (QLabel* l = verdictLabel(results, f->lblResultsDBNotFound, f->lblResultsDBError,
+                                         f->lblResultsDBCorrupted))
                 l->show();
             checkIdentity = (params == 0 || params == 3) && (results == 0 || results == 3);
             if (!checkIdentity)

@@ -34,8 +34,8 @@ class QueryLog : public QAbstractMessageHandler {
 protected:
     void handleMessage(QtMsgType, const QString& description, const QUrl&, const QSourceLocation& where) override
     {
-        APP_DEBUG(kDiscoveryAnswerParserUnit, QStringLiteral("line %1, column %2: ").arg(where.line()).arg(where.column())
-                                                  + description);
+        APP_DEBUG(kDiscoveryAnswerParserUnit,
+                  QStringLiteral("line %1, column %2: ").arg(where.line()).arg(where.column()) + description);
     }
 };
 

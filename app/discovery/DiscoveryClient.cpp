@@ -112,8 +112,8 @@ bool DiscoveryClient::sendMessage(const QHostAddress& localAddress, const QByteA
     qint64 written = -1;
 #ifdef Q_OS_LINUX
     if (socket.state() == QAbstractSocket::BoundState)
-        written = sendThroughInterface(socket.socketDescriptor(), message, localAddress, interfaceIndex,
-                                       destination, port);
+        written = sendThroughInterface(socket.socketDescriptor(), message, localAddress, interfaceIndex, destination,
+                                       port);
     else
         written = socket.writeDatagram(message, destination, port);
 #else

@@ -34,8 +34,10 @@ bool DiscoveryDevice::isSupported() const
     case 6:
     case 7:
     case 8:
-    case 9: return true;
-    default: return false;
+    case 9:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -54,9 +56,9 @@ int DiscoveryDevice::controllerTypeFromProduct(const QString& product)
     static const struct {
         const char* product;
         int type;
-    } kProducts[] = {{"KELVO3 FUNCTION", 0}, {"KELVO3 VISION", 1},    {"KELVO3 TWIN", 2},
-                     {"KELVO3 STATION", 4},  {"SARNET-W", 4},         {"SARNET-X", 6},
-                     {"KELVO3 ESSENTIAL", 7}, {"ORVIK", 8},           {"SARNET-SOLO", 9}};
+    } kProducts[] = {{"KELVO3 FUNCTION", 0},  {"KELVO3 VISION", 1}, {"KELVO3 TWIN", 2},
+                     {"KELVO3 STATION", 4},   {"SARNET-W", 4},      {"SARNET-X", 6},
+                     {"KELVO3 ESSENTIAL", 7}, {"ORVIK", 8},         {"SARNET-SOLO", 9}};
     const QString upper = product.toUpper();
     for (const auto& entry : kProducts) {
         if (upper == QLatin1String(entry.product))
@@ -91,13 +93,21 @@ QString DiscoveryDevice::toolTypeIconPath(int controllerType, int toolType)
     case 2:
         return (controllerType == 4 || controllerType == 6 || controllerType == 9) ? path("BatterieLunetC_Premium.png")
                                                                                    : path("BatterieLunetC.png");
-    case 4: return path("KorrinWiFiTool.png");
-    case 6: return path("BatterieLunetC_Essential.png");
-    case 7: return path("Corded_Tool_Essential.png");
-    case 8: return path("Marlet.png");
-    case 10: return path("tighteningUnitVWPremium.png");
-    case 11: return path("VortelmcTU.png");
-    case 12: return path("Corded_Tool_Core.png");
-    default: return path("tighteningUnit.png");
+    case 4:
+        return path("KorrinWiFiTool.png");
+    case 6:
+        return path("BatterieLunetC_Essential.png");
+    case 7:
+        return path("Corded_Tool_Essential.png");
+    case 8:
+        return path("Marlet.png");
+    case 10:
+        return path("tighteningUnitVWPremium.png");
+    case 11:
+        return path("VortelmcTU.png");
+    case 12:
+        return path("Corded_Tool_Core.png");
+    default:
+        return path("tighteningUnit.png");
     }
 }

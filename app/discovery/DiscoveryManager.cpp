@@ -14,9 +14,8 @@ const char* const kDiscoveryManagerUnit = "DiscoveryManager";
 const char* const kStartScanName = "DiscoveryManager::startScan()";
 } // namespace
 
-DiscoveryManager::DiscoveryManager(QObject* parent, int emitPort, int answerPort, int timeout,
-                                   const QString& product, const QString& version, const QString& serialNumber,
-                                   const QByteArray& signingKey)
+DiscoveryManager::DiscoveryManager(QObject* parent, int emitPort, int answerPort, int timeout, const QString& product,
+                                   const QString& version, const QString& serialNumber, const QByteArray& signingKey)
     : QObject(parent),
       m_pTimeoutTimer(new QTimer(this)),
       m_pProgressTimer(new QTimer(this)),
@@ -127,8 +126,7 @@ void DiscoveryManager::onTimeout()
     m_pClient.reset();
 }
 
-bool DiscoveryManager::listsSender(const QMap<int, DiscoveryNetworkInterface>& interfaces,
-                                   const QHostAddress& sender)
+bool DiscoveryManager::listsSender(const QMap<int, DiscoveryNetworkInterface>& interfaces, const QHostAddress& sender)
 {
     bool isIPv4 = false;
     const quint32 senderIPv4 = sender.toIPv4Address(&isIPv4);
@@ -173,7 +171,6 @@ void DiscoveryManager::onDatagramReceived(QByteArray baDatagram, QHostAddress se
     m_foundInterfaces.append(key);
     auto* device = new DiscoveryDevice(parser.name(), parser.product(), parser.module(), parser.version(),
                                        parser.serialNumber(), interfaces, parser.activeNetworkType(),
-                                       parser.numberOfTighteningUnits(), parser.isWorkgroupPrimary(),
-                                       parser.isValid());
+                                       parser.numberOfTighteningUnits(), parser.isWorkgroupPrimary(), parser.isValid());
     emit sg_deviceFound(device);
 }

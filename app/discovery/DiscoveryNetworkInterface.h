@@ -13,8 +13,7 @@ struct DiscoveryNetworkInterface {
 
     bool operator==(const DiscoveryNetworkInterface& other) const
     {
-        return iNetworkType == other.iNetworkType && sIpAddress == other.sIpAddress
-               && sMacAddress == other.sMacAddress;
+        return iNetworkType == other.iNetworkType && sIpAddress == other.sIpAddress && sMacAddress == other.sMacAddress;
     }
     bool operator!=(const DiscoveryNetworkInterface& other) const { return !(*this == other); }
 };

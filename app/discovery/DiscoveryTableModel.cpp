@@ -39,17 +39,22 @@ QVariant DiscoveryTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
-        case COL_NAME: return device->bValid ? device->sName : tr("DCT_MOT_XML_NOT_WELL_FORMATTED");
+        case COL_NAME:
+            return device->bValid ? device->sName : tr("DCT_MOT_XML_NOT_WELL_FORMATTED");
         case COL_IP_ADDRESS: {
             const auto it = device->mapNetworkInterfaces.constFind(device->iActiveNetworkType);
             if (it == device->mapNetworkInterfaces.constEnd())
                 return QString();
             return it->iNetworkType == 6 ? tr("DCT_MOT_SERVICE_PORT") : it->sIpAddress;
         }
-        case COL_TYPE: return device->sProduct;
-        case COL_VERSION: return device->sVersion;
-        case COL_ACTION: return m_actionText;
-        default: return QVariant();
+        case COL_TYPE:
+            return device->sProduct;
+        case COL_VERSION:
+            return device->sVersion;
+        case COL_ACTION:
+            return m_actionText;
+        default:
+            return QVariant();
         }
     case Qt::DecorationRole:
         if (column == COL_NAME)
@@ -75,7 +80,8 @@ QVariant DiscoveryTableModel::data(const QModelIndex& index, int role) const
         if ((column == COL_NAME && !device->bValid) || (column == COL_ACTION && !device->bUniqueIp))
             return QBrush(Qt::red);
         return QVariant();
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -87,14 +93,18 @@ QVariant DiscoveryTableModel::headerData(int section, Qt::Orientation orientatio
                                                     "DCT_MOT_SOFTWARE_VERSION", "DCT_MOT_ACTION"};
     static const int kWidths[COL_COUNT] = {0, 150, 100, 200, 100};
     switch (role) {
-    case Qt::DisplayRole: return tr(kHeaders[section]);
-    case Qt::TextAlignmentRole: return int(Qt::AlignHCenter);
+    case Qt::DisplayRole:
+        return tr(kHeaders[section]);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignHCenter);
     case Qt::SizeHintRole:
         if (kWidths[section] == 0)
             return QVariant();
         return QSize(kWidths[section], 30);
-    case Qt::FontRole: return m_headerFont;
-    default: return QVariant();
+    case Qt::FontRole:
+        return m_headerFont;
+    default:
+        return QVariant();
     }
 }
 

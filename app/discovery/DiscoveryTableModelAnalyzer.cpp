@@ -61,7 +61,8 @@ QVariant DiscoveryTableModelAnalyzer::data(const QModelIndex& index, int role) c
         if (column == COL_NAME && !device->bValid)
             return QBrush(Qt::red);
         return QVariant();
-    default: return DiscoveryTableModel::data(index, role);
+    default:
+        return DiscoveryTableModel::data(index, role);
     }
 }
 

@@ -69,8 +69,8 @@ void DiscoveryTableView::setHeaderFont(const QFont& font)
 QModelIndex DiscoveryTableView::convertIndex(const QModelIndex& index) const
 {
     const QModelIndex source = m_pProxy ? m_pProxy->mapToSource(index) : index;
-    APP_DEBUG(kDiscoveryTableViewUnit,
-              QStringLiteral("source index: ") + indexText(source) + QStringLiteral(", original index: ") + indexText(index));
+    APP_DEBUG(kDiscoveryTableViewUnit, QStringLiteral("source index: ") + indexText(source)
+                                           + QStringLiteral(", original index: ") + indexText(index));
     return source;
 }
 

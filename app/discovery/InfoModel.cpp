@@ -78,7 +78,8 @@ struct RecordErrors {
     QStringList tlsSettingsReasons;
 
     explicit RecordErrors(const sLoadInfo& info)
-        : transfer(info.transferErrors), storage(info.storageErrors),
+        : transfer(info.transferErrors),
+          storage(info.storageErrors),
           tlsSettingsReasons(takeUnusableTlsSettings(transfer))
     {
     }
@@ -360,7 +361,8 @@ QVariant InfoModel::toolTipData(const sLoadInfo& info, int column)
         text = joined(text, systemErrorsText(errors.transfer, errors.storage));
         break;
     case COLUMN_TIGHTENING_UNIT:
-        text = joined(connectionSummaryText(errors.transfer), tighteningUnitErrorsText(errors.transfer, errors.storage));
+        text = joined(connectionSummaryText(errors.transfer),
+                      tighteningUnitErrorsText(errors.transfer, errors.storage));
         break;
     case COLUMN_RESULTS:
         text = resultErrorsText(errors.transfer, errors.storage);
@@ -379,17 +381,28 @@ QVariant InfoModel::toolTipData(const sLoadInfo& info, int column)
 QString InfoModel::errorCodeText(int code)
 {
     switch (code) {
-    case 0: return QObject::tr("DCT_MOT_NO_ERROR");
-    case 2: return QObject::tr("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER");
-    case 4: return QObject::tr("DCT_MOT_CONNECTION_LOST");
-    case 10: return QObject::tr("DCT_MOT_DECODING_ERROR");
-    case 11: return QObject::tr("DCT_MOT_KELVO3_INTERNAL_ERROR");
-    case 12: return QObject::tr("DCT_MOT_WRONG_MAC_ADDRESS");
-    case 13: return QObject::tr("DCT_MOT_WRONG_SERIAL_NUMBER");
-    case 14: return QObject::tr("DCT_MOT_ACCESS_DENIED");
-    case 15: return QObject::tr("DCT_MOT_CANCEL_BY_USER");
-    case 16: return QObject::tr("DCT_MOT_UNKNOWN_ERROR");
-    default: return QString();
+    case 0:
+        return QObject::tr("DCT_MOT_NO_ERROR");
+    case 2:
+        return QObject::tr("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER");
+    case 4:
+        return QObject::tr("DCT_MOT_CONNECTION_LOST");
+    case 10:
+        return QObject::tr("DCT_MOT_DECODING_ERROR");
+    case 11:
+        return QObject::tr("DCT_MOT_KELVO3_INTERNAL_ERROR");
+    case 12:
+        return QObject::tr("DCT_MOT_WRONG_MAC_ADDRESS");
+    case 13:
+        return QObject::tr("DCT_MOT_WRONG_SERIAL_NUMBER");
+    case 14:
+        return QObject::tr("DCT_MOT_ACCESS_DENIED");
+    case 15:
+        return QObject::tr("DCT_MOT_CANCEL_BY_USER");
+    case 16:
+        return QObject::tr("DCT_MOT_UNKNOWN_ERROR");
+    default:
+        return QString();
     }
 }
 

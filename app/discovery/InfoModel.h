@@ -21,7 +21,6 @@
 
 #include <mutex>
 
-
 class InfoModel : public QAbstractItemModel {
     Q_OBJECT
 

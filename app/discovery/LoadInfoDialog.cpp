@@ -217,8 +217,9 @@ void LoadInfoDialog::updateRunState()
         failures = failures || !t.isEmpty() || hasSystemErrors(t, s) || hasTighteningUnitStorageErrors(t, s)
                    || hasResultErrors(t, s) || hasCurveErrors(t, s);
     }
-    QString state = stopped ? tr("DCT_MOT_TRANSFER_STOPPED_BY_USER")
-                            : failures ? tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS") : tr("DCT_MOT_TRANSFER_FINISHED");
+    QString state = stopped    ? tr("DCT_MOT_TRANSFER_STOPPED_BY_USER")
+                    : failures ? tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS")
+                               : tr("DCT_MOT_TRANSFER_FINISHED");
     for (const QString& reason : tlsSettingsReasons)
         state += QLatin1Char('\n') + unusableTlsSettingsText(reason);
     m_pRunState->setText(state);
@@ -308,8 +309,8 @@ void LoadInfoDialog::fitToContents()
     const int wanted = columns + chrome;
     const int textWidth = qMax(kInfoMinWidth, wanted) - margins.left() - margins.right();
     const int above = m_pRunState->text().isEmpty() ? 0 : m_pRunState->heightForWidth(textWidth);
-    const int high = rows + frame + scrollBar + above + m_pForm->pBtnOK->sizeHint().height()
-        + 2 * layout()->spacing() + margins.top() + margins.bottom() + 8;
+    const int high = rows + frame + scrollBar + above + m_pForm->pBtnOK->sizeHint().height() + 2 * layout()->spacing()
+                     + margins.top() + margins.bottom() + 8;
     resize(qBound(kInfoMinWidth, wanted, qMax(kInfoMinWidth, room.width())),
            qBound(kInfoMinHeight, high, qMax(kInfoMinHeight, room.height())));
     layout()->activate();

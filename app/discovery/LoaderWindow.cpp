@@ -138,8 +138,8 @@ void LoaderWindow::onShow()
     // Shown again in the middle of a transfer, the dialog keeps its progress.
     if (m_pForm->prgBarControllers->value() == 0) {
         reset();
-        for (QProgressBar* bar : {m_pForm->prgBarControllers, m_pForm->prgBarResults, m_pForm->retrieveProgress,
-                                  m_pForm->prgBarTU})
+        for (QProgressBar* bar :
+             {m_pForm->prgBarControllers, m_pForm->prgBarResults, m_pForm->retrieveProgress, m_pForm->prgBarTU})
             bar->setValue(0);
         m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
         m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
@@ -319,7 +319,8 @@ void LoaderWindow::setSource(ESource source, const char* picture, bool battery)
     m_sSourcePicture = QLatin1String(picture);
     m_pForm->lblIcon->setPixmap(QPixmap(m_sSourcePicture));
     m_pForm->lblBattery->setVisible(battery);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pForm->lblTightUnit, m_pForm->prgBarTU, m_pForm->lblTUCount})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_pForm->lblTightUnit, m_pForm->prgBarTU, m_pForm->lblTUCount})
         widget->setVisible(!battery);
 }
 

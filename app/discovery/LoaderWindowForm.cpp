@@ -24,7 +24,6 @@ QString loaderText(const char* key)
     return QCoreApplication::translate("loaderWindow", key);
 }
 
-
 QLabel* label(QWidget* parent, const char* name, const char* lblType)
 {
     auto* text = new QLabel(parent);

@@ -49,7 +49,8 @@ NetworkControllerScanWidget::NetworkControllerScanWidget(QWidget* parent)
     outer->addLayout(layout);
     m_pView->setSourceModel(m_pModel);
     m_pView->setColumnHidden(DiscoveryTableModel::COL_TYPE, true);
-    connect(m_pView, &DiscoveryTableView::sg_actionTriggered, this, &NetworkControllerScanWidget::onControllersSelected);
+    connect(m_pView, &DiscoveryTableView::sg_actionTriggered, this,
+            &NetworkControllerScanWidget::onControllersSelected);
     retranslate();
     initDiscovery();
 }

@@ -58,8 +58,7 @@ void TamselControllerScanWidget::setBerthDiscovery(berthDiscovery* discovery)
     connect(discovery, &berthDiscovery::sg_addBerth, this, &TamselControllerScanWidget::onAddBerth);
     connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &TamselControllerScanWidget::onAddBerth);
     connect(discovery, &berthDiscovery::sg_scanTerminated, this, &TamselControllerScanWidget::sg_scanTerminated);
-    connect(discovery, &berthDiscovery::sg_berthStatusChanged, this,
-            &TamselControllerScanWidget::onBerthStatusChanged);
+    connect(discovery, &berthDiscovery::sg_berthStatusChanged, this, &TamselControllerScanWidget::onBerthStatusChanged);
 }
 
 void TamselControllerScanWidget::startScan()
@@ -136,7 +135,8 @@ void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthIn
     m_pTable->setItem(row, 0, new QTableWidgetItem(p_berthInfo.m_sToolName));
     auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(row, 2));
     if (!button) {
-        APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.m_sPortName);
+        APP_CRITICAL(kTamselControllerScanWidgetUnit,
+                     QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.m_sPortName);
         return;
     }
     showAction(button, p_berthInfo, row);
@@ -177,7 +177,8 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
         return;
     if (selected) {
         if (manager->containsController(record)) {
-            APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("The controller is already in selected list."));
+            APP_CRITICAL(kTamselControllerScanWidgetUnit,
+                         QStringLiteral("The controller is already in selected list."));
             return;
         }
         if (controllerId != -1) {

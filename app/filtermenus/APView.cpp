@@ -1,8 +1,8 @@
 #include "filtermenus/APView.h"
 
 APView::APView(QWidget* parent)
-    : AttributeCheckView(parent, QStringLiteral("pSetAssemblyProcessResultView"),
-                         {QStringLiteral("pSetAssemblyProcessResultView"),
-                          QStringLiteral("controllerAssemblyProcessResultView")})
+    : AttributeCheckView(
+        parent, QStringLiteral("pSetAssemblyProcessResultView"),
+        {QStringLiteral("pSetAssemblyProcessResultView"), QStringLiteral("controllerAssemblyProcessResultView")})
 {
 }

@@ -40,6 +40,6 @@ void FilterConfigIdentifierForm::retranslateUi(QWidget* widget)
     widget->setWindowTitle(QCoreApplication::translate("FilterConfigIdentifier", "Form"));
     retranslate("FilterConfigIdentifier");
     lblIdentContain->setText(QCoreApplication::translate("FilterConfigIdentifier", "DCT_MOT_CONTAINS"));
-    lblIdentContain->setProperty("lblType",
-                                 QVariant(QCoreApplication::translate("FilterConfigIdentifier", "minitransparentLabel")));
+    lblIdentContain->setProperty(
+        "lblType", QVariant(QCoreApplication::translate("FilterConfigIdentifier", "minitransparentLabel")));
 }

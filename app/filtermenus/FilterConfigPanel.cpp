@@ -187,8 +187,8 @@ QString FilterConfigPanel::torqueRateUnit(bool bFromStoredProfile)
 {
     if (bFromStoredProfile) {
         Settings* settings = Settings::getInstance();
-        return settings->getUnitNameByType(UNIT_TYPE_TORQUE) + QLatin1Char('/') +
-               settings->getUnitNameByType(UNIT_TYPE_ANGLE);
+        return settings->getUnitNameByType(UNIT_TYPE_TORQUE) + QLatin1Char('/')
+               + settings->getUnitNameByType(UNIT_TYPE_ANGLE);
     }
     return tr("DCT_MOT_N_DOT_M") + QLatin1Char('/') + tr("DCT_MOT_DEG");
 }
@@ -382,8 +382,8 @@ FilterConfigInterface* FilterConfigPanel::addConfigWidget(int index, const QStri
 void FilterConfigPanel::loadFilter(const int& index, const QString& title)
 {
     APP_DEBUG(kFilterConfigPanelUnit, QString());
-    if (index <= 0 || index >= ui->cBoFilters->count() ||
-        itsWidgets.contains(ui->cBoFilters->itemData(index, Qt::UserRole).toInt()))
+    if (index <= 0 || index >= ui->cBoFilters->count()
+        || itsWidgets.contains(ui->cBoFilters->itemData(index, Qt::UserRole).toInt()))
         return;
     addConfigWidget(index, title, torqueRateUnit(true));
 }
@@ -392,7 +392,8 @@ void FilterConfigPanel::onChangeFilter(int index)
 {
     if (index <= 0 || itsWidgets.contains(ui->cBoFilters->itemData(index, Qt::UserRole).toInt()))
         return;
-    APP_DEBUG(kFilterConfigPanelUnit, QString::number(ui->cBoFilters->itemData(index, kFilterConfigPanelKindRole).toInt()));
+    APP_DEBUG(kFilterConfigPanelUnit,
+              QString::number(ui->cBoFilters->itemData(index, kFilterConfigPanelKindRole).toInt()));
     FilterConfigInterface* widget = addConfigWidget(index, ui->cBoFilters->currentText(), torqueRateUnit(false));
     if (!widget)
         return;

@@ -41,7 +41,8 @@ public:
 
     // The configuration widget of a column kind of the catalogue (0 to 13), for that column, with no parent;
     // unitText is the unit of the torque-rate interval (kind 13). Null for an unknown kind.
-    static FilterConfigInterface* createConfigWidget(int kind, const Enum_ProfileColumn& column, const QString& unitText);
+    static FilterConfigInterface* createConfigWidget(int kind, const Enum_ProfileColumn& column,
+                                                     const QString& unitText);
     // The unit of the torque-rate interval: newton-metre per degree for a filter added by hand, the user's
     // torque and angle units for one shown again from a stored profile.
     static QString torqueRateUnit(bool bFromStoredProfile);

@@ -26,20 +26,35 @@ FilterConfigInterface* FilterConfigPanel::createConfigWidget(int kind, const Enu
                                                              const QString& unitText)
 {
     switch (kind) {
-    case 0: return new FilterConfigIdentifier(column, nullptr);
-    case 1: return new FilterConfigNumber(column, nullptr);
-    case 2: return new FilterConfigController(column, nullptr);
-    case 3: return new FilterConfigResultType(column, nullptr);
-    case 4: return new FilterConfigStatus(column, nullptr);
-    case 5: return new FilterConfigAPStatus(column, nullptr);
-    case 6: return new FilterConfigTrend(column, nullptr);
-    case 7: return new FilterConfigDate(column, nullptr);
-    case 8: return new FilterConfigTime(column, nullptr);
-    case 9: return new FilterConfigDateAndTime(column, nullptr);
-    case 10: return new FilterConfigStopSrc(column, nullptr);
-    case 11: return new FilterConfigTorqueIntervalle(column, nullptr);
-    case 12: return new FilterConfigFloatIntervalle(column, kFilterConfigPanelDegree, nullptr);
-    case 13: return new FilterConfigFloatIntervalle(column, unitText, nullptr);
-    default: return nullptr;
+    case 0:
+        return new FilterConfigIdentifier(column, nullptr);
+    case 1:
+        return new FilterConfigNumber(column, nullptr);
+    case 2:
+        return new FilterConfigController(column, nullptr);
+    case 3:
+        return new FilterConfigResultType(column, nullptr);
+    case 4:
+        return new FilterConfigStatus(column, nullptr);
+    case 5:
+        return new FilterConfigAPStatus(column, nullptr);
+    case 6:
+        return new FilterConfigTrend(column, nullptr);
+    case 7:
+        return new FilterConfigDate(column, nullptr);
+    case 8:
+        return new FilterConfigTime(column, nullptr);
+    case 9:
+        return new FilterConfigDateAndTime(column, nullptr);
+    case 10:
+        return new FilterConfigStopSrc(column, nullptr);
+    case 11:
+        return new FilterConfigTorqueIntervalle(column, nullptr);
+    case 12:
+        return new FilterConfigFloatIntervalle(column, kFilterConfigPanelDegree, nullptr);
+    case 13:
+        return new FilterConfigFloatIntervalle(column, unitText, nullptr);
+    default:
+        return nullptr;
     }
 }

@@ -16,7 +16,8 @@ FilterConfigStopSrc::FilterConfigStopSrc(const Enum_ProfileColumn& eColumn, QWid
     ui->setupUi(this);
     FilterStopSrc::fillStopSources(ui->cBoStropSrc);
 
-    connect(ui->cBoStropSrc, qOverload<int>(&QComboBox::currentIndexChanged), this, &FilterConfigStopSrc::onIndexChange);
+    connect(ui->cBoStropSrc, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &FilterConfigStopSrc::onIndexChange);
     connect(ui->groupBar, &GroupBar::checked, this, &FilterConfigStopSrc::onApply);
     connect(ui->rbtnStep, &QRadioButton::clicked, this, &FilterConfigStopSrc::onStepChecked);
     connect(ui->rBtnTool, &QRadioButton::clicked, this, &FilterConfigStopSrc::onToolChecked);

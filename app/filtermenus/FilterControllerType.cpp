@@ -51,8 +51,8 @@ Filter FilterControllerType::filterForCode(int code)
     condition.operators[QStringLiteral("workgroup")] = QStringLiteral("=");
     condition.connectors.append(QStringLiteral("AND"));
     const bool workgroup = code < 0;
-    condition.values[QStringLiteral("Value")] =
-        stationCodes().contains(code) ? QVariant(stationCodes()) : QVariant(code);
+    condition.values[QStringLiteral("Value")] = stationCodes().contains(code) ? QVariant(stationCodes())
+                                                                              : QVariant(code);
     condition.values[QStringLiteral("workgroup")] = workgroup;
     condition.operators[QStringLiteral("Value")] = workgroup ? QStringLiteral("<>") : QStringLiteral("=");
     return condition;

@@ -9,8 +9,8 @@
 
 void FilterControllerTypeButtons::buildTypeButtons(QWidget* parent, QVBoxLayout* layout)
 {
-    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision, &rBtnTwin, &rBtnWorkgroup,
-                                      &rBtnNode, &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
+    QRadioButton** const buttons[] = {&rBtnFonction, &rBtnVision,  &rBtnTwin,          &rBtnWorkgroup,
+                                      &rBtnNode,     &rBtnStation, &rBtnLunetAdvanced, &rBtnLunetCStandalone};
     const QVector<FilterControllerType::Choice>& choices = FilterControllerType::choices();
     for (int i = 0; i < choices.size(); ++i) {
         auto* button = new QRadioButton(parent);
@@ -23,7 +23,7 @@ void FilterControllerTypeButtons::buildTypeButtons(QWidget* parent, QVBoxLayout*
 
 QRadioButton* FilterControllerTypeButtons::typeButton(int index) const
 {
-    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision, rBtnTwin, rBtnWorkgroup,
-                                     rBtnNode, rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
+    QRadioButton* const buttons[] = {rBtnFonction, rBtnVision,  rBtnTwin,          rBtnWorkgroup,
+                                     rBtnNode,     rBtnStation, rBtnLunetAdvanced, rBtnLunetCStandalone};
     return index >= 0 && index < 8 ? buttons[index] : nullptr;
 }

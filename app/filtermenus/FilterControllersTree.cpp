@@ -18,8 +18,11 @@ const qint8 kFilterControllersTreeFields = 5;
 
 const char* const FilterControllersTree::kTypeField = "ctrl_type";
 
-FilterControllersTree::FilterControllersTree(const QString& assemblyLineField, const QString& controllerField, QWidget* parent)
-    : FilterTreeMenu(parent), ui(new FilterControllersTreeForm), assemblyLineField(assemblyLineField),
+FilterControllersTree::FilterControllersTree(const QString& assemblyLineField, const QString& controllerField,
+                                             QWidget* parent)
+    : FilterTreeMenu(parent),
+      ui(new FilterControllersTreeForm),
+      assemblyLineField(assemblyLineField),
       controllerField(controllerField)
 {
     ui->setupUi(this);
@@ -33,7 +36,8 @@ FilterControllersTree::FilterControllersTree(const QString& assemblyLineField, c
     typeFilter.operators[QStringLiteral("workgroup")] = QStringLiteral("=");
     typeFilter.connectors.append(QStringLiteral("AND"));
 
-    for (FilterIdentifierWidget* page : {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController}) {
+    for (FilterIdentifierWidget* page :
+         {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController}) {
         connect(page, &FilterIdentifierWidget::applyFilter, this, &FilterControllersTree::onFilterApplied);
         connect(page, &FilterIdentifierWidget::removeFilter, this, &FilterControllersTree::onFilterRemoved);
     }
@@ -135,7 +139,8 @@ void FilterControllersTree::onFilterRemoved(QString name)
 void FilterControllersTree::resetFilter(bool)
 {
     APP_DEBUG(kFilterControllersTreeUnit, QStringLiteral("FilterControllersTree::resetFilter()"));
-    for (FilterIdentifierWidget* page : {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController})
+    for (FilterIdentifierWidget* page :
+         {ui->pageFactory, ui->pageAssemblyLine, ui->pageWorkingArea, ui->pageController})
         page->onReset();
     ui->rBtnAll->setChecked(true);
     appliedNames.clear();
@@ -144,9 +149,7 @@ void FilterControllersTree::resetFilter(bool)
     emit removeFilter(QLatin1String(kTypeField));
 }
 
-void FilterControllersTree::showCurrentFilter()
-{
-}
+void FilterControllersTree::showCurrentFilter() {}
 
 void FilterControllersTree::changeEvent(QEvent* event)
 {

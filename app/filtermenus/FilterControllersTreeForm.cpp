@@ -55,11 +55,16 @@ void FilterControllersTreeForm::retranslateUi(QWidget* menu)
 {
     menu->setWindowTitle(QCoreApplication::translate("FilterControllers", "Form"));
     toolBox->setProperty("toolBx", QCoreApplication::translate("FilterControllers", "toolBxMenu"));
-    toolBox->setItemText(toolBox->indexOf(pageFactory), QCoreApplication::translate("FilterControllers", "DCT_MOT_FACTORY"));
-    toolBox->setItemText(toolBox->indexOf(pageAssemblyLine), QCoreApplication::translate("FilterControllers", "DCT_MOT_ASSEMBLY_LINE"));
-    toolBox->setItemText(toolBox->indexOf(pageWorkingArea), QCoreApplication::translate("FilterControllers", "DCT_MOT_WORKING_AREA"));
-    toolBox->setItemText(toolBox->indexOf(pageController), QCoreApplication::translate("FilterControllers", "DCT_MOT_SYSTEM"));
-    toolBox->setItemText(toolBox->indexOf(pageControllerType), QCoreApplication::translate("FilterControllers", "DCT_MOT_SYSTEM_TYPE"));
+    toolBox->setItemText(toolBox->indexOf(pageFactory),
+                         QCoreApplication::translate("FilterControllers", "DCT_MOT_FACTORY"));
+    toolBox->setItemText(toolBox->indexOf(pageAssemblyLine),
+                         QCoreApplication::translate("FilterControllers", "DCT_MOT_ASSEMBLY_LINE"));
+    toolBox->setItemText(toolBox->indexOf(pageWorkingArea),
+                         QCoreApplication::translate("FilterControllers", "DCT_MOT_WORKING_AREA"));
+    toolBox->setItemText(toolBox->indexOf(pageController),
+                         QCoreApplication::translate("FilterControllers", "DCT_MOT_SYSTEM"));
+    toolBox->setItemText(toolBox->indexOf(pageControllerType),
+                         QCoreApplication::translate("FilterControllers", "DCT_MOT_SYSTEM_TYPE"));
     rBtnAll->setText(QCoreApplication::translate("FilterControllers", "DCT_MOT_ALL"));
     rBtnFonction->setText(QCoreApplication::translate("FilterControllers", "DCT_MOT_KELVO3_FUNCTION"));
     rBtnVision->setText(QCoreApplication::translate("FilterControllers", "DCT_MOT_KELVO3_VISION"));

@@ -23,8 +23,8 @@ const char* const kFilterDateIntervalTypes[] = {
     QT_TRANSLATE_NOOP("FilterDate", "DCT_MOT_LAST_MONTH"),  QT_TRANSLATE_NOOP("FilterDate", "DCT_MOT_THIS_YEAR"),
     QT_TRANSLATE_NOOP("FilterDate", "DCT_MOT_LAST_YEAR"),
 };
-constexpr int kFilterDateIntervalTypeCount =
-    int(sizeof(kFilterDateIntervalTypes) / sizeof(kFilterDateIntervalTypes[0]));
+constexpr int kFilterDateIntervalTypeCount = int(sizeof(kFilterDateIntervalTypes)
+                                                 / sizeof(kFilterDateIntervalTypes[0]));
 
 QDate filterDateRealToday()
 {

@@ -124,7 +124,8 @@ void FilterFloat::onApply()
 {
     appliedValue = QVariantList{m_dMin, m_dMax};
     fillCondition();
-    emit showFilterText(static_cast<char>(filter.applyType), intervalText(ui->dspBxMin->value(), ui->dspBxMax->value()));
+    emit showFilterText(static_cast<char>(filter.applyType),
+                        intervalText(ui->dspBxMin->value(), ui->dspBxMax->value()));
     emit applyFilter(eColumn, filter);
     emit filterApplied(true);
     ui->pBtnReset->setEnabled(true);
@@ -158,8 +159,8 @@ void FilterFloat::showCurrentFilter()
     if (!appliedValue.isValid())
         return;
     const QVariantList bounds = appliedValue.toList();
-    emit showFilterText(static_cast<char>(filter.applyType),
-                        intervalText(toDisplayValue(bounds.value(0).toDouble()), toDisplayValue(bounds.value(1).toDouble())));
+    emit showFilterText(static_cast<char>(filter.applyType), intervalText(toDisplayValue(bounds.value(0).toDouble()),
+                                                                          toDisplayValue(bounds.value(1).toDouble())));
 }
 
 void FilterFloat::onInit(const struct_FilterConfiguration& config, bool bEmit)
@@ -195,7 +196,8 @@ void FilterFloat::applyFilters(bool bEmit)
     filter.functions.clear();
     if (appliedValue.isValid()) {
         fillCondition();
-        emit showFilterText(static_cast<char>(filter.applyType), intervalText(ui->dspBxMin->value(), ui->dspBxMax->value()));
+        emit showFilterText(static_cast<char>(filter.applyType),
+                            intervalText(ui->dspBxMin->value(), ui->dspBxMax->value()));
         if (bEmit)
             emit applyFilter(eColumn, filter);
         emit filterApplied(true);

@@ -8,7 +8,8 @@ FilterFloatIntervalle::FilterFloatIntervalle(const Enum_ProfileColumn& eColumn, 
     updateUnitLabel();
 }
 
-FilterFloatIntervalle::FilterFloatIntervalle(const Enum_ProfileColumn& eColumn, const QString& unitText, QWidget* parent)
+FilterFloatIntervalle::FilterFloatIntervalle(const Enum_ProfileColumn& eColumn, const QString& unitText,
+                                             QWidget* parent)
     : FilterFloat(eColumn, parent), m_eUnit(kUnitText), m_sUnitText(unitText)
 {
     updateUnitLabel();

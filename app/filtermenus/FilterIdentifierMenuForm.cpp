@@ -55,7 +55,8 @@ void FilterIdentifierMenuForm::retranslateUi(QWidget* menu)
 {
     menu->setWindowTitle(QCoreApplication::translate("FilterIdentifierMenu", "Form"));
     lblIdentContain->setText(QCoreApplication::translate("FilterIdentifierMenu", "DCT_MOT_CONTAINS"));
-    lblIdentContain->setProperty("lblType", QCoreApplication::translate("FilterIdentifierMenu", "minitransparentLabel"));
+    lblIdentContain->setProperty("lblType",
+                                 QCoreApplication::translate("FilterIdentifierMenu", "minitransparentLabel"));
     pBtnApply->setText(QCoreApplication::translate("FilterIdentifierMenu", "DCT_MOT_APPLY"));
     pBtnReset->setText(QCoreApplication::translate("FilterIdentifierMenu", "DCT_MOT_CANCEL"));
 }

@@ -55,7 +55,8 @@ void FilterIdentifierWidgetForm::retranslateUi(QWidget* widget)
 {
     widget->setWindowTitle(QCoreApplication::translate("FilterIdentifierWidget", "Form"));
     lblIdentContain->setText(QCoreApplication::translate("FilterIdentifierWidget", "DCT_MOT_CONTAINS"));
-    lblIdentContain->setProperty("lblType", QCoreApplication::translate("FilterIdentifierWidget", "minitransparentLabel"));
+    lblIdentContain->setProperty("lblType",
+                                 QCoreApplication::translate("FilterIdentifierWidget", "minitransparentLabel"));
     pBtnApply->setText(QCoreApplication::translate("FilterIdentifierWidget", "DCT_MOT_APPLY"));
     pBtnReset->setText(QCoreApplication::translate("FilterIdentifierWidget", "DCT_MOT_CANCEL"));
 }

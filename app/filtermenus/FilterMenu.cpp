@@ -81,7 +81,8 @@ void FilterMenu::addSubMenu(FilterSubMenu* menu, QString toolTip)
     connect(button, &QPushButton::clicked, this, &FilterMenu::onShowMenu);
     connect(menu, qOverload<QPixmap, QString>(&FilterSubMenu::showFilterIcon), this,
             qOverload<QPixmap, QString>(&FilterMenu::setFilterIcon));
-    connect(menu, qOverload<QString>(&FilterSubMenu::showFilterText), this, qOverload<QString>(&FilterMenu::setFilterText));
+    connect(menu, qOverload<QString>(&FilterSubMenu::showFilterText), this,
+            qOverload<QString>(&FilterMenu::setFilterText));
     connect(menu, qOverload<char, QPixmap, QString>(&FilterSubMenu::showFilterIcon), this,
             qOverload<char, QPixmap, QString>(&FilterMenu::setFilterIcon));
     connect(menu, qOverload<char, QString>(&FilterSubMenu::showFilterText), this,
@@ -121,7 +122,8 @@ void FilterMenu::onShowMenu()
 
 void FilterMenu::applied(bool bApplied)
 {
-    const QString frame = bApplied ? QStringLiteral("QWidget[wdgType=\"filterBckgrd\"]{border: 2px solid red;}") : QString();
+    const QString frame = bApplied ? QStringLiteral("QWidget[wdgType=\"filterBckgrd\"]{border: 2px solid red;}")
+                                   : QString();
     if (subMenus.size() < 2) {
         setStyleSheet(frame);
         return;
@@ -167,7 +169,8 @@ void FilterMenu::showApplication(char eApplicationType, bool createOnEmpty)
 {
     if (hoverPanel->layout()->count() == 0) {
         if (createOnEmpty)
-            addPanelLabel(QLatin1String(kFilterMenuApplicationLabel), true)->setPixmap(filterMenuApplicationPixmap(eApplicationType));
+            addPanelLabel(QLatin1String(kFilterMenuApplicationLabel), true)
+                ->setPixmap(filterMenuApplicationPixmap(eApplicationType));
         return;
     }
     QLabel* application = panelLabel(QLatin1String(kFilterMenuApplicationLabel));
@@ -215,7 +218,8 @@ void FilterMenu::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
     const QPoint corner(x(), y() - hoverPanel->height());
-    hoverPanel->move(parentWidget() ? parentWidget()->mapToGlobal(corner) : mapToGlobal(QPoint(0, -hoverPanel->height())));
+    hoverPanel->move(parentWidget() ? parentWidget()->mapToGlobal(corner)
+                                    : mapToGlobal(QPoint(0, -hoverPanel->height())));
     QLayout* layout = hoverPanel->layout();
     if (layout->count() == 0)
         return;

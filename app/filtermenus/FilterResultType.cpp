@@ -10,7 +10,13 @@
 namespace {
 
 // The kinds in the order of the form and of the stored bits (8, 4, 2, 1).
-enum ResultTypeChoice { RESULT_TYPE_TIGHTENING, RESULT_TYPE_LOOSENING, RESULT_TYPE_BATCH_INCR, RESULT_TYPE_BATCH_DECR, RESULT_TYPE_CHOICES };
+enum ResultTypeChoice {
+    RESULT_TYPE_TIGHTENING,
+    RESULT_TYPE_LOOSENING,
+    RESULT_TYPE_BATCH_INCR,
+    RESULT_TYPE_BATCH_DECR,
+    RESULT_TYPE_CHOICES
+};
 
 struct ResultTypeEntry {
     const char* key;
@@ -30,8 +36,8 @@ const ResultTypeEntry kResultTypeEntries[RESULT_TYPE_CHOICES] = {
 const int kResultTypeAllBits = 15;
 
 // The order in which the button's icons are shown and withdrawn.
-const int kResultTypeIconOrder[RESULT_TYPE_CHOICES] = {RESULT_TYPE_LOOSENING, RESULT_TYPE_TIGHTENING, RESULT_TYPE_BATCH_INCR,
-                                                       RESULT_TYPE_BATCH_DECR};
+const int kResultTypeIconOrder[RESULT_TYPE_CHOICES] = {RESULT_TYPE_LOOSENING, RESULT_TYPE_TIGHTENING,
+                                                       RESULT_TYPE_BATCH_INCR, RESULT_TYPE_BATCH_DECR};
 
 // Adds a kind to a condition; a kind already in it changes nothing.
 void resultTypeAdd(Filter& condition, const ResultTypeEntry& entry)
@@ -65,7 +71,8 @@ FilterResultType::~FilterResultType()
 
 QCheckBox* FilterResultType::box(int choice) const
 {
-    QCheckBox* const boxes[RESULT_TYPE_CHOICES] = {ui->cBxTightening, ui->cBxLoosening, ui->cBxBatchIncr, ui->cBxBatchDecr};
+    QCheckBox* const boxes[RESULT_TYPE_CHOICES] = {ui->cBxTightening, ui->cBxLoosening, ui->cBxBatchIncr,
+                                                   ui->cBxBatchDecr};
     return boxes[choice];
 }
 

@@ -33,7 +33,8 @@ FilterStopSrc::FilterStopSrc(const Enum_ProfileColumn& eColumn, QWidget* parent)
 
     connect(ui->pBtnApply, &QPushButton::clicked, this, &FilterStopSrc::onApply);
     connect(ui->pBtnReset, &QPushButton::clicked, this, &FilterStopSrc::onReset);
-    connect(ui->comboStropSrc, qOverload<int>(&QComboBox::currentIndexChanged), this, &FilterStopSrc::onCurrentItemChange);
+    connect(ui->comboStropSrc, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &FilterStopSrc::onCurrentItemChange);
     connect(ui->rbtnStep, &QRadioButton::clicked, this, &FilterStopSrc::onApplyOnStep);
     connect(ui->rBtnTool, &QRadioButton::clicked, this, &FilterStopSrc::onApplyOnTool);
     filter.applyType = FILTER_APPLY_STEP;
@@ -100,9 +101,7 @@ void FilterStopSrc::resetFilter(bool bNotify)
         emit filterApplied(false);
 }
 
-void FilterStopSrc::showCurrentFilter()
-{
-}
+void FilterStopSrc::showCurrentFilter() {}
 
 void FilterStopSrc::onInit(const struct_FilterConfiguration& configuration, bool bApply)
 {

@@ -1,5 +1,3 @@
 #include "filtermenus/FilterTreeMenu.h"
 
-FilterTreeMenu::FilterTreeMenu(QWidget* parent) : FilterSubMenu(parent)
-{
-}
+FilterTreeMenu::FilterTreeMenu(QWidget* parent) : FilterSubMenu(parent) {}

@@ -17,8 +17,8 @@ namespace {
 
 bool makeFiltersIsText(int column)
 {
-    return (column >= 6 && column <= 9) || (column >= 12 && column <= 15) || column == 17 || column == 19 ||
-           column == 22 || (column >= 25 && column <= 28) || (column >= 85 && column <= 94);
+    return (column >= 6 && column <= 9) || (column >= 12 && column <= 15) || column == 17 || column == 19
+           || column == 22 || (column >= 25 && column <= 28) || (column >= 85 && column <= 94);
 }
 
 bool makeFiltersIsTrend(int column)

@@ -11,4 +11,5 @@
 
 #include <QMap>
 
-QMap<Enum_ProfileColumn, Filter> makeFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& configurations);
+QMap<Enum_ProfileColumn, Filter> makeFilters(
+    const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& configurations);

@@ -48,15 +48,24 @@ enum ProfilePanelMeasure {
 };
 
 // The monitoring boxes the panel hides; they stay connected and their flags are stored like the others.
-const int kProfilePanelHiddenMeasures[] = {kProfileMeasureTorque2vs1, kProfileMeasureMaxTorqueWin1, kProfileMeasureMaxTorqueWin2,
-                                           kProfileMeasureAngle2vs1};
+const int kProfilePanelHiddenMeasures[] = {kProfileMeasureTorque2vs1, kProfileMeasureMaxTorqueWin1,
+                                           kProfileMeasureMaxTorqueWin2, kProfileMeasureAngle2vs1};
 
 // The flags the all-monitoring choice sets directly as well.
-const int kProfilePanelAllMeasures[] = {kProfileMeasureTorque, kProfileMeasureAngle, kProfileMeasureTorqueAdditional,
-                                        kProfileMeasureAngleAdditional, kProfileMeasureControllingTransducer, kProfileMeasureCurrent,
-                                        kProfileMeasureOverallAngle, kProfileMeasureOverallTime, kProfileMeasureRundownAngle,
-                                        kProfileMeasureTime, kProfileMeasureTorqueRate, kProfileMeasureAngleOffset,
-                                        kProfileMeasureA0TorqueRate, kProfileMeasurePulse};
+const int kProfilePanelAllMeasures[] = {kProfileMeasureTorque,
+                                        kProfileMeasureAngle,
+                                        kProfileMeasureTorqueAdditional,
+                                        kProfileMeasureAngleAdditional,
+                                        kProfileMeasureControllingTransducer,
+                                        kProfileMeasureCurrent,
+                                        kProfileMeasureOverallAngle,
+                                        kProfileMeasureOverallTime,
+                                        kProfileMeasureRundownAngle,
+                                        kProfileMeasureTime,
+                                        kProfileMeasureTorqueRate,
+                                        kProfileMeasureAngleOffset,
+                                        kProfileMeasureA0TorqueRate,
+                                        kProfileMeasurePulse};
 
 bool profilePanelHiddenMeasure(int flag)
 {
@@ -293,8 +302,7 @@ void ProfilePanel::onSaveProfile(bool bIsNew, bool renamed)
         settings->CustomViewprofiles(defaultName);
         saved = settings->updateCustomViewProfile(newName, !defaultName.isEmpty() && defaultName == newName,
                                                   currentProfile);
-    }
-    else
+    } else
         saved = settings->saveCustomViewProfile(newName, false, currentProfile);
     if (!saved) {
         emit sendErrorMsg(tr("DCT_MOT_ERROR"));
@@ -597,8 +605,8 @@ void ProfilePanel::onShowChecked(bool bChecked)
         return;
     const QString name = info->objectName();
     if (name == QLatin1String("chBxResultDate") || name == QLatin1String("chBxResultTime")) {
-        (name == QLatin1String("chBxResultDate") ? currentProfile.bShowResultDate : currentProfile.bShowResultTime) =
-            bChecked;
+        (name == QLatin1String("chBxResultDate") ? currentProfile.bShowResultDate : currentProfile.bShowResultTime)
+            = bChecked;
         setQuietly(ui->gBxInfo->findChild<QCheckBox*>(QStringLiteral("chBxResultDateTime")), false);
         currentProfile.bShowResultDateTime = false;
     } else if (name == QLatin1String("chBxResultDateTime")) {
@@ -708,9 +716,9 @@ void ProfilePanel::applyNewProfileDefaults()
 {
     const bool bulk = bBulkUpdate;
     bBulkUpdate = true;
-    for (const char* name : {"chBxFactory", "chBxAssemblyLine", "chBxStation", "chBxController", "chBxTighteningUnit",
-                             "chBxSpindle", "chBxPset", "chBxResultID", "chBxResultStatus", "chBxStepStatus",
-                             "chBxResultDate", "chBxResultTime"}) {
+    for (const char* name :
+         {"chBxFactory", "chBxAssemblyLine", "chBxStation", "chBxController", "chBxTighteningUnit", "chBxSpindle",
+          "chBxPset", "chBxResultID", "chBxResultStatus", "chBxStepStatus", "chBxResultDate", "chBxResultTime"}) {
         if (QCheckBox* info = box(name))
             info->setChecked(true);
     }
@@ -734,8 +742,8 @@ void ProfilePanel::applyNewProfileDefaults()
     p.bShowAPID = p.bShowResultDateTime = false;
     p.iStepSelection = 0;
 
-    for (const char* name : {"chBxControllerSerial", "chBxControllerMAC", "chBxControllerIP", "chBxAP",
-                             "chBxResultDateTime"}) {
+    for (const char* name :
+         {"chBxControllerSerial", "chBxControllerMAC", "chBxControllerIP", "chBxAP", "chBxResultDateTime"}) {
         if (QCheckBox* info = box(name))
             info->setChecked(false);
     }

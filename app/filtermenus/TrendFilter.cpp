@@ -21,10 +21,8 @@ struct TrendFilterEntry {
 };
 
 const TrendFilterEntry kTrendFilterEntries[TREND_CHOICES] = {
-    {"UNDEF", 0, 16, ":/img/icones/trendUnknown.png"},
-    {"OK", 2, 8, ":/img/icones/trendOK.png"},
-    {"LOW", 1, 4, ":/img/icones/trendLow.png"},
-    {"HIGH", 3, 2, ":/img/icones/trendHigh.png"},
+    {"UNDEF", 0, 16, ":/img/icones/trendUnknown.png"}, {"OK", 2, 8, ":/img/icones/trendOK.png"},
+    {"LOW", 1, 4, ":/img/icones/trendLow.png"},        {"HIGH", 3, 2, ":/img/icones/trendHigh.png"},
     {"ABORT", 4, 1, ":/img/icones/trendAbort.png"},
 };
 

@@ -16,12 +16,9 @@ const char* const kfilterAPStatusUnit = "filterAPStatus";
 const QVector<filterAPStatus::State>& filterAPStatus::states()
 {
     static const QVector<State> table = {
-        {3, "AO_COMPLETED", ":/img/icones/ok.png"},
-        {4, "AO_FAILED", ":/img/icones/nok.png"},
-        {2, "AO_PAUSED", ":/img/icones/Pause.png"},
-        {0, "AO_RUNNING", ":/img/icones/next_32.png"},
-        {1, "AO_ABORTED", ":/img/icones/batchAbort.png"},
-        {5, "AO_NOT_RUNNING", nullptr},
+        {3, "AO_COMPLETED", ":/img/icones/ok.png"},       {4, "AO_FAILED", ":/img/icones/nok.png"},
+        {2, "AO_PAUSED", ":/img/icones/Pause.png"},       {0, "AO_RUNNING", ":/img/icones/next_32.png"},
+        {1, "AO_ABORTED", ":/img/icones/batchAbort.png"}, {5, "AO_NOT_RUNNING", nullptr},
     };
     return table;
 }
@@ -70,7 +67,8 @@ void filterAPStatus::choose(int index)
     for (int i = 0; i < table.size(); ++i) {
         const State& state = table.at(i);
         const bool shown = i == index && state.buttonIcon;
-        emit showFilterIcon(shown ? QPixmap(QLatin1String(state.buttonIcon)) : QPixmap(), QLatin1String(state.iconName));
+        emit showFilterIcon(shown ? QPixmap(QLatin1String(state.buttonIcon)) : QPixmap(),
+                            QLatin1String(state.iconName));
     }
     filter.values[QStringLiteral("Value")] = table.at(index).code;
     emit applyFilter(eColumn, filter);
@@ -129,7 +127,8 @@ void filterAPStatus::resetFilter(bool bNotify)
 
 void filterAPStatus::showCurrentFilter()
 {
-    const QRadioButton* const buttons[] = {ui->rBtnCompleted, ui->rBtnFailed, ui->rBtnPaused, ui->rBtnRunning, ui->rBtnAborted};
+    const QRadioButton* const buttons[] = {ui->rBtnCompleted, ui->rBtnFailed, ui->rBtnPaused, ui->rBtnRunning,
+                                           ui->rBtnAborted};
     for (int i = 0; i < 5; ++i) {
         if (buttons[i]->isChecked()) {
             const State& state = states().at(i);

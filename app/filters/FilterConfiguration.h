@@ -113,11 +113,7 @@ enum Enum_ProfileColumn : int {
 };
 
 // Where a condition applies: 0 the result row, 1 its steps, 2 its tools (spindles).
-enum Enum_FilterApplication : int {
-    FILTER_APPLY_RESULT = 0,
-    FILTER_APPLY_STEP = 1,
-    FILTER_APPLY_TOOL = 2
-};
+enum Enum_FilterApplication : int { FILTER_APPLY_RESULT = 0, FILTER_APPLY_STEP = 1, FILTER_APPLY_TOOL = 2 };
 
 // The kind of a condition's values.
 enum Enum_ARG_Types : int {

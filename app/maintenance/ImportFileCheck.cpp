@@ -194,7 +194,8 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
     QSqlQuery objects(db);
     objects.setForwardOnly(true);
     if (!objects.exec(QStringLiteral("SELECT type, name, sql, rootpage FROM sqlite_master")))
-        return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("cannot read the schema: ") + objects.lastError().text());
+        return refuse(ImportFileCheck::FILE_DAMAGED,
+                      QStringLiteral("cannot read the schema: ") + objects.lastError().text());
     QStringList indexes;
     while (objects.next()) {
         const QString type = objects.value(0).toString();
@@ -204,18 +205,21 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
             // A table without pages of its own is computed by a module (or disguises something else).
             if (objects.value(3).toLongLong() <= 0
                 || importCheckNormalised(sql).startsWith(QLatin1String("create virtual table")))
-                return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT, QStringLiteral("virtual table ") + importCheckName(name));
+                return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT,
+                              QStringLiteral("virtual table ") + importCheckName(name));
             m_tables.insert(name.toLower(), name);
         } else if (type == QLatin1String("index")) {
             if (!objects.value(2).isNull() && !knownIndexes.contains(importCheckNormalised(sql)))
                 indexes.append(name);
         } else {
             // Triggers and views run statements of the file's own.
-            return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT, type.left(16) + QLatin1Char(' ') + importCheckName(name));
+            return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT,
+                          type.left(16) + QLatin1Char(' ') + importCheckName(name));
         }
     }
     if (objects.lastError().isValid())
-        return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("cannot read the schema: ") + objects.lastError().text());
+        return refuse(ImportFileCheck::FILE_DAMAGED,
+                      QStringLiteral("cannot read the schema: ") + objects.lastError().text());
     objects.finish();
 
     // An index of its own is allowed when it only orders plain columns of all rows.
@@ -240,7 +244,8 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
             computed = !keys.exec() || !keys.next() || keys.value(0).toInt() != 0;
         }
         if (computed)
-            return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT, QStringLiteral("index of its own ") + importCheckName(index));
+            return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT,
+                          QStringLiteral("index of its own ") + importCheckName(index));
     }
     return ImportFileCheck::FILE_ACCEPTED;
 }
@@ -260,11 +265,12 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
     QHash<QString, QString> fileNames;
     for (const ImportCheckColumn& column : fileColumns) {
         if (column.hidden != 0)
-            return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT, tableName + QStringLiteral(" computes its column ")
-                                                                     + importCheckName(column.name));
+            return refuse(ImportFileCheck::FILE_FOREIGN_OBJECT,
+                          tableName + QStringLiteral(" computes its column ") + importCheckName(column.name));
         if (!destTypes.contains(column.name.toLower()))
-            return refuse(ImportFileCheck::FILE_UNKNOWN_COLUMN,
-                          QStringLiteral("unknown column ") + importCheckName(column.name) + QStringLiteral(" in ") + tableName);
+            return refuse(ImportFileCheck::FILE_UNKNOWN_COLUMN, QStringLiteral("unknown column ")
+                                                                    + importCheckName(column.name)
+                                                                    + QStringLiteral(" in ") + tableName);
         fileNames.insert(column.name.toLower(), column.name);
     }
     QStringList needed = table.identifyingColumns;
@@ -303,10 +309,12 @@ int ImportCheckRun::checkTable(const QSqlDatabase& db, const ImportFileCheck::Co
     scan.setForwardOnly(true);
     if (!scan.exec(select) || !scan.next()) {
         const QSqlError error = scan.lastError();
-        if (error.nativeErrorCode() == QString::number(SQLITE_TOOBIG) || error.text().contains(QLatin1String("too big")))
+        if (error.nativeErrorCode() == QString::number(SQLITE_TOOBIG)
+            || error.text().contains(QLatin1String("too big")))
             return refuse(ImportFileCheck::FILE_VALUE_TOO_LARGE,
                           tableName + QStringLiteral(" holds a value larger than %1 bytes").arg(m_valueLimit));
-        return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("cannot read ") + tableName + QStringLiteral(": ") + error.text());
+        return refuse(ImportFileCheck::FILE_DAMAGED,
+                      QStringLiteral("cannot read ") + tableName + QStringLiteral(": ") + error.text());
     }
     if (scan.value(0).toLongLong() > m_valueLimit)
         return refuse(ImportFileCheck::FILE_VALUE_TOO_LARGE,
@@ -363,14 +371,17 @@ const QList<ImportFileCheck::CopiedTable>& ImportFileCheck::copiedTables()
         {"AssemblyProcessResults_table",
          {QStringLiteral("ap_GUIDFirstPart"), QStringLiteral("ap_GUIDSecondPart"), QStringLiteral("ap_num")},
          QStringLiteral("ap_cUniqueIdentifier")},
-        {"CurvesResults_table", {QStringLiteral("curve_GUIDFirstPart"), QStringLiteral("curve_GUIDSecondPart")},
+        {"CurvesResults_table",
+         {QStringLiteral("curve_GUIDFirstPart"), QStringLiteral("curve_GUIDSecondPart")},
          QStringLiteral("curve_cUniqueIdentifier")},
-        {"PsetInfo_table", {QStringLiteral("Pset_GUIDFirstPart"), QStringLiteral("Pset_GUIDSecondPart")},
+        {"PsetInfo_table",
+         {QStringLiteral("Pset_GUIDFirstPart"), QStringLiteral("Pset_GUIDSecondPart")},
          QStringLiteral("Pset_cUniqueIdentifier")},
         {"Result_table",
          {QStringLiteral("res_GUIDFirstPart"), QStringLiteral("res_GUIDSecondPart"), QStringLiteral("res_resNum")},
          QStringLiteral("res_cUniqueIdentifier")},
-        {"TighteningUnits_table", {QStringLiteral("tUnint_cUniqueIdentifier"), QStringLiteral("tUnint_ID")},
+        {"TighteningUnits_table",
+         {QStringLiteral("tUnint_cUniqueIdentifier"), QStringLiteral("tUnint_ID")},
          QStringLiteral("tUnint_cUniqueIdentifier")},
         {"Tools_table",
          {QStringLiteral("tools_spindleID"), QStringLiteral("tools_resGUIDFirstPart"),

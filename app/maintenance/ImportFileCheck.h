@@ -22,16 +22,16 @@ public:
     // Why a file is refused; 0 when it may be imported.
     enum Verdict : int {
         FILE_ACCEPTED = 0,
-        FILE_MISSING = 1,          // no such file, or not a plain file (folder, device, pipe)
-        FILE_NOT_DATABASE = 2,     // shorter than or without the SQLite header (text, zip, empty file)
-        FILE_UNREADABLE = 3,       // SQLite cannot open or read it read-only
-        FILE_DAMAGED = 4,          // the quick check found faults (a truncated file)
-        FILE_FOREIGN_OBJECT = 5,   // holds a trigger, a view or a virtual table
-        FILE_MISSING_TABLE = 6,    // one of the copied tables is missing
-        FILE_MISSING_COLUMN = 7,   // a copied table lacks a key or controller column
-        FILE_UNKNOWN_COLUMN = 8,   // a copied table has a column the destination table does not have
-        FILE_WRONG_TYPE = 9,       // an identifying integer column holds another type (or a controller id
-                                   // beyond 32 bits)
+        FILE_MISSING = 1, // no such file, or not a plain file (folder, device, pipe)
+        FILE_NOT_DATABASE = 2, // shorter than or without the SQLite header (text, zip, empty file)
+        FILE_UNREADABLE = 3, // SQLite cannot open or read it read-only
+        FILE_DAMAGED = 4, // the quick check found faults (a truncated file)
+        FILE_FOREIGN_OBJECT = 5, // holds a trigger, a view or a virtual table
+        FILE_MISSING_TABLE = 6, // one of the copied tables is missing
+        FILE_MISSING_COLUMN = 7, // a copied table lacks a key or controller column
+        FILE_UNKNOWN_COLUMN = 8, // a copied table has a column the destination table does not have
+        FILE_WRONG_TYPE = 9, // an identifying integer column holds another type (or a controller id
+        // beyond 32 bits)
         FILE_VALUE_TOO_LARGE = 10, // a text or blob larger than the limit
         FILE_DESTINATION_ERROR = 11 // the destination's columns could not be read
     };

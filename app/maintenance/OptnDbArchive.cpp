@@ -36,7 +36,7 @@ QString OptnDbArchive::archiveFileNameFor(const QString& folder, const QString& 
                                           const QDateTime& startTime)
 {
     return folder + QStringLiteral("/Archive_") + QFileInfo(databasePath).baseName() + QLatin1Char('_')
-        + startTime.toString(kStampPattern) + QStringLiteral(".db");
+           + startTime.toString(kStampPattern) + QStringLiteral(".db");
 }
 
 void OptnDbArchive::processArchive()
@@ -161,7 +161,7 @@ bool OptnDbArchive::getIsResultToArchive()
     query->bindValue(QStringLiteral(":ArchiveDate"), isoText(archiveDate));
     if (!query->exec()) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
-                                + query->lastError().text());
+                                             + query->lastError().text());
         return false;
     }
     return query->next() && query->value(0).toInt() == 1;
@@ -177,7 +177,7 @@ bool OptnDbArchive::getControllerListToArchive(QList<int>& list)
     query->bindValue(QStringLiteral(":ResultKeepDate"), isoText(m_keepDate));
     if (!query->exec()) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
-                                + query->lastError().text());
+                                             + query->lastError().text());
         return false;
     }
     QSet<int> controllers;

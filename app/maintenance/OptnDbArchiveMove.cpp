@@ -23,8 +23,7 @@ const char* const kOptnDbArchiveMoveUnit = "OptnDbArchiveMove";
 bool atomicJournalMode(const QString& mode)
 {
     const QString lower = mode.toLower();
-    return lower == QLatin1String("delete") || lower == QLatin1String("truncate")
-        || lower == QLatin1String("persist");
+    return lower == QLatin1String("delete") || lower == QLatin1String("truncate") || lower == QLatin1String("persist");
 }
 
 // The page cache of each file while the move runs, in KiB: the copy fills the archive's indexes and the deletion
@@ -43,7 +42,10 @@ QString journalMode(QSqlDatabase& db, const QString& schema)
 } // namespace
 
 OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<std::atomic<bool>> stopFlag)
-    : QObject(nullptr), m_keepDate(keepDate), m_pCopy(new OptnDbImportExport), m_pDelete(new OptnDbDelete),
+    : QObject(nullptr),
+      m_keepDate(keepDate),
+      m_pCopy(new OptnDbImportExport),
+      m_pDelete(new OptnDbDelete),
       m_pStopRequested(stopFlag ? std::move(stopFlag) : std::make_shared<std::atomic<bool>>(false))
 {
     m_pCopy->setParent(this);
@@ -53,8 +55,7 @@ OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<
             Qt::DirectConnection);
     connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::sg_nbDataChange,
             Qt::DirectConnection);
-    connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::forwardStop,
-            Qt::DirectConnection);
+    connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::forwardStop, Qt::DirectConnection);
 }
 
 OptnDbArchiveMove::~OptnDbArchiveMove()
@@ -82,7 +83,7 @@ void OptnDbArchiveMove::forwardStop()
 bool OptnDbArchiveMove::stopSeen() const
 {
     return *m_pStopRequested || m_pCopy->overwriteStatus() == OVERWRITE_CANCEL
-        || QThread::currentThread()->isInterruptionRequested();
+           || QThread::currentThread()->isInterruptionRequested();
 }
 
 void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileName)
@@ -185,8 +186,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
 
     QSqlQuery pragma(*db);
-    const QVariant mainCache =
-        pragma.exec(QStringLiteral("PRAGMA main.cache_size")) && pragma.next() ? pragma.value(0) : QVariant();
+    const QVariant mainCache = pragma.exec(QStringLiteral("PRAGMA main.cache_size")) && pragma.next() ? pragma.value(0)
+                                                                                                      : QVariant();
     for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
         pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
     pragma.finish();

@@ -65,8 +65,8 @@ private:
     void forwardStop();
 
     QDateTime m_keepDate;
-    OptnDbImportExport* m_pCopy = nullptr;  // child: moves to the worker's thread with this object
-    OptnDbDelete* m_pDelete = nullptr;      // child
+    OptnDbImportExport* m_pCopy = nullptr; // child: moves to the worker's thread with this object
+    OptnDbDelete* m_pDelete = nullptr; // child
     std::shared_ptr<std::atomic<bool>> m_pStopRequested;
     bool m_bStopped = false;
 };

@@ -59,9 +59,10 @@ bool OptnDbDelete::deleteControllerResults(QSqlDatabase& db)
                                           "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
                                           "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum "
                                           "AND tools_cUniqueIdentifier = :ctrl AND res_date < :limit)"),
-                           {{":ctrl", m_iCurrentController}, {":limit", limit}}) &&
-           deleteAllRecord(db, kResultTable, QStringLiteral(" WHERE res_cUniqueIdentifier = :ctrl AND res_date < :limit"),
-                           {{":ctrl", m_iCurrentController}, {":limit", limit}});
+                           {{":ctrl", m_iCurrentController}, {":limit", limit}})
+           && deleteAllRecord(db, kResultTable,
+                              QStringLiteral(" WHERE res_cUniqueIdentifier = :ctrl AND res_date < :limit"),
+                              {{":ctrl", m_iCurrentController}, {":limit", limit}});
 }
 
 bool OptnDbDelete::deleteOldResults(const QList<int>& controllers)

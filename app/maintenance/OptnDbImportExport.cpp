@@ -66,7 +66,8 @@ const IeCopiedTable kIeCopiedTables[] = {
     {kIeControllersTable, "ctrl_uniqueIdentifier", nullptr,
      QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM")},
     {kIeControllerToolTable, "ctools_cUniqueIdentifier,ctools_tuID,ctools_spindleID,ctools_spindleSerial",
-     "ctools_cUniqueIdentifier", QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM")},
+     "ctools_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM")},
     {kIeAssemblyProcessTable, "ap_GUIDFirstPart,ap_GUIDSecondPart,ap_num", "ap_cUniqueIdentifier",
      QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS")},
     {kIeCurvesTable, "curve_GUIDFirstPart,curve_GUIDSecondPart", "curve_cUniqueIdentifier",
@@ -78,10 +79,11 @@ const IeCopiedTable kIeCopiedTables[] = {
     {kIeUnitsTable, "tUnint_cUniqueIdentifier,tUnint_ID", "tUnint_cUniqueIdentifier",
      QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU")},
     {kIeToolsTable, "tools_spindleID,tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum",
-     "tools_cUniqueIdentifier", QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE")},
+     "tools_cUniqueIdentifier",
+     QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE")},
 };
-const char* const kIeOtherTableQuestion =
-    QT_TRANSLATE_NOOP("OptnDbImportExport", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS");
+const char* const kIeOtherTableQuestion = QT_TRANSLATE_NOOP("OptnDbImportExport",
+                                                            "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_INFORMATIONS");
 
 // The tables whose key is no unique constraint of the schema: replacing a row there means deleting the rows of
 // the same key first, or a second copy would add a duplicate.
@@ -131,7 +133,7 @@ QString ieMakeWorkingCopy(const QString& templatePath, const QString& target)
     QFile source(templatePath);
     if (!copy.open() || !source.open(QIODevice::ReadOnly)) {
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't create ") + copy.fileTemplate() + QLatin1Char(' ')
-                                                   + copy.errorString() + QLatin1Char(' ') + source.errorString());
+                                                  + copy.errorString() + QLatin1Char(' ') + source.errorString());
         if (!copy.fileName().isEmpty())
             QFile::remove(copy.fileName());
         return QString();
@@ -145,7 +147,8 @@ QString ieMakeWorkingCopy(const QString& templatePath, const QString& target)
     const QString path = copy.fileName();
     copy.close();
     if (!written) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't write ") + path + QLatin1Char(' ') + copy.errorString());
+        APP_CRITICAL(kOptnDbImportExportUnit,
+                     QStringLiteral("Can't write ") + path + QLatin1Char(' ') + copy.errorString());
         QFile::remove(path);
         return QString();
     }
@@ -159,7 +162,8 @@ bool ieReplaceFile(const QString& from, const QString& to)
 #ifdef Q_OS_WIN
     return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
                        reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           != 0;
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
@@ -178,8 +182,9 @@ bool ieSameFile(const QString& first, const QString& second)
 #else
     struct stat sa {};
     struct stat sb {};
-    return ::stat(QFile::encodeName(first).constData(), &sa) == 0 && ::stat(QFile::encodeName(second).constData(), &sb) == 0
-        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ::stat(QFile::encodeName(first).constData(), &sa) == 0
+           && ::stat(QFile::encodeName(second).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+           && sa.st_ino == sb.st_ino;
 #endif
 }
 } // namespace
@@ -189,12 +194,13 @@ struct OptnDbImportExport::PreparedWrite {
     QStringList columns;
     std::unique_ptr<QSqlQuery> remove; // the rows of the same key, for a table whose key is no constraint
     std::unique_ptr<QSqlQuery> insert;
-    QList<int> removeFields;           // the row's field of each key column of remove
-    int controllerField = -1;          // the field that takes the destination controller's id
+    QList<int> removeFields; // the row's field of each key column of remove
+    int controllerField = -1; // the field that takes the destination controller's id
 };
 
 OptnDbImportExport::OptnDbImportExport()
-    : QObject(nullptr), m_srcPlacement{QString(), QString(), QString()},
+    : QObject(nullptr),
+      m_srcPlacement{QString(), QString(), QString()},
       m_destPlacement{QString(), QString(), QString()}
 {
     for (const IeCopiedTable& entry : kIeCopiedTables) {
@@ -328,8 +334,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     if (m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE
         && ieSameFile(fileName, Datas::getInstance()->getDatabaseLocation())) {
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("The loaded database can't be the file of the %1: ")
-                                                   .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
-                                                   + fileName);
+                                                      .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
+                                                  + fileName);
         return false;
     }
     // Export and a new archive are built in a copy of the template beside the target, put in its place only
@@ -439,10 +445,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         if (result && !newFile.isEmpty()) {
             QSqlQuery check(m_destDb);
             result = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()
-                && check.value(0).toString() == QLatin1String("ok");
+                     && check.value(0).toString() == QLatin1String("ok");
             if (!result)
-                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Check failed: ") + workFile + QLatin1Char(' ')
-                                                           + check.lastError().text());
+                APP_CRITICAL(kOptnDbImportExportUnit,
+                             QStringLiteral("Check failed: ") + workFile + QLatin1Char(' ') + check.lastError().text());
         }
         m_writes.clear();
         m_srcDb = QSqlDatabase();
@@ -496,18 +502,22 @@ bool OptnDbImportExport::transferController()
     const Bindings byController{{QStringLiteral(":srcCtrl"), source}};
     std::vector<Pair> pairs;
     if (m_eMode == TRANSFER_EXPORT || m_eMode == TRANSFER_ARCHIVE) {
-        pairs.push_back({kIeFactoryTable, QStringLiteral(" WHERE fact_name = :factory"),
+        pairs.push_back({kIeFactoryTable,
+                         QStringLiteral(" WHERE fact_name = :factory"),
                          {{QStringLiteral(":factory"), m_srcPlacement.at(0)}}});
-        pairs.push_back({kIeAssemblyLineTable, QStringLiteral(" WHERE as_factory = :factory AND as_name = :line"),
-                         {{QStringLiteral(":factory"), m_srcPlacement.at(0)},
-                          {QStringLiteral(":line"), m_srcPlacement.at(1)}}});
-        pairs.push_back({kIeWorkingAreaTable,
-                         QStringLiteral(" WHERE wka_factory = :factory AND wka_assemblyLine = :line AND wka_name = :area"),
-                         {{QStringLiteral(":factory"), m_srcPlacement.at(0)},
-                          {QStringLiteral(":line"), m_srcPlacement.at(1)},
-                          {QStringLiteral(":area"), m_srcPlacement.at(2)}}});
+        pairs.push_back(
+            {kIeAssemblyLineTable,
+             QStringLiteral(" WHERE as_factory = :factory AND as_name = :line"),
+             {{QStringLiteral(":factory"), m_srcPlacement.at(0)}, {QStringLiteral(":line"), m_srcPlacement.at(1)}}});
+        pairs.push_back(
+            {kIeWorkingAreaTable,
+             QStringLiteral(" WHERE wka_factory = :factory AND wka_assemblyLine = :line AND wka_name = :area"),
+             {{QStringLiteral(":factory"), m_srcPlacement.at(0)},
+              {QStringLiteral(":line"), m_srcPlacement.at(1)},
+              {QStringLiteral(":area"), m_srcPlacement.at(2)}}});
     }
-    pairs.push_back({kIeControllerToolTable, QStringLiteral(" WHERE ctools_cUniqueIdentifier = :srcCtrl"), byController});
+    pairs.push_back(
+        {kIeControllerToolTable, QStringLiteral(" WHERE ctools_cUniqueIdentifier = :srcCtrl"), byController});
     pairs.push_back({kIeAssemblyProcessTable, QStringLiteral(" WHERE ap_cUniqueIdentifier = :srcCtrl"), byController});
     pairs.push_back({kIeCurvesTable, QStringLiteral(" WHERE curve_cUniqueIdentifier = :srcCtrl"), byController});
     pairs.push_back({kIePsetTable, QStringLiteral(" WHERE Pset_cUniqueIdentifier = :srcCtrl"), byController});
@@ -515,7 +525,8 @@ bool OptnDbImportExport::transferController()
     if (m_eMode == TRANSFER_ARCHIVE) {
         const Bindings byDate{{QStringLiteral(":srcCtrl"), source},
                               {QStringLiteral(":archiveDate"), importExportDateText(m_archiveDate)}};
-        pairs.push_back({kIeResultTable, QStringLiteral(" WHERE res_cUniqueIdentifier = :srcCtrl AND res_date < :archiveDate"),
+        pairs.push_back({kIeResultTable,
+                         QStringLiteral(" WHERE res_cUniqueIdentifier = :srcCtrl AND res_date < :archiveDate"),
                          byDate});
         pairs.push_back({kIeToolsTable,
                          QStringLiteral(" JOIN ") + sourceTable(kIeResultTable)
@@ -582,14 +593,14 @@ bool OptnDbImportExport::copyController(const QSqlRecord& row)
         for (int i = 0; i < row.count(); ++i)
             marks.append(QStringLiteral("?"));
         statement = QStringLiteral("INSERT INTO ") + destTable(kIeControllersTable) + QStringLiteral(" (")
-            + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(','))
-            + QLatin1Char(')');
+                    + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(','))
+                    + QLatin1Char(')');
     } else {
         QStringList sets;
         for (const QString& column : columns)
             sets.append(column + QStringLiteral(" = ?"));
         statement = QStringLiteral("UPDATE ") + destTable(kIeControllersTable) + QStringLiteral(" SET ")
-            + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ctrl_uniqueIdentifier = ?");
+                    + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ctrl_uniqueIdentifier = ?");
     }
     bool ok = write.prepare(statement);
     if (ok) {
@@ -723,8 +734,8 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
     return result;
 }
 
-bool OptnDbImportExport::copyAllRecordAtOnce(const QString& table, const QString& condition,
-                                             const Bindings& bindings, const PreparedWrite& write)
+bool OptnDbImportExport::copyAllRecordAtOnce(const QString& table, const QString& condition, const Bindings& bindings,
+                                             const PreparedWrite& write)
 {
     QStringList columns;
     QStringList selected;
@@ -803,8 +814,9 @@ bool OptnDbImportExport::requestExistingRecord(const QString& table, const QSqlR
         terms.append(ieQuotedIdentifier(key) + QStringLiteral(" = :value") + key);
     QSqlQuery query(m_destDb);
     query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table) + QStringLiteral(" WHERE ")
-                            + terms.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1 )"));
+    bool ok = query.prepare(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
+                            + QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "))
+                            + QStringLiteral(" LIMIT 1 )"));
     if (ok) {
         const QString controllerColumn = m_ctrlIdColumns.value(table);
         for (const QString& key : keys)
@@ -832,7 +844,8 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
     // The controller's question names it; the same key asked for a controller tool names nothing.
     if (text.contains(QLatin1String("%1")) && text.contains(QLatin1String("%2"))) {
         if (table == kIeControllersTable)
-            text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(), row.value(QStringLiteral("ctrl_IP")).toString());
+            text = text.arg(row.value(QStringLiteral("ctrl_name")).toString(),
+                            row.value(QStringLiteral("ctrl_IP")).toString());
         else
             text = text.arg(QString(), QString()).trimmed();
     }
@@ -912,7 +925,8 @@ bool OptnDbImportExport::cleanTable(QSqlDatabase& db, const QString& table)
 
 bool OptnDbImportExport::cleanPlacementTables(QSqlDatabase& db)
 {
-    return cleanTable(db, kIeWorkingAreaTable) && cleanTable(db, kIeAssemblyLineTable) && cleanTable(db, kIeFactoryTable);
+    return cleanTable(db, kIeWorkingAreaTable) && cleanTable(db, kIeAssemblyLineTable)
+           && cleanTable(db, kIeFactoryTable);
 }
 
 // ---- Writes ----
@@ -934,8 +948,9 @@ bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& ro
     }
     for (int i = 0; i < row.count(); ++i) {
         if (!known.value().contains(row.fieldName(i).toLower())) {
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table + QStringLiteral(" has no column ")
-                                                       + ieLoggedName(row.fieldName(i)));
+            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
+                                                      + QStringLiteral(" has no column ")
+                                                      + ieLoggedName(row.fieldName(i)));
             return false;
         }
     }
@@ -977,7 +992,7 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
         QSqlQuery any(m_destDb);
         const bool some = any.exec(QStringLiteral("SELECT EXISTS ( SELECT 1 FROM ") + destTable(table)
                                    + QStringLiteral(" )"))
-            && any.next() && any.value(0).toInt() == 1;
+                          && any.next() && any.value(0).toInt() == 1;
         hadRows = m_destHadRows.insert(table, some);
     }
     if (ieKeyIsNoConstraint(table) && hadRows.value()) {
@@ -985,8 +1000,8 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
         for (const QString& key : m_keyColumns.value(table)) {
             const int field = layout.indexOf(key);
             if (field < 0) {
-                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
-                                                           + QStringLiteral(" rows without ") + key);
+                APP_CRITICAL(kOptnDbImportExportUnit,
+                             QStringLiteral("SQL Error : ") + table + QStringLiteral(" rows without ") + key);
                 return nullptr;
             }
             terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));

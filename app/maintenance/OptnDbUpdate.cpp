@@ -43,7 +43,8 @@ bool snapshot(const QString& path, const QString& copy)
     {
         // The file itself stays closed to writes (it is opened read-only); only the copy is written.
         QSqlQuery query(*source.getDataBase());
-        copied = query.exec(QStringLiteral("PRAGMA query_only = OFF")) && query.prepare(QStringLiteral("VACUUM INTO ?"));
+        copied = query.exec(QStringLiteral("PRAGMA query_only = OFF"))
+                 && query.prepare(QStringLiteral("VACUUM INTO ?"));
         if (copied) {
             query.addBindValue(copy);
             copied = query.exec();
@@ -66,12 +67,13 @@ OptnDbUpdate::~OptnDbUpdate()
 
 bool OptnDbUpdate::update1006To1007(GenericDataBase& database)
 {
-    const QString create = QStringLiteral("CREATE TABLE InfoBase_table(") + QStringLiteral("info_name\t\t\tTEXT NOT NULL,")
-        + QStringLiteral("info_value\t\tTEXT,") + QStringLiteral("PRIMARY KEY(info_name)") + QStringLiteral(");");
+    const QString create = QStringLiteral("CREATE TABLE InfoBase_table(")
+                           + QStringLiteral("info_name\t\t\tTEXT NOT NULL,") + QStringLiteral("info_value\t\tTEXT,")
+                           + QStringLiteral("PRIMARY KEY(info_name)") + QStringLiteral(");");
     if (!runStatement(database, create, false))
         return false;
     const QString insert = QStringLiteral("INSERT INTO InfoBase_table values (\"BaseType\", \"")
-        + QStringLiteral("Current") + QStringLiteral("\");");
+                           + QStringLiteral("Current") + QStringLiteral("\");");
     if (!runStatement(database, insert, false))
         return false;
     Settings::updateVersion(&database, 1, 0, 0, 7);
@@ -80,9 +82,10 @@ bool OptnDbUpdate::update1006To1007(GenericDataBase& database)
 
 bool OptnDbUpdate::update1007To1008(GenericDataBase& database)
 {
-    if (!runStatement(database,
-                      QStringLiteral("ALTER TABLE Result_table ADD COLUMN res_GUIDCreatedByAnalyzer BOOLEAN DEFAULT FALSE"),
-                      false))
+    if (!runStatement(
+            database,
+            QStringLiteral("ALTER TABLE Result_table ADD COLUMN res_GUIDCreatedByAnalyzer BOOLEAN DEFAULT FALSE"),
+            false))
         return false;
     Settings::updateVersion(&database, 1, 0, 0, 8);
     return true;
@@ -159,7 +162,8 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
 {
     // Nothing is copied from a file that would run statements of its own on the steps' writes.
     if (!Datas::holdsOnlyOwnObjects(path)) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
+        APP_CRITICAL(kOptnDbUpdateUnit,
+                     QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
         return false;
     }
     const QString work = path + QStringLiteral(".updating");
@@ -187,7 +191,8 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
     }
     // One rename replaces the file by its updated copy: the file is either as it was or updated.
     if (result && std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
+        APP_CRITICAL(kOptnDbUpdateUnit,
+                     QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
         result = false;
     }
     if (!result) {
@@ -200,7 +205,8 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
 bool OptnDbUpdate::processDb(const QString& path, bool load)
 {
     if (!Datas::holdsOnlyOwnObjects(path)) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
+        APP_CRITICAL(kOptnDbUpdateUnit,
+                     QStringLiteral("Not updated, the file holds triggers or views of its own : ") + path);
         return false;
     }
     const QString backup = getBackupFilePath(path);
@@ -228,7 +234,7 @@ QString OptnDbUpdate::getBackupFilePath(const QString& path)
     QString candidate = folder + QLatin1Char('/') + base + QStringLiteral("_Updated.db");
     for (int n = 1; QFileInfo::exists(candidate); ++n)
         candidate = folder + QLatin1Char('/') + base + QStringLiteral("_Updated_") + QString::number(n)
-            + QStringLiteral(".db");
+                    + QStringLiteral(".db");
     return candidate;
 }
 

@@ -36,11 +36,15 @@ QString typeProblem(const QDomElement& element, const char* type)
 }
 } // namespace
 
-ParamOptnDbArchive::ParamOptnDbArchive(QObject* parent) : QObject(parent), m_sArchiveDirectory(defaultArchiveDirectory())
+ParamOptnDbArchive::ParamOptnDbArchive(QObject* parent)
+    : QObject(parent), m_sArchiveDirectory(defaultArchiveDirectory())
 {
 }
 
-ParamOptnDbArchive::ParamOptnDbArchive(const ParamOptnDbArchive& other) : QObject(other.parent()) { *this = other; }
+ParamOptnDbArchive::ParamOptnDbArchive(const ParamOptnDbArchive& other) : QObject(other.parent())
+{
+    *this = other;
+}
 
 ParamOptnDbArchive& ParamOptnDbArchive::operator=(const ParamOptnDbArchive& other)
 {
@@ -54,7 +58,10 @@ ParamOptnDbArchive& ParamOptnDbArchive::operator=(const ParamOptnDbArchive& othe
     return *this;
 }
 
-QString ParamOptnDbArchive::defaultArchiveDirectory() { return AppFolders::dataBasesFolder() + "/Archives"; }
+QString ParamOptnDbArchive::defaultArchiveDirectory()
+{
+    return AppFolders::dataBasesFolder() + "/Archives";
+}
 
 bool ParamOptnDbArchive::loadFromSettings(const Settings* settings, ParamOptnDbArchive& target)
 {
@@ -77,9 +84,9 @@ void ParamOptnDbArchive::saveToSettings(Settings* settings, const ParamOptnDbArc
 void ParamOptnDbArchive::trace() const
 {
     APP_DEBUG(kParamOptnDbArchiveUnit, QString("ResultKeep %1, ResultArchive %2, ArchiveDirectory %3")
-                         .arg(m_uiResultKeep)
-                         .arg(m_uiResultArchive)
-                         .arg(m_sArchiveDirectory));
+                                           .arg(m_uiResultKeep)
+                                           .arg(m_uiResultArchive)
+                                           .arg(m_sArchiveDirectory));
 }
 
 void ParamOptnDbArchive::save(QDomElement& parent, QDomDocument& document) const

@@ -23,11 +23,11 @@ public:
     static bool useArguments(const QStringList& arguments);
 
     // Folders and files under them.
-    static QString templateFolder();                  // <resources>/virginDB
+    static QString templateFolder(); // <resources>/virginDB
     static QString templatePath(const QString& name); // <resources>/virginDB/<name>
     // <resources>/tarn/, with its separator: the device library puts the table file names right behind it.
     static QString itemTableFolder();
-    static QString dataBasesFolder();                 // <data>/DataBases
-    static QString backupFolder();                    // <data>/Backup, made when missing
+    static QString dataBasesFolder(); // <data>/DataBases
+    static QString backupFolder(); // <data>/Backup, made when missing
     static QString dataFile(const QString& relative); // <data>/<relative>
 };

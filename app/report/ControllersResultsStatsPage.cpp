@@ -70,7 +70,8 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::f
     // The histograms stand between the background's margins: the top of each (its 100 %) on the background's
     // 100 % line, its base line (above its title band) on the 0 % line.
     ui->histogramLayout->setContentsMargins(0, ui->histogramsContents->topMargin(), 0,
-                                            ui->histogramsContents->bottomMargin() - HistogramGeometry::kTitleBandHeight);
+                                            ui->histogramsContents->bottomMargin()
+                                                - HistogramGeometry::kTitleBandHeight);
     Settings* settings = Settings::existingInstance();
     if (settings) {
         for (QDateTimeEdit* date : {ui->dtEdtStartPie, ui->dtEdtEndPie, ui->dtEdtStart, ui->dtEdtEnd})
@@ -146,7 +147,7 @@ QList<Histogram*> ControllersResultsStatsPage::histograms() const
 
 QList<PieItem*> ControllersResultsStatsPage::pieItems() const
 {
-    return {m_pPieOk,        m_pPieNok,        m_pPieLoosening, m_pPieBatchIncrement, m_pPieBatchDecrement,
+    return {m_pPieOk,        m_pPieNok,       m_pPieLoosening, m_pPieBatchIncrement, m_pPieBatchDecrement,
             m_pPiePercentOk, m_pPiePercentNok};
 }
 
@@ -310,7 +311,10 @@ QString ControllersResultsStatsPage::histogramTitle(const Histogram* histogram, 
         const Settings* settings = Settings::existingInstance();
         const QString format = settings ? settings->getDateTimeFormat() : QStringLiteral("dd/MM/yyyy HH:mm:ss");
         title += QLatin1Char('\n')
-                 + histogram->itsNamedValues.value(QStringLiteral("Pset_date")).toDateTime().toLocalTime().toString(format);
+                 + histogram->itsNamedValues.value(QStringLiteral("Pset_date"))
+                       .toDateTime()
+                       .toLocalTime()
+                       .toString(format);
     }
     return title;
 }
@@ -351,9 +355,9 @@ void ControllersResultsStatsPage::updateResultsFilters()
     m_resultsFilterFactory.removeFilter(m_sResultsDateColumn);
     const bool applyDate = ui->cBxApplyDatePie->isChecked();
     const bool applyTime = ui->cBxApplyTimePie->isChecked();
-    m_resultsDateFilter =
-        StatisticsFilters::dateTimeFilter(applyDate, ui->dtEdtStartPie->date(), ui->dtEdtEndPie->date(), applyTime,
-                                          ui->tEdtStartPie->time(), ui->tEdtEndPie->time());
+    m_resultsDateFilter = StatisticsFilters::dateTimeFilter(applyDate, ui->dtEdtStartPie->date(),
+                                                            ui->dtEdtEndPie->date(), applyTime,
+                                                            ui->tEdtStartPie->time(), ui->tEdtEndPie->time());
     if (applyDate || applyTime)
         m_resultsFilterFactory.addFilter(m_sResultsDateColumn, m_resultsDateFilter);
     updateResultsStats();

@@ -125,9 +125,9 @@ QFormLayout* statsFormLayout(QGroupBox* box, const char* name)
 
 void statsFormFillCombo(QComboBox* combo)
 {
-    static const char* const keys[] = {"DCT_MOT_CUSTOM",     "DCT_MOT_TODAY",      "DCT_MOT_YESTERDAY",
-                                       "DCT_MOT_THIS_WEEK",  "DCT_MOT_LAST_WEEK",  "DCT_MOT_THIS_MONTH",
-                                       "DCT_MOT_LAST_MONTH", "DCT_MOT_THIS_YEAR",  "DCT_MOT_LAST_YEAR"};
+    static const char* const keys[] = {"DCT_MOT_CUSTOM",     "DCT_MOT_TODAY",     "DCT_MOT_YESTERDAY",
+                                       "DCT_MOT_THIS_WEEK",  "DCT_MOT_LAST_WEEK", "DCT_MOT_THIS_MONTH",
+                                       "DCT_MOT_LAST_MONTH", "DCT_MOT_THIS_YEAR", "DCT_MOT_LAST_YEAR"};
     combo->clear();
     for (const char* key : keys)
         combo->addItem(statsFormText(key));
@@ -367,6 +367,8 @@ void ControllersResultsStatsPageForm::retranslateUi(QWidget* page)
     statsFormFillCombo(cboIntervalType);
     for (QDateTimeEdit* date : {dtEdtStartPie, dtEdtEndPie, dtEdtStart, dtEdtEnd})
         date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    tabWdgResultsStats->setTabText(tabWdgResultsStats->indexOf(tabResultsStats), statsFormText("DCT_MOT_RESULTS_STATS"));
-    tabWdgResultsStats->setTabText(tabWdgResultsStats->indexOf(tabPsetStats), statsFormText("DCT_MOT_PSET_RESULTS_STATS"));
+    tabWdgResultsStats->setTabText(tabWdgResultsStats->indexOf(tabResultsStats),
+                                   statsFormText("DCT_MOT_RESULTS_STATS"));
+    tabWdgResultsStats->setTabText(tabWdgResultsStats->indexOf(tabPsetStats),
+                                   statsFormText("DCT_MOT_PSET_RESULTS_STATS"));
 }

@@ -50,8 +50,7 @@ DisplayInterface::DisplayInterface(QWidget* parent) : QMainWindow(parent)
     connect(settings, &Settings::filterSaved, this, &DisplayInterface::addFilter);
     connect(settings, &Settings::filterDeleted, this, &DisplayInterface::removeFilter);
     connect(settings, &Settings::filterRenamedSaved, this, &DisplayInterface::filterRename);
-    connect(m_pCbxFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &DisplayInterface::onSelectFilter);
+    connect(m_pCbxFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DisplayInterface::onSelectFilter);
 
     setContextMenuPolicy(Qt::NoContextMenu);
 }

@@ -95,9 +95,8 @@ bool MonitoringReportThread::addStoredCounts(QMap<int, int>& counts, const QByte
     SerializerFactory::ensureInstance();
     Result result;
     Enum_SerializationType type = SERIALIZATION_BINARY;
-    if (!result.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                      static_cast<uint32_t>(bytes.size())),
-                            type))
+    if (!result.unserialize(
+            RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())), type))
         return false;
     addResultCounts(counts, result);
     return true;

@@ -70,14 +70,13 @@ ReportPanel::ReportPanel(QWidget* parent) : DisplayInterface(parent), ui(new Rep
     ui->histogramsContents->setTopMargin(ReportPanelRules::kHistogramsTopMargin);
     ui->histogramsContents->setLeftMargin(ReportPanelRules::kScaleLabelsWidth);
     ui->histogramsContents->setScaleLabelsShown(true);
-    ui->histogramLayout->setContentsMargins(ReportPanelRules::kScaleLabelsWidth,
-                                            ReportPanelRules::kHistogramsTopMargin, 0, 0);
+    ui->histogramLayout->setContentsMargins(ReportPanelRules::kScaleLabelsWidth, ReportPanelRules::kHistogramsTopMargin,
+                                            0, 0);
 
     connect(m_pStopSrcThread, &StopSrcReportThread::ended, this, &ReportPanel::onStopSrcThreadFinished);
     connect(m_pStopSrcThread, &ReportRequestThread::progress, ui->progressBar, &QProgressBar::setValue);
     connect(m_pMonitoringThread, &MonitoringReportThread::ended, this, &ReportPanel::onMonitoringThreadFinished);
-    connect(m_pMonitoringThread, &ReportRequestThread::progress, ui->progressBarMonitoring,
-            &QProgressBar::setValue);
+    connect(m_pMonitoringThread, &ReportRequestThread::progress, ui->progressBarMonitoring, &QProgressBar::setValue);
     connect(m_pCountThread, &ReportCountThread::counted, this, &ReportPanel::onCountThreadFinished);
     connect(ui->pieChartMonitoring, &PieChart::itemSelected, this, &ReportPanel::onMonitoringItemSelected);
 
@@ -197,8 +196,8 @@ void ReportPanel::drawCounts(double okCount, double nokCount)
 void ReportPanel::clearLegend()
 {
     // Widgets first (legend labels and counts), then what the grid still holds (the spacer).
-    const QList<QWidget*> widgets =
-        ui->scrollLegendsContents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> widgets = ui->scrollLegendsContents->findChildren<QWidget*>(QString(),
+                                                                                      Qt::FindDirectChildrenOnly);
     for (QWidget* widget : widgets) {
         ui->gridLayout->removeWidget(widget);
         delete widget;
@@ -248,8 +247,7 @@ void ReportPanel::onMonitoringThreadFinished(quint64 token, QMap<int, int> count
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->gridLayout->addWidget(count, row, kCountColumn);
     }
-    ui->gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row,
-                            kLegendColumn);
+    ui->gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, kLegendColumn);
     ui->stackedWidgetMonitoring->setCurrentIndex(ReportPanelForm::kDisplayPage);
 }
 
@@ -339,8 +337,8 @@ void ReportPanel::retranslateFigures()
 {
     for (auto it = m_qmHistograms.cbegin(); it != m_qmHistograms.cend(); ++it)
         setHistogramTitle(it.value(), Utils::getSStopSource(it.key()));
-    const QList<LegendLabel*> legends =
-        ui->scrollLegendsContents->findChildren<LegendLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<LegendLabel*> legends = ui->scrollLegendsContents->findChildren<LegendLabel*>(
+        QString(), Qt::FindDirectChildrenOnly);
     for (LegendLabel* legend : legends) {
         const QString text = monitoringItemText(legend->itemData().toInt());
         legend->setItemText(text);

@@ -207,8 +207,7 @@ void ReportPanelForm::setupUi(QMainWindow* panel)
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     pageLoading = new QWidget();
     pageLoading->setObjectName(QStringLiteral("pageLoading"));
-    reportPanelFormLoadingPage(pageLoading, gridLayout_6, lblMSG, progressBar, "gridLayout_6", "lblMSG",
-                               "progressBar");
+    reportPanelFormLoadingPage(pageLoading, gridLayout_6, lblMSG, progressBar, "gridLayout_6", "lblMSG", "progressBar");
     stackedWidget->addWidget(pageLoading);
     pageDisplay = new QWidget();
     pageDisplay->setObjectName(QStringLiteral("pageDisplay"));

@@ -67,8 +67,8 @@ struct CountLabels {
 
     bool operator==(const CountLabels& other) const
     {
-        return okCount == other.okCount && nokCount == other.nokCount && okSlice == other.okSlice &&
-               nokSlice == other.nokSlice;
+        return okCount == other.okCount && nokCount == other.nokCount && okSlice == other.okSlice
+               && nokSlice == other.nokSlice;
     }
 };
 CountLabels countLabels(double okCount, double nokCount);

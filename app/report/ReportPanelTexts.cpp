@@ -34,10 +34,8 @@ const char* const kMonitoringTypeKeys[ReportPanelRules::kMonitoringTypeCount] = 
 const char* const kMonitoringErrorKey = QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_ERROR");
 
 const char* const kStatusKeys[ReportPanelRules::kStatusesPerType] = {
-    QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_UNKNOWN"),
-    QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_LOW"),
-    QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_OK"),
-    QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_HIGH"),
+    QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_UNKNOWN"), QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_LOW"),
+    QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_OK"),      QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_HIGH"),
     QT_TRANSLATE_NOOP("ReportPanel", "DCT_MOT_ABORT"),
 };
 // The model's default status: read as unknown.

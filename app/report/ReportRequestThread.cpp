@@ -152,7 +152,8 @@ bool ReportRequestThread::prepareFiltered(QSqlQuery& query, const ReportStatemen
     if (!statement.isValid()) {
         APP_DEBUG(kReportRequestThreadUnit, QStringLiteral("no statement for the selection kind ")
                                                 + QString::number(request.selectionKind) + QStringLiteral(" of ")
-                                                + QString::number(request.selectionValues.size()) + QStringLiteral(" values"));
+                                                + QString::number(request.selectionValues.size())
+                                                + QStringLiteral(" values"));
         return false;
     }
     QueryFilterFactory factory;
@@ -223,6 +224,6 @@ qint64 ReportRequestThread::countUnfiltered(QSqlDatabase& database, const Report
 
 void ReportRequestThread::logFailure(const QSqlQuery& query)
 {
-    APP_DEBUG(kReportRequestThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ')
-                                            + query.lastError().text());
+    APP_DEBUG(kReportRequestThreadUnit,
+              QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
 }

@@ -99,7 +99,7 @@ private slots:
 private:
     std::mutex m_requestMutex;
     std::unique_ptr<ReportRequest> m_pendingRequest; // guarded by m_requestMutex
-    bool m_bLoopActive = false;                      // guarded: run() has not yet seen no request waiting
+    bool m_bLoopActive = false; // guarded: run() has not yet seen no request waiting
     std::atomic<quint64> m_latestToken{0};
     int m_iLastPercent = -1; // the thread's
     RowHook m_rowHook;

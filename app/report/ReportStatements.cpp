@@ -5,38 +5,38 @@
 namespace {
 
 // The results, each once: a result with several tool rows of the selection is one row.
-const char* const kReportResultsHead =
-    "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
-    "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-    "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-    "AND tools_resNum=res_resNum";
+const char* const kReportResultsHead
+    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
+      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+      "AND tools_resNum=res_resNum";
 
 // The same results by their row in Result_table.
-const char* const kReportResultRowsHead =
-    "SELECT DISTINCT Result_table.rowid AS ResultRow FROM Result_table "
-    "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-    "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-    "AND tools_resNum=res_resNum";
+const char* const kReportResultRowsHead
+    = "SELECT DISTINCT Result_table.rowid AS ResultRow FROM Result_table "
+      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+      "AND tools_resNum=res_resNum";
 
 // The same results with their status, of every status: one pass gives the counts of all statuses.
-const char* const kReportStatusesHead =
-    "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status FROM Result_table "
-    "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-    "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-    "AND tools_resNum=res_resNum";
+const char* const kReportStatusesHead
+    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status FROM Result_table "
+      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+      "AND tools_resNum=res_resNum";
 
 // The tool rows of the results, joined on the result's GUID halves and number, each with the row of its result
 // (the result column: counting the rows goes without it).
 const char* const kReportStopSourcesSelect = "SELECT tools_stopReason AS ResNumber";
 const char* const kReportStopSourcesResult = ", Result_table.rowid AS ResultRow";
-const char* const kReportStopSourcesFrom =
-    " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
-    "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
-    "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
+const char* const kReportStopSourcesFrom
+    = " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
+      "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
+      "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
 
 // The tool rows of the selection without their results: counted for the progress of the stop sources.
-const char* const kReportStopSourceEstimate =
-    "SELECT COUNT(*) AS ResNumber FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier";
+const char* const kReportStopSourceEstimate
+    = "SELECT COUNT(*) AS ResNumber FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier";
 
 // A placeholder of a kind's condition and the index of its value in the selection's values.
 struct ReportPlaceholder {

@@ -22,7 +22,7 @@ const char* const kStatisticsQueryThreadUnit = "StatisticsQueryThread";
 // Prepares the statement with the request's filters on query and runs it; false (logged) when the statement is
 // empty or fails.
 bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& statement,
-                  const StatisticsQueryThread::Request& request)
+                       const StatisticsQueryThread::Request& request)
 {
     QueryFilterFactory factory;
     for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it)
@@ -37,8 +37,8 @@ bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& 
     if (!statement.text.isEmpty())
         factory.applyFilters(parameters);
     if (statement.text.isEmpty() || !query.exec()) {
-        APP_DEBUG(kStatisticsQueryThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ')
-                                                  + query.lastError().text());
+        APP_DEBUG(kStatisticsQueryThreadUnit,
+                  QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     APP_DEBUG(kStatisticsQueryThreadUnit, QStringLiteral(" Query ") + query.lastQuery());
@@ -171,7 +171,7 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
         QSqlQuery query(database);
         query.setForwardOnly(true);
         if (statsExecFiltered(query, StatisticsStatements::results(request.selectionKind, request.selectionValues),
-                         request)) {
+                              request)) {
             qint64 row = 0;
             while (query.next()) {
                 counts.add(query.value(0).toInt());
@@ -193,7 +193,7 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
         QSqlQuery query(database);
         query.setForwardOnly(true);
         if (statsExecFiltered(query, StatisticsStatements::psets(request.selectionKind, request.selectionValues),
-                         request)) {
+                              request)) {
             QHash<QString, int> places; // PSet GUID text -> its place in psets
             qint64 row = 0;
             while (query.next()) {

@@ -105,7 +105,7 @@ private:
 
     std::mutex m_requestMutex;
     std::unique_ptr<Request> m_pending[2]; // guarded by m_requestMutex
-    bool m_bLoopActive = false;            // guarded: run() has not yet seen no request waiting
+    bool m_bLoopActive = false; // guarded: run() has not yet seen no request waiting
     std::atomic<quint64> m_latestToken[2] = {{0}, {0}};
     quint64 m_lastIssued = 0; // GUI thread
     RowHook m_rowHook;

@@ -4,31 +4,31 @@ namespace {
 
 struct StatsPlaceholder {
     const char* name;
-    int index;     // in the selection's values
-    bool text;     // bound as text (the stored GUID halves)
+    int index; // in the selection's values
+    bool text; // bound as text (the stored GUID halves)
 };
 
 const char* const kStatsResultsHead = "SELECT res_status, res_date FROM Result_table";
 // The storage leaves res_psetGUID empty: the PSet's GUID halves follow the selected columns and key the PSets.
-const char* const kStatsPsetsHead =
-    "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
-    "res_psetGUIDSecondPart FROM (Result_table JOIN "
-    "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
+const char* const kStatsPsetsHead
+    = "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
+      "res_psetGUIDSecondPart FROM (Result_table JOIN "
+      "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
 
 // The results of a spindle (and of a tool of it) through their tool rows, grouped: a result whose several tool rows
 // match is joined once.
-const char* const kStatsSpindleTools =
-    " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
-    "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID GROUP BY tools_resGUIDFirstPart, "
-    "tools_resGUIDSecondPart, tools_resNum)AS Tools ON "
-    "res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
-    "res_resNum=tools_resNum";
-const char* const kStatsToolTools =
-    " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
-    "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID AND "
-    "tools_spindleSerial=:toolSerial GROUP BY tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum)AS Tools "
-    "ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
-    "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
+const char* const kStatsSpindleTools
+    = " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
+      "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID GROUP BY tools_resGUIDFirstPart, "
+      "tools_resGUIDSecondPart, tools_resNum)AS Tools ON "
+      "res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
+      "res_resNum=tools_resNum";
+const char* const kStatsToolTools
+    = " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
+      "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID AND "
+      "tools_spindleSerial=:toolSerial GROUP BY tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum)AS Tools "
+      "ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+      "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
 
 // The part after the head for the kind, empty for a kind without a statement; hasWhere: it ends in a WHERE
 // clause of its own.

@@ -50,8 +50,8 @@ void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& da
 {
     const quint64 token = request.token;
     std::vector<std::pair<qint64, int>> toolRows; // (row of the result, stop source)
-    const ReportStatements::Statement statement =
-        ReportStatements::stopSources(request.selectionKind, request.selectionValues);
+    const ReportStatements::Statement statement = ReportStatements::stopSources(request.selectionKind,
+                                                                                request.selectionValues);
     QSqlQuery rows(database);
     rows.setForwardOnly(true);
     if (prepareFiltered(rows, statement, request)) {

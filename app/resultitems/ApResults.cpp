@@ -57,7 +57,8 @@ void ApResults::setApResult(const QString& sController, int iTuId, AssemblyProce
         stored = pAssemblyProcess;
         mapText = cacheMapText(mapApResults);
     }
-    APP_DEBUG(kApResultsUnit, QStringLiteral("()  : iTuId %1:%2 : mapApResults = %3").arg(sController).arg(iTuId).arg(mapText));
+    APP_DEBUG(kApResultsUnit,
+              QStringLiteral("()  : iTuId %1:%2 : mapApResults = %3").arg(sController).arg(iTuId).arg(mapText));
     emit sgNewApResult(sController, iTuId);
 }
 

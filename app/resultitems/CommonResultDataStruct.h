@@ -23,11 +23,7 @@ struct CommonResultDataStruct {
     static constexpr int kBatchIncrementSpindle = -2;
 
     // How the lines of a result form a tree.
-    enum RowLayout : int {
-        ROW_LAYOUT_LINES = 0,
-        ROW_LAYOUT_SINGLE_LINE = 1,
-        ROW_LAYOUT_SPINDLE_SUMMARIES = 2
-    };
+    enum RowLayout : int { ROW_LAYOUT_LINES = 0, ROW_LAYOUT_SINGLE_LINE = 1, ROW_LAYOUT_SPINDLE_SUMMARIES = 2 };
 
     QDate date;
     QTime time;

@@ -70,8 +70,9 @@ PsetResults::~PsetResults()
 
 void PsetResults::setResult(const QString& sController, int iTuId, Result* pResult, Enum_ResultSource eSource)
 {
-    APP_DEBUG(kPsetResultsUnit,
-              QStringLiteral(" iTuId %1:%2 : pResult* = %3").arg(sController).arg(iTuId).arg(cacheAddressText(pResult)));
+    APP_DEBUG(
+        kPsetResultsUnit,
+        QStringLiteral(" iTuId %1:%2 : pResult* = %3").arg(sController).arg(iTuId).arg(cacheAddressText(pResult)));
     QString mapText;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -226,8 +227,8 @@ int PsetResults::getIToolReport(const QString& sController, int iTuId, int iSpin
     const TighteningResult* tightening = result->getTighteningResult();
     if (tightening == nullptr)
         return 0;
-    const TighteningResultBySpindle* spindle =
-        tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(iSpindleId));
+    const TighteningResultBySpindle* spindle = tightening->findItsTighteningResultBySpindle(
+        static_cast<uint32_t>(iSpindleId));
     if (spindle != nullptr)
         return spindle->getTReport();
     APP_CRITICAL(kPsetResultsUnit, QStringLiteral(": pTighteningStepResultBySpindle is NULL"));

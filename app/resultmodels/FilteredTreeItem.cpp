@@ -57,8 +57,9 @@ void FilteredTreeItem::moveFilteredChild(const int& from, const int& to)
     QHash<const TreeItem*, int> position;
     for (int i = 0; i < m_childItems.size(); ++i)
         position.insert(m_childItems.at(i), i);
-    std::stable_sort(m_filteredChildItems.begin(), m_filteredChildItems.end(),
-                     [&position](FilteredTreeItem* a, FilteredTreeItem* b) { return position.value(a) < position.value(b); });
+    std::stable_sort(
+        m_filteredChildItems.begin(), m_filteredChildItems.end(),
+        [&position](FilteredTreeItem* a, FilteredTreeItem* b) { return position.value(a) < position.value(b); });
 }
 
 void FilteredTreeItem::appendFilteredChild(FilteredTreeItem* child)
@@ -74,7 +75,8 @@ void FilteredTreeItem::insertFilteredChild(FilteredTreeItem* child, int index)
         child->m_parentItem->removeChild(child, false);
     if (index < 0)
         index = 0;
-    const int fullPosition = index < m_filteredChildItems.size() ? m_childItems.indexOf(m_filteredChildItems.at(index)) : index;
+    const int fullPosition = index < m_filteredChildItems.size() ? m_childItems.indexOf(m_filteredChildItems.at(index))
+                                                                 : index;
     if (fullPosition < 0 || fullPosition >= m_childItems.size())
         m_childItems.append(child);
     else

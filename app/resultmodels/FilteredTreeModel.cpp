@@ -79,7 +79,8 @@ void FilteredTreeModel::refilter()
 void FilteredTreeModel::addFilter(QString strField, Filter filterStruct)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, strField, filterStruct]() { addFilter(strField, filterStruct); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, strField, filterStruct]() { addFilter(strField, filterStruct); }, Qt::QueuedConnection);
         return;
     }
     m_filters.insert(strField, filterStruct);
@@ -90,7 +91,8 @@ void FilteredTreeModel::addFilter(QString strField, Filter filterStruct)
 void FilteredTreeModel::removeFilter(QString strField)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, strField]() { removeFilter(strField); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, strField]() { removeFilter(strField); }, Qt::QueuedConnection);
         return;
     }
     if (m_filters.remove(strField) == 0)

@@ -29,8 +29,8 @@ QVariantMap modelsMakerThreadBindings(const ResultToolRowHybridFilterFactory::Bi
 bool modelsMakerThreadPrepare(QSqlQuery& query, const QString& statement, const QVariantMap& bindings)
 {
     if (!query.prepare(statement)) {
-        APP_CRITICAL(kModelsMakerThreadUnit, QStringLiteral("SQL Error") + statement + QLatin1Char(' ')
-                                                 + query.lastError().text());
+        APP_CRITICAL(kModelsMakerThreadUnit,
+                     QStringLiteral("SQL Error") + statement + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
     for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
@@ -97,7 +97,8 @@ void ModelsMakerThread::setFilters(const QMap<Enum_ProfileColumn, struct_FilterC
 
 void ModelsMakerThread::start(enum_ViewMode mode, const bool& isUpdate)
 {
-    APP_DEBUG(kModelsMakerThreadUnit, QStringLiteral("start ") + (isUpdate ? QStringLiteral("true") : QStringLiteral("false")));
+    APP_DEBUG(kModelsMakerThreadUnit,
+              QStringLiteral("start ") + (isUpdate ? QStringLiteral("true") : QStringLiteral("false")));
     m_isUpdate = isUpdate;
     m_eViewMode = mode;
     std::unique_ptr<BuildRequest> request(new BuildRequest);
@@ -165,9 +166,9 @@ bool ModelsMakerThread::prepareBuild(BuildRequest& request)
         if (!factory || factory->lastStatement().isEmpty()) {
             APP_CRITICAL(kModelsMakerThreadUnit, QStringLiteral("pQuery is null."));
         } else {
-            const ResultToolRowHybridFilterFactory::Statement statement =
-                factory->rowStatement(factory->selectionKind(), factory->selection(), factory->curveMode(),
-                                      m_profile.sSortColumn, m_profile.bSortAscending);
+            const ResultToolRowHybridFilterFactory::Statement statement = factory->rowStatement(
+                factory->selectionKind(), factory->selection(), factory->curveMode(), m_profile.sSortColumn,
+                m_profile.bSortAscending);
             request.hasRowStatement = true;
             request.rowStatement = statement.text;
             request.rowBindings = modelsMakerThreadBindings(statement.binds());
@@ -177,8 +178,8 @@ bool ModelsMakerThread::prepareBuild(BuildRequest& request)
             return true;
         }
     }
-    const ResultToolRowHybridFilterFactory::Statement count =
-        factory->countStatement(m_iSelectionKind, m_selection, false, m_profile.sSortColumn, m_profile.bSortAscending);
+    const ResultToolRowHybridFilterFactory::Statement count = factory->countStatement(
+        m_iSelectionKind, m_selection, false, m_profile.sSortColumn, m_profile.bSortAscending);
     request.hasCountStatement = true;
     request.countStatement = count.text;
     request.countBindings = modelsMakerThreadBindings(count.binds());

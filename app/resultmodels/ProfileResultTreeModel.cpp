@@ -172,7 +172,6 @@ void ProfileResultTreeModel::onRowsLoaded(RowLoadReply reply)
     emit sg_stopLoadingWheel();
 }
 
-
 // ---- item model ----------------------------------------------------------------------------------------------
 
 int ProfileResultTreeModel::displayedPosition(int row) const
@@ -183,8 +182,9 @@ int ProfileResultTreeModel::displayedPosition(int row) const
     }
     const int position = row + m_qlPageOffset.at(m_iCurrentPage).first;
     if (row < 0 || position < 0 || position >= m_qlFirstIdentifierIndexPerResult.size()) {
-        APP_CRITICAL(kProfileResultTreeModelUnit,
-                     QStringLiteral("m_qlFirstIdentifierIndexPerResult.size() < (row + m_qlPageOffset[m_iCurrentPage].first)"));
+        APP_CRITICAL(
+            kProfileResultTreeModelUnit,
+            QStringLiteral("m_qlFirstIdentifierIndexPerResult.size() < (row + m_qlPageOffset[m_iCurrentPage].first)"));
         return -1;
     }
     return position;
@@ -215,9 +215,10 @@ QModelIndex ProfileResultTreeModel::index(int row, int column, const QModelIndex
             return QModelIndex();
         }
         if (identifier->iResultIndex < 0 || identifier->iResultIndex >= m_resultList.size()) {
-            APP_CRITICAL(kProfileResultTreeModelUnit,
-                         QStringLiteral("m_resultList.size() < m_qlIndexIdentifier[m_qlFirstIdentifierIndexPerResult[row + "
-                                        "m_qlPageOffset[m_iCurrentPage].first]].iResultIndex"));
+            APP_CRITICAL(
+                kProfileResultTreeModelUnit,
+                QStringLiteral("m_resultList.size() < m_qlIndexIdentifier[m_qlFirstIdentifierIndexPerResult[row + "
+                               "m_qlPageOffset[m_iCurrentPage].first]].iResultIndex"));
             return QModelIndex();
         }
         const int layout = m_resultList.at(identifier->iResultIndex).getRowLayout();
@@ -309,14 +310,16 @@ int ProfileResultTreeModel::rowCount(const QModelIndex& parent) const
             return 0;
         const IndexIdentifier* first = identifierAt(m_qlFirstIdentifierIndexPerResult.at(position));
         if (!first) {
-            APP_CRITICAL(kProfileResultTreeModelUnit,
-                         QStringLiteral("m_qlIndexIdentifier.size() < m_qlFirstIdentifierIndexPerResult[parent.row()]"));
+            APP_CRITICAL(
+                kProfileResultTreeModelUnit,
+                QStringLiteral("m_qlIndexIdentifier.size() < m_qlFirstIdentifierIndexPerResult[parent.row()]"));
             return 0;
         }
         if (first->iResultIndex < 0 || first->iResultIndex >= m_resultList.size()) {
-            APP_CRITICAL(kProfileResultTreeModelUnit,
-                         QStringLiteral("m_resultList.size() < "
-                                        "m_qlIndexIdentifier[m_qlFirstIdentifierIndexPerResult[parent.row()]].iResultIndex"));
+            APP_CRITICAL(
+                kProfileResultTreeModelUnit,
+                QStringLiteral("m_resultList.size() < "
+                               "m_qlIndexIdentifier[m_qlFirstIdentifierIndexPerResult[parent.row()]].iResultIndex"));
             return 0;
         }
         return m_resultList.at(first->iResultIndex).displayedToolCount();
@@ -381,9 +384,10 @@ QVariant ProfileResultTreeModel::data(const QModelIndex& index, int role) const
         return QVariant();
     }
     if (first->iResultIndex < 0 || first->iResultIndex >= m_resultList.size()) {
-        APP_CRITICAL(kProfileResultTreeModelUnit,
-                     QStringLiteral("m_resultList.size() < m_qlIndexIdentifier[m_qlFirstIdentifierIndexPerResult[index.row() "
-                                    "+ m_qlPageOffset[m_iCurrentPage].first]].iResultIndex"));
+        APP_CRITICAL(
+            kProfileResultTreeModelUnit,
+            QStringLiteral("m_resultList.size() < m_qlIndexIdentifier[m_qlFirstIdentifierIndexPerResult[index.row() "
+                           "+ m_qlPageOffset[m_iCurrentPage].first]].iResultIndex"));
         return QVariant();
     }
     return m_resultList.at(first->iResultIndex).resultColumnData(column, role, lastStep, trend);
@@ -449,8 +453,9 @@ ResultTreeData ProfileResultTreeModel::getResultFromRow(const int& row) const
     }
     const int position = row + m_qlPageOffset.at(m_iCurrentPage).first;
     if (row < 0 || position < 0 || position >= m_qlFirstIdentifierIndexPerResult.size()) {
-        APP_CRITICAL(kProfileResultTreeModelUnit,
-                     QStringLiteral("m_qlFirstIdentifierIndexPerResult.size() < (row + m_qlPageOffset[m_iCurrentPage].first)"));
+        APP_CRITICAL(
+            kProfileResultTreeModelUnit,
+            QStringLiteral("m_qlFirstIdentifierIndexPerResult.size() < (row + m_qlPageOffset[m_iCurrentPage].first)"));
         return ResultTreeData();
     }
     const IndexIdentifier* first = identifierAt(m_qlFirstIdentifierIndexPerResult.at(position));
@@ -474,8 +479,8 @@ ResultTreeData ProfileResultTreeModel::getResult(const int& resultIndex) const
 
 int ProfileResultTreeModel::pageCount() const
 {
-    return ProfileResultPages::pageCount(isAllLoaded(), m_qlPageOffset.size(), m_rowMaker ? m_rowMaker->recordCount() : 0,
-                                         m_iPageSize);
+    return ProfileResultPages::pageCount(isAllLoaded(), m_qlPageOffset.size(),
+                                         m_rowMaker ? m_rowMaker->recordCount() : 0, m_iPageSize);
 }
 
 int ProfileResultTreeModel::pageSize() const
@@ -884,7 +889,8 @@ void ProfileResultTreeModel::rebuildDisplayed()
         // line, gives it no line to show).
         if (result.displayedToolCount() > 0) {
             m_qlFirstIdentifierIndexPerResult.append(m_qlIndexIdentifier.size());
-            result.appendIndexIdentifiers(resultIndex, m_qlFirstIdentifierIndexPerResult.size() - 1, m_qlIndexIdentifier);
+            result.appendIndexIdentifiers(resultIndex, m_qlFirstIdentifierIndexPerResult.size() - 1,
+                                          m_qlIndexIdentifier);
         }
     }
 }
@@ -894,7 +900,8 @@ void ProfileResultTreeModel::rebuildDisplayed()
 bool ProfileResultTreeModel::sortData(int column, Qt::SortOrder order)
 {
     APP_DEBUG(kProfileResultTreeModelUnit,
-              QString::number(column) + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DSC")));
+              QString::number(column)
+                  + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DSC")));
     if (column < 0 || column >= m_columnKeys.size())
         return false;
     APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("column : ") + m_columnKeys.at(column));
@@ -967,9 +974,9 @@ QSqlQuery* ProfileResultTreeModel::prepareRowStatement()
         return nullptr;
     // The factory prepares its query only when the text changed: the whole statement and all its values go
     // on the model's query here, whatever it held before (the first statement was built elsewhere).
-    const ResultToolRowHybridFilterFactory::Statement statement =
-        m_filterFactory.rowStatement(m_filterFactory.selectionKind(), m_filterFactory.selection(),
-                                     m_filterFactory.curveMode(), m_profile.sSortColumn, m_profile.bSortAscending);
+    const ResultToolRowHybridFilterFactory::Statement statement = m_filterFactory.rowStatement(
+        m_filterFactory.selectionKind(), m_filterFactory.selection(), m_filterFactory.curveMode(),
+        m_profile.sSortColumn, m_profile.bSortAscending);
     query->prepare(statement.text);
     for (const auto& bind : statement.binds())
         query->bindValue(bind.first, bind.second);
@@ -1111,7 +1118,8 @@ RowLoadingMode profileResultTreeModelLoad(const ProfileResultPages::Move& move)
 
 void ProfileResultTreeModel::loadPage(int iPage)
 {
-    const ProfileResultPages::Move move = ProfileResultPages::loadPage(m_qlPageOffset, iPage, m_iCurrentPage, m_iPageSize);
+    const ProfileResultPages::Move move = ProfileResultPages::loadPage(m_qlPageOffset, iPage, m_iCurrentPage,
+                                                                       m_iPageSize);
     moveToPage(move.valid, move.exists, move.beyondTable, move.page, profileResultTreeModelLoad(move));
 }
 

@@ -24,15 +24,50 @@ const char* const kProfileResultTreeModelExportsUnit = "ProfileResultTreeModel";
 const Enum_ProfileColumn kProfileResultTreeModelExportsPsetColumn = PROFILE_COL_PSET_NUMBER;
 
 // The 44 fields of a result-scan line.
-const char* const kProfileResultTreeModelScanColumns[] = {
-    "Over All Status", "Torque Status", "Torque", "Angle Status", "Angle", "Current Status", "Current",
-    "Current Torque Diff", "Rundown Status", "Rundown", "PVT monitoring Status", "PVT monitoring",
-    "PVT selftap Status", "PVT selftap", "PVT compensate", "Date", "Time", "Batch", "Identifier Result Part 1",
-    "Identifier Result Part 2", "Identifier Result Part 3", "Identifier Result Part 4", "Tool serial number",
-    "Pset ID", "Strategy", "ID", "ID in Pset", "Sync ID", "Batch status", "Result type", "Job Id",
-    "Job sequence no.", "Events", "Events2", "Final target", "Final tq min", "Final tq max", "Target angle",
-    "Final angle min", "Final angle max", "Start final angle", "Strategy (int)", "Pset updated Date",
-    "Pset updated Time"};
+const char* const kProfileResultTreeModelScanColumns[] = {"Over All Status",
+                                                          "Torque Status",
+                                                          "Torque",
+                                                          "Angle Status",
+                                                          "Angle",
+                                                          "Current Status",
+                                                          "Current",
+                                                          "Current Torque Diff",
+                                                          "Rundown Status",
+                                                          "Rundown",
+                                                          "PVT monitoring Status",
+                                                          "PVT monitoring",
+                                                          "PVT selftap Status",
+                                                          "PVT selftap",
+                                                          "PVT compensate",
+                                                          "Date",
+                                                          "Time",
+                                                          "Batch",
+                                                          "Identifier Result Part 1",
+                                                          "Identifier Result Part 2",
+                                                          "Identifier Result Part 3",
+                                                          "Identifier Result Part 4",
+                                                          "Tool serial number",
+                                                          "Pset ID",
+                                                          "Strategy",
+                                                          "ID",
+                                                          "ID in Pset",
+                                                          "Sync ID",
+                                                          "Batch status",
+                                                          "Result type",
+                                                          "Job Id",
+                                                          "Job sequence no.",
+                                                          "Events",
+                                                          "Events2",
+                                                          "Final target",
+                                                          "Final tq min",
+                                                          "Final tq max",
+                                                          "Target angle",
+                                                          "Final angle min",
+                                                          "Final angle max",
+                                                          "Start final angle",
+                                                          "Strategy (int)",
+                                                          "Pset updated Date",
+                                                          "Pset updated Time"};
 
 QString profileResultTreeModelExportsText(const char* key)
 {
@@ -112,18 +147,20 @@ QString ProfileResultTreeModel::exportFileName() const
         break;
     case 5:
     case 6:
-        name = controller + QLatin1Char('_') + unit + QLatin1Char('_') + profileResultTreeModelExportsText("DCT_MOT_TOOL")
-               + QLatin1Char('_') + QString::number(m_controller.selectedSpindle + 1);
+        name = controller + QLatin1Char('_') + unit + QLatin1Char('_')
+               + profileResultTreeModelExportsText("DCT_MOT_TOOL") + QLatin1Char('_')
+               + QString::number(m_controller.selectedSpindle + 1);
         break;
     case 7:
     case 8:
-        name = controller + QLatin1Char('_') + unit + QLatin1Char('_') + profileResultTreeModelExportsText("DCT_MOT_PSET");
+        name = controller + QLatin1Char('_') + unit + QLatin1Char('_')
+               + profileResultTreeModelExportsText("DCT_MOT_PSET");
         if (!m_resultList.isEmpty())
             name += QLatin1Char('_')
-                    + QString::number(m_resultList.first()
-                                          .resultColumnData(kProfileResultTreeModelExportsPsetColumn, Qt::DisplayRole,
-                                                            false, false)
-                                          .toInt());
+                    + QString::number(
+                        m_resultList.first()
+                            .resultColumnData(kProfileResultTreeModelExportsPsetColumn, Qt::DisplayRole, false, false)
+                            .toInt());
         break;
     default:
         break;
@@ -155,8 +192,9 @@ QStringList ProfileResultTreeModel::exportHeaders() const
 {
     QStringList headers;
     for (int column = 0; column < columnCount(); ++column)
-        headers << headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'),
-                                                                                          QLatin1Char(' '));
+        headers << headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                       .toString()
+                       .replace(QLatin1Char('\n'), QLatin1Char(' '));
     return headers;
 }
 
@@ -166,10 +204,10 @@ void ProfileResultTreeModel::exportResultScan(QTextStream& stream) const
     if (displayedCount == 0)
         return;
     const ResultTreeData* first = exportedResult(0);
-    const int pset = first ? first->resultColumnData(kProfileResultTreeModelExportsPsetColumn, Qt::DisplayRole,
-                                                     false, false)
-                                 .toInt()
-                           : 0;
+    const int pset
+        = first
+              ? first->resultColumnData(kProfileResultTreeModelExportsPsetColumn, Qt::DisplayRole, false, false).toInt()
+              : 0;
     int lines = 0;
     for (int displayed = 0; displayed < displayedCount; ++displayed) {
         const ResultTreeData* result = exportedResult(displayed);

@@ -23,13 +23,13 @@ struct PsetDataStructLimitIds {
 };
 
 constexpr PsetDataStructLimitIds kPsetDataStructLimitIds[] = {
-    {0, 514, 513},  // angle
-    {1, 543, 542},  // torque
-    {2, 514, 513},  // additional-sensor angle: the angle monitoring
-    {3, 543, 542},  // additional-sensor torque: the torque monitoring
-    {5, 519, 518},  // current
-    {7, 505, 503},  // second-part angle 1
-    {8, 507, 504},  // second-part angle 2
+    {0, 514, 513}, // angle
+    {1, 543, 542}, // torque
+    {2, 514, 513}, // additional-sensor angle: the angle monitoring
+    {3, 543, 542}, // additional-sensor torque: the torque monitoring
+    {5, 519, 518}, // current
+    {7, 505, 503}, // second-part angle 1
+    {8, 507, 504}, // second-part angle 2
     {14, 558, 557}, // rundown angle
     {15, 541, 540}, // time
     {16, 546, 545}, // torque rate

@@ -23,8 +23,8 @@ const QString& queryFilterFactoryLike()
 
 bool queryFilterFactoryKnownOperator(const QString& op)
 {
-    static const QStringList known = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral(">="),
-                                      QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral("<"),
+    static const QStringList known = {QStringLiteral("="),     QStringLiteral("<>"), QStringLiteral(">="),
+                                      QStringLiteral("<="),    QStringLiteral(">"),  QStringLiteral("<"),
                                       queryFilterFactoryLike()};
     return known.contains(op);
 }
@@ -187,7 +187,8 @@ bool QueryFilterFactory::buildGroup(Build& build, const QString& column, const F
             return false;
         const bool workgroup = key == QLatin1String("workgroup");
         const QString reference = alias + (workgroup ? QStringLiteral("ctrl_isWorkgroup") : column);
-        const QString left = function.isEmpty() ? reference : function + QLatin1Char('(') + reference + QLatin1Char(')');
+        const QString left = function.isEmpty() ? reference
+                                                : function + QLatin1Char('(') + reference + QLatin1Char(')');
         QString base = QLatin1Char(':') + column + key;
         base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_:]")), QStringLiteral("_"));
         const QVariant& value = it.value();

@@ -24,16 +24,16 @@ namespace {
 const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 
 // The two markup statements, prepared once per connection and re-bound per row.
-const char* const kResultRowMakerThreadPsetStatement =
-    "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:GUID1 AND Pset_GUIDSecondPart=:GUID2";
+const char* const kResultRowMakerThreadPsetStatement
+    = "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:GUID1 AND Pset_GUIDSecondPart=:GUID2";
 // A stored value larger than any result record can be is not handed over (NULL instead): length() reads only the
 // size of a blob, so such a value never leaves the file.
 const QString& resultRowMakerThreadResultStatement()
 {
-    static const QString statement =
-        QStringLiteral("SELECT CASE WHEN length(res_markup) <= %1 THEN res_markup END FROM Result_table WHERE "
-                       "res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum")
-            .arg(ResultRowMakerThread::kMaxStoredResultBytes);
+    static const QString statement
+        = QStringLiteral("SELECT CASE WHEN length(res_markup) <= %1 THEN res_markup END FROM Result_table WHERE "
+                         "res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum")
+              .arg(ResultRowMakerThread::kMaxStoredResultBytes);
     return statement;
 }
 

@@ -114,9 +114,9 @@ bool ResultRowMakerThread::convertStoredResult(const QByteArray& storedMarkup, c
     Result result;
     Enum_SerializationType type = SERIALIZATION_BINARY;
     if (bytes.isEmpty()
-        || !result.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                         static_cast<uint32_t>(bytes.size())),
-                               type)) {
+        || !result.unserialize(
+            RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())),
+            type)) {
         APP_WARNING(kResultRowMakerThreadMarkupUnit, QStringLiteral("CAN'T UNSERIALIZE MARKUP"));
         m_bStoredResultUnreadable = true;
         return false;
@@ -197,7 +197,8 @@ void ResultRowMakerThread::fillCommonData(Result& result, const QSqlRecord& row)
     m_commonData.unitType = static_cast<int>(result.getTTypeTU());
     m_iRowControllerType = row.value(QStringLiteral("ctrl_type")).toInt();
     TightUnitParams* unit = result.getItsTightUnitParams();
-    m_commonData.controllerSerial = unit != nullptr ? resultRowMakerText(unit->getSControllerSerialNumber()) : QString();
+    m_commonData.controllerSerial = unit != nullptr ? resultRowMakerText(unit->getSControllerSerialNumber())
+                                                    : QString();
     if (m_commonData.controllerSerial.isEmpty())
         m_commonData.controllerSerial = row.value(QStringLiteral("ctrl_serial")).toString();
     m_commonData.mapToolData.clear();
@@ -305,8 +306,8 @@ void ResultRowMakerThread::addLooseningRows(const Result& result)
         if (spindleResult == nullptr)
             continue;
         const int spindle = static_cast<int>(spindleResult->getISpindleID());
-        ToolDataStruct tool =
-            resultRowMakerToolEntry(result, spindle, m_commonData.controllerSerial, m_iRowControllerType);
+        ToolDataStruct tool = resultRowMakerToolEntry(result, spindle, m_commonData.controllerSerial,
+                                                      m_iRowControllerType);
         tool.secondSensorMode = 0;
         tool.controlSensor = -1;
         ResultToolRow line;

@@ -20,7 +20,8 @@ struct ResultTextUtilsCode {
     const char* key;
 };
 
-template <size_t N> QString resultTextUtilsLookup(const ResultTextUtilsCode (&table)[N], const QVariant& value)
+template <size_t N>
+QString resultTextUtilsLookup(const ResultTextUtilsCode (&table)[N], const QVariant& value)
 {
     const int code = value.toInt();
     for (const ResultTextUtilsCode& entry : table)

@@ -43,8 +43,8 @@ constexpr int32_t kResultToolRowAngleThresholdId = 512;
 
 // The monitoring index of each limit column, in column order: 55 to 68 (lower limits), then 69 to 82 (upper).
 constexpr int kResultToolRowLimitIndices[] = {0, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-constexpr int kResultToolRowLimitCount =
-    static_cast<int>(sizeof kResultToolRowLimitIndices / sizeof kResultToolRowLimitIndices[0]);
+constexpr int kResultToolRowLimitCount = static_cast<int>(sizeof kResultToolRowLimitIndices
+                                                          / sizeof kResultToolRowLimitIndices[0]);
 
 qint8 resultToolRowCode(int32_t code)
 {
@@ -122,15 +122,25 @@ MonitoringStruct ResultToolRow::monitoringValueFromMode(int index, Enum_SecondSe
     if (sensor == SENSOR_ADDITIONAL) {
         // The additional sensor controlled the step: its values are the main ones, and the reverse.
         switch (index) {
-        case MONITOR_ANGLE: monitoring = monitorings[MONITOR_ANGLE_ADDITIONAL]; break;
-        case MONITOR_TORQUE: monitoring = monitorings[MONITOR_TORQUE_ADDITIONAL]; break;
-        case MONITOR_ANGLE_ADDITIONAL: monitoring = monitorings[MONITOR_ANGLE]; break;
-        case MONITOR_TORQUE_ADDITIONAL: monitoring = monitorings[MONITOR_TORQUE]; break;
-        default: APP_CRITICAL(kResultToolRowUnit, QStringLiteral("Unknown Monitoring type")); break;
+        case MONITOR_ANGLE:
+            monitoring = monitorings[MONITOR_ANGLE_ADDITIONAL];
+            break;
+        case MONITOR_TORQUE:
+            monitoring = monitorings[MONITOR_TORQUE_ADDITIONAL];
+            break;
+        case MONITOR_ANGLE_ADDITIONAL:
+            monitoring = monitorings[MONITOR_ANGLE];
+            break;
+        case MONITOR_TORQUE_ADDITIONAL:
+            monitoring = monitorings[MONITOR_TORQUE];
+            break;
+        default:
+            APP_CRITICAL(kResultToolRowUnit, QStringLiteral("Unknown Monitoring type"));
+            break;
         }
     }
-    if ((index == MONITOR_ANGLE_ADDITIONAL || index == MONITOR_TORQUE_ADDITIONAL) &&
-        mode != SECOND_SENSOR_DISPLAYED && mode != SECOND_SENSOR_COMPARED)
+    if ((index == MONITOR_ANGLE_ADDITIONAL || index == MONITOR_TORQUE_ADDITIONAL) && mode != SECOND_SENSOR_DISPLAYED
+        && mode != SECOND_SENSOR_COMPARED)
         return resultToolRowMonitoring(-1.0, MonitoringStruct::kNoTrend);
     return monitoring;
 }
@@ -204,15 +214,24 @@ QVariant ResultToolRow::columnValue(const Enum_ProfileColumn& column, bool forFi
     if (common == nullptr)
         return QVariant();
     switch (c) {
-    case PROFILE_COL_RESULT_NUMBER: return common->resNum;
-    case PROFILE_COL_RESULT_DATE: return common->date;
-    case PROFILE_COL_RESULT_TIME: return common->time;
-    case PROFILE_COL_RESULT_DATE_TIME: return QDateTime(common->date, common->time, Qt::LocalTime);
-    case PROFILE_COL_RESULT_TYPE: return static_cast<int>(common->resultType);
-    case PROFILE_COL_RESULT_STATUS: return static_cast<int>(common->generalStatus);
-    case PROFILE_COL_CONTROLLER_SERIAL: return common->controllerSerial;
-    case PROFILE_COL_TIGHTENING_UNIT: return common->tuId;
-    case PROFILE_COL_TEXT_17: return common->unitName;
+    case PROFILE_COL_RESULT_NUMBER:
+        return common->resNum;
+    case PROFILE_COL_RESULT_DATE:
+        return common->date;
+    case PROFILE_COL_RESULT_TIME:
+        return common->time;
+    case PROFILE_COL_RESULT_DATE_TIME:
+        return QDateTime(common->date, common->time, Qt::LocalTime);
+    case PROFILE_COL_RESULT_TYPE:
+        return static_cast<int>(common->resultType);
+    case PROFILE_COL_RESULT_STATUS:
+        return static_cast<int>(common->generalStatus);
+    case PROFILE_COL_CONTROLLER_SERIAL:
+        return common->controllerSerial;
+    case PROFILE_COL_TIGHTENING_UNIT:
+        return common->tuId;
+    case PROFILE_COL_TEXT_17:
+        return common->unitName;
     case PROFILE_COL_AP_NUMBER:
         if (forFilter || common->apId < 0)
             return QVariant();
@@ -238,8 +257,10 @@ QVariant ResultToolRow::columnValue(const Enum_ProfileColumn& column, bool forFi
             return tool->cableSerialNumber;
         return tool->cableUserComment;
     }
-    case PROFILE_COL_BATCH_COUNT: return common->batchCount;
-    default: break;
+    case PROFILE_COL_BATCH_COUNT:
+        return common->batchCount;
+    default:
+        break;
     }
     if (c >= PROFILE_COL_IDENTIFIER_1 && c <= PROFILE_COL_IDENTIFIER_10) {
         const QString& code = common->tightCodes[c - PROFILE_COL_IDENTIFIER_1];
@@ -251,16 +272,24 @@ QVariant ResultToolRow::columnValue(const Enum_ProfileColumn& column, bool forFi
     if (controller == nullptr)
         return QVariant();
     switch (c) {
-    case PROFILE_COL_FACTORY: return controller->factory;
-    case PROFILE_COL_ASSEMBLY_LINE: return controller->assemblyLine;
-    case PROFILE_COL_STATION: return controller->workingArea;
-    case PROFILE_COL_CONTROLLER_NAME: return controller->name;
-    case PROFILE_COL_CONTROLLER_ID: return controller->uniqueIdentifier;
+    case PROFILE_COL_FACTORY:
+        return controller->factory;
+    case PROFILE_COL_ASSEMBLY_LINE:
+        return controller->assemblyLine;
+    case PROFILE_COL_STATION:
+        return controller->workingArea;
+    case PROFILE_COL_CONTROLLER_NAME:
+        return controller->name;
+    case PROFILE_COL_CONTROLLER_ID:
+        return controller->uniqueIdentifier;
     case PROFILE_COL_CONTROLLER_TYPE:
         return QVariant(QVariantList{QVariant(static_cast<int>(controller->type)), QVariant(controller->isWorkgroup)});
-    case PROFILE_COL_CONTROLLER_MAC: return controller->mac;
-    case PROFILE_COL_CONTROLLER_IP: return controller->ip;
-    default: return QVariant();
+    case PROFILE_COL_CONTROLLER_MAC:
+        return controller->mac;
+    case PROFILE_COL_CONTROLLER_IP:
+        return controller->ip;
+    default:
+        return QVariant();
     }
 }
 
@@ -307,8 +336,8 @@ void ResultToolRow::fill(const TighteningStepResultBySpindle* stepResult, const 
     psCommonResultPart = common;
     isLastStep = false;
     if (step != 0) {
-        const TighteningStepResultBySpindle* last =
-            tightening->findItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(iSpindleId));
+        const TighteningStepResultBySpindle* last = tightening->findItsLastExecutedStepResultBySpindle(
+            static_cast<uint32_t>(iSpindleId));
         if (last != nullptr) {
             isLastStep = step == last->getIIdStep() + 1;
         } else {
@@ -344,9 +373,10 @@ void ResultToolRow::fill(const TighteningStepResultBySpindle* lastStepResult,
     fillMeasuredValues(values, values.getItsSpindleActionTrend());
     // The step result knows its tightening only while it is the last executed step of its spindle.
     const TighteningResult* tightening = lastStepResult->getItsTighteningResult();
-    const TighteningStepResultBySpindle* last =
-        tightening == nullptr ? nullptr
-                              : tightening->findItsLastExecutedStepResultBySpindle(spindleResult->getUiSpindleID());
+    const TighteningStepResultBySpindle* last = tightening == nullptr
+                                                    ? nullptr
+                                                    : tightening->findItsLastExecutedStepResultBySpindle(
+                                                        spindleResult->getUiSpindleID());
     isLastStep = last != nullptr && last->getIIdStep() == lastStepResult->getIIdStep();
     if (readPset)
         fillFromPset(common);
@@ -419,10 +449,10 @@ void ResultToolRow::fillMeasuredValues(const SpindleActionResult& v, const Spind
     const bool zeroTorqueAngle = stepControl == kZeroTorqueAngleControl;
     monitorings[MONITOR_ANGLE] = resultToolRowMonitoring(v.getRAngle(), t.getTEnumAngleTrend());
     monitorings[MONITOR_TORQUE] = resultToolRowMonitoring(v.getRTorque(), t.getTEnumTorqueTrend());
-    monitorings[MONITOR_ANGLE_ADDITIONAL] =
-        resultToolRowMonitoring(v.getRAngleAdditionalSensor(), t.getTEnumAngleAdditionalSensorTrend());
-    monitorings[MONITOR_TORQUE_ADDITIONAL] =
-        resultToolRowMonitoring(v.getRTorqueAdditionalSensor(), t.getTEnumTorqueAdditionalSensorTrend());
+    monitorings[MONITOR_ANGLE_ADDITIONAL] = resultToolRowMonitoring(v.getRAngleAdditionalSensor(),
+                                                                    t.getTEnumAngleAdditionalSensorTrend());
+    monitorings[MONITOR_TORQUE_ADDITIONAL] = resultToolRowMonitoring(v.getRTorqueAdditionalSensor(),
+                                                                     t.getTEnumTorqueAdditionalSensorTrend());
     monitorings[MONITOR_CURRENT] = resultToolRowMonitoring(v.getRCurrent(), t.getTEnumCurrentTrend());
     monitorings[MONITOR_ANGLE2VS1] = resultToolRowMonitoring(0.0, t.getTEnumAngleAdditionalSensorVs1stTrend());
     monitorings[MONITOR_ANGLE2PART1] = resultToolRowMonitoring(v.getR2ndPartAngle1(), t.getTEnum2ndPartAngle1Trend());
@@ -439,8 +469,8 @@ void ResultToolRow::fillMeasuredValues(const SpindleActionResult& v, const Spind
         v.getRZeroTorqueAngle(), zeroTorqueAngle ? t.getTEnumAngleTrend() : MonitoringStruct::kNoTrend);
     monitorings[MONITOR_A0_TORQUERATE] = resultToolRowMonitoring(
         v.getRTorqueRateZTA(), zeroTorqueAngle ? t.getTEnumTorqueRateTrend() : MonitoringStruct::kNoTrend);
-    monitorings[MONITOR_PULSE] =
-        resultToolRowMonitoring(resultToolRowPulses(v.getIPulseCount()), t.getTEnumPulseCount());
+    monitorings[MONITOR_PULSE] = resultToolRowMonitoring(resultToolRowPulses(v.getIPulseCount()),
+                                                         t.getTEnumPulseCount());
     torqueOffset = v.getRTorqueOffset();
     minTorque = v.getRMinTorque();
     maxTorque = v.getRMaxTorque();
@@ -449,14 +479,14 @@ void ResultToolRow::fillMeasuredValues(const SpindleActionResult& v, const Spind
 
 void ResultToolRow::fillRunReverseTorque(const RunReverseReport* report)
 {
-    monitorings[MONITOR_TORQUE] =
-        resultToolRowMonitoring(report == nullptr ? 0.0 : report->getRTorque(), MonitoringStruct::kNoTrend);
+    monitorings[MONITOR_TORQUE] = resultToolRowMonitoring(report == nullptr ? 0.0 : report->getRTorque(),
+                                                          MonitoringStruct::kNoTrend);
 }
 
 void ResultToolRow::fillRunReverseAngle(const RunReverseReport* report)
 {
-    monitorings[MONITOR_ANGLE] =
-        resultToolRowMonitoring(report == nullptr ? 0.0 : report->getRAngle(), MonitoringStruct::kNoTrend);
+    monitorings[MONITOR_ANGLE] = resultToolRowMonitoring(report == nullptr ? 0.0 : report->getRAngle(),
+                                                         MonitoringStruct::kNoTrend);
 }
 
 void ResultToolRow::resetMonitoring()
@@ -537,6 +567,7 @@ void ResultToolRow::fillFromPset(const CommonResultDataStruct* common)
             targetAngle = both->getRTargetAngle();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }

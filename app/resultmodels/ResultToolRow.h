@@ -117,8 +117,8 @@ public:
     virtual ~ResultToolRow() = default;
 
     // A step line of a tightening.
-    void fill(const TighteningStepResultBySpindle* stepResult, const TighteningResult* tightening,
-              const Result* result, const CommonResultDataStruct* common, bool readPset);
+    void fill(const TighteningStepResultBySpindle* stepResult, const TighteningResult* tightening, const Result* result,
+              const CommonResultDataStruct* common, bool readPset);
     // The summary line of a spindle, from the spindle's last executed step.
     void fill(const TighteningStepResultBySpindle* lastStepResult, const TighteningResultBySpindle* spindleResult,
               const Result* result, const CommonResultDataStruct* common, bool readPset);

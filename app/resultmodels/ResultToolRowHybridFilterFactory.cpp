@@ -12,53 +12,52 @@
 #include <QStringList>
 #include <QTime>
 
-const char* const SQL_RESULT_ROW_COLUMNS =
-    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
-    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-    "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
+const char* const SQL_RESULT_ROW_COLUMNS
+    = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+      "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
 const char* const SQL_RESULT_ROW_COUNT = "SELECT COUNT(res_resNum) FROM Result_table";
-const char* const SQL_RESULT_ROWS_FROM_RESULTS =
-    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
-    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-    "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table";
+const char* const SQL_RESULT_ROWS_FROM_RESULTS
+    = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+      "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table";
 const char* const SQL_ALL_CONTROLLERS = "SELECT * FROM Controllers_table";
 const char* const SQL_ON_RESULT_CONTROLLER = "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier";
 const char* const SQL_ON_RESULT_UNIT = "ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
 const char* const SQL_ON_RESULT_TOOLS = "ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
                                         "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
-const char* const SQL_EXISTS_TOOL_CURVE =
-    "EXISTS(SELECT * FROM CurvesResults_table WHERE curve_resGUIDFirstPart=tools_resGUIDFirstPart AND "
-    "curve_resGUIDecondPart=tools_resGUIDSecondPart AND tools_cUniqueIdentifier=curve_cUniqueIdentifier)";
-const char* const SQL_EXISTS_RESULT_CURVE =
-    "EXISTS(SELECT * FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
-    "curve_resGUIDecondPart=res_GUIDSecondPart AND ctrl_uniqueIdentifier=curve_cUniqueIdentifier)";
-const char* const SQL_CURVE_RESULT_COUNT =
-    "SELECT COUNT(*) FROM (SELECT DISTINCT curve_resGUIDFirstPart, curve_resGUIDecondPart FROM CurvesResults_table";
-const char* const SQL_RESULT_ROWS_FROM_CURVES =
-    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
-    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-    "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM CurvesResults_table";
+const char* const SQL_EXISTS_TOOL_CURVE
+    = "EXISTS(SELECT * FROM CurvesResults_table WHERE curve_resGUIDFirstPart=tools_resGUIDFirstPart AND "
+      "curve_resGUIDecondPart=tools_resGUIDSecondPart AND tools_cUniqueIdentifier=curve_cUniqueIdentifier)";
+const char* const SQL_EXISTS_RESULT_CURVE
+    = "EXISTS(SELECT * FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "curve_resGUIDecondPart=res_GUIDSecondPart AND ctrl_uniqueIdentifier=curve_cUniqueIdentifier)";
+const char* const SQL_CURVE_RESULT_COUNT
+    = "SELECT COUNT(*) FROM (SELECT DISTINCT curve_resGUIDFirstPart, curve_resGUIDecondPart FROM CurvesResults_table";
+const char* const SQL_RESULT_ROWS_FROM_CURVES
+    = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+      "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM CurvesResults_table";
 const char* const SQL_CURVE_ON_RESULT_CONTROLLER = "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier";
 const char* const SQL_CURVE_ON_RESULT_UNIT = "ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
-const char* const SQL_ON_CURVE_TOOLS =
-    " ON curve_resGUIDFirstPart=tools_resGUIDFirstPart AND curve_resGUIDecondPart=tools_resGUIDSecondPart";
-const char* const SQL_JOIN_RESULT_ON_CURVE =
-    " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart";
+const char* const SQL_ON_CURVE_TOOLS
+    = " ON curve_resGUIDFirstPart=tools_resGUIDFirstPart AND curve_resGUIDecondPart=tools_resGUIDSecondPart";
+const char* const SQL_JOIN_RESULT_ON_CURVE
+    = " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart";
 
 namespace {
 
 const char* const kResultToolRowHybridFilterFactoryUnit = "ResultToolRowHybridFilterFactory";
 
 // Fixed fragments of the statements.
-const char* const kResultToolRowHybridFilterFactoryTypes =
-    "((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ";
+const char* const kResultToolRowHybridFilterFactoryTypes
+    = "((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ";
 // Without the batch decrements, which then take no line in the views (and so no place in a count or a page).
-const char* const kResultToolRowHybridFilterFactoryTypesShown =
-    "((res_type = 1) OR (res_type = 2) OR (res_type = 3)) ";
-const char* const kResultToolRowHybridFilterFactoryToolsHead5 =
-    " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table";
-const char* const kResultToolRowHybridFilterFactoryToolsHead6 =
-    " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table ";
+const char* const kResultToolRowHybridFilterFactoryTypesShown = "((res_type = 1) OR (res_type = 2) OR (res_type = 3)) ";
+const char* const kResultToolRowHybridFilterFactoryToolsHead5
+    = " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table";
+const char* const kResultToolRowHybridFilterFactoryToolsHead6
+    = " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table ";
 
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
@@ -387,8 +386,9 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::co
 QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveMode, Binds& binds) const
 {
     QString text = QStringLiteral(" WHERE ")
-                   + resultToolRowHybridFilterFactoryText(m_batchDecrementsShown ? kResultToolRowHybridFilterFactoryTypes
-                                                                                 : kResultToolRowHybridFilterFactoryTypesShown);
+                   + resultToolRowHybridFilterFactoryText(m_batchDecrementsShown
+                                                              ? kResultToolRowHybridFilterFactoryTypes
+                                                              : kResultToolRowHybridFilterFactoryTypesShown);
     const QString unit = curveMode ? QStringLiteral("curve_tuID=:tuID") : QStringLiteral("res_tuID=:tuID");
     switch (kind) {
     case SELECTION_UNIT:
@@ -424,10 +424,12 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             text += QLatin1Char('(') + rangeCondition(QStringLiteral("res_resNum"), filter, binds) + QLatin1Char(')');
             break;
         case PROFILE_COL_RESULT_DATE:
-            text += QStringLiteral("date(res_date)>=date(:BeginDate)") + QStringLiteral(" AND date(res_date)<=date(:EndDate)");
+            text += QStringLiteral("date(res_date)>=date(:BeginDate)")
+                    + QStringLiteral(" AND date(res_date)<=date(:EndDate)");
             break;
         case PROFILE_COL_RESULT_TIME:
-            text += QStringLiteral("time(res_date)>=time(:BeginTime)") + QStringLiteral(" AND time(res_date)<=time(:EndTime)");
+            text += QStringLiteral("time(res_date)>=time(:BeginTime)")
+                    + QStringLiteral(" AND time(res_date)<=time(:EndTime)");
             break;
         case PROFILE_COL_RESULT_DATE_TIME:
             // Bounds that are date-times first narrow the stored text to a few days around them, which the
@@ -504,7 +506,8 @@ QString ResultToolRowHybridFilterFactory::controllerConditions(int kind, Binds& 
         break;
     }
     const auto contains = [&binds](const QString& column, const Filter& filter) {
-        const QString pattern = QLatin1Char('%') + filter.values.value(QStringLiteral("Value")).toString() + QLatin1Char('%');
+        const QString pattern = QLatin1Char('%') + filter.values.value(QStringLiteral("Value")).toString()
+                                + QLatin1Char('%');
         return column + QStringLiteral(" LIKE ") + resultToolRowHybridFilterFactoryBind(binds, pattern);
     };
     for (auto it = m_controllerFilters.constBegin(); it != m_controllerFilters.constEnd(); ++it) {
@@ -568,7 +571,8 @@ QString ResultToolRowHybridFilterFactory::controllerConditions(int kind, Binds& 
     return text;
 }
 
-QString ResultToolRowHybridFilterFactory::rangeCondition(const QString& column, const Filter& filter, Binds& binds) const
+QString ResultToolRowHybridFilterFactory::rangeCondition(const QString& column, const Filter& filter,
+                                                         Binds& binds) const
 {
     const QMap<QString, QVariant>& values = filter.values;
     const auto begin = values.constFind(QStringLiteral("Begin"));
@@ -605,31 +609,38 @@ QString ResultToolRowHybridFilterFactory::orderByClause(const QString& sortColum
     return QStringLiteral(" ORDER BY ") + terms.join(QLatin1Char(','));
 }
 
-ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::build(
-    int kind, const QList<QVariant>& selection, bool curveForm, Target target, const QString& sortColumn,
-    bool ascending) const
+ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::build(int kind,
+                                                                                    const QList<QVariant>& selection,
+                                                                                    bool curveForm, Target target,
+                                                                                    const QString& sortColumn,
+                                                                                    bool ascending) const
 {
     Statement statement;
     const bool rows = target == TARGET_ROWS;
     if (curveForm)
-        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_CURVES : SQL_CURVE_RESULT_COUNT);
+        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_CURVES
+                                                                   : SQL_CURVE_RESULT_COUNT);
     else
-        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_RESULTS : SQL_RESULT_ROW_COUNT);
+        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_RESULTS
+                                                                   : SQL_RESULT_ROW_COUNT);
     if (kind >= SELECTION_FACTORY && kind <= SELECTION_PSET) {
         statement.selectionBinds = selectionBinds(kind, selection);
         Binds& binds = statement.filterBinds;
         // The conditions in the order they stand in the text, so that the placeholders count up along it.
         QString& text = statement.text;
         if (kind == SELECTION_SPINDLE || kind == SELECTION_TOOL) {
-            text += resultToolRowHybridFilterFactoryText(kind == SELECTION_SPINDLE ? kResultToolRowHybridFilterFactoryToolsHead5
-                                                                                  : kResultToolRowHybridFilterFactoryToolsHead6);
+            text += resultToolRowHybridFilterFactoryText(kind == SELECTION_SPINDLE
+                                                             ? kResultToolRowHybridFilterFactoryToolsHead5
+                                                             : kResultToolRowHybridFilterFactoryToolsHead6);
             text += toolConditions(kind, binds) + QLatin1Char(')');
-            text += QLatin1Char(' ') + resultToolRowHybridFilterFactoryText(curveForm ? SQL_ON_CURVE_TOOLS : SQL_ON_RESULT_TOOLS);
+            text += QLatin1Char(' ')
+                    + resultToolRowHybridFilterFactoryText(curveForm ? SQL_ON_CURVE_TOOLS : SQL_ON_RESULT_TOOLS);
         }
         text += QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS) + QLatin1Char(' ')
                 + controllerConditions(kind, binds) + QLatin1Char(')');
         text += QLatin1Char(' ')
-                + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_CONTROLLER : SQL_ON_RESULT_CONTROLLER);
+                + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_CONTROLLER
+                                                                 : SQL_ON_RESULT_CONTROLLER);
         text += QStringLiteral(" JOIN TighteningUnits_table ")
                 + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_UNIT : SQL_ON_RESULT_UNIT);
         if (curveForm)
@@ -670,7 +681,8 @@ ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::select
             continue;
         // The GUID halves are TEXT columns: compared with their stored text.
         const bool guidHalf = kind == SELECTION_PSET && position >= 6;
-        binds.append(qMakePair(QString::fromLatin1(name), guidHalf ? resultToolRowHybridFilterFactoryGuidHalf(value) : value));
+        binds.append(
+            qMakePair(QString::fromLatin1(name), guidHalf ? resultToolRowHybridFilterFactoryGuidHalf(value) : value));
     }
     return binds;
 }
@@ -680,30 +692,36 @@ ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::dateBi
     Binds binds;
     const auto date = m_resultFilters.constFind(PROFILE_COL_RESULT_DATE);
     if (date != m_resultFilters.constEnd()) {
-        binds.append(qMakePair(QStringLiteral(":BeginDate"),
-                               resultToolRowHybridFilterFactoryDate(date.value().values.value(QStringLiteral("BeginDate")))));
-        binds.append(qMakePair(QStringLiteral(":EndDate"),
-                               resultToolRowHybridFilterFactoryDate(date.value().values.value(QStringLiteral("EndDate")))));
+        binds.append(
+            qMakePair(QStringLiteral(":BeginDate"),
+                      resultToolRowHybridFilterFactoryDate(date.value().values.value(QStringLiteral("BeginDate")))));
+        binds.append(qMakePair(QStringLiteral(":EndDate"), resultToolRowHybridFilterFactoryDate(
+                                                               date.value().values.value(QStringLiteral("EndDate")))));
     }
     const auto dateTime = m_resultFilters.constFind(PROFILE_COL_RESULT_DATE_TIME);
     if (dateTime != m_resultFilters.constEnd()) {
-        binds.append(qMakePair(QStringLiteral(":BeginDateTime"), resultToolRowHybridFilterFactoryDateTime(
-                                                                     dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
-        binds.append(qMakePair(QStringLiteral(":EndDateTime"), resultToolRowHybridFilterFactoryDateTime(
-                                                                   dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+        binds.append(qMakePair(
+            QStringLiteral(":BeginDateTime"),
+            resultToolRowHybridFilterFactoryDateTime(dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
+        binds.append(qMakePair(
+            QStringLiteral(":EndDateTime"),
+            resultToolRowHybridFilterFactoryDateTime(dateTime.value().values.value(QStringLiteral("EndDateTime")))));
         if (resultToolRowHybridFilterFactoryDateTimeBounds(dateTime.value())) {
-            binds.append(qMakePair(QStringLiteral(":DateTimeFrom"), resultToolRowHybridFilterFactoryDateTimeFrom(
-                                                                       dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
-            binds.append(qMakePair(QStringLiteral(":DateTimeBefore"), resultToolRowHybridFilterFactoryDateTimeBefore(
-                                                                         dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+            binds.append(qMakePair(QStringLiteral(":DateTimeFrom"),
+                                   resultToolRowHybridFilterFactoryDateTimeFrom(
+                                       dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
+            binds.append(qMakePair(QStringLiteral(":DateTimeBefore"),
+                                   resultToolRowHybridFilterFactoryDateTimeBefore(
+                                       dateTime.value().values.value(QStringLiteral("EndDateTime")))));
         }
     }
     const auto time = m_resultFilters.constFind(PROFILE_COL_RESULT_TIME);
     if (time != m_resultFilters.constEnd()) {
-        binds.append(qMakePair(QStringLiteral(":BeginTime"),
-                               resultToolRowHybridFilterFactoryTime(time.value().values.value(QStringLiteral("BeginTime")))));
-        binds.append(qMakePair(QStringLiteral(":EndTime"),
-                               resultToolRowHybridFilterFactoryTime(time.value().values.value(QStringLiteral("EndTime")))));
+        binds.append(
+            qMakePair(QStringLiteral(":BeginTime"),
+                      resultToolRowHybridFilterFactoryTime(time.value().values.value(QStringLiteral("BeginTime")))));
+        binds.append(qMakePair(QStringLiteral(":EndTime"), resultToolRowHybridFilterFactoryTime(
+                                                               time.value().values.value(QStringLiteral("EndTime")))));
     }
     return binds;
 }

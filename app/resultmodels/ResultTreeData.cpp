@@ -32,8 +32,10 @@ ResultTreeData::ResultTreeData(const ControllerDataStruct* path, const CommonRes
 }
 
 ResultTreeData::ResultTreeData(const ResultTreeData& other)
-    : m_commonResultData(other.m_commonResultData), m_toolsData(other.m_toolsData),
-      m_treeStructure(other.m_treeStructure), m_displayedToolIndexes(other.m_displayedToolIndexes)
+    : m_commonResultData(other.m_commonResultData),
+      m_toolsData(other.m_toolsData),
+      m_treeStructure(other.m_treeStructure),
+      m_displayedToolIndexes(other.m_displayedToolIndexes)
 {
     pointRowsHere();
 }
@@ -98,9 +100,9 @@ void ResultTreeData::updateDisplayedTools()
 {
     m_displayedToolIndexes.clear();
     const ControllerDataStruct* controller = m_commonResultData.psCommonPath;
-    const bool spindleSelected =
-        controller && (controller->selectionKind == kResultTreeDataSpindleKind ||
-                       controller->selectionKind == kResultTreeDataSpindleCurveKind);
+    const bool spindleSelected = controller
+                                 && (controller->selectionKind == kResultTreeDataSpindleKind
+                                     || controller->selectionKind == kResultTreeDataSpindleCurveKind);
     const int type = m_commonResultData.resultType;
     const bool everyRowCounts = type == 2 || type == 3 || type == 4;
     const int rowCount = m_toolsData.size();
@@ -185,11 +187,11 @@ QVariant ResultTreeData::data(const IndexIdentifier& id, const int& row, const E
     }
     if (id.iLevel != 2)
         return QVariant();
-    const ToolGroup* group =
-        displayedGroup(id.cToolIndex, resultTreeDataIsTightening(m_commonResultData)
-                                          ? "m_displayedToolIndexes.size() < id.cToolIndex"
-                                          : "m_toolsData[id.cToolIndex] < id.cToolIndex",
-                       "m_treeStructure.size() < m_displayedToolIndexes[id.cToolIndex]");
+    const ToolGroup* group = displayedGroup(id.cToolIndex,
+                                            resultTreeDataIsTightening(m_commonResultData)
+                                                ? "m_displayedToolIndexes.size() < id.cToolIndex"
+                                                : "m_toolsData[id.cToolIndex] < id.cToolIndex",
+                                            "m_treeStructure.size() < m_displayedToolIndexes[id.cToolIndex]");
     if (!group)
         return QVariant();
     const int step = resultTreeDataIsTightening(m_commonResultData) && m_commonResultData.rowLayout != 1 ? row : 0;
@@ -240,9 +242,12 @@ int ResultTreeData::getRowLayout() const
 bool ResultTreeData::hasParentRow(const IndexIdentifier& id) const
 {
     switch (m_commonResultData.rowLayout) {
-    case CommonResultDataStruct::ROW_LAYOUT_SINGLE_LINE: return false;
-    case CommonResultDataStruct::ROW_LAYOUT_SPINDLE_SUMMARIES: return id.iLevel != 1;
-    default: return true;
+    case CommonResultDataStruct::ROW_LAYOUT_SINGLE_LINE:
+        return false;
+    case CommonResultDataStruct::ROW_LAYOUT_SPINDLE_SUMMARIES:
+        return id.iLevel != 1;
+    default:
+        return true;
     }
 }
 
@@ -294,11 +299,11 @@ ResultToolRow ResultTreeData::getRow(const IndexIdentifier& id, int row) const
     }
     if (id.iLevel != 2)
         return result;
-    const ToolGroup* group =
-        displayedGroup(id.cToolIndex, resultTreeDataIsTightening(m_commonResultData)
-                                          ? "m_displayedToolIndexes.size() < id.cToolIndex"
-                                          : "m_toolsData.size() < id.cToolIndex",
-                       "m_treeStructure.size() < m_displayedToolIndexes[id.cToolIndex]");
+    const ToolGroup* group = displayedGroup(id.cToolIndex,
+                                            resultTreeDataIsTightening(m_commonResultData)
+                                                ? "m_displayedToolIndexes.size() < id.cToolIndex"
+                                                : "m_toolsData.size() < id.cToolIndex",
+                                            "m_treeStructure.size() < m_displayedToolIndexes[id.cToolIndex]");
     if (!group)
         return result;
     const int step = resultTreeDataIsTightening(m_commonResultData) && m_commonResultData.rowLayout != 1 ? row : 0;
@@ -311,8 +316,8 @@ ResultToolRow ResultTreeData::getRow(const IndexIdentifier& id, int row) const
 bool ResultTreeData::toolResultRowExist(const int& iRow) const
 {
     const int displayed = m_commonResultData.rowLayout != CommonResultDataStruct::ROW_LAYOUT_LINES ? 0 : iRow;
-    const ToolGroup* group =
-        displayedGroup(displayed, "m_treeStructure.size() < iRow", "m_treeStructure.size() < iRow");
+    const ToolGroup* group = displayedGroup(displayed, "m_treeStructure.size() < iRow",
+                                            "m_treeStructure.size() < iRow");
     return group && group->summaryRow != -1;
 }
 

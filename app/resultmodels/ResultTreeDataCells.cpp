@@ -37,15 +37,15 @@ bool resultTreeDataIsBatchType(int type)
 // The monitoring columns that carry a trend: 35 to 51 and 54.
 bool resultTreeDataIsTrendColumn(int column)
 {
-    return (column >= kResultTreeDataFirstValueColumn && column <= PROFILE_COL_TORQUE_RATE_TREND) ||
-           column == PROFILE_COL_PULSE_TREND;
+    return (column >= kResultTreeDataFirstValueColumn && column <= PROFILE_COL_TORQUE_RATE_TREND)
+           || column == PROFILE_COL_PULSE_TREND;
 }
 
 // The monitoring value columns whose text the display function formats: 35 to 38 and 40 to 54.
 bool resultTreeDataIsValueColumn(int column)
 {
-    return column >= kResultTreeDataFirstValueColumn && column <= kResultTreeDataLastValueColumn &&
-           column != PROFILE_COL_CONTROLLING_TRANSDUCER;
+    return column >= kResultTreeDataFirstValueColumn && column <= kResultTreeDataLastValueColumn
+           && column != PROFILE_COL_CONTROLLING_TRANSDUCER;
 }
 
 bool resultTreeDataIsLimitColumn(int column)
@@ -100,11 +100,16 @@ QVariant resultTreeDataUnitText(const CommonResultDataStruct& common)
 QString resultTreeDataTypeIcon(int type)
 {
     switch (type) {
-    case 1: return QStringLiteral(":/img/icones/tightening_with_arrow.png");
-    case 2: return QStringLiteral(":/img/icones/loosening.png");
-    case 3: return QStringLiteral(":/img/icones/batchIncrement.png");
-    case 4: return QStringLiteral(":/img/icones/batchDecrement.png");
-    default: return QString();
+    case 1:
+        return QStringLiteral(":/img/icones/tightening_with_arrow.png");
+    case 2:
+        return QStringLiteral(":/img/icones/loosening.png");
+    case 3:
+        return QStringLiteral(":/img/icones/batchIncrement.png");
+    case 4:
+        return QStringLiteral(":/img/icones/batchDecrement.png");
+    default:
+        return QString();
     }
 }
 
@@ -122,18 +127,29 @@ QString resultTreeDataControllerIcon(const ControllerDataStruct& controller)
     if (controller.isWorkgroup)
         return QStringLiteral(":/img/icones/workgroup.png");
     switch (controller.type) {
-    case 0: return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1: return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2: return QStringLiteral(":/img/icones/twinKelvo.png");
-    case 3: return QStringLiteral(":/img/icones/kelvo3Node.png");
-    case 4: return QStringLiteral(":/img/icones/SarnetW.png");
-    case 6: return QStringLiteral(":/img/icones/Sarnet.png");
-    case 7: return QStringLiteral(":/img/icones/kelvo3Essential.png");
-    case 8: return QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9: return QStringLiteral(":/img/icones/SarnetSolo.png");
+    case 0:
+        return QStringLiteral(":/img/icones/Kelvofunction.png");
+    case 1:
+        return QStringLiteral(":/img/icones/Kelvovision.png");
+    case 2:
+        return QStringLiteral(":/img/icones/twinKelvo.png");
+    case 3:
+        return QStringLiteral(":/img/icones/kelvo3Node.png");
+    case 4:
+        return QStringLiteral(":/img/icones/SarnetW.png");
+    case 6:
+        return QStringLiteral(":/img/icones/Sarnet.png");
+    case 7:
+        return QStringLiteral(":/img/icones/kelvo3Essential.png");
+    case 8:
+        return QStringLiteral(":/img/icones/OrvikFM-X.png");
+    case 9:
+        return QStringLiteral(":/img/icones/SarnetSolo.png");
     case 50:
-    case 51: return QStringLiteral(":/img/icones/Tamsel.png");
-    default: return QStringLiteral(":/img/icones/KelvoUnknown.png");
+    case 51:
+        return QStringLiteral(":/img/icones/Tamsel.png");
+    default:
+        return QStringLiteral(":/img/icones/KelvoUnknown.png");
     }
 }
 
@@ -149,13 +165,16 @@ QVariant resultTreeDataIcon(const QString& path)
 QVariant resultTreeDataCommonDecoration(int column, const CommonResultDataStruct& common)
 {
     switch (column) {
-    case PROFILE_COL_RESULT_TYPE: return resultTreeDataIcon(resultTreeDataTypeIcon(common.resultType));
-    case PROFILE_COL_RESULT_STATUS: return resultTreeDataIcon(resultTreeDataStatusIcon(common.generalStatus, true));
+    case PROFILE_COL_RESULT_TYPE:
+        return resultTreeDataIcon(resultTreeDataTypeIcon(common.resultType));
+    case PROFILE_COL_RESULT_STATUS:
+        return resultTreeDataIcon(resultTreeDataStatusIcon(common.generalStatus, true));
     case PROFILE_COL_CONTROLLER_TYPE:
         if (!common.psCommonPath)
             return QVariant();
         return resultTreeDataIcon(resultTreeDataControllerIcon(*common.psCommonPath));
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -171,10 +190,14 @@ QVariant resultTreeDataToolCell(int column, const CommonResultDataStruct& common
         return QVariant();
     }
     switch (column) {
-    case PROFILE_COL_TOOL: return tool->toolSerialNumber;
-    case PROFILE_COL_TEXT_26: return tool->toolUserComment;
-    case PROFILE_COL_TEXT_27: return tool->cableSerialNumber;
-    default: return tool->cableUserComment;
+    case PROFILE_COL_TOOL:
+        return tool->toolSerialNumber;
+    case PROFILE_COL_TEXT_26:
+        return tool->toolUserComment;
+    case PROFILE_COL_TEXT_27:
+        return tool->cableSerialNumber;
+    default:
+        return tool->cableUserComment;
     }
 }
 
@@ -182,24 +205,40 @@ QVariant resultTreeDataCommonDisplay(int column, const CommonResultDataStruct& c
 {
     const ControllerDataStruct* controller = common.psCommonPath;
     switch (column) {
-    case PROFILE_COL_RESULT_NUMBER: return common.resNum;
-    case PROFILE_COL_RESULT_DATE: return resultTreeDataDateText(common.date);
-    case PROFILE_COL_RESULT_TIME: return resultTreeDataTimeText(common.time);
+    case PROFILE_COL_RESULT_NUMBER:
+        return common.resNum;
+    case PROFILE_COL_RESULT_DATE:
+        return resultTreeDataDateText(common.date);
+    case PROFILE_COL_RESULT_TIME:
+        return resultTreeDataTimeText(common.time);
     case PROFILE_COL_RESULT_DATE_TIME:
         return resultTreeDataDateText(common.date) + QLatin1Char(' ') + resultTreeDataTimeText(common.time);
-    case PROFILE_COL_FACTORY: return controller ? QVariant(controller->factory) : QVariant();
-    case PROFILE_COL_ASSEMBLY_LINE: return controller ? QVariant(controller->assemblyLine) : QVariant();
-    case PROFILE_COL_STATION: return controller ? QVariant(controller->workingArea) : QVariant();
-    case PROFILE_COL_CONTROLLER_NAME: return controller ? QVariant(controller->name) : QVariant();
-    case PROFILE_COL_CONTROLLER_MAC: return controller ? QVariant(controller->mac) : QVariant();
-    case PROFILE_COL_CONTROLLER_IP: return controller ? QVariant(controller->ip) : QVariant();
-    case PROFILE_COL_CONTROLLER_SERIAL: return common.controllerSerial;
-    case PROFILE_COL_TIGHTENING_UNIT: return resultTreeDataUnitText(common);
-    case PROFILE_COL_TEXT_17: return common.unitName;
-    case PROFILE_COL_AP_NUMBER: return toolLine || common.apId >= 0 ? QVariant(common.apId) : QVariant();
-    case PROFILE_COL_PSET_NUMBER: return toolLine || common.cycleId >= 0 ? QVariant(common.cycleId) : QVariant();
-    case PROFILE_COL_PSET_NAME: return common.pPset ? QVariant(common.pPset->name) : QVariant();
-    case PROFILE_COL_SPINDLE: return toolLine ? QVariant(iSpindle + 1) : QVariant();
+    case PROFILE_COL_FACTORY:
+        return controller ? QVariant(controller->factory) : QVariant();
+    case PROFILE_COL_ASSEMBLY_LINE:
+        return controller ? QVariant(controller->assemblyLine) : QVariant();
+    case PROFILE_COL_STATION:
+        return controller ? QVariant(controller->workingArea) : QVariant();
+    case PROFILE_COL_CONTROLLER_NAME:
+        return controller ? QVariant(controller->name) : QVariant();
+    case PROFILE_COL_CONTROLLER_MAC:
+        return controller ? QVariant(controller->mac) : QVariant();
+    case PROFILE_COL_CONTROLLER_IP:
+        return controller ? QVariant(controller->ip) : QVariant();
+    case PROFILE_COL_CONTROLLER_SERIAL:
+        return common.controllerSerial;
+    case PROFILE_COL_TIGHTENING_UNIT:
+        return resultTreeDataUnitText(common);
+    case PROFILE_COL_TEXT_17:
+        return common.unitName;
+    case PROFILE_COL_AP_NUMBER:
+        return toolLine || common.apId >= 0 ? QVariant(common.apId) : QVariant();
+    case PROFILE_COL_PSET_NUMBER:
+        return toolLine || common.cycleId >= 0 ? QVariant(common.cycleId) : QVariant();
+    case PROFILE_COL_PSET_NAME:
+        return common.pPset ? QVariant(common.pPset->name) : QVariant();
+    case PROFILE_COL_SPINDLE:
+        return toolLine ? QVariant(iSpindle + 1) : QVariant();
     case PROFILE_COL_TOOL:
     case PROFILE_COL_TEXT_26:
     case PROFILE_COL_TEXT_27:
@@ -247,8 +286,8 @@ QVariant resultTreeDataLimitDisplay(int column, const ResultToolRow& row)
         if (strategy == 5 || strategy == 6 || strategy == 7 || strategy == 9)
             return QStringLiteral("---");
     }
-    const QVariant limit =
-        column < kResultTreeDataFirstUpperLimitColumn ? row.minMonitoring(index) : row.maxMonitoring(index);
+    const QVariant limit = column < kResultTreeDataFirstUpperLimitColumn ? row.minMonitoring(index)
+                                                                         : row.maxMonitoring(index);
     if (!limit.isValid())
         return QVariant();
     const Enum_ProfileColumn profileColumn = static_cast<Enum_ProfileColumn>(column);
@@ -290,7 +329,8 @@ QVariant resultTreeDataRowDisplay(int column, const ResultToolRow& row)
             return QVariant();
         }
         return resultTreeDataCommonDisplay(column, *common, false, row.iSpindleId);
-    case PROFILE_COL_CONTROLLER_SERIAL: return common ? QVariant(common->controllerSerial) : QVariant();
+    case PROFILE_COL_CONTROLLER_SERIAL:
+        return common ? QVariant(common->controllerSerial) : QVariant();
     case PROFILE_COL_STEP:
         if (!common) {
             APP_CRITICAL(kResultTreeDataCellsUnit, QLatin1String(kResultTreeDataNoCommonPart));
@@ -299,7 +339,8 @@ QVariant resultTreeDataRowDisplay(int column, const ResultToolRow& row)
         if (row.rowType >= 3 && row.rowType <= 6)
             return QVariant();
         return resultTreeDataStepText(row, *common, true);
-    case PROFILE_COL_SPINDLE: return row.iSpindleId >= 0 ? QVariant(row.iSpindleId + 1) : QVariant();
+    case PROFILE_COL_SPINDLE:
+        return row.iSpindleId >= 0 ? QVariant(row.iSpindleId + 1) : QVariant();
     case PROFILE_COL_TOOL:
     case PROFILE_COL_TEXT_26:
     case PROFILE_COL_TEXT_27:
@@ -315,9 +356,12 @@ QVariant resultTreeDataRowDisplay(int column, const ResultToolRow& row)
         if (row.rowType >= 3 && row.rowType <= 6)
             return QVariant();
         return Utils::getSStopSource(row.stopSource);
-    case PROFILE_COL_STEP_CONTROL: return static_cast<int>(row.stepControl);
-    case PROFILE_COL_STEP_STRATEGY: return static_cast<int>(row.stepStrategy);
-    case PROFILE_COL_BATCH_COUNT: return common ? QVariant(common->batchCount) : QVariant();
+    case PROFILE_COL_STEP_CONTROL:
+        return static_cast<int>(row.stepControl);
+    case PROFILE_COL_STEP_STRATEGY:
+        return static_cast<int>(row.stepStrategy);
+    case PROFILE_COL_BATCH_COUNT:
+        return common ? QVariant(common->batchCount) : QVariant();
     case PROFILE_COL_CONTROLLING_TRANSDUCER:
         if (!common)
             return QVariant();
@@ -347,11 +391,14 @@ int ResultTreeData::monitoringIndexOfLimitColumn(int column)
 {
     switch (column) {
     case PROFILE_COL_ANGLE_MIN:
-    case PROFILE_COL_ANGLE_MAX: return 0;
+    case PROFILE_COL_ANGLE_MAX:
+        return 0;
     case PROFILE_COL_TORQUE_MIN:
-    case PROFILE_COL_TORQUE_MAX: return 1;
+    case PROFILE_COL_TORQUE_MAX:
+        return 1;
     case PROFILE_COL_CURRENT_MIN:
-    case PROFILE_COL_CURRENT_MAX: return 5;
+    case PROFILE_COL_CURRENT_MAX:
+        return 5;
     default:
         if (column >= PROFILE_COL_ANGLE2VS1_MIN && column <= PROFILE_COL_TORQUE_RATE_MIN)
             return column - 52;
@@ -368,9 +415,9 @@ QString ResultTreeData::formatMonitoringValue(const Enum_ProfileColumn& column, 
     const int unitType = common ? common->unitType : 0;
     if (unitType == 4 || unitType == 6 || unitType == 7 || unitType == 9 || unitType == 11)
         return QStringLiteral("---");
-    if (unitType == 8 && row.stepStrategy == 11 && column != PROFILE_COL_ANGLE_TREND &&
-        column != PROFILE_COL_TORQUE_TREND && column != PROFILE_COL_ADDITIONAL_TORQUE_TREND &&
-        column != PROFILE_COL_CONTROLLING_TRANSDUCER)
+    if (unitType == 8 && row.stepStrategy == 11 && column != PROFILE_COL_ANGLE_TREND
+        && column != PROFILE_COL_TORQUE_TREND && column != PROFILE_COL_ADDITIONAL_TORQUE_TREND
+        && column != PROFILE_COL_CONTROLLING_TRANSDUCER)
         return QStringLiteral("---");
     const Settings* settings = Settings::getInstance();
     switch (column) {
@@ -433,7 +480,8 @@ QString ResultTreeData::formatMonitoringValue(const Enum_ProfileColumn& column, 
         if (value == 0.0)
             return QLatin1String("");
         return TorqueUnit::formatDoubleAdaptive(settings->convertValueByType(value, UNIT_TYPE_TORQUE), 3);
-    default: return QString::number(value, 'g', 6);
+    default:
+        return QString::number(value, 'g', 6);
     }
 }
 
@@ -443,9 +491,9 @@ QVariant ResultTreeData::displayData(const Enum_ProfileColumn& column, const Res
     if (value.isValid())
         return value;
     const CommonResultDataStruct* common = row.psCommonResultPart;
-    if (common && common->unitType == 8 && row.stepStrategy == 11 && column > PROFILE_COL_BATCH_COUNT &&
-        column != PROFILE_COL_ANGLE_TREND && column != PROFILE_COL_TORQUE_TREND &&
-        column != PROFILE_COL_ADDITIONAL_TORQUE_TREND && column != PROFILE_COL_CONTROLLING_TRANSDUCER)
+    if (common && common->unitType == 8 && row.stepStrategy == 11 && column > PROFILE_COL_BATCH_COUNT
+        && column != PROFILE_COL_ANGLE_TREND && column != PROFILE_COL_TORQUE_TREND
+        && column != PROFILE_COL_ADDITIONAL_TORQUE_TREND && column != PROFILE_COL_CONTROLLING_TRANSDUCER)
         return QStringLiteral("---");
     return value;
 }
@@ -453,8 +501,8 @@ QVariant ResultTreeData::displayData(const Enum_ProfileColumn& column, const Res
 QVariant ResultTreeData::decorationData(const Enum_ProfileColumn& column, const ResultToolRow& row)
 {
     const int number = column;
-    const bool needsCommonPart = number == PROFILE_COL_RESULT_TYPE || number == PROFILE_COL_RESULT_STATUS ||
-                                 number == PROFILE_COL_STEP_STATUS || number == PROFILE_COL_TOOL_STATUS;
+    const bool needsCommonPart = number == PROFILE_COL_RESULT_TYPE || number == PROFILE_COL_RESULT_STATUS
+                                 || number == PROFILE_COL_STEP_STATUS || number == PROFILE_COL_TOOL_STATUS;
     if (!needsCommonPart && number != PROFILE_COL_CONTROLLER_TYPE)
         return QVariant();
     const CommonResultDataStruct* common = row.psCommonResultPart;
@@ -470,7 +518,8 @@ QVariant ResultTreeData::decorationData(const Enum_ProfileColumn& column, const 
         return resultTreeDataIcon(resultTreeDataControllerIcon(*common->psCommonPath));
     const int value = resultTreeDataRowValue(number, row).toInt();
     switch (number) {
-    case PROFILE_COL_RESULT_TYPE: return resultTreeDataIcon(resultTreeDataTypeIcon(value));
+    case PROFILE_COL_RESULT_TYPE:
+        return resultTreeDataIcon(resultTreeDataTypeIcon(value));
     case PROFILE_COL_RESULT_STATUS:
         return resultTreeDataIcon(resultTreeDataStatusIcon(value, !resultTreeDataIsBatchType(common->resultType)));
     case PROFILE_COL_STEP_STATUS:
@@ -511,17 +560,24 @@ QVariant ResultTreeData::rowData(const IndexIdentifier& id, const ResultToolRow&
     const bool trendColumn = resultTreeDataIsTrendColumn(column);
     int trend = 0;
     switch (role) {
-    case Qt::DisplayRole: return displayData(column, row);
-    case Qt::DecorationRole: return decorationData(column, row);
+    case Qt::DisplayRole:
+        return displayData(column, row);
+    case Qt::DecorationRole:
+        return decorationData(column, row);
     case Qt::ToolTipRole:
         if (!trendColumn || !trendColours || !resultTreeDataTrend(column, row, trend))
             return QVariant();
         switch (trend) {
-        case 1: return resultTreeDataTranslated("DCT_MOT_LOW");
-        case 2: return resultTreeDataTranslated("DCT_MOT_OK");
-        case 3: return resultTreeDataTranslated("DCT_MOT_HIGH");
-        case 4: return resultTreeDataTranslated("DCT_MOT_ABORT");
-        default: return QString();
+        case 1:
+            return resultTreeDataTranslated("DCT_MOT_LOW");
+        case 2:
+            return resultTreeDataTranslated("DCT_MOT_OK");
+        case 3:
+            return resultTreeDataTranslated("DCT_MOT_HIGH");
+        case 4:
+            return resultTreeDataTranslated("DCT_MOT_ABORT");
+        default:
+            return QString();
         }
     case Qt::BackgroundRole:
         if (!trendColumn)
@@ -541,8 +597,10 @@ QVariant ResultTreeData::rowData(const IndexIdentifier& id, const ResultToolRow&
         if (column != PROFILE_COL_CURVES_SELECTION || !resultTreeDataRowValue(PROFILE_COL_TOOL_STATUS, row).isValid())
             return QVariant();
         return static_cast<int>(id.bCurveSelected ? Qt::Checked : Qt::Unchecked);
-    case Qt::UserRole: return userData(column, row);
-    default: return QVariant();
+    case Qt::UserRole:
+        return userData(column, row);
+    default:
+        return QVariant();
     }
 }
 
@@ -550,14 +608,17 @@ QVariant ResultTreeData::data(const Enum_ProfileColumn& column, const int& role,
                               const CommonResultDataStruct& common, const bool& curveSelected)
 {
     switch (role) {
-    case Qt::DisplayRole: return resultTreeDataCommonDisplay(column, common, true, iSpindle);
-    case Qt::DecorationRole: return resultTreeDataCommonDecoration(column, common);
+    case Qt::DisplayRole:
+        return resultTreeDataCommonDisplay(column, common, true, iSpindle);
+    case Qt::DecorationRole:
+        return resultTreeDataCommonDecoration(column, common);
     case Qt::CheckStateRole:
         // Only the curve-selection column draws a check box; any other column would draw one in every cell.
         if (column != PROFILE_COL_CURVES_SELECTION)
             return QVariant();
         return static_cast<int>(curveSelected ? Qt::Checked : Qt::Unchecked);
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -565,9 +626,12 @@ QVariant ResultTreeData::commonData(const Enum_ProfileColumn& column, const int&
                                     const CommonResultDataStruct& common)
 {
     switch (role) {
-    case Qt::DisplayRole: return resultTreeDataCommonDisplay(column, common, false, -1);
-    case Qt::DecorationRole: return resultTreeDataCommonDecoration(column, common);
-    default: return QVariant();
+    case Qt::DisplayRole:
+        return resultTreeDataCommonDisplay(column, common, false, -1);
+    case Qt::DecorationRole:
+        return resultTreeDataCommonDecoration(column, common);
+    default:
+        return QVariant();
     }
 }
 

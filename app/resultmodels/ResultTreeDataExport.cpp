@@ -61,11 +61,15 @@ QString resultTreeDataScanTrend(int trend)
 {
     switch (trend) {
     case 0:
-    case 1: return QStringLiteral("0");
-    case 2: return QStringLiteral("1");
+    case 1:
+        return QStringLiteral("0");
+    case 2:
+        return QStringLiteral("1");
     case 3:
-    case 4: return QStringLiteral("2");
-    default: return QString();
+    case 4:
+        return QStringLiteral("2");
+    default:
+        return QString();
     }
 }
 
@@ -84,11 +88,16 @@ QString resultTreeDataStrategyText(int stepControl)
     case 4:
     case 5:
     case 6:
-    case 7: return QStringLiteral("Tq con / Ang mon");
-    case 1: return QStringLiteral("Ang con / Tq mon");
-    case 2: return QStringLiteral("Tq con / Ang con (OR)");
-    case 3: return QStringLiteral("Tq con / Ang con (AND)");
-    default: return QStringLiteral("Not used");
+    case 7:
+        return QStringLiteral("Tq con / Ang mon");
+    case 1:
+        return QStringLiteral("Ang con / Tq mon");
+    case 2:
+        return QStringLiteral("Tq con / Ang con (OR)");
+    case 3:
+        return QStringLiteral("Tq con / Ang con (AND)");
+    default:
+        return QStringLiteral("Not used");
     }
 }
 
@@ -99,11 +108,16 @@ QString resultTreeDataStrategyCode(int stepControl)
     case 4:
     case 5:
     case 6:
-    case 7: return QStringLiteral("1");
-    case 1: return QStringLiteral("3");
-    case 2: return QStringLiteral("10");
-    case 3: return QStringLiteral("2");
-    default: return QStringLiteral("13");
+    case 7:
+        return QStringLiteral("1");
+    case 1:
+        return QStringLiteral("3");
+    case 2:
+        return QStringLiteral("10");
+    case 3:
+        return QStringLiteral("2");
+    default:
+        return QStringLiteral("13");
     }
 }
 
@@ -120,9 +134,9 @@ QString resultTreeDataResultText(Enum_ProfileColumn column, const CommonResultDa
 // The fields of the controller record that both profile lines write (10 to 13); false for another column.
 bool resultTreeDataControllerField(int column, const CommonResultDataStruct& common, bool withMac, QString& field)
 {
-    const bool controllerColumn = column == PROFILE_COL_CONTROLLER_ID || column == PROFILE_COL_CONTROLLER_TYPE ||
-                                  column == PROFILE_COL_SOFT_VERSION ||
-                                  (withMac && column == PROFILE_COL_CONTROLLER_MAC);
+    const bool controllerColumn = column == PROFILE_COL_CONTROLLER_ID || column == PROFILE_COL_CONTROLLER_TYPE
+                                  || column == PROFILE_COL_SOFT_VERSION
+                                  || (withMac && column == PROFILE_COL_CONTROLLER_MAC);
     if (!controllerColumn)
         return false;
     const ControllerDataStruct* controller = common.psCommonPath;
@@ -132,12 +146,18 @@ bool resultTreeDataControllerField(int column, const CommonResultDataStruct& com
         return true;
     }
     switch (column) {
-    case PROFILE_COL_CONTROLLER_ID: field = QString::number(controller->uniqueIdentifier); break;
+    case PROFILE_COL_CONTROLLER_ID:
+        field = QString::number(controller->uniqueIdentifier);
+        break;
     case PROFILE_COL_CONTROLLER_TYPE:
         field = ResultTextUtils::controllerTypeText(static_cast<int>(controller->type));
         break;
-    case PROFILE_COL_SOFT_VERSION: field = controller->softVersion; break;
-    default: field = controller->mac; break;
+    case PROFILE_COL_SOFT_VERSION:
+        field = controller->softVersion;
+        break;
+    default:
+        field = controller->mac;
+        break;
     }
     return true;
 }
@@ -155,8 +175,11 @@ bool resultTreeDataCommonField(int column, const CommonResultDataStruct& common,
     case PROFILE_COL_RESULT_STATUS:
         field = ResultTextUtils::resultStatusText(static_cast<int>(common.generalStatus));
         return true;
-    case PROFILE_COL_AP_NUMBER: field = QString::number(common.apId); return true;
-    default: return false;
+    case PROFILE_COL_AP_NUMBER:
+        field = QString::number(common.apId);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -191,9 +214,13 @@ void ResultTreeData::exportResult(QTextStream& stream, const QList<Enum_ProfileC
         QString field;
         if (!resultTreeDataCommonField(column, common, true, field)) {
             switch (column) {
-            case PROFILE_COL_TEXT_17: field = common.unitName; break;
+            case PROFILE_COL_TEXT_17:
+                field = common.unitName;
+                break;
             // The unit as the views and the row lines give it ("1 (Front axle)").
-            default: field = resultTreeDataResultText(column, common); break;
+            default:
+                field = resultTreeDataResultText(column, common);
+                break;
             }
         }
         fields << field;

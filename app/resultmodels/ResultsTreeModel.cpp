@@ -26,12 +26,12 @@ const char* const kResultsTreeModelUnit = "ResultsTreeModel";
 
 // The PSet and the curves of a result by the two halves of their GUIDs, each bound as the text the storage
 // writes (the unsigned decimal number).
-const QString kResultsTreeModelPsetStatement =
-    QStringLiteral("SELECT Pset_version, Pset_markup, Pset_name FROM PsetInfo_table WHERE "
-                   "Pset_GUIDFirstPart=:psetGuidFirst AND Pset_GUIDSecondPart=:psetGuidSecond");
-const QString kResultsTreeModelCurveStatement =
-    QStringLiteral("SELECT curve_GUIDFirstPart, curve_GUIDSecondPart, curve_spindleID FROM CurvesResults_table "
-                   "WHERE curve_resGUIDFirstPart=:resGuidFirst AND curve_resGUIDecondPart=:resGuidSecond");
+const QString kResultsTreeModelPsetStatement = QStringLiteral(
+    "SELECT Pset_version, Pset_markup, Pset_name FROM PsetInfo_table WHERE "
+    "Pset_GUIDFirstPart=:psetGuidFirst AND Pset_GUIDSecondPart=:psetGuidSecond");
+const QString kResultsTreeModelCurveStatement = QStringLiteral(
+    "SELECT curve_GUIDFirstPart, curve_GUIDSecondPart, curve_spindleID FROM CurvesResults_table "
+    "WHERE curve_resGUIDFirstPart=:resGuidFirst AND curve_resGUIDecondPart=:resGuidSecond");
 
 const QString kResultsTreeModelItemType = QStringLiteral("ItemType");
 
@@ -67,8 +67,7 @@ ResultsTreeModel::~ResultsTreeModel() = default;
 
 bool ResultsTreeModel::showsBatchDecrements()
 {
-    return QCoreApplication::instance() != nullptr
-           && QCoreApplication::arguments().contains(QStringLiteral("-dev"));
+    return QCoreApplication::instance() != nullptr && QCoreApplication::arguments().contains(QStringLiteral("-dev"));
 }
 
 QSqlQuery* ResultsTreeModel::curveQuery()
@@ -204,8 +203,8 @@ void ResultsTreeModel::setupPset(FilteredTreeItem* item, const ResultDataStruct&
     query->bindValue(QStringLiteral(":psetGuidFirst"), QString::number(first));
     query->bindValue(QStringLiteral(":psetGuidSecond"), QString::number(second));
     if (!query->exec()) {
-        APP_DEBUG(kResultsTreeModelUnit, QStringLiteral("SQL Error") + getLastExecutedQuery(*query)
-                                             + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kResultsTreeModelUnit, QStringLiteral("SQL Error") + getLastExecutedQuery(*query) + QLatin1Char(' ')
+                                             + query->lastError().text());
         return;
     }
     QHash<QString, QVariant>& values = item->m_itemData;

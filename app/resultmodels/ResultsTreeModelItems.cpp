@@ -123,8 +123,8 @@ void ResultsTreeModel::setupTighteningResult(const Result& result, FilteredTreeI
             values.insert(QStringLiteral("ItemType"), 3);
             values.insert(QStringLiteral("SpindleID"), static_cast<uint>(spindleId));
             values.insert(QStringLiteral("stepStatus"), static_cast<int>(spindleStep->getTighteningReportStatus()));
-            const TighteningResultBySpindle* spindle =
-                tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(spindleId));
+            const TighteningResultBySpindle* spindle = tightening->findItsTighteningResultBySpindle(
+                static_cast<uint32_t>(spindleId));
             values.insert(QStringLiteral("toolStatus"), spindle ? static_cast<int>(spindle->getTReport()) : -3);
             resultsTreeModelItemsToolData(spindleItem, result, spindleId, true);
             setupStepValues(spindleItem, &spindleStep->getItsSpindleActionResult());
@@ -221,11 +221,11 @@ void ResultsTreeModel::setupStepValues(FilteredTreeItem* item, const SpindleActi
     QHash<QString, QVariant>& values = item->m_itemData;
     if (stepResult == nullptr) {
         // Codes -1, values 0, every status key present.
-        for (const char* key : {"strategy", "stopCondition", "Torque_status", "Angle_status", "Current_status",
-                                "Angle_Additional_status", "Angle2ndVs1st_status", "Angle2ndPart1_status",
-                                "Angle2ndPart2_status", "Torque_Additional_status", "Torque2ndVs1st_status",
-                                "MaxTorqueWin1_status", "MaxTorqueWin2_status", "OverAllAngle_status",
-                                "OverAllTime_status", "RundownAngle_status", "Time_status", "TorqueRate_status"})
+        for (const char* key :
+             {"strategy", "stopCondition", "Torque_status", "Angle_status", "Current_status", "Angle_Additional_status",
+              "Angle2ndVs1st_status", "Angle2ndPart1_status", "Angle2ndPart2_status", "Torque_Additional_status",
+              "Torque2ndVs1st_status", "MaxTorqueWin1_status", "MaxTorqueWin2_status", "OverAllAngle_status",
+              "OverAllTime_status", "RundownAngle_status", "Time_status", "TorqueRate_status"})
             values.insert(QLatin1String(key), -1);
         for (const char* key :
              {"torqueOffset", "Torque_value", "Angle_value", "Current_value", "TorqueAdditional_value",

@@ -33,7 +33,10 @@ struct RowLoadingMode {
 
     RowLoadingMode() = default;
     RowLoadingMode(quint8 loadMode, int rows, int queryRow, int modelRow, int reportedPage)
-        : mode(static_cast<Mode>(loadMode)), rowCount(rows), firstQueryRow(queryRow), firstModelRow(modelRow),
+        : mode(static_cast<Mode>(loadMode)),
+          rowCount(rows),
+          firstQueryRow(queryRow),
+          firstModelRow(modelRow),
           page(reportedPage)
     {
     }

@@ -14,7 +14,8 @@ const char* const kTreeItemUnit = "TreeItem";
 
 } // namespace
 
-TreeItem::TreeItem(TreeItem* parent, bool isCheckable, bool) : QObject(parent), m_parentItem(parent), m_isCheckable(isCheckable)
+TreeItem::TreeItem(TreeItem* parent, bool isCheckable, bool)
+    : QObject(parent), m_parentItem(parent), m_isCheckable(isCheckable)
 {
     if (isCheckable)
         APP_DEBUG(kTreeItemUnit, QStringLiteral("isCheckable"));
@@ -49,7 +50,8 @@ bool TreeItem::sortOwnChildren(const TreeSort& sorter)
     if (!levelSort)
         return false;
     const TreeSort relation(sorter);
-    std::stable_sort(m_childItems.begin(), m_childItems.end(), [&relation](TreeItem* a, TreeItem* b) { return relation(a, b); });
+    std::stable_sort(m_childItems.begin(), m_childItems.end(),
+                     [&relation](TreeItem* a, TreeItem* b) { return relation(a, b); });
     if (levelSort->callback)
         for (int row = 0; row < m_childItems.size(); ++row)
             levelSort->callback(m_childItems.at(row), row, levelSort->callbackData);

@@ -45,7 +45,7 @@ bool isCurveSelectionColumn(const QModelIndex& index)
         return false;
     const QList<Enum_ProfileColumn>& columns = model->columnEnums();
     return index.column() >= 0 && index.column() < columns.size()
-        && columns.at(index.column()) == PROFILE_COL_CURVES_SELECTION;
+           && columns.at(index.column()) == PROFILE_COL_CURVES_SELECTION;
 }
 
 } // namespace
@@ -78,7 +78,8 @@ CurveResultPanel::CurveResultPanel(QWidget* parent) : ModelResultPanel(parent), 
     connect(tree, QOverload<ResultToolRow, QModelIndex, bool>::of(&ResultTreeView::sg_sendSelectRow), this,
             QOverload<ResultToolRow, QModelIndex, bool>::of(&CurveResultPanel::onSelectFromProfile));
     connect(tree, QOverload<CommonResultDataStruct, int, QModelIndex, bool>::of(&ResultTreeView::sg_sendSelectRow),
-            this, QOverload<CommonResultDataStruct, int, QModelIndex, bool>::of(&CurveResultPanel::onSelectFromProfile));
+            this,
+            QOverload<CommonResultDataStruct, int, QModelIndex, bool>::of(&CurveResultPanel::onSelectFromProfile));
     connect(this, &CurveResultPanel::sg_unSelectAll, tree, &ResultTreeView::onRowUnselected);
     connect(tree, &ResultTreeView::sg_selectionCleared, this, &CurveResultPanel::onClearSelectFromProfile,
             Qt::DirectConnection);
@@ -303,7 +304,8 @@ void CurveResultPanel::onSelectFromProfile(ResultToolRow row, QModelIndex index,
             setCountLabelColour(false);
             const int curveId = takeCurveId(m_qlFreeCurveIds);
             if (curveId < 0)
-                APP_CRITICAL(kCurveResultPanelUnit, QStringLiteral("No curve id available. Too many curves displayed."));
+                APP_CRITICAL(kCurveResultPanelUnit,
+                             QStringLiteral("No curve id available. Too many curves displayed."));
             const ResultDataStruct result = row.toResultDataStruct();
             m_pCurveWindowDB->setPrevailingOffset(row.torqueOffset);
             const bool shownBefore = m_pCurveWindowDB->getCurveData(key) != nullptr;

@@ -43,7 +43,8 @@ constexpr int kApResultNumberRole = Qt::UserRole + 1;
 } // namespace
 
 FilteredAPResultsTable::FilteredAPResultsTable(QWidget* parent)
-    : TableView(parent), m_pLoader(new FilteredAPResultsTableLoader(this)),
+    : TableView(parent),
+      m_pLoader(new FilteredAPResultsTableLoader(this)),
       m_pDateDelegate(new StoredDateTimeDelegate(this))
 {
     qRegisterMetaType<ResultsTreeModel*>("ResultsTreeModel*");
@@ -332,8 +333,9 @@ void FilteredAPResultsTable::onAPTreeItemClicked(QModelIndex mIndex)
 void FilteredAPResultsTable::onLoaderReply(FilteredAPResultsTableLoader::Reply reply)
 {
     const int row = reply.request.row;
-    QHash<int, quint64>& tokens =
-        reply.request.kind == FilteredAPResultsTableLoader::Request::ListResults ? m_listTokens : m_resultTokens;
+    QHash<int, quint64>& tokens = reply.request.kind == FilteredAPResultsTableLoader::Request::ListResults
+                                      ? m_listTokens
+                                      : m_resultTokens;
     // Only the reply a row waits for counts: a later click, a stop or another model made the others stale.
     if (tokens.value(row) != reply.request.token)
         return;

@@ -51,8 +51,7 @@ public:
     void setModel(TableModel* model) override;
     void setModelForSpindle(TableModel* model, int spindleId) override;
     void setModelForSpindle(TableModel* model, const QString& spindleSerial, int spindleId) override;
-    void setFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters,
-                    bool clearSelection) override;
+    void setFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool clearSelection) override;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> getFilters() override;
 
     // Raises the worker's cancel flag and drops what it was asked; returns at once.

@@ -127,8 +127,8 @@ FilteredAPResultsTableLoader::Reply FilteredAPResultsTableLoader::read(const Req
 void FilteredAPResultsTableLoader::listResults(Reply& reply)
 {
     QList<QVariantList> rows;
-    switch (AssemblyProcessResultReads::listResults(reply.request.apFirst, reply.request.apSecond,
-                                                    reply.request.apNum, m_stop, rows, reply.error)) {
+    switch (AssemblyProcessResultReads::listResults(reply.request.apFirst, reply.request.apSecond, reply.request.apNum,
+                                                    m_stop, rows, reply.error)) {
     case AssemblyProcessResultReads::Read::NoDatabase:
         reply.status = Failed;
         reply.error = QStringLiteral("no results database");
@@ -161,11 +161,16 @@ void FilteredAPResultsTableLoader::loadResult(Reply& reply)
         reply.status = NoRow;
         return;
     }
-    QStringList columns{QStringLiteral("ctrl_name"),      QStringLiteral("ctrl_serial"),
-                        QStringLiteral("ctrl_softVers"),  QStringLiteral("res_tuID"),
-                        QStringLiteral("tUnint_name"),    QStringLiteral("res_resNum"),
-                        QStringLiteral("res_apNum"),      QStringLiteral("res_psetGUIDFirstPart"),
-                        QStringLiteral("res_psetGUIDSecondPart"), QStringLiteral("res_psetGUID"),
+    QStringList columns{QStringLiteral("ctrl_name"),
+                        QStringLiteral("ctrl_serial"),
+                        QStringLiteral("ctrl_softVers"),
+                        QStringLiteral("res_tuID"),
+                        QStringLiteral("tUnint_name"),
+                        QStringLiteral("res_resNum"),
+                        QStringLiteral("res_apNum"),
+                        QStringLiteral("res_psetGUIDFirstPart"),
+                        QStringLiteral("res_psetGUIDSecondPart"),
+                        QStringLiteral("res_psetGUID"),
                         QStringLiteral("res_markup")};
     for (int i = 1; i <= 10; ++i)
         columns << QStringLiteral("res_tightCode") + QString::number(i);

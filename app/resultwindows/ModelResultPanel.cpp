@@ -104,10 +104,8 @@ void ModelResultPanel::createPageToolBar()
     connect(this, &ModelResultPanel::sg_next, &m_modelsMaker, &ModelsMakerThread::sg_nextPage, Qt::UniqueConnection);
     connect(this, &ModelResultPanel::sg_prev, &m_modelsMaker, &ModelsMakerThread::sg_prevPage, Qt::UniqueConnection);
     connect(this, &ModelResultPanel::sg_rewind, &m_modelsMaker, &ModelsMakerThread::sg_rewind, Qt::UniqueConnection);
-    connect(this, &ModelResultPanel::sg_forward, &m_modelsMaker, &ModelsMakerThread::sg_forward,
-            Qt::UniqueConnection);
-    connect(this, &ModelResultPanel::sg_loadAll, &m_modelsMaker, &ModelsMakerThread::sg_loadAll,
-            Qt::UniqueConnection);
+    connect(this, &ModelResultPanel::sg_forward, &m_modelsMaker, &ModelsMakerThread::sg_forward, Qt::UniqueConnection);
+    connect(this, &ModelResultPanel::sg_loadAll, &m_modelsMaker, &ModelsMakerThread::sg_loadAll, Qt::UniqueConnection);
     connect(this, &ModelResultPanel::sg_setCurrentPage, &m_modelsMaker, &ModelsMakerThread::sg_loadPage,
             Qt::UniqueConnection);
 }

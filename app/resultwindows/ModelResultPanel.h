@@ -94,7 +94,8 @@ public slots:
 protected slots:
     virtual void onSelectFromProfile(ResultToolRow row, QModelIndex modelIndex, bool bMultiSelection = false) = 0;
     virtual void onSelectFromProfile(CommonResultDataStruct row, int iSpindle, QModelIndex modelIndex,
-                                     bool bMultiSelection = false) = 0;
+                                     bool bMultiSelection = false)
+        = 0;
     virtual void onClearSelectFromProfile() = 0;
     virtual void onDataBaseChange() = 0;
     void onNext();

@@ -186,8 +186,7 @@ void PsetPanel::setPsetVersion(const QString& version)
 
 void PsetPanel::setAssemblyProcess(const int& apNumber)
 {
-    applyRow(
-        m_pUi->tWdgSecond, PsetPanelForm::RowAssemblyProcess, PsetPanelRules::assemblyProcessRow(apNumber));
+    applyRow(m_pUi->tWdgSecond, PsetPanelForm::RowAssemblyProcess, PsetPanelRules::assemblyProcessRow(apNumber));
 }
 
 void PsetPanel::setAssemblyProcessName(const QString& name)
@@ -245,8 +244,7 @@ void PsetPanel::changeEvent(QEvent* event)
         m_pUi->retranslateUi(this);
         resizeColumns();
         // The battery systems keep their own label.
-        const QTableWidgetItem* value =
-            m_pUi->tWdgFirst->item(PsetPanelForm::RowSystem, PsetPanelForm::kValueColumn);
+        const QTableWidgetItem* value = m_pUi->tWdgFirst->item(PsetPanelForm::RowSystem, PsetPanelForm::kValueColumn);
         const QVariant type = value->data(Qt::UserRole);
         if (type.isValid() && !value->data(kPsetPanelWorkgroupRole).toBool()
             && !PsetPanelRules::systemHiddenRows(type.toInt(), false).isEmpty())

@@ -60,10 +60,12 @@ const char* systemLabelKey(int controllerType, bool bWorkgroup)
     if (bWorkgroup)
         return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SYSTEM");
     switch (controllerType) {
-    case ControllersTree::kBatteryControllerType: return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETA");
+    case ControllersTree::kBatteryControllerType:
+        return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETA");
     case ControllersTree::kStandaloneBatteryControllerType:
         return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_LUNETC_STANDALONE");
-    default: return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SYSTEM");
+    default:
+        return QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SYSTEM");
     }
 }
 

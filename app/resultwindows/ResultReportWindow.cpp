@@ -38,7 +38,8 @@ ResultReportWindow::ResultReportWindow(ControllersTree* tree, QWidget* parent)
     connect(report, &DisplayInterface::setCurrentProfile, this, &ResultsWindow::setCurrentProfile);
     connect(controllers, &ControllerTreePanel::alphabeticalSorted, this, &ResultsWindow::alphabeticalSorted);
     connect(controllers, qOverload<QString>(&ControllerTreePanel::itemSelected), this, &ResultsWindow::itemSelected);
-    connect(controllers, &ControllerTreePanel::sg_modelChangeFromDeletion, this, &ResultsWindow::sg_modelChangeFromDelete);
+    connect(controllers, &ControllerTreePanel::sg_modelChangeFromDeletion, this,
+            &ResultsWindow::sg_modelChangeFromDelete);
 }
 
 ResultReportWindow::~ResultReportWindow() = default;

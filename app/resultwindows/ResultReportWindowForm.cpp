@@ -13,15 +13,15 @@ ResultWindowForm::Texts ResultReportWindowForm::texts(bool translated)
     const auto t = [translated](const char* key) {
         return translated ? QCoreApplication::translate("ResultReportWindow", key) : QString::fromLatin1(key);
     };
-    return {t("MainWindow"),      t("DCT_MOT_FACTORY"), t("toolBxMenu"), t("dialogWidget"),
-            t("DCT_MOT_FACTORY"), QString(), t("DCT_MOT_FILTER")};
+    return {t("MainWindow"), t("DCT_MOT_FACTORY"), t("toolBxMenu"), t("dialogWidget"), t("DCT_MOT_FACTORY"),
+            QString(),       t("DCT_MOT_FILTER")};
 }
 
 void ResultReportWindowForm::setupUi(QMainWindow* window)
 {
     pageResults = new ReportPanel();
-    setupCommon(window, {"ResultReportWindow", QSize(686, 515), 400, Qt::LeftDockWidgetArea, false, QSize(150, 447)}, pageResults, texts(false),
-                texts(true));
+    setupCommon(window, {"ResultReportWindow", QSize(686, 515), 400, Qt::LeftDockWidgetArea, false, QSize(150, 447)},
+                pageResults, texts(false), texts(true));
 
     // The statistics dock shares the right area with the report dock, as a tab behind it; the tabs sit on top.
     dWdgStatistics = new QDockWidget(window);

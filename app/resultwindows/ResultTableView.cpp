@@ -120,7 +120,8 @@ void ResultTableView::adjustFilterTable()
     // Sizes come from the header's hint and the row's height, so nothing waits for pending events; the page's
     // layout then puts the body just below the header table.
     QTableWidget* filter = itsForm->tWdgFilter;
-    const int headerHeight = filter->horizontalHeader()->isHidden() ? 0 : filter->horizontalHeader()->sizeHint().height();
+    const int headerHeight = filter->horizontalHeader()->isHidden() ? 0
+                                                                    : filter->horizontalHeader()->sizeHint().height();
     const int height = headerHeight + (filter->isRowHidden(0) ? 0 : filter->rowHeight(0));
     filter->setMaximumHeight(qMin(height, kFilterTableMaximumHeight));
 }

@@ -27,8 +27,8 @@ public:
     ~ResultTableView() override;
 
     // The column filters of the table; clearSelection: clear the selection first.
-    virtual void setFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters,
-                            bool clearSelection) = 0;
+    virtual void setFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool clearSelection)
+        = 0;
     virtual QMap<Enum_ProfileColumn, struct_FilterConfiguration> getFilters() = 0;
 
     // The body's model, null when none.

@@ -80,8 +80,7 @@ ResultTreeView::ResultTreeView(QWidget* parent) : QWidget(parent), itsForm(new R
     connect(filter->horizontalScrollBar(), &QScrollBar::valueChanged, tree->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(filter->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &ResultTreeView::sortColumn);
-    connect(tree, &RightClickTreeView::sg_selectionChange, this, &ResultTreeView::onRowSelected,
-            Qt::UniqueConnection);
+    connect(tree, &RightClickTreeView::sg_selectionChange, this, &ResultTreeView::onRowSelected, Qt::UniqueConnection);
     itsApplyAtOnce = true;
     connect(filter->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &ResultTreeView::onSortChanged);
     connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultTreeView::verticalValueChange);
@@ -105,10 +104,10 @@ void ResultTreeView::createColumnMenus()
     add(new FilterDateAndTime(PROFILE_COL_RESULT_DATE_TIME, this));
     add(new FilterResultType(PROFILE_COL_RESULT_TYPE, this));
     add(new FilterStatusMenu(PROFILE_COL_RESULT_STATUS, this));
-    for (Enum_ProfileColumn column : {PROFILE_COL_FACTORY, PROFILE_COL_ASSEMBLY_LINE, PROFILE_COL_STATION,
-                                      PROFILE_COL_CONTROLLER_NAME, PROFILE_COL_CONTROLLER_MAC,
-                                      PROFILE_COL_CONTROLLER_SERIAL, PROFILE_COL_CONTROLLER_IP, PROFILE_COL_PSET_NAME,
-                                      PROFILE_COL_TOOL})
+    for (Enum_ProfileColumn column :
+         {PROFILE_COL_FACTORY, PROFILE_COL_ASSEMBLY_LINE, PROFILE_COL_STATION, PROFILE_COL_CONTROLLER_NAME,
+          PROFILE_COL_CONTROLLER_MAC, PROFILE_COL_CONTROLLER_SERIAL, PROFILE_COL_CONTROLLER_IP, PROFILE_COL_PSET_NAME,
+          PROFILE_COL_TOOL})
         add(new FilterIdentifierMenu(column, this));
     add(new FilterControllerType(PROFILE_COL_CONTROLLER_TYPE, this));
     // The tightening unit and the spindle are typed one higher than they are stored.
@@ -547,7 +546,8 @@ void ResultTreeView::onRowUnselected()
 
 void ResultTreeView::onUnreadableResults(QStringList results)
 {
-    APP_WARNING(kResultTreeViewUnit, QStringLiteral("Stored results not readable: ") + results.join(QStringLiteral(", ")));
+    APP_WARNING(kResultTreeViewUnit,
+                QStringLiteral("Stored results not readable: ") + results.join(QStringLiteral(", ")));
     AppContext::userAsker().warning(this, tr("DCT_MOT_RESULTS"),
                                     tr("DCT_MOT_RESULTS_NOT_READ_PERCENT1").arg(results.join(QStringLiteral(", "))));
 }

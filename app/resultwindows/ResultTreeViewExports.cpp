@@ -48,9 +48,8 @@ QString resultTreeViewMarkupOf(const QByteArray& blob)
         return QString();
     Stored object;
     Enum_SerializationType type = SERIALIZATION_BINARY;
-    if (!object.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                      static_cast<uint32_t>(bytes.size())),
-                            type))
+    if (!object.unserialize(
+            RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())), type))
         return QString();
     RhpString markup;
     if (!object.serialize(markup, SERIALIZATION_MARKUP))
@@ -141,8 +140,8 @@ void ResultTreeView::canExportCSV()
                                                       &ResultTreeView::onAbortLoadingCSVExport);
     if (!model)
         return;
-    const QString proposed =
-        ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->exportFileName().remove(QLatin1Char(' '));
+    const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/')
+                             + model->exportFileName().remove(QLatin1Char(' '));
     saveCSVExport(proposed, [model](const QString& path) { return model->writeCSVFile(path); });
 }
 
@@ -217,8 +216,8 @@ void ResultTreeView::onSelectionCSVExport()
     if (!model || itsForm->tVResults->getSelectedIndexes().isEmpty())
         return;
     const QString text = selectionCSV();
-    const QString proposed =
-        ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->exportFileName().remove(QLatin1Char(' '));
+    const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/')
+                             + model->exportFileName().remove(QLatin1Char(' '));
     saveCSVExport(proposed, [text](const QString& path) { return writeTextFile(path, text, true); });
 }
 
@@ -287,8 +286,8 @@ void ResultTreeView::exportResultMarkupFile()
     const ResultTreeData result = model->getResult(identifier->iResultIndex);
     const CommonResultDataStruct& common = result.commonResultData();
     QString error;
-    const QString markup =
-        storedResultMarkup(common.resultGuidFirstPart, common.resultGuidSecondPart, common.resNum, error);
+    const QString markup = storedResultMarkup(common.resultGuidFirstPart, common.resultGuidSecondPart, common.resNum,
+                                              error);
     if (markup.isEmpty()) {
         APP_WARNING(kResultTreeViewExportsUnit, error);
         return;

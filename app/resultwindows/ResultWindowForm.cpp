@@ -88,7 +88,8 @@ void ResultWindowForm::retranslateCommon(QMainWindow* window, const Texts& trans
     const struct {
         QWidget* page;
         const QString& text;
-    } pages[] = {{pagePlantLine, translated.factory}, {pageProfile, translated.profile}, {pageFilter, translated.filter}};
+    } pages[] = {
+        {pagePlantLine, translated.factory}, {pageProfile, translated.profile}, {pageFilter, translated.filter}};
     for (const auto& p : pages) {
         if (!p.page)
             continue;

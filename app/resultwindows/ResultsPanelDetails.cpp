@@ -76,9 +76,8 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
         leaves.append(leaf);
         items.append(item);
     }
-    const ResultsPanelRules::TreeDetails details =
-        ResultsPanelRules::treeDetails(leaves, currentIsResult, result->data(QStringLiteral("Result_ID")).toInt(),
-                                       m_iSelectedNumber);
+    const ResultsPanelRules::TreeDetails details = ResultsPanelRules::treeDetails(
+        leaves, currentIsResult, result->data(QStringLiteral("Result_ID")).toInt(), m_iSelectedNumber);
     if (details.kind == 3)
         m_iSelectedKind = 3;
 
@@ -148,8 +147,8 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     m_eThumbnailForm = THUMBNAIL_TREE;
     for (auto it = details.curves.constBegin(); it != details.curves.constEnd(); ++it) {
         QDateTime date;
-        if (!createCurveData(it.value(), it.key(), details.curveStep, unitId, psetBlob, date,
-                             SECOND_SENSOR_NOT_USED, static_cast<Enum_SensorId>(-1)))
+        if (!createCurveData(it.value(), it.key(), details.curveStep, unitId, psetBlob, date, SECOND_SENSOR_NOT_USED,
+                             static_cast<Enum_SensorId>(-1)))
             createCurveData(it.value(), it.key(), -1, unitId, psetBlob, date, SECOND_SENSOR_NOT_USED,
                             static_cast<Enum_SensorId>(-1));
     }
@@ -235,8 +234,8 @@ void ResultsPanel::fillPsetPanel(const CommonResultDataStruct& result, const int
 
     QStringList identifierCodes;
     QStringList identifierNames;
-    ResultsPanelRules::identifierLists(result.tightCodes, result.tightCodeNames, CommonResultDataStruct::kTightCodeCount,
-                                       identifierCodes, identifierNames);
+    ResultsPanelRules::identifierLists(result.tightCodes, result.tightCodeNames,
+                                       CommonResultDataStruct::kTightCodeCount, identifierCodes, identifierNames);
     pset->setIdentifiers(identifierCodes, identifierNames);
 
     if (result.pPset != nullptr) {

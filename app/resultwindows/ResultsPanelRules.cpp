@@ -68,10 +68,14 @@ QString retranslatedDockTitle(const QString& title)
 {
     const QStringList numbers = dockTitleNumbers(title);
     switch (numbers.size()) {
-    case 1: return dockTitle(numbers.at(0));
-    case 2: return dockTitle(numbers.at(0), numbers.at(1));
-    case 3: return dockTitle(numbers.at(0), numbers.at(1), numbers.at(2));
-    default: return QString();
+    case 1:
+        return dockTitle(numbers.at(0));
+    case 2:
+        return dockTitle(numbers.at(0), numbers.at(1));
+    case 3:
+        return dockTitle(numbers.at(0), numbers.at(1), numbers.at(2));
+    default:
+        return QString();
     }
 }
 
@@ -100,10 +104,14 @@ int comparedPathElements(int itemType)
 {
     switch (itemType) {
     case 0:
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    default: return 5;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    default:
+        return 5;
     }
 }
 
@@ -198,8 +206,10 @@ bool familyShowsThumbnail(int toolFamily)
     case 6:
     case 7:
     case 9:
-    case 11: return false;
-    default: return true;
+    case 11:
+        return false;
+    default:
+        return true;
     }
 }
 

@@ -79,9 +79,9 @@ struct TreeDetails {
 
     bool operator==(const TreeDetails& other) const
     {
-        return display == other.display && kind == other.kind && number == other.number &&
-               curveStep == other.curveStep && stepLeaves == other.stepLeaves &&
-               spindleLeaves == other.spindleLeaves && lastLeaf == other.lastLeaf && curves == other.curves;
+        return display == other.display && kind == other.kind && number == other.number && curveStep == other.curveStep
+               && stepLeaves == other.stepLeaves && spindleLeaves == other.spindleLeaves && lastLeaf == other.lastLeaf
+               && curves == other.curves;
     }
 };
 TreeDetails treeDetails(const QVector<TreeLeaf>& leaves, bool currentIsResult, int resultId, int previousNumber);
@@ -100,8 +100,8 @@ struct ToolRowsShown {
 
     bool operator==(const ToolRowsShown& other) const
     {
-        return toolComment == other.toolComment && toolModel == other.toolModel && toolSerial == other.toolSerial &&
-               cable == other.cable;
+        return toolComment == other.toolComment && toolModel == other.toolModel && toolSerial == other.toolSerial
+               && cable == other.cable;
     }
 };
 ToolRowsShown toolRowsShown(int controllerType, int spindle);

@@ -141,12 +141,12 @@ void ResultsPanel::onCurveRead(const CurveWindowDBWorker::Reply& reply)
     if (pending.needsPset && reply.psetStatus != CurveWindowDBWorker::READ_FOUND) {
         if (reply.psetStatus == CurveWindowDBWorker::READ_FAILED)
             APP_DEBUG(kResultsPanelThumbnailUnit,
-                      QStringLiteral("SQL Error SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUID=:pGUID ") +
-                          reply.errorText);
+                      QStringLiteral("SQL Error SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUID=:pGUID ")
+                          + reply.errorText);
     } else if (reply.curveStatus == CurveWindowDBWorker::READ_FAILED) {
         APP_DEBUG(kResultsPanelThumbnailUnit,
-                  QStringLiteral("SQL Error SELECT curve_markup FROM CurvesResults_table WHERE curve_GUID=:cGUID ") +
-                      reply.errorText);
+                  QStringLiteral("SQL Error SELECT curve_markup FROM CurvesResults_table WHERE curve_GUID=:cGUID ")
+                      + reply.errorText);
     } else if (reply.curveStatus == CurveWindowDBWorker::READ_NOT_FOUND || reply.curve.isEmpty()) {
         APP_DEBUG(kResultsPanelThumbnailUnit, QStringLiteral("No curve found"));
     } else {

@@ -114,7 +114,7 @@ void SpindlePanel::displayResultRow(ResultToolRow* row)
     updateMonitoringTable(row);
     m_iStopSource = row->stopSource;
     m_pUi->lEdtStopSrc->setText(SpindlePanelRules::isBatchKind(m_iResultType) ? QString()
-                                                                               : Utils::getSStopSource(m_iStopSource));
+                                                                              : Utils::getSStopSource(m_iStopSource));
 }
 
 void SpindlePanel::displayResultItem(TreeItem* item, const QString& psetMarkup)
@@ -200,8 +200,10 @@ void SpindlePanel::readLimitsFromPset(const QString& psetMarkup, int spindleId, 
     double upperTorque = 0.0;
     double lowerAngle = 0.0;
     double upperAngle = 0.0;
-    if (!rotation->find(spindleId, kSpindleLowerTorqueId, lowerTorque) || !rotation->find(spindleId, kSpindleUpperTorqueId, upperTorque)
-        || !rotation->find(spindleId, kSpindleLowerAngleId, lowerAngle) || !rotation->find(spindleId, kSpindleUpperAngleId, upperAngle))
+    if (!rotation->find(spindleId, kSpindleLowerTorqueId, lowerTorque)
+        || !rotation->find(spindleId, kSpindleUpperTorqueId, upperTorque)
+        || !rotation->find(spindleId, kSpindleLowerAngleId, lowerAngle)
+        || !rotation->find(spindleId, kSpindleUpperAngleId, upperAngle))
         return;
     m_dTorqueMin = lowerTorque;
     m_dTorqueMax = upperTorque;
@@ -240,7 +242,8 @@ QString SpindlePanel::torqueText(double baseValue) const
 
 QString SpindlePanel::angleText(double baseValue) const
 {
-    return Utils::getSValueByUnitType(spindleSettings()->convertValueByType(baseValue, UNIT_TYPE_ANGLE), UNIT_TYPE_ANGLE);
+    return Utils::getSValueByUnitType(spindleSettings()->convertValueByType(baseValue, UNIT_TYPE_ANGLE),
+                                      UNIT_TYPE_ANGLE);
 }
 
 QTableWidgetItem* SpindlePanel::valueItem(const QString& text) const
@@ -275,8 +278,8 @@ void SpindlePanel::buildTables(int strategy, int torqueStatus, int angleStatus)
     for (int row = SpindlePanelRules::kSeparatorRow; row <= 8; ++row)
         m_pUi->tWdgLegend->hideRow(row);
 
-    const SpindlePanelRules::TorqueLayout layout =
-        SpindlePanelRules::torqueLayout(PsetUtils::isPrevailingStrategy(strategy), m_bDigitalWrench, m_dTorqueOffset);
+    const SpindlePanelRules::TorqueLayout layout = SpindlePanelRules::torqueLayout(
+        PsetUtils::isPrevailingStrategy(strategy), m_bDigitalWrench, m_dTorqueOffset);
     torque->setRowCount(layout.rows);
     for (int row : layout.legendRows)
         m_pUi->tWdgLegend->showRow(row);
@@ -344,8 +347,8 @@ void SpindlePanel::fillLimitAndValueRows(int torqueStatus, int angleStatus)
     angle->setItem(SpindlePanelRules::kUpperLimitRow, 0, valueItem(angleLimits ? angleText(m_dAngleMax) : dash));
     setLimitToolTips();
 
-    const bool values = SpindlePanelRules::measuredValuesShown(m_pCurrentRow != nullptr,
-                                                               toolFamilyOf(m_pCurrentRow), m_iResultType);
+    const bool values = SpindlePanelRules::measuredValuesShown(m_pCurrentRow != nullptr, toolFamilyOf(m_pCurrentRow),
+                                                               m_iResultType);
     const struct {
         QTableWidget* table;
         QString text;
@@ -383,7 +386,8 @@ void SpindlePanel::toolFamilyView(int strategy, int torqueStatus, int angleStatu
     }
     if (SpindlePanelRules::familyHidesAngleTable(family))
         m_pUi->tWdgAngle->hide();
-    const int general = row != nullptr && row->psCommonResultPart != nullptr ? row->psCommonResultPart->generalStatus : 0;
+    const int general = row != nullptr && row->psCommonResultPart != nullptr ? row->psCommonResultPart->generalStatus
+                                                                             : 0;
     const QString current = m_pUi->lblReportStatus->property("picture").toString();
     const QString picture = SpindlePanelRules::reportPicture(general, m_iResultType, current);
     if (picture != current) {
@@ -402,9 +406,10 @@ void SpindlePanel::setMonitoringText(int row)
 {
     const SpindlePanelRules::MonitoringRow& rowRule = SpindlePanelRules::monitoringRow(row);
     if (QLineEdit* edit = monitoringEdit(row))
-        edit->setText(SpindlePanelRules::monitoringNumber(
-                          spindleSettings()->convertValueByType(m_dMonitoringValue[row], rowRule.unitType), rowRule.format)
-                      + QLatin1Char(' ') + spindleSettings()->getUnitNameByType(rowRule.unitType));
+        edit->setText(
+            SpindlePanelRules::monitoringNumber(
+                spindleSettings()->convertValueByType(m_dMonitoringValue[row], rowRule.unitType), rowRule.format)
+            + QLatin1Char(' ') + spindleSettings()->getUnitNameByType(rowRule.unitType));
 }
 
 void SpindlePanel::fillMonitoringRow(int row, double value, int status)
@@ -540,9 +545,8 @@ void SpindlePanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_pUi->retranslateUi(this);
-        m_pUi->lEdtStopSrc->setText(SpindlePanelRules::isBatchKind(m_iResultType)
-                                        ? QString()
-                                        : Utils::getSStopSource(m_iStopSource));
+        m_pUi->lEdtStopSrc->setText(
+            SpindlePanelRules::isBatchKind(m_iResultType) ? QString() : Utils::getSStopSource(m_iStopSource));
         updateTitle();
         if (m_pUi->tWdgTorque->rowCount() > 0 && m_pUi->tWdgTorque->columnCount() > 0) {
             setHeaders();

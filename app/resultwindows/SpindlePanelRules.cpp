@@ -121,9 +121,12 @@ const SpindlePanelRules::MonitoringRow& SpindlePanelRules::monitoringRow(int row
 QString SpindlePanelRules::monitoringNumber(double convertedValue, NumberFormat format)
 {
     switch (format) {
-    case FormatAngle: return Utils::getSValueByUnitType(convertedValue, UNIT_TYPE_ANGLE);
-    case FormatTime: return Utils::getSValueByUnitType(convertedValue, UNIT_TYPE_CURRENT);
-    case FormatAdaptive: break;
+    case FormatAngle:
+        return Utils::getSValueByUnitType(convertedValue, UNIT_TYPE_ANGLE);
+    case FormatTime:
+        return Utils::getSValueByUnitType(convertedValue, UNIT_TYPE_CURRENT);
+    case FormatAdaptive:
+        break;
     }
     return TorqueUnit::formatDoubleAdaptive(convertedValue, 3);
 }
@@ -185,8 +188,7 @@ QColor SpindlePanelRules::valueTextColour(int status)
 QString SpindlePanelRules::statusStyleSheet(int status)
 {
     const int code = signedStatus(status);
-    const QString background =
-        QStringLiteral("background-color : ") + Utils::getSValueStatusColorName(code);
+    const QString background = QStringLiteral("background-color : ") + Utils::getSValueStatusColorName(code);
     if (code == 3 || code == 4)
         return QStringLiteral("color : white;\n") + background;
     return background;

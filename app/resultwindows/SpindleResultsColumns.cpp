@@ -113,8 +113,8 @@ QString unitHeaderText(int column, const SoftSettings* settings)
     if (!key)
         return QString();
     const QString unit = settings ? settings->getUnitNameByType(unitTypeOf(column)) : QString();
-    return QCoreApplication::translate("SpindleResultsTableWidget", key) + QStringLiteral(" (") + unit +
-           QLatin1Char(')');
+    return QCoreApplication::translate("SpindleResultsTableWidget", key) + QStringLiteral(" (") + unit
+           + QLatin1Char(')');
 }
 
 QVector<bool> shownColumns(bool bStepsDisplay, int offsetCount, int prevailingCount)

@@ -100,7 +100,7 @@ void SpindleResultsTableWidget::updateUnitHeaders()
     QAbstractItemModel* model = m_pUi->tWdgSpindles->model();
     for (int column = spindleCols::ColTorque; column < spindleCols::ColumnCount; ++column)
         model->setHeaderData(column, Qt::Horizontal, spindleCols::unitHeaderText(column, spindleResultsTableSettings()),
-            Qt::DisplayRole);
+                             Qt::DisplayRole);
 }
 
 void SpindleResultsTableWidget::fillRow(int row, const TreeItem* item, int& offsetCount, int& prevailingCount,
@@ -118,10 +118,10 @@ void SpindleResultsTableWidget::fillRow(int row, const TreeItem* item, int& offs
     table->setItem(row, spindleCols::ColStatus, statusCell);
 
     table->setItem(row, spindleCols::ColStep,
-        spindleResultsTableCell(stepNumber, spindleResultsTableNumbered("DCT_MOT_STEP", stepNumber)));
+                   spindleResultsTableCell(stepNumber, spindleResultsTableNumbered("DCT_MOT_STEP", stepNumber)));
     const int tool = spindleResultsTableInt(item, "SpindleID") + 1;
-    table->setItem(
-        row, spindleCols::ColTool, spindleResultsTableCell(tool, spindleResultsTableNumbered("DCT_MOT_TOOL", tool)));
+    table->setItem(row, spindleCols::ColTool,
+                   spindleResultsTableCell(tool, spindleResultsTableNumbered("DCT_MOT_TOOL", tool)));
 
     const int strategy = spindleResultsTableInt(item, "strategy");
     const bool prevailing = spindleCols::isPrevailing(strategy);
@@ -129,8 +129,8 @@ void SpindleResultsTableWidget::fillRow(int row, const TreeItem* item, int& offs
     const int control = spindleResultsTableInt(item, "stopCondition");
     table->setItem(row, spindleCols::ColControl, spindleResultsTableCell(control, Utils::getSStrategy(control)));
     const int stopSource = spindleResultsTableInt(item, "Stop_source");
-    table->setItem(
-        row, spindleCols::ColStopSource, spindleResultsTableCell(stopSource, Utils::getSStopSource(stopSource)));
+    table->setItem(row, spindleCols::ColStopSource,
+                   spindleResultsTableCell(stopSource, Utils::getSStopSource(stopSource)));
 
     const struct {
         int column;
@@ -226,8 +226,8 @@ void SpindleResultsTableWidget::refreshValueTexts(int row)
     const bool prevailing = strategyCell && spindleCols::isPrevailing(strategyCell->data(Qt::UserRole).toInt());
     for (int column = spindleCols::ColTorque; column < spindleCols::ColumnCount; ++column)
         if (QTableWidgetItem* cell = table->item(row, column))
-            cell->setText(spindleCols::valueText(
-                column, cell->data(Qt::UserRole).toDouble(), prevailing, spindleResultsTableSettings()));
+            cell->setText(spindleCols::valueText(column, cell->data(Qt::UserRole).toDouble(), prevailing,
+                                                 spindleResultsTableSettings()));
 }
 
 void SpindleResultsTableWidget::onUnitChange()

@@ -26,7 +26,7 @@ QString StoredDateTimeDelegate::shownText(const QString& stored, const QString& 
 QString StoredDateTimeDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
     const Settings* settings = Settings::existingInstance();
-    const QString shown =
-        shownText(value.toString(), settings ? settings->getDateTimeFormat() : kStoredDateTimeDelegateFallbackForm);
+    const QString shown = shownText(value.toString(),
+                                    settings ? settings->getDateTimeFormat() : kStoredDateTimeDelegateFallbackForm);
     return shown.isEmpty() ? QStyledItemDelegate::displayText(value, locale) : shown;
 }

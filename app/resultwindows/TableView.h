@@ -43,8 +43,7 @@ public slots:
     void onColumnVisibilityChange(QMap<QString, bool> qmColumnVisibility);
 
 protected slots:
-    virtual void onSelectFromTree(QModelIndexList selected, QModelIndexList deselected,
-                                  QModelIndex currentIndex) = 0;
+    virtual void onSelectFromTree(QModelIndexList selected, QModelIndexList deselected, QModelIndex currentIndex) = 0;
     void horiziontalHeaderSectionResize(int section, int oldSize, int newSize) override;
     void onVerticalScroll(int value);
     virtual void onTreeExpand(int min, int max) = 0;

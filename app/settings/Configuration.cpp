@@ -95,14 +95,38 @@ void Configuration::writeSettingsQmlPathAndTuId(const QString& path, int tuId)
     settings.setValue(QStringLiteral("tuId"), tuId);
 }
 
-QString Configuration::readSettingsControllerIpAddress() { return readDefault("controllerIpAddress", QStringLiteral("127.0.0.1")).toString(); }
-void Configuration::writeSettingsControllerIpAddress(const QString& value) { writeDefault("controllerIpAddress", value); }
-QString Configuration::readSettingsLanguage() { return readDefault("languageSet", QStringLiteral("en-US")).toString(); }
-void Configuration::writeSettingsLanguage(const QString& value) { writeDefault("languageSet", value); }
-int Configuration::readSettingsControlScreen() { return readDefault("controlScreen", 0).toInt(); }
-void Configuration::writeSettingsControlScreen(int value) { writeDefault("controlScreen", value); }
-int Configuration::readSettingsCtrlViewToolSelected() { return readDefault("ctrlViewToolSelected", 0).toInt(); }
-void Configuration::writeSettingsCtrlViewToolSelected(int value) { writeDefault("ctrlViewToolSelected", value); }
+QString Configuration::readSettingsControllerIpAddress()
+{
+    return readDefault("controllerIpAddress", QStringLiteral("127.0.0.1")).toString();
+}
+void Configuration::writeSettingsControllerIpAddress(const QString& value)
+{
+    writeDefault("controllerIpAddress", value);
+}
+QString Configuration::readSettingsLanguage()
+{
+    return readDefault("languageSet", QStringLiteral("en-US")).toString();
+}
+void Configuration::writeSettingsLanguage(const QString& value)
+{
+    writeDefault("languageSet", value);
+}
+int Configuration::readSettingsControlScreen()
+{
+    return readDefault("controlScreen", 0).toInt();
+}
+void Configuration::writeSettingsControlScreen(int value)
+{
+    writeDefault("controlScreen", value);
+}
+int Configuration::readSettingsCtrlViewToolSelected()
+{
+    return readDefault("ctrlViewToolSelected", 0).toInt();
+}
+void Configuration::writeSettingsCtrlViewToolSelected(int value)
+{
+    writeDefault("ctrlViewToolSelected", value);
+}
 
 int Configuration::readSettingsNetworkType(int index)
 {
@@ -154,24 +178,78 @@ void Configuration::writeSettingsLastUnitAndToolId(int unitId, int toolId)
     settings.setValue(QStringLiteral("toolId"), toolId);
 }
 
-QString Configuration::readSettingsSerialNumber() { return readDefault("serialNumber", QStringLiteral("no serial found"), "controllerConfig").toString(); }
-void Configuration::writeSettingsSerialNumber(const QString& value) { writeDefault("serialNumber", value, "controllerConfig"); }
-int Configuration::readSettingsDateFormat() { return readDefault("dateFormat", 0, "controllerConfig").toInt(); }
-void Configuration::writeSettingsDateFormat(int value) { writeDefault("dateFormat", value, "controllerConfig"); }
-bool Configuration::readSettingsBacklight() { return readDefault("backlight", false, "controllerConfig").toBool(); }
-void Configuration::writeSettingsBacklight(bool value) { writeDefault("backlight", value, "controllerConfig"); }
-bool Configuration::readSettingsKeypadBip() { return readDefault("keypadBip", false, "controllerConfig").toBool(); }
-void Configuration::writeSettingsKeypadBip(bool value) { writeDefault("keypadBip", value, "controllerConfig"); }
-int Configuration::readSettingsBacklightTempo() { return readDefault("backlightTempo", 1, "controllerConfig").toInt(); }
-void Configuration::writeSettingsBacklightTempo(int value) { writeDefault("backlightTempo", value, "controllerConfig"); }
-int Configuration::readSettingsTorqueUnit() { return readDefault("UNIT_TORQUE", 0).toInt(); }
-void Configuration::writeSettingsTorqueUnit(int value) { writeDefault("UNIT_TORQUE", value); }
-int Configuration::readSettingsSpeedUnit() { return readDefault("UNIT_SPEED", 0).toInt(); }
-void Configuration::writeSettingsSpeedUnit(int value) { writeDefault("UNIT_SPEED", value); }
-int Configuration::readSettingsDistanceUnit() { return readDefault("DISTANCE_UNIT", 0).toInt(); }
-void Configuration::writeSettingsDistanceUnit(int value) { writeDefault("DISTANCE_UNIT", value); }
-QString Configuration::readSettingsVersionNumber() { return readDefault("versionNumber", QString()).toString(); }
-void Configuration::writeSettingsVersionNumber(const QString& value) { writeDefault("versionNumber", value); }
+QString Configuration::readSettingsSerialNumber()
+{
+    return readDefault("serialNumber", QStringLiteral("no serial found"), "controllerConfig").toString();
+}
+void Configuration::writeSettingsSerialNumber(const QString& value)
+{
+    writeDefault("serialNumber", value, "controllerConfig");
+}
+int Configuration::readSettingsDateFormat()
+{
+    return readDefault("dateFormat", 0, "controllerConfig").toInt();
+}
+void Configuration::writeSettingsDateFormat(int value)
+{
+    writeDefault("dateFormat", value, "controllerConfig");
+}
+bool Configuration::readSettingsBacklight()
+{
+    return readDefault("backlight", false, "controllerConfig").toBool();
+}
+void Configuration::writeSettingsBacklight(bool value)
+{
+    writeDefault("backlight", value, "controllerConfig");
+}
+bool Configuration::readSettingsKeypadBip()
+{
+    return readDefault("keypadBip", false, "controllerConfig").toBool();
+}
+void Configuration::writeSettingsKeypadBip(bool value)
+{
+    writeDefault("keypadBip", value, "controllerConfig");
+}
+int Configuration::readSettingsBacklightTempo()
+{
+    return readDefault("backlightTempo", 1, "controllerConfig").toInt();
+}
+void Configuration::writeSettingsBacklightTempo(int value)
+{
+    writeDefault("backlightTempo", value, "controllerConfig");
+}
+int Configuration::readSettingsTorqueUnit()
+{
+    return readDefault("UNIT_TORQUE", 0).toInt();
+}
+void Configuration::writeSettingsTorqueUnit(int value)
+{
+    writeDefault("UNIT_TORQUE", value);
+}
+int Configuration::readSettingsSpeedUnit()
+{
+    return readDefault("UNIT_SPEED", 0).toInt();
+}
+void Configuration::writeSettingsSpeedUnit(int value)
+{
+    writeDefault("UNIT_SPEED", value);
+}
+int Configuration::readSettingsDistanceUnit()
+{
+    return readDefault("DISTANCE_UNIT", 0).toInt();
+}
+void Configuration::writeSettingsDistanceUnit(int value)
+{
+    writeDefault("DISTANCE_UNIT", value);
+}
+QString Configuration::readSettingsVersionNumber()
+{
+    return readDefault("versionNumber", QString()).toString();
+}
+void Configuration::writeSettingsVersionNumber(const QString& value)
+{
+    writeDefault("versionNumber", value);
+}
 
 QString Configuration::readSettingsCurveColor(int curveType)
 {
@@ -190,20 +268,47 @@ void Configuration::writeSettingsDefaultCurveColors()
         settings.setValue(QLatin1String(c.key), QLatin1String(c.color));
 }
 
-int Configuration::readSettingsTotalNbOfSpindle() { return readDefault("totalNbOfSpindle", 1).toInt(); }
-void Configuration::writeSettingsTotalNbOfSpindle(int value) { writeDefault("totalNbOfSpindle", value); }
-int Configuration::readSettingsMaxNbTotalOfTu() { return readDefault("maxNbTotalOfTu", 4).toInt(); }
+int Configuration::readSettingsTotalNbOfSpindle()
+{
+    return readDefault("totalNbOfSpindle", 1).toInt();
+}
+void Configuration::writeSettingsTotalNbOfSpindle(int value)
+{
+    writeDefault("totalNbOfSpindle", value);
+}
+int Configuration::readSettingsMaxNbTotalOfTu()
+{
+    return readDefault("maxNbTotalOfTu", 4).toInt();
+}
 void Configuration::writeSettingsMaxNbTotalOfTu(int value)
 {
     if (value > 0)
         writeDefault("maxNbTotalOfTu", value);
 }
-int Configuration::readSettingsMaxNbOfTu() { return readDefault("maxNbOfTu", 1).toInt(); }
-void Configuration::writeSettingsMaxNbOfTu(int value) { writeDefault("maxNbOfTu", value); }
-int Configuration::readSettingsMaxNbOfBtTu() { return readDefault("maxNbOfBtTu", 0).toInt(); }
-void Configuration::writeSettingsMaxNbOfBtTu(int value) { writeDefault("maxNbOfBtTu", value); }
-int Configuration::readSettingsNbOfTightUnit() { return readDefault("nbOfTightUnit", 1).toInt(); }
-void Configuration::writeSettingsNbOfTightUnit(int value) { writeDefault("nbOfTightUnit", value); }
+int Configuration::readSettingsMaxNbOfTu()
+{
+    return readDefault("maxNbOfTu", 1).toInt();
+}
+void Configuration::writeSettingsMaxNbOfTu(int value)
+{
+    writeDefault("maxNbOfTu", value);
+}
+int Configuration::readSettingsMaxNbOfBtTu()
+{
+    return readDefault("maxNbOfBtTu", 0).toInt();
+}
+void Configuration::writeSettingsMaxNbOfBtTu(int value)
+{
+    writeDefault("maxNbOfBtTu", value);
+}
+int Configuration::readSettingsNbOfTightUnit()
+{
+    return readDefault("nbOfTightUnit", 1).toInt();
+}
+void Configuration::writeSettingsNbOfTightUnit(int value)
+{
+    writeDefault("nbOfTightUnit", value);
+}
 
 bool Configuration::readSettingsCurveOptions(bool& one, bool& two, bool& three, bool& four, bool& five)
 {
@@ -221,12 +326,30 @@ void Configuration::writeSettingsCurveOptions(bool b0, bool b1, bool b2, bool b3
     writeDefault("curveOptions", bits);
 }
 
-int Configuration::readSettingsPingTimeout() { return readDefault("PingTimeout", 20000, "WorkgroupPing").toInt(); }
-void Configuration::writeSettingsPingTimeout(int value) { writeDefault("PingTimeout", value, "WorkgroupPing"); }
-QString Configuration::readSettingsPingIpAddress() { return readDefault("PingIpAdress", QString(), "WorkgroupPing").toString(); }
-void Configuration::writeSettingsPingIpAddress(const QString& value) { writeDefault("PingIpAdress", value, "WorkgroupPing"); }
-int Configuration::readSettingsNbAttempt() { return readDefault("NbAttempt", 4, "WorkgroupPing").toInt(); }
-void Configuration::writeSettingsNbAttempt(int value) { writeDefault("NbAttempt", value, "WorkgroupPing"); }
+int Configuration::readSettingsPingTimeout()
+{
+    return readDefault("PingTimeout", 20000, "WorkgroupPing").toInt();
+}
+void Configuration::writeSettingsPingTimeout(int value)
+{
+    writeDefault("PingTimeout", value, "WorkgroupPing");
+}
+QString Configuration::readSettingsPingIpAddress()
+{
+    return readDefault("PingIpAdress", QString(), "WorkgroupPing").toString();
+}
+void Configuration::writeSettingsPingIpAddress(const QString& value)
+{
+    writeDefault("PingIpAdress", value, "WorkgroupPing");
+}
+int Configuration::readSettingsNbAttempt()
+{
+    return readDefault("NbAttempt", 4, "WorkgroupPing").toInt();
+}
+void Configuration::writeSettingsNbAttempt(int value)
+{
+    writeDefault("NbAttempt", value, "WorkgroupPing");
+}
 
 int Configuration::readSettingsTile(int tile)
 {

@@ -17,18 +17,63 @@ namespace {
 const char* const kSettingsUnit = "Settings";
 const QString kConnectionName = QStringLiteral("settings.db");
 
-const char* const kProfileColumns[Settings::kProfileColumnCount] = {
-    "StepSelection", "ShowFactory", "ShowAssemblyLine", "ShowStation", "ShowControllerName",
-    "ShowControllerMAC", "ShowControllerSerial", "ShowControllerIP", "ShowTighteningUnit", "ShowPsetID",
-    "ShowPsetName", "ShowResultID", "ShowResultDate", "ShowResultTime", "ShowResultDateTime",
-    "ShowResultStatus", "ShowStepStatus", "ShowStep", "ShowSpindle", "ShowToolSerial", "ShowStopSrc",
-    "ShowingTrend", "ShowingTorqueOffset", "ShowingTightCode1", "ShowingTightCode2", "ShowingTightCode3",
-    "ShowingTightCode4", "ShowingTightCode5", "ShowingTightCode6", "ShowingTightCode7", "ShowingTightCode8",
-    "ShowingTightCode9", "ShowingTightCode10", "ShowTorque", "ShowAngle", "ShowTorqueAdditional",
-    "ShowAngleAdditional", "ShowControllingTransducer", "ShowCurrent", "ShowAngle2vs1", "ShowAngle2Part1",
-    "ShowAngle2Part2", "ShowTorque2vs1", "ShowMaxTorqueWin1", "ShowMaxTorqueWin2", "ShowOverallAngle",
-    "ShowOverallTime", "ShowRundownAngle", "ShowTime", "ShowTorqueRate", "ShowAngleOffset", "ShowA0TorqueRate",
-    "ShowTolerance", "ShowPulse", "isDefault", "lastModifDate", "ShowAPID"};
+const char* const kProfileColumns[Settings::kProfileColumnCount] = {"StepSelection",
+                                                                    "ShowFactory",
+                                                                    "ShowAssemblyLine",
+                                                                    "ShowStation",
+                                                                    "ShowControllerName",
+                                                                    "ShowControllerMAC",
+                                                                    "ShowControllerSerial",
+                                                                    "ShowControllerIP",
+                                                                    "ShowTighteningUnit",
+                                                                    "ShowPsetID",
+                                                                    "ShowPsetName",
+                                                                    "ShowResultID",
+                                                                    "ShowResultDate",
+                                                                    "ShowResultTime",
+                                                                    "ShowResultDateTime",
+                                                                    "ShowResultStatus",
+                                                                    "ShowStepStatus",
+                                                                    "ShowStep",
+                                                                    "ShowSpindle",
+                                                                    "ShowToolSerial",
+                                                                    "ShowStopSrc",
+                                                                    "ShowingTrend",
+                                                                    "ShowingTorqueOffset",
+                                                                    "ShowingTightCode1",
+                                                                    "ShowingTightCode2",
+                                                                    "ShowingTightCode3",
+                                                                    "ShowingTightCode4",
+                                                                    "ShowingTightCode5",
+                                                                    "ShowingTightCode6",
+                                                                    "ShowingTightCode7",
+                                                                    "ShowingTightCode8",
+                                                                    "ShowingTightCode9",
+                                                                    "ShowingTightCode10",
+                                                                    "ShowTorque",
+                                                                    "ShowAngle",
+                                                                    "ShowTorqueAdditional",
+                                                                    "ShowAngleAdditional",
+                                                                    "ShowControllingTransducer",
+                                                                    "ShowCurrent",
+                                                                    "ShowAngle2vs1",
+                                                                    "ShowAngle2Part1",
+                                                                    "ShowAngle2Part2",
+                                                                    "ShowTorque2vs1",
+                                                                    "ShowMaxTorqueWin1",
+                                                                    "ShowMaxTorqueWin2",
+                                                                    "ShowOverallAngle",
+                                                                    "ShowOverallTime",
+                                                                    "ShowRundownAngle",
+                                                                    "ShowTime",
+                                                                    "ShowTorqueRate",
+                                                                    "ShowAngleOffset",
+                                                                    "ShowA0TorqueRate",
+                                                                    "ShowTolerance",
+                                                                    "ShowPulse",
+                                                                    "isDefault",
+                                                                    "lastModifDate",
+                                                                    "ShowAPID"};
 
 // Row 0 of a single-row table at the named column; an invalid value when the row or column is missing.
 QVariant row0(const QSqlTableModel* model, const char* column)
@@ -255,7 +300,8 @@ void Settings::load()
         const int blue = colors.value(3).toInt();
         const auto outside = [](int v) { return v < 0 || v > 255; };
         if (outside(red) || outside(green) || outside(blue)) {
-            APP_WARNING(kSettingsUnit, QStringLiteral("Bad RGB values: Red=%1 Green=%2 Blue=%3").arg(red).arg(green).arg(blue));
+            APP_WARNING(kSettingsUnit,
+                        QStringLiteral("Bad RGB values: Red=%1 Green=%2 Blue=%3").arg(red).arg(green).arg(blue));
             continue;
         }
         if (type < 0 || type >= kCurveTypeCount) {
@@ -277,10 +323,10 @@ bool Settings::writeRow0(QSqlTableModel* model, const QString& column, const QVa
         return false;
     QSqlDatabase db = model->database();
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE ") + db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName) +
-                  QStringLiteral(" SET ") +
-                  db.driver()->escapeIdentifier(model->record().fieldName(field), QSqlDriver::FieldName) +
-                  QStringLiteral("=:value"));
+    query.prepare(QStringLiteral("UPDATE ") + db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName)
+                  + QStringLiteral(" SET ")
+                  + db.driver()->escapeIdentifier(model->record().fieldName(field), QSqlDriver::FieldName)
+                  + QStringLiteral("=:value"));
     query.bindValue(QStringLiteral(":value"), value);
     const bool written = query.exec();
     if (!written)
@@ -409,12 +455,21 @@ void Settings::changeCurveVisibility(eCurveType type, bool bShow)
 {
     QString column;
     switch (type) {
-    case CURVE_ANGLE_BY_TIME: column = QStringLiteral("soft_showCurveAngleByTime"); break;
-    case CURVE_TORQUE_BY_TIME: column = QStringLiteral("soft_showCurveTorqueByTime"); break;
-    case CURVE_CURRENT_BY_TIME: column = QStringLiteral("soft_showCurveCurrentByTime"); break;
-    case CURVE_SPEED_BY_TIME: column = QStringLiteral("soft_showCurveSpeedByTime"); break;
+    case CURVE_ANGLE_BY_TIME:
+        column = QStringLiteral("soft_showCurveAngleByTime");
+        break;
+    case CURVE_TORQUE_BY_TIME:
+        column = QStringLiteral("soft_showCurveTorqueByTime");
+        break;
+    case CURVE_CURRENT_BY_TIME:
+        column = QStringLiteral("soft_showCurveCurrentByTime");
+        break;
+    case CURVE_SPEED_BY_TIME:
+        column = QStringLiteral("soft_showCurveSpeedByTime");
+        break;
     default:
-        APP_WARNING(kSettingsUnit, QStringLiteral("Can't change visibility of non-time curve:%1").arg(static_cast<int>(type)));
+        APP_WARNING(kSettingsUnit,
+                    QStringLiteral("Can't change visibility of non-time curve:%1").arg(static_cast<int>(type)));
         return;
     }
     writeRow0(m_pSoftParametersModel, column, bShow);
@@ -526,8 +581,8 @@ QString Settings::knownAttributeColumn(const QString& name) const
     const QSqlRecord record = m_dataBase.record(QStringLiteral("ColumnParameters"));
     for (int i = 0; i < record.count(); ++i) {
         const QString field = record.fieldName(i);
-        if (field.compare(name, Qt::CaseInsensitive) == 0 &&
-            field.compare(QLatin1String("View_type"), Qt::CaseInsensitive) != 0)
+        if (field.compare(name, Qt::CaseInsensitive) == 0
+            && field.compare(QLatin1String("View_type"), Qt::CaseInsensitive) != 0)
             return field;
     }
     return QString();
@@ -542,9 +597,9 @@ void Settings::changeHeader(QString strView, QString strAttribute, bool bVisible
         return;
     }
     QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("UPDATE ColumnParameters SET ") +
-                  m_dataBase.driver()->escapeIdentifier(column, QSqlDriver::FieldName) +
-                  QStringLiteral("=:value WHERE View_type=:key"));
+    query.prepare(QStringLiteral("UPDATE ColumnParameters SET ")
+                  + m_dataBase.driver()->escapeIdentifier(column, QSqlDriver::FieldName)
+                  + QStringLiteral("=:value WHERE View_type=:key"));
     query.bindValue(QStringLiteral(":value"), bVisible ? 2 : 1);
     query.bindValue(QStringLiteral(":key"), strView);
     if (!query.exec())
@@ -603,8 +658,8 @@ int Settings::getViewVisibility(const QString& viewType, const QString& attribut
         return 2;
     }
     QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT ") + m_dataBase.driver()->escapeIdentifier(column, QSqlDriver::FieldName) +
-                  QStringLiteral(" FROM ColumnParameters WHERE View_type=:key"));
+    query.prepare(QStringLiteral("SELECT ") + m_dataBase.driver()->escapeIdentifier(column, QSqlDriver::FieldName)
+                  + QStringLiteral(" FROM ColumnParameters WHERE View_type=:key"));
     query.bindValue(QStringLiteral(":key"), viewType);
     if (!query.exec()) {
         SETTINGS_SQL_ERROR(query);
@@ -628,12 +683,13 @@ bool Settings::addRecentFile(const QString& path)
         if (listText.isEmpty())
             newText = path;
         else if (entries.size() == 4)
-            newText = entries.at(1) + QLatin1Char(';') + entries.at(2) + QLatin1Char(';') + entries.at(3) +
-                      QLatin1Char(';') + path;
+            newText = entries.at(1) + QLatin1Char(';') + entries.at(2) + QLatin1Char(';') + entries.at(3)
+                      + QLatin1Char(';') + path;
         else
             newText = listText + QLatin1Char(';') + path;
         QSqlQuery update(m_dataBase);
-        update.prepare(QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded=:recentFiles WHERE soft_version=:vers"));
+        update.prepare(
+            QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded=:recentFiles WHERE soft_version=:vers"));
         update.bindValue(QStringLiteral(":recentFiles"), newText);
         update.bindValue(QStringLiteral(":vers"), version);
         if (!update.exec()) {

@@ -75,9 +75,8 @@ public:
     static bool updateFiltering(GenericDataBase* database);
     static bool convertOldFilteringProfile(GenericDataBase* database, const QSqlRecord& oldRow);
     static bool updateAddFilterProfile(GenericDataBase* database, const QString& name, int& id);
-    static bool updateAddFilter(QSqlQuery* query, int id, Enum_FilterApplication application,
-                                Enum_ProfileColumn column, const QString& value1, const QString& value2,
-                                Enum_ARG_Types valuesType);
+    static bool updateAddFilter(QSqlQuery* query, int id, Enum_FilterApplication application, Enum_ProfileColumn column,
+                                const QString& value1, const QString& value2, Enum_ARG_Types valuesType);
     static bool dropTableFilter(GenericDataBase* database);
     static QString flagListToMask(const QString& flags);
     static QVariant oldFilterDefaultValue(const QString& key);

@@ -18,34 +18,63 @@ struct ProfileField {
     const char* placeholder;
 };
 
-const ProfileField kFlagFields[] = {
-    {"ShowFactory", ":factory"}, {"ShowAssemblyLine", ":assemblyLine"}, {"ShowStation", ":workingArea"},
-    {"ShowControllerName", ":controllerName"}, {"ShowControllerMAC", ":controllerMAC"},
-    {"ShowControllerSerial", ":controllerSerial"}, {"ShowControllerIP", ":controllerIP"},
-    {"ShowTighteningUnit", ":tighteningUnit"}, {"ShowPsetID", ":psetID"}, {"ShowAPID", ":apID"},
-    {"ShowPsetName", ":psetName"}, {"ShowResultID", ":resultID"}, {"ShowResultDate", ":resultDate"},
-    {"ShowResultTime", ":resultTime"}, {"ShowResultDateTime", ":resultDateTime"},
-    {"ShowResultStatus", ":resultStatus"}, {"ShowStepStatus", ":stepStatus"}, {"ShowStep", ":step"},
-    {"ShowSpindle", ":spindle"}, {"ShowToolSerial", ":toolSerial"}, {"ShowStopSrc", ":stopSrc"},
-    {"ShowingTrend", ":trend"}, {"ShowingTorqueOffset", ":torqueOffset"}, {"ShowTolerance", ":tolerance"}};
+const ProfileField kFlagFields[] = {{"ShowFactory", ":factory"},
+                                    {"ShowAssemblyLine", ":assemblyLine"},
+                                    {"ShowStation", ":workingArea"},
+                                    {"ShowControllerName", ":controllerName"},
+                                    {"ShowControllerMAC", ":controllerMAC"},
+                                    {"ShowControllerSerial", ":controllerSerial"},
+                                    {"ShowControllerIP", ":controllerIP"},
+                                    {"ShowTighteningUnit", ":tighteningUnit"},
+                                    {"ShowPsetID", ":psetID"},
+                                    {"ShowAPID", ":apID"},
+                                    {"ShowPsetName", ":psetName"},
+                                    {"ShowResultID", ":resultID"},
+                                    {"ShowResultDate", ":resultDate"},
+                                    {"ShowResultTime", ":resultTime"},
+                                    {"ShowResultDateTime", ":resultDateTime"},
+                                    {"ShowResultStatus", ":resultStatus"},
+                                    {"ShowStepStatus", ":stepStatus"},
+                                    {"ShowStep", ":step"},
+                                    {"ShowSpindle", ":spindle"},
+                                    {"ShowToolSerial", ":toolSerial"},
+                                    {"ShowStopSrc", ":stopSrc"},
+                                    {"ShowingTrend", ":trend"},
+                                    {"ShowingTorqueOffset", ":torqueOffset"},
+                                    {"ShowTolerance", ":tolerance"}};
 
 const ProfileField kMeasureFields[sCustomViewProfile::kMeasureCount] = {
-    {"ShowTorque", ":torque"}, {"ShowAngle", ":angle"}, {"ShowTorqueAdditional", ":torqueAdditional"},
-    {"ShowAngleAdditional", ":angleAdditional"}, {"ShowControllingTransducer", ":controllingTransducer"},
-    {"ShowCurrent", ":current"}, {"ShowAngle2vs1", ":angle2v1"}, {"ShowAngle2Part1", ":angle2P1"},
-    {"ShowAngle2Part2", ":angle2P2"}, {"ShowTorque2vs1", ":torque2v1"}, {"ShowMaxTorqueWin1", ":torquew1"},
-    {"ShowMaxTorqueWin2", ":torquew2"}, {"ShowOverallAngle", ":oAngle"}, {"ShowOverallTime", ":oTime"},
-    {"ShowRundownAngle", ":rAngle"}, {"ShowTime", ":time"}, {"ShowTorqueRate", ":torqueRate"},
-    {"ShowAngleOffset", ":angleOffset"}, {"ShowA0TorqueRate", ":A0TorqueRate"}, {"ShowPulse", ":pulse"}};
+    {"ShowTorque", ":torque"},
+    {"ShowAngle", ":angle"},
+    {"ShowTorqueAdditional", ":torqueAdditional"},
+    {"ShowAngleAdditional", ":angleAdditional"},
+    {"ShowControllingTransducer", ":controllingTransducer"},
+    {"ShowCurrent", ":current"},
+    {"ShowAngle2vs1", ":angle2v1"},
+    {"ShowAngle2Part1", ":angle2P1"},
+    {"ShowAngle2Part2", ":angle2P2"},
+    {"ShowTorque2vs1", ":torque2v1"},
+    {"ShowMaxTorqueWin1", ":torquew1"},
+    {"ShowMaxTorqueWin2", ":torquew2"},
+    {"ShowOverallAngle", ":oAngle"},
+    {"ShowOverallTime", ":oTime"},
+    {"ShowRundownAngle", ":rAngle"},
+    {"ShowTime", ":time"},
+    {"ShowTorqueRate", ":torqueRate"},
+    {"ShowAngleOffset", ":angleOffset"},
+    {"ShowA0TorqueRate", ":A0TorqueRate"},
+    {"ShowPulse", ":pulse"}};
 
 bool* flagOf(sCustomViewProfile& p, int i)
 {
-    bool* flags[] = {&p.bShowFactory, &p.bShowAssemblyLine, &p.bShowStation, &p.bShowControllerName,
-                     &p.bShowControllerMAC, &p.bShowControllerSerial, &p.bShowControllerIP,
-                     &p.bShowTighteningUnit, &p.bShowPsetID, &p.bShowAPID, &p.bShowPsetName, &p.bShowResultID,
-                     &p.bShowResultDate, &p.bShowResultTime, &p.bShowResultDateTime, &p.bShowResultStatus,
-                     &p.bShowStepStatus, &p.bShowStep, &p.bShowSpindle, &p.bShowToolSerial, &p.bShowStopSrc,
-                     &p.bShowTrend, &p.bShowTorqueOffset, &p.bShowTolerance};
+    bool* flags[] = {&p.bShowFactory,        &p.bShowAssemblyLine,   &p.bShowStation,
+                     &p.bShowControllerName, &p.bShowControllerMAC,  &p.bShowControllerSerial,
+                     &p.bShowControllerIP,   &p.bShowTighteningUnit, &p.bShowPsetID,
+                     &p.bShowAPID,           &p.bShowPsetName,       &p.bShowResultID,
+                     &p.bShowResultDate,     &p.bShowResultTime,     &p.bShowResultDateTime,
+                     &p.bShowResultStatus,   &p.bShowStepStatus,     &p.bShowStep,
+                     &p.bShowSpindle,        &p.bShowToolSerial,     &p.bShowStopSrc,
+                     &p.bShowTrend,          &p.bShowTorqueOffset,   &p.bShowTolerance};
     return flags[i];
 }
 
@@ -71,8 +100,8 @@ QString insertStatement()
             << QStringLiteral("Profile") << QStringLiteral("lastModifDate");
     values << QStringLiteral(":angle2") << QStringLiteral(":torque2") << QStringLiteral(":default")
            << QStringLiteral(":profile") << QStringLiteral(":lastModif");
-    return QStringLiteral("INSERT INTO CustomView_ViewParameters (") + columns.join(QStringLiteral(", ")) +
-           QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("INSERT INTO CustomView_ViewParameters (") + columns.join(QStringLiteral(", "))
+           + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString updateStatement()
@@ -86,8 +115,8 @@ QString updateStatement()
         sets << QLatin1String(f.column) + QLatin1Char('=') + QLatin1String(f.placeholder);
     sets << QStringLiteral("Show2Angle=:angle2") << QStringLiteral("Show2Torque=:torque2")
          << QStringLiteral("isDefault=:default") << QStringLiteral("lastModifDate=:lastModif");
-    return QStringLiteral("UPDATE CustomView_ViewParameters SET ") + sets.join(QStringLiteral(", ")) +
-           QStringLiteral(" WHERE Profile=:profile");
+    return QStringLiteral("UPDATE CustomView_ViewParameters SET ") + sets.join(QStringLiteral(", "))
+           + QStringLiteral(" WHERE Profile=:profile");
 }
 
 } // namespace
@@ -274,7 +303,8 @@ void Settings::writeDefaultMark(const QString& name, bool isDefault)
         SETTINGS_SQL_ERROR(mark);
 }
 
-bool Settings::renameCustomViewProfile(const QString& oldName, const QString& newName, const sCustomViewProfile& profile)
+bool Settings::renameCustomViewProfile(const QString& oldName, const QString& newName,
+                                       const sCustomViewProfile& profile)
 {
     // The delete and the save run in one transaction: a failed save keeps the profile under its old name.
     const bool ownTransaction = m_dataBase.transaction();
@@ -403,9 +433,11 @@ QVariant readValue(Enum_ProfileColumn column, const QVariant& first, const QVari
 {
     switch (column) {
     case PROFILE_COL_RESULT_DATE:
-        return QVariantList{QDate::fromString(first.toString(), kDateForm), QDate::fromString(second.toString(), kDateForm)};
+        return QVariantList{QDate::fromString(first.toString(), kDateForm),
+                            QDate::fromString(second.toString(), kDateForm)};
     case PROFILE_COL_RESULT_TIME:
-        return QVariantList{QTime::fromString(first.toString(), kTimeForm), QTime::fromString(second.toString(), kTimeForm)};
+        return QVariantList{QTime::fromString(first.toString(), kTimeForm),
+                            QTime::fromString(second.toString(), kTimeForm)};
     case PROFILE_COL_RESULT_DATE_TIME:
         return QVariantList{QDateTime::fromString(first.toString(), kDateTimeForm),
                             QDateTime::fromString(second.toString(), kDateTimeForm)};
@@ -436,7 +468,8 @@ bool Settings::createNewFilterProfile(const QString& name, int& id)
 bool Settings::updateFilterName(const int& id, const QString& newName)
 {
     QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"));
+    query.prepare(
+        QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"));
     query.bindValue(QStringLiteral(":newName"), newName);
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {

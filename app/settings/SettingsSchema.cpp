@@ -52,16 +52,116 @@ bool hasField(GenericDataBase* database, const QString& table, const QString& fi
 }
 
 const int kColorsByIndex[10][11][3] = {
-    {{133,0,38}, {142,14,34}, {151,28,30}, {160,42,26}, {169,57,22}, {178,71,19}, {187,85,15}, {196,100,11}, {205,114,7}, {214,128,3}, {224,143,0}},
-    {{80,0,133}, {97,8,128}, {115,16,123}, {123,24,118}, {150,32,114}, {167,41,109}, {185,49,104}, {202,57,100}, {220,65,95}, {237,73,90}, {255,81,85}},
-    {{0,67,133}, {4,58,145}, {10,48,157}, {16,37,169}, {23,25,181}, {49,31,194}, {78,39,206}, {109,49,218}, {141,59,230}, {173,70,242}, {206,81,255}},
-    {{0,133,55}, {4,145,81}, {16,133,95}, {24,133,115}, {32,133,135}, {41,133,155}, {49,133,175}, {57,133,195}, {65,133,215}, {73,133,235}, {82,134,255}},
-    {{46,97,0}, {44,112,9}, {43,128,19}, {41,144,28}, {40,160,38}, {38,176,47}, {37,191,57}, {35,207,66}, {34,223,76}, {32,239,85}, {31,255,95}},
-    {{97,63,0}, {102,82,3}, {107,101,6}, {112,120,9}, {117,139,12}, {122,159,15}, {127,178,18}, {132,197,21}, {137,216,24}, {142,235,27}, {148,255,31}},
-    {{97,0,11}, {112,17,13}, {128,35,15}, {144,53,17}, {160,70,19}, {176,88,21}, {191,106,23}, {207,123,25}, {223,141,27}, {239,159,29}, {255,177,31}},
-    {{122,0,22}, {135,21,26}, {148,42,31}, {161,63,36}, {175,84,41}, {188,105,46}, {201,126,51}, {215,147,56}, {228,168,61}, {241,189,66}, {255,211,71}},
-    {{83,0,97}, {100,3,96}, {117,6,95}, {134,9,94}, {151,12,93}, {169,15,92}, {186,18,91}, {203,21,90}, {220,24,89}, {237,27,88}, {255,31,87}},
-    {{0,19,117}, {25,25,129}, {51,31,141}, {75,37,153}, {102,44,165}, {127,50,178}, {153,56,190}, {178,63,202}, {204,69,214}, {229,75,226}, {255,82,239}},
+    {{133, 0, 38},
+     {142, 14, 34},
+     {151, 28, 30},
+     {160, 42, 26},
+     {169, 57, 22},
+     {178, 71, 19},
+     {187, 85, 15},
+     {196, 100, 11},
+     {205, 114, 7},
+     {214, 128, 3},
+     {224, 143, 0}},
+    {{80, 0, 133},
+     {97, 8, 128},
+     {115, 16, 123},
+     {123, 24, 118},
+     {150, 32, 114},
+     {167, 41, 109},
+     {185, 49, 104},
+     {202, 57, 100},
+     {220, 65, 95},
+     {237, 73, 90},
+     {255, 81, 85}},
+    {{0, 67, 133},
+     {4, 58, 145},
+     {10, 48, 157},
+     {16, 37, 169},
+     {23, 25, 181},
+     {49, 31, 194},
+     {78, 39, 206},
+     {109, 49, 218},
+     {141, 59, 230},
+     {173, 70, 242},
+     {206, 81, 255}},
+    {{0, 133, 55},
+     {4, 145, 81},
+     {16, 133, 95},
+     {24, 133, 115},
+     {32, 133, 135},
+     {41, 133, 155},
+     {49, 133, 175},
+     {57, 133, 195},
+     {65, 133, 215},
+     {73, 133, 235},
+     {82, 134, 255}},
+    {{46, 97, 0},
+     {44, 112, 9},
+     {43, 128, 19},
+     {41, 144, 28},
+     {40, 160, 38},
+     {38, 176, 47},
+     {37, 191, 57},
+     {35, 207, 66},
+     {34, 223, 76},
+     {32, 239, 85},
+     {31, 255, 95}},
+    {{97, 63, 0},
+     {102, 82, 3},
+     {107, 101, 6},
+     {112, 120, 9},
+     {117, 139, 12},
+     {122, 159, 15},
+     {127, 178, 18},
+     {132, 197, 21},
+     {137, 216, 24},
+     {142, 235, 27},
+     {148, 255, 31}},
+    {{97, 0, 11},
+     {112, 17, 13},
+     {128, 35, 15},
+     {144, 53, 17},
+     {160, 70, 19},
+     {176, 88, 21},
+     {191, 106, 23},
+     {207, 123, 25},
+     {223, 141, 27},
+     {239, 159, 29},
+     {255, 177, 31}},
+    {{122, 0, 22},
+     {135, 21, 26},
+     {148, 42, 31},
+     {161, 63, 36},
+     {175, 84, 41},
+     {188, 105, 46},
+     {201, 126, 51},
+     {215, 147, 56},
+     {228, 168, 61},
+     {241, 189, 66},
+     {255, 211, 71}},
+    {{83, 0, 97},
+     {100, 3, 96},
+     {117, 6, 95},
+     {134, 9, 94},
+     {151, 12, 93},
+     {169, 15, 92},
+     {186, 18, 91},
+     {203, 21, 90},
+     {220, 24, 89},
+     {237, 27, 88},
+     {255, 31, 87}},
+    {{0, 19, 117},
+     {25, 25, 129},
+     {51, 31, 141},
+     {75, 37, 153},
+     {102, 44, 165},
+     {127, 50, 178},
+     {153, 56, 190},
+     {178, 63, 202},
+     {204, 69, 214},
+     {229, 75, 226},
+     {255, 82, 239}},
 };
 
 } // namespace
@@ -110,10 +210,10 @@ bool Settings::updateVersion(GenericDataBase* database, int d1, int d2, int d3, 
     }
     const int old[4] = {query->value(0).toInt(), query->value(1).toInt(), query->value(2).toInt(),
                         query->value(3).toInt()};
-    query->prepare(QStringLiteral(
-        "UPDATE BDDVersion_table SET vers_firstDigit=:newDigit1, vers_secondDigit=:newDigit2, "
-        "vers_thirdDigit=:newDigit3, vers_fourthDigit=:newDigit4  WHERE vers_firstDigit=:oldDigit1 AND "
-        "vers_secondDigit=:oldDigit2 AND vers_thirdDigit=:oldDigit3 AND vers_fourthDigit=:oldDigit4"));
+    query->prepare(
+        QStringLiteral("UPDATE BDDVersion_table SET vers_firstDigit=:newDigit1, vers_secondDigit=:newDigit2, "
+                       "vers_thirdDigit=:newDigit3, vers_fourthDigit=:newDigit4  WHERE vers_firstDigit=:oldDigit1 AND "
+                       "vers_secondDigit=:oldDigit2 AND vers_thirdDigit=:oldDigit3 AND vers_fourthDigit=:oldDigit4"));
     const int fresh[4] = {d1, d2, d3, d4};
     for (int i = 0; i < 4; ++i) {
         query->bindValue(QStringLiteral(":newDigit%1").arg(i + 1), fresh[i]);
@@ -207,19 +307,22 @@ bool Settings::updateSettingFrom1005(GenericDataBase* database, QSqlQuery* query
         if (resetTimeFormat(query, reset))
             removeInvalidTimeFormat(database);
     }
-    if (!RUN_LOGGED(query, QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0")))
+    if (!RUN_LOGGED(query,
+                    QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0")))
         return false;
     return updateFiltering(database);
 }
 
 bool Settings::updateSettingFrom1006(GenericDataBase* database, QSqlQuery* query)
 {
-    if (!hasField(database, QStringLiteral("SoftParameters"), QStringLiteral("soft_lastDBLoaded")) &&
-        !RUN_LOGGED(query, QStringLiteral("ALTER TABLE SoftParameters ADD column soft_lastDBLoaded TEXT DEFAULT ''")))
+    if (!hasField(database, QStringLiteral("SoftParameters"), QStringLiteral("soft_lastDBLoaded"))
+        && !RUN_LOGGED(query,
+                       QStringLiteral("ALTER TABLE SoftParameters ADD column soft_lastDBLoaded TEXT DEFAULT ''")))
         return false;
     // A 1.0.0.6 file may have the page size column already; the rest of the step is still due then.
-    if (!hasField(database, QStringLiteral("SoftParameters"), QStringLiteral("soft_pageSizeIndex")) &&
-        !RUN_LOGGED(query, QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0")))
+    if (!hasField(database, QStringLiteral("SoftParameters"), QStringLiteral("soft_pageSizeIndex"))
+        && !RUN_LOGGED(query,
+                       QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0")))
         return false;
     if (!updateFiltering(database) || !updateVersion(database))
         return false;
@@ -249,10 +352,13 @@ bool Settings::updateSettingFrom1007(GenericDataBase* database, QSqlQuery* query
 
 bool Settings::updateSettingFrom1008(GenericDataBase*, QSqlQuery* query)
 {
-    if (!RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowResultDate BOOLEAN DEFAULT TRUE")))
+    if (!RUN_LOGGED(query, QStringLiteral(
+                               "ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowResultDate BOOLEAN DEFAULT TRUE")))
         return false;
-    RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowResultTime BOOLEAN DEFAULT TRUE"));
-    RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowResultDateTime BOOLEAN DEFAULT FALSE"));
+    RUN_LOGGED(query,
+               QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowResultTime BOOLEAN DEFAULT TRUE"));
+    RUN_LOGGED(query, QStringLiteral(
+                          "ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowResultDateTime BOOLEAN DEFAULT FALSE"));
     return true;
 }
 
@@ -277,10 +383,16 @@ bool advance(GenericDataBase* database, QString& version, int fourth)
 
 bool Settings::updateSettingFrom1010(GenericDataBase* database, QSqlQuery* query, QString& version)
 {
-    if (!RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowTorqueAdditional BOOLEAN DEFAULT FALSE")))
+    if (!RUN_LOGGED(query,
+                    QStringLiteral(
+                        "ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowTorqueAdditional BOOLEAN DEFAULT FALSE")))
         return false;
-    RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowAngleAdditional BOOLEAN DEFAULT FALSE"));
-    RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowControllingTransducer BOOLEAN DEFAULT FALSE"));
+    RUN_LOGGED(
+        query,
+        QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowAngleAdditional BOOLEAN DEFAULT FALSE"));
+    RUN_LOGGED(query,
+               QStringLiteral(
+                   "ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowControllingTransducer BOOLEAN DEFAULT FALSE"));
     return advance(database, version, 1);
 }
 
@@ -293,14 +405,17 @@ bool Settings::updateSettingFrom1011(GenericDataBase* database, QSqlQuery* query
 
 bool Settings::updateSettingFrom1012(GenericDataBase* database, QSqlQuery* query, QString& version)
 {
-    if (!RUN_LOGGED(query, QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowPulse BOOLEAN DEFAULT FALSE")))
+    if (!RUN_LOGGED(query,
+                    QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowPulse BOOLEAN DEFAULT FALSE")))
         return false;
     return advance(database, version, 3);
 }
 
 bool Settings::updateSettingFrom1013(GenericDataBase* database, QSqlQuery* query, QString& version)
 {
-    if (!RUN_LOGGED(query, QStringLiteral("ALTER TABLE CurveParameters ADD COLUMN curve_maxNumberOfSelectedCurves NUMERIC DEFAULT 10")))
+    if (!RUN_LOGGED(query,
+                    QStringLiteral(
+                        "ALTER TABLE CurveParameters ADD COLUMN curve_maxNumberOfSelectedCurves NUMERIC DEFAULT 10")))
         return false;
     if (!RUN_LOGGED(query, QStringLiteral("CREATE TABLE CurveColorsByType (curve_type INTEGER NOT NULL, curve_index "
                                           "INTEGER NOT NULL, curve_red INTEGER NOT NULL, curve_green INTEGER NOT "
@@ -507,15 +622,16 @@ QString Settings::flagListToMask(const QString& flags)
 QVariant Settings::oldFilterDefaultValue(const QString& key)
 {
     static const QStringList emptyText{
-        "FactoryFilter", "AssemblyLineFilter", "ControllerNameFilter", "SoftVersionFilter", "ControllerIP",
-        "ControllerMAC", "ControllerSerial", "TUFilterValue", "SpindleFilterValue", "ToolFilter", "Ident1Filter",
-        "Ident2Filter", "Ident3Filter", "Ident4Filter", "Ident5Filter", "Ident6Filter", "Ident7Filter",
-        "Ident8Filter", "Ident9Filter", "Ident10Filter", "PsetNumFilter", "PsetNameFilter", "StepFilter",
-        "APNumFilter", "ResultNum"};
+        "FactoryFilter", "AssemblyLineFilter", "ControllerNameFilter", "SoftVersionFilter",  "ControllerIP",
+        "ControllerMAC", "ControllerSerial",   "TUFilterValue",        "SpindleFilterValue", "ToolFilter",
+        "Ident1Filter",  "Ident2Filter",       "Ident3Filter",         "Ident4Filter",       "Ident5Filter",
+        "Ident6Filter",  "Ident7Filter",       "Ident8Filter",         "Ident9Filter",       "Ident10Filter",
+        "PsetNumFilter", "PsetNameFilter",     "StepFilter",           "APNumFilter",        "ResultNum"};
     static const QStringList flagText{
-        "ResTypeFilter", "TorqueTrendFilter", "AngleTrendFilter", "CurrentTrendFilter",
-        "TorqueAdditionalTrendFilter", "AngleAdditionalTrendFilter", "Angle2TrendFilter", "Torque2TrendFilter",
-        "OverallAngleTrendFilter", "OverallTimeTrendFilter", "RundownAngleTrendFilter", "TimeTrendFilter",
+        "ResTypeFilter",          "TorqueTrendFilter",           "AngleTrendFilter",
+        "CurrentTrendFilter",     "TorqueAdditionalTrendFilter", "AngleAdditionalTrendFilter",
+        "Angle2TrendFilter",      "Torque2TrendFilter",          "OverallAngleTrendFilter",
+        "OverallTimeTrendFilter", "RundownAngleTrendFilter",     "TimeTrendFilter",
         "TorquRateTrendFilter"};
     static const QStringList minusTwo{"ControllerType", "StatusFilter", "StepStatusFilter", "ToolStatusFilter"};
     static const QStringList zero{"InfoFilter", "TorqueOffsetFilterMin", "TorqueOffsetFilterMax"};
@@ -580,11 +696,16 @@ struct OldFilter {
 QString valueText(const QVariant& value, ValueForm form)
 {
     switch (form) {
-    case ValueForm::Text: return value.isNull() ? QString(QLatin1String("")) : value.toString();
-    case ValueForm::Mask: return Settings::flagListToMask(value.toString());
-    case ValueForm::Date: return value.toDateTime().date().toString(QStringLiteral("d/M/yyyy"));
-    case ValueForm::Time: return value.toDateTime().time().toString(QStringLiteral("hh:mm:ss"));
-    case ValueForm::Number: return QString::number(value.toDouble(), 'g', 6);
+    case ValueForm::Text:
+        return value.isNull() ? QString(QLatin1String("")) : value.toString();
+    case ValueForm::Mask:
+        return Settings::flagListToMask(value.toString());
+    case ValueForm::Date:
+        return value.toDateTime().date().toString(QStringLiteral("d/M/yyyy"));
+    case ValueForm::Time:
+        return value.toDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    case ValueForm::Number:
+        return QString::number(value.toDouble(), 'g', 6);
     }
     return QString();
 }
@@ -684,7 +805,8 @@ bool Settings::updateAddFilterProfile(GenericDataBase* database, const QString& 
 bool Settings::updateAddFilter(QSqlQuery* query, int id, Enum_FilterApplication application, Enum_ProfileColumn column,
                                const QString& value1, const QString& value2, Enum_ARG_Types valuesType)
 {
-    query->prepare(QStringLiteral("INSERT INTO Filter_table VALUES(:id, :columnId, :valueType, :applyType, :value1, :value2)"));
+    query->prepare(
+        QStringLiteral("INSERT INTO Filter_table VALUES(:id, :columnId, :valueType, :applyType, :value1, :value2)"));
     query->bindValue(QStringLiteral(":id"), id);
     query->bindValue(QStringLiteral(":columnId"), static_cast<int>(column));
     query->bindValue(QStringLiteral(":valueType"), static_cast<int>(valuesType));

@@ -8,9 +8,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#define SETTINGS_SQL_ERROR(query)                                                                            \
-    APP_DEBUG("Settings", QStringLiteral("SQL Error ") + (query).lastQuery() + QLatin1Char(' ') +             \
-                              (query).lastError().text())
-#define SETTINGS_SQL_WARNING(query)                                                                          \
-    APP_WARNING("Settings", QStringLiteral("SQL Error ") + (query).lastQuery() + QLatin1Char(' ') +           \
-                                (query).lastError().text())
+#define SETTINGS_SQL_ERROR(query) \
+    APP_DEBUG("Settings", \
+              QStringLiteral("SQL Error ") + (query).lastQuery() + QLatin1Char(' ') + (query).lastError().text())
+#define SETTINGS_SQL_WARNING(query) \
+    APP_WARNING("Settings", \
+                QStringLiteral("SQL Error ") + (query).lastQuery() + QLatin1Char(' ') + (query).lastError().text())

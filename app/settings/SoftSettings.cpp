@@ -16,17 +16,17 @@ const char* const kSoftSettingsUnit = "SoftSettings";
 
 const char* const kUnitTypeKeys[] = {"DCT_MOT_TIME", "DCT_MOT_ANGLE", "DCT_MOT_TORQUE", "DCT_MOT_CURRENT",
                                      "DCT_MOT_SPEED"};
-const char* const kUnitKeys[UNIT_COUNT] = {
-    "DCT_MOT_SEC",       "DCT_MOT_DEG",       "DCT_MOT_N_DOT_M",   "DCT_MOT_KG_DOT_M",
-    "DCT_MOT_KG_DOT_CM", "DCT_MOT_FT_DOT_LB", "DCT_MOT_IN_DOT_LB", "DCT_MOT_OZ_DOT_IN",
-    "DCT_MOT_DN_DOT_M",  "DCT_MOT_N_DOT_CM",  "DCT_MOT_A",         "DCT_MOT_RPM"};
+const char* const kUnitKeys[UNIT_COUNT] = {"DCT_MOT_SEC",       "DCT_MOT_DEG",       "DCT_MOT_N_DOT_M",
+                                           "DCT_MOT_KG_DOT_M",  "DCT_MOT_KG_DOT_CM", "DCT_MOT_FT_DOT_LB",
+                                           "DCT_MOT_IN_DOT_LB", "DCT_MOT_OZ_DOT_IN", "DCT_MOT_DN_DOT_M",
+                                           "DCT_MOT_N_DOT_CM",  "DCT_MOT_A",         "DCT_MOT_RPM"};
 // The keys under which the base changeUnit would store the units of types 0 to 4.
 const char* const kUnitStoreKeys[] = {"UNIT_TIME", "UNIT_ANGLE", "UNIT_TORQUE", "UNIT_CURRENT", "UNIT_SPEED"};
 
 const QColor kDefaultColors[SoftSettings::kCurveTypeCount + 1] = {
-    QColor(80, 40, 0),   QColor(0, 0, 255),     QColor(0, 0, 255),   QColor(0, 142, 142),
-    QColor(0, 142, 142), QColor(160, 80, 0),    QColor(255, 140, 0), QColor(0, 0, 255),
-    QColor(128, 0, 128), QColor(255, 0, 0),     QColor(0, 142, 142), QColor(128, 128, 0)};
+    QColor(80, 40, 0),   QColor(0, 0, 255),  QColor(0, 0, 255),   QColor(0, 142, 142),
+    QColor(0, 142, 142), QColor(160, 80, 0), QColor(255, 140, 0), QColor(0, 0, 255),
+    QColor(128, 0, 128), QColor(255, 0, 0),  QColor(0, 142, 142), QColor(128, 128, 0)};
 
 } // namespace
 
@@ -134,8 +134,8 @@ QString SoftSettings::getUnitTypeName(eUnitType type) const
 QString SoftSettings::getUnitNameByType(eUnitType type) const
 {
     if (type == UNIT_TYPE_TORQUE_RATE)
-        return getUnitName(getUnitByType(UNIT_TYPE_TORQUE)) + QLatin1Char('/') +
-               getUnitName(getUnitByType(UNIT_TYPE_ANGLE));
+        return getUnitName(getUnitByType(UNIT_TYPE_TORQUE)) + QLatin1Char('/')
+               + getUnitName(getUnitByType(UNIT_TYPE_ANGLE));
     if (type == UNIT_TYPE_PULSE)
         return QStringLiteral("P");
     return getUnitName(getUnitByType(type));
@@ -200,28 +200,68 @@ void SoftSettings::changeUnit(eUnitType unitType, eUnit unit)
 void SoftSettings::changeTorqueUnit(Enum_TorqueUnit eTorqueUnit)
 {
     switch (eTorqueUnit) {
-    case TORQUE_UNIT_N_M: changeTorqueUnitTo_N_M(); break;
-    case TORQUE_UNIT_FT_LB: changeTorqueUnitTo_FT_LB(); break;
-    case TORQUE_UNIT_IN_LB: changeTorqueUnitTo_IN_LB(); break;
-    case TORQUE_UNIT_KG_M: changeTorqueUnitTo_KG_M(); break;
-    case TORQUE_UNIT_KG_CM: changeTorqueUnitTo_KG_CM(); break;
-    case TORQUE_UNIT_OZ_IN: changeTorqueUnitTo_OZ_IN(); break;
-    case TORQUE_UNIT_DN_M: changeTorqueUnitTo_DN_M(); break;
-    case TORQUE_UNIT_N_CM: changeTorqueUnitTo_N_CM(); break;
+    case TORQUE_UNIT_N_M:
+        changeTorqueUnitTo_N_M();
+        break;
+    case TORQUE_UNIT_FT_LB:
+        changeTorqueUnitTo_FT_LB();
+        break;
+    case TORQUE_UNIT_IN_LB:
+        changeTorqueUnitTo_IN_LB();
+        break;
+    case TORQUE_UNIT_KG_M:
+        changeTorqueUnitTo_KG_M();
+        break;
+    case TORQUE_UNIT_KG_CM:
+        changeTorqueUnitTo_KG_CM();
+        break;
+    case TORQUE_UNIT_OZ_IN:
+        changeTorqueUnitTo_OZ_IN();
+        break;
+    case TORQUE_UNIT_DN_M:
+        changeTorqueUnitTo_DN_M();
+        break;
+    case TORQUE_UNIT_N_CM:
+        changeTorqueUnitTo_N_CM();
+        break;
     default:
         APP_DEBUG(kSoftSettingsUnit, QStringLiteral("_TorqueUnit %1").arg(static_cast<int>(eTorqueUnit)));
         break;
     }
 }
 
-void SoftSettings::changeTorqueUnitTo_N_M() { changeUnit(UNIT_TYPE_TORQUE, UNIT_N_M); }
-void SoftSettings::changeTorqueUnitTo_KG_M() { changeUnit(UNIT_TYPE_TORQUE, UNIT_KG_M); }
-void SoftSettings::changeTorqueUnitTo_KG_CM() { changeUnit(UNIT_TYPE_TORQUE, UNIT_KG_CM); }
-void SoftSettings::changeTorqueUnitTo_FT_LB() { changeUnit(UNIT_TYPE_TORQUE, UNIT_FT_LB); }
-void SoftSettings::changeTorqueUnitTo_IN_LB() { changeUnit(UNIT_TYPE_TORQUE, UNIT_IN_LB); }
-void SoftSettings::changeTorqueUnitTo_OZ_IN() { changeUnit(UNIT_TYPE_TORQUE, UNIT_OZ_IN); }
-void SoftSettings::changeTorqueUnitTo_DN_M() { changeUnit(UNIT_TYPE_TORQUE, UNIT_DN_M); }
-void SoftSettings::changeTorqueUnitTo_N_CM() { changeUnit(UNIT_TYPE_TORQUE, UNIT_N_CM); }
+void SoftSettings::changeTorqueUnitTo_N_M()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_N_M);
+}
+void SoftSettings::changeTorqueUnitTo_KG_M()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_KG_M);
+}
+void SoftSettings::changeTorqueUnitTo_KG_CM()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_KG_CM);
+}
+void SoftSettings::changeTorqueUnitTo_FT_LB()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_FT_LB);
+}
+void SoftSettings::changeTorqueUnitTo_IN_LB()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_IN_LB);
+}
+void SoftSettings::changeTorqueUnitTo_OZ_IN()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_OZ_IN);
+}
+void SoftSettings::changeTorqueUnitTo_DN_M()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_DN_M);
+}
+void SoftSettings::changeTorqueUnitTo_N_CM()
+{
+    changeUnit(UNIT_TYPE_TORQUE, UNIT_N_CM);
+}
 
 void SoftSettings::changeGeometry(QByteArray info)
 {

@@ -82,15 +82,14 @@ void ApplicationPrompts::onDoArchiveRequest()
 void ApplicationPrompts::onControllerUpdateRequest(QString sOldControllerPath)
 {
     const QString text = objectText("DCT_MOT_SYSTEM_ALREADY_EXISTS") + QLatin1Char('\n') + sOldControllerPath
-        + QLatin1Char('\n') + objectText("DCT_MOT_DO_YOU_WANT_UPDATE");
-    emit sg_ControllerUpdateAnswer(
-        m_pAsker->askYesNo(m_pMainWindow, objectText("DCT_MOT_INFORMATION"), text, true));
+                         + QLatin1Char('\n') + objectText("DCT_MOT_DO_YOU_WANT_UPDATE");
+    emit sg_ControllerUpdateAnswer(m_pAsker->askYesNo(m_pMainWindow, objectText("DCT_MOT_INFORMATION"), text, true));
 }
 
 void ApplicationPrompts::onLowBatteryRequest(berthInfo)
 {
-    const QString text =
-        objectText("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n') + objectText("DCT_MOT_DO_YOU_WANT_CONTINUE");
+    const QString text = objectText("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n')
+                         + objectText("DCT_MOT_DO_YOU_WANT_CONTINUE");
     emit sg_lowBatteryAnswer(m_pAsker->askYesNo(nullptr, objectText("DCT_MOT_INFORMATION"), text, false));
 }
 

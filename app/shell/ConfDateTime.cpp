@@ -127,8 +127,10 @@ ConfDateTime::ConfDateTime() : QDialog(nullptr)
     m_pTimeEdit->setTime(QTime::currentTime());
     m_pTimeEdit->setDisplayFormat(settings->getTimeFormat());
     // Connected only now, so that the filling calls no slot.
-    connect(m_pCbxDate, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ConfDateTime::onComboDateIndexChange);
-    connect(m_pCbxTime, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ConfDateTime::onComboTimeIndexChange);
+    connect(m_pCbxDate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ConfDateTime::onComboDateIndexChange);
+    connect(m_pCbxTime, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ConfDateTime::onComboTimeIndexChange);
     connect(m_pBtnDate, &QPushButton::clicked, this, &ConfDateTime::onApplyDateFormat);
     connect(m_pBtnTime, &QPushButton::clicked, this, &ConfDateTime::onApplyTimeFormat);
     for (QLineEdit* edit : findChildren<QLineEdit*>())
@@ -153,7 +155,8 @@ void ConfDateTime::fillDateFormats()
     Settings* settings = Settings::getInstance();
     for (const QString& format : settings->getDateFormats())
         m_pCbxDate->addItem(dateFormatLabel(format), format);
-    m_pCbxDate->setCurrentIndex(m_pCbxDate->findData(settings->getDateFormat(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_pCbxDate->setCurrentIndex(
+        m_pCbxDate->findData(settings->getDateFormat(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ConfDateTime::fillTimeFormats()
@@ -161,7 +164,8 @@ void ConfDateTime::fillTimeFormats()
     Settings* settings = Settings::getInstance();
     for (const QString& format : settings->getTimeFormats())
         m_pCbxTime->addItem(format, format);
-    m_pCbxTime->setCurrentIndex(m_pCbxTime->findData(settings->getTimeFormat(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_pCbxTime->setCurrentIndex(
+        m_pCbxTime->findData(settings->getTimeFormat(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ConfDateTime::retranslateUi()

@@ -18,7 +18,8 @@ public:
     int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                   int defaultAnswer) override;
     // No file is chosen, nothing is printed, nothing is opened.
-    QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override;
     bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title) override;

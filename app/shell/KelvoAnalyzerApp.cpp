@@ -291,8 +291,8 @@ QString KelvoAnalyzerApp::runArguments(const QStringList& strArgs, ConfWindow* c
     const QString ip = QStringLiteral("-ip");
     const QString nb = QStringLiteral("-nb");
     const QString db = QStringLiteral("-db");
-    const QRegExp address(QStringLiteral(
-        "(([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.){3}([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$"));
+    const QRegExp address(
+        QStringLiteral("(([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])\\.){3}([01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])$"));
     const QRegExp count(QStringLiteral("([1-9]+[0-9]*)$"));
     for (auto it = options.constBegin(); it != options.constEnd(); ++it) {
         if ((it.key() == ip && address.indexIn(it.value()) < 0) || (it.key() == nb && count.indexIn(it.value()) < 0))

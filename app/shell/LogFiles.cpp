@@ -49,8 +49,11 @@ struct SignalRow {
 };
 // The faults. A termination request is no fault: the application quits on it (TerminationRequest.h).
 const SignalRow kSignals[] = {
-    {SIGILL, "ILLEGAL INSTRUCTION"}, {SIGFPE, "FLOATING POINT ERROR"}, {SIGSEGV, "SEGMENTATION VIOLATION"},
-    {SIGBUS, "BUS ERROR"}, {SIGABRT, "ABORT"},
+    {SIGILL, "ILLEGAL INSTRUCTION"},
+    {SIGFPE, "FLOATING POINT ERROR"},
+    {SIGSEGV, "SEGMENTATION VIOLATION"},
+    {SIGBUS, "BUS ERROR"},
+    {SIGABRT, "ABORT"},
 };
 
 const char* labelOf(int signalNumber)
@@ -102,7 +105,7 @@ QString packFolder(const QString& folder, const QString& prefix)
             files << path;
     }
     const QString archive = folder + QLatin1Char('/') + prefix + QLatin1Char('_') + LogFiles::stamp()
-        + QStringLiteral(".zip");
+                            + QStringLiteral(".zip");
     if (!files.isEmpty())
         JlCompress::compressFiles(archive, files);
     return archive;
@@ -351,7 +354,7 @@ void archiveLogHistory()
         QString target = history + QLatin1Char('/') + QFileInfo(archive).fileName();
         for (int n = 2; QFileInfo::exists(target); ++n)
             target = history + QLatin1Char('/') + QFileInfo(archive).completeBaseName() + QLatin1Char('_')
-                + QString::number(n) + QStringLiteral(".zip");
+                     + QString::number(n) + QStringLiteral(".zip");
         // The logs go only when their archive is safe in the history folder.
         if (!QFile::rename(archive, target))
             return;

@@ -32,8 +32,7 @@
 #include <QUrl>
 #include <QtDebug>
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), m_torqueUnitGroup(this)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow), m_torqueUnitGroup(this)
 {
     ui->setupUi(this);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -115,9 +114,8 @@ void MainWindow::buildLanguageMenu()
     m_pLanguageMenu = new LanguageMenu(ui->menuBar);
     m_pLanguageMenu->setObjectName(QStringLiteral("DCT_MOT_LANGUAGE"));
     m_pLanguageMenu->setTitle(tr("DCT_MOT_LANGUAGE"));
-    for (const char* locale : {"cs-CZ", "de-DE", "en-US", "es-ES", "fr-FR", "hu-HU", "it-IT", "ja-JP", "ko-KR",
-                               "nl-NL", "pl-PL", "pt-BR", "pt-PT", "ro-RO", "ru-RU", "sk-SK", "sv-SE", "zh-CN",
-                               "tr-TR"})
+    for (const char* locale : {"cs-CZ", "de-DE", "en-US", "es-ES", "fr-FR", "hu-HU", "it-IT", "ja-JP", "ko-KR", "nl-NL",
+                               "pl-PL", "pt-BR", "pt-PT", "ro-RO", "ru-RU", "sk-SK", "sv-SE", "zh-CN", "tr-TR"})
         m_pLanguageMenu->addLanguage(QString::fromLatin1(locale));
     ui->menuBar->insertAction(ui->menuSetting->menuAction(), m_pLanguageMenu->menuAction());
 }
@@ -358,7 +356,8 @@ void MainWindow::onNewResultWindow(int windowType)
     connect(window->getControllerTreePanel(), &ControllerTreePanel::deleteItem, this, &MainWindow::onKillLoadingThread);
     if (auto* app = qobject_cast<KelvoAnalyzerApp*>(QCoreApplication::instance()))
         if (LocalAccessLevel* access = app->getLocalAccessLevel())
-            connect(access, &LocalAccessLevel::sg_statusBarUpdateText, window->statusBarWidget(), &StatusBar::updateText);
+            connect(access, &LocalAccessLevel::sg_statusBarUpdateText, window->statusBarWidget(),
+                    &StatusBar::updateText);
 }
 
 void MainWindow::onDeleteCurrentResultWindow(int index)

@@ -62,12 +62,14 @@ void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusa
         asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(path));
         break;
     case DataBaseFileRefusal::REFUSAL_NEWER:
-        asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
-                                   .arg(path, refusal.fileVersion, refusal.newestVersion));
+        asker->critical(
+            title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
+                       .arg(path, refusal.fileVersion, refusal.newestVersion));
         break;
     case DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS:
-        asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path)
-                                   + QLatin1Char('\n') + refusal.foreignObjects.join(QStringLiteral(", ")));
+        asker->critical(title,
+                        QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path)
+                            + QLatin1Char('\n') + refusal.foreignObjects.join(QStringLiteral(", ")));
         break;
     default:
         asker->critical(title, title + QLatin1Char('\n') + path);
@@ -108,7 +110,7 @@ void MainWindow::setAsker(UserAsker* asker)
 QString MainWindow::backupFileName()
 {
     return QStringLiteral("datas_") + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
-        + QStringLiteral(".db");
+           + QStringLiteral(".db");
 }
 
 QString MainWindow::archiveDirectory() const
@@ -324,8 +326,7 @@ bool MainWindow::checkThenLoad(const QString& path)
     const QPointer<LoadingWheel> shown(wheel);
     const auto outcome = std::make_shared<LockedFileCheck>();
     QThread* worker = QThread::create([path, outcome] {
-        outcome->accepted =
-            Datas::getInstance()->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
+        outcome->accepted = Datas::getInstance()->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
     });
     worker->setObjectName(QStringLiteral("LockedDatabaseCheck"));
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -394,7 +395,7 @@ void MainWindow::onUserDBLoaded(bool bResult, QString sFileName)
     }
     Datas* datas = Datas::getInstance();
     const int type = sFileName == datas->getDatabaseLocation() ? datas->getCurrentDbType()
-                                                                : Datas::getDbTypeFromFile(sFileName);
+                                                               : Datas::getDbTypeFromFile(sFileName);
     if (type == TYPE_DATABASE_CURRENT && settings->addRecentFile(sFileName))
         buildRecentFileActions();
 }
@@ -422,9 +423,9 @@ void MainWindow::onLoadKelvo3DB(QStringList sPath)
     const qint64 size = current.isEmpty() ? 0 : QFileInfo(current).size();
     if (size >= static_cast<qint64>(kMaxDatabaseSize)) {
         const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(size)
-            + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
-            + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
-            + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+                             + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS")
+                             + QLatin1Char(' ') + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize))
+                             + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
         if (m_pAsker->acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text))
             startBackup(true);
         return;
@@ -439,9 +440,9 @@ void MainWindow::onDatabaseSizeWarning(QString strFile, qulonglong iMaxDatabaseS
     if (size < 0 || static_cast<qulonglong>(size) < iMaxDatabaseSize)
         return;
     const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(size)
-        + tr("DCT_MOT_MEGA_BYTES") + QStringLiteral("\n (") + tr("DCT_MOT_OVER") + QLatin1Char(' ')
-        + Datas::sizeToMegaBytesText(static_cast<qint64>(iMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
-        + QStringLiteral(")\n ") + tr("DCT_MOT_CONFIGURE_BACKUP");
+                         + tr("DCT_MOT_MEGA_BYTES") + QStringLiteral("\n (") + tr("DCT_MOT_OVER") + QLatin1Char(' ')
+                         + Datas::sizeToMegaBytesText(static_cast<qint64>(iMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
+                         + QStringLiteral(")\n ") + tr("DCT_MOT_CONFIGURE_BACKUP");
     m_pAsker->acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text);
 }
 

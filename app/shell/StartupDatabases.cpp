@@ -86,7 +86,7 @@ QString StartupDatabases::resultsComparisonPath()
 QString StartupDatabases::movedAsideDefaultPath()
 {
     return AppFolders::dataBasesFolder() + QStringLiteral("/datasOld_")
-        + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
+           + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
 }
 
 bool StartupDatabases::samePath(const QString& first, const QString& second)
@@ -98,7 +98,8 @@ bool StartupDatabases::samePath(const QString& first, const QString& second)
             return resolved;
         // A missing file: its folder made canonical when it exists, the cleaned absolute path otherwise.
         const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + QLatin1Char('/') + info.fileName();
+        return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                                : folder + QLatin1Char('/') + info.fileName();
     };
     if (first.isEmpty() || second.isEmpty())
         return first.isEmpty() && second.isEmpty();
@@ -190,7 +191,7 @@ bool StartupDatabases::renameSetDefaultSettingDBAndRetrieveData()
     APP_DEBUG(kStartupDatabasesUnit, QString());
     const QString path = Settings::dataBasePath();
     const QString kept = AppFolders::dataBasesFolder() + QStringLiteral("/settingsSave_")
-        + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
+                         + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
     QFile file(path);
     if (!file.rename(kept)) {
         APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename old Settings database ") + file.errorString());
@@ -256,8 +257,9 @@ void StartupDatabases::copyOldSoftParameters(QSqlQuery* query)
     if (record.contains(QStringLiteral("soft_pageSizeIndex")))
         settings->changePageSizeIndex(record.value(QStringLiteral("soft_pageSizeIndex")).toInt());
     if (record.contains(QStringLiteral("soft_lastFileLoaded"))) {
-        const QStringList files =
-            record.value(QStringLiteral("soft_lastFileLoaded")).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        const QStringList files = record.value(QStringLiteral("soft_lastFileLoaded"))
+                                      .toString()
+                                      .split(QLatin1Char(';'), Qt::KeepEmptyParts);
         for (const QString& file : files)
             settings->addRecentFile(file);
     }
@@ -313,23 +315,35 @@ void StartupDatabases::copyOldViewProfiles(QSqlQuery* query)
         row.name = record.value(QStringLiteral("Profile")).toString();
         sCustomViewProfile& p = row.profile;
         p.iStepSelection = record.contains(QStringLiteral("StepSelection"))
-            ? record.value(QStringLiteral("StepSelection")).toInt()
-            : 1;
+                               ? record.value(QStringLiteral("StepSelection")).toInt()
+                               : 1;
         const struct {
             const char* column;
             bool* field;
         } flags[] = {
-            {"ShowFactory", &p.bShowFactory}, {"ShowAssemblyLine", &p.bShowAssemblyLine},
-            {"ShowStation", &p.bShowStation}, {"ShowControllerName", &p.bShowControllerName},
-            {"ShowControllerMAC", &p.bShowControllerMAC}, {"ShowControllerSerial", &p.bShowControllerSerial},
-            {"ShowControllerIP", &p.bShowControllerIP}, {"ShowTighteningUnit", &p.bShowTighteningUnit},
-            {"ShowPsetID", &p.bShowPsetID}, {"ShowAPID", &p.bShowAPID}, {"ShowPsetName", &p.bShowPsetName},
-            {"ShowResultID", &p.bShowResultID}, {"ShowResultDate", &p.bShowResultDate},
-            {"ShowResultTime", &p.bShowResultTime}, {"ShowResultDateTime", &p.bShowResultDateTime},
-            {"ShowResultStatus", &p.bShowResultStatus}, {"ShowStepStatus", &p.bShowStepStatus},
-            {"ShowSpindle", &p.bShowSpindle}, {"ShowToolSerial", &p.bShowToolSerial},
-            {"ShowStopSrc", &p.bShowStopSrc}, {"ShowStep", &p.bShowStep},
-            {"ShowingTorqueOffset", &p.bShowTorqueOffset}, {"ShowingTrend", &p.bShowTrend},
+            {"ShowFactory", &p.bShowFactory},
+            {"ShowAssemblyLine", &p.bShowAssemblyLine},
+            {"ShowStation", &p.bShowStation},
+            {"ShowControllerName", &p.bShowControllerName},
+            {"ShowControllerMAC", &p.bShowControllerMAC},
+            {"ShowControllerSerial", &p.bShowControllerSerial},
+            {"ShowControllerIP", &p.bShowControllerIP},
+            {"ShowTighteningUnit", &p.bShowTighteningUnit},
+            {"ShowPsetID", &p.bShowPsetID},
+            {"ShowAPID", &p.bShowAPID},
+            {"ShowPsetName", &p.bShowPsetName},
+            {"ShowResultID", &p.bShowResultID},
+            {"ShowResultDate", &p.bShowResultDate},
+            {"ShowResultTime", &p.bShowResultTime},
+            {"ShowResultDateTime", &p.bShowResultDateTime},
+            {"ShowResultStatus", &p.bShowResultStatus},
+            {"ShowStepStatus", &p.bShowStepStatus},
+            {"ShowSpindle", &p.bShowSpindle},
+            {"ShowToolSerial", &p.bShowToolSerial},
+            {"ShowStopSrc", &p.bShowStopSrc},
+            {"ShowStep", &p.bShowStep},
+            {"ShowingTorqueOffset", &p.bShowTorqueOffset},
+            {"ShowingTrend", &p.bShowTrend},
             {"ShowTolerance", &p.bShowTolerance},
         };
         for (const auto& f : flags)
@@ -393,8 +407,8 @@ bool StartupDatabases::checkResultsDatabase(const QString& path)
             result = verifyResultDataDB(fallback);
         } else {
             result = installVirginResultDB();
-            m_status.databaseStatus =
-                result ? StartupStatus::DB_MISSING | StartupStatus::DB_REPLACED : StartupStatus::DB_MISSING;
+            m_status.databaseStatus = result ? StartupStatus::DB_MISSING | StartupStatus::DB_REPLACED
+                                             : StartupStatus::DB_MISSING;
         }
         m_status.loadedDatabasePath = defaultPath;
         return result;
@@ -422,7 +436,8 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
             m_status.loadedDatabasePath = path;
         } else if (!objects.isEmpty()) {
             // Its own triggers or views would run on the program's writes and reads: nothing of it is read further.
-            APP_CRITICAL(kStartupDatabasesUnit, path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
+            APP_CRITICAL(kStartupDatabasesUnit,
+                         path + QStringLiteral(" refused, it holds : ") + objects.join(QStringLiteral(", ")));
             foreign = true;
         } else {
             DatabaseVersionChecker checker;
@@ -540,7 +555,8 @@ bool StartupDatabases::copyDBToUpdate(QString& path)
     QFile file(defaultPath);
     if (!file.rename(aside)) {
         // The file stays where it is; no template is copied.
-        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + file.errorString());
+        APP_CRITICAL(kStartupDatabasesUnit,
+                     QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + file.errorString());
         m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
         return false;
     }
@@ -602,13 +618,15 @@ void StartupDatabases::updateDBIndex()
     query->bindValue(QStringLiteral(":idxType"), QStringLiteral("index"));
     query->bindValue(QStringLiteral(":idxName"), QStringLiteral("IDX_RESGUIDTOOLS"));
     if (!query->exec()) {
-        APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kStartupDatabasesUnit,
+                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return;
     }
     if (!query->next() || query->value(0).toString() == wanted)
         return;
     if (!query->exec(QStringLiteral("DROP INDEX IDX_RESGUIDTOOLS")) || !query->exec(wanted))
-        APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        APP_DEBUG(kStartupDatabasesUnit,
+                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
 }
 
 // ---- old-format import --------------------------------------------------------------------------------------

@@ -18,7 +18,7 @@ bool StartupStatus::isFatal() const
     if ((databaseStatus & DB_FOREIGN_OBJECTS) != 0 && (databaseStatus & DB_REPLACED) == 0)
         return true;
     return databaseStatus == DB_MISSING
-        || (databaseStatus & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN)) != 0;
+           || (databaseStatus & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN)) != 0;
 }
 
 QString StartupMessage(const StartupStatus& status)
@@ -38,13 +38,15 @@ QString StartupMessage(const StartupStatus& status)
         message = statusText("DCT_MOT_SETTING_CANT_BE_UPDATED");
         if (status.settingsStatus & StartupStatus::SETTINGS_REPLACED)
             message += lineBreak
-                + statusText("DCT_MOT_FILE_PERCENT1_RENAMED_PERCENT2_UNDER_PERCENT3")
-                      .arg(QStringLiteral("settings.db"), lineBreak, status.settingsKeptAsPath);
+                       + statusText("DCT_MOT_FILE_PERCENT1_RENAMED_PERCENT2_UNDER_PERCENT3")
+                             .arg(QStringLiteral("settings.db"), lineBreak, status.settingsKeptAsPath);
     }
     if (!message.isEmpty())
         return message;
 
-    auto cannotStart = [] { return statusText("DCT_MOT_APPLICATION_PERCENT1_CANT_START").arg(QStringLiteral("Kelvo Analyzer")); };
+    auto cannotStart = [] {
+        return statusText("DCT_MOT_APPLICATION_PERCENT1_CANT_START").arg(QStringLiteral("Kelvo Analyzer"));
+    };
     const int32_t db = status.databaseStatus;
     const QString& requested = status.requestedDatabasePath;
     if (db & StartupStatus::DB_FOREIGN_OBJECTS) {
@@ -52,8 +54,8 @@ QString StartupMessage(const StartupStatus& status)
         if (!(db & StartupStatus::DB_REPLACED) || status.isFatal())
             return refused + cannotStart();
         return refused
-            + statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
-                  .arg(requested, lineBreak, status.loadedDatabasePath);
+               + statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
+                     .arg(requested, lineBreak, status.loadedDatabasePath);
     }
     if (db == StartupStatus::DB_MISSING)
         return statusText("DCT_MOT_FILE_PERCENT1_MISSING").arg(requested) + lineBreak + cannotStart();

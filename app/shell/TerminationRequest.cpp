@@ -51,8 +51,8 @@ TerminationRequest* TerminationRequest::install(QCoreApplication* application)
         return g_terminationRequest;
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning().noquote() << "Termination requests keep their default action: no pipe (" +
-                QString::fromLocal8Bit(std::strerror(errno)) + ")";
+        qWarning().noquote() << "Termination requests keep their default action: no pipe ("
+                                    + QString::fromLocal8Bit(std::strerror(errno)) + ")";
         return nullptr;
     }
     g_terminationRequest = new TerminationRequest(ends[0], application);
@@ -82,8 +82,7 @@ TerminationRequest::~TerminationRequest()
 void TerminationRequest::onRequest()
 {
     char bytes[16];
-    while (::read(m_readEnd, bytes, sizeof bytes) > 0) {
-    }
+    while (::read(m_readEnd, bytes, sizeof bytes) > 0) {}
     qDebug() << "APPLICATION SIGNAL : TERMINATION REQUEST, the application quits";
     // As the quit command: the main window closes (it keeps its geometry); then the event loop ends, also when
     // a dialog runs its own.

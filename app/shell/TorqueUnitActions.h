@@ -27,23 +27,42 @@ public:
         group->addAction(ui->actionConvertToNCM);
         QAction* current = nullptr;
         switch (settings->getUnitByType(UNIT_TYPE_TORQUE)) {
-        case UNIT_N_M: current = ui->actionConvertToNM; break;
-        case UNIT_KG_M: current = ui->actionConvertToKGM; break;
-        case UNIT_KG_CM: current = ui->actionConvertToKGCM; break;
-        case UNIT_FT_LB: current = ui->actionConvertToFTLB; break;
-        case UNIT_IN_LB: current = ui->actionConvertToINLB; break;
-        case UNIT_OZ_IN: current = ui->actionConvertToOZIN; break;
-        case UNIT_N_CM: current = ui->actionConvertToNCM; break;
-        default: break;
+        case UNIT_N_M:
+            current = ui->actionConvertToNM;
+            break;
+        case UNIT_KG_M:
+            current = ui->actionConvertToKGM;
+            break;
+        case UNIT_KG_CM:
+            current = ui->actionConvertToKGCM;
+            break;
+        case UNIT_FT_LB:
+            current = ui->actionConvertToFTLB;
+            break;
+        case UNIT_IN_LB:
+            current = ui->actionConvertToINLB;
+            break;
+        case UNIT_OZ_IN:
+            current = ui->actionConvertToOZIN;
+            break;
+        case UNIT_N_CM:
+            current = ui->actionConvertToNCM;
+            break;
+        default:
+            break;
         }
         if (current)
             current->setChecked(true);
         QObject::connect(ui->actionConvertToNM, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_N_M);
-        QObject::connect(ui->actionConvertToFTLB, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_FT_LB);
-        QObject::connect(ui->actionConvertToINLB, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_IN_LB);
-        QObject::connect(ui->actionConvertToKGCM, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_KG_CM);
+        QObject::connect(ui->actionConvertToFTLB, &QAction::triggered, settings,
+                         &SoftSettings::changeTorqueUnitTo_FT_LB);
+        QObject::connect(ui->actionConvertToINLB, &QAction::triggered, settings,
+                         &SoftSettings::changeTorqueUnitTo_IN_LB);
+        QObject::connect(ui->actionConvertToKGCM, &QAction::triggered, settings,
+                         &SoftSettings::changeTorqueUnitTo_KG_CM);
         QObject::connect(ui->actionConvertToKGM, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_KG_M);
-        QObject::connect(ui->actionConvertToOZIN, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_OZ_IN);
+        QObject::connect(ui->actionConvertToOZIN, &QAction::triggered, settings,
+                         &SoftSettings::changeTorqueUnitTo_OZ_IN);
         QObject::connect(ui->actionConvertToNCM, &QAction::triggered, settings, &SoftSettings::changeTorqueUnitTo_N_CM);
         return group;
     }

@@ -53,8 +53,7 @@ public:
     // The walk after an answer, logged under unit: true with the range to ask next (the package's missing ids or
     // the next package), false when the range is done, also when stopAtCount and handled has reached toRead.
     // Ids given up are added to handled, and logged with what names the items.
-    bool afterAnswer(int& handled, bool stopAtCount, int toRead, Range& request, const char* unit,
-                     const QString& what);
+    bool afterAnswer(int& handled, bool stopAtCount, int toRead, Range& request, const char* unit, const QString& what);
 
     // Progress in percent of handled items among those to read, never above 100; 100 when there is nothing to
     // read.

@@ -10,7 +10,9 @@
 
 ItemRetriever::ItemRetriever(CommunicationStack* communicationStack, TransferContext* context,
                              StorageStack* storageStack, QObject* parent)
-    : QObject(parent), m_pStorageStack(storageStack), m_pSharedContext(context),
+    : QObject(parent),
+      m_pStorageStack(storageStack),
+      m_pSharedContext(context),
       m_pCommunicationStack(communicationStack)
 {
 }

@@ -105,7 +105,8 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
     if (m_pExistQuery && !m_pExistQuery->prepare(kExistStatement))
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ") + m_pExistQuery->lastError().text());
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit,
+                     QStringLiteral("SQL Error ") + m_pExistQuery->lastError().text());
 
     RhpPositive count = 0;
     if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())
@@ -191,9 +192,9 @@ int RetrieverBerthTighteningResult::testLookUp(Result& result)
     std::unique_ptr<QSqlQuery> query(newQuery());
     const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
     if (stored < 0) {
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ") + (query ? query->lastQuery() + QLatin1Char(' ')
-                                                                        + query->lastError().text()
-                                                            : QString()));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit,
+                     QStringLiteral("SQL Error ")
+                         + (query ? query->lastQuery() + QLatin1Char(' ') + query->lastError().text() : QString()));
         pushError(kErrorTest);
     }
     return stored;
@@ -280,14 +281,15 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
     bool store = true;
     const bool update = m_pConfiguration && m_pConfiguration->bUpdate;
     if (update)
-        APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result Id ") + QString::number(result.getUiIdRes()));
+        APP_DEBUG(kRetrieverBerthTighteningResultUnit,
+                  QStringLiteral("Result Id ") + QString::number(result.getUiIdRes()));
     // Looked up for a new system too: its results may be stored under another system already, and are then
     // counted and told rather than dropped unseen by the storage.
     bool elsewhere = false;
     const int stored = m_pExistQuery ? lookUp(*m_pExistQuery, result, &elsewhere) : -1;
     if (stored < 0) {
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("SQL Error ")
-                                + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
+        APP_CRITICAL(kRetrieverBerthTighteningResultUnit,
+                     QStringLiteral("SQL Error ") + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
         // A new system's result goes on to the storage, which looks for a stored copy itself.
         if (update) {
             emit sg_Error(getCurrentControllerAddress(), getCurrentControllerName(), m_storageObject.iTuId,
@@ -298,8 +300,8 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
         ++m_iResultsAlreadyStored;
         store = false;
     } else if (elsewhere) {
-        APP_WARNING(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result %1 already stored under another system")
-                                                             .arg(result.getUiIdRes()));
+        APP_WARNING(kRetrieverBerthTighteningResultUnit,
+                    QStringLiteral("Result %1 already stored under another system").arg(result.getUiIdRes()));
         ++m_iResultsOfAnotherSystem;
         store = false;
     }
@@ -324,8 +326,8 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
 
 void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
 {
-    APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("onBerthClientError ") + QString::number(eType) + QLatin1Char(' ')
-                         + QString::number(eResult));
+    APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("onBerthClientError ") + QString::number(eType)
+                                                       + QLatin1Char(' ') + QString::number(eResult));
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }
 

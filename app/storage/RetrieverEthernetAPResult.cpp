@@ -103,8 +103,8 @@ QStringList RetrieverEthernetAPResult::splitAnswer(const OMString& text)
     for (const QString& part : all.split(kOpening, Qt::SkipEmptyParts)) {
         const int end = part.indexOf(kClosing);
         if (end >= 0)
-            processes << QStringLiteral("<Result>\n__Ident : 0\n") + kOpening + part.left(end + kClosing.size()) +
-                             QStringLiteral("\n</Result>\n");
+            processes << QStringLiteral("<Result>\n__Ident : 0\n") + kOpening + part.left(end + kClosing.size())
+                             + QStringLiteral("\n</Result>\n");
     }
     return processes;
 }
@@ -123,8 +123,8 @@ void RetrieverEthernetAPResult::ethernetAnswer(APResultListByIDReadingReplyData*
         processMarkup(parts);
 
     IdPackages::Range request;
-    const bool more = m_packages.afterAnswer(m_iHandledCount, true, m_iNumberToRead, request, kRetrieverEthernetAPResultUnit,
-                                             QStringLiteral("AP result"));
+    const bool more = m_packages.afterAnswer(m_iHandledCount, true, m_iNumberToRead, request,
+                                             kRetrieverEthernetAPResultUnit, QStringLiteral("AP result"));
     m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
     emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, m_fPercentage);
     if (more) {
@@ -178,7 +178,8 @@ void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool chec
         if (checkStored && !isStored(process, stored))
             continue;
         if (stored) {
-            APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult already exists in database %1").arg(process.getUiId()));
+            APP_DEBUG(kRetrieverEthernetAPResultUnit,
+                      QStringLiteral("APResult already exists in database %1").arg(process.getUiId()));
             continue;
         }
         pushStorage(STORAGE_AP_RESULT, bytes);
@@ -192,7 +193,8 @@ void RetrieverEthernetAPResult::ethernetError(int, int iErrorId, int iFrameId)
     if (iFrameId != 271 && iFrameId != 272 && iFrameId != 275 && iFrameId != 276)
         return;
     APP_WARNING(kRetrieverEthernetAPResultUnit, QStringLiteral("Error : %1").arg(iErrorId));
-    APP_WARNING(kRetrieverEthernetAPResultUnit, QStringLiteral("No AP result retrieve for TU %1").arg(m_storageObject.iTuId));
+    APP_WARNING(kRetrieverEthernetAPResultUnit,
+                QStringLiteral("No AP result retrieve for TU %1").arg(m_storageObject.iTuId));
     emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 100.0f);
     pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
 }

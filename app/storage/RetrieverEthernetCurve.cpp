@@ -175,8 +175,8 @@ void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
         if (m_tools.isEmpty())
             return;
         APP_WARNING(kRetrieverEthernetCurveUnit, QStringLiteral("Can't get curve list for TU : %1and tool:%2")
-                               .arg(m_storageObject.iTuId)
-                               .arg(m_tools.first()));
+                                                     .arg(m_storageObject.iTuId)
+                                                     .arg(m_tools.first()));
         m_tools.removeFirst();
         nextTool();
         return;
@@ -186,7 +186,8 @@ void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
     if (m_iCurveIndex >= m_curves.size())
         return;
     if (iErrorId == 23) {
-        APP_WARNING(kRetrieverEthernetCurveUnit, QStringLiteral("Curve %1not found in controller").arg(m_curves.at(m_iCurveIndex).second));
+        APP_WARNING(kRetrieverEthernetCurveUnit,
+                    QStringLiteral("Curve %1not found in controller").arg(m_curves.at(m_iCurveIndex).second));
         pushStorage(STORAGE_CURVE_NOT_FOUND, QByteArray());
         m_storageObject.eType = STORAGE_CURVE;
         nextCurve();

@@ -29,8 +29,8 @@ public:
     static constexpr int REQUEST_CURVE_LIST = 20;
     static constexpr int REQUEST_CURVE = 21;
 
-    RetrieverEthernetCurve(CommunicationStack* communicationStack, TransferContext* context,
-                           StorageStack* storageStack, QObject* parent = nullptr);
+    RetrieverEthernetCurve(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
+                           QObject* parent = nullptr);
     ~RetrieverEthernetCurve() override;
 
     void start() override;

@@ -78,9 +78,10 @@ void RetrieverEthernetPset::ethernetError(int, int iErrorId, int iFrameId)
         return;
     if (iErrorId == 5) {
         const QString key = m_keys.first();
-        APP_DEBUG(kRetrieverEthernetPsetUnit, QStringLiteral("Pset %1 %2 not found in controller")
-                             .arg(m_pParameterData ? m_pParameterData->psetsToRead.value(key, 0) : 0)
-                             .arg(key));
+        APP_DEBUG(kRetrieverEthernetPsetUnit,
+                  QStringLiteral("Pset %1 %2 not found in controller")
+                      .arg(m_pParameterData ? m_pParameterData->psetsToRead.value(key, 0) : 0)
+                      .arg(key));
     } else {
         APP_DEBUG(kRetrieverEthernetPsetUnit, QStringLiteral("Error : %1").arg(iErrorId));
     }

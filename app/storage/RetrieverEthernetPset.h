@@ -20,8 +20,8 @@ public:
     // The request kind that reads one PSet.
     static constexpr int REQUEST_PSET = 16;
 
-    RetrieverEthernetPset(CommunicationStack* communicationStack, TransferContext* context,
-                          StorageStack* storageStack, QObject* parent = nullptr);
+    RetrieverEthernetPset(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
+                          QObject* parent = nullptr);
     ~RetrieverEthernetPset() override;
 
     void start() override;

@@ -171,7 +171,8 @@ void RetrieverEthernetTighteningResult::determineUpdateStrategy()
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : simple update no test"));
     } else if (stored < last) {
         m_iStrategy = STRATEGY_DATABASE_LAST_KEPT;
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : test if GUID of last result in DB exists in controller"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+                  QStringLiteral("Update strategy : test if GUID of last result in DB exists in controller"));
     } else {
         m_iStrategy = STRATEGY_CONTROLLER_LAST_STORED;
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
@@ -189,7 +190,8 @@ void RetrieverEthernetTighteningResult::logCounts() const
 {
     APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("First tightening result ID %1").arg(m_iFirstId));
     APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Last tightening result ID %1").arg(m_iLastId));
-    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("tightening result count %1").arg(m_iNumberToRead));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+              QStringLiteral("tightening result count %1").arg(m_iNumberToRead));
 }
 
 void RetrieverEthernetTighteningResult::requestPackagesFromFirstId()
@@ -240,7 +242,8 @@ void RetrieverEthernetTighteningResult::afterPackage()
 {
     IdPackages::Range request;
     const bool update = m_pConfiguration && m_pConfiguration->bUpdate;
-    const bool more = m_packages.afterAnswer(m_iHandledCount, !update, m_iNumberToRead, request, kRetrieverEthernetTighteningResultUnit,
+    const bool more = m_packages.afterAnswer(m_iHandledCount, !update, m_iNumberToRead, request,
+                                             kRetrieverEthernetTighteningResultUnit,
                                              QStringLiteral("tightening result"));
     m_fPercentage = IdPackages::percentage(m_iHandledCount, m_iNumberToRead);
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, m_fPercentage);
@@ -314,7 +317,8 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
             continue;
         if (stored) {
             ++m_iAlreadyStoredCount;
-            APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result already exists in database %1").arg(result.getUiIdRes()));
+            APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+                      QStringLiteral("Result already exists in database %1").arg(result.getUiIdRes()));
             continue;
         }
         pushResult(result, number);
@@ -357,14 +361,16 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
         return false;
 
     if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : database already contains last controller result -> no "
-                                        "update"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+                  QStringLiteral("Update strategy : database already contains last controller result -> no "
+                                 "update"));
         m_iNumberToRead = 0;
         return true;
     }
     if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT && found) {
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : controller contains the last database result -> normal "
-                                        "update"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+                  QStringLiteral("Update strategy : controller contains the last database result -> normal "
+                                 "update"));
         const unsigned int next = storedNumber() + 1;
         if (m_pConfiguration->iMaxCount < 1) {
             m_iFirstId = static_cast<int>(next);
@@ -374,16 +380,19 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
                 m_iFirstId = static_cast<int>(next);
         }
     } else if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED) {
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : database does not the last controller result -> get All "
-                                        "result (maybe Ruvex)"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+                  QStringLiteral("Update strategy : database does not the last controller result -> get All "
+                                 "result (maybe Ruvex)"));
         // Every result of the unit from the controller's first id, within the maximum count.
         applyLimit();
     } else if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT) {
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : controller does not the last database result -> get All "
-                                        "result (maybe Ruvex)"));
+        APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
+                  QStringLiteral("Update strategy : controller does not the last database result -> get All "
+                                 "result (maybe Ruvex)"));
         applyLimit();
     } else {
-        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("update strategy not managed : %1").arg(m_iStrategy));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit,
+                     QStringLiteral("update strategy not managed : %1").arg(m_iStrategy));
         return false;
     }
     m_iNumberToRead = m_iLastId - m_iFirstId + 1;
@@ -394,10 +403,9 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
 void RetrieverEthernetTighteningResult::endReport()
 {
     if (m_iAlreadyStoredCount > 0 && m_pSharedContext) {
-        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
-                                                        m_pSharedContext->getCurrentControllerName(),
-                                                        m_pSharedContext->getCurrentControllerAddress(),
-                                                        m_iAlreadyStoredCount));
+        m_pSharedContext->addTransferError(ContextError(
+            TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId, m_pSharedContext->getCurrentControllerName(),
+            m_pSharedContext->getCurrentControllerAddress(), m_iAlreadyStoredCount));
     }
     finishUnit();
 }
@@ -432,7 +440,8 @@ std::unique_ptr<QSqlQuery> RetrieverEthernetTighteningResult::readStoredRows(
         read = query->exec();
     }
     if (!read) {
-        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
+        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit,
+                     QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
         return nullptr;
     }
     return query;
@@ -454,9 +463,9 @@ void RetrieverEthernetTighteningResult::collectPsetsOfStoredResults()
         ++count;
     }
     if (count > 0)
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("PSets of stored results of unit %1 to read: %2")
-                             .arg(m_storageObject.iTuId)
-                             .arg(count));
+        APP_DEBUG(
+            kRetrieverEthernetTighteningResultUnit,
+            QStringLiteral("PSets of stored results of unit %1 to read: %2").arg(m_storageObject.iTuId).arg(count));
 }
 
 void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
@@ -482,9 +491,9 @@ void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
         ++count;
     }
     if (count > 0)
-        APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Stored results of unit %1 with curves to read: %2")
-                             .arg(m_storageObject.iTuId)
-                             .arg(count));
+        APP_DEBUG(
+            kRetrieverEthernetTighteningResultUnit,
+            QStringLiteral("Stored results of unit %1 with curves to read: %2").arg(m_storageObject.iTuId).arg(count));
 }
 
 void RetrieverEthernetTighteningResult::collectResultGuids(Result& result)
@@ -521,7 +530,8 @@ void RetrieverEthernetTighteningResult::ethernetError(int, int iErrorId, int iFr
     if (iFrameId != 240 && iFrameId != 241 && iFrameId != 243 && iFrameId != 244)
         return;
     APP_WARNING(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Error : %1").arg(iErrorId));
-    APP_WARNING(kRetrieverEthernetTighteningResultUnit, QStringLiteral("No tightening result to retrieve for TU %1").arg(m_storageObject.iTuId));
+    APP_WARNING(kRetrieverEthernetTighteningResultUnit,
+                QStringLiteral("No tightening result to retrieve for TU %1").arg(m_storageObject.iTuId));
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }

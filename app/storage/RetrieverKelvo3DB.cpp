@@ -47,7 +47,8 @@ void RetrieverKelvo3DB::emitError()
 void RetrieverKelvo3DB::reportSqlError(const QSqlQuery& query, const QString& separator)
 {
     emitError();
-    APP_CRITICAL(kRetrieverKelvo3DBUnit, QStringLiteral("SQL Error ") + query.lastQuery() + separator + query.lastError().text());
+    APP_CRITICAL(kRetrieverKelvo3DBUnit,
+                 QStringLiteral("SQL Error ") + query.lastQuery() + separator + query.lastError().text());
 }
 
 int RetrieverKelvo3DB::countRows(const QStringList& tables, QSqlDatabase& database, bool stopWhenCanceled,
@@ -132,8 +133,8 @@ bool RetrieverKelvo3DB::isNewItem(QSqlQuery* check, const QString& guid, const Q
 void RetrieverKelvo3DB::reportAlreadyStored(int code)
 {
     if (m_iAlreadyStored > 0 && m_pSharedContext)
-        m_pSharedContext->addTransferError(ContextError(code, m_storageObject.iTuId, m_info.m_controllerName,
-                                                        m_info.m_address, m_iAlreadyStored));
+        m_pSharedContext->addTransferError(
+            ContextError(code, m_storageObject.iTuId, m_info.m_controllerName, m_info.m_address, m_iAlreadyStored));
 }
 
 QByteArray RetrieverKelvo3DB::bytesOf(const RhpBinary& binary)

@@ -22,8 +22,8 @@ const char* const kRetrieverKelvo3DBAPResultUnit = "RetrieverKelvo3DBAPResult";
 
 RetrieverKelvo3DBAPResult::RetrieverKelvo3DBAPResult(CommunicationStack* communicationStack, TransferContext* context,
                                                      StorageStack* storageStack, QObject* parent)
-    : RetrieverKelvo3DB(TRANSFER_ACTION_AP_RESULTS, STORAGE_AP_RESULT_TARGET, communicationStack, context,
-                        storageStack, parent)
+    : RetrieverKelvo3DB(TRANSFER_ACTION_AP_RESULTS, STORAGE_AP_RESULT_TARGET, communicationStack, context, storageStack,
+                        parent)
 {
 }
 
@@ -43,10 +43,10 @@ void RetrieverKelvo3DBAPResult::onGetFromKelvo3DB(QStringList qlResultTables, co
 
 void RetrieverKelvo3DBAPResult::logFailure(const QString& head) const
 {
-    APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit, head + m_info.m_address + QStringLiteral(" info controllerName: ") + m_info.m_controllerName
-                            + QStringLiteral(" storageObj controllerTightUnit: ")
-                            + QString::number(m_storageObject.iTuId) + QStringLiteral("Transfer AP Result")
-                            + QString::number(m_action));
+    APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit,
+                 head + m_info.m_address + QStringLiteral(" info controllerName: ") + m_info.m_controllerName
+                     + QStringLiteral(" storageObj controllerTightUnit: ") + QString::number(m_storageObject.iTuId)
+                     + QStringLiteral("Transfer AP Result") + QString::number(m_action));
 }
 
 void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tables, const ControllerInfo& info,
@@ -60,17 +60,16 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
         rows.setForwardOnly(true);
         if (!rows.exec(QStringLiteral("SELECT Markup FROM ") + quoteSqlIdentifier(table))) {
             emitError();
-            APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit, QStringLiteral("SQL Error 1/2 ") + rows.lastQuery() + QLatin1Char(' ')
-                                    + rows.lastError().text());
+            APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit, QStringLiteral("SQL Error 1/2 ") + rows.lastQuery()
+                                                             + QLatin1Char(' ') + rows.lastError().text());
             logFailure(QStringLiteral("SQL Error 2/2 - info adress:"));
             continue;
         }
         while (rows.next()) {
             // The hexadecimal text of the markup, compressed; it grows to at most the size of a stored value.
-            const QByteArray text =
-                decodeHexText(uncompressExportValue(rows.value(0).toByteArray(),
-                                                    ControllerExportDataBase::kValueLimit))
-                    .toUtf8();
+            const QByteArray text = decodeHexText(uncompressExportValue(rows.value(0).toByteArray(),
+                                                                        ControllerExportDataBase::kValueLimit))
+                                        .toUtf8();
             MarkUpPSBuffer buffer;
             buffer.setBuffer(OMString(text.constData(), static_cast<std::size_t>(text.size())));
             AssemblyProcess process;

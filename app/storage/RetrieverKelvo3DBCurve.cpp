@@ -17,8 +17,7 @@ const char* const kRetrieverKelvo3DBCurveUnit = "RetrieverKelvo3DBCurve";
 
 RetrieverKelvo3DBCurve::RetrieverKelvo3DBCurve(CommunicationStack* communicationStack, TransferContext* context,
                                                StorageStack* storageStack, QObject* parent)
-    : RetrieverKelvo3DB(TRANSFER_ACTION_CURVES, STORAGE_CURVE_TARGET, communicationStack, context, storageStack,
-                        parent)
+    : RetrieverKelvo3DB(TRANSFER_ACTION_CURVES, STORAGE_CURVE_TARGET, communicationStack, context, storageStack, parent)
 {
 }
 
@@ -76,9 +75,10 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
                     continue;
                 }
                 if (found < 0) {
-                    APP_DEBUG(kRetrieverKelvo3DBCurveUnit, QStringLiteral("SQL Error ")
-                                         + (check ? check->lastQuery() + QLatin1Char(' ') + check->lastError().text()
-                                                  : QStringLiteral("no results database")));
+                    APP_DEBUG(kRetrieverKelvo3DBCurveUnit,
+                              QStringLiteral("SQL Error ")
+                                  + (check ? check->lastQuery() + QLatin1Char(' ') + check->lastError().text()
+                                           : QStringLiteral("no results database")));
                     continue;
                 }
             }

@@ -10,8 +10,8 @@ class RetrieverKelvo3DBCurve : public RetrieverKelvo3DB {
     Q_OBJECT
 
 public:
-    RetrieverKelvo3DBCurve(CommunicationStack* communicationStack, TransferContext* context,
-                           StorageStack* storageStack, QObject* parent = nullptr);
+    RetrieverKelvo3DBCurve(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
+                           QObject* parent = nullptr);
     ~RetrieverKelvo3DBCurve() override;
 
     // Reads and pushes the curves of the tables.

@@ -41,8 +41,8 @@ void RetrieverKelvo3DBTighteningResult::onGetFromKelvo3DB(QStringList qlResultTa
     pushRetrieveFinished(m_action);
 }
 
-void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringList& tables,
-                                                                  const ControllerInfo& info, QSqlDatabase& database)
+void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringList& tables, const ControllerInfo& info,
+                                                                  QSqlDatabase& database)
 {
     m_storageObject.eType = STORAGE_RESULT;
     const bool update = info.m_retrieveConfiguration.bUpdate;
@@ -62,8 +62,9 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
             Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
             if (markup.isEmpty() || !result.unserialize(markup.constData(), markup.size(), type)) {
                 emitError();
-                APP_CRITICAL(kRetrieverKelvo3DBTighteningResultUnit, QStringLiteral("can not unserialize result markup type %1")
-                                        .arg(exportMarkupLeadingValue(stored), 0, 16));
+                APP_CRITICAL(kRetrieverKelvo3DBTighteningResultUnit,
+                             QStringLiteral("can not unserialize result markup type %1")
+                                 .arg(exportMarkupLeadingValue(stored), 0, 16));
                 continue;
             }
             RhpBinary binary;

@@ -48,9 +48,8 @@ void RetrieverOldDB::bindController(QSqlQuery& query, const ControllerInfo& info
     query.bindValue(QStringLiteral(":tuId"), m_storageObject.iTuId);
 }
 
-void RetrieverOldDB::countThenProcess(QSqlDatabase database, const ControllerInfo& info,
-                                      const QString& countStatement, int targetKind,
-                                      const std::function<void()>& process)
+void RetrieverOldDB::countThenProcess(QSqlDatabase database, const ControllerInfo& info, const QString& countStatement,
+                                      int targetKind, const std::function<void()>& process)
 {
     QSqlQuery count(database);
     count.prepare(countStatement);

@@ -52,13 +52,24 @@ QString phase(const char* key)
     return QObject::tr(key);
 }
 
-const QStringList kApColumns = {
-    QStringLiteral("ap_cUniqueIdentifier"), QStringLiteral("ap_num"), QStringLiteral("ap_name"),
-    QStringLiteral("ap_date"), QStringLiteral("ap_tightCode1"), QStringLiteral("ap_tightCode2"),
-    QStringLiteral("ap_tightCode3"), QStringLiteral("ap_tightCode4"), QStringLiteral("ap_tightCode5"),
-    QStringLiteral("ap_tightCode6"), QStringLiteral("ap_tightCode7"), QStringLiteral("ap_tightCode8"),
-    QStringLiteral("ap_tightCode9"), QStringLiteral("ap_tightCode10"), QStringLiteral("ap_status"),
-    QStringLiteral("ap_GUIDFirstPart"), QStringLiteral("ap_GUIDSecondPart"), QStringLiteral("ap_markup")};
+const QStringList kApColumns = {QStringLiteral("ap_cUniqueIdentifier"),
+                                QStringLiteral("ap_num"),
+                                QStringLiteral("ap_name"),
+                                QStringLiteral("ap_date"),
+                                QStringLiteral("ap_tightCode1"),
+                                QStringLiteral("ap_tightCode2"),
+                                QStringLiteral("ap_tightCode3"),
+                                QStringLiteral("ap_tightCode4"),
+                                QStringLiteral("ap_tightCode5"),
+                                QStringLiteral("ap_tightCode6"),
+                                QStringLiteral("ap_tightCode7"),
+                                QStringLiteral("ap_tightCode8"),
+                                QStringLiteral("ap_tightCode9"),
+                                QStringLiteral("ap_tightCode10"),
+                                QStringLiteral("ap_status"),
+                                QStringLiteral("ap_GUIDFirstPart"),
+                                QStringLiteral("ap_GUIDSecondPart"),
+                                QStringLiteral("ap_markup")};
 } // namespace
 
 StorageThread::StorageThread(QObject* parent) : QThread(parent)
@@ -441,8 +452,7 @@ void StorageThread::resetApResultTable()
     APP_DEBUG(kStorageThreadUnit, QStringLiteral("------------------------------------------"));
 }
 
-void StorageThread::reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error,
-                                      const char* what)
+void StorageThread::reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error, const char* what)
 {
     if (!numbers.isEmpty() && m_pContext) {
         m_pContext->addStorageError(ContextError(code, m_loadInfo.iTuId, m_loadInfo.sControllerName,

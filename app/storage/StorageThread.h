@@ -145,8 +145,8 @@ private:
     // Result rows.
     void storeResultCommonValues(Result& result, const StorageObject& object, RowBatch::Row& row);
     void storeTighteningResult(const StorageObject& object, Result& result, const quint64& resultGuidFirst,
-                               const quint64& resultGuidSecond, const quint64& apGuidFirst,
-                               const quint64& apGuidSecond, RowBatch::Row& row);
+                               const quint64& resultGuidSecond, const quint64& apGuidFirst, const quint64& apGuidSecond,
+                               RowBatch::Row& row);
     void storeLooseningResult(const StorageObject& object, Result& result, const quint64& resultGuidFirst,
                               const quint64& resultGuidSecond, RowBatch::Row& row);
     void storeBatchIncrResult(Result& result, RowBatch::Row& row);

@@ -48,8 +48,8 @@ bool StorageThread::storeAPResult(const StorageObject& object)
         query.bindValue(QStringLiteral(":APGUID2"), static_cast<qulonglong>(second));
         query.bindValue(QStringLiteral(":resID"), number);
         if (!query.exec())
-            APP_CRITICAL(kStorageThreadAssemblyUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
-                                    + query.lastError().text());
+            APP_CRITICAL(kStorageThreadAssemblyUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
+                                                         + QLatin1Char(' ') + query.lastError().text());
         else
             stored = query.next();
         query.finish();
@@ -83,7 +83,8 @@ bool StorageThread::storeAPResult(const StorageObject& object)
     RhpString markup;
     Enum_SerializationType markupType = SERIALIZATION_MARKUP;
     if (!process.serialize(markup, markupType))
-        APP_WARNING(kStorageThreadAssemblyUnit, QStringLiteral("Can't write the markup of assembly process result %1").arg(number));
+        APP_WARNING(kStorageThreadAssemblyUnit,
+                    QStringLiteral("Can't write the markup of assembly process result %1").arg(number));
     m_pApResults->setValue(row, QStringLiteral("ap_markup"),
                            compressMarkup(QString::fromUtf8(markup.GetBuffer(), static_cast<int>(markup.size()))));
     m_pApResults->append(row);

@@ -65,8 +65,8 @@ void StorageThread::storeCurve(const StorageObject& object)
             }
             query.bindValue(QStringLiteral(":markup"), qCompress(object.baData, 9));
             if (!query.exec()) {
-                APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ')
-                                        + query.lastError().text());
+                APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
+                                                           + QLatin1Char(' ') + query.lastError().text());
                 ++m_loadInfo.iCurveErrors;
             }
             query.finish();

@@ -75,8 +75,9 @@ int StorageThread::storedResultSystem(quint64 guidFirst, quint64 guidSecond, qui
     if (!db)
         return -1;
     QSqlQuery query(*db);
-    if (!query.prepare(QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
-                                      "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID")))
+    if (!query.prepare(
+            QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
+                           "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID")))
         return -1;
     query.bindValue(QStringLiteral(":resGUID1"), u64(guidFirst));
     query.bindValue(QStringLiteral(":resGUID2"), u64(guidSecond));
@@ -105,9 +106,9 @@ void StorageThread::storeResult(const StorageObject& object)
             result.getItsUid()->setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
             result.getItsUid()->setPart2(static_cast<quint32>(crc >> 32));
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
-                                 .arg(result.getUiIdRes())
-                                 .arg(object.iTuId)
-                                 .arg(guidText(*result.getItsUid())));
+                                                     .arg(result.getUiIdRes())
+                                                     .arg(object.iTuId)
+                                                     .arg(guidText(*result.getItsUid())));
             created = true;
         }
         quint64 first = 0;
@@ -178,10 +179,10 @@ void StorageThread::storeResultCommonValues(Result& result, const StorageObject&
 {
     m_pResults->setValue(row, QStringLiteral("res_cUniqueIdentifier"), object.iId);
     m_pResults->setValue(row, QStringLiteral("res_tuID"), object.iTuId);
-    const QDateTime date = object.eSource == 1
-                               ? QDateTime::currentDateTime()
-                               : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()))
-                                     .toUTC();
+    const QDateTime date
+        = object.eSource == 1
+              ? QDateTime::currentDateTime()
+              : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime())).toUTC();
     m_pResults->setValue(row, QStringLiteral("res_date"), date);
     m_pResults->setValue(row, QStringLiteral("res_type"), result.getTypeResult());
     m_pResults->setValue(row, QStringLiteral("res_stopReason"), -1);
@@ -280,8 +281,8 @@ void StorageThread::storeTighteningResult(const StorageObject& object, Result& r
             if (walked.contains(spindleId))
                 continue;
             walked << spindleId;
-            const TighteningStepResultBySpindle* step =
-                tightening->findItsLastExecutedStepResultBySpindle(spindle->getUiSpindleID());
+            const TighteningStepResultBySpindle* step = tightening->findItsLastExecutedStepResultBySpindle(
+                spindle->getUiSpindleID());
             if (!step)
                 continue;
             addControllerTool(object.iTuId, spindleId, spindleSerial(result, spindleId));
@@ -350,8 +351,8 @@ void StorageThread::storeBatchIncrResult(Result& result, RowBatch::Row& row)
 
 void StorageThread::storeBatchDecrResult(RowBatch::Row& row)
 {
-    for (const char* column : {"res_psetNum", "res_psetGUIDFirstPart", "res_psetGUIDSecondPart",
-                               "res_apGUIDFirstPart", "res_apGUIDSecondPart"})
+    for (const char* column : {"res_psetNum", "res_psetGUIDFirstPart", "res_psetGUIDSecondPart", "res_apGUIDFirstPart",
+                               "res_apGUIDSecondPart"})
         m_pResults->setValue(row, QLatin1String(column), QVariant());
     m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), 0);
 }

@@ -12,8 +12,8 @@ const char* const kStorageThreadToolsUnit = "StorageThread";
 const QString kSelectTools = QStringLiteral(
     "SELECT ctools_tuID, ctools_spindleID, ctools_spindleSerial FROM ControllerTool_table WHERE "
     "ctools_cUniqueIdentifier=:cidentifier order by ctools_tuID");
-const QString kInsertTool =
-    QStringLiteral("INSERT INTO ControllerTool_table values(:cidentifier,:TUId,:ToolId,:tSerial)");
+const QString kInsertTool = QStringLiteral(
+    "INSERT INTO ControllerTool_table values(:cidentifier,:TUId,:ToolId,:tSerial)");
 } // namespace
 
 void StorageThread::storeControllerTools()
@@ -27,7 +27,7 @@ void StorageThread::storeControllerTools()
     query.bindValue(QStringLiteral(":cidentifier"), m_loadInfo.iControllerId);
     if (!query.exec()) {
         APP_CRITICAL(kStorageThreadToolsUnit, QStringLiteral("SQL Error ") + query.lastError().text() + QLatin1Char(' ')
-                                + getLastExecutedQuery(query));
+                                                  + getLastExecutedQuery(query));
         m_controllerTools.clear();
         return;
     }
@@ -45,8 +45,8 @@ void StorageThread::storeControllerTools()
         query.bindValue(QStringLiteral(":ToolId"), tool.iSpindleId);
         query.bindValue(QStringLiteral(":tSerial"), tool.sSerial);
         if (!query.exec())
-            APP_CRITICAL(kStorageThreadToolsUnit, QStringLiteral("SQL Error ") + query.lastError().text() + QLatin1Char(' ')
-                                    + getLastExecutedQuery(query));
+            APP_CRITICAL(kStorageThreadToolsUnit, QStringLiteral("SQL Error ") + query.lastError().text()
+                                                      + QLatin1Char(' ') + getLastExecutedQuery(query));
     }
     query.finish();
     m_controllerTools.clear();

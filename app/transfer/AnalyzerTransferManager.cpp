@@ -118,7 +118,9 @@ void AnalyzerTransferManager::connectStorageDialogs()
 {
     // Unique: made at construction and again by initConnections, since a manager made before the dialogs were
     // handed over (the start-up's old-database manager) would otherwise store its runs without a summary.
-    const auto unique = [](Qt::ConnectionType type) { return static_cast<Qt::ConnectionType>(type | Qt::UniqueConnection); };
+    const auto unique = [](Qt::ConnectionType type) {
+        return static_cast<Qt::ConnectionType>(type | Qt::UniqueConnection);
+    };
     link(&m_storageThread, SIGNAL(sg_controllerType(int)), loaderWindow(), SLOT(setCurrentController(int)),
          unique(Qt::AutoConnection));
     link(&m_storageThread, SIGNAL(sg_controllerWorkgroup()), loaderWindow(), SLOT(setCurrentControllerWrk()),
@@ -192,8 +194,9 @@ bool AnalyzerTransferManager::link(const QObject* sender, const char* signal, co
     // Skip the code digit that SIGNAL and SLOT put in front of the signature.
     const QByteArray slot = QMetaObject::normalizedSignature(method + 1);
     if (receiver->metaObject()->indexOfMethod(slot.constData()) < 0) {
-        APP_WARNING(kAnalyzerTransferManagerUnit, QStringLiteral("%1 has no %2").arg(QLatin1String(receiver->metaObject()->className()),
-                                                               QLatin1String(slot)));
+        APP_WARNING(kAnalyzerTransferManagerUnit,
+                    QStringLiteral("%1 has no %2")
+                        .arg(QLatin1String(receiver->metaObject()->className()), QLatin1String(slot)));
         return false;
     }
     return QObject::connect(sender, signal, receiver, method, type);

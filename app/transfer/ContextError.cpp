@@ -9,7 +9,10 @@ ContextError::ContextError(const int& code, const int& tighteningUnit, const QSt
 
 ContextError::ContextError(const int& code, const int& tighteningUnit, const QString& name, const QString& address,
                            const QVariant& value)
-    : m_iCode(code), m_iTighteningUnit(tighteningUnit), m_value(value), m_sControllerName(name),
+    : m_iCode(code),
+      m_iTighteningUnit(tighteningUnit),
+      m_value(value),
+      m_sControllerName(name),
       m_sControllerAddress(address)
 {
 }

@@ -81,8 +81,8 @@ QString keyText(const char* const (&keys)[N], const int& code)
 using Codes = std::initializer_list<int>;
 
 // One line per present code: the transfer codes, then the storage codes, in the order given (ascending).
-QString sectionText(const TransferErrorMap& transferErrors, Codes transferCodes,
-                    const StorageErrorMap& storageErrors, Codes storageCodes)
+QString sectionText(const TransferErrorMap& transferErrors, Codes transferCodes, const StorageErrorMap& storageErrors,
+                    Codes storageCodes)
 {
     QString text;
     for (int code : transferCodes)

@@ -212,10 +212,11 @@ ExportArchive::EStatus ExportArchive::checkSizes(const QuaZipFileInfo64& params,
     for (const QuaZipFileInfo64* info : {&params, &results}) {
         if (info->uncompressedSize > kEntryLimit) {
             m_refusedEntry = info->name;
-            APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry refused: %1 declares %2 bytes, more than the %3 an export can hold")
-                                   .arg(info->name)
-                                   .arg(info->uncompressedSize)
-                                   .arg(kEntryLimit));
+            APP_WARNING(kExportArchiveUnit,
+                        QStringLiteral("Entry refused: %1 declares %2 bytes, more than the %3 an export can hold")
+                            .arg(info->name)
+                            .arg(info->uncompressedSize)
+                            .arg(kEntryLimit));
             return ARCHIVE_ENTRY_TOO_LARGE;
         }
     }
@@ -223,10 +224,11 @@ ExportArchive::EStatus ExportArchive::checkSizes(const QuaZipFileInfo64& params,
     const QStorageInfo disk(folder());
     const qint64 available = disk.isValid() ? disk.bytesAvailable() : -1;
     if (available < 0 || needed > static_cast<quint64>(available)) {
-        APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Not enough free space for the export: %1 bytes needed, %2 free in ")
-                                .arg(needed)
-                                .arg(available)
-                            + folder());
+        APP_CRITICAL(kExportArchiveUnit,
+                     QStringLiteral("Not enough free space for the export: %1 bytes needed, %2 free in ")
+                             .arg(needed)
+                             .arg(available)
+                         + folder());
         return ARCHIVE_WRITE_FAILED;
     }
     return ARCHIVE_EXTRACTED;

@@ -43,7 +43,7 @@ public:
     // compressed); 512 MiB keeps some 50,000 curves with their results, or several hundred thousand results.
     static constexpr quint64 kEntryLimit = 512ull * 1024u * 1024u;
 
-    static const QString PARAMS_ENTRY;  // "Kelvo3params.db"
+    static const QString PARAMS_ENTRY; // "Kelvo3params.db"
     static const QString RESULTS_ENTRY; // "Kelvo3results.db"
 
     ExportArchive();

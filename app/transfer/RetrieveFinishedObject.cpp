@@ -1,6 +1,7 @@
 #include "transfer/RetrieveFinishedObject.h"
 
-RetrieveFinishedObject::RetrieveFinishedObject(int action) : CommunicationObject(TYPE_RETRIEVE_FINISHED), m_iAction(action)
+RetrieveFinishedObject::RetrieveFinishedObject(int action)
+    : CommunicationObject(TYPE_RETRIEVE_FINISHED), m_iAction(action)
 {
 }
 

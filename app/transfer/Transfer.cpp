@@ -22,7 +22,10 @@ const char* const kTransferUnit = "Transfer";
 
 Transfer::Transfer(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
                    ItemRetriever** retrievers, QObject* parent)
-    : QObject(parent), m_context(context), m_retrievers(retrievers), m_storageStack(storageStack),
+    : QObject(parent),
+      m_context(context),
+      m_retrievers(retrievers),
+      m_storageStack(storageStack),
       m_communicationStack(communicationStack)
 {
     m_storageObject.eSource = STORAGE_SOURCE_NONE;

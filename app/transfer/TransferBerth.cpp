@@ -20,7 +20,8 @@ const char* const kTransferBerthUnit = "TransferBerth";
 
 TransferBerth::TransferBerth(CommunicationStack* communicationStack, TransferContext* context,
                              StorageStack* storageStack, ItemRetriever** retrievers, QObject* parent)
-    : Transfer(communicationStack, context, storageStack, retrievers, parent), m_pBerthClient(new BerthClient(this)),
+    : Transfer(communicationStack, context, storageStack, retrievers, parent),
+      m_pBerthClient(new BerthClient(this)),
       m_pConnectionTimer(new QTimer(this))
 {
     m_pConnectionTimer->setSingleShot(true);
@@ -47,7 +48,8 @@ void TransferBerth::connectSourceSignals()
     RetrieverBerthTighteningResult* retriever = resultRetriever();
     if (retriever)
         connect(retriever, &RetrieverBerthTighteningResult::sg_stopReadingResult, m_pBerthClient,
-                &BerthClient::onStopReading, static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
+                &BerthClient::onStopReading,
+                static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
     connect(m_pBerthClient, &BerthClient::sg_error, this, &TransferBerth::onBerthClientError,
             static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
     // The client tells of the connection from the discovery's status change: always after the request that asked
@@ -63,8 +65,9 @@ void TransferBerth::connectSourceSignals()
 
 RetrieverBerthTighteningResult* TransferBerth::resultRetriever() const
 {
-    return m_retrievers ? qobject_cast<RetrieverBerthTighteningResult*>(m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS])
-                        : nullptr;
+    return m_retrievers
+               ? qobject_cast<RetrieverBerthTighteningResult*>(m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS])
+               : nullptr;
 }
 
 void TransferBerth::doTransfer()
@@ -98,7 +101,8 @@ void TransferBerth::processRequest(RequestObject* request)
         readControllerParameter();
         break;
     case REQUEST_RESULT_COUNT:
-        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Request tightening result count : ") + QString::number(request->getValue()));
+        APP_DEBUG(kTransferBerthUnit,
+                  QStringLiteral("Request tightening result count : ") + QString::number(request->getValue()));
         if (RetrieverBerthTighteningResult* retriever = resultRetriever())
             retriever->initResultCount(m_pBerthClient);
         else
@@ -115,8 +119,8 @@ void TransferBerth::processRequest(RequestObject* request)
         requestConnection();
         break;
     case REQUEST_CHECK_BATTERY:
-        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Check battery level : ") + QString::number(first) + QLatin1Char(' ')
-                             + QString::number(second));
+        APP_DEBUG(kTransferBerthUnit, QStringLiteral("Check battery level : ") + QString::number(first)
+                                          + QLatin1Char(' ') + QString::number(second));
         checkBatteryLevel(first, second);
         break;
     default:

@@ -42,8 +42,8 @@ void TransferBerth::readControllerParameter()
         APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Address does not correspond to controller"));
         APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Address:") + controller.m_address);
         APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Controller:") + path);
-        m_context->addTransferError(ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName,
-                                                 controller.m_address, path));
+        m_context->addTransferError(
+            ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName, controller.m_address, path));
         pushError(ERROR_CONTROLLER);
         return;
     }
@@ -78,9 +78,10 @@ void TransferBerth::readControllerParameter()
     }
     if (!controller.m_retrieveConfiguration.bUpdate) {
         APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Current controller path is ") + place);
-        APP_WARNING(kTransferBerthRegistrationUnit, QStringLiteral("Controller :") + controller.m_controllerName + QLatin1Char(' ')
-                               + controller.m_address
-                               + QStringLiteral(" Controller already exist but not considered as an update !"));
+        APP_WARNING(kTransferBerthRegistrationUnit,
+                    QStringLiteral("Controller :") + controller.m_controllerName + QLatin1Char(' ')
+                        + controller.m_address
+                        + QStringLiteral(" Controller already exist but not considered as an update !"));
         // The stored place names the tool as the tree does: its model text alone is shared by every tool of
         // that model.
         const QString question = toolSystemName(place, controller.m_iType, controller.m_previousSerialNumber);
@@ -94,7 +95,8 @@ void TransferBerth::readControllerParameter()
         }
         ControllerInfo& asked = m_controllerToRetrieve.first();
         asked.m_retrieveConfiguration.bUpdate = true;
-        APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("Update controller last results for preparing update"));
+        APP_DEBUG(kTransferBerthRegistrationUnit,
+                  QStringLiteral("Update controller last results for preparing update"));
         asked.m_retrieveConfiguration.lastResults.clear();
         Datas::getInstance()->getLastControllerResults(m_storageObject.iId, asked.m_retrieveConfiguration.lastResults);
     }
@@ -133,7 +135,7 @@ bool TransferBerth::storeNewTighteningUnit()
     m_query->bindValue(QStringLiteral(":name"), QStringLiteral(""));
     if (m_query->exec())
         return true;
-    APP_CRITICAL(kTransferBerthRegistrationUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
-                            + m_query->lastError().text());
+    APP_CRITICAL(kTransferBerthRegistrationUnit,
+                 QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ') + m_query->lastError().text());
     return false;
 }

@@ -102,8 +102,9 @@ void TransferEthernet::connectSourceSignals()
             continue;
         const QByteArray method = QMetaObject::normalizedSignature(route.method + 1);
         if (retriever->metaObject()->indexOfMethod(method.constData()) < 0) {
-            APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("%1 has no %2").arg(QLatin1String(retriever->metaObject()->className()),
-                                                                    QLatin1String(method)));
+            APP_CRITICAL(kTransferEthernetUnit,
+                         QStringLiteral("%1 has no %2")
+                             .arg(QLatin1String(retriever->metaObject()->className()), QLatin1String(method)));
             continue;
         }
         connect(client, route.signal, retriever, route.method);
@@ -158,7 +159,8 @@ void TransferEthernet::processRequest(RequestObject* request)
         break;
     case REQUEST_TIGHTENING_UNIT:
         // Recent controllers told their units in the unit list already.
-        if (!m_controllerToRetrieve.isEmpty() && !isOldSoftwareVersion(m_controllerToRetrieve.first().m_softwareVersion)) {
+        if (!m_controllerToRetrieve.isEmpty()
+            && !isOldSoftwareVersion(m_controllerToRetrieve.first().m_softwareVersion)) {
             storeCurrentTighteningUnit();
             break;
         }
@@ -175,7 +177,7 @@ void TransferEthernet::processRequest(RequestObject* request)
         break;
     case REQUEST_RESULT_PACKAGE:
         APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest tightening result package for TU : %1[%2,%3]")
-                             .arg(unit, first.toString(), second.toString()));
+                                             .arg(unit, first.toString(), second.toString()));
         m_commClient.resultListByIdRequest(value, first.toInt(), second.toInt());
         break;
     case REQUEST_READ_PSET:
@@ -188,16 +190,17 @@ void TransferEthernet::processRequest(RequestObject* request)
         break;
     case REQUEST_AP_RESULT_PACKAGE:
         APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest AP result package for TU : %1[%2,%3]")
-                             .arg(unit, first.toString(), second.toString()));
+                                             .arg(unit, first.toString(), second.toString()));
         m_commClient.apResultsByIDRequest(static_cast<uint>(value), first.toUInt(), second.toUInt());
         break;
     case REQUEST_CURVE_INFO:
-        APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest Curve information for TU : %1 for tool :%2").arg(unit, first.toString()));
+        APP_DEBUG(kTransferEthernetUnit,
+                  QStringLiteral("Resquest Curve information for TU : %1 for tool :%2").arg(unit, first.toString()));
         m_commClient.curveListReadingRequest(value, first.toInt());
         break;
     case REQUEST_CURVE:
         APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest Curve for TU : %1 for tool :%2 GUID :%3")
-                             .arg(unit, first.toString(), second.toString()));
+                                             .arg(unit, first.toString(), second.toString()));
         m_commClient.curveReadingRequest(value, first.toUInt(), second.toString());
         break;
     case REQUEST_NEXT_CONTROLLER: {
@@ -258,9 +261,9 @@ void TransferEthernet::onConnectionTimeout()
 void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketError error)
 {
     APP_WARNING(kTransferEthernetUnit, QStringLiteral("Host :%1 Socket error :%2 Message :%3")
-                           .arg(m_commClient.ipAddress())
-                           .arg(static_cast<int>(error))
-                           .arg(socketErrorText(strMsg, error)));
+                                           .arg(m_commClient.ipAddress())
+                                           .arg(static_cast<int>(error))
+                                           .arg(socketErrorText(strMsg, error)));
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Cancel current controller connection"));
     m_bSessionOpen = false;
     if (m_connectionTimer)
@@ -282,7 +285,8 @@ void TransferEthernet::onUndecodableFrame(int iFrameId)
 {
     // What the controller sent cannot be read (an unknown frame id or a payload that does not decode): the
     // walk cannot know what was answered, so the controller ends here.
-    APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Frame %1 from %2 does not decode").arg(iFrameId).arg(m_commClient.ipAddress()));
+    APP_CRITICAL(kTransferEthernetUnit,
+                 QStringLiteral("Frame %1 from %2 does not decode").arg(iFrameId).arg(m_commClient.ipAddress()));
     if (m_commClient.connectionState() != CommClient::ConnectedState)
         return;
     closeClient();
@@ -392,7 +396,8 @@ void TransferEthernet::handToRetriever(int slot, int iClientId, int iErrorId, in
     }
     if (!QMetaObject::invokeMethod(retriever, "ethernetError", Qt::DirectConnection, Q_ARG(int, iClientId),
                                    Q_ARG(int, iErrorId), Q_ARG(int, iIdFrame))) {
-        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("%1 takes no errors").arg(QLatin1String(retriever->metaObject()->className())));
+        APP_CRITICAL(kTransferEthernetUnit,
+                     QStringLiteral("%1 takes no errors").arg(QLatin1String(retriever->metaObject()->className())));
         pushError(ERROR_TIGHTENING_UNIT);
     }
 }

@@ -104,8 +104,9 @@ void TransferEthernet::onControllerParameterAnswer(CtrlGenParamReadingReplyData*
     const QString serial = text(parameters.getSSerialNumber());
     const QString mac = text(parameters.getSMacAddress());
     const int answeredType = static_cast<int>(parameters.getTTypController());
-    APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("MAC held %1 answered %2, serial held %3 answered %4, address %5")
-                         .arg(controller.m_macAddress, mac, controller.m_serialNumber, serial, controller.m_address));
+    APP_DEBUG(kTransferEthernetAnswersUnit,
+              QStringLiteral("MAC held %1 answered %2, serial held %3 answered %4, address %5")
+                  .arg(controller.m_macAddress, mac, controller.m_serialNumber, serial, controller.m_address));
 
     if (!isStoredController(serial, mac, answeredType))
         return;
@@ -129,8 +130,8 @@ bool TransferEthernet::isStoredController(const QString& sSerial, const QString&
     QString path;
     int type = -1;
     getControllerPath(controller.m_iId, path, type);
-    m_context->addTransferError(ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName,
-                                             controller.m_address, path));
+    m_context->addTransferError(
+        ContextError(TRANSFER_ERROR_DOES_NOT_CORRESPOND, controller.m_controllerName, controller.m_address, path));
     APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Address does not correspond to controller"));
     APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Address:") + controller.m_address);
     APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Controller:") + path);
@@ -184,8 +185,9 @@ bool TransferEthernet::recordController()
     ControllerInfo& controller = m_controllerToRetrieve.first();
     if (!controller.m_retrieveConfiguration.bUpdate) {
         APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Current controller path is ") + path);
-        APP_WARNING(kTransferEthernetAnswersUnit, QStringLiteral("Controller :%1 %2 Controller already exist but not considered as an update !")
-                               .arg(controller.m_controllerName, controller.m_address));
+        APP_WARNING(kTransferEthernetAnswersUnit,
+                    QStringLiteral("Controller :%1 %2 Controller already exist but not considered as an update !")
+                        .arg(controller.m_controllerName, controller.m_address));
         const bool accepted = askControllerUpdate(path);
         m_context->clearUpdateAnswered();
         if (!accepted) {
@@ -195,7 +197,8 @@ bool TransferEthernet::recordController()
         }
         controller.m_retrieveConfiguration.bUpdate = true;
         APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Update controller last results for preparing update"));
-        Datas::getInstance()->getLastControllerResults(m_storageObject.iId, controller.m_retrieveConfiguration.lastResults);
+        Datas::getInstance()->getLastControllerResults(m_storageObject.iId,
+                                                       controller.m_retrieveConfiguration.lastResults);
     }
     return updateCurrentController(storedAddress);
 }
@@ -257,7 +260,8 @@ void TransferEthernet::onWorkgroupConfigurationAnswer(WorkGroupConfigReadingRepl
     }
     // A flag that cannot be stored is the controller's storage error; its results are still fetched.
     if (!Datas::getInstance()->setWorkgroupFlag(m_storageObject.iId, controller.m_bWorkgroup)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Can't store the workgroup flag of controller ") + controller.m_address);
+        APP_CRITICAL(kTransferEthernetAnswersUnit,
+                     QStringLiteral("Can't store the workgroup flag of controller ") + controller.m_address);
         m_context->addStorageError(
             ContextError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1, controller.m_controllerName, controller.m_address));
     }
@@ -312,7 +316,8 @@ void TransferEthernet::onTighteningUnitParameterAnswer(UnitParamReadingReplyData
         return;
     MachineParam parameters;
     if (!pData || !loadMarkup(pData->getData(), parameters)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit,
+                     pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
         pushUnitParameters(QByteArray());
         pushError(ERROR_TIGHTENING_UNIT);
         return;
@@ -327,7 +332,8 @@ void TransferEthernet::onTighteningUnitParameterAnswer(TuConfigReadingReplyData*
         return;
     TUConfig configuration;
     if (!pData || !loadMarkup(pData->getData(), configuration)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
+        APP_CRITICAL(kTransferEthernetAnswersUnit,
+                     pData ? QStringLiteral("Persistence error") : QStringLiteral("Data is NULL"));
         pushUnitParameters(QByteArray());
         pushError(ERROR_TIGHTENING_UNIT);
         return;

@@ -51,8 +51,7 @@ int psetTableUnit(const QString& table)
 } // namespace
 
 TransferKelvo3DBImport::TransferKelvo3DBImport(CommunicationStack* communicationStack, TransferContext* context,
-                                               StorageStack* storageStack, ItemRetriever** retrievers,
-                                               QObject* parent)
+                                               StorageStack* storageStack, ItemRetriever** retrievers, QObject* parent)
     : Transfer(communicationStack, context, storageStack, retrievers, parent)
 {
     m_storageObject.eSource = STORAGE_SOURCE_CONTROLLER_DATABASE;
@@ -250,7 +249,8 @@ void TransferKelvo3DBImport::processTableRequest(int kind, int tu)
     const QStringList kept = database ? tablesOfUnit(kind, tu, tables.value(tu)) : QStringList();
     if (kept.isEmpty()) {
         if (kind == REQUEST_CURVE_TABLES)
-            APP_DEBUG(kTransferKelvo3DBImportUnit, QStringLiteral("table name not found for tu ") + QString::number(tu));
+            APP_DEBUG(kTransferKelvo3DBImportUnit,
+                      QStringLiteral("table name not found for tu ") + QString::number(tu));
         pushRetrieveFinished(action);
         return;
     }

@@ -35,8 +35,8 @@ public:
         REQUEST_CURVE_TABLES = 20
     };
 
-    TransferKelvo3DBImport(CommunicationStack* communicationStack, TransferContext* context,
-                           StorageStack* storageStack, ItemRetriever** retrievers, QObject* parent = nullptr);
+    TransferKelvo3DBImport(CommunicationStack* communicationStack, TransferContext* context, StorageStack* storageStack,
+                           ItemRetriever** retrievers, QObject* parent = nullptr);
     ~TransferKelvo3DBImport() override;
 
     bool isReady() override;

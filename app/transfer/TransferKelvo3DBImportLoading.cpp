@@ -23,9 +23,9 @@ int TransferKelvo3DBImport::controllerTypeFromName(const QString& name)
     static const struct {
         const char* name;
         int type;
-    } kTypes[] = {{"kelvo3 function", 0}, {"kelvo3 vision", 1}, {"kelvo3 twin", 2},   {"kelvo3 station", 4},
-                  {"sarnet-w", 4},        {"sarnet-x", 6},      {"sarnet-D", 9},      {"kelvo3 multi", -1},
-                  {"orvik", 8}};
+    } kTypes[] = {{"kelvo3 function", 0}, {"kelvo3 vision", 1}, {"kelvo3 twin", 2},
+                  {"kelvo3 station", 4},  {"sarnet-w", 4},      {"sarnet-x", 6},
+                  {"sarnet-D", 9},        {"kelvo3 multi", -1}, {"orvik", 8}};
     for (const auto& entry : kTypes)
         if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
             return entry.type;
@@ -129,8 +129,8 @@ void TransferKelvo3DBImport::createControllerInfo()
     m_controllerToRetrieve.append(info);
 }
 
-bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial,
-                                                               QString& ip, bool& exists, int& id)
+bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial, QString& ip,
+                                                               bool& exists, int& id)
 {
     APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
     exists = false;
@@ -145,14 +145,14 @@ bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& ma
     query->bindValue(QStringLiteral(":mac"), mac);
     query->bindValue(QStringLiteral(":sn"), serial);
     if (!query->exec()) {
-        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ')
-                                + query->lastError().text());
+        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit,
+                     QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return false;
     }
     if (query->next()) {
         exists = true;
         APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Controller ") + mac + QLatin1Char(' ') + serial
-                             + QStringLiteral("] already exist in database"));
+                                                          + QStringLiteral("] already exist in database"));
         id = query->value(0).toInt();
         ip = query->value(1).toString();
     }
@@ -168,8 +168,8 @@ void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
                                     "WHERE ctrl_uniqueIdentifier=:id"));
     m_query->bindValue(QStringLiteral(":id"), m_controllerToRetrieve.first().m_iId);
     if (!m_query->exec()) {
-        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ')
-                                + m_query->lastError().text());
+        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error ") + m_query->lastQuery()
+                                                             + QLatin1Char(' ') + m_query->lastError().text());
         return;
     }
     if (m_query->next())

@@ -24,16 +24,16 @@ bool TransferManagerBerth::isReady()
 
 void TransferManagerBerth::createRetrievers()
 {
-    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] =
-        new RetrieverBerthTighteningResult(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = new RetrieverBerthTighteningResult(&m_communicationStack,
+                                                                                          &m_context, &m_storageStack);
 }
 
 void TransferManagerBerth::connectRetrievers()
 {
     link(&m_storageThread, SIGNAL(sg_DownloadFromBerth()), loaderWindow(), SLOT(setDownloadFromBerth()));
     connect(m_pTransfer, &Transfer::sg_connectionAck, this, &TransferManagerBerth::sg_connectionAck);
-    link(m_pTransfer, SIGNAL(sg_controllerUpdateRequest(QString)), applicationWith("onControllerUpdateRequest(QString)"),
-         SLOT(onControllerUpdateRequest(QString)));
+    link(m_pTransfer, SIGNAL(sg_controllerUpdateRequest(QString)),
+         applicationWith("onControllerUpdateRequest(QString)"), SLOT(onControllerUpdateRequest(QString)));
     link(m_pTransfer, SIGNAL(sg_lowBattery(berthInfo)), applicationWith("onLowBatteryRequest(berthInfo)"),
          SLOT(onLowBatteryRequest(berthInfo)));
     if (QObject* app = applicationWith("onLowBatteryRequest(berthInfo)"))

@@ -25,18 +25,20 @@ bool TransferManagerEthernet::isReady()
 
 void TransferManagerEthernet::createRetrievers()
 {
-    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] =
-        new RetrieverEthernetTighteningResult(&m_communicationStack, &m_context, &m_storageStack, nullptr);
-    m_retrievers[TRANSFER_ACTION_PSETS] = new RetrieverEthernetPset(&m_communicationStack, &m_context, &m_storageStack, nullptr);
-    m_retrievers[TRANSFER_ACTION_CURVES] = new RetrieverEthernetCurve(&m_communicationStack, &m_context, &m_storageStack, nullptr);
+    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = new RetrieverEthernetTighteningResult(
+        &m_communicationStack, &m_context, &m_storageStack, nullptr);
+    m_retrievers[TRANSFER_ACTION_PSETS] = new RetrieverEthernetPset(&m_communicationStack, &m_context, &m_storageStack,
+                                                                    nullptr);
+    m_retrievers[TRANSFER_ACTION_CURVES] = new RetrieverEthernetCurve(&m_communicationStack, &m_context,
+                                                                      &m_storageStack, nullptr);
 }
 
 void TransferManagerEthernet::connectRetrievers()
 {
     link(&m_storageThread, SIGNAL(sg_DownloadFromNetWork()), loaderWindow(), SLOT(setDownloadFromNetWork()));
     connect(m_pTransfer, &Transfer::sg_connectionAck, this, &TransferManagerEthernet::sg_connectionAck);
-    link(m_pTransfer, SIGNAL(sg_controllerUpdateRequest(QString)), applicationWith("onControllerUpdateRequest(QString)"),
-         SLOT(onControllerUpdateRequest(QString)));
+    link(m_pTransfer, SIGNAL(sg_controllerUpdateRequest(QString)),
+         applicationWith("onControllerUpdateRequest(QString)"), SLOT(onControllerUpdateRequest(QString)));
 }
 
 bool TransferManagerEthernet::addController(const ControllerInfo& controller)

@@ -44,12 +44,13 @@ TransferKelvo3DBImport* TransferManagerKelvo3DB::importTransfer() const
 
 void TransferManagerKelvo3DB::createRetrievers()
 {
-    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] =
-        new RetrieverKelvo3DBTighteningResult(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = new RetrieverKelvo3DBTighteningResult(
+        &m_communicationStack, &m_context, &m_storageStack);
     m_retrievers[TRANSFER_ACTION_PSETS] = new RetrieverKelvo3DBPset(&m_communicationStack, &m_context, &m_storageStack);
-    m_retrievers[TRANSFER_ACTION_AP_RESULTS] =
-        new RetrieverKelvo3DBAPResult(&m_communicationStack, &m_context, &m_storageStack);
-    m_retrievers[TRANSFER_ACTION_CURVES] = new RetrieverKelvo3DBCurve(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_AP_RESULTS] = new RetrieverKelvo3DBAPResult(&m_communicationStack, &m_context,
+                                                                             &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_CURVES] = new RetrieverKelvo3DBCurve(&m_communicationStack, &m_context,
+                                                                      &m_storageStack);
 }
 
 void TransferManagerKelvo3DB::connectRetrievers()

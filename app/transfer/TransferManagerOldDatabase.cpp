@@ -20,11 +20,11 @@ TransferOldDB* TransferManagerOldDatabase::oldDatabaseTransfer() const
 
 void TransferManagerOldDatabase::createRetrievers()
 {
-    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] =
-        new RetrieverOldDBTighteningResult(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = new RetrieverOldDBTighteningResult(&m_communicationStack,
+                                                                                          &m_context, &m_storageStack);
     m_retrievers[TRANSFER_ACTION_PSETS] = new RetrieverOldDBPset(&m_communicationStack, &m_context, &m_storageStack);
-    m_retrievers[TRANSFER_ACTION_AP_RESULTS] =
-        new RetrieverOldDBAPResult(&m_communicationStack, &m_context, &m_storageStack);
+    m_retrievers[TRANSFER_ACTION_AP_RESULTS] = new RetrieverOldDBAPResult(&m_communicationStack, &m_context,
+                                                                          &m_storageStack);
     m_retrievers[TRANSFER_ACTION_CURVES] = new RetrieverOldDBCurve(&m_communicationStack, &m_context, &m_storageStack);
 }
 

@@ -21,12 +21,7 @@ const char* const kTransferOldDBUnit = "TransferOldDB";
 const QString kDriver = QStringLiteral("QSQLITE");
 
 // The request kinds this transfer answers.
-enum EOldDBRequest : int {
-    REQUEST_RESULTS = 12,
-    REQUEST_PSETS = 15,
-    REQUEST_AP_RESULTS = 18,
-    REQUEST_CURVES = 20
-};
+enum EOldDBRequest : int { REQUEST_RESULTS = 12, REQUEST_PSETS = 15, REQUEST_AP_RESULTS = 18, REQUEST_CURVES = 20 };
 
 bool isTighteningUnitError(int type)
 {
@@ -95,7 +90,8 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
         // The import reads the file's tables by name: a file with triggers or views of its own is not taken.
         QStringList foreign;
         if (!Datas::foreignObjectsOf(*m_oldDataBase->getDataBase(), foreign) || !foreign.isEmpty()) {
-            APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Database holds triggers or views of its own : ") + fileName);
+            APP_CRITICAL(kTransferOldDBUnit,
+                         QStringLiteral("Database holds triggers or views of its own : ") + fileName);
         } else if (listed && tables.contains(QStringLiteral("BDDVersion_table"))) {
             if (!getDBVersion()) {
                 APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("can't get database version"));
@@ -111,7 +107,7 @@ bool TransferOldDB::isUpdatable(const QString& fileName)
                 // schema step; a newer file is the start-up's own business, not an import.
                 if (result && m_version.number() > OldResultsDatabase::kUniqueIdentifierVersion) {
                     APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Database version too recent for an import : ")
-                                            + QString::number(m_version.number()));
+                                                         + QString::number(m_version.number()));
                     result = false;
                 }
             }
@@ -141,8 +137,8 @@ bool TransferOldDB::checkCurvesTable(const QStringList& tables)
 
 bool TransferOldDB::checkResultsTable(const QStringList& tables)
 {
-    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables,
-                                                  QStringLiteral("Result_table"), m_version.number());
+    return OldResultsDatabase::hasRequiredColumns(*m_oldDataBase->getDataBase(), tables, QStringLiteral("Result_table"),
+                                                  m_version.number());
 }
 
 bool TransferOldDB::checkPsetsTable(const QStringList& tables)
@@ -176,7 +172,8 @@ void TransferOldDB::doTransfer()
     }
     if (version > OldResultsDatabase::kUniqueIdentifierVersion) {
         // Its tables name controllers and PSets in a way the conversion does not read.
-        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Database version too recent for an import : ") + QString::number(version));
+        APP_CRITICAL(kTransferOldDBUnit,
+                     QStringLiteral("Database version too recent for an import : ") + QString::number(version));
         transferFinished();
         return;
     }

@@ -97,7 +97,7 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
     // whether to update the controller, and the storage thread could not commit meanwhile.
     m_query->finish();
     APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address
-                         + QStringLiteral("already exist in database as ") + sStoredAddress);
+                                        + QStringLiteral("already exist in database as ") + sStoredAddress);
     sPath += factory + QLatin1Char('>') + line + QLatin1Char('>') + area + QLatin1Char('>') + name;
     m_storageObject.iId = id;
     controller.m_iId = m_storageObject.iId;
@@ -142,24 +142,27 @@ bool Transfer::storeNewController()
                                                    {":isWkgrp", controller.m_bWorkgroup},
                                                    {":iorder", order}};
     bool result = true;
-    if (!runStatement(QStringLiteral("INSERT INTO Controllers_table (ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
-                                     "ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, "
-                                     "ctrl_isWorkgroup, ctrl_displayOrder) VALUES(:fact, :asline, :workingArea, :mac, "
-                                     ":sn, :name, :ip, :type, :softVersion, :isWkgrp, :iorder)"),
-                      values)) {
+    if (!runStatement(
+            QStringLiteral("INSERT INTO Controllers_table (ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+                           "ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, "
+                           "ctrl_isWorkgroup, ctrl_displayOrder) VALUES(:fact, :asline, :workingArea, :mac, "
+                           ":sn, :name, :ip, :type, :softVersion, :isWkgrp, :iorder)"),
+            values)) {
         m_storageObject.iId = -1;
         APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
         result = false;
     } else {
-        APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
-        if (!runStatement(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory = :fact "
-                                         "AND ctrl_assemblyLine = :asline AND ctrl_workingArea = :workingArea AND "
-                                         "ctrl_MAC = :mac AND ctrl_serial = :sn AND ctrl_name = :name AND ctrl_IP = :ip "
-                                         "AND ctrl_type = :type AND ctrl_softVers = :softVersion AND ctrl_isWorkgroup = "
-                                         ":isWkgrp AND ctrl_displayOrder = :iorder"),
-                          values)) {
+        APP_DEBUG(kTransferRecordsUnit,
+                  QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
+        if (!runStatement(
+                QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory = :fact "
+                               "AND ctrl_assemblyLine = :asline AND ctrl_workingArea = :workingArea AND "
+                               "ctrl_MAC = :mac AND ctrl_serial = :sn AND ctrl_name = :name AND ctrl_IP = :ip "
+                               "AND ctrl_type = :type AND ctrl_softVers = :softVersion AND ctrl_isWorkgroup = "
+                               ":isWkgrp AND ctrl_displayOrder = :iorder"),
+                values)) {
             m_storageObject.iId = -1;
             APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
             addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
@@ -168,7 +171,8 @@ bool Transfer::storeNewController()
         } else if (m_query->next()) {
             m_storageObject.iId = m_query->value(0).toInt();
         } else {
-            APP_WARNING(kTransferRecordsUnit, QStringLiteral("No valid result for the last inserted controler id query"));
+            APP_WARNING(kTransferRecordsUnit,
+                        QStringLiteral("No valid result for the last inserted controler id query"));
             m_storageObject.iId = -1;
         }
     }
@@ -233,7 +237,8 @@ bool Transfer::updateCurrentController(const QString& sStoredAddress)
         addStorageError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
     } else {
-        APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address + QStringLiteral("updated in database"));
+        APP_DEBUG(kTransferRecordsUnit,
+                  QStringLiteral("Controller ") + controller.m_address + QStringLiteral("updated in database"));
         m_storageObject.iId = controller.m_iId;
     }
     pushControllerBegin();
@@ -250,7 +255,7 @@ bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFo
         if (m_query->next() && m_query->value(0).toInt() > 0) {
             bFound = true;
             APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Tightening unit ") + QString::number(iTUId)
-                                 + QStringLiteral("already exist in database"));
+                                                + QStringLiteral("already exist in database"));
         }
         return true;
     }
@@ -271,14 +276,16 @@ bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
     }
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.m_tighteningUnits.first().second = sTUName;
-    bool ok = runStatement(QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"),
-                           {{":cIdentifier", m_storageObject.iId}, {":idInController", iTUId}, {":name", text(sTUName)}});
+    bool ok = runStatement(
+        QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"),
+        {{":cIdentifier", m_storageObject.iId}, {":idInController", iTUId}, {":name", text(sTUName)}});
     if (!ok) {
-        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText() + QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId)
-                                + QStringLiteral(" , iTUId:") + QString::number(iTUId) + QStringLiteral(" , sTUName:")
-                                + sTUName + QStringLiteral(" , m_controllerToRetrieve[0].m_controllerName:")
-                                + controller.m_controllerName + QStringLiteral(" , m_controllerToRetrieve[0].m_address")
-                                + controller.m_address);
+        APP_CRITICAL(kTransferRecordsUnit,
+                     sqlErrorText() + QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId)
+                         + QStringLiteral(" , iTUId:") + QString::number(iTUId) + QStringLiteral(" , sTUName:")
+                         + sTUName + QStringLiteral(" , m_controllerToRetrieve[0].m_controllerName:")
+                         + controller.m_controllerName + QStringLiteral(" , m_controllerToRetrieve[0].m_address")
+                         + controller.m_address);
         addStorageError(STORAGE_ERROR_CANT_STORE_TIGHTENING_UNIT, -1);
         pushError(ERROR_TIGHTENING_UNIT);
     }
@@ -295,7 +302,7 @@ bool Transfer::updateCurrentTighteningUnit(int iTUId, const QString& sTUName)
                                  {{":name", text(sTUName)}, {":cIdentifier", m_storageObject.iId}, {":place", iTUId}});
     if (!ok) {
         APP_CRITICAL(kTransferRecordsUnit, sqlErrorText() + QStringLiteral(" - iTUId:") + QString::number(iTUId)
-                                + QStringLiteral(" - sTUName:") + sTUName);
+                                               + QStringLiteral(" - sTUName:") + sTUName);
         if (!m_controllerToRetrieve.isEmpty())
             addStorageError(STORAGE_ERROR_CANT_CREATE_TIGHTENING_UNIT, -1);
         pushError(ERROR_TIGHTENING_UNIT);

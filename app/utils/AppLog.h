@@ -17,9 +17,8 @@
 #include <QString>
 
 // Debug, warning and critical lines; message is a QString expression, evaluated only when the level is on.
-#define APP_LOG(level, unit, message)                                                                        \
-    KLOG_STATIC((level), (unit), getShortFunctionName(__PRETTY_FUNCTION__),                                 \
-                (QString(message)).toUtf8().constData())
+#define APP_LOG(level, unit, message) \
+    KLOG_STATIC((level), (unit), getShortFunctionName(__PRETTY_FUNCTION__), (QString(message)).toUtf8().constData())
 #define APP_DEBUG(unit, message) APP_LOG(Loggable::DEBUG1, unit, message)
 #define APP_WARNING(unit, message) APP_LOG(Loggable::WARNING, unit, message)
 #define APP_CRITICAL(unit, message) APP_LOG(Loggable::CRITICAL, unit, message)

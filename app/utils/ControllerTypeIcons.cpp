@@ -5,16 +5,24 @@ QString controllerTypeIconPath(int controllerType, int moduleType, bool workgrou
     if (workgroupPrimary)
         return QStringLiteral(":/img/icones/workgroup.png");
     switch (controllerType) {
-    case 0: return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1: return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2: return QStringLiteral(":/img/icones/twinKelvo.png");
-    case 4: return QStringLiteral(":/img/icones/Kelvo3StationWifi.png");
-    case 6: return QStringLiteral(":/img/icones/Kelvo3Station.png");
-    case 7: return QStringLiteral(":/img/icones/kelvo3Essential.png");
+    case 0:
+        return QStringLiteral(":/img/icones/Kelvofunction.png");
+    case 1:
+        return QStringLiteral(":/img/icones/Kelvovision.png");
+    case 2:
+        return QStringLiteral(":/img/icones/twinKelvo.png");
+    case 4:
+        return QStringLiteral(":/img/icones/Kelvo3StationWifi.png");
+    case 6:
+        return QStringLiteral(":/img/icones/Kelvo3Station.png");
+    case 7:
+        return QStringLiteral(":/img/icones/kelvo3Essential.png");
     case 8:
         return moduleType == 1 ? QStringLiteral(":/img/icones/OrvikFM-W.png")
                                : QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9: return QStringLiteral(":/img/icones/SarnetSolo.png");
-    default: return QStringLiteral(":/img/icones/questionMark.png");
+    case 9:
+        return QStringLiteral(":/img/icones/SarnetSolo.png");
+    default:
+        return QStringLiteral(":/img/icones/questionMark.png");
     }
 }

@@ -14,8 +14,10 @@ bool csvWriterStartsFormula(const QString& text)
     case '-':
     case '@':
     case '\t':
-    case '\r': return true;
-    default: return false;
+    case '\r':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -45,8 +47,8 @@ QString CsvWriter::neutralised(const QString& text)
 
 bool CsvWriter::needsQuotes(const QString& text) const
 {
-    return text.contains(itsSeparator) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r')) ||
-           text.contains(QLatin1Char('\n'));
+    return text.contains(itsSeparator) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r'))
+           || text.contains(QLatin1Char('\n'));
 }
 
 QString CsvWriter::quoted(const QString& text)

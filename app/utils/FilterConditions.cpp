@@ -98,7 +98,8 @@ bool filterDoubleInRange(const QVariant& value, FilterParameters& parameters)
             return false;
         number = list.value(0).toDouble();
     }
-    return parameters[QStringLiteral("MIN")].toDouble() <= number && number <= parameters[QStringLiteral("MAX")].toDouble();
+    return parameters[QStringLiteral("MIN")].toDouble() <= number
+           && number <= parameters[QStringLiteral("MAX")].toDouble();
 }
 
 bool filterCodeInList(const QVariant& value, FilterParameters& parameters)

@@ -85,7 +85,8 @@ QString PsetUtils::stepName(int iTypePhase, int iTypeStrategy)
             key = QT_TRANSLATE_NOOP("QObject", "DCT_MOT_STRATEGY_PREVAILING");
             break;
         default:
-            APP_CRITICAL(kPsetUtilsUnit, QStringLiteral(" default : iTypeStrategy : ") + QString::number(iTypeStrategy));
+            APP_CRITICAL(kPsetUtilsUnit,
+                         QStringLiteral(" default : iTypeStrategy : ") + QString::number(iTypeStrategy));
             break;
         }
         break;

@@ -74,7 +74,8 @@ public:
     // True when two blocks have the same tool number.
     static bool checkPSetCorruption(Cycle* pCycle);
     // The value under the smallest key, null for an empty map.
-    template <typename T> static T* getFirstMapValue(const QMap<int, T*>& map)
+    template <typename T>
+    static T* getFirstMapValue(const QMap<int, T*>& map)
     {
         return map.isEmpty() ? nullptr : map.constBegin().value();
     }
@@ -87,8 +88,7 @@ public:
                                           CycleParameterPerSpindle* pCycleParameterPerSpindle);
 
     // ---- Spindle actions and references of rotation steps (PsetUtilsActions.cpp) ----------------------------
-    static SpindleAction* getFirstExistingSpindleAction(RotationMacStep* pRotationMacStep,
-                                                        const QList<int>& qlToolId);
+    static SpindleAction* getFirstExistingSpindleAction(RotationMacStep* pRotationMacStep, const QList<int>& qlToolId);
     // Removes the actions and references of the enabled tools that are not kept; the text is not rewritten.
     static void keepSpindleActionAndIdBroche(RotationMacStep* pRotationMacStep, const QList<int>& qlKeepToolId);
     // The step ends with one clone of the first source tool's action, shared by exactly the kept tools.
@@ -109,16 +109,14 @@ public:
 
     // ---- Action-on-NOK parameters and groups of tools (PsetUtilsNok.cpp) ------------------------------------
     static void copyActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOKMacStep,
-                                              ActOnNOKParametersPerSpin* pRefActOnNOKParametersPerSpin,
-                                              int iNewToolId);
+                                              ActOnNOKParametersPerSpin* pRefActOnNOKParametersPerSpin, int iNewToolId);
     static void newItsActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOKMacStep, int iToolId,
                                                 ToolParameters* pMostConstrainedToolParameters);
     static ActOnNOKParametersPerSpin* getFirstExistingActOnNOKParametersPerSpin(
         ActionOnNOKMacStep* pActionOnNOKMacStep);
     static ActOnNOKParametersPerSpin* getFirstExistingActOnNOKParametersPerSpinFromToolIdList(
         const QList<int>& qlToolId, ActionOnNOKMacStep* pActionOnNOKMacStep);
-    static void removeActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOKMacStep,
-                                                const QList<int>& listToolId);
+    static void removeActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOKMacStep, const QList<int>& listToolId);
     static bool hasAnyAnokGroup(ActionOnNOKMacStep* pActionOnNOKMacStep);
     static bool isInAnyAnokGroup(ActionOnNOKMacStep* pActionOnNOKMacStep, GroupOfTools* pGroupOfTools);
     static void addAnokGroupForGroupOfTools(ActionOnNOKMacStep* pActionOnNOKMacStep, GroupOfTools* pGroupOfTools);
@@ -145,8 +143,7 @@ public:
     static Monitoring2ndSensor* findFirstSecondSensorMonitoring(Cycle* pCycle, const QList<int>& qlDestToolId,
                                                                 bool& bFirstSpindleActionFounded, bool bModeRequired,
                                                                 bool& bNonPrevailingStepFound);
-    static void updateSecondSensorMonitoringForOneStep(RotationMacStep* pRotationMacStep,
-                                                       const QList<int>& qlToolId,
+    static void updateSecondSensorMonitoringForOneStep(RotationMacStep* pRotationMacStep, const QList<int>& qlToolId,
                                                        Monitoring2ndSensor* pMonitoring2ndSensor,
                                                        ToolParameters* pToolParameters, bool bSetDefault);
 

@@ -30,10 +30,9 @@ void psetActionsRemoveToolOfStep(RotationMacStep* step, int tool, const QByteArr
         if (other != reference && other->getItsSpindleAction() == action)
             shared = true;
     if (action != nullptr && !shared) {
-        KLOG_STATIC(Loggable::DEBUG1, kPsetUtilsActionsUnit, function.constData(),
-                    (QStringLiteral(" remove Spindle Action for iToolId = ") + QString::number(tool))
-                        .toUtf8()
-                        .constData());
+        KLOG_STATIC(
+            Loggable::DEBUG1, kPsetUtilsActionsUnit, function.constData(),
+            (QStringLiteral(" remove Spindle Action for iToolId = ") + QString::number(tool)).toUtf8().constData());
         step->deleteItsSpindleAction(action);
     }
     KLOG_STATIC(Loggable::DEBUG1, kPsetUtilsActionsUnit, function.constData(),
@@ -49,8 +48,8 @@ SpindleAction* PsetUtils::getFirstExistingSpindleAction(RotationMacStep* pRotati
     for (int tool : qlToolId) {
         SpindleAction* action = pRotationMacStep->getSpindleActionOfSpindle(tool);
         if (action != nullptr) {
-            APP_DEBUG(kPsetUtilsActionsUnit, QStringLiteral(" return pSpindleAction for iToolId = ") +
-                                                 QString::number(tool));
+            APP_DEBUG(kPsetUtilsActionsUnit,
+                      QStringLiteral(" return pSpindleAction for iToolId = ") + QString::number(tool));
             return action;
         }
     }
@@ -62,8 +61,8 @@ void PsetUtils::keepSpindleActionAndIdBroche(RotationMacStep* pRotationMacStep, 
     if (pRotationMacStep == nullptr)
         return;
     const QByteArray function(getShortFunctionName(__PRETTY_FUNCTION__));
-    const QList<int> enabled =
-        ToolUtils::getSpindleListFromText(QString::fromUtf8(pRotationMacStep->getSEnabledSpindle().c_str()));
+    const QList<int> enabled = ToolUtils::getSpindleListFromText(
+        QString::fromUtf8(pRotationMacStep->getSEnabledSpindle().c_str()));
     for (int tool : enabled)
         if (!qlKeepToolId.contains(tool))
             psetActionsRemoveToolOfStep(pRotationMacStep, tool, function);
@@ -79,8 +78,8 @@ void PsetUtils::convertSpindleActionAndIdBroche(RotationMacStep* pRotationMacSte
     SpindleAction* clone = nullptr;
     for (IdBroche* reference : pRotationMacStep->getItsIdBroche()) {
         collected.append(reference->getISpindleNb());
-        if (clone == nullptr && qlSrcToolId.contains(reference->getISpindleNb()) &&
-            reference->getItsSpindleAction() != nullptr)
+        if (clone == nullptr && qlSrcToolId.contains(reference->getISpindleNb())
+            && reference->getItsSpindleAction() != nullptr)
             clone = reference->getItsSpindleAction()->clone();
     }
     // Every collected tool goes, with every action: the clone becomes the step's only action.
@@ -145,9 +144,8 @@ bool PsetUtils::isLastActionOfStep(const QList<int>& qlToolId, int iStepId, cons
     Utils::sortUnique(involved);
     QList<int> given = qlToolId;
     std::sort(given.begin(), given.end());
-    APP_DEBUG(kPsetUtilsActionsUnit,
-              QStringLiteral(" qlInvolvedTools = ") + listText(involved) + QStringLiteral(" / listToolId = ") +
-                  listText(given));
+    APP_DEBUG(kPsetUtilsActionsUnit, QStringLiteral(" qlInvolvedTools = ") + listText(involved)
+                                         + QStringLiteral(" / listToolId = ") + listText(given));
     return involved == given;
 }
 

@@ -60,8 +60,8 @@ bool PsetUtils::hasOnlyBasicSteps(Cycle* pCycle)
         for (SpindleAction* action : step->getItsSpindleAction()) {
             if (auto* tightening = dynamic_cast<TighteningStep*>(action)) {
                 Strategy* strategy = tightening->getItsTighteningStrategy();
-                if (psetFeaturesIsAdvancedControl(strategy->getStopConditionType()) ||
-                    psetFeaturesHasTorqueRateMonitoring(strategy))
+                if (psetFeaturesIsAdvancedControl(strategy->getStopConditionType())
+                    || psetFeaturesHasTorqueRateMonitoring(strategy))
                     return false;
             } else if (auto* prevailing = dynamic_cast<PrevailingStep*>(action)) {
                 if (psetFeaturesIsAdvancedPrevailing(prevailing->getItsPrevailingStrategy()))
@@ -81,8 +81,8 @@ bool PsetUtils::isBasicPSetForTool(Cycle* pCycle, int iToolId)
             return false;
     bool firstFound = false;
     bool nonPrevailing = false;
-    Monitoring2ndSensor* secondSensor =
-        findFirstSecondSensorMonitoring(pCycle, QList<int>{iToolId}, firstFound, true, nonPrevailing);
+    Monitoring2ndSensor* secondSensor = findFirstSecondSensorMonitoring(pCycle, QList<int>{iToolId}, firstFound, true,
+                                                                        nonPrevailing);
     if (secondSensor != nullptr && secondSensor->getEMode() != 0)
         return false;
 
@@ -107,9 +107,11 @@ bool PsetUtils::isBasicPSetForTool(Cycle* pCycle, int iToolId)
                     if (psetFeaturesHasExternalStop(action))
                         return false;
                     auto* prevailing = dynamic_cast<PrevailingStep*>(action);
-                    PrevailingStrategy* strategy = prevailing != nullptr ? prevailing->getItsPrevailingStrategy() : nullptr;
-                    if (strategy != nullptr &&
-                        (psetFeaturesIsAdvancedPrevailing(strategy) || psetFeaturesHasTorqueRateMonitoring(strategy)))
+                    PrevailingStrategy* strategy = prevailing != nullptr ? prevailing->getItsPrevailingStrategy()
+                                                                         : nullptr;
+                    if (strategy != nullptr
+                        && (psetFeaturesIsAdvancedPrevailing(strategy)
+                            || psetFeaturesHasTorqueRateMonitoring(strategy)))
                         return false;
                     break;
                 }
@@ -117,8 +119,9 @@ bool PsetUtils::isBasicPSetForTool(Cycle* pCycle, int iToolId)
                     if (psetFeaturesHasExternalStop(action))
                         return false;
                     Strategy* strategy = action->getStrategy();
-                    if (strategy != nullptr && (psetFeaturesIsAdvancedControl(strategy->getStopConditionType()) ||
-                                                psetFeaturesHasTorqueRateMonitoring(strategy)))
+                    if (strategy != nullptr
+                        && (psetFeaturesIsAdvancedControl(strategy->getStopConditionType())
+                            || psetFeaturesHasTorqueRateMonitoring(strategy)))
                         return false;
                     break;
                 }

@@ -103,8 +103,9 @@ bool PsetUtils::addMacStep(Cycle* pCycle, int iTypePhase, int iSpindleActionType
         }
         if (!copied) {
             // A default record in its place would loosen the limits of every tool: the deep copy stands in.
-            APP_CRITICAL(kPsetUtilsMacStepsUnit, QStringLiteral(" error : the markup copy of the tool failed, iToolId = ") +
-                                                     QString::number(it.key()));
+            APP_CRITICAL(kPsetUtilsMacStepsUnit,
+                         QStringLiteral(" error : the markup copy of the tool failed, iToolId = ")
+                             + QString::number(it.key()));
             *copies.back() = it.value();
         }
         tools.insert(it.key(), copies.back().get());

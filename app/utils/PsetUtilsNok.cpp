@@ -32,8 +32,7 @@ bool psetNokIdenticalGroups(const GroupOfTools& a, const GroupOfTools& b)
 } // namespace
 
 void PsetUtils::copyActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOKMacStep,
-                                              ActOnNOKParametersPerSpin* pRefActOnNOKParametersPerSpin,
-                                              int iNewToolId)
+                                              ActOnNOKParametersPerSpin* pRefActOnNOKParametersPerSpin, int iNewToolId)
 {
     APP_DEBUG(kPsetUtilsNokUnit, QStringLiteral(" iNewToolId = ") + QString::number(iNewToolId));
     if (pActionOnNOKMacStep == nullptr) {
@@ -44,7 +43,8 @@ void PsetUtils::copyActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOKMa
         APP_CRITICAL(kPsetUtilsNokUnit, QStringLiteral(" error : pRefActOnNOKParametersPerSpin is NULL !"));
         return;
     }
-    ActOnNOKParametersPerSpin* block = pActionOnNOKMacStep->newItsActOnNOKParametersPerSpin(*pRefActOnNOKParametersPerSpin);
+    ActOnNOKParametersPerSpin* block = pActionOnNOKMacStep->newItsActOnNOKParametersPerSpin(
+        *pRefActOnNOKParametersPerSpin);
     if (block == nullptr) {
         APP_CRITICAL(kPsetUtilsNokUnit, QStringLiteral(" error : pActOnNOKParametersPerSpin is NULL !"));
         return;
@@ -83,8 +83,8 @@ ActOnNOKParametersPerSpin* PsetUtils::getFirstExistingActOnNOKParametersPerSpin(
     for (ActOnNOKParametersPerSpin* block : pActionOnNOKMacStep->getItsActOnNOKParametersPerSpin()) {
         if (block == nullptr)
             continue;
-        APP_DEBUG(kPsetUtilsNokUnit, QStringLiteral(" a ActOnNOKParametersPerSpin has been founded for iToolId = ") +
-                                         QString::number(block->getUiSpindleNumber()));
+        APP_DEBUG(kPsetUtilsNokUnit, QStringLiteral(" a ActOnNOKParametersPerSpin has been founded for iToolId = ")
+                                         + QString::number(block->getUiSpindleNumber()));
         return block;
     }
     return nullptr;
@@ -98,11 +98,11 @@ ActOnNOKParametersPerSpin* PsetUtils::getFirstExistingActOnNOKParametersPerSpinF
         return nullptr;
     }
     for (int tool : qlToolId) {
-        ActOnNOKParametersPerSpin* block = pActionOnNOKMacStep->getActOnNOKParametersPerSpin(static_cast<uint32_t>(tool));
+        ActOnNOKParametersPerSpin* block = pActionOnNOKMacStep->getActOnNOKParametersPerSpin(
+            static_cast<uint32_t>(tool));
         if (block != nullptr) {
-            APP_DEBUG(kPsetUtilsNokUnit,
-                      QStringLiteral(" a ActOnNOKParametersPerSpin has been founded for iToolId = ") +
-                          QString::number(tool));
+            APP_DEBUG(kPsetUtilsNokUnit, QStringLiteral(" a ActOnNOKParametersPerSpin has been founded for iToolId = ")
+                                             + QString::number(tool));
             return block;
         }
     }
@@ -115,7 +115,8 @@ void PsetUtils::removeActOnNOKParametersPerSpin(ActionOnNOKMacStep* pActionOnNOK
     if (pActionOnNOKMacStep == nullptr)
         return;
     for (int tool : listToolId) {
-        ActOnNOKParametersPerSpin* block = pActionOnNOKMacStep->getActOnNOKParametersPerSpin(static_cast<uint32_t>(tool));
+        ActOnNOKParametersPerSpin* block = pActionOnNOKMacStep->getActOnNOKParametersPerSpin(
+            static_cast<uint32_t>(tool));
         if (block != nullptr)
             pActionOnNOKMacStep->deleteItsActOnNOKParametersPerSpin(block);
     }

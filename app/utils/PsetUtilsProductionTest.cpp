@@ -85,10 +85,7 @@ public:
         return value;
     }
     // Set only when above 0.
-    PsetValue positive(const PsetValue& value) const
-    {
-        return value && *value > 0 ? value : std::nullopt;
-    }
+    PsetValue positive(const PsetValue& value) const { return value && *value > 0 ? value : std::nullopt; }
 
 private:
     const QHash<QString, QString>& m_table;
@@ -119,8 +116,8 @@ SpindleAction* psetProductionTighteningStep(const PsetProductionContext& c, cons
     c.trace.debug(QStringLiteral("create TighteningStep"));
     const bool angle = strategy == QLatin1String("angle");
     if (!angle && strategy != QLatin1String("torque")) {
-        c.trace.debug(QStringLiteral("error : this strategy is not yet managed for a tightening step : strategy = ") +
-                      strategy);
+        c.trace.debug(QStringLiteral("error : this strategy is not yet managed for a tightening step : strategy = ")
+                      + strategy);
         c.trace.debug(QStringLiteral(": error : itsTighteningStep is NULL !"));
         return nullptr;
     }
@@ -149,16 +146,18 @@ SpindleAction* psetProductionTighteningStep(const PsetProductionContext& c, cons
     }
     if (PsetValue v = t.integer("MaxTorque")) {
         stop->getItsMonitoringTorque()->setRMaxTorque(psetProductionScale(*v, c.referenceTorque));
-        c.trace.debug(QStringLiteral(": dMaxTorque = ") + QString::number(stop->getItsMonitoringTorque()->getRMaxTorque()));
+        c.trace.debug(QStringLiteral(": dMaxTorque = ")
+                      + QString::number(stop->getItsMonitoringTorque()->getRMaxTorque()));
     }
     if (PsetValue v = t.integer("MinTorque")) {
         stop->getItsMonitoringTorque()->setRMinTorque(psetProductionScale(*v, c.referenceTorque));
-        c.trace.debug(QStringLiteral(": dMinTorque = ") + QString::number(stop->getItsMonitoringTorque()->getRMinTorque()));
+        c.trace.debug(QStringLiteral(": dMinTorque = ")
+                      + QString::number(stop->getItsMonitoringTorque()->getRMinTorque()));
     }
     if (PsetValue v = t.integer("AngleThreshold")) {
         stop->getItsMonitoringAngle()->setRAngleThreshold(psetProductionScale(*v, c.referenceTorque));
-        c.trace.debug(QStringLiteral(": dAngleThreshold = ") +
-                      QString::number(stop->getItsMonitoringAngle()->getRAngleThreshold()));
+        c.trace.debug(QStringLiteral(": dAngleThreshold = ")
+                      + QString::number(stop->getItsMonitoringAngle()->getRAngleThreshold()));
     }
     if (PsetValue v = t.integer("MinAngle")) {
         stop->getItsMonitoringAngle()->setRMinAngle(*v);
@@ -190,11 +189,12 @@ SpindleAction* psetProductionTighteningStep(const PsetProductionContext& c, cons
             secondSensor->setRAngleConsistencyTolerance(*v);
         if (PsetValue v = t.positive(t.integer("ConsistencyThreshold")))
             secondSensor->setRMonitoringThreshold(psetProductionScale(*v, c.referenceTorque));
-        c.trace.debug(QStringLiteral(": TorqueConsistencyTol: ") +
-                      QString::number(secondSensor->getRTorqueConsistencyTolerance()));
-        c.trace.debug(QStringLiteral(": AngleConsistencyTol: ") +
-                      QString::number(secondSensor->getRAngleConsistencyTolerance()));
-        c.trace.debug(QStringLiteral(": MonitoringThreshold: ") + QString::number(secondSensor->getRMonitoringThreshold()));
+        c.trace.debug(QStringLiteral(": TorqueConsistencyTol: ")
+                      + QString::number(secondSensor->getRTorqueConsistencyTolerance()));
+        c.trace.debug(QStringLiteral(": AngleConsistencyTol: ")
+                      + QString::number(secondSensor->getRAngleConsistencyTolerance()));
+        c.trace.debug(QStringLiteral(": MonitoringThreshold: ")
+                      + QString::number(secondSensor->getRMonitoringThreshold()));
         stop->addItsAdditionalMonitoringCondition(secondSensor);
     }
     if (c.pulse) {
@@ -224,8 +224,8 @@ SpindleAction* psetProductionTighteningStep(const PsetProductionContext& c, cons
         double target = psetProductionScale(percent, c.referenceTorque);
         c.trace.debug(QStringLiteral(": dTargetTorque = ") + QString::number(target));
         if (target > c.toolMaxTorque) {
-            c.trace.debug(QStringLiteral("TargetTorque > MaximumTorque (crowfoot) : dTargetTorque = ") +
-                          QString::number(target));
+            c.trace.debug(QStringLiteral("TargetTorque > MaximumTorque (crowfoot) : dTargetTorque = ")
+                          + QString::number(target));
             target = c.toolMaxTorque * 0.99;
         }
         controlTorque->setRTargetTorque(target);
@@ -255,8 +255,8 @@ SpindleAction* psetProductionLooseningStep(const PsetProductionContext& c, const
     c.trace.debug(QStringLiteral("create LooseningStep"));
     const bool angle = strategy == QLatin1String("angle");
     if (!angle && strategy != QLatin1String("torque")) {
-        c.trace.debug(QStringLiteral(": error : this strategy is not yet managed for a loosening step : strategy = ") +
-                      strategy);
+        c.trace.debug(QStringLiteral(": error : this strategy is not yet managed for a loosening step : strategy = ")
+                      + strategy);
         c.trace.debug(QStringLiteral(": error : itsLooseningStep is NULL !"));
         return nullptr;
     }
@@ -285,7 +285,8 @@ SpindleAction* psetProductionPrevailingStep(const PsetProductionContext& c)
     }
     if (PsetValue v = t.integer("MaxTorque")) {
         control->getItsMonitoringTorque()->setRMaxTorque(psetProductionScale(*v, c.referenceTorque));
-        c.trace.debug(QStringLiteral(": dMaxTorque = ") + QString::number(control->getItsMonitoringTorque()->getRMaxTorque()));
+        c.trace.debug(QStringLiteral(": dMaxTorque = ")
+                      + QString::number(control->getItsMonitoringTorque()->getRMaxTorque()));
     }
     if (PsetValue v = t.integer("AngleThreshold")) {
         control->setRPrevailingThreshold(psetProductionScale(*v, c.referenceTorque));
@@ -293,7 +294,8 @@ SpindleAction* psetProductionPrevailingStep(const PsetProductionContext& c)
     }
     if (PsetValue v = t.integer("MinTorque")) {
         control->getItsMonitoringTorque()->setRMinTorque(psetProductionScale(*v, c.referenceTorque));
-        c.trace.debug(QStringLiteral(": dMinTorque = ") + QString::number(control->getItsMonitoringTorque()->getRMinTorque()));
+        c.trace.debug(QStringLiteral(": dMinTorque = ")
+                      + QString::number(control->getItsMonitoringTorque()->getRMinTorque()));
     }
     if (PsetValue v = t.integer("AbortMinTorque")) {
         control->setRAbortTorqueMin(psetProductionScale(*v, c.referenceTorque));
@@ -357,8 +359,9 @@ Cycle* PsetUtils::createPSetForProductionTest(int iRefId, const QString& sToolMo
     trace.debug(QStringLiteral(": PSetId = ") + QString::number(pset->getIId()));
     trace.debug(QStringLiteral(": Type / StopCondition  = %1 / %2").arg(type, strategy));
     trace.debug(QStringLiteral(": PSetStartTorque = %1%").arg(psetProductionText(table.integer("PSetStartTorque"))));
-    trace.debug(QStringLiteral(": MaxTorque(%) / MinTorque(%) = %1 / %2")
-                    .arg(psetProductionText(table.integer("MaxTorque")), psetProductionText(table.integer("MinTorque"))));
+    trace.debug(
+        QStringLiteral(": MaxTorque(%) / MinTorque(%) = %1 / %2")
+            .arg(psetProductionText(table.integer("MaxTorque")), psetProductionText(table.integer("MinTorque"))));
     trace.debug(QStringLiteral(": AbortTorque(%) / AbortMinTorque(%) / AbortMaxTorque(%) = %1 / %2 / %3")
                     .arg(psetProductionText(table.integer("AbortTorque")),
                          psetProductionText(table.integer("AbortMinTorque")),
@@ -376,12 +379,12 @@ Cycle* PsetUtils::createPSetForProductionTest(int iRefId, const QString& sToolMo
                          psetProductionText(table.real("AccelerationTime")),
                          psetProductionText(table.positive(table.real("CurveTime")))));
 
-    PsetProductionContext context{trace, table, *pToolParameters, sToolModel, bCurrent, bSecondSensor, bPulse,
-                                  0, 0.0, 0.0, 0.0};
-    context.toolMaxTorque = uiMaxTorque != 0 ? static_cast<double>(uiMaxTorque) : pToolParameters->getToolMaximumTorque();
-    const double nominalTorque = uiMaxTorque != 0
-                                     ? std::floor(std::round(uiMaxTorque * 90.0 / 100.0 * 10.0) / 10.0)
-                                     : pToolParameters->getToolNominalTorque();
+    PsetProductionContext context{trace, table, *pToolParameters, sToolModel, bCurrent, bSecondSensor, bPulse, 0, 0.0,
+                                  0.0,   0.0};
+    context.toolMaxTorque = uiMaxTorque != 0 ? static_cast<double>(uiMaxTorque)
+                                             : pToolParameters->getToolMaximumTorque();
+    const double nominalTorque = uiMaxTorque != 0 ? std::floor(std::round(uiMaxTorque * 90.0 / 100.0 * 10.0) / 10.0)
+                                                  : pToolParameters->getToolNominalTorque();
     trace.debug(QStringLiteral(": ToolTorque min/nominal/max = %1 / %2 / %3")
                     .arg(pToolParameters->getToolMinimumTorque())
                     .arg(nominalTorque)
@@ -397,8 +400,9 @@ Cycle* PsetUtils::createPSetForProductionTest(int iRefId, const QString& sToolMo
     trace.debug(QStringLiteral(": ToolTorqueRef / TargetTorque(%) = %1 / %2%")
                     .arg(context.referenceTorque)
                     .arg(psetProductionText(table.real("TargetTorque"))));
-    context.toolMaxSpeed = uiMaxSpeed != 0 ? static_cast<double>(uiMaxSpeed)
-                                           : getToolMaximumValueOnOutput(pToolParameters, battery != QLatin1String("18v"));
+    context.toolMaxSpeed = uiMaxSpeed != 0
+                               ? static_cast<double>(uiMaxSpeed)
+                               : getToolMaximumValueOnOutput(pToolParameters, battery != QLatin1String("18v"));
     trace.debug(QStringLiteral(": ToolMaxSpeed / speed(%) = %1 / %2%")
                     .arg(context.toolMaxSpeed)
                     .arg(psetProductionText(table.integer("Speed"))));
@@ -456,8 +460,8 @@ Cycle* PsetUtils::createPSetForProductionTest(int iRefId, const QString& sToolMo
             -1, static_cast<int>(tuId), static_cast<int>(toolId), pToolParameters, 0)) {
         if (PsetValue v = table.integer("PSetStartTorque")) {
             block->getItsMeasurementControl().setRCycleStartTorque(psetProductionScale(*v, context.referenceTorque));
-            trace.debug(QStringLiteral(": dPSetStartTorque = ") +
-                        QString::number(block->getItsMeasurementControl().getRCycleStartTorque()));
+            trace.debug(QStringLiteral(": dPSetStartTorque = ")
+                        + QString::number(block->getItsMeasurementControl().getRCycleStartTorque()));
         }
         if (PsetValue v = table.positive(table.real("CurveTime"))) {
             block->getItsCurveParameters().setRStartTorque(0.0);
@@ -465,8 +469,8 @@ Cycle* PsetUtils::createPSetForProductionTest(int iRefId, const QString& sToolMo
         }
         if (sToolModel.contains(QLatin1String("TIRVOA")) && table.text("RotationDirection") == QLatin1String("reverse"))
             block->getItsCalibrationFactorsParameters().setTRunReverseDirection(0);
-        trace.debug(QStringLiteral(": TRunReverseDirection = ") +
-                    QString::number(block->getItsCalibrationFactorsParameters().getTRunReverseDirection()));
+        trace.debug(QStringLiteral(": TRunReverseDirection = ")
+                    + QString::number(block->getItsCalibrationFactorsParameters().getTRunReverseDirection()));
         const ToolAccessoryConfiguration& accessory = pToolParameters->getItsToolAccessoryConfiguration();
         if (accessory.getIsToolEquippedOfATubeNut()) {
             ReindexTubenutParam reindex;
@@ -480,8 +484,8 @@ Cycle* PsetUtils::createPSetForProductionTest(int iRefId, const QString& sToolMo
         if (bPulse) {
             if (PsetValue v = table.real("PulseThreshold"))
                 block->getItsMeasurementControl().setRPulseThreshold(psetProductionScale(*v, context.referenceTorque));
-            trace.debug(QStringLiteral(": PulseThreshold: ") +
-                        QString::number(block->getItsMeasurementControl().getRPulseThreshold()));
+            trace.debug(QStringLiteral(": PulseThreshold: ")
+                        + QString::number(block->getItsMeasurementControl().getRPulseThreshold()));
         }
     }
 

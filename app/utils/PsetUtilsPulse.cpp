@@ -49,8 +49,8 @@ void PsetUtils::checkPulseAmplitude(Cycle* pCycle, SpindleAction* pSpindleAction
                       .arg(message->getECheckInfo())
                       .arg(message->getRMinValue())
                       .arg(message->getRMaxValue()));
-        if (message->getIParameterId() == kPsetPulseAmplitudeParameter &&
-            message->getIStepId() == static_cast<int32_t>(pSpindleAction->getUiNumOfTheStep())) {
+        if (message->getIParameterId() == kPsetPulseAmplitudeParameter
+            && message->getIStepId() == static_cast<int32_t>(pSpindleAction->getUiNumOfTheStep())) {
             report.addMsg(*message);
             return;
         }
@@ -74,7 +74,8 @@ bool PsetUtils::updateMonitoringForAllSteps(Cycle* pCycle, const QList<int>& qlT
             continue;
         }
         for (int tool : qlToolId) {
-            APP_DEBUG(kPsetUtilsPulseUnit, QStringLiteral(" step id = %1 / iToolId = %2").arg(step->getNumOfTheStep()).arg(tool));
+            APP_DEBUG(kPsetUtilsPulseUnit,
+                      QStringLiteral(" step id = %1 / iToolId = %2").arg(step->getNumOfTheStep()).arg(tool));
             SpindleAction* action = step->getSpindleActionOfSpindle(tool);
             if (action == nullptr) {
                 APP_DEBUG(kPsetUtilsPulseUnit, QStringLiteral(" info : pSpindleAction is NULL for this tool"));
@@ -115,9 +116,8 @@ bool PsetUtils::updateMonitoringForAllSteps(Cycle* pCycle, const QList<int>& qlT
                 if (pMostConstrainedToolParameters != nullptr)
                     created->setDefault(*pMostConstrainedToolParameters, false);
                 else
-                    APP_CRITICAL(kPsetUtilsPulseUnit,
-                                 QStringLiteral(" error : impossible to init default values. "
-                                                "pMostConstrainedToolParameters is NULL !"));
+                    APP_CRITICAL(kPsetUtilsPulseUnit, QStringLiteral(" error : impossible to init default values. "
+                                                                     "pMostConstrainedToolParameters is NULL !"));
                 created->setESource(eSensorId);
                 created->setEMode(mode);
                 stop->addItsAdditionalMonitoringCondition(created);

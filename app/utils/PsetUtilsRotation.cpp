@@ -53,12 +53,12 @@ void PsetUtils::addRotationMacStep(Cycle* pCycle, RotationMacStep* pRotationMacS
         pRotationMacStep->addItsSpindleAction(action);
         action->setDefault(mostConstrainedTool, false);
         psetRotationSetDirection(action, direction);
-        APP_DEBUG(kPsetUtilsRotationUnit, QStringLiteral(" pulse amplitude = ") +
-                                              QString::number(action->getRPulseAmplitude()));
         APP_DEBUG(kPsetUtilsRotationUnit,
-                  QStringLiteral(" is pulse = ") +
-                      (mostConstrainedTool.getItsToolCharacteristics().getIsPulseSupported() ? QStringLiteral("true")
-                                                                                             : QStringLiteral("false")));
+                  QStringLiteral(" pulse amplitude = ") + QString::number(action->getRPulseAmplitude()));
+        APP_DEBUG(kPsetUtilsRotationUnit, QStringLiteral(" is pulse = ")
+                                              + (mostConstrainedTool.getItsToolCharacteristics().getIsPulseSupported()
+                                                     ? QStringLiteral("true")
+                                                     : QStringLiteral("false")));
         break;
     }
     case 1:
@@ -91,9 +91,8 @@ void PsetUtils::addRotationMacStep(Cycle* pCycle, RotationMacStep* pRotationMacS
         action->setDefault(mostConstrainedTool, false);
         break;
     default:
-        APP_CRITICAL(kPsetUtilsRotationUnit,
-                     QStringLiteral(" error : default case : iRotationMacStepType : ") +
-                         QString::number(iRotationMacStepType));
+        APP_CRITICAL(kPsetUtilsRotationUnit, QStringLiteral(" error : default case : iRotationMacStepType : ")
+                                                 + QString::number(iRotationMacStepType));
         return;
     }
     // All tools of the group share the one action.
@@ -146,8 +145,8 @@ double PsetUtils::getToolMaximumValueOnOutput(ToolParameters* pToolParameters, b
     if (pToolParameters == nullptr)
         return -1;
     const ToolCharacteristics& characteristics = pToolParameters->getItsToolCharacteristics();
-    const double speed =
-        bNormalVoltage ? characteristics.getRToolMaximumSpeed() : characteristics.getRToolMaximumSpeedLowVoltage();
+    const double speed = bNormalVoltage ? characteristics.getRToolMaximumSpeed()
+                                        : characteristics.getRToolMaximumSpeedLowVoltage();
     const double gear = pToolParameters->getOutputGearFactor(true);
     if (gear == 0)
         return 0;

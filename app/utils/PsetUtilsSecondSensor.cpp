@@ -47,8 +47,9 @@ void PsetUtils::restoreMonitoring(StopCondition* pStopCondition, MonitoringCondi
         return;
     }
     if (pStopCondition->findItsAdditionalMonitoringCondition(eMonitoringCondition) != nullptr) {
-        APP_DEBUG(kPsetUtilsSecondSensorUnit, QStringLiteral(" eMonitoringCondition = %1 is already existing : remove it !")
-                                                  .arg(eMonitoringCondition));
+        APP_DEBUG(
+            kPsetUtilsSecondSensorUnit,
+            QStringLiteral(" eMonitoringCondition = %1 is already existing : remove it !").arg(eMonitoringCondition));
         // The stop condition owned it: nobody does once it is unlinked.
         delete pStopCondition->removeAdditionalMonitoringConditionOfType(eMonitoringCondition);
     }

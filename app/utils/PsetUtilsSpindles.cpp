@@ -26,10 +26,8 @@ CycleParameterPerSpindle* PsetUtils::createNewCycleParameterPerSpindle(int iTsId
                                                                        ToolParameters* pToolParameters, int iUnused)
 {
     (void)iUnused;
-    APP_DEBUG(kPsetUtilsSpindlesUnit, QStringLiteral(" iTsId = %1 / iTuId = %2 / iToolId = %3")
-                                          .arg(iTsId)
-                                          .arg(iTuId)
-                                          .arg(iToolId));
+    APP_DEBUG(kPsetUtilsSpindlesUnit,
+              QStringLiteral(" iTsId = %1 / iTuId = %2 / iToolId = %3").arg(iTsId).arg(iTuId).arg(iToolId));
     auto* block = new CycleParameterPerSpindle();
     block->setUiSpindleNumber(static_cast<uint32_t>(iToolId));
     if (iTsId == -1) {
@@ -38,13 +36,13 @@ CycleParameterPerSpindle* PsetUtils::createNewCycleParameterPerSpindle(int iTsId
             block->getItsCalibrationFactorsParameters().setDefault(*pToolParameters);
         }
         APP_DEBUG(kPsetUtilsSpindlesUnit,
-                  QStringLiteral(" RRemoveFastenerTorqueLimit = ") +
-                      QString::number(block->getItsMeasurementControl().getRRemoveFastenerTorqueLimit()));
+                  QStringLiteral(" RRemoveFastenerTorqueLimit = ")
+                      + QString::number(block->getItsMeasurementControl().getRRemoveFastenerTorqueLimit()));
     }
     APP_DEBUG(kPsetUtilsSpindlesUnit,
-              QStringLiteral("=   ") +
-                  (block->getItsGyroMonitoringParameters().getBECompassEnabled() ? QStringLiteral("true")
-                                                                                  : QStringLiteral("false")));
+              QStringLiteral("=   ")
+                  + (block->getItsGyroMonitoringParameters().getBECompassEnabled() ? QStringLiteral("true")
+                                                                                   : QStringLiteral("false")));
     return block;
 }
 

@@ -152,10 +152,11 @@ bool PsetUtils::changePsetToolsID(Cycle* pCycle, int iUnused1, int iUnused2, con
 
     QMap<int, int> convert;
     const auto pair = [&](int i) {
-        APP_DEBUG(kPsetUtilsToolsUnit, QStringLiteral(" i = %1 / qlUsedToolsInCycle[i] = %2 / qlToolIdInController[i] = %3")
-                                           .arg(i)
-                                           .arg(used.at(i))
-                                           .arg(controller.at(i)));
+        APP_DEBUG(kPsetUtilsToolsUnit,
+                  QStringLiteral(" i = %1 / qlUsedToolsInCycle[i] = %2 / qlToolIdInController[i] = %3")
+                      .arg(i)
+                      .arg(used.at(i))
+                      .arg(controller.at(i)));
         convert.insert(used.at(i), controller.at(i));
     };
     if (controller.size() < used.size()) {

@@ -64,26 +64,40 @@ QString RhpUtils::getSSerializationType(int type)
 QString RhpUtils::getSPersistenceError(int error)
 {
     switch (error) {
-    case PERSISTENCE_NO_ERROR: return QStringLiteral("PERSISTENCE_NO_ERROR");
-    case PERSISTENCE_OUT_OF_RANGE_HIGH: return QStringLiteral("PERSISTENCE_OUT_OF_RANGE_HIGH");
-    case PERSISTENCE_OPENFILE_ERROR: return QStringLiteral("PERSISTENCE_OPENFILE_ERROR");
-    case PERSISTENCE_PARSING_ERROR: return QStringLiteral("PERSISTENCE_PARSING_ERROR");
-    case PERSISTENCE_STORE_ERROR: return QStringLiteral("PERSISTENCE_STORE_ERROR");
-    case PERSISTENCE_WRITEFILE_ERROR: return QStringLiteral("PERSISTENCE_WRITEFILE_ERROR");
-    case PERSISTENCE_READINGFILE_ERROR: return QStringLiteral("PERSISTENCE_READINGFILE_ERROR");
-    case PERSISTENCE_OUT_OF_RANGE_LOW: return QStringLiteral("PERSISTENCE_OUT_OF_RANGE_LOW");
-    default: return QStringLiteral("?");
+    case PERSISTENCE_NO_ERROR:
+        return QStringLiteral("PERSISTENCE_NO_ERROR");
+    case PERSISTENCE_OUT_OF_RANGE_HIGH:
+        return QStringLiteral("PERSISTENCE_OUT_OF_RANGE_HIGH");
+    case PERSISTENCE_OPENFILE_ERROR:
+        return QStringLiteral("PERSISTENCE_OPENFILE_ERROR");
+    case PERSISTENCE_PARSING_ERROR:
+        return QStringLiteral("PERSISTENCE_PARSING_ERROR");
+    case PERSISTENCE_STORE_ERROR:
+        return QStringLiteral("PERSISTENCE_STORE_ERROR");
+    case PERSISTENCE_WRITEFILE_ERROR:
+        return QStringLiteral("PERSISTENCE_WRITEFILE_ERROR");
+    case PERSISTENCE_READINGFILE_ERROR:
+        return QStringLiteral("PERSISTENCE_READINGFILE_ERROR");
+    case PERSISTENCE_OUT_OF_RANGE_LOW:
+        return QStringLiteral("PERSISTENCE_OUT_OF_RANGE_LOW");
+    default:
+        return QStringLiteral("?");
     }
 }
 
 QString RhpUtils::getSPersistenceKind(int kind)
 {
     switch (kind) {
-    case 0: return QStringLiteral("none");
-    case 1: return QStringLiteral("SerializableCompatiblePersistentItem");
-    case 2: return QStringLiteral("PersistentItem");
-    case 3: return QStringLiteral("Serializable");
-    default: return QStringLiteral("?");
+    case 0:
+        return QStringLiteral("none");
+    case 1:
+        return QStringLiteral("SerializableCompatiblePersistentItem");
+    case 2:
+        return QStringLiteral("PersistentItem");
+    case 3:
+        return QStringLiteral("Serializable");
+    default:
+        return QStringLiteral("?");
     }
 }
 
@@ -257,7 +271,7 @@ Enum_SerializationType RhpUtils_loadMarkup(const char* text, int length, T& obje
     case SERIALIZATION_JSON:
     case SERIALIZATION_OMBREL_JSON:
         return JSONUnserializer().unserialize(text, static_cast<unsigned>(length), object) ? type
-                                                                                             : SERIALIZATION_UNKNOWN;
+                                                                                           : SERIALIZATION_UNKNOWN;
     default:
         APP_CRITICAL(kRhpUtilsUnit, rhpInvalidFormat(type));
         return SERIALIZATION_UNKNOWN;
@@ -301,4 +315,4 @@ template Enum_SerializationType RhpUtils_loadMarkup<SerializableCompatiblePersis
     const char*, int, SerializableCompatiblePersistentItem&);
 template bool RhpUtils_saveMarkup<Serializable>(const Serializable&, RhpBinary&, Enum_SerializationType);
 template bool RhpUtils_saveMarkup<SerializableCompatiblePersistentItem>(const SerializableCompatiblePersistentItem&,
-                                                                       RhpBinary&, Enum_SerializationType);
+                                                                        RhpBinary&, Enum_SerializationType);

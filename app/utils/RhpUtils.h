@@ -56,7 +56,8 @@ public:
     // Loads object from data in any form it reads (binary, markup, XML markup, data over XML, JSON); the form
     // read, or SERIALIZATION_UNKNOWN. A JSON text must be zero-terminated.
     static Enum_SerializationType loadMarkup(const char* text, int length, Serializable& object);
-    static Enum_SerializationType loadMarkup(const char* text, int length, SerializableCompatiblePersistentItem& object);
+    static Enum_SerializationType loadMarkup(const char* text, int length,
+                                             SerializableCompatiblePersistentItem& object);
     // Stores item as markup or XML markup into out (cleared first); true when out holds the text.
     static bool saveMarkup(PersistentItem& item, RhpBinary& out, Enum_SerializationType type);
     // Writes object in host-order binary, markup, XML markup, data over XML or JSON (the link-name form is

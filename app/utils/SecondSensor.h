@@ -9,7 +9,4 @@ enum Enum_SecondSensorMode : int {
     SECOND_SENSOR_COMPARED = 2
 };
 
-enum Enum_SensorId : int {
-    SENSOR_EMBEDDED = 1,
-    SENSOR_ADDITIONAL = 2
-};
+enum Enum_SensorId : int { SENSOR_EMBEDDED = 1, SENSOR_ADDITIONAL = 2 };

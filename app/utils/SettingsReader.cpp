@@ -27,12 +27,17 @@ eUnit SettingsReader::unitByType(eUnitType type)
     if (const SettingsReader* reader = current())
         return reader->getUnitByType(type);
     switch (type) {
-    case UNIT_TYPE_ANGLE: return UNIT_DEGREE;
+    case UNIT_TYPE_ANGLE:
+        return UNIT_DEGREE;
     case UNIT_TYPE_TORQUE:
-    case UNIT_TYPE_TORQUE_RATE: return UNIT_N_M;
-    case UNIT_TYPE_CURRENT: return UNIT_AMPERE;
-    case UNIT_TYPE_SPEED: return UNIT_RPM;
-    default: return UNIT_SECOND;
+    case UNIT_TYPE_TORQUE_RATE:
+        return UNIT_N_M;
+    case UNIT_TYPE_CURRENT:
+        return UNIT_AMPERE;
+    case UNIT_TYPE_SPEED:
+        return UNIT_RPM;
+    default:
+        return UNIT_SECOND;
     }
 }
 

@@ -11,10 +11,7 @@
 class ToolParameters;
 
 // The unit of a shown speed; the settings hold it as unit code 11 (rpm) or 12 (percent) of the speed type.
-enum enum_SpeedUnit : int {
-    SPEED_IN_RPM = 0,
-    SPEED_IN_PERCENT = 1
-};
+enum enum_SpeedUnit : int { SPEED_IN_RPM = 0, SPEED_IN_PERCENT = 1 };
 
 class SpeedUtils : public QObject {
     Q_OBJECT

@@ -23,8 +23,8 @@ bool TighteningUnitUtils::isBatteryToolTU(int typeTU)
 
 bool TighteningUnitUtils::isCabledToolTU(int typeTU)
 {
-    return tighteningUnitInSet(typeTU, tighteningUnitBit(1) | tighteningUnitBit(7) | tighteningUnitBit(9) |
-                                           tighteningUnitBit(10) | tighteningUnitBit(12));
+    return tighteningUnitInSet(typeTU, tighteningUnitBit(1) | tighteningUnitBit(7) | tighteningUnitBit(9)
+                                           | tighteningUnitBit(10) | tighteningUnitBit(12));
 }
 
 bool TighteningUnitUtils::isTypeCode1or7or12(int code)
@@ -34,8 +34,8 @@ bool TighteningUnitUtils::isTypeCode1or7or12(int code)
 
 bool TighteningUnitUtils::isTypeCode2or4or6or8or11(int code)
 {
-    return tighteningUnitInSet(code, tighteningUnitBit(2) | tighteningUnitBit(4) | tighteningUnitBit(6) |
-                                         tighteningUnitBit(8) | tighteningUnitBit(11));
+    return tighteningUnitInSet(code, tighteningUnitBit(2) | tighteningUnitBit(4) | tighteningUnitBit(6)
+                                         | tighteningUnitBit(8) | tighteningUnitBit(11));
 }
 
 bool TighteningUnitUtils::isTypeCode1or2(int code)

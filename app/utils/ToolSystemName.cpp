@@ -8,8 +8,11 @@ const int kStandaloneBatteryToolType = 51;
 QString toolSystemName(const QString& name, int controllerType, const QString& serial)
 {
     switch (controllerType) {
-    case kBatteryToolType: return name + QStringLiteral(" - ") + serial;
-    case kStandaloneBatteryToolType: return name + QStringLiteral(" - Standalone - ") + serial;
-    default: return name;
+    case kBatteryToolType:
+        return name + QStringLiteral(" - ") + serial;
+    case kStandaloneBatteryToolType:
+        return name + QStringLiteral(" - Standalone - ") + serial;
+    default:
+        return name;
     }
 }

@@ -90,8 +90,8 @@ void dropToolModelsMatching(QStringList& models, const QRegularExpression& start
 
 void dropToolModelsStartingWith(QStringList& models, const char* code)
 {
-    dropToolModelsMatching(models, QRegularExpression(QLatin1Char('^') +
-                                                       QRegularExpression::escape(QLatin1String(code))));
+    dropToolModelsMatching(models,
+                           QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(code))));
 }
 
 void sortToolModels(QStringList& models)
@@ -123,8 +123,8 @@ constexpr qint64 kMaxSpindleRange = 4096;
 // A name that stays inside the folder it is looked up in.
 bool isPlainToolFileName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 // The deferred error box that tells the user (the caller has logged the path).
@@ -189,8 +189,8 @@ QString ToolUtils::getSMotorType(Enum_MotorType motorType)
     const int code = motorType;
     if (code == 108 || code == 112)
         return QStringLiteral("Motor 108/112");
-    const bool defined = (code >= 1 && code <= 15) || code == 88 || (code >= 108 && code <= 113) ||
-                         (code >= 401 && code <= 405);
+    const bool defined = (code >= 1 && code <= 15) || code == 88 || (code >= 108 && code <= 113)
+                         || (code >= 401 && code <= 405);
     if (defined)
         return QStringLiteral("Motor %1").arg(code);
     if (code != MOTOR_TYPE_UNDEFINED)
@@ -217,14 +217,14 @@ bool ToolUtils::isPulseTool(ToolParameters* pToolParameters)
 }
 
 // The characteristics are a part of every record: the "&" forms always have them.
-#define TOOL_UTILS_POINTER_FORM(test)                                                                            \
-    bool ToolUtils::test(ToolParameters* pToolParameters)                                                        \
-    {                                                                                                            \
-        if (!pToolParameters) {                                                                                  \
-            APP_CRITICAL(kToolUtilsUnit, QStringLiteral("ToolParameters not available"));                        \
-            return false;                                                                                        \
-        }                                                                                                        \
-        return test(*pToolParameters);                                                                           \
+#define TOOL_UTILS_POINTER_FORM(test) \
+    bool ToolUtils::test(ToolParameters* pToolParameters) \
+    { \
+        if (!pToolParameters) { \
+            APP_CRITICAL(kToolUtilsUnit, QStringLiteral("ToolParameters not available")); \
+            return false; \
+        } \
+        return test(*pToolParameters); \
     }
 
 bool ToolUtils::isLunetComTool(ToolParameters& toolParameters)
@@ -264,8 +264,8 @@ TOOL_UTILS_POINTER_FORM(isZarkoTool)
 
 bool ToolUtils::isHOVRATool(ToolParameters& toolParameters)
 {
-    return toolParameters.getItsToolCharacteristics().getTToolType() == TOOL_TYPE_FIXTURE &&
-           isLunetComTool(toolParameters) && !isPulseTool(&toolParameters);
+    return toolParameters.getItsToolCharacteristics().getTToolType() == TOOL_TYPE_FIXTURE
+           && isLunetComTool(toolParameters) && !isPulseTool(&toolParameters);
 }
 TOOL_UTILS_POINTER_FORM(isHOVRATool)
 
@@ -351,8 +351,8 @@ QString ToolUtils::convertEnabledSpindle(const QString& sEnabledSpindle)
             continue;
         }
         const QStringList pieces = part.split(QLatin1Char('-'), Qt::KeepEmptyParts);
-        converted += QString::number(pieces.value(0).toInt() + 1) + QLatin1Char('-') +
-                     QString::number(pieces.value(1).toInt() + 1) + QLatin1Char(',');
+        converted += QString::number(pieces.value(0).toInt() + 1) + QLatin1Char('-')
+                     + QString::number(pieces.value(1).toInt() + 1) + QLatin1Char(',');
     }
     converted.chop(1);
     return converted;
@@ -479,11 +479,12 @@ void ToolUtils::getToolListFiltered(QStringList& models, bool bBatteryTU, bool b
     if (bOrvikCableTU) {
         APP_DEBUG(kToolUtilsUnit, QStringLiteral(" for ORVIK CABLE TU"));
         const QStringList orvik = toolModelsStartingWith(models, QLatin1String(kToolModelOrvikCable));
-        for (const char* code : {kToolModelBatteryLine1Start, kToolModelBatteryLine3Start, kToolModelBatteryLine2Start,
-                                 kToolModelTirvoStart, kToolModelHovra, kToolModelMultiSpindle, kToolModelMarlet,
-                                 kToolModelBrannic})
+        for (const char* code :
+             {kToolModelBatteryLine1Start, kToolModelBatteryLine3Start, kToolModelBatteryLine2Start,
+              kToolModelTirvoStart, kToolModelHovra, kToolModelMultiSpindle, kToolModelMarlet, kToolModelBrannic})
             dropToolModelsStartingWith(models, code);
-        dropToolModelsMatching(models, QRegularExpression(QLatin1Char('^') + twoLetterFamily + QStringLiteral("[A-Za-z]")));
+        dropToolModelsMatching(models,
+                               QRegularExpression(QLatin1Char('^') + twoLetterFamily + QStringLiteral("[A-Za-z]")));
         dropToolModelsStartingWith(models, kToolModelFurtherLine);
         models << orvik;
         sortToolModels(models);
@@ -495,17 +496,17 @@ void ToolUtils::getToolListFiltered(QStringList& models, bool bBatteryTU, bool b
     }
     const QStringList hyphenVariant = toolModelsStartingWith(models, QLatin1String(kToolModelCabledLineAVariantHyphen));
     const QStringList variant = toolModelsStartingWith(models, QLatin1String(kToolModelCabledLineAVariant));
-    for (const char* code : {kToolModelCabledLineAStart, kToolModelBatteryLine1Start, kToolModelBatteryLine2Start,
-                             kToolModelTirvoStart, kToolModelHovra, kToolModelMultiSpindle, kToolModelMarlet,
-                             kToolModelBrannic})
+    for (const char* code :
+         {kToolModelCabledLineAStart, kToolModelBatteryLine1Start, kToolModelBatteryLine2Start, kToolModelTirvoStart,
+          kToolModelHovra, kToolModelMultiSpindle, kToolModelMarlet, kToolModelBrannic})
         dropToolModelsStartingWith(models, code);
     models << hyphenVariant << variant;
     sortToolModels(models);
     if (bDropExtraModels) {
         dropToolModelsStartingWith(models, kToolModelCabledLineBStart);
         const QString member3Letter = QRegularExpression::escape(QString(QLatin1Char(kToolModelFamilyMember3[2])));
-        dropToolModelsMatching(models, QRegularExpression(QLatin1Char('^') + twoLetterFamily + QStringLiteral("[A-Za-z]?") +
-                                                           member3Letter));
+        dropToolModelsMatching(models, QRegularExpression(QLatin1Char('^') + twoLetterFamily
+                                                          + QStringLiteral("[A-Za-z]?") + member3Letter));
         dropToolModelsStartingWith(models, kToolModelFurtherLine);
     }
 }

@@ -105,9 +105,8 @@ public:
     // Narrows models, in place, to the models that suit the kind of unit: the first set flag of bBatteryTU,
     // bMarletTU, bOrvikCableTU and bMultiSpindleTU picks the kind, none of them a cabled unit (whose list
     // bDropExtraModels shortens further). bUnused has no effect.
-    static void getToolListFiltered(QStringList& models, bool bBatteryTU, bool bAdvancedBattery,
-                                    bool bMultiSpindleTU, bool bDropExtraModels, bool bMarletTU, bool bUnused,
-                                    bool bOrvikCableTU);
+    static void getToolListFiltered(QStringList& models, bool bBatteryTU, bool bAdvancedBattery, bool bMultiSpindleTU,
+                                    bool bDropExtraModels, bool bMarletTU, bool bUnused, bool bOrvikCableTU);
     // A model name of a battery tool line, whatever its case.
     static bool isBatteryModelName(const QString& model);
     // False when the tool's model begins with one of the excluded line codes; true for a null tool.

@@ -15,14 +15,14 @@ const char* const kTorqueUnitUnit = "TorqueUnit";
 // The maximum torque of a tool that is not known.
 constexpr double kTorqueUnitNoToolMaximumNm = 999999.0;
 
-const char* const kTorqueUnitNameKeys[] = {"DCT_MOT_N_DOT_M",   "DCT_MOT_FT_DOT_LB", "DCT_MOT_IN_DOT_LB",
-                                           "DCT_MOT_KG_DOT_M",  "DCT_MOT_KG_DOT_CM", "DCT_MOT_OZ_DOT_IN",
-                                           "DCT_MOT_DN_DOT_M",  "DCT_MOT_N_DOT_CM"};
+const char* const kTorqueUnitNameKeys[] = {"DCT_MOT_N_DOT_M",  "DCT_MOT_FT_DOT_LB", "DCT_MOT_IN_DOT_LB",
+                                           "DCT_MOT_KG_DOT_M", "DCT_MOT_KG_DOT_CM", "DCT_MOT_OZ_DOT_IN",
+                                           "DCT_MOT_DN_DOT_M", "DCT_MOT_N_DOT_CM"};
 } // namespace
 
-const Enum_TorqueUnit TorqueUnit::kUnits[] = {TORQUE_UNIT_N_M,   TORQUE_UNIT_FT_LB, TORQUE_UNIT_IN_LB,
-                                              TORQUE_UNIT_KG_M,  TORQUE_UNIT_KG_CM, TORQUE_UNIT_OZ_IN,
-                                              TORQUE_UNIT_DN_M,  TORQUE_UNIT_N_CM,  TORQUE_UNIT_NONE};
+const Enum_TorqueUnit TorqueUnit::kUnits[] = {TORQUE_UNIT_N_M,  TORQUE_UNIT_FT_LB, TORQUE_UNIT_IN_LB,
+                                              TORQUE_UNIT_KG_M, TORQUE_UNIT_KG_CM, TORQUE_UNIT_OZ_IN,
+                                              TORQUE_UNIT_DN_M, TORQUE_UNIT_N_CM,  TORQUE_UNIT_NONE};
 
 QString TorqueUnit::getUnitName(Enum_TorqueUnit unit)
 {
@@ -34,15 +34,24 @@ QString TorqueUnit::getUnitName(Enum_TorqueUnit unit)
 Enum_TorqueUnit TorqueUnit::toTorqueUnit(eUnit unit)
 {
     switch (unit) {
-    case UNIT_N_M: return TORQUE_UNIT_N_M;
-    case UNIT_KG_M: return TORQUE_UNIT_KG_M;
-    case UNIT_KG_CM: return TORQUE_UNIT_KG_CM;
-    case UNIT_FT_LB: return TORQUE_UNIT_FT_LB;
-    case UNIT_IN_LB: return TORQUE_UNIT_IN_LB;
-    case UNIT_OZ_IN: return TORQUE_UNIT_OZ_IN;
-    case UNIT_DN_M: return TORQUE_UNIT_DN_M;
-    case UNIT_N_CM: return TORQUE_UNIT_N_CM;
-    default: return TORQUE_UNIT_NONE;
+    case UNIT_N_M:
+        return TORQUE_UNIT_N_M;
+    case UNIT_KG_M:
+        return TORQUE_UNIT_KG_M;
+    case UNIT_KG_CM:
+        return TORQUE_UNIT_KG_CM;
+    case UNIT_FT_LB:
+        return TORQUE_UNIT_FT_LB;
+    case UNIT_IN_LB:
+        return TORQUE_UNIT_IN_LB;
+    case UNIT_OZ_IN:
+        return TORQUE_UNIT_OZ_IN;
+    case UNIT_DN_M:
+        return TORQUE_UNIT_DN_M;
+    case UNIT_N_CM:
+        return TORQUE_UNIT_N_CM;
+    default:
+        return TORQUE_UNIT_NONE;
     }
 }
 

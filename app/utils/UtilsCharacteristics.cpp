@@ -41,11 +41,11 @@ struct CharacteristicsBoundRow {
 
 const CharacteristicsBoundRow kCharacteristicsBoundRows[] = {
     {UNIT_TYPE_TIME, 0, {100, 113, 205, 540, 541, 607, 10102, 10301, 10400, 10502, 10506, 10802, 10803, 11001, 11006}},
-    {UNIT_TYPE_ANGLE, 0, {400, 404, 409, 410, 426, 442, 444, 446, 449, 450, 503, 504, 505, 507, 509, 513, 514, 535,
-                          557, 558, 568, 10503, 10702, 10703, 10901, 11002}},
-    {UNIT_TYPE_TORQUE, 1, {214, 401, 407, 408, 412, 414, 423, 436, 501, 502, 508, 512, 516, 517, 536, 539, 542, 543,
-                           559, 560, 562, 564, 10101, 10505, 10600, 10601, 10603, 10701, 10801, 10902, 10903, 11004,
-                           11005}},
+    {UNIT_TYPE_ANGLE, 0, {400, 404, 409, 410, 426, 442, 444, 446, 449,   450,   503,   504,   505,
+                          507, 509, 513, 514, 535, 557, 558, 568, 10503, 10702, 10703, 10901, 11002}},
+    {UNIT_TYPE_TORQUE, 1, {214,   401,   407,   408,   412,   414,   423,   436,   501,   502,   508,
+                           512,   516,   517,   536,   539,   542,   543,   559,   560,   562,   564,
+                           10101, 10505, 10600, 10601, 10603, 10701, 10801, 10902, 10903, 11004, 11005}},
     {UNIT_TYPE_CURRENT, 0, {518, 519}},
     {UNIT_TYPE_SPEED, 2, {204, 213, 215, 216, 10504, 11003}},
     {UNIT_TYPE_TORQUE_RATE, 1, {545, 546}},
@@ -136,8 +136,8 @@ void Utils::updateCurveEnabledInTighteningUnit(QString& tighteningUnit, bool& mo
 }
 
 QPair<double, double> Utils::setMinMaxValue(CheckMsg* pCheckMsg, Enum_CycleParameter eCycleParameter,
-                                             double toolMaxSpeed, Enum_TorqueUnit torqueUnit, int speedUnit,
-                                             eUnitType& unitType)
+                                            double toolMaxSpeed, Enum_TorqueUnit torqueUnit, int speedUnit,
+                                            eUnitType& unitType)
 {
     unitType = UNIT_TYPE_COUNT;
     QPair<double, double> bounds(0, 0);
@@ -168,6 +168,7 @@ QPair<double, double> Utils::setMinMaxValue(CheckMsg* pCheckMsg, Enum_CycleParam
                              SpeedUtils::getSpeedValue(maximum, toolMaxSpeed, speedUnit));
         return qMakePair(minimum, maximum);
     }
-    APP_DEBUG(kUtilsCharacteristicsUnit, QStringLiteral(" case not managed : eCycleParameter =") + QString::number(parameter));
+    APP_DEBUG(kUtilsCharacteristicsUnit,
+              QStringLiteral(" case not managed : eCycleParameter =") + QString::number(parameter));
     return bounds;
 }

@@ -95,16 +95,11 @@ const char* const kCodeTextsRequestErrors[] = {
 
 // Null for the types without a text of their own (3 and 5).
 const char* const kCodeTextsControllerTypes[] = {
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_FUNCTION"),
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_VISION"),
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_TWIN"),
-    nullptr,
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_SARNET_W"),
-    nullptr,
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_SARNET_X"),
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_ESSENTIAL"),
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_ORVIK"),
-    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_SARNET_SOLO"),
+    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_FUNCTION"), QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_VISION"),
+    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_TWIN"),     nullptr,
+    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_SARNET_W"), nullptr,
+    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_SARNET_X"), QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_ESSENTIAL"),
+    QT_TRANSLATE_NOOP("Utils", "DCT_MOT_ORVIK"),           QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_SARNET_SOLO"),
 };
 
 // Three variants a message: the add-on device, the RIM module, the FM module of an Orvik controller.
@@ -206,8 +201,8 @@ QString Utils::getSRequestError(int requestError)
     if (const char* key = codeTextKeyAt(kCodeTextsRequestErrors, requestError))
         return codeText(key);
     if (requestError == 22 || requestError == 24)
-        return codeText(QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_INTERNAL_ERROR")) + QLatin1Char(' ') +
-               QString::number(requestError);
+        return codeText(QT_TRANSLATE_NOOP("Utils", "DCT_MOT_KELVO3_INTERNAL_ERROR")) + QLatin1Char(' ')
+               + QString::number(requestError);
     const QString undefined = codeText(QT_TRANSLATE_NOOP("Utils", "DCT_MOT_UNDEFINED_ERROR"));
     if (requestError == 41)
         return undefined;
@@ -223,8 +218,8 @@ QString Utils::getSControllerType(int controllerType)
 QString Utils::getSOptionModuleMessage(int baseCode, int controllerType)
 {
     int column = 0;
-    if (controllerType == CONTROLLER_TYPE_SARNET_W || controllerType == CONTROLLER_TYPE_SARNET_X ||
-        controllerType == CONTROLLER_TYPE_SARNET_SOLO)
+    if (controllerType == CONTROLLER_TYPE_SARNET_W || controllerType == CONTROLLER_TYPE_SARNET_X
+        || controllerType == CONTROLLER_TYPE_SARNET_SOLO)
         column = 1;
     else if (controllerType == CONTROLLER_TYPE_ORVIK)
         column = 2;
@@ -296,8 +291,8 @@ QString Utils::getSUserInfoType(Enum_UsrInfoClassification classification)
 QString Utils::getSCalibrationStatus(Enum_CalibStatus status, int progress, int total)
 {
     if (status == CALIB_STATUS_RUNNING)
-        return codeText(QT_TRANSLATE_NOOP("Utils", "DCT_MOT_CALIBRATION_RUNNING")) + QLatin1Char(' ') +
-               QString::number(progress) + QLatin1Char('/') + QString::number(total);
+        return codeText(QT_TRANSLATE_NOOP("Utils", "DCT_MOT_CALIBRATION_RUNNING")) + QLatin1Char(' ')
+               + QString::number(progress) + QLatin1Char('/') + QString::number(total);
     if (status == CALIB_STATUS_UNKNOWN)
         return codeText(QT_TRANSLATE_NOOP("Utils", "DCT_MOT_UNKNOWN_RESULT"));
     if (const char* key = codeTextKeyAt(kCodeTextsCalibrationStates, status))

@@ -74,7 +74,8 @@ QString Utils::getSpindleIcon(int iResultStatus, int iResultType)
 {
     if (iResultType >= TYPE_RESULT_BATCH_INCREMENT && iResultType <= TYPE_RESULT_BATCH_RESET)
         return QStringLiteral(":/img/icones/spindleWhite.png");
-    return iResultStatus == 1 ? QStringLiteral(":/img/icones/spindleOk.png") : QStringLiteral(":/img/icones/spindle.png");
+    return iResultStatus == 1 ? QStringLiteral(":/img/icones/spindleOk.png")
+                              : QStringLiteral(":/img/icones/spindle.png");
 }
 
 QString Utils::getStepIcon(int iResultStatus)

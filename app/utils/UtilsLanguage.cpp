@@ -17,7 +17,10 @@ struct UtilsLanguageEntry {
 
 const UtilsLanguageEntry kUtilsLanguages[] = {
     {1, "en-US", "English", false, "English", ":/img/icones/flag_uk.png"},
-    {2, "fr-FR", "Fran\xc3\xa7" "ais", false, "French", ":/img/icones/flag_france.png"},
+    {2, "fr-FR",
+     "Fran\xc3\xa7"
+     "ais",
+     false, "French", ":/img/icones/flag_france.png"},
     {3, "es-ES", "Espa\xc3\xb1ol", false, "Spanish", ":/img/icones/flag_spain.png"},
     {4, "de-DE", "Deutsch", false, "German", ":/img/icones/flag_germany.png"},
     {5, "sv-SE", "Svenska", false, "Swedish", ":/img/icones/flag_sweden.png"},

@@ -18,9 +18,12 @@ quint32 utilsRawUnsigned(const QByteArray& value)
 {
     const auto* bytes = reinterpret_cast<const uchar*>(value.constData());
     switch (value.size()) {
-    case 1: return bytes[0];
-    case 2: return qFromLittleEndian<quint16>(bytes);
-    default: return qFromLittleEndian<quint32>(bytes);
+    case 1:
+        return bytes[0];
+    case 2:
+        return qFromLittleEndian<quint16>(bytes);
+    default:
+        return qFromLittleEndian<quint32>(bytes);
     }
 }
 
@@ -28,9 +31,12 @@ qint32 utilsRawSigned(const QByteArray& value)
 {
     const auto* bytes = reinterpret_cast<const uchar*>(value.constData());
     switch (value.size()) {
-    case 1: return static_cast<qint8>(bytes[0]);
-    case 2: return qFromLittleEndian<qint16>(bytes);
-    default: return qFromLittleEndian<qint32>(bytes);
+    case 1:
+        return static_cast<qint8>(bytes[0]);
+    case 2:
+        return qFromLittleEndian<qint16>(bytes);
+    default:
+        return qFromLittleEndian<qint32>(bytes);
     }
 }
 
@@ -45,10 +51,17 @@ int utilsRawWrite(void* destination, int size, Large byte, Small twoBytes, Large
 {
     auto* bytes = static_cast<uchar*>(destination);
     switch (size) {
-    case 1: bytes[0] = static_cast<uchar>(byte & 0xFF); return 1;
-    case 2: qToLittleEndian<Small>(twoBytes, bytes); return 2;
-    case 4: qToLittleEndian<Large>(fourBytes, bytes); return 4;
-    default: return 0;
+    case 1:
+        bytes[0] = static_cast<uchar>(byte & 0xFF);
+        return 1;
+    case 2:
+        qToLittleEndian<Small>(twoBytes, bytes);
+        return 2;
+    case 4:
+        qToLittleEndian<Large>(fourBytes, bytes);
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -233,8 +246,8 @@ bool Utils::isValidIdentifier(const QString& text)
         return false;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const bool letter = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+        const bool letter = (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                            || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (!letter && !(digit && i > 0))
             return false;

@@ -14,14 +14,22 @@ const char* const kUtilsValuesUnit = "Utils";
 QString Utils::getSValueByUnitType(double value, int unitType)
 {
     switch (unitType) {
-    case UNIT_TYPE_ANGLE: return AngleUtils::getSAngleValue(value);
-    case UNIT_TYPE_TORQUE: return SpeedUtils::formatSpeed(value);
-    case UNIT_TYPE_CURRENT: return getSCurrentValue(value);
-    case UNIT_TYPE_SPEED: return getSSpeedValue(value);
-    case UNIT_TYPE_TORQUE_RATE: return QString::number(value, 'f', 3);
-    case UNIT_TYPE_FOUR_DECIMALS: return QString::number(value, 'f', 4);
-    case UNIT_TYPE_PULSE: return QString::number(value, 'f', 0);
-    default: return TorqueUnit::formatDoubleAdaptive(value, 3);
+    case UNIT_TYPE_ANGLE:
+        return AngleUtils::getSAngleValue(value);
+    case UNIT_TYPE_TORQUE:
+        return SpeedUtils::formatSpeed(value);
+    case UNIT_TYPE_CURRENT:
+        return getSCurrentValue(value);
+    case UNIT_TYPE_SPEED:
+        return getSSpeedValue(value);
+    case UNIT_TYPE_TORQUE_RATE:
+        return QString::number(value, 'f', 3);
+    case UNIT_TYPE_FOUR_DECIMALS:
+        return QString::number(value, 'f', 4);
+    case UNIT_TYPE_PULSE:
+        return QString::number(value, 'f', 0);
+    default:
+        return TorqueUnit::formatDoubleAdaptive(value, 3);
     }
 }
 
@@ -41,63 +49,84 @@ QString Utils::getSCurrentValue(double value)
 QString Utils::getSSpeedValue(double value)
 {
     return QString::number(value, 'f', 3).toDouble() < 100.0 ? QString::number(value, 'f', 1)
-                                                               : QString::number(value, 'f', 0);
+                                                             : QString::number(value, 'f', 0);
 }
 
 QString Utils::getSValueStatusColorName(int status)
 {
     switch (status) {
-    case 1: return QStringLiteral("yellow");
-    case 2: return QStringLiteral("lime");
-    case 3: return QStringLiteral("red");
-    case 4: return QStringLiteral("black");
-    default: return QStringLiteral("grey");
+    case 1:
+        return QStringLiteral("yellow");
+    case 2:
+        return QStringLiteral("lime");
+    case 3:
+        return QStringLiteral("red");
+    case 4:
+        return QStringLiteral("black");
+    default:
+        return QStringLiteral("grey");
     }
 }
 
 QColor Utils::getValueStatusColor(int status)
 {
     switch (status) {
-    case 1: return QColor(Qt::yellow);
-    case 2: return QColor(Qt::green);
-    case 3: return QColor(Qt::red);
-    case 4: return QColor(0, 0, 0);
-    default: return QColor(Qt::gray);
+    case 1:
+        return QColor(Qt::yellow);
+    case 2:
+        return QColor(Qt::green);
+    case 3:
+        return QColor(Qt::red);
+    case 4:
+        return QColor(0, 0, 0);
+    default:
+        return QColor(Qt::gray);
     }
 }
 
 QString Utils::getValueStatusStyleSheet(int status)
 {
-    return (status == 4 ? QStringLiteral("color:white") : QStringLiteral("color:black")) +
-           QStringLiteral("; background-color:") + getSValueStatusColorName(status);
+    return (status == 4 ? QStringLiteral("color:white") : QStringLiteral("color:black"))
+           + QStringLiteral("; background-color:") + getSValueStatusColorName(status);
 }
 
 QString Utils::getSResultStatusColorName(int status)
 {
     switch (status) {
-    case 1: return QStringLiteral("lime");
-    case -1: return QStringLiteral("red");
-    case 0: return QStringLiteral("lightblue");
-    default: return QStringLiteral("error");
+    case 1:
+        return QStringLiteral("lime");
+    case -1:
+        return QStringLiteral("red");
+    case 0:
+        return QStringLiteral("lightblue");
+    default:
+        return QStringLiteral("error");
     }
 }
 
 QColor Utils::getResultStatusColor(int status)
 {
     switch (status) {
-    case 1: return QColor(Qt::green);
-    case -1: return QColor(Qt::red);
-    default: return QColor(Qt::gray);
+    case 1:
+        return QColor(Qt::green);
+    case -1:
+        return QColor(Qt::red);
+    default:
+        return QColor(Qt::gray);
     }
 }
 
 QString Utils::getSResultStatus(int status)
 {
     switch (status) {
-    case 1: return QCoreApplication::translate("Utils", "DCT_MOT_OK");
-    case -1: return QCoreApplication::translate("Utils", "DCT_MOT_NOK");
-    case 0: return QCoreApplication::translate("Utils", "DCT_MOT_NOT_STARTED");
-    default: return QCoreApplication::translate("Utils", "DCT_MOT_UNKNOWN");
+    case 1:
+        return QCoreApplication::translate("Utils", "DCT_MOT_OK");
+    case -1:
+        return QCoreApplication::translate("Utils", "DCT_MOT_NOK");
+    case 0:
+        return QCoreApplication::translate("Utils", "DCT_MOT_NOT_STARTED");
+    default:
+        return QCoreApplication::translate("Utils", "DCT_MOT_UNKNOWN");
     }
 }
 
@@ -112,8 +141,8 @@ QString Utils::getDeltaStringValue(Enum_SecondSensorMode mode, Enum_SensorId sen
         return QStringLiteral(" (N/A %)");
     }
     const double percent = deviation / reference * 100.0;
-    return QStringLiteral(" (") + (percent > 0.0 ? QStringLiteral("+") : QString()) +
-           QString::number(percent, 'g', 3) + QStringLiteral(" %)");
+    return QStringLiteral(" (") + (percent > 0.0 ? QStringLiteral("+") : QString()) + QString::number(percent, 'g', 3)
+           + QStringLiteral(" %)");
 }
 
 QString Utils::getSPulseValue(int count)

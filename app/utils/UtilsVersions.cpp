@@ -14,8 +14,8 @@ const QLatin1String kUtilsVersionsNotDefined("NotDefine");
 // A development build never counts as older or newer.
 bool utilsVersionsIsDevelopment(const QString& version)
 {
-    return version == QLatin1String("X.X.X.X") || version == QLatin1String("Y.Y.Y.Y") ||
-           version == QLatin1String("trunk") || version.startsWith(QLatin1String("dev-"), Qt::CaseInsensitive);
+    return version == QLatin1String("X.X.X.X") || version == QLatin1String("Y.Y.Y.Y")
+           || version == QLatin1String("trunk") || version.startsWith(QLatin1String("dev-"), Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -76,8 +76,7 @@ int Utils::compareVersionForController(const QString& defaultMinimum, const QStr
     return compareWithSoftVersion(minimum);
 }
 
-int Utils::versionCompareV2(const QString& defaultMinimum, const QString& orvikMinimum,
-                            const QString& currentVersion)
+int Utils::versionCompareV2(const QString& defaultMinimum, const QString& orvikMinimum, const QString& currentVersion)
 {
     if (utilsVersionsIsDevelopment(currentVersion))
         return 0;

@@ -1,6 +1,7 @@
 #include "widgets/AllowedCharValidator.h"
 
-AllowedCharValidator::AllowedCharValidator(const QList<QChar>& characters, int minLength, int maxLength, QObject* parent)
+AllowedCharValidator::AllowedCharValidator(const QList<QChar>& characters, int minLength, int maxLength,
+                                           QObject* parent)
     : CharacterListValidator(characters, minLength, maxLength, parent)
 {
 }

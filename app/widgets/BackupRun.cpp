@@ -60,8 +60,7 @@ QString BackupRun::outcomeText(Outcome outcome, const QString& destination)
     case BACKUP_WRITTEN:
         return tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination);
     case BACKUP_WRITTEN_NOT_PURGED:
-        return tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination) + QLatin1Char('\n')
-            + tr("DCT_MOT_PURGE_FAILED");
+        return tr("DCT_MOT_BACKUP_WRITTEN_PERCENT1").arg(destination) + QLatin1Char('\n') + tr("DCT_MOT_PURGE_FAILED");
     case BACKUP_NOT_WRITTEN:
         break;
     }

@@ -46,9 +46,9 @@ void ButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const int textWidth = metrics.horizontalAdvance(cell.text);
     const bool hasText = !cell.text.isEmpty();
     const QRect iconBox = iconRect(cell.rect, textWidth, hasText);
-    const QIcon::Mode mode = !(cell.state & QStyle::State_Enabled) ? QIcon::Disabled
+    const QIcon::Mode mode = !(cell.state & QStyle::State_Enabled)   ? QIcon::Disabled
                              : (cell.state & QStyle::State_Selected) ? QIcon::Selected
-                                                                      : QIcon::Normal;
+                                                                     : QIcon::Normal;
     const QIcon::State state = (cell.state & QStyle::State_Open) ? QIcon::On : QIcon::Off;
     cell.icon.paint(painter, iconBox, cell.decorationAlignment, mode, state);
 
@@ -57,8 +57,8 @@ void ButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
                         textWidth, metrics.height());
     painter->save();
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (cell.state & QStyle::State_Active)  ? QPalette::Active
-                                                                              : QPalette::Inactive;
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                                             : QPalette::Inactive;
     const QPalette::ColorRole role = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     painter->setPen(cell.palette.brush(group, role).color());
     painter->setFont(cell.font);

@@ -46,8 +46,8 @@ QSet<int> csvSelected(const QTableView* table, bool rows)
 CSVTableExport::CSVTableExport(QObject* parent) : QObject(parent) {}
 
 // Every row of the model is reported, written or not. The file is put in place only when all was written.
-static bool csvWriteTable(QTableView& table, const QString& fileName,
-                          const CsvTableShape& shape, const std::function<void(int, int)>& progress)
+static bool csvWriteTable(QTableView& table, const QString& fileName, const CsvTableShape& shape,
+                          const std::function<void(int, int)>& progress)
 {
     const QAbstractItemModel* model = table.model();
     QSaveFile file(fileName);
@@ -79,8 +79,8 @@ static bool csvWriteTable(QTableView& table, const QString& fileName,
         progress(row + 1, rows);
     }
     if (!file.commit()) {
-        APP_CRITICAL(kCSVTableExportUnit, QStringLiteral("Error : cannot write ") + fileName + QStringLiteral(" : ")
-                                              + file.errorString());
+        APP_CRITICAL(kCSVTableExportUnit,
+                     QStringLiteral("Error : cannot write ") + fileName + QStringLiteral(" : ") + file.errorString());
         return false;
     }
     return true;
@@ -122,8 +122,7 @@ bool CSVTableExport::exportSelectedRowsToFile(const QString& fileName)
     const QSet<int> rows = csvSelected(itsTable, true);
     const CsvTableShape shape{false, QCoreApplication::translate("CSVTableExport", "DCT_MOT_INFO"),
                               [](int) { return true; }, [&rows](int row) { return rows.contains(row); }};
-    return csvWriteTable(*itsTable, fileName, shape,
-                         [this](int done, int count) { emit nbRowExported(done, count); });
+    return csvWriteTable(*itsTable, fileName, shape, [this](int done, int count) { emit nbRowExported(done, count); });
 }
 
 bool CSVTableExport::exportSelectedColumnsToFile(const QString& fileName)
@@ -135,6 +134,5 @@ bool CSVTableExport::exportSelectedColumnsToFile(const QString& fileName)
     const QSet<int> columns = csvSelected(itsTable, false);
     const CsvTableShape shape{false, QCoreApplication::translate("CSVTableExport", "DCT_MOT_INFO"),
                               [&columns](int column) { return columns.contains(column); }, [](int) { return true; }};
-    return csvWriteTable(*itsTable, fileName, shape,
-                         [this](int done, int count) { emit nbRowExported(done, count); });
+    return csvWriteTable(*itsTable, fileName, shape, [this](int done, int count) { emit nbRowExported(done, count); });
 }

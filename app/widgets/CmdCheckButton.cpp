@@ -5,7 +5,8 @@
 CmdCheckButton::CmdCheckButton(QWidget* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
 
 CmdCheckButton::CmdCheckButton(const CmdCheckButton& other)
-    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName), itsOldValue(other.itsOldValue),
+    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName),
+      itsOldValue(other.itsOldValue),
       itsNewValue(other.itsNewValue)
 {
     setText(other.text());
@@ -28,5 +29,6 @@ void CmdCheckButton::setValues(bool oldValue, bool newValue)
 {
     itsOldValue = oldValue;
     itsNewValue = newValue;
-    setText(QObject::tr("CheckButton[%1] %2 > %3").arg(itsWidgetName, QString::number(itsOldValue ? 1 : 0), QString::number(itsNewValue ? 1 : 0)));
+    setText(QObject::tr("CheckButton[%1] %2 > %3")
+                .arg(itsWidgetName, QString::number(itsOldValue ? 1 : 0), QString::number(itsNewValue ? 1 : 0)));
 }

@@ -5,7 +5,8 @@
 CmdComboBox::CmdComboBox(QWidget* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
 
 CmdComboBox::CmdComboBox(const CmdComboBox& other)
-    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName), itsOldValue(other.itsOldValue),
+    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName),
+      itsOldValue(other.itsOldValue),
       itsNewValue(other.itsNewValue)
 {
     setText(other.text());
@@ -28,5 +29,6 @@ void CmdComboBox::setValues(int oldValue, int newValue)
 {
     itsOldValue = oldValue;
     itsNewValue = newValue;
-    setText(QObject::tr("ComboBox[%1] %2 > %3").arg(itsWidgetName, QString::number(itsOldValue), QString::number(itsNewValue)));
+    setText(QObject::tr("ComboBox[%1] %2 > %3")
+                .arg(itsWidgetName, QString::number(itsOldValue), QString::number(itsNewValue)));
 }

@@ -5,7 +5,8 @@
 CmdMyLineEdit::CmdMyLineEdit(QWidget* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
 
 CmdMyLineEdit::CmdMyLineEdit(const CmdMyLineEdit& other)
-    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName), itsOldValue(other.itsOldValue),
+    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName),
+      itsOldValue(other.itsOldValue),
       itsNewValue(other.itsNewValue)
 {
     setText(other.text());

@@ -5,7 +5,8 @@
 CmdMySpinBox::CmdMySpinBox(QWidget* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
 
 CmdMySpinBox::CmdMySpinBox(const CmdMySpinBox& other)
-    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName), itsOldValue(other.itsOldValue),
+    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName),
+      itsOldValue(other.itsOldValue),
       itsNewValue(other.itsNewValue)
 {
     setText(other.text());
@@ -28,5 +29,6 @@ void CmdMySpinBox::setValues(int oldValue, int newValue)
 {
     itsOldValue = oldValue;
     itsNewValue = newValue;
-    setText(QObject::tr("SpinBox[%1] %2 > %3").arg(itsWidgetName, QString::number(itsOldValue), QString::number(itsNewValue)));
+    setText(QObject::tr("SpinBox[%1] %2 > %3")
+                .arg(itsWidgetName, QString::number(itsOldValue), QString::number(itsNewValue)));
 }

@@ -45,8 +45,8 @@ void CmdUndoMyWidget::undo()
     if (found)
         showWidget(found);
     else
-        APP_CRITICAL(kCmdUndoMyWidgetUnit,
-                     QStringLiteral("Unable to find widget : ") + itsWidgetName + QStringLiteral(" parent : ") + itsParentName);
+        APP_CRITICAL(kCmdUndoMyWidgetUnit, QStringLiteral("Unable to find widget : ") + itsWidgetName
+                                               + QStringLiteral(" parent : ") + itsParentName);
 }
 
 void CmdUndoMyWidget::redo() {}

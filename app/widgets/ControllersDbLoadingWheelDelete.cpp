@@ -85,7 +85,7 @@ ControllersDbLoadingWheelDelete::ControllersDbLoadingWheelDelete(QWidget* parent
     m_iMaxValue = 0;
     m_iValue = 0;
     const QString colour = QStringLiteral("color: ") + QLatin1String(DbJobProgressText::emphasisColour())
-        + QStringLiteral(";");
+                           + QStringLiteral(";");
     m_pLblMSG->setStyleSheet(colour);
     m_pLblTime->setStyleSheet(colour);
     m_pProgressBar->setRange(0, 0);

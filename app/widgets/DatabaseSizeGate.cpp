@@ -25,9 +25,9 @@ QString DatabaseSizeGate::title()
 QString DatabaseSizeGate::tooLargeText(quint64 size)
 {
     return tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(static_cast<qint64>(size))
-        + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
-        + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
-        + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+           + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS") + QLatin1Char(' ')
+           + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize)) + tr("DCT_MOT_MEGA_BYTES")
+           + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
 }
 
 bool DatabaseSizeGate::pass(QWidget* parent, UserAsker& asker)

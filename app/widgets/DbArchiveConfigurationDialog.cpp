@@ -94,8 +94,8 @@ DbArchiveConfigurationDialog::DbArchiveConfigurationDialog(ParamOptnDbArchive* p
     layout->addWidget(folderGroup);
 
     auto* bottom = new QHBoxLayout();
-    m_pBtnPurge = new QPushButton(QIcon(QStringLiteral(":/img/icones/repair.png")), archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                  this);
+    m_pBtnPurge = new QPushButton(QIcon(QStringLiteral(":/img/icones/repair.png")),
+                                  archiveFormText("DCT_MOT_PURGE_DATABASE"), this);
     m_pBtnPurge->setObjectName(QStringLiteral("btnPurgeCurrentDb"));
     bottom->addWidget(m_pBtnPurge);
     bottom->addStretch();
@@ -162,7 +162,7 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
     if (Datas* datas = Datas::getInstance())
         size = QFileInfo(datas->getDatabaseLocation()).size();
     const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1") + archiveFormText("DCT_MOT_ARCHIVE_INFO_2")
-        + archiveFormText("DCT_MOT_ARCHIVE_INFO_3");
+                         + archiveFormText("DCT_MOT_ARCHIVE_INFO_3");
     // In one pass: a key without its translation (no place markers) shows as it is.
     m_pLblArchive->setText(text.arg(QString::number(m_pParam->m_uiResultArchive),
                                     QString::number(m_pParam->m_uiResultKeep), sizeText(size)));
@@ -273,7 +273,8 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     // the GUI thread, where a queued quit would never run.
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this,
+            &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     // The wait dialog ends the same way whatever the purge did: afterwards the explanation gives the size the
     // database has now, and a purge that failed says so.
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [this](bool purged) {
@@ -299,8 +300,8 @@ QString DbArchiveConfigurationDialog::developerInfoText(const QString& oldest, c
 {
     const QString format = QStringLiteral("yyyy-MM-ddThh:mm:ss");
     return QStringLiteral("oldest result \t: ") + oldest + QStringLiteral("\nlastest result \t: ") + latest
-        + QStringLiteral("\nkeep date \t: ") + now.addMonths(-int(keepMonths)).toString(format)
-        + QStringLiteral("\narchive date \t: ") + now.addMonths(-int(archiveMonths)).toString(format);
+           + QStringLiteral("\nkeep date \t: ") + now.addMonths(-int(keepMonths)).toString(format)
+           + QStringLiteral("\narchive date \t: ") + now.addMonths(-int(archiveMonths)).toString(format);
 }
 
 void DbArchiveConfigurationDialog::displayInfo()

@@ -51,8 +51,8 @@ void DbJobProgressText::useDefaultFontForDialogAlias()
 
 QString DbJobProgressText::treeLoadingText(const int (&counts)[ELT_COUNT])
 {
-    static const char* const labels[ELT_COUNT] = {"Factories: ", "Assembly lines: ", "Working areas: ",
-                                                  "Controllers: "};
+    static const char* const labels[ELT_COUNT] = {
+        "Factories: ", "Assembly lines: ", "Working areas: ", "Controllers: "};
     QStringList lines;
     for (int kind = 0; kind < ELT_COUNT; ++kind)
         lines << progressEmphasised(labels[kind]) + QString::number(counts[kind]);
@@ -71,7 +71,7 @@ QString DbJobProgressText::copyText(const int (&handled)[TABLE_COUNT], const int
     QString text = progressTextStart();
     for (const auto& line : lines)
         text += progressEmphasised(line.label)
-            + QStringLiteral("%1/%2<br>").arg(handled[line.table]).arg(toHandle[line.table]);
+                + QStringLiteral("%1/%2<br>").arg(handled[line.table]).arg(toHandle[line.table]);
     return text + progressTextEnd();
 }
 

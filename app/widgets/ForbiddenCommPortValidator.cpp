@@ -1,6 +1,5 @@
 #include "widgets/ForbiddenCommPortValidator.h"
 
-
 #include <QIntValidator>
 
 ForbiddenCommPortValidator::ForbiddenCommPortValidator(const QStringList& forbidden, int bottom, int top,

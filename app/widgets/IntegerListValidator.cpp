@@ -1,6 +1,5 @@
 #include "widgets/IntegerListValidator.h"
 
-
 #include <QStringList>
 
 IntegerListValidator::IntegerListValidator(int minimum, int maximum, int maxCount, QObject* parent)
@@ -9,7 +8,9 @@ IntegerListValidator::IntegerListValidator(int minimum, int maximum, int maxCoun
                                    .arg(QString::number(maximum).size()),
                                Qt::CaseSensitive, QRegExp::RegExp),
                        parent),
-      itsMinimum(minimum), itsMaximum(maximum), itsMaxCount(maxCount)
+      itsMinimum(minimum),
+      itsMaximum(maximum),
+      itsMaxCount(maxCount)
 {
 }
 

@@ -101,8 +101,8 @@ QUrl Pdf::manualUrl(const QString& path, const QString& sDestination)
 
 void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseName)
 {
-    APP_DEBUG(kPdfUnit, QStringLiteral(" sDestination =") + sDestination + QStringLiteral("/ eLang =")
-                         + QString::number(eLang));
+    APP_DEBUG(kPdfUnit,
+              QStringLiteral(" sDestination =") + sDestination + QStringLiteral("/ eLang =") + QString::number(eLang));
     const QString path = manualPath(eLang, baseName);
     if (!QFileInfo::exists(path)) {
         tell(path + QStringLiteral(" : ") + text("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));

@@ -65,7 +65,8 @@ int ScrollMessageBox::run(QMessageBox::Icon icon, QWidget* parent, const QString
 }
 
 int ScrollMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
-                               QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton defaultButton)
+                               QDialogButtonBox::StandardButtons buttons,
+                               QDialogButtonBox::StandardButton defaultButton)
 {
     return run(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
 }
@@ -78,7 +79,8 @@ int ScrollMessageBox::information(QWidget* parent, const QString& title, const Q
 }
 
 int ScrollMessageBox::question(QWidget* parent, const QString& title, const QString& text,
-                               QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton defaultButton)
+                               QDialogButtonBox::StandardButtons buttons,
+                               QDialogButtonBox::StandardButton defaultButton)
 {
     return run(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
@@ -146,8 +148,7 @@ void ScrollMessageBox::updateSize()
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 0;
-    const int titleWidth
-        = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(windowTitle());
+    const int titleWidth = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(windowTitle());
     layout()->activate();
     resize(boxWidth(screenWidth, titleWidth, layout()->totalMinimumSize().width()), 200);
 }

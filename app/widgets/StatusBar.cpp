@@ -109,7 +109,8 @@ Label* StatusBar::findLabel(const char* prefix, int iId) const
 QString StatusBar::getText(int iId) const
 {
     if (!validId(iId)) {
-        APP_CRITICAL(kStatusBarUnit, QStringLiteral("() --> Error : iId is not correct ! iId =") + QString::number(iId));
+        APP_CRITICAL(kStatusBarUnit,
+                     QStringLiteral("() --> Error : iId is not correct ! iId =") + QString::number(iId));
         return QString();
     }
     const QLabel* label = findLabel<QLabel>("lblText", iId);

@@ -52,14 +52,14 @@ void UserAsker::warning(QWidget* parent, const QString& title, const QString& te
 bool UserAsker::confirm(QWidget* parent, const QString& title, const QString& text)
 {
     return runBox(QMessageBox::Information, parent, title, text, QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+           == QMessageBox::Ok;
 }
 
 bool UserAsker::askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault)
 {
     return runBox(QMessageBox::Information, parent, title, text, QMessageBox::Yes | QMessageBox::No,
                   yesIsDefault ? QMessageBox::Yes : QMessageBox::No)
-        == QMessageBox::Yes;
+           == QMessageBox::Yes;
 }
 
 int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,

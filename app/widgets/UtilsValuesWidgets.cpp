@@ -25,8 +25,14 @@ void Utils::setWarningStyle(QWidget* widget, int level)
     if (!widget)
         return;
     switch (level) {
-    case 1: widget->setStyleSheet(QStringLiteral("background-color: yellow")); break;
-    case 2: widget->setStyleSheet(QStringLiteral("background-color: red")); break;
-    default: widget->setStyleSheet(QString()); break;
+    case 1:
+        widget->setStyleSheet(QStringLiteral("background-color: yellow"));
+        break;
+    case 2:
+        widget->setStyleSheet(QStringLiteral("background-color: red"));
+        break;
+    default:
+        widget->setStyleSheet(QString());
+        break;
     }
 }

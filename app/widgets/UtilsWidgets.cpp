@@ -330,14 +330,15 @@ void Utils::startWatchDogProcess(const QString& sExePath, const QString& sServic
     }
     utilsWidgetsWatchDog().pid = pid;
     utilsWidgetsWatchDog().program = QFileInfo(sExePath).canonicalFilePath();
-    APP_DEBUG(kUtilsWidgetsUnit, QStringLiteral(" watchdog started. Memory threshold =") + QString::number(uiThreshold));
+    APP_DEBUG(kUtilsWidgetsUnit,
+              QStringLiteral(" watchdog started. Memory threshold =") + QString::number(uiThreshold));
 }
 
 void Utils::stopWatchDogProcess(const QString& sImageName)
 {
     UtilsWidgetsWatchDog& watchDog = utilsWidgetsWatchDog();
-    APP_DEBUG(kUtilsWidgetsUnit, QStringLiteral(" sImageName =") + sImageName + QStringLiteral("/ pid =")
-                                     + QString::number(watchDog.pid));
+    APP_DEBUG(kUtilsWidgetsUnit,
+              QStringLiteral(" sImageName =") + sImageName + QStringLiteral("/ pid =") + QString::number(watchDog.pid));
     if (watchDog.pid <= 0)
         return;
     const qint64 pid = watchDog.pid;

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+    if (arguments.isEmpty() || arguments.contains(QStringLiteral("--help"))
+        || arguments.contains(QStringLiteral("-h"))) {
         std::printf("Usage: KelvoRegisterPrograms <value name>=<path>...\n"
                     "Writes each program's path into the launcher's store (%s) when it holds none yet.\n"
                     "Value names: %s\n",

@@ -67,8 +67,8 @@ Enum_AccessKeyStatus AccessManager::readAccessKey(const std::string& keyFilePath
         OMResourceGuard<OMProtected> guard(&itsLock);
         std::unique_ptr<User> user(new User());
         status = KeyFileReader().readFile(keyFilePath, itsPublicKeyPath, stickSerial, itsNow, *user);
-        const bool loaded = status == ACCESS_KEY_ACCEPTED || status == ACCESS_KEY_EXPIRED ||
-                            status == ACCESS_KEY_OTHER_STICK;
+        const bool loaded = status == ACCESS_KEY_ACCEPTED || status == ACCESS_KEY_EXPIRED
+                            || status == ACCESS_KEY_OTHER_STICK;
         if (loaded && status != ACCESS_KEY_ACCEPTED)
             user->getItsCurrentLevel().setAllFunctionRights(false);
         itsUser = loaded ? std::move(user) : nullptr;

@@ -7,10 +7,6 @@
 
 void registerAccessPackage()
 {
-    static const bool registered = registerTableClasses<
-        AccessControlConfig,
-        AccessManagerParam,
-        Level,
-        User>();
+    static const bool registered = registerTableClasses<AccessControlConfig, AccessManagerParam, Level, User>();
     (void)registered;
 }

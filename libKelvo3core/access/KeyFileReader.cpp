@@ -29,8 +29,8 @@ bool takeLine(const std::string& text, std::size_t& start, std::string& line)
 
 bool isBase64Character(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
-           c == '=';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+           || c == '=';
 }
 
 // Strict Base64 (length a multiple of four, padding only at the end); false otherwise.
@@ -88,8 +88,8 @@ bool KeyFileReader::readUser(const std::string& markup, User& user)
 {
     MarkupUnserializer reader;
     OMString className;
-    if (!reader.unserializeClassName(markup.data(), static_cast<unsigned>(markup.size()), className) ||
-        className != OMString("User"))
+    if (!reader.unserializeClassName(markup.data(), static_cast<unsigned>(markup.size()), className)
+        || className != OMString("User"))
         return false;
     OMString mainName;
     return MarkupUnserializer().unserialize(markup.data(), static_cast<unsigned>(markup.size()), user, mainName);

@@ -31,10 +31,18 @@ public:
     MODEL_ATTRIBUTE(OMString, sName, SName)
 
 private:
-    template <int32_t N> static bool rightOf(const Level& level) { return level.bFunctionRights[N]; }
-    template <int32_t N> static void setRightOf(Level& level, const bool& granted) { level.bFunctionRights[N] = granted; }
-    template <int32_t... N> static void declareRights(SerializableClassTable<Level>& table,
-                                                      std::integer_sequence<int32_t, N...>);
+    template <int32_t N>
+    static bool rightOf(const Level& level)
+    {
+        return level.bFunctionRights[N];
+    }
+    template <int32_t N>
+    static void setRightOf(Level& level, const bool& granted)
+    {
+        level.bFunctionRights[N] = granted;
+    }
+    template <int32_t... N>
+    static void declareRights(SerializableClassTable<Level>& table, std::integer_sequence<int32_t, N...>);
 
     bool bFunctionRights[kFunctionCount];
 };

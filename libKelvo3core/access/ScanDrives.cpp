@@ -30,8 +30,8 @@ void ScanDrives::scan(int64_t now)
             user = manager.getUserCopy();
         }
         KLOG(NOTICE, "ScanDrives", "scan",
-             OMString("key on stick ") + drive.serial + " at " + drive.mountPoint + ": " +
-                 accessKeyStatusText(key.eStatus));
+             OMString("key on stick ") + drive.serial + " at " + drive.mountPoint + ": "
+                 + accessKeyStatusText(key.eStatus));
         const bool inForce = eStatus == ACCESS_KEY_ACCEPTED;
         if (!inForce && key.eStatus == ACCESS_KEY_ACCEPTED) {
             itsUser = std::move(user);

@@ -8,7 +8,8 @@
 #include "assembly/AssemblyOpSimple.h"
 #include "io/IIOCommandAPI.h"
 
-template <typename Self> class AOOutputSwitch : public SerializableTable<Self, AssemblyOpSimple> {
+template <typename Self>
+class AOOutputSwitch : public SerializableTable<Self, AssemblyOpSimple> {
     typedef AOOutputSwitch Switch;
 
 public:

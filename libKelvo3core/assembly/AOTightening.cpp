@@ -55,7 +55,10 @@ public:
 
 namespace {
 // Generated batch sizes stay small (the history follows the size).
-uint32_t sampleBatchSize(uint32_t seed) { return 1 + seed % 5; }
+uint32_t sampleBatchSize(uint32_t seed)
+{
+    return 1 + seed % 5;
+}
 } // namespace
 
 void AOTightening::BoltStatus::declareTable(SerializableClassTable<BoltStatus>& table)
@@ -114,7 +117,10 @@ AOTightening::AOTightening(const AOTightening& other, IOxfActive* thread) : AOTi
     *this = other;
 }
 
-AOTightening::~AOTightening() { releaseRelations(); }
+AOTightening::~AOTightening()
+{
+    releaseRelations();
+}
 
 AOTightening& AOTightening::operator=(const AOTightening& other)
 {
@@ -145,10 +151,12 @@ void AOTightening::setUiBatchSize(uint32_t n)
         aBatchHistory.resize(n == 0 ? 1 : n);
     } catch (const std::bad_alloc&) {
         aBatchHistory.clear();
-        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::setUiBatchSize", "Error while allocating memory for BatchHistory");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::setUiBatchSize",
+             "Error while allocating memory for BatchHistory");
     } catch (const std::length_error&) {
         aBatchHistory.clear();
-        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::setUiBatchSize", "Error while allocating memory for BatchHistory");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::setUiBatchSize",
+             "Error while allocating memory for BatchHistory");
     }
 }
 
@@ -239,7 +247,8 @@ void AOTightening::releaseRelations()
 void AOTightening::rebuildBatchHistory(int32_t order)
 {
     if (order <= 0 || uiBatchCounter == 0) {
-        KLOG(Loggable::ERROR, kAOTighteningUnit, "rebuildBatchHistory", "Warning : one argument is null --> cannot rebuild");
+        KLOG(Loggable::ERROR, kAOTighteningUnit, "rebuildBatchHistory",
+             "Warning : one argument is null --> cannot rebuild");
         return;
     }
     for (uint32_t i = uiBatchCounter; i-- > 0;) {
@@ -390,7 +399,10 @@ void AOTightening::resetNumberOfRetries()
 
 // ---- Queries, copy and comparison ------------------------------------------------------------------------------
 
-AssemblyOperation* AOTightening::clone() const { return new AOTightening(*this); }
+AssemblyOperation* AOTightening::clone() const
+{
+    return new AOTightening(*this);
+}
 
 bool AOTightening::getJobInfo(uint32_t& apNumber, uint32_t& jobSequenceNb) const
 {
@@ -443,7 +455,8 @@ void AOTightening::copyOperation(const AssemblyOperation& other)
     releaseRelations();
     setUiBatchSize(source->uiBatchSize);
     if (aBatchHistory.empty()) {
-        KLOG(Loggable::ERROR, kAOTighteningUnit, "AOTightening::operator=", "Error while setting size of BatchHistory object");
+        KLOG(Loggable::ERROR, kAOTighteningUnit,
+             "AOTightening::operator=", "Error while setting size of BatchHistory object");
         return;
     }
     if (aBatchHistory.size() != source->aBatchHistory.size()) {

@@ -20,15 +20,14 @@ const char* const kAPRunnerUnit = "APRunner";
 } // namespace
 
 // The runner's records carry the prefix of its tightening unit.
-#define RUNNER_LOG(level, method, message)                                                                    \
-    do {                                                                                                      \
-        if (Loggable::isLevelEnabled(level))                                                                  \
-            this->log((level), kAPRunnerUnit, __LINE__, true, (method), LogGroup(iTightUnitId, true, -1),            \
-                      OMString(message));                                                                     \
+#define RUNNER_LOG(level, method, message) \
+    do { \
+        if (Loggable::isLevelEnabled(level)) \
+            this->log((level), kAPRunnerUnit, __LINE__, true, (method), LogGroup(iTightUnitId, true, -1), \
+                      OMString(message)); \
     } while (0)
 
-APRunner::APRunner(int32_t tightUnitId)
-    : OMThread("APRunner"), OMReactive(), iTightUnitId(tightUnitId)
+APRunner::APRunner(int32_t tightUnitId) : OMThread("APRunner"), OMReactive(), iTightUnitId(tightUnitId)
 {
     setThread(this, true);
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-template <IOxfEvent::ID EventId> class AssemblyEvent : public OMEvent {
+template <IOxfEvent::ID EventId>
+class AssemblyEvent : public OMEvent {
 public:
     static const ID Id = EventId;
 

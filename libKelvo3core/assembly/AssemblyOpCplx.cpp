@@ -7,9 +7,15 @@
 
 #include <algorithm>
 
-AssemblyOpCplx::AssemblyOpCplx() : m_orderMatters(true) { iOperationId = 0; }
+AssemblyOpCplx::AssemblyOpCplx() : m_orderMatters(true)
+{
+    iOperationId = 0;
+}
 
-AssemblyOpCplx::~AssemblyOpCplx() { deleteChildren(); }
+AssemblyOpCplx::~AssemblyOpCplx()
+{
+    deleteChildren();
+}
 
 void AssemblyOpCplx::declareTable(SerializableClassTable<AssemblyOpCplx>& table)
 {
@@ -293,10 +299,9 @@ void AssemblyOpCplx::setUiApId(uint32_t apId)
 
 int32_t AssemblyOpCplx::computeOverAllStatus()
 {
-    const bool allOk = std::all_of(itsAssemblyOperation.begin(), itsAssemblyOperation.end(),
-                                   [](const AssemblyOperation* child) {
-                                       return child->getIOverAllStatus() == AO_OVERALL_OK;
-                                   });
+    const bool allOk = std::all_of(
+        itsAssemblyOperation.begin(), itsAssemblyOperation.end(),
+        [](const AssemblyOperation* child) { return child->getIOverAllStatus() == AO_OVERALL_OK; });
     iOverAllStatus = allOk ? AO_OVERALL_OK : AO_OVERALL_FAILED;
     return iOverAllStatus;
 }
@@ -399,8 +404,7 @@ bool AssemblyOpCplx::startOnOneUnit(const char* unit, bool& result)
         getItsBatchDelegate()->start(this);
         result = true;
     } else {
-        KLOG(Loggable::ERROR, unit, "start",
-             OMString::format("sequencer not found %i %i", controllerId, tightUnitId));
+        KLOG(Loggable::ERROR, unit, "start", OMString::format("sequencer not found %i %i", controllerId, tightUnitId));
         result = false;
     }
     return true;

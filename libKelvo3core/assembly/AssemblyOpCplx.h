@@ -92,8 +92,8 @@ public:
     // The children; a group does not write its own GUID.
     void serializeCompositions(SerializerForCompositions& s) const override;
     bool writesOwnGuid() const override { return false; }
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
 protected:
     void setOrderSignificant(bool orderMatters) { m_orderMatters = orderMatters; }

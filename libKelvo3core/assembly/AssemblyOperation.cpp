@@ -20,8 +20,7 @@ public:
         if (owner.writesOwnGuid())
             s.serializeComposition(getName(), owner.getItsUniqueIdentifier());
     }
-    Serializable* create(AssemblyOperation& owner, const OMString& className, unsigned,
-                         bool& toBeFilled) const override
+    Serializable* create(AssemblyOperation& owner, const OMString& className, unsigned, bool& toBeFilled) const override
     {
         toBeFilled = false;
         return className == "UniqueIdentifier" ? owner.getItsUniqueIdentifier() : nullptr;
@@ -52,10 +51,22 @@ public:
 } // namespace
 
 AssemblyOperation::AssemblyOperation()
-    : OMReactive(nullptr), tClassType(0), bInProgress(false), bStartFailed(false), eRunningMode(1),
-      uiApId(0), iOperationId(1), m_state(StateNone), itsAPRunner(nullptr), itsFirstChild(nullptr),
-      itsBatchDelegate(nullptr), itsLastChild(nullptr), itsLastOperation(nullptr), itsNextSibling(nullptr),
-      itsParent(nullptr), itsPreviousSibling(nullptr)
+    : OMReactive(nullptr),
+      tClassType(0),
+      bInProgress(false),
+      bStartFailed(false),
+      eRunningMode(1),
+      uiApId(0),
+      iOperationId(1),
+      m_state(StateNone),
+      itsAPRunner(nullptr),
+      itsFirstChild(nullptr),
+      itsBatchDelegate(nullptr),
+      itsLastChild(nullptr),
+      itsLastOperation(nullptr),
+      itsNextSibling(nullptr),
+      itsParent(nullptr),
+      itsPreviousSibling(nullptr)
 {
     iCompletionStatus = AO_NOT_RUNNING;
     iOverAllStatus = AO_OVERALL_NOT_COMPLETED;
@@ -102,7 +113,10 @@ void AssemblyOperation::declareTable(SerializableClassTable<AssemblyOperation>& 
 
 // ---- Statechart -----------------------------------------------------------------------------------------------
 
-void AssemblyOperation::enterDefaultState() { m_state = StateIdle; }
+void AssemblyOperation::enterDefaultState()
+{
+    m_state = StateIdle;
+}
 
 IOxfReactive::TakeEventStatus AssemblyOperation::processEvent()
 {
@@ -293,16 +307,25 @@ void AssemblyOperation::enterFailed(const char* unit)
 
 // ---- Tree ------------------------------------------------------------------------------------------------------
 
-bool AssemblyOperation::getJobInfo(uint32_t&, uint32_t&) const { return false; }
+bool AssemblyOperation::getJobInfo(uint32_t&, uint32_t&) const
+{
+    return false;
+}
 
 std::map<int32_t, SocketsCollection> AssemblyOperation::getSocketsCollections() const
 {
     return std::map<int32_t, SocketsCollection>();
 }
 
-void AssemblyOperation::lock() { m_dataMutex.lock(); }
+void AssemblyOperation::lock()
+{
+    m_dataMutex.lock();
+}
 
-void AssemblyOperation::unlock() { m_dataMutex.unlock(); }
+void AssemblyOperation::unlock()
+{
+    m_dataMutex.unlock();
+}
 
 void AssemblyOperation::copyOperation(const AssemblyOperation& other)
 {
@@ -327,9 +350,9 @@ bool AssemblyOperation::isEqual(const AssemblyOperation* other) const
         return false;
     // The table's attribute comparison leaves out the class code, the in-memory flags and ids, the GUID and the
     // tight codes.
-    if (!attributesEqual(*other) || bInProgress != other->bInProgress || bStartFailed != other->bStartFailed ||
-        tClassType != other->tClassType || uiApId != other->uiApId || iOperationId != other->iOperationId ||
-        !(itsUniqueIdentifier == other->itsUniqueIdentifier))
+    if (!attributesEqual(*other) || bInProgress != other->bInProgress || bStartFailed != other->bStartFailed
+        || tClassType != other->tClassType || uiApId != other->uiApId || iOperationId != other->iOperationId
+        || !(itsUniqueIdentifier == other->itsUniqueIdentifier))
         return false;
     for (uint32_t i = 0; i < kTightCodeCount; ++i) {
         if (!(itsTightCode[i] == other->itsTightCode[i]))
@@ -338,7 +361,10 @@ bool AssemblyOperation::isEqual(const AssemblyOperation* other) const
     return true;
 }
 
-OMString AssemblyOperation::toString() const { return "[abstract AssemblyOperation]"; }
+OMString AssemblyOperation::toString() const
+{
+    return "[abstract AssemblyOperation]";
+}
 
 bool AssemblyOperation::setItsTightCode(uint32_t index, const TightCode& code)
 {
@@ -357,7 +383,10 @@ const TightCode* AssemblyOperation::getItsTightCode(uint32_t index) const
     return index < kTightCodeCount ? &itsTightCode[index] : nullptr;
 }
 
-void AssemblyOperation::setItsUniqueIdentifier(const UniqueIdentifier& guid) { itsUniqueIdentifier = guid; }
+void AssemblyOperation::setItsUniqueIdentifier(const UniqueIdentifier& guid)
+{
+    itsUniqueIdentifier = guid;
+}
 
 void AssemblyOperation::updateStatus(AssemblyOperation* operation, int32_t status)
 {

@@ -46,13 +46,7 @@ public:
         AO_SENSE_INPUT = 8
     };
     // Completion status (iCompletionStatus).
-    enum CompletionStatus : int32_t {
-        AO_RUNNING = 0,
-        AO_ABORTED = 1,
-        AO_DONE = 3,
-        AO_FAILED = 4,
-        AO_NOT_RUNNING = 5
-    };
+    enum CompletionStatus : int32_t { AO_RUNNING = 0, AO_ABORTED = 1, AO_DONE = 3, AO_FAILED = 4, AO_NOT_RUNNING = 5 };
     // Overall status (iOverAllStatus).
     enum OverAllStatus : int32_t { AO_OVERALL_FAILED = 0, AO_OVERALL_OK = 1, AO_OVERALL_NOT_COMPLETED = 2 };
     // The statechart's states.

@@ -24,27 +24,10 @@
 void registerAssemblyPackage()
 {
     static const bool registered = registerTableClasses<
-        AOCplxParallel,
-        AOCplxSequential,
-        AOIdentifier,
-        AOResetOutput,
-        AOSenseInput,
-        AOSetOutput,
-        AOTightening,
-        AOTightening::BoltStatus,
-        AOUserMessage,
-        AssemblyProcess,
-        PostConditionCplxSequential,
-        PostConditionLockTool,
-        PostConditionRepeat,
-        PostConditionResetOutput,
-        PostConditionSetOutput,
-        StartByIdent,
-        StartByInputEvent,
-        StartByInputEvent::TriggerOutput,
-        StartByNumber,
-        StartConditionCplxANDForced,
-        StartConditionCplxANDFree,
+        AOCplxParallel, AOCplxSequential, AOIdentifier, AOResetOutput, AOSenseInput, AOSetOutput, AOTightening,
+        AOTightening::BoltStatus, AOUserMessage, AssemblyProcess, PostConditionCplxSequential, PostConditionLockTool,
+        PostConditionRepeat, PostConditionResetOutput, PostConditionSetOutput, StartByIdent, StartByInputEvent,
+        StartByInputEvent::TriggerOutput, StartByNumber, StartConditionCplxANDForced, StartConditionCplxANDFree,
         StartConditionCplxOR>();
     (void)registered;
 }

@@ -29,11 +29,20 @@ AssemblyProcess::AssemblyProcess(NoGuid) : uiDateTime(0)
     SerializableTable<AssemblyProcess, SerializableCompatiblePersistentItem>::resetToDefault();
 }
 
-AssemblyProcess::AssemblyProcess() : AssemblyProcess(NoGuid()) { itsUniqueIdentifier.generate(); }
+AssemblyProcess::AssemblyProcess() : AssemblyProcess(NoGuid())
+{
+    itsUniqueIdentifier.generate();
+}
 
-AssemblyProcess::AssemblyProcess(const AssemblyProcess& other) : AssemblyProcess(NoGuid()) { *this = other; }
+AssemblyProcess::AssemblyProcess(const AssemblyProcess& other) : AssemblyProcess(NoGuid())
+{
+    *this = other;
+}
 
-AssemblyProcess::~AssemblyProcess() { clearCompositions(); }
+AssemblyProcess::~AssemblyProcess()
+{
+    clearCompositions();
+}
 
 AssemblyProcess& AssemblyProcess::operator=(const AssemblyProcess& other)
 {
@@ -62,9 +71,9 @@ bool AssemblyProcess::operator==(const AssemblyProcess& other) const
         return true;
     if (sComment != other.sComment || sName != other.sName || uiId != other.uiId)
         return false;
-    if ((itsStartCondition == nullptr) != (other.itsStartCondition == nullptr) ||
-        (itsAssemblyOperation == nullptr) != (other.itsAssemblyOperation == nullptr) ||
-        (itsPostCondition == nullptr) != (other.itsPostCondition == nullptr))
+    if ((itsStartCondition == nullptr) != (other.itsStartCondition == nullptr)
+        || (itsAssemblyOperation == nullptr) != (other.itsAssemblyOperation == nullptr)
+        || (itsPostCondition == nullptr) != (other.itsPostCondition == nullptr))
         return false;
     if (itsStartCondition != nullptr && !itsStartCondition->isEqual(other.itsStartCondition))
         return false;
@@ -92,8 +101,8 @@ bool AssemblyProcess::equalsIgnoringIdentity(AssemblyProcess& other)
 
 OMString AssemblyProcess::toString() const
 {
-    return OMString("AP: \r\n") + OMString::format("- uiId: %i\r\n", static_cast<int32_t>(uiId)) + "- sName: " +
-           sName + "\r\n";
+    return OMString("AP: \r\n") + OMString::format("- uiId: %i\r\n", static_cast<int32_t>(uiId)) + "- sName: " + sName
+           + "\r\n";
 }
 
 void AssemblyProcess::setItsStartCondition(StartCondition* condition)
@@ -196,8 +205,9 @@ Serializable* AssemblyProcess::unserializeGetCompositionPointer(const OMString& 
 {
     toBeFilled = false;
     if (sCompName == "itsStartCondition") {
-        static const char* const kOrder[] = {"StartByIdent",         "StartByNumber",        "StartConditionCplxANDFree",
-                                             "StartConditionCplxANDForced", "StartConditionCplxOR", "StartByInputEvent"};
+        static const char* const kOrder[] = {
+            "StartByIdent",         "StartByNumber",    "StartConditionCplxANDFree", "StartConditionCplxANDForced",
+            "StartConditionCplxOR", "StartByInputEvent"};
         if (StartCondition* condition = createStartConditionContaining(className, kOrder, 6)) {
             // The condition it replaces belongs to nobody once unlinked: it goes.
             StartCondition* replaced = itsStartCondition;

@@ -65,10 +65,10 @@ public:
     void setItsUniqueIdentifier(const UniqueIdentifier& guid) { itsUniqueIdentifier = guid; }
 
     // Forwarded to the root operation (the values in brackets without one).
-    bool isConsistent() const;                                                     // (true)
-    void convertMulti2MonoSockets();                                               // (nothing)
+    bool isConsistent() const; // (true)
+    void convertMulti2MonoSockets(); // (nothing)
     bool inputStateChanged(int32_t event, int32_t value, int32_t id, int32_t state); // (false)
-    std::map<int32_t, SocketsCollection> getSocketsCollections() const;           // (empty)
+    std::map<int32_t, SocketsCollection> getSocketsCollections() const; // (empty)
     // Every tightening of the tree takes the unit id (and its socket collection); so does the start condition.
     void setTightUnitId(int32_t tightUnitId);
 
@@ -78,8 +78,8 @@ public:
     // ---- Serialisation ------------------------------------------------------------------------------------
     // Assigns a default process (a new GUID); the date stays.
     void resetToDefault() override;
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
     // Numbers the tree, spreads the AP number and tight codes, links the start condition.
     void unserializeIsDone() override;
 

@@ -92,8 +92,8 @@ void PostConditionCplx::insertItsPostConditionAfter(PostCondition* after, PostCo
 
 bool PostConditionCplx::compareChildren(const PostConditionCplx* other) const
 {
-    if (other == nullptr || getSComment() != other->getSComment() || getSDescription() != other->getSDescription() ||
-        itsPostCondition.getCount() != other->itsPostCondition.getCount())
+    if (other == nullptr || getSComment() != other->getSComment() || getSDescription() != other->getSDescription()
+        || itsPostCondition.getCount() != other->itsPostCondition.getCount())
         return false;
     auto it = other->itsPostCondition.begin();
     for (const PostCondition* child : itsPostCondition) {

@@ -33,8 +33,8 @@ public:
 
     void resetToDefault() override;
     void serializeCompositions(SerializerForCompositions& s) const override;
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
 private:
     OMList<PostCondition*> itsPostCondition;

@@ -28,8 +28,11 @@ PostCondition* createPostCondition(int32_t classType)
 
 PostCondition* createPostConditionContaining(const OMString& className, const char* const* names, std::size_t count)
 {
-    static const char* const kByCode[] = {"", "PostConditionCplxSequential", "PostConditionRepeat",
-                                          "PostConditionSetOutput", "PostConditionResetOutput",
+    static const char* const kByCode[] = {"",
+                                          "PostConditionCplxSequential",
+                                          "PostConditionRepeat",
+                                          "PostConditionSetOutput",
+                                          "PostConditionResetOutput",
                                           "PostConditionLockTool"};
     for (std::size_t i = 0; i < count; ++i) {
         if (className.find(names[i]) == OMString::npos)

@@ -15,14 +15,19 @@ public:
 };
 
 // The class's own operations of a simple post condition C, whose table gives its copy and comparison.
-#define POST_CONDITION_SIMPLE_OPERATIONS(C)                                                                    \
-    SERIALIZABLE_TABLE_COPY(C)                                                                                 \
-    PostCondition* clone() const override { return new C(*this); }                                            \
-    PostCondition* createCondition() const override { return new C(); }                                       \
-    bool isEqual(const PostCondition* other) const override                                                    \
-    {                                                                                                          \
-        return other == this || (other != nullptr && other->getClassName() == getClassName() &&                \
-                                 tableEquals(*other));                                                         \
+#define POST_CONDITION_SIMPLE_OPERATIONS(C) \
+    SERIALIZABLE_TABLE_COPY(C) \
+    PostCondition* clone() const override \
+    { \
+        return new C(*this); \
+    } \
+    PostCondition* createCondition() const override \
+    { \
+        return new C(); \
+    } \
+    bool isEqual(const PostCondition* other) const override \
+    { \
+        return other == this || (other != nullptr && other->getClassName() == getClassName() && tableEquals(*other)); \
     }
 
 SERIALIZABLE_TABLE_EXTERN(PostConditionSimple)

@@ -53,7 +53,8 @@ ResultMask* StartByIdent::newItsResultMaskList()
 namespace {
 
 // Same count and every entry of each list has an equal entry in the other.
-template <typename T> bool sameEntries(const OMList<T*>& a, const OMList<T*>& b)
+template <typename T>
+bool sameEntries(const OMList<T*>& a, const OMList<T*>& b)
 {
     auto covered = [](const OMList<T*>& from, const OMList<T*>& in) {
         return std::all_of(from.begin(), from.end(), [&in](const T* x) {
@@ -70,9 +71,9 @@ bool StartByIdent::isEqual(const StartCondition* other) const
     if (other == this)
         return true;
     const auto* o = dynamic_cast<const StartByIdent*>(other);
-    return o != nullptr && bAddToResult == o->bAddToResult && uiPositionInResult == o->uiPositionInResult &&
-           itsExtendedIdentifier == o->itsExtendedIdentifier && sameEntries(itsResultMaskList, o->itsResultMaskList) &&
-           sameEntries(itsCollectedTightCode, o->itsCollectedTightCode) && sharedPartEqual(*o);
+    return o != nullptr && bAddToResult == o->bAddToResult && uiPositionInResult == o->uiPositionInResult
+           && itsExtendedIdentifier == o->itsExtendedIdentifier && sameEntries(itsResultMaskList, o->itsResultMaskList)
+           && sameEntries(itsCollectedTightCode, o->itsCollectedTightCode) && sharedPartEqual(*o);
 }
 
 bool StartByIdent::evaluateIdentifier(int32_t source, const OMString& text, uint32_t toolId, bool& firstPosition,

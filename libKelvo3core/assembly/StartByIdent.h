@@ -36,8 +36,8 @@ public:
     void serializeAttributes(SerializerForAttributes& s) const override;
     void serializeCompositions(SerializerForCompositions& s) const override;
     void unserializeAttributes(UnserializerForAttributes& u) override;
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
     // The older single-mask form becomes the first result mask when the list is empty.
     void unserializeIsDone() override;
     // Defaults, no collected code, a default identifier of the start-condition type.

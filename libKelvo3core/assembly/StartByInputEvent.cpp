@@ -87,8 +87,8 @@ bool StartByInputEvent::isEqual(const StartCondition* other) const
     if (other == this)
         return true;
     const auto* o = dynamic_cast<const StartByInputEvent*>(other);
-    if (o == nullptr || eInputEvent != o->eInputEvent || uiSpindleOrTUId != o->uiSpindleOrTUId ||
-        itsTriggerOutput.getCount() != o->itsTriggerOutput.getCount() || !sharedPartEqual(*o))
+    if (o == nullptr || eInputEvent != o->eInputEvent || uiSpindleOrTUId != o->uiSpindleOrTUId
+        || itsTriggerOutput.getCount() != o->itsTriggerOutput.getCount() || !sharedPartEqual(*o))
         return false;
     return std::all_of(o->itsTriggerOutput.begin(), o->itsTriggerOutput.end(), [this](const TriggerOutput* theirs) {
         return std::any_of(itsTriggerOutput.begin(), itsTriggerOutput.end(),

@@ -43,8 +43,8 @@ public:
     // outputs (0 then 1) when an IO command interface is installed, and is fulfilled.
     bool evaluateInputEvent(int32_t event, uint32_t id) override;
     bool isEqual(const StartCondition* other) const override;
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     const OMList<TriggerOutput*>& getItsTriggerOutput() const { return itsTriggerOutput; }
     // Appends (the condition owns it).

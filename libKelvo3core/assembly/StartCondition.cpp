@@ -36,8 +36,8 @@ bool StartCondition::forceStart()
 
 void StartCondition::linkToAssemblyProcess(AssemblyProcess* process)
 {
-    if (itsAssemblyProcess != nullptr && itsAssemblyProcess != process &&
-        itsAssemblyProcess->getItsStartCondition() == this)
+    if (itsAssemblyProcess != nullptr && itsAssemblyProcess != process
+        && itsAssemblyProcess->getItsStartCondition() == this)
         itsAssemblyProcess->clearItsStartConditionLink();
     itsAssemblyProcess = process;
 }
@@ -52,8 +52,8 @@ void StartCondition::copySharedPart(const StartCondition& other)
 
 bool StartCondition::sharedPartEqual(const StartCondition& other) const
 {
-    return iTightUnit == other.iTightUnit && sComment == other.sComment && sDescription == other.sDescription &&
-           uiApId == other.uiApId;
+    return iTightUnit == other.iTightUnit && sComment == other.sComment && sDescription == other.sDescription
+           && uiApId == other.uiApId;
 }
 
 SERIALIZABLE_TABLE_INSTANCE(StartCondition)

@@ -67,7 +67,8 @@ void StartConditionCplx::insertItsStartConditionAfter(StartCondition* after, Sta
 
 bool StartConditionCplx::compareChildren(const StartConditionCplx* other) const
 {
-    if (other == nullptr || !sharedPartEqual(*other) || itsStartCondition.getCount() != other->itsStartCondition.getCount())
+    if (other == nullptr || !sharedPartEqual(*other)
+        || itsStartCondition.getCount() != other->itsStartCondition.getCount())
         return false;
     const OMList<StartCondition*>& mine = itsStartCondition;
     const OMList<StartCondition*>& theirs = other->itsStartCondition;
@@ -227,8 +228,11 @@ Serializable* StartConditionCplx::unserializeGetCompositionPointer(const OMStrin
     toBeFilled = false;
     if (sCompName != "itsStartCondition")
         return nullptr;
-    static const char* const kOrder[] = {"StartByIdent", "StartByNumber", "StartByInputEvent",
-                                         "StartConditionCplxANDFree", "StartConditionCplxANDForced",
+    static const char* const kOrder[] = {"StartByIdent",
+                                         "StartByNumber",
+                                         "StartByInputEvent",
+                                         "StartConditionCplxANDFree",
+                                         "StartConditionCplxANDForced",
                                          "StartConditionCplxOR"};
     StartCondition* child = createStartConditionContaining(className, kOrder, 6);
     addItsStartCondition(child);

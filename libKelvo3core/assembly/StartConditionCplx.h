@@ -14,10 +14,7 @@ public:
     StartConditionCplx() = default;
     ~StartConditionCplx() override { deleteChildren(); }
 
-    static void declareTable(SerializableClassTable<StartConditionCplx>& table)
-    {
-        table.name("StartConditionCplx");
-    }
+    static void declareTable(SerializableClassTable<StartConditionCplx>& table) { table.name("StartConditionCplx"); }
 
     const OMList<StartCondition*>& getItsStartCondition() const { return itsStartCondition; }
     virtual void addItsStartCondition(StartCondition* child);
@@ -42,8 +39,8 @@ public:
 
     void resetToDefault() override;
     void serializeCompositions(SerializerForCompositions& s) const override;
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
 protected:
     // The children tried in order until one takes the trigger; after each (unless testOnly) its flag is or-ed

@@ -43,8 +43,8 @@ bool StartConditionCplxANDForced::evaluateCurrent(bool testOnly, const std::func
     return taken;
 }
 
-bool StartConditionCplxANDForced::evaluateIdentifier(int32_t source, const OMString& text, uint32_t toolId, bool& firstPosition,
-                                               bool testOnly)
+bool StartConditionCplxANDForced::evaluateIdentifier(int32_t source, const OMString& text, uint32_t toolId,
+                                                     bool& firstPosition, bool testOnly)
 {
     return evaluateCurrent(testOnly, [&](StartCondition* child) {
         return child->evaluateIdentifier(source, text, toolId, firstPosition, testOnly);

@@ -12,7 +12,10 @@ public:
         bOrdered = true;
         resetToDefault();
     }
-    StartConditionCplxANDForced(const StartConditionCplxANDForced& other) : StartConditionCplxANDForced() { assignGroup(other); }
+    StartConditionCplxANDForced(const StartConditionCplxANDForced& other) : StartConditionCplxANDForced()
+    {
+        assignGroup(other);
+    }
     StartConditionCplxANDForced& operator=(const StartConditionCplxANDForced& other)
     {
         assignGroup(other);
@@ -22,7 +25,10 @@ public:
     bool operator==(const StartConditionCplxANDForced& other) const { return isEqual(&other); }
     bool operator!=(const StartConditionCplxANDForced& other) const { return !isEqual(&other); }
 
-    static void declareTable(SerializableClassTable<StartConditionCplxANDForced>& table) { table.name("StartConditionCplxANDForced"); }
+    static void declareTable(SerializableClassTable<StartConditionCplxANDForced>& table)
+    {
+        table.name("StartConditionCplxANDForced");
+    }
 
     StartCondition* clone() const override { return new StartConditionCplxANDForced(*this); }
     StartCondition* createCondition() const override { return new StartConditionCplxANDForced(); }

@@ -12,7 +12,10 @@ public:
         bOrdered = false;
         resetToDefault();
     }
-    StartConditionCplxANDFree(const StartConditionCplxANDFree& other) : StartConditionCplxANDFree() { assignGroup(other); }
+    StartConditionCplxANDFree(const StartConditionCplxANDFree& other) : StartConditionCplxANDFree()
+    {
+        assignGroup(other);
+    }
     StartConditionCplxANDFree& operator=(const StartConditionCplxANDFree& other)
     {
         assignGroup(other);
@@ -22,7 +25,10 @@ public:
     bool operator==(const StartConditionCplxANDFree& other) const { return isEqual(&other); }
     bool operator!=(const StartConditionCplxANDFree& other) const { return !isEqual(&other); }
 
-    static void declareTable(SerializableClassTable<StartConditionCplxANDFree>& table) { table.name("StartConditionCplxANDFree"); }
+    static void declareTable(SerializableClassTable<StartConditionCplxANDFree>& table)
+    {
+        table.name("StartConditionCplxANDFree");
+    }
 
     StartCondition* clone() const override { return new StartConditionCplxANDFree(*this); }
     StartCondition* createCondition() const override { return new StartConditionCplxANDFree(); }

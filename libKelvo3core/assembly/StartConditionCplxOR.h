@@ -22,7 +22,10 @@ public:
     bool operator==(const StartConditionCplxOR& other) const { return isEqual(&other); }
     bool operator!=(const StartConditionCplxOR& other) const { return !isEqual(&other); }
 
-    static void declareTable(SerializableClassTable<StartConditionCplxOR>& table) { table.name("StartConditionCplxOR"); }
+    static void declareTable(SerializableClassTable<StartConditionCplxOR>& table)
+    {
+        table.name("StartConditionCplxOR");
+    }
 
     StartCondition* clone() const override { return new StartConditionCplxOR(*this); }
     StartCondition* createCondition() const override { return new StartConditionCplxOR(); }

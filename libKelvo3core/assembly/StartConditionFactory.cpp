@@ -29,14 +29,17 @@ StartCondition* createStartCondition(int32_t classType)
     }
 }
 
-StartCondition* createStartConditionContaining(const OMString& className, const char* const* names,
-                                               std::size_t count)
+StartCondition* createStartConditionContaining(const OMString& className, const char* const* names, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         if (className.find(names[i]) == OMString::npos)
             continue;
-        static const char* const kByCode[] = {"", "StartConditionCplxANDForced", "StartConditionCplxANDFree",
-                                              "StartConditionCplxOR", "StartByIdent", "StartByInputEvent",
+        static const char* const kByCode[] = {"",
+                                              "StartConditionCplxANDForced",
+                                              "StartConditionCplxANDFree",
+                                              "StartConditionCplxOR",
+                                              "StartByIdent",
+                                              "StartByInputEvent",
                                               "StartByNumber"};
         for (int32_t code = 1; code <= 6; ++code) {
             if (std::strcmp(names[i], kByCode[code]) == 0)

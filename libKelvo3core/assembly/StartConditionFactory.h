@@ -15,5 +15,4 @@ class StartCondition;
 StartCondition* createStartCondition(int32_t classType);
 
 // The condition of the first of names[0..count) that className contains; null when it contains none.
-StartCondition* createStartConditionContaining(const OMString& className, const char* const* names,
-                                               std::size_t count);
+StartCondition* createStartConditionContaining(const OMString& className, const char* const* names, std::size_t count);

@@ -5,7 +5,7 @@
 
 const char* APIAdapterToConsoleForLoggable::logLevelName(const int32_t& level)
 {
-    static const char* const names[] = {"SHUTDOWN", "CRITICAL", "ERROR", "WARNING",
+    static const char* const names[] = {"SHUTDOWN", "CRITICAL", "ERROR",  "WARNING",
                                         "NOTICE",   "INFO",     "DEBUG1", "DEBUG2"};
     if (level < 0 || level > 7)
         return "";

@@ -23,7 +23,9 @@ void pureVirtualCalled()
 
 void zef3AssertNoLog(int32_t line)
 {
-    std::cout << "File:" << "BaseClassesPkg" << " ,Line:" << line << " ZEF3ASSERT_NOLOG reached" << std::endl;
+    std::cout << "File:"
+              << "BaseClassesPkg"
+              << " ,Line:" << line << " ZEF3ASSERT_NOLOG reached" << std::endl;
     std::exit(-1);
 }
 
@@ -36,8 +38,9 @@ void assertionFailed(const char* expression, const char* function, const char* f
 {
     char lineText[24];
     std::snprintf(lineText, sizeof lineText, "%ld", static_cast<long>(line));
-    const std::string text = std::string("Boost assert. Check error log for backtrace : ") + (expression ? expression : "")
-        + ", function = " + (function ? function : "") + ", file = " + (file ? file : "") + ", line = " + lineText;
+    const std::string text = std::string("Boost assert. Check error log for backtrace : ")
+                             + (expression ? expression : "") + ", function = " + (function ? function : "")
+                             + ", file = " + (file ? file : "") + ", line = " + lineText;
     throw Zef3Exception(text);
 }
 
@@ -93,9 +96,7 @@ std::string getBacktrace()
     return "\nBacktrace:\n";
 }
 
-void reportBacktrace(const std::string& /*description*/)
-{
-}
+void reportBacktrace(const std::string& /*description*/) {}
 
 SystemCallResult runCommand(const char* command)
 {

@@ -7,7 +7,8 @@
 
 namespace {
 
-template <typename U> void appendBigEndian(RhpBinary& buffer, U value)
+template <typename U>
+void appendBigEndian(RhpBinary& buffer, U value)
 {
     uint8_t bytes[sizeof(U)];
     for (std::size_t i = 0; i < sizeof(U); ++i)
@@ -21,7 +22,8 @@ bool fits(const uint8_t* data, uint32_t size, uint32_t offset, uint32_t width)
     return data != nullptr && offset <= size && width <= size - offset;
 }
 
-template <typename U> U readBigEndian(const uint8_t* data, uint32_t size, uint32_t& offset)
+template <typename U>
+U readBigEndian(const uint8_t* data, uint32_t size, uint32_t& offset)
 {
     if (!fits(data, size, offset, sizeof(U)))
         return 0;
@@ -34,12 +36,30 @@ template <typename U> U readBigEndian(const uint8_t* data, uint32_t size, uint32
 
 } // namespace
 
-void appendInt16BE(RhpBinary& buffer, int16_t value) { appendBigEndian(buffer, static_cast<uint16_t>(value)); }
-void appendUInt16BE(RhpBinary& buffer, uint16_t value) { appendBigEndian(buffer, value); }
-void appendInt32BE(RhpBinary& buffer, int32_t value) { appendBigEndian(buffer, static_cast<uint32_t>(value)); }
-void appendUInt32BE(RhpBinary& buffer, uint32_t value) { appendBigEndian(buffer, value); }
-void appendInt64BE(RhpBinary& buffer, int64_t value) { appendBigEndian(buffer, static_cast<uint64_t>(value)); }
-void appendUInt64BE(RhpBinary& buffer, uint64_t value) { appendBigEndian(buffer, value); }
+void appendInt16BE(RhpBinary& buffer, int16_t value)
+{
+    appendBigEndian(buffer, static_cast<uint16_t>(value));
+}
+void appendUInt16BE(RhpBinary& buffer, uint16_t value)
+{
+    appendBigEndian(buffer, value);
+}
+void appendInt32BE(RhpBinary& buffer, int32_t value)
+{
+    appendBigEndian(buffer, static_cast<uint32_t>(value));
+}
+void appendUInt32BE(RhpBinary& buffer, uint32_t value)
+{
+    appendBigEndian(buffer, value);
+}
+void appendInt64BE(RhpBinary& buffer, int64_t value)
+{
+    appendBigEndian(buffer, static_cast<uint64_t>(value));
+}
+void appendUInt64BE(RhpBinary& buffer, uint64_t value)
+{
+    appendBigEndian(buffer, value);
+}
 
 void appendFixedText(RhpBinary& buffer, const OMString& text, uint32_t length)
 {
@@ -128,8 +148,7 @@ int32_t findBytes(const uint8_t* buffer, uint32_t bufferLength, const uint8_t* p
     return -1;
 }
 
-int32_t findBytesReverse(const uint8_t* buffer, uint32_t bufferLength, const uint8_t* pattern,
-                         uint32_t patternLength)
+int32_t findBytesReverse(const uint8_t* buffer, uint32_t bufferLength, const uint8_t* pattern, uint32_t patternLength)
 {
     if (patternLength == 0 || bufferLength < patternLength || buffer == nullptr || pattern == nullptr)
         return -1;

@@ -36,7 +36,8 @@ OMString readFixedText(const uint8_t* data, uint32_t size, uint32_t& offset, uin
 // False on the supported (little-endian) platforms.
 bool isBigEndianHost();
 // An unsigned integer with its bytes in the opposite order.
-template <typename U> U reverseByteOrder(U value)
+template <typename U>
+U reverseByteOrder(U value)
 {
     U out = 0;
     for (std::size_t i = 0; i < sizeof(U); ++i) {
@@ -51,8 +52,7 @@ void swapBytes32(uint32_t count, uint32_t* values);
 
 // Index of the first (last) occurrence of the pattern, or -1 (also for an empty pattern).
 int32_t findBytes(const uint8_t* buffer, uint32_t bufferLength, const uint8_t* pattern, uint32_t patternLength);
-int32_t findBytesReverse(const uint8_t* buffer, uint32_t bufferLength, const uint8_t* pattern,
-                         uint32_t patternLength);
+int32_t findBytesReverse(const uint8_t* buffer, uint32_t bufferLength, const uint8_t* pattern, uint32_t patternLength);
 // The bytes [start, end): cut at the first zero byte (OMString) or kept whole (standard string).
 // Empty when end - start < 1.
 void bytesToText(const uint8_t* buffer, int32_t start, int32_t end, OMString& out);

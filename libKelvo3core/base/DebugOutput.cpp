@@ -21,10 +21,17 @@ void PrintDebugMessage(const int32_t& kind, const OMString& text, const void* po
 {
     const char* label = nullptr;
     switch (kind) {
-    case 0: label = "Error: "; break;
-    case 1: label = "Warning: "; break;
-    case 2: label = "Info: "; break;
-    case 3: return;
+    case 0:
+        label = "Error: ";
+        break;
+    case 1:
+        label = "Warning: ";
+        break;
+    case 2:
+        label = "Info: ";
+        break;
+    case 3:
+        return;
     default:
         std::cout << "Error: PrintDebugMessage = Unknown debug message type" << std::endl;
         return;

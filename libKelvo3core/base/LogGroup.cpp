@@ -9,8 +9,7 @@ LogGroup::LogGroup(int32_t unit, int32_t group, int32_t tool) : iGroup(group)
     updateLogPrefix();
 }
 
-LogGroup::LogGroup(int32_t unit, bool isGroup, int32_t number)
-    : iGroup(isGroup ? number : -1)
+LogGroup::LogGroup(int32_t unit, bool isGroup, int32_t number) : iGroup(isGroup ? number : -1)
 {
     iTU = unit;
     iTool = isGroup ? -1 : number;

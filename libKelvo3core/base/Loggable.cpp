@@ -119,8 +119,7 @@ void Loggable::log(const int32_t& level, const char* unit, int32_t line, bool en
     log(level, prefixedUnit.c_str(), line, enabled, method, message);
 }
 
-void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled,
-                        const char* method) const
+void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bool enabled, const char* method) const
 {
     log(level, unit, line, enabled, method, OMString());
 }

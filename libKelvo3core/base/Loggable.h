@@ -95,20 +95,24 @@ private:
 
 // Logs one record from inside a Loggable member when the process-wide level lets it through; the message
 // expression is evaluated only then.
-#define KLOG(level, unit, method, message)                                                    \
-    do {                                                                                      \
-        if (Loggable::isLevelEnabled(level))                                                  \
-            this->log((level), (unit), __LINE__, true, (method), OMString(message));          \
+#define KLOG(level, unit, method, message) \
+    do { \
+        if (Loggable::isLevelEnabled(level)) \
+            this->log((level), (unit), __LINE__, true, (method), OMString(message)); \
     } while (0)
 
 // KLOG made out of line, for a function that every object passes through: the function keeps its registers
 // for the usual path.
 #define KLOG_COLD(level, unit, method, message) \
-    [&]() __attribute__((noinline, cold)) { KLOG(level, unit, method, message); }()
+    [&]() __attribute__((noinline, cold)) \
+    { \
+        KLOG(level, unit, method, message); \
+    } \
+    ()
 
 // The same from a free or static function.
-#define KLOG_STATIC(level, unit, method, message)                                             \
-    do {                                                                                      \
-        if (Loggable::isLevelEnabled(level))                                                  \
-            Loggable::logRecord((level), (unit), __LINE__, (method), OMString(message));      \
+#define KLOG_STATIC(level, unit, method, message) \
+    do { \
+        if (Loggable::isLevelEnabled(level)) \
+            Loggable::logRecord((level), (unit), __LINE__, (method), OMString(message)); \
     } while (0)

@@ -4,9 +4,7 @@ namespace BaseClassesPkg {
 
 MemoryException::MemoryException() = default;
 
-MemoryException::MemoryException(const std::string& message) : Zef3Exception(message)
-{
-}
+MemoryException::MemoryException(const std::string& message) : Zef3Exception(message) {}
 
 MemoryException::~MemoryException() = default;
 

@@ -6,12 +6,18 @@
 // Thread rule: as the class that uses it.
 #pragma once
 
-#define MODEL_ATTRIBUTE(Type, member, Name)                                                                    \
-public:                                                                                                        \
-    Type get##Name() const { return member; }                                                                 \
-    void set##Name(const Type& value) { member = value; }                                                      \
-                                                                                                               \
-private:                                                                                                       \
-    Type member;                                                                                               \
-                                                                                                               \
+#define MODEL_ATTRIBUTE(Type, member, Name) \
+public: \
+    Type get##Name() const \
+    { \
+        return member; \
+    } \
+    void set##Name(const Type& value) \
+    { \
+        member = value; \
+    } \
+\
+private: \
+    Type member; \
+\
 public:

@@ -212,7 +212,8 @@ bool operator==(const RhpBinary& a, const RhpBinary& b)
     return std::memcmp(a.m_data, b.m_data, a.m_length) == 0;
 }
 
-template <typename T> T RhpBinary::readFront() const
+template <typename T>
+T RhpBinary::readFront() const
 {
     T value{};
     if (m_data == nullptr || m_length < sizeof(T))
@@ -221,13 +222,34 @@ template <typename T> T RhpBinary::readFront() const
     return value;
 }
 
-uint8_t RhpBinary::toUInt8() const { return readFront<uint8_t>(); }
-int16_t RhpBinary::toInt16() const { return readFront<int16_t>(); }
-uint16_t RhpBinary::toUInt16() const { return readFront<uint16_t>(); }
-int32_t RhpBinary::toInt32() const { return readFront<int32_t>(); }
-uint32_t RhpBinary::toUInt32() const { return readFront<uint32_t>(); }
-uint64_t RhpBinary::toUInt64() const { return readFront<uint64_t>(); }
-float RhpBinary::toFloat() const { return readFront<float>(); }
+uint8_t RhpBinary::toUInt8() const
+{
+    return readFront<uint8_t>();
+}
+int16_t RhpBinary::toInt16() const
+{
+    return readFront<int16_t>();
+}
+uint16_t RhpBinary::toUInt16() const
+{
+    return readFront<uint16_t>();
+}
+int32_t RhpBinary::toInt32() const
+{
+    return readFront<int32_t>();
+}
+uint32_t RhpBinary::toUInt32() const
+{
+    return readFront<uint32_t>();
+}
+uint64_t RhpBinary::toUInt64() const
+{
+    return readFront<uint64_t>();
+}
+float RhpBinary::toFloat() const
+{
+    return readFront<float>();
+}
 
 OMString RhpBinary::toString() const
 {

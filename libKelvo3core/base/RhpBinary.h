@@ -125,7 +125,8 @@ private:
     }
     // memmove, out of line.
     static void moveBytes(uint8_t* to, const uint8_t* from, uint32_t count);
-    template <typename T> T readFront() const;
+    template <typename T>
+    T readFront() const;
     uint8_t* roomGrowing(uint32_t count);
     // append when the block must grow (or nothing is appended).
     uint32_t appendGrowing(const uint8_t* data, uint32_t count);

@@ -7,25 +7,15 @@
 
 namespace Veltrane {
 
-VStringView::VStringView(const char* data, uint32_t size)
-    : m_data(data), m_size(data ? size : 0)
+VStringView::VStringView(const char* data, uint32_t size) : m_data(data), m_size(data ? size : 0) {}
+
+VStringView::VStringView(const char* text) : m_data(text), m_size(text ? static_cast<uint32_t>(std::strlen(text)) : 0)
 {
 }
 
-VStringView::VStringView(const char* text)
-    : m_data(text), m_size(text ? static_cast<uint32_t>(std::strlen(text)) : 0)
-{
-}
+VStringView::VStringView(const OMString& text) : m_data(text.data()), m_size(static_cast<uint32_t>(text.size())) {}
 
-VStringView::VStringView(const OMString& text)
-    : m_data(text.data()), m_size(static_cast<uint32_t>(text.size()))
-{
-}
-
-VStringView::VStringView(const std::string& text)
-    : m_data(text.data()), m_size(static_cast<uint32_t>(text.size()))
-{
-}
+VStringView::VStringView(const std::string& text) : m_data(text.data()), m_size(static_cast<uint32_t>(text.size())) {}
 
 void VStringView::swap(VStringView& other)
 {

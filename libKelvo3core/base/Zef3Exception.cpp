@@ -16,8 +16,8 @@ namespace {
 std::string typeName(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
     const std::size_t sep = name.rfind("::");
     return sep == std::string::npos ? name : name.substr(sep + 2);

@@ -22,8 +22,8 @@ uint32_t BTSessionCalibrationNumbers::calibrationNumber(uint32_t psetNumber, int
 uint32_t BTSessionCalibrationNumbers::plainNumber(uint32_t reportedNumber, int32_t effectiveFamily)
 {
     // A number below the offset was not shifted by the tool: it is kept rather than wrapped around.
-    if (reportedNumber == unshiftedPSet || !usesCalibrationOffset(effectiveFamily) ||
-        reportedNumber < calibrationOffset)
+    if (reportedNumber == unshiftedPSet || !usesCalibrationOffset(effectiveFamily)
+        || reportedNumber < calibrationOffset)
         return reportedNumber;
     return reportedNumber - calibrationOffset;
 }

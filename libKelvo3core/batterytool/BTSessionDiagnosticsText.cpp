@@ -8,8 +8,8 @@ namespace btsessiondiagnosticstext {
 
 uint32_t bigEndianLong(const uint8_t* bytes)
 {
-    return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
-           (static_cast<uint32_t>(bytes[2]) << 8) | bytes[3];
+    return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16)
+           | (static_cast<uint32_t>(bytes[2]) << 8) | bytes[3];
 }
 
 // One trace entry from "Time 0x" to the line end.
@@ -32,9 +32,9 @@ uint16_t BTSessionDiagnosticsText::bigEndianWord(const uint8_t* bytes)
 OMString BTSessionDiagnosticsText::decodeTraceBuffer(const uint8_t* buffer, bool& errorEntry)
 {
     const int lastPosition = buffer[504] == 0 ? static_cast<int>(traceEntryCount) : buffer[504];
-    OMString text = OMString::format(
-        "Traces Last Time 0x%08X, Last Position (1 bytes): %i:\r\n\r\n TraceEntry:\r\n",
-        static_cast<unsigned>(btsessiondiagnosticstext::bigEndianLong(buffer)), lastPosition);
+    OMString text = OMString::format("Traces Last Time 0x%08X, Last Position (1 bytes): %i:\r\n\r\n TraceEntry:\r\n",
+                                     static_cast<unsigned>(btsessiondiagnosticstext::bigEndianLong(buffer)),
+                                     lastPosition);
     for (uint32_t n = 1; n <= traceEntryCount; ++n) {
         if (n <= 9)
             text += "0";

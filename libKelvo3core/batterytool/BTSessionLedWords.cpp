@@ -44,8 +44,8 @@ std::vector<uint16_t> BTSessionLedWords::patternWords(const uint8_t* table, int 
     return result;
 }
 
-std::vector<uint16_t> BTSessionLedWords::flashWords(uint32_t led, double frequency, uint32_t dutyCycle,
-                                                    uint16_t repeat, uint16_t intensity, bool& maskKnown)
+std::vector<uint16_t> BTSessionLedWords::flashWords(uint32_t led, double frequency, uint32_t dutyCycle, uint16_t repeat,
+                                                    uint16_t intensity, bool& maskKnown)
 {
     const double clampedFrequency = std::min(frequency, btMaxFlashFrequency);
     const uint32_t duty = dutyCycle > btMaxPercent - 1 ? btMaxPercent : dutyCycle;

@@ -156,9 +156,8 @@ int32_t BTSessionPSetConversion::psetAnalysisCurrentMacStep(Cycle& pset)
         return kInvalid;
     }
     if (key > count - 1) {
-        log("psetAnalysisCurrentMacStep",
-            OMString::format("%d Pset Id%d iCurrentStepIdent=%d > (iNbMacStep-1)=%d", iTUNumber, pset.getIId(), key,
-                             count - 1));
+        log("psetAnalysisCurrentMacStep", OMString::format("%d Pset Id%d iCurrentStepIdent=%d > (iNbMacStep-1)=%d",
+                                                           iTUNumber, pset.getIId(), key, count - 1));
         return kEndReached;
     }
     itsState.itsCurrentMacStep = pset.getMacStep(static_cast<uint32_t>(key));
@@ -223,8 +222,7 @@ int32_t BTSessionPSetConversion::rotationStep(Cycle& pset, int32_t key, int32_t 
     action->setRPostStepDelay(postStepDelay);
 
     const CycleParameterPerSpindle* spindle = pset.getCycleParameterPerSpindle(static_cast<uint32_t>(iToolId));
-    if (!itsState.bCurveStarted && spindle != nullptr &&
-        spindle->getItsCurveParameters().getIStartStep() == key + 1) {
+    if (!itsState.bCurveStarted && spindle != nullptr && spindle->getItsCurveParameters().getIStartStep() == key + 1) {
         itsProgram->setICurveStartStep(key - itsState.iMinStepIdent);
         itsState.bCurveStarted = true;
     }

@@ -30,11 +30,11 @@ class BTSessionPSetConversion {
 public:
     // Results of a walk and of one of its steps.
     enum AnalysisCode : int32_t {
-        kInvalid = -1,       // invalid PSet number, missing step, step of the wrong class, invalid jump
+        kInvalid = -1, // invalid PSet number, missing step, step of the wrong class, invalid jump
         kNoActionForTool = -2,
-        kGoOn = 0,           // go on with the next key (never a final result)
-        kDone = 1,           // ended on the tool's last rotation step
-        kEndReached = 3      // the end step, or past the last key, before that
+        kGoOn = 0, // go on with the next key (never a final result)
+        kDone = 1, // ended on the tool's last rotation step
+        kEndReached = 3 // the end step, or past the last key, before that
     };
 
     // Where the walk stands; the values at the start of every walk.
@@ -60,8 +60,7 @@ public:
     // What a walk works with: the program it fills, the session's own tool parameters, the tightening-unit
     // number (spindle of the per-spindle block of the header, and the number in front of the messages) and the
     // tool number (spindle of the walk). Must be given before the first walk.
-    void bind(SpindlePrgForBT& program, const ToolParameters& tool, int32_t tuNumber, int32_t toolId,
-              LogSink log);
+    void bind(SpindlePrgForBT& program, const ToolParameters& tool, int32_t tuNumber, int32_t toolId, LogSink log);
 
     // The walk on a copy of pset, then the header. analysisResult receives the walk's code. True when the
     // program is ready.

@@ -145,11 +145,11 @@ uint8_t BTSessionParameterRecords::ledByte(uint32_t percent)
 
 OctetData BTSessionParameterRecords::outsignals(const ToolLights& lights)
 {
-    const uint8_t bytes[8] = {ledByte(lights.getUiPWMRatioForYellowLed()), ledByte(lights.getUiPWMRatioForGreenLed()),
-                              ledByte(lights.getUiPWMRatioForRedLed()),    ledByte(lights.getUiPWMRatioForWhiteLed()),
-                              ledByte(lights.getUiPWMRatioForBlueLed()),   0x80,
-                              ledByte(lights.getUiPWMRatioForFrontRedLed()),
-                              ledByte(lights.getUiPWMRatioForFrontGreenLed())};
+    const uint8_t bytes[8] = {
+        ledByte(lights.getUiPWMRatioForYellowLed()),   ledByte(lights.getUiPWMRatioForGreenLed()),
+        ledByte(lights.getUiPWMRatioForRedLed()),      ledByte(lights.getUiPWMRatioForWhiteLed()),
+        ledByte(lights.getUiPWMRatioForBlueLed()),     0x80,
+        ledByte(lights.getUiPWMRatioForFrontRedLed()), ledByte(lights.getUiPWMRatioForFrontGreenLed())};
     return OctetData(bytes, 8);
 }
 
@@ -186,8 +186,8 @@ double BTSessionParameterRecords::leadingReal(const OMString& value)
     const char* start = value.c_str();
     const char* digits = (*start == '+' || *start == '-') ? start + 1 : start;
     // Only decimal forms: no blanks, hexadecimal, infinity or NaN.
-    const bool decimal = std::isdigit(static_cast<unsigned char>(digits[0])) ||
-                         (digits[0] == '.' && std::isdigit(static_cast<unsigned char>(digits[1])));
+    const bool decimal = std::isdigit(static_cast<unsigned char>(digits[0]))
+                         || (digits[0] == '.' && std::isdigit(static_cast<unsigned char>(digits[1])));
     if (!decimal || (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')))
         return 0.0;
     return std::strtod(start, nullptr);

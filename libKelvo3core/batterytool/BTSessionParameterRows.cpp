@@ -26,19 +26,28 @@ constexpr int32_t always = -1;
 constexpr std::size_t motorTuneBlock = 128;
 constexpr uint32_t alarmTextBytes = ToolMaintenance::kAlarmCount * ToolMaintenance::kAlarmTextField;
 
-uint16_t le16(const uint8_t* d, uint32_t at) { return static_cast<uint16_t>(d[at] | (d[at + 1] << 8)); }
-int16_t s16(const uint8_t* d, uint32_t at) { return static_cast<int16_t>(le16(d, at)); }
-uint16_t be16(const uint8_t* d, uint32_t at) { return static_cast<uint16_t>((d[at] << 8) | d[at + 1]); }
+uint16_t le16(const uint8_t* d, uint32_t at)
+{
+    return static_cast<uint16_t>(d[at] | (d[at + 1] << 8));
+}
+int16_t s16(const uint8_t* d, uint32_t at)
+{
+    return static_cast<int16_t>(le16(d, at));
+}
+uint16_t be16(const uint8_t* d, uint32_t at)
+{
+    return static_cast<uint16_t>((d[at] << 8) | d[at + 1]);
+}
 uint32_t be32(const uint8_t* d, uint32_t at)
 {
-    return (static_cast<uint32_t>(d[at]) << 24) | (static_cast<uint32_t>(d[at + 1]) << 16) |
-           (static_cast<uint32_t>(d[at + 2]) << 8) | d[at + 3];
+    return (static_cast<uint32_t>(d[at]) << 24) | (static_cast<uint32_t>(d[at + 1]) << 16)
+           | (static_cast<uint32_t>(d[at + 2]) << 8) | d[at + 3];
 }
 // A single float stored least significant byte first.
 double f32(const uint8_t* d, uint32_t at)
 {
-    const uint32_t bits = static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
-                          (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
+    const uint32_t bits = static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8)
+                          | (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
     float value = 0.0f;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -52,7 +61,10 @@ OMString text(const uint8_t* d, uint32_t n, uint32_t from, uint32_t limit)
         ++at;
     return at > from ? OMString(reinterpret_cast<const char*>(d + from), at - from) : OMString();
 }
-OMString wholeText(const uint8_t* d, uint32_t n) { return text(d, n, 0, n); }
+OMString wholeText(const uint8_t* d, uint32_t n)
+{
+    return text(d, n, 0, n);
+}
 
 // Number texts of at most 14 characters.
 OMString limited(const char* format, double value)
@@ -67,16 +79,25 @@ OMString limited(const char* format, int32_t value)
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }
-OMString flagText(bool flag) { return flag ? "true" : "false"; }
+OMString flagText(bool flag)
+{
+    return flag ? "true" : "false";
+}
 
 OMString versionText(const uint8_t* d)
 {
     return OMString::format("%X.%X.%X.%d", le16(d, 0) & 0x000Fu, le16(d, 2), le16(d, 4), le16(d, 6));
 }
-OMString bootText(const uint8_t* d) { return OMString::format("%X.%X.%X", le16(d, 0), le16(d, 2), le16(d, 4)); }
+OMString bootText(const uint8_t* d)
+{
+    return OMString::format("%X.%X.%X", le16(d, 0), le16(d, 2), le16(d, 4));
+}
 
 // A byte of 0 to 255 as a whole percentage, halves upwards.
-uint32_t percent(uint8_t byte) { return static_cast<uint32_t>(roundHalfUpToDecimals(byte * 100.0 / 255.0, 0)); }
+uint32_t percent(uint8_t byte)
+{
+    return static_cast<uint32_t>(roundHalfUpToDecimals(byte * 100.0 / 255.0, 0));
+}
 // A temperature rounded halves upwards to a whole degree, as an unsigned 32-bit number (a reading that gives
 // no number counts 0).
 uint32_t wholeDegrees(double celsius)
@@ -124,7 +145,9 @@ struct BTSessionParameterRows::ParameterRow {
 
 BTSessionParameterRows::BTSessionParameterRows(ToolParameters& tool, BatteryToolAPIAdapter* adapter, Reader reader,
                                                TriggerSetter trigger)
-    : itsToolParameters(tool), itsBatteryToolAPIAdapter(adapter), itsReader(std::move(reader)),
+    : itsToolParameters(tool),
+      itsBatteryToolAPIAdapter(adapter),
+      itsReader(std::move(reader)),
       itsTriggerSetter(std::move(trigger))
 {
 }
@@ -153,59 +176,70 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().setSManufacturerName(wholeText(d, n));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"Model", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().setSModel(wholeText(d, n));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"SerialNumber", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().setSSerialNumber(wholeText(d, n));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"UserComment", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().setSUserComment(wholeText(d, n));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"UserInformation1", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().setSUserInformation1(wholeText(d, n));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"UserInformation2", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().setSUserInformation2(wholeText(d, n));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ProductionDate", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t) {
              setBCDDate(r.itsToolParameters.getItsToolIdentification().getProductionDate(), d);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ApplicationVersion", 0, 0, 10, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolIdentification().setApplicationVersionFromText(versionText(d));
              r.applicationVersionLevel = d[9];
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"BootSW", 0, 0, 6, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolIdentification().setBootLoaderVersionFromText(bootText(d));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"EEPROMRevision", 0, 2, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolIdentification().setUsEepromRevision(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolType", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              uint32_t family = 0, type = 0;
              bool sameDirection = false, pulse = false, noSound = false, noDisplay = false, maxTorqueAlgo = false;
              if (r.itsBatteryToolAPIAdapter->extractFrameToolType(record(d, n), family, type, sameDirection, pulse,
-                                                                  noSound, noDisplay, maxTorqueAlgo) != 0)
+                                                                  noSound, noDisplay, maxTorqueAlgo)
+                 != 0)
                  return false;
              ToolCharacteristics& c = r.itsToolParameters.getItsToolCharacteristics();
              c.setTToolFamily(static_cast<int32_t>(family));
@@ -216,13 +250,15 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              c.setIsToolDisplayNotSupported(noDisplay);
              c.setIsPulseToolWithMaxTorqueAlgo(maxTorqueAlgo);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolMaxTorque", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              ToolCharacteristics& c = r.itsToolParameters.getItsToolCharacteristics();
              double maximum = 0, maximumLow = 0, continuous = 0, continuousLow = 0;
              if (r.itsBatteryToolAPIAdapter->extractFrameToolMaxTorque(record(d, n), c.getIsPulseSupported(), maximum,
-                                                                       maximumLow, continuous, continuousLow) != 0)
+                                                                       maximumLow, continuous, continuousLow)
+                 != 0)
                  return false;
              c.setRToolMaximumTorque(maximum);
              c.setRToolMaximumTorqueLowVoltage(maximumLow);
@@ -233,7 +269,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
                  c.setRToolMinimumTorqueLowVoltage(maximumLow * 0.1);
              }
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolMinTorque", 0, 0, 0, static_cast<int32_t>(functionToolMinTorque),
          [](R& r, const uint8_t* d, uint32_t n) {
              double minimum = 0, minimumLow = 0;
@@ -242,32 +279,38 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              r.itsToolParameters.getItsToolCharacteristics().setRToolMinimumTorque(minimum);
              r.itsToolParameters.getItsToolCharacteristics().setRToolMinimumTorqueLowVoltage(minimumLow);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolNominalTorque", 0, 2, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setRToolNominalTorque(le16(d, 0) * 0.1);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolNominalTorque", 2, 2, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setRToolNominalTorqueLowVoltage(le16(d, 0) * 0.1);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolMaxSpeed", 0, 2, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setRToolMaximumSpeed(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolMaxSpeed", 2, 2, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setRToolMaximumSpeedLowVoltage(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"Tool Max Acceleration", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              uint32_t acceleration = 0, accelerationLow = 0, pulse = 0, pulseLow = 0;
              if (r.itsBatteryToolAPIAdapter->extractFrameToolMaxAcceleration(record(d, n), acceleration,
-                                                                             accelerationLow, pulse, pulseLow) != 0)
+                                                                             accelerationLow, pulse, pulseLow)
+                 != 0)
                  return false;
              ToolCharacteristics& c = r.itsToolParameters.getItsToolCharacteristics();
              c.setUsToolMaximumAcceleration(static_cast<uint16_t>(acceleration));
@@ -275,7 +318,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              c.setUiToolMaximumAccelerationPulse(pulse);
              c.setUiToolMaximumAccelerationPulseLowVoltage(pulseLow);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"GearRatio", 0, 0, 12, always,
          [](R& r, const uint8_t* d, uint32_t) {
              ToolCharacteristics& c = r.itsToolParameters.getItsToolCharacteristics();
@@ -283,7 +327,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              c.setRGearRatioAfterOutput(be32(d, 4) / 10000.0);
              c.setRSecondGearRatio(be32(d, 8) / 10000.0);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MotorTune", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              // A shorter reply reads as if padded with zero bytes; the record is the block's first bytes.
@@ -293,23 +338,28 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              r.itsToolParameters.getItsToolCharacteristics().getItsMotorTuneParameters().fromPackedData(
                  block, MotorTuneParameters::kPackedSize);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MotorControl", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              return r.itsBatteryToolAPIAdapter->extractFrameMotorParameters(
                         record(d, n), r.itsToolParameters.getItsToolCharacteristics().getItsMotorParameters(),
-                        r.itsToolParameters) == 0;
-         }, nullptr},
+                        r.itsToolParameters)
+                    == 0;
+         },
+         nullptr},
         {"Releases", 0, 0, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setUsToolParameterRelease(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MotorType", 0, 0, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setTMotorType(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"StartOffThreshold", 0, 0, 12, always,
          [](R& r, const uint8_t* d, uint32_t) {
              ToolTriggerConfiguration& t = r.itsToolParameters.getItsToolTriggerConfiguration();
@@ -320,32 +370,38 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              t.setUsMiddleCourseNegativeBistableThreshold(le16(d, 8));
              t.setUsMiddleCourseReleaseBistableHysteresis(le16(d, 10));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"Mode", 0, 2, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolTriggerConfiguration().setUsToolWorkingMode(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"HMI Status", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolHMI().getStatus().append(d, n);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"HMI PSet password", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolHMI().setUiPSetPassword(be32(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"HMI Calib. password", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolHMI().setUiCalibrationPassword(be32(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"Standby delay", 0, 0, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsVoltageSupervision().setUsStandbyDelay(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"Torque Filter frequency", 0, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              uint32_t hardware = 0, software = 0;
@@ -354,12 +410,14 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              r.itsToolParameters.getItsTorqueConfiguration().setUsTorqueFilterFrequency(hardware);
              r.itsToolParameters.getItsTorqueConfiguration().setUsSoftwareTorqueFilterFrequency(software);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"HWSerialNumber", 0, 0, 6, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              r.itsToolParameters.getItsToolIdentification().getHWSerialNumber().append(d, n);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"CommModule", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              CommModuleInfo module;
@@ -370,19 +428,22 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              const int32_t code = module.moduleType;
              identification.setEWifiModuleType(code == 2 || code == 3 ? 1 : code == 4 ? 2 : 0);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TorqueTransducerConfig", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsTorqueConfiguration().setIsMainEmbeddedTorquePresent(le16(d, 0) != 0);
              r.itsToolParameters.getItsTorqueConfiguration().setIsSecondEmbeddedTorquePresent(le16(d, 2) != 0);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TorqueCurrent", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsTorqueConfiguration().setRTorqueCurrentFactor(f32(d, 0));
              r.itsToolParameters.getItsTorqueConfiguration().setRTorqueCurrentLossFactor(f32(d, 4));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TorqueAmplification", 0, 0, 12, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i) {
@@ -392,21 +453,24 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
                  t->setUsAmplifierOffset(le16(d, 6 * i + 4));
              }
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"CalibrationValue", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i)
                  r.itsToolParameters.getItsEmbeddedTorqueTransducer(int32_t(i))
                      ->setRCalibrationValue(be32(d, 4 * i) / 65536.0);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"InitialCalibrationValue", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i)
                  r.itsToolParameters.getItsEmbeddedTorqueTransducer(int32_t(i))
                      ->setRInitialCalibrationValue(be32(d, 4 * i) / 65536.0);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"SpanReference", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i) {
@@ -415,7 +479,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
                  t->setUsSpanTolerance(le16(d, 4 * i + 2));
              }
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"OffsetReference", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i) {
@@ -424,12 +489,14 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
                  t->setUsMaxOffsetTolerance(le16(d, 4 * i + 2));
              }
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"PulsesPerRevolution", 0, 0, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsAngleTransducer().setUsUnitPerRevolution(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"OffsetCMT", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              AngleTransducer& a = r.itsToolParameters.getItsAngleTransducer();
@@ -438,7 +505,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              a.setUsSineOffsetMax(le16(d, 4));
              a.setUsCosineOffsetMax(le16(d, 6));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"OutsignalsConfig", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              // Byte 5 carries no light.
@@ -451,7 +519,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              l.setUiPWMRatioForFrontRedLed(percent(d[6]));
              l.setUiPWMRatioForFrontGreenLed(percent(d[7]));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TemperatureLimits", 0, 0, 6, always,
          [](R& r, const uint8_t* d, uint32_t) {
              TemperatureSupervision& t = r.itsToolParameters.getItsTemperatureSupervision();
@@ -459,39 +528,46 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
              t.setRTempAlarmReleaseLimit(wholeDegrees(TemperatureSupervision::convertRaw12ToTemperature(le16(d, 2))));
              t.setRHotMotorTempLimit(wholeDegrees(TemperatureSupervision::convertRaw8ToTemperature(le16(d, 4))));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MaintenanceAlarmText", 0, 0, alarmTextBytes, always,
          [](R& r, const uint8_t* d, uint32_t) {
              uint8_t block[alarmTextBytes];
              std::memcpy(block, d, alarmTextBytes);
              r.itsToolParameters.getItsToolMaintenance().setMaintenanceAlarmTexts(block);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MaintenanceAlarmThreshold", 0, 0, 4 * ToolMaintenance::kAlarmCount, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < r.itsToolParameters.getNbMaintenanceAlarms(); ++i)
                  r.itsToolParameters.getItsMaintenanceAlarm(i)->setUiThreshold(be32(d, 4 * i));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MaintenanceDate", 0, 0, 4 * ToolMaintenance::kAlarmCount, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < r.itsToolParameters.getNbMaintenanceAlarms(); ++i)
                  setBCDDate(r.itsToolParameters.getItsMaintenanceAlarm(i)->getDate(), d + 4 * i);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"WarrantyDate", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t) {
              setBCDDate(r.itsToolParameters.getItsToolMaintenance().getWarrantyDate(), d);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"HWVersion", 0, 0, 2, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolIdentification().setHWVersion(le16(d, 0));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ToolbusConfiguration", 0, 0, 2, static_cast<int32_t>(functionToolbusConfiguration),
          [](R& r, const uint8_t* d, uint32_t) {
-             r.itsToolParameters.getItsToolAccessoryConfiguration().setIsToolEquippedOfAGyroscope((le16(d, 0) & 0x80) != 0);
+             r.itsToolParameters.getItsToolAccessoryConfiguration().setIsToolEquippedOfAGyroscope((le16(d, 0) & 0x80)
+                                                                                                  != 0);
              return true;
          },
          [](R& r) { r.itsToolParameters.getItsToolAccessoryConfiguration().setIsToolEquippedOfAGyroscope(false); }},
@@ -499,7 +575,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::staticRows(uint
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolCharacteristics().setRPulsePrevailingThreshold(le16(d, 0) * 0.1);
              return true;
-         }, nullptr},
+         },
+         nullptr},
     };
     count = sizeof rows / sizeof rows[0];
     return rows;
@@ -517,7 +594,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
              if (r.itsTriggerSetter)
                  r.itsTriggerSetter(le16(d, 4));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"AccessoriesParameters", 0, 0, 16, always,
          [](R& r, const uint8_t* d, uint32_t) {
              ToolAccessoryConfiguration& a = r.itsToolParameters.getItsToolAccessoryConfiguration();
@@ -529,7 +607,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
              a.setRIndexSpeed(be16(d, 12));
              a.setUsRelease(be16(d, 14));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TighteningCounter", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t n) {
              uint32_t tightenings = 0, pulses = 0;
@@ -538,7 +617,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
              r.itsToolParameters.getItsToolMaintenance().setUiNumberOfTights(tightenings);
              r.itsToolParameters.getItsToolMaintenance().setUiNumberOfPulses(pulses);
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TorqueLastCalibrationDate", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i) {
@@ -547,7 +627,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
                  r.itsToolParameters.getItsEmbeddedTorqueTransducer(int32_t(i))->setTorqueLastCalibrationDate(date);
              }
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TorqueNextCalibrationDate", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i) {
@@ -556,25 +637,30 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
                  r.itsToolParameters.getItsEmbeddedTorqueTransducer(int32_t(i))->setTorqueNextCalibrationDate(date);
              }
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TightsAtCalibration", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < ToolParameters::kTransducerCount; ++i)
-                 r.itsToolParameters.getItsEmbeddedTorqueTransducer(int32_t(i))->setUiTightsAtCalibration(be32(d, 4 * i));
+                 r.itsToolParameters.getItsEmbeddedTorqueTransducer(int32_t(i))
+                     ->setUiTightsAtCalibration(be32(d, 4 * i));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"MaintenanceAlarmCounters", 0, 0, 4 * ToolMaintenance::kAlarmCount, always,
          [](R& r, const uint8_t* d, uint32_t) {
              for (uint32_t i = 0; i < r.itsToolParameters.getNbMaintenanceAlarms(); ++i)
                  r.itsToolParameters.getItsMaintenanceAlarm(i)->setUiPartialCounter(be32(d, 4 * i));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"TorqueMaxCounter", 0, 0, 4, always,
          [](R& r, const uint8_t* d, uint32_t) {
              r.itsToolParameters.getItsToolMaintenance().setUiTorqueMaxCounter(be16(d, 0));
              r.itsToolParameters.getItsToolMaintenance().setUiTorqueNominalCounter(be16(d, 2));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"WearParameters", 0, 0, 16, always,
          [](R& r, const uint8_t* d, uint32_t) {
              ToolMaintenance& m = r.itsToolParameters.getItsToolMaintenance();
@@ -583,7 +669,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
              m.setUiValidatedLifeTimeForTorqueTransducer(be32(d, 8));
              m.setUiValidatedLifeTimeForElectricMotor(be32(d, 12));
              return true;
-         }, nullptr},
+         },
+         nullptr},
         {"ConsumedLifeTime", 0, 0, 8, always,
          [](R& r, const uint8_t* d, uint32_t) {
              ToolMaintenance& m = r.itsToolParameters.getItsToolMaintenance();
@@ -592,7 +679,8 @@ const BTSessionParameterRows::StaticRow* BTSessionParameterRows::dynamicRows(uin
              m.setUsConsumedLifeTimeForTorqueTransducer(le16(d, 4));
              m.setUsConsumedLifeTimeForElectricMotor(le16(d, 6));
              return true;
-         }, nullptr},
+         },
+         nullptr},
     };
     count = sizeof rows / sizeof rows[0];
     return rows;
@@ -639,9 +727,12 @@ int BTSessionParameterRows::readDynamic()
 }
 
 namespace BTSessionParameterRowsDetail {
-const char* const kToolFamilyTexts[] = {"tool_family_unkown",         "tool_family_unkown",
-                                        "tool_family_kelvo2",         "tool_family_kelvo3",
-                                        "tool_family_kelvo3_battery", "tool_family_battery_tamsel",
+const char* const kToolFamilyTexts[] = {"tool_family_unkown",
+                                        "tool_family_unkown",
+                                        "tool_family_kelvo2",
+                                        "tool_family_kelvo3",
+                                        "tool_family_kelvo3_battery",
+                                        "tool_family_battery_tamsel",
                                         "tool_family_battery_tamsel_advanced"};
 } // namespace BTSessionParameterRowsDetail
 
@@ -663,8 +754,7 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = bcdDateText(d); }},
         {7, 7, "SerialNumber", 0, 0, 0, always,
          [](R&, const uint8_t* d, uint32_t n, uint32_t, V& v) { v = wholeText(d, n); }},
-        {8, 8, "Model", 0, 0, 0, always,
-         [](R&, const uint8_t* d, uint32_t n, uint32_t, V& v) { v = wholeText(d, n); }},
+        {8, 8, "Model", 0, 0, 0, always, [](R&, const uint8_t* d, uint32_t n, uint32_t, V& v) { v = wholeText(d, n); }},
         {11, 11, "ElectronicsTemp", 2, 0, 0, always,
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) {
              const double celsius = TemperatureSupervision::convertRaw12ToTemperature(be16(d, 0));
@@ -706,8 +796,7 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = bcdDateText(d); }},
         {35, 35, "TorqueNextCalibrationDate", 4, 0, 0, always,
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = bcdDateText(d); }},
-        {37, 37, "BootSW", 6, 0, 0, always,
-         [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = bootText(d); }},
+        {37, 37, "BootSW", 6, 0, 0, always, [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = bootText(d); }},
         {38, 38, "ApplicationVersion", 8, 0, 0, always,
          [](R& r, const uint8_t* d, uint32_t, uint32_t, V& v) {
              r.itsToolParameters.getItsToolIdentification().setApplicationVersionFromText(versionText(d));
@@ -758,13 +847,11 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
              ToolAccessoryConfiguration& a = r.itsToolParameters.getItsToolAccessoryConfiguration();
              const uint16_t words[2] = {le16(d, 0), le16(d, 2)};
              a.fromAccessoryWords(words);
-             const bool flags[] = {a.getIsToolEquippedOfAFrontLight(),
-                                   a.getIsToolEquippedOfADisplayAndSelector(),
-                                   a.getIsToolEquippedOfABarcodeReader(),
-                                   a.getIsToolEquippedOfAIODevice(),
-                                   a.getIsToolEquippedOfATorqueMultiplier(),
-                                   a.getIsToolEquippedOfAExternalTorqueAndAngleTransducer(),
-                                   a.getIsToolEquippedOfATubeNut()};
+             const bool flags[] = {
+                 a.getIsToolEquippedOfAFrontLight(),       a.getIsToolEquippedOfADisplayAndSelector(),
+                 a.getIsToolEquippedOfABarcodeReader(),    a.getIsToolEquippedOfAIODevice(),
+                 a.getIsToolEquippedOfATorqueMultiplier(), a.getIsToolEquippedOfAExternalTorqueAndAngleTransducer(),
+                 a.getIsToolEquippedOfATubeNut()};
              v = flagText(flags[k]);
          }},
         {75, 75, "AccessoriesConfiguration", 6, 0, 0, always,
@@ -811,8 +898,7 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = limited("%d", static_cast<int32_t>(be32(d, 0))); }},
         {63, 65, "MaintenanceDate", 6, 4, 4, always,
          [](R&, const uint8_t* d, uint32_t, uint32_t k, V& v) { v = bcdDateText(d + 4 * k); }},
-        {66, 68, "MaintenanceAlarmText", 0, ToolMaintenance::kAlarmTextField, ToolMaintenance::kAlarmTextField,
-         always,
+        {66, 68, "MaintenanceAlarmText", 0, ToolMaintenance::kAlarmTextField, ToolMaintenance::kAlarmTextField, always,
          [](R&, const uint8_t* d, uint32_t n, uint32_t k, V& v) {
              v = text(d, n, ToolMaintenance::kAlarmTextField * k, ToolMaintenance::kAlarmTextField);
          }},
@@ -834,7 +920,7 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) {
              const uint32_t family = d[1] & 0x3Fu;
              v = family < sizeof kToolFamilyTexts / sizeof kToolFamilyTexts[0] ? kToolFamilyTexts[family]
-                                                                                : kToolFamilyTexts[0];
+                                                                               : kToolFamilyTexts[0];
          }},
         // Tools whose revision reference holds one word give 0 as the second number.
         {81, 81, "EEPROMRevision", 2, 0, 0, always,
@@ -843,7 +929,9 @@ const BTSessionParameterRows::ParameterRow* BTSessionParameterRows::parameterRow
              v = OMString::format("%X.%X", le16(d, 0), n >= 4 ? le16(d, 2) : 0);
          }},
         {82, 82, "ApplicationVersion", 14, 0, 0, always,
-         [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = OMString::format("%X.%X", le16(d, 10), le16(d, 12)); }},
+         [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) {
+             v = OMString::format("%X.%X", le16(d, 10), le16(d, 12));
+         }},
         {84, 84, "ToolMinTorque", 2, 0, 0, static_cast<int32_t>(functionToolMinTorque),
          [](R&, const uint8_t* d, uint32_t, uint32_t, V& v) { v = limited("%f", le16(d, 0) * 0.1); }},
         {86, 86, "ToolbusConfiguration", 2, 0, 0, static_cast<int32_t>(functionToolbusConfiguration),

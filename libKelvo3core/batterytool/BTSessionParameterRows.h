@@ -32,8 +32,7 @@ public:
 
     // The adapter may be null: the halves then read nothing and answer 1, and so do the single parameters
     // that depend on the tool's interface version.
-    BTSessionParameterRows(ToolParameters& tool, BatteryToolAPIAdapter* adapter, Reader reader,
-                           TriggerSetter trigger);
+    BTSessionParameterRows(ToolParameters& tool, BatteryToolAPIAdapter* adapter, Reader reader, TriggerSetter trigger);
 
     // The static references in order; the first failing row ends it with 1 (earlier values stay). The level
     // byte of "ApplicationVersion" is stored in level as soon as that row passes.

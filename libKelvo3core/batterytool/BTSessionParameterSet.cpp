@@ -66,11 +66,10 @@ void addCharacteristics(WriteList& list, const ToolParameters& tool, BatteryTool
 {
     const ToolCharacteristics& c = tool.getItsToolCharacteristics();
     list.addBuilt("ToolType", [&](RhpBinary& buffer) {
-        return adapter.buildFrameToolType(buffer, static_cast<uint32_t>(c.getTToolFamily()),
-                                          static_cast<uint32_t>(c.getTToolType()),
-                                          c.getIsMotorAndOutputInSameDirection(), c.getIsPulseSupported(),
-                                          c.getIsSoundSamplesNotSupported(), c.getIsToolDisplayNotSupported(),
-                                          c.getIsPulseToolWithMaxTorqueAlgo());
+        return adapter.buildFrameToolType(
+            buffer, static_cast<uint32_t>(c.getTToolFamily()), static_cast<uint32_t>(c.getTToolType()),
+            c.getIsMotorAndOutputInSameDirection(), c.getIsPulseSupported(), c.getIsSoundSamplesNotSupported(),
+            c.getIsToolDisplayNotSupported(), c.getIsPulseToolWithMaxTorqueAlgo());
     });
     list.add("ToolNominalTorque", Records::words({Records::tenths(c.getRToolNominalTorque())}));
     list.add("ToolNominalTorque", Records::words({Records::tenths(c.getRToolNominalTorqueLowVoltage())}), 2, 2);
@@ -82,17 +81,16 @@ void addCharacteristics(WriteList& list, const ToolParameters& tool, BatteryTool
     // Versions without the minimum-torque item take a tenth of the maximum torques.
     const bool hasMinimum = adapter.isFunctionHandled(BTSessionParameterSet::functionToolMinTorque);
     const double minimum = hasMinimum ? c.getRToolMinimumTorque() : c.getRToolMaximumTorque() * 0.1;
-    const double minimumLow =
-        hasMinimum ? c.getRToolMinimumTorqueLowVoltage() : c.getRToolMaximumTorqueLowVoltage() * 0.1;
+    const double minimumLow = hasMinimum ? c.getRToolMinimumTorqueLowVoltage()
+                                         : c.getRToolMaximumTorqueLowVoltage() * 0.1;
     list.add("ToolMinTorque", Records::words({Records::tenths(minimum)}));
     list.add("ToolMinTorque", Records::words({Records::tenths(minimumLow)}), 2, 2);
     list.add("ToolMaxSpeed", Records::words({Records::low16(c.getRToolMaximumSpeed())}));
     list.add("ToolMaxSpeed", Records::words({Records::low16(c.getRToolMaximumSpeedLowVoltage())}), 2, 2);
     list.addBuilt("Tool Max Acceleration", [&](RhpBinary& buffer) {
-        return adapter.buildFrameToolMaxAcceleration(buffer, c.getUsToolMaximumAcceleration(),
-                                                     c.getUsToolMaximumAccelerationLowVoltage(),
-                                                     c.getUiToolMaximumAccelerationPulse(),
-                                                     c.getUiToolMaximumAccelerationPulseLowVoltage());
+        return adapter.buildFrameToolMaxAcceleration(
+            buffer, c.getUsToolMaximumAcceleration(), c.getUsToolMaximumAccelerationLowVoltage(),
+            c.getUiToolMaximumAccelerationPulse(), c.getUiToolMaximumAccelerationPulseLowVoltage());
     });
     list.add("GearRatio", Records::bigEndian32({Records::low32(c.getRGearRatio() * 10000.0),
                                                 Records::low32(c.getRGearRatioAfterOutput() * 10000.0),
@@ -120,7 +118,8 @@ void addTriggerAndHMI(WriteList& list, const ToolParameters& tool, BatteryToolAP
     list.add("HMI Status", Records::rawBytes(hmi.getStatus(), 16));
     list.add("HMI PSet password", Records::bigEndian32({hmi.getUiPSetPassword()}));
     list.add("HMI Calib. password", Records::bigEndian32({hmi.getUiCalibrationPassword()}));
-    list.add("Standby delay", Records::words({static_cast<uint16_t>(tool.getItsVoltageSupervision().getUsStandbyDelay())}));
+    list.add("Standby delay",
+             Records::words({static_cast<uint16_t>(tool.getItsVoltageSupervision().getUsStandbyDelay())}));
     const TorqueConfiguration& torque = tool.getItsTorqueConfiguration();
     list.addBuilt("Torque Filter frequency", [&](RhpBinary& buffer) {
         return adapter.buildFrameTorqueFilterFrequency(buffer, torque.getUsTorqueFilterFrequency(),
@@ -137,8 +136,9 @@ void addAccessoriesAndTorque(WriteList& list, const ToolParameters& tool, uint16
     list.add("AccessoriesConfiguration", Records::accessoriesConfiguration(accessories, triggerWord));
     list.add("AccessoriesParameters", Records::accessoriesParameters(accessories));
     const TorqueConfiguration& torque = tool.getItsTorqueConfiguration();
-    list.add("TorqueTransducerConfig", Records::words({static_cast<uint16_t>(torque.getIsMainEmbeddedTorquePresent()),
-                                                       static_cast<uint16_t>(torque.getIsSecondEmbeddedTorquePresent())}));
+    list.add("TorqueTransducerConfig",
+             Records::words({static_cast<uint16_t>(torque.getIsMainEmbeddedTorquePresent()),
+                             static_cast<uint16_t>(torque.getIsSecondEmbeddedTorquePresent())}));
     OctetData current = Records::singleLittleEndian(torque.getRTorqueCurrentFactor());
     current += Records::singleLittleEndian(torque.getRTorqueCurrentLossFactor());
     list.add("TorqueCurrent", current);
@@ -148,12 +148,13 @@ void addAccessoriesAndTorque(WriteList& list, const ToolParameters& tool, uint16
              Records::words({t0.getUsAmplifierSecondStageGain(), t0.getUsAmplifierFirstStageGain(),
                              t0.getUsAmplifierOffset(), t1.getUsAmplifierSecondStageGain(),
                              t1.getUsAmplifierFirstStageGain(), t1.getUsAmplifierOffset()}));
-    list.add("InitialCalibrationValue", Records::bigEndian32({Records::low32(t0.getRInitialCalibrationValue() * 65536.0),
-                                                              Records::low32(t1.getRInitialCalibrationValue() * 65536.0)}));
+    list.add("InitialCalibrationValue",
+             Records::bigEndian32({Records::low32(t0.getRInitialCalibrationValue() * 65536.0),
+                                   Records::low32(t1.getRInitialCalibrationValue() * 65536.0)}));
     list.add("CalibrationValue", Records::bigEndian32({Records::low32(t0.getRCalibrationValue() * 65536.0)}));
     list.add("CalibrationValue", Records::bigEndian32({Records::low32(t1.getRCalibrationValue() * 65536.0)}), 4, 4);
-    list.add("SpanReference", Records::words({t0.getUsSpanReference(), t0.getUsSpanTolerance(),
-                                              t1.getUsSpanReference(), t1.getUsSpanTolerance()}));
+    list.add("SpanReference", Records::words({t0.getUsSpanReference(), t0.getUsSpanTolerance(), t1.getUsSpanReference(),
+                                              t1.getUsSpanTolerance()}));
     list.add("OffsetReference", Records::words({t0.getUsMinOffsetTolerance(), t0.getUsMaxOffsetTolerance(),
                                                 t1.getUsMinOffsetTolerance(), t1.getUsMaxOffsetTolerance()}));
     const AngleTransducer& angle = tool.getItsAngleTransducer();
@@ -197,7 +198,8 @@ void addLightsAndMaintenance(WriteList& list, const ToolParameters& tool, Batter
                                                      maintenance.getUiValidatedLifeTimeForTorqueTransducer(),
                                                      maintenance.getUiValidatedLifeTimeForElectricMotor()}));
     list.addBuilt("MotorControl", [&](RhpBinary& buffer) {
-        return adapter.buildFrameMotorParameters(buffer, tool.getItsToolCharacteristics().getItsMotorParameters(), tool);
+        return adapter.buildFrameMotorParameters(buffer, tool.getItsToolCharacteristics().getItsMotorParameters(),
+                                                 tool);
     });
 }
 

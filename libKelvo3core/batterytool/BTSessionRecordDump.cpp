@@ -29,8 +29,8 @@ const char kDumpSuffix[] = ".log";
 
 OMString BTSessionRecordDump::fileNameOf(Kind kind, int32_t timeStamp, int32_t unitNumber, uint32_t count)
 {
-    return OMString(dumpPrefixOf(kind) + std::to_string(timeStamp) + unitPartOf(unitNumber) +
-                    std::to_string(count) + kDumpSuffix);
+    return OMString(dumpPrefixOf(kind) + std::to_string(timeStamp) + unitPartOf(unitNumber) + std::to_string(count)
+                    + kDumpSuffix);
 }
 
 bool BTSessionRecordDump::isDumpOf(Kind kind, const OMString& fileName, int32_t unitNumber)
@@ -41,8 +41,8 @@ bool BTSessionRecordDump::isDumpOf(Kind kind, const OMString& fileName, int32_t 
     const std::string suffix(kDumpSuffix);
     if (name.size() < prefix.size() + middle.size() + suffix.size())
         return false;
-    if (name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (name.compare(0, prefix.size(), prefix) != 0
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     // Both stars may be empty: the unit part only has to lie between the prefix and the suffix.
     const std::string between = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());

@@ -10,7 +10,10 @@ constexpr int8_t btFourCountWordsAbove = 0x32;
 constexpr int8_t btIdentifierAbove = 0x34;
 constexpr uint16_t btSlowParameter = 100;
 
-bool levelAbove(uint8_t level, int8_t threshold) { return static_cast<int8_t>(level) > threshold; }
+bool levelAbove(uint8_t level, int8_t threshold)
+{
+    return static_cast<int8_t>(level) > threshold;
+}
 
 } // namespace
 

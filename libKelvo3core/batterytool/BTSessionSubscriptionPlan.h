@@ -21,10 +21,10 @@ public:
 
     struct Step {
         uint8_t reference;
-        uint16_t words;     // 0 for the status step
+        uint16_t words; // 0 for the status step
         uint16_t parameter; // the request parameter sent with the subscription
         const char* failureText;
-        bool statusStep;          // subscribed through the status subscription request
+        bool statusStep; // subscribed through the status subscription request
         bool announcesToolEvents; // the tool is told the events to report first
     };
 

@@ -177,26 +177,55 @@ const char* const spindleStateNames[] = {
 
 // Names of the bits of tCheckToolVsPset, bit 0 first.
 const char* const checkFindingNames[] = {
-    "Enum_ERROR_WARNING_TORQUE",      "Enum_ERROR_WARNING_ANGLE",         "Enum_ERROR_WARNING_SPEED",
-    "Enum_ERROR_WARNING_TIME",        "Enum_ERROR_WARNING_CURRENT",       "Enum_ERROR_CRITICAL",
-    "Enum_ERROR_CRITICAL_NO_ACTION",  "Enum_ERROR_CRITICAL_MAX_ACTION",   "Enum_ERROR_CRITICAL_TORQUE",
-    "Enum_ERROR_CRITICAL_ANGLE",      "Enum_ERROR_CRITICAL_CURRENT",      "Enum_ERROR_CRITICAL_SPEED",
-    "Enum_ERROR_CRITICAL_TIME",       "Enum_ERROR_CRITICAL_TOOL",         "Enum_ERROR_CRITICAL_PARSING_ERROR",
+    "Enum_ERROR_WARNING_TORQUE",      "Enum_ERROR_WARNING_ANGLE",       "Enum_ERROR_WARNING_SPEED",
+    "Enum_ERROR_WARNING_TIME",        "Enum_ERROR_WARNING_CURRENT",     "Enum_ERROR_CRITICAL",
+    "Enum_ERROR_CRITICAL_NO_ACTION",  "Enum_ERROR_CRITICAL_MAX_ACTION", "Enum_ERROR_CRITICAL_TORQUE",
+    "Enum_ERROR_CRITICAL_ANGLE",      "Enum_ERROR_CRITICAL_CURRENT",    "Enum_ERROR_CRITICAL_SPEED",
+    "Enum_ERROR_CRITICAL_TIME",       "Enum_ERROR_CRITICAL_TOOL",       "Enum_ERROR_CRITICAL_PARSING_ERROR",
     "Enum_ERROR_CRITICAL_ENDIANNESS", "Enum_ERROR_CRITICAL_JUMP",
 };
 
 // The references whose words stay in host order.
 const char* const hostWordReferences[] = {
-    "DeviceStatus",          "ToolMaxTorque",          "ToolMinTorque",          "Releases",
-    "OffsetCMT",             "PulsesPerRevolution",    "TemperatureLimits",      "Standby delay",
-    "ToolNominalTorque",     "ToolMaxSpeed",           "Tool Max Acceleration",  "OffsetReference",
-    "SpanReference",         "MotorType",              "HWVersion",              "MotorTune",
-    "ConsumedLifeTime",      "TorqueAmplification",    "Torque Filter frequency", "StartOffThreshold",
-    "LastShuntCalibration",  "ToolMutex",              "ResultCount",            "SupervisorStatus",
-    "SupervisorExtendedStatus", "StartAcknowledge",    "TorqueTransducerConfig", "AccessoriesConfiguration",
-    "HTR_Driver.Get()",      "Debug",                  "HTR_Driver.Set()",       "LEDpattern",
-    "BatchAction",           "ApplicationVersion",     "FlashTool",              "BootSW",
-    "EEPROMRevision",        "ToolbusConfiguration",   "PulsePrevailingThreshold",
+    "DeviceStatus",
+    "ToolMaxTorque",
+    "ToolMinTorque",
+    "Releases",
+    "OffsetCMT",
+    "PulsesPerRevolution",
+    "TemperatureLimits",
+    "Standby delay",
+    "ToolNominalTorque",
+    "ToolMaxSpeed",
+    "Tool Max Acceleration",
+    "OffsetReference",
+    "SpanReference",
+    "MotorType",
+    "HWVersion",
+    "MotorTune",
+    "ConsumedLifeTime",
+    "TorqueAmplification",
+    "Torque Filter frequency",
+    "StartOffThreshold",
+    "LastShuntCalibration",
+    "ToolMutex",
+    "ResultCount",
+    "SupervisorStatus",
+    "SupervisorExtendedStatus",
+    "StartAcknowledge",
+    "TorqueTransducerConfig",
+    "AccessoriesConfiguration",
+    "HTR_Driver.Get()",
+    "Debug",
+    "HTR_Driver.Set()",
+    "LEDpattern",
+    "BatchAction",
+    "ApplicationVersion",
+    "FlashTool",
+    "BootSW",
+    "EEPROMRevision",
+    "ToolbusConfiguration",
+    "PulsePrevailingThreshold",
 };
 
 OMString number(int64_t value)
@@ -271,7 +300,8 @@ using sessioncore::octetsOf;
 // ---- Construction and teardown -------------------------------------------------------------------------------
 
 BatteryToolManagerTarnSession::BatteryToolManagerTarnSession()
-    : OMThread(sourceName, 0, 0, 100, true), OMReactive(),
+    : OMThread(sourceName, 0, 0, 100, true),
+      OMReactive(),
       ToolManagerTarnSession(nullptr, nullptr, static_cast<int>(BatteryToolSessionTimings::checksumPollPeriodMs()))
 {
     setThread(this, true);
@@ -377,11 +407,12 @@ void BatteryToolManagerTarnSession::createTimeMeasures()
         return;
     }
     TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    const uint16_t deviceId =
-        session != nullptr && session->getTarnSession() != nullptr ? session->getTarnSession()->getDeviceId() : 0;
+    const uint16_t deviceId = session != nullptr && session->getTarnSession() != nullptr
+                                  ? session->getTarnSession()->getDeviceId()
+                                  : 0;
     for (int i = 0; i < measureCount; ++i) {
-        const OMString name = "TarnDeviceManager[ToolId:" + sessioncore::number(mToolId) + " ; deviceId:" + sessioncore::number(deviceId) +
-                              sessioncore::measureTexts[i];
+        const OMString name = "TarnDeviceManager[ToolId:" + sessioncore::number(mToolId)
+                              + " ; deviceId:" + sessioncore::number(deviceId) + sessioncore::measureTexts[i];
         itsTimeMeasures[i] = manager->getTimeMeasure(name, 0);
     }
 }
@@ -440,8 +471,8 @@ int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
 {
     const int high = level >> 4;
     const int low = level & 0x0F;
-    const bool known = (high == 3 && low >= 1 && low <= 6) || ((high == 4 || high == 5) && low <= 9) ||
-                       (high == 6 && low <= 2);
+    const bool known = (high == 3 && low >= 1 && low <= 6) || ((high == 4 || high == 5) && low <= 9)
+                       || (high == 6 && low <= 2);
     if (known)
         return high * 10 + low;
     logError("convertAPIToEnum", "Unsupported API " + sessioncore::number(static_cast<int8_t>(level)));
@@ -450,10 +481,11 @@ int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
 
 void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVersion)
 {
-    BatteryToolAPIAdapter* replaced =
-        itsBatteryToolAPIAdapter.exchange(new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion)));
+    BatteryToolAPIAdapter* replaced = itsBatteryToolAPIAdapter.exchange(
+        new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion)));
     if (replaced != nullptr) {
-        logWarning("instanciateBatteryToolAPIAdapter", "itsBatteryToolAPIAdapter was already instanciated, deletion...");
+        logWarning("instanciateBatteryToolAPIAdapter",
+                   "itsBatteryToolAPIAdapter was already instanciated, deletion...");
         // Not deleted yet: a check of the result watch may still hold it.
         itsReplacedAdapters.emplace_back(replaced);
     }
@@ -549,19 +581,20 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
     const int64_t size = 2 * static_cast<int64_t>(words);
     const int64_t wanted = byteCount != 0 ? static_cast<int64_t>(byteCount) : size;
     if (byteOffset + wanted > size) {
-        logError(function, "ERROR ! size/offset to read (" + sessioncore::number(wanted) + "/" + sessioncore::number(byteOffset) +
-                               ") > size=" + sessioncore::number(size) + " for ref=" + name);
+        logError(function, "ERROR ! size/offset to read (" + sessioncore::number(wanted) + "/"
+                               + sessioncore::number(byteOffset) + ") > size=" + sessioncore::number(size)
+                               + " for ref=" + name);
         return false;
     }
     bool succeeded = false;
     int failures = 0;
     while (!succeeded && failures < maxReferenceAttempts && !bDisconnecting.load()) {
         data.clear();
-        const uint8_t status =
-            readAttempt(name, data, static_cast<uint16_t>(byteOffset / 2), static_cast<uint32_t>(wanted), piece);
+        const uint8_t status = readAttempt(name, data, static_cast<uint16_t>(byteOffset / 2),
+                                           static_cast<uint32_t>(wanted), piece);
         if (status != 0) {
-            logError(function, "ERROR ! failed to read ref=" + name + " status=" + sessioncore::number(status) +
-                                   " nbRetries=" + sessioncore::number(failures));
+            logError(function, "ERROR ! failed to read ref=" + name + " status=" + sessioncore::number(status)
+                                   + " nbRetries=" + sessioncore::number(failures));
             ++failures;
             BatteryToolSessionTimings::pause(BatteryToolSessionTimings::readRetryPauseMs());
             continue;
@@ -728,8 +761,9 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
             ++length;
     }
     if (writeLength + offset > referenceBytes) {
-        logError(function, "ERROR ! size/offset to write (" + sessioncore::number(writeLength) + "/" + sessioncore::number(offset) +
-                               ") > size=" + sessioncore::number(referenceBytes) + " for ref=" + name);
+        logError(function, "ERROR ! size/offset to write (" + sessioncore::number(writeLength) + "/"
+                               + sessioncore::number(offset) + ") > size=" + sessioncore::number(referenceBytes)
+                               + " for ref=" + name);
         return statusWriteRefused;
     }
     convertReferenceByteOrder(name, data, true);
@@ -756,8 +790,8 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
         }
         if (status == 0 || (name == "Command" && (status & 0x80) != 0))
             break;
-        logError(function, "ERROR ! failed to write ref=" + name + " status=" + sessioncore::number(status) +
-                               " nbRetries=" + sessioncore::number(attempt));
+        logError(function, "ERROR ! failed to write ref=" + name + " status=" + sessioncore::number(status)
+                               + " nbRetries=" + sessioncore::number(attempt));
         BatteryToolSessionTimings::pause(BatteryToolSessionTimings::writeRetryPauseMs());
     }
     return status;
@@ -995,7 +1029,8 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
         text += "    tCheckToolVsPset    = Enum_ERROR_NO\n";
     } else {
         text += "    tCheckToolVsPset    = " + sessioncore::number(static_cast<int32_t>(tCheckToolVsPset)) + " (";
-        for (std::size_t bit = 0; bit < sizeof sessioncore::checkFindingNames / sizeof sessioncore::checkFindingNames[0]; ++bit)
+        for (std::size_t bit = 0;
+             bit < sizeof sessioncore::checkFindingNames / sizeof sessioncore::checkFindingNames[0]; ++bit)
             if ((tCheckToolVsPset >> bit) & 1u)
                 text += OMString(sessioncore::checkFindingNames[bit]) + ", ";
         text += ")\n";
@@ -1082,11 +1117,10 @@ constexpr uint32_t liveResultFunction = 5;
 constexpr uint16_t remotePressValue = 950;
 // Events of the result watch that the session queues to itself.
 
-
-
 uint16_t curveKindOf(bool kindFlag)
 {
-    return kindFlag ? BatteryToolManagerTarnSession::kindCurveFlagSet : BatteryToolManagerTarnSession::kindCurveFlagClear;
+    return kindFlag ? BatteryToolManagerTarnSession::kindCurveFlagSet
+                    : BatteryToolManagerTarnSession::kindCurveFlagClear;
 }
 
 } // namespace
@@ -1164,8 +1198,8 @@ int BatteryToolManagerTarnSession::readSupervisorExtendedStatus(int index, uint3
         return 5;
     }
     OctetData data;
-    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getLength() >= 12 &&
-        data.getLength() >= 2u * static_cast<uint32_t>(index) + 2) {
+    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getLength() >= 12
+        && data.getLength() >= 2u * static_cast<uint32_t>(index) + 2) {
         value = hostWordAt(data, static_cast<uint32_t>(index));
         return statusOk;
     }
@@ -1322,8 +1356,8 @@ bool BatteryToolManagerTarnSession::isThereALiveResult(Result& result)
         return false;
     }
     Result decoded;
-    const int32_t code =
-        adapter->extractFrameLiveResult(decoded, binaryOf(data), getToolParameters(), getMTUNumber(), getMToolId());
+    const int32_t code = adapter->extractFrameLiveResult(decoded, binaryOf(data), getToolParameters(), getMTUNumber(),
+                                                         getMToolId());
     if (code != 0) {
         logError(function, "extractFrameLiveResult returned tReturn=" + number(code));
         return false;
@@ -1360,9 +1394,8 @@ int BatteryToolManagerTarnSession::readLiveResult(Result& result)
     return statusOk;
 }
 
-int BatteryToolManagerTarnSession::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK,
-                                                   uint32_t& uiNbCurveKO, bool& bCurveByType,
-                                                   uint32_t& uiNbTotalResult)
+int BatteryToolManagerTarnSession::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
+                                                   bool& bCurveByType, uint32_t& uiNbTotalResult)
 {
     const char* function = "readResultCount";
     BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
@@ -1400,8 +1433,8 @@ void BatteryToolManagerTarnSession::getResultCount(const uint8_t* data, uint16_t
     uint32_t nokCurves = 0;
     bool byType = false;
     uint32_t total = 0;
-    const int32_t code =
-        adapter->extractFrameResultCount(results, okCurves, nokCurves, byType, total, notifiedRecord(data, wordCount));
+    const int32_t code = adapter->extractFrameResultCount(results, okCurves, nokCurves, byType, total,
+                                                          notifiedRecord(data, wordCount));
     if (code != 0) {
         logError(function, "extractFrameResultCount returned tReturn=" + number(code));
         return;
@@ -1439,8 +1472,8 @@ bool BatteryToolManagerTarnSession::hasAResultBeenProduced()
         uint32_t nokCurves = 0;
         bool byType = false;
         uint32_t total = 0;
-        if (readResultCount(results, okCurves, nokCurves, byType, total) == statusOk &&
-            results > static_cast<uint32_t>(getILastResultCount())) {
+        if (readResultCount(results, okCurves, nokCurves, byType, total) == statusOk
+            && results > static_cast<uint32_t>(getILastResultCount())) {
             setILastResultCount(static_cast<int32_t>(results));
             produced = true;
         }
@@ -1568,8 +1601,7 @@ int BatteryToolManagerTarnSession::readResultCorrupted(uint32_t resultNumber)
             logError(function, "Error while building Result ACK frame");
         } else {
             logToManager("Send Result ACK, nbResults=" + number(resultNumber));
-            const uint8_t written =
-                writeAlpReference("Result", octetsOf(frame), false, 0, 0);
+            const uint8_t written = writeAlpReference("Result", octetsOf(frame), false, 0, 0);
             if (written == 0)
                 status = statusOk;
             else
@@ -1669,9 +1701,15 @@ int BatteryToolManagerTarnSession::readAllParameters(OMString& parameters, bool 
     return getToolParameters().readToolParameters(parameters) == 0 ? 0 : 1;
 }
 
-int BatteryToolManagerTarnSession::readAllParameters() { return readAllParametersFromBT(); }
+int BatteryToolManagerTarnSession::readAllParameters()
+{
+    return readAllParametersFromBT();
+}
 
-int BatteryToolManagerTarnSession::readAllParametersFromBT() { return readAllParametersBody(); }
+int BatteryToolManagerTarnSession::readAllParametersFromBT()
+{
+    return readAllParametersBody();
+}
 
 int BatteryToolManagerTarnSession::readAllParametersBody()
 {
@@ -1797,8 +1835,8 @@ int BatteryToolManagerTarnSession::readToolTighteningCounter(uint32_t& counter)
         return 1;
     const uint8_t* d = data.getData();
     counter = data.getLength() < 4 ? 0
-                                   : (static_cast<uint32_t>(d[0]) << 24) | (static_cast<uint32_t>(d[1]) << 16) |
-                                         (static_cast<uint32_t>(d[2]) << 8) | d[3];
+                                   : (static_cast<uint32_t>(d[0]) << 24) | (static_cast<uint32_t>(d[1]) << 16)
+                                         | (static_cast<uint32_t>(d[2]) << 8) | d[3];
     return 0;
 }
 // ==== end paramread
@@ -1812,7 +1850,18 @@ namespace sessionparamwrite {
 bool isWrittenOnlyInASet(int id)
 {
     switch (id) {
-    case 9: case 10: case 11: case 12: case 22: case 24: case 26: case 28: case 32: case 37: case 38: case 76:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 22:
+    case 24:
+    case 26:
+    case 28:
+    case 32:
+    case 37:
+    case 38:
+    case 76:
         return true;
     default:
         return false;
@@ -1867,9 +1916,9 @@ int BatteryToolManagerTarnSession::writeToolParameter(Enum_DeviceParameterId par
     if (sessionparamwrite::isWrittenOnlyInASet(id))
         return sessionparamwrite::statusNotWrittenAlone;
     int result = statusFailed;
-    if (writeIdentityParameter(id, value, result) || writeTorqueParameter(id, value, result) ||
-        writeMotorTuneParameter(id, value, result) || writeAccessoryParameter(id, value, result) ||
-        writeMaintenanceParameter(id, value, result))
+    if (writeIdentityParameter(id, value, result) || writeTorqueParameter(id, value, result)
+        || writeMotorTuneParameter(id, value, result) || writeAccessoryParameter(id, value, result)
+        || writeMaintenanceParameter(id, value, result))
         return result;
     return statusFailed;
 }
@@ -1921,9 +1970,10 @@ bool BatteryToolManagerTarnSession::writeIdentityParameter(int id, const OMStrin
         const bool written = rewriteReference("ToolType", [family](OctetData& data) {
             uint32_t word = 0;
             if (data.getLength() >= 4)
-                word = (uint32_t(data.getData()[0]) << 24) | (uint32_t(data.getData()[1]) << 16) |
-                       (uint32_t(data.getData()[2]) << 8) | data.getData()[3];
-            data = BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::toolTypeWithFamily(word, family)});
+                word = (uint32_t(data.getData()[0]) << 24) | (uint32_t(data.getData()[1]) << 16)
+                       | (uint32_t(data.getData()[2]) << 8) | data.getData()[3];
+            data = BTSessionParameterRecords::bigEndian32(
+                {BTSessionParameterRecords::toolTypeWithFamily(word, family)});
             return true;
         });
         if (written) {
@@ -1950,11 +2000,14 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
     };
     switch (id) {
     case 2:
-        if (done(writeParameterData("CalibrationValue", BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 65536.0)}))))
+        if (done(writeParameterData("CalibrationValue", BTSessionParameterRecords::bigEndian32(
+                                                            {BTSessionParameterRecords::low32(real * 65536.0)}))))
             transducer.setRCalibrationValue(real);
         return true;
     case 4:
-        if (done(writeParameterData("InitialCalibrationValue", BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 65536.0)}))))
+        if (done(writeParameterData(
+                "InitialCalibrationValue",
+                BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 65536.0)}))))
             transducer.setRInitialCalibrationValue(real);
         return true;
     case 13: {
@@ -1962,7 +2015,8 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
         if (adapter == nullptr)
             return true;
         const bool hasMinimum = adapter->isFunctionHandled(BTSessionParameterSet::functionToolMinTorque);
-        if (done(writeParameterData("ToolMaxTorque", BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)})))) {
+        if (done(writeParameterData("ToolMaxTorque",
+                                    BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)})))) {
             characteristics.setRToolMaximumTorque(real);
             if (!hasMinimum)
                 characteristics.setRToolMinimumTorque(real * 0.1);
@@ -1990,7 +2044,8 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
         return true;
     }
     case 62:
-        if (done(writeParameterData("ToolNominalTorque", BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)}))))
+        if (done(writeParameterData("ToolNominalTorque",
+                                    BTSessionParameterRecords::words({BTSessionParameterRecords::tenths(real)}))))
             characteristics.setRToolNominalTorque(real);
         return true;
     case 14:
@@ -2005,7 +2060,8 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
         return true;
     case 18:
     case 20:
-        if (done(rewriteReference("SpanReference", [&](OctetData& data) { return setWord(data, id == 18 ? 0 : 1, word); }))) {
+        if (done(rewriteReference("SpanReference",
+                                  [&](OctetData& data) { return setWord(data, id == 18 ? 0 : 1, word); }))) {
             if (id == 18)
                 transducer.setUsSpanReference(word);
             else
@@ -2026,8 +2082,10 @@ bool BatteryToolManagerTarnSession::writeTorqueParameter(int id, const OMString&
     case 56:
     case 57: {
         const float single = static_cast<float>(real);
-        if (done(writeParameterData("TemperatureLimits", BTSessionParameterRecords::words({BTSessionParameterRecords::temperatureCode4096(single)}),
-                                    id == 56 ? 0 : 2))) {
+        if (done(writeParameterData(
+                "TemperatureLimits",
+                BTSessionParameterRecords::words({BTSessionParameterRecords::temperatureCode4096(single)}),
+                id == 56 ? 0 : 2))) {
             TemperatureSupervision& temperature = getToolParameters().getItsTemperatureSupervision();
             if (id == 56)
                 temperature.setRHighMotorTempLimit(single);
@@ -2094,11 +2152,13 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
     const uint16_t word = static_cast<uint16_t>(BTSessionParameterRecords::leadingInteger(value));
     // The accessory and trigger flags are set before the write and stay set when it fails.
     const auto writeFlags = [&]() {
-        result = writeParameterData("AccessoriesConfiguration", BTSessionParameterRecords::accessoryWords(accessories)) ? statusOk
-                                                                                                      : statusFailed;
+        result = writeParameterData("AccessoriesConfiguration", BTSessionParameterRecords::accessoryWords(accessories))
+                     ? statusOk
+                     : statusFailed;
     };
     const auto writeTrigger = [&]() {
-        result = writeParameterData("AccessoriesConfiguration", BTSessionParameterRecords::words({getTriggerConfigurationWord()}), 4)
+        result = writeParameterData("AccessoriesConfiguration",
+                                    BTSessionParameterRecords::words({getTriggerConfigurationWord()}), 4)
                      ? statusOk
                      : statusFailed;
     };
@@ -2109,7 +2169,8 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
     };
     switch (id) {
     case 39:
-        if (writeParameters(BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 10000.0)}), 0))
+        if (writeParameters(BTSessionParameterRecords::bigEndian32({BTSessionParameterRecords::low32(real * 10000.0)}),
+                            0))
             accessories.setRGearRatio(real);
         return true;
     case 40:
@@ -2117,7 +2178,8 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
             accessories.setBInverterModule(falseFlag);
         return true;
     case 41:
-        if (writeParameters(BTSessionParameterRecords::bigEndian16(BTSessionParameterRecords::low16(real * 10000.0)), 6))
+        if (writeParameters(BTSessionParameterRecords::bigEndian16(BTSessionParameterRecords::low16(real * 10000.0)),
+                            6))
             accessories.setREfficiencyCoeff(real);
         return true;
     case 42:
@@ -2132,19 +2194,58 @@ bool BatteryToolManagerTarnSession::writeAccessoryParameter(int id, const OMStri
         if (writeParameters(BTSessionParameterRecords::bigEndian16(word), 12))
             accessories.setRIndexSpeed(word);
         return true;
-    case 45: accessories.setIsToolEquippedOfAFrontLight(falseFlag); writeFlags(); return true;
-    case 46: accessories.setIsToolEquippedOfADisplayAndSelector(falseFlag); writeFlags(); return true;
-    case 47: accessories.setIsToolEquippedOfABarcodeReader(falseFlag); writeFlags(); return true;
-    case 48: accessories.setIsToolEquippedOfAIODevice(falseFlag); writeFlags(); return true;
-    case 49: accessories.setIsToolEquippedOfATorqueMultiplier(falseFlag); writeFlags(); return true;
-    case 50: accessories.setIsToolEquippedOfAExternalTorqueAndAngleTransducer(trueFlag); writeFlags(); return true;
-    case 51: accessories.setIsToolEquippedOfATubeNut(trueFlag); writeFlags(); return true;
-    case 75: accessories.setIsToolEquippedOfACrowfoot(trueFlag); writeFlags(); return true;
-    case 87: accessories.setIsToolEquippedOfAQRRFID(falseFlag); writeFlags(); return true;
-    case 10050: accessories.setIsToolEquippedOfAUWBTracker(trueFlag); writeFlags(); return true;
-    case 52: trigger.setIsToolEquippedOfAHandleTrigger(trueFlag); writeTrigger(); return true;
-    case 53: trigger.setIsToolEquippedOfAFrontTrigger(trueFlag); writeTrigger(); return true;
-    case 54: trigger.setIsToolEquippedOfAPushStart(trueFlag); writeTrigger(); return true;
+    case 45:
+        accessories.setIsToolEquippedOfAFrontLight(falseFlag);
+        writeFlags();
+        return true;
+    case 46:
+        accessories.setIsToolEquippedOfADisplayAndSelector(falseFlag);
+        writeFlags();
+        return true;
+    case 47:
+        accessories.setIsToolEquippedOfABarcodeReader(falseFlag);
+        writeFlags();
+        return true;
+    case 48:
+        accessories.setIsToolEquippedOfAIODevice(falseFlag);
+        writeFlags();
+        return true;
+    case 49:
+        accessories.setIsToolEquippedOfATorqueMultiplier(falseFlag);
+        writeFlags();
+        return true;
+    case 50:
+        accessories.setIsToolEquippedOfAExternalTorqueAndAngleTransducer(trueFlag);
+        writeFlags();
+        return true;
+    case 51:
+        accessories.setIsToolEquippedOfATubeNut(trueFlag);
+        writeFlags();
+        return true;
+    case 75:
+        accessories.setIsToolEquippedOfACrowfoot(trueFlag);
+        writeFlags();
+        return true;
+    case 87:
+        accessories.setIsToolEquippedOfAQRRFID(falseFlag);
+        writeFlags();
+        return true;
+    case 10050:
+        accessories.setIsToolEquippedOfAUWBTracker(trueFlag);
+        writeFlags();
+        return true;
+    case 52:
+        trigger.setIsToolEquippedOfAHandleTrigger(trueFlag);
+        writeTrigger();
+        return true;
+    case 53:
+        trigger.setIsToolEquippedOfAFrontTrigger(trueFlag);
+        writeTrigger();
+        return true;
+    case 54:
+        trigger.setIsToolEquippedOfAPushStart(trueFlag);
+        writeTrigger();
+        return true;
     default:
         return false;
     }
@@ -2155,7 +2256,8 @@ bool BatteryToolManagerTarnSession::writeMaintenanceParameter(int id, const OMSt
     ToolMaintenance& maintenance = getToolParameters().getItsToolMaintenance();
     const uint32_t number = static_cast<uint32_t>(BTSessionParameterRecords::leadingInteger(value));
     if (id == 60 || id == 61) {
-        if (writeParameterData("TorqueMaxCounter", BTSessionParameterRecords::bigEndian32({number}), id == 60 ? 0 : 4)) {
+        if (writeParameterData("TorqueMaxCounter", BTSessionParameterRecords::bigEndian32({number}),
+                               id == 60 ? 0 : 4)) {
             if (id == 60)
                 maintenance.setUiTorqueMaxCounter(number);
             else
@@ -2186,11 +2288,13 @@ bool BatteryToolManagerTarnSession::writeMaintenanceParameter(int id, const OMSt
         if (written)
             alarm.setSText(BTSessionParameterRecords::alarmTextAsSent(value));
     } else if (id <= 71) {
-        written = writeParameterData("MaintenanceAlarmCounters", BTSessionParameterRecords::bigEndian32({number}), slot);
+        written = writeParameterData("MaintenanceAlarmCounters", BTSessionParameterRecords::bigEndian32({number}),
+                                     slot);
         if (written)
             alarm.setUiPartialCounter(number);
     } else {
-        written = writeParameterData("MaintenanceAlarmThreshold", BTSessionParameterRecords::bigEndian32({number}), slot);
+        written = writeParameterData("MaintenanceAlarmThreshold", BTSessionParameterRecords::bigEndian32({number}),
+                                     slot);
         if (written)
             alarm.setUiThreshold(number);
     }
@@ -2249,7 +2353,7 @@ int BatteryToolManagerTarnSession::updateChecksumGroups(const char* function, bo
         if (getItsIAlpRefHandlerTool()->updateChecksum(BTSessionParameterSet::checksumGroupReference(group)))
             continue;
         logError(function, numberedMessages ? OMString::format(" Error when updating CS%u !", group)
-                                             : OMString(" Error when updating CS !"));
+                                            : OMString(" Error when updating CS !"));
         result = statusFailed;
     }
     return result;
@@ -2283,16 +2387,16 @@ int BatteryToolManagerTarnSession::setToolClock()
     const OctetData image(bcd, sessionparamwrite::toolClockImageSize);
     delete[] bcd;
     // Each write is checked: a clock left half set is not reported as set.
-    if (writeAlpReference("HTR_Driver.M41T60", image, false, 0, 0) != 0 ||
-        writeAlpReference("HTR_Driver.Set()", trigger, false, 0, 0) != 0 ||
-        writeAlpReference("HTR_Driver.Get()", trigger, false, 0, 0) != 0)
+    if (writeAlpReference("HTR_Driver.M41T60", image, false, 0, 0) != 0
+        || writeAlpReference("HTR_Driver.Set()", trigger, false, 0, 0) != 0
+        || writeAlpReference("HTR_Driver.Get()", trigger, false, 0, 0) != 0)
         return statusFailed;
     TimeValue readBack;
     if (!readToolClock(readBack))
         return statusFailed;
     const int32_t later = toolClockNow();
-    if (readBack.getTime() < wanted.getTime() - sessionparamwrite::toolClockToleranceSeconds ||
-        readBack.getTime() > later + sessionparamwrite::toolClockToleranceSeconds) {
+    if (readBack.getTime() < wanted.getTime() - sessionparamwrite::toolClockToleranceSeconds
+        || readBack.getTime() > later + sessionparamwrite::toolClockToleranceSeconds) {
         logError("updateTime", "ERROR ! the tool's clock does not show the time set");
         return statusFailed;
     }
@@ -2332,7 +2436,6 @@ OMString guidText(const UniqueIdentifier* identifier)
 }
 
 } // namespace ProgramRecords
-
 
 // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------------
 
@@ -2391,9 +2494,8 @@ int32_t BatteryToolManagerTarnSession::readSelectedAP(APSelectBT& selection)
                          });
 }
 
-int32_t BatteryToolManagerTarnSession::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier,
-                                                    uint16_t& value2, uint16_t& value3, uint16_t& value4,
-                                                    uint16_t& value5)
+int32_t BatteryToolManagerTarnSession::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2,
+                                                    uint16_t& value3, uint16_t& value4, uint16_t& value5)
 {
     return readAndDecode("readAPStatus", "APStatus", "extractFrameAPStatus",
                          [&](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
@@ -2422,8 +2524,7 @@ void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t 
     if (!selectionChecks(operation, callback, adapter))
         return;
     PSetSelectBT selection;
-    const int32_t status =
-        adapter->extractFramePSetSelect(selection, notifiedRecord(data, wordCount));
+    const int32_t status = adapter->extractFramePSetSelect(selection, notifiedRecord(data, wordCount));
     if (status != statusOk) {
         logError(operation, "extractFramePSetSelect returned tReturn=" + number(status));
         return;
@@ -2553,8 +2654,7 @@ int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSet
     if (adapter == nullptr)
         return statusFailed;
     OctetData data;
-    if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) !=
-        statusOk)
+    if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) != statusOk)
         return statusFailed;
     return adapter->extractFramePsetInfos(binaryOf(data), infos);
 }
@@ -2565,8 +2665,8 @@ int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive progra
     if (commandsAdapter(operation) == nullptr)
         return statusFailed;
     OctetData data;
-    if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData",
-                       data) != statusOk)
+    if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData", data)
+        != statusOk)
         return statusFailed;
     record = binaryOf(data);
     return statusOk;
@@ -2659,8 +2759,8 @@ int32_t BatteryToolManagerTarnSession::getPSetListForCalibration(PSetBTForCalibr
 int32_t BatteryToolManagerTarnSession::LoadPsetInCalibrationMode(RhpPositive psetNumber)
 {
     const int32_t family = getEffectiveToolFamily();
-    if (family == BTSessionCalibrationNumbers::familyLunetCom ||
-        BTSessionCalibrationNumbers::usesCalibrationOffset(family))
+    if (family == BTSessionCalibrationNumbers::familyLunetCom
+        || BTSessionCalibrationNumbers::usesCalibrationOffset(family))
         return loadPSet(BTSessionCalibrationNumbers::calibrationNumber(psetNumber, family));
     logError("LoadPsetInCalibrationMode", "Tool Family not handled: " + number(family));
     return statusLoadFailed;
@@ -2802,9 +2902,8 @@ int32_t BatteryToolManagerTarnSession::deleteAllTightCode()
 
 // ---- List GUIDs and acknowledgements ---------------------------------------------------------------------------
 
-int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int32_t functionCode,
-                                                     uint16_t listIndex, UniqueIdentifier* identifier,
-                                                     const char* trace)
+int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
+                                                     UniqueIdentifier* identifier, const char* trace)
 {
     BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
     if (adapter == nullptr)
@@ -2818,15 +2917,13 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
     } else {
         RhpBinary frame;
         // A missing GUID is refused as the builder refuses a record it cannot make.
-        const int32_t built =
-            identifier != nullptr ? adapter->buildFrameDataMarker(frame, *identifier) : statusFailed;
+        const int32_t built = identifier != nullptr ? adapter->buildFrameDataMarker(frame, *identifier) : statusFailed;
         if (built != statusOk) {
             logError(operation, "Error while building frame");
             result = built;
         } else {
             logToManager(trace + ProgramRecords::guidText(identifier));
-            const uint8_t written =
-                writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, listGUIDSize);
+            const uint8_t written = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, listGUIDSize);
             if (written == 0)
                 result = statusOk;
             else
@@ -3027,8 +3124,8 @@ int BatteryToolManagerTarnSession::writeFrameList(const char* function, const ch
     return statusOk;
 }
 
-int BatteryToolManagerTarnSession::writeNativeWords(const char* function, const char* reference,
-                                                    const uint16_t* words, uint32_t count, const char* writeFailure)
+int BatteryToolManagerTarnSession::writeNativeWords(const char* function, const char* reference, const uint16_t* words,
+                                                    uint32_t count, const char* writeFailure)
 {
     // A reference of the host-word list: the words go in the machine's order, the channel leaves them so.
     const OctetData data(reinterpret_cast<const uint8_t*>(words), count * 2);
@@ -3057,20 +3154,20 @@ int BatteryToolManagerTarnSession::sendGatedCommand(const char* function, int32_
 
 int BatteryToolManagerTarnSession::selectAP(APSelectBT* selection)
 {
-    return writeBuiltFrame("selectAP", "APSelect", 0, nullptr, "Error while building APSelect frame",
-                           "Error when writing ref APSelect error = ",
-                           [selection](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return selection != nullptr && adapter.buildFrameAPSelect(frame, *selection);
-                           });
+    return writeBuiltFrame(
+        "selectAP", "APSelect", 0, nullptr, "Error while building APSelect frame",
+        "Error when writing ref APSelect error = ", [selection](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return selection != nullptr && adapter.buildFrameAPSelect(frame, *selection);
+        });
 }
 
 int BatteryToolManagerTarnSession::selectPSet(PSetSelectBT* selection)
 {
-    return writeBuiltFrame("selectPSet", "PSetSelect", 0, nullptr, "Error while building PSetSelect frame",
-                           "Error when writing ref PSetSelect error = ",
-                           [selection](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return selection != nullptr && adapter.buildFramePSetSelect(frame, *selection);
-                           });
+    return writeBuiltFrame(
+        "selectPSet", "PSetSelect", 0, nullptr, "Error while building PSetSelect frame",
+        "Error when writing ref PSetSelect error = ", [selection](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return selection != nullptr && adapter.buildFramePSetSelect(frame, *selection);
+        });
 }
 
 int BatteryToolManagerTarnSession::selectRemoteControlMode(uint32_t mode)
@@ -3084,22 +3181,22 @@ int BatteryToolManagerTarnSession::selectRemoteControlMode(uint32_t mode)
 
 int BatteryToolManagerTarnSession::selectRemoteControlModeFixture(uint32_t mode)
 {
-    return writeBuiltFrame("selectRemoteControlModeFixture", "Mode", sessioncommands::kCommandsModeSelectionLength,
-                           nullptr, "Error while building RemoteControlModeSelect frame",
-                           "Error when writing ref Mode error = ",
-                           [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return adapter.buildFrameRemoteControlModeSelectFixture(frame, mode);
-                           });
+    return writeBuiltFrame(
+        "selectRemoteControlModeFixture", "Mode", sessioncommands::kCommandsModeSelectionLength, nullptr,
+        "Error while building RemoteControlModeSelect frame",
+        "Error when writing ref Mode error = ", [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return adapter.buildFrameRemoteControlModeSelectFixture(frame, mode);
+        });
 }
 
 int BatteryToolManagerTarnSession::selectScreenTestImage(uint32_t image)
 {
-    return writeBuiltFrameStatus("selectScreenTestImage", "Mode", sessioncommands::kCommandsModeSelectionLength,
-                                 "Error while building ScreenTestSelect frame, tReturn = ",
-                                 "Error when writing ref Mode error = ",
-                                 [image](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                                     return adapter.buildFrameScreenTestSelect(frame, image);
-                                 });
+    return writeBuiltFrameStatus(
+        "selectScreenTestImage", "Mode", sessioncommands::kCommandsModeSelectionLength,
+        "Error while building ScreenTestSelect frame, tReturn = ", "Error when writing ref Mode error = ",
+        [image](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return adapter.buildFrameScreenTestSelect(frame, image);
+        });
 }
 
 int BatteryToolManagerTarnSession::setLegacyMode(bool legacy)
@@ -3109,22 +3206,20 @@ int BatteryToolManagerTarnSession::setLegacyMode(bool legacy)
         return statusFailed;
     if (!adapter->isFunctionHandled(sessioncommands::kCommandsLegacyModeFunction))
         return statusNotHandled;
-    return writeBuiltFrameStatus("setLegacyMode", "Mode", sessioncommands::kCommandsModeSelectionLength,
-                                 "Error while building setLegacyMode frame, tReturn = ",
-                                 "Error when writing ref Mode error = ",
-                                 [legacy](BatteryToolAPIAdapter& a, RhpBinary& frame) {
-                                     return a.buildFrameSetLegacyMode(frame, legacy);
-                                 });
+    return writeBuiltFrameStatus(
+        "setLegacyMode", "Mode", sessioncommands::kCommandsModeSelectionLength,
+        "Error while building setLegacyMode frame, tReturn = ", "Error when writing ref Mode error = ",
+        [legacy](BatteryToolAPIAdapter& a, RhpBinary& frame) { return a.buildFrameSetLegacyMode(frame, legacy); });
 }
 
 int BatteryToolManagerTarnSession::setWirelessMode(bool standalone)
 {
-    return writeBuiltFrame("setWirelessMode", "Mode", sessioncommands::kCommandsModeSelectionLength,
-                           "Send WirelessMode", "Error while building WirelessMode frame",
-                           "Error when writing ref Mode error = ",
-                           [standalone](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return adapter.buildFrameWirelessMode(frame, standalone);
-                           });
+    return writeBuiltFrame(
+        "setWirelessMode", "Mode", sessioncommands::kCommandsModeSelectionLength, "Send WirelessMode",
+        "Error while building WirelessMode frame",
+        "Error when writing ref Mode error = ", [standalone](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return adapter.buildFrameWirelessMode(frame, standalone);
+        });
 }
 
 int BatteryToolManagerTarnSession::setMaintenanceMode(bool enter, const OMList<uint32_t>& services)
@@ -3135,21 +3230,20 @@ int BatteryToolManagerTarnSession::setMaintenanceMode(bool enter, const OMList<u
         return statusFailed;
     if (enter)
         commandsTakePendingLiveResult();
-    return writeBuiltFrameStatus("setMaintenanceMode", "Mode", 0,
-                                 "Error while building setMaintenanceMode frame, tReturn = ",
-                                 "Error when writing ref Mode error = ",
-                                 [enter, &services](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                                     return adapter.buildFrameSetMaintenanceMode(frame, enter, services);
-                                 });
+    return writeBuiltFrameStatus(
+        "setMaintenanceMode", "Mode", 0, "Error while building setMaintenanceMode frame, tReturn = ",
+        "Error when writing ref Mode error = ", [enter, &services](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return adapter.buildFrameSetMaintenanceMode(frame, enter, services);
+        });
 }
 
 int BatteryToolManagerTarnSession::setTUParameter(TUConfig* config)
 {
-    return writeBuiltFrame("setTUParameter", "BTTUParameter", 0, "Send TUConfig", "Error while building TUConfig frame",
-                           "Error when writing ref BTTUParameter error = ",
-                           [config](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return config != nullptr && adapter.buildFrameTUConfig(frame, *config);
-                           });
+    return writeBuiltFrame(
+        "setTUParameter", "BTTUParameter", 0, "Send TUConfig", "Error while building TUConfig frame",
+        "Error when writing ref BTTUParameter error = ", [config](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return config != nullptr && adapter.buildFrameTUConfig(frame, *config);
+        });
 }
 
 int BatteryToolManagerTarnSession::setToolEvent(const OMList<Enum_BTToolEvent>& first,
@@ -3174,8 +3268,7 @@ int BatteryToolManagerTarnSession::setToolOutputsControl(uint32_t outputs)
     }
     const uint8_t status = writeAlpReference("ToolOutputs", octetsOf(frame), false, 0, 0);
     if (status != 0) {
-        logError("setToolOutputsControl",
-                 "Error when writing ref ToolOutputs error = " + number(status));
+        logError("setToolOutputsControl", "Error when writing ref ToolOutputs error = " + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3219,8 +3312,7 @@ int BatteryToolManagerTarnSession::setBatchAction(uint16_t action, uint16_t valu
         return statusFailed;
     RhpBinary frame;
     if (adapter->buildFrameBatchAction(frame, action, value) != 0) {
-        logError("setBatchAction",
-                 "Error while building batchAction frame, tReturn = " + number(statusFailed));
+        logError("setBatchAction", "Error while building batchAction frame, tReturn = " + number(statusFailed));
         return statusFailed;
     }
     const uint16_t words[] = {action, value};
@@ -3242,8 +3334,7 @@ int BatteryToolManagerTarnSession::startGyroCalibration()
     BatteryToolAPIAdapter* adapter = commandsAdapter("startGyroCalibration");
     if (adapter == nullptr)
         return statusFailed;
-    return sendGatedCommand("startGyroCalibration", adapter->buildFrameStartGyroCalibration(),
-                            commandGyroCalibration);
+    return sendGatedCommand("startGyroCalibration", adapter->buildFrameStartGyroCalibration(), commandGyroCalibration);
 }
 
 int BatteryToolManagerTarnSession::setStartAcknowledge(uint16_t first, uint16_t second)
@@ -3259,8 +3350,8 @@ int BatteryToolManagerTarnSession::setStartAcknowledge(uint16_t first, uint16_t 
 int BatteryToolManagerTarnSession::setToolMutex(uint16_t value)
 {
     startMeasure(measureSetToolMutex);
-    const int result =
-        writeNativeWords("setToolMutex", "ToolMutex", &value, 1, "Error when writing ref ToolMutex error = ");
+    const int result = writeNativeWords("setToolMutex", "ToolMutex", &value, 1,
+                                        "Error when writing ref ToolMutex error = ");
     endMeasure(measureSetToolMutex);
     return result;
 }
@@ -3288,8 +3379,8 @@ int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReve
     int result = statusFailed;
     if (commandsSelect("setPSet", kindPSet, static_cast<uint16_t>(number)) == 0) {
         RhpBinary frame;
-        const int32_t built =
-            adapter->buildFramePSet(frame, itsSpindlePrgForBT, *runReverse, *spindle, *toolParameters);
+        const int32_t built = adapter->buildFramePSet(frame, itsSpindlePrgForBT, *runReverse, *spindle,
+                                                      *toolParameters);
         if (built != 0) {
             logError("setPSet", "Error while building PSet frame");
             result = built;
@@ -3325,23 +3416,21 @@ int BatteryToolManagerTarnSession::setPSetForLunetAdvanced(Cycle* pset, RunRever
         // The builder adds its findings to the caller's report; without one they are dropped.
         CheckReport dropped;
         CheckReport& findings = report != nullptr ? *report : dropped;
-        const int32_t built =
-            runReverse != nullptr
-                ? adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, mTUNumber, findings, *runReverse)
-                : adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, mTUNumber, findings);
+        const int32_t built = runReverse != nullptr
+                                  ? adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, mTUNumber, findings,
+                                                                    *runReverse)
+                                  : adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, mTUNumber, findings);
         if (built != 0) {
             if (built != statusNotHandled)
                 logError("setPSetForLunetAdvanced", "Error while building frame");
             result = built;
         } else {
             logToManager("Send LocalProgram ID=" + sessioncore::number(number));
-            const uint8_t status =
-                writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, 0);
+            const uint8_t status = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setPSetForLunetAdvanced",
-                         "Writing reference return error=" + sessioncore::number(status));
+                logError("setPSetForLunetAdvanced", "Writing reference return error=" + sessioncore::number(status));
         }
     }
     commandsSelect("setPSetForLunetAdvanced", kindReset, 0);
@@ -3395,8 +3484,7 @@ int BatteryToolManagerTarnSession::setAPinRAM(AssemblyProcess* process)
         if (status == 0)
             result = statusOk;
         else
-            logError("setAPinRAM",
-                     "Error when writing ref AP in RAM error = " + number(status));
+            logError("setAPinRAM", "Error when writing ref AP in RAM error = " + number(status));
     }
     endMeasure(measureSetAP);
     return result;
@@ -3440,8 +3528,7 @@ int BatteryToolManagerTarnSession::setNewTightCode(IdentifierInfo& info)
             result = statusFailed;
             break;
         }
-        const uint8_t status =
-            writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, frame.getLength());
+        const uint8_t status = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, frame.getLength());
         if (status != 0) {
             logError("setNewTightCode", "Error when writing ref error=" + number(status));
             result = statusFailed;
@@ -3463,7 +3550,8 @@ int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAc
         return statusFailed;
     }
     if (commandsSelect("sendRemovableAcccessoryParameters", kindRemovableAccessory,
-                       static_cast<uint16_t>(accessory->getUiID())) != 0)
+                       static_cast<uint16_t>(accessory->getUiID()))
+        != 0)
         return statusFailed;
     RhpBinary frame;
     if (!adapter->buildFrameRemovableAccessoryParameter(frame, *accessory)) {
@@ -3472,8 +3560,7 @@ int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAc
     }
     const uint8_t status = writeAlpReference("RAParameters", octetsOf(frame), false, 0, 0);
     if (status != 0) {
-        logError("sendRemovableAcccessoryParameters",
-                 "Error when writing ref RAParameters error = " + number(status));
+        logError("sendRemovableAcccessoryParameters", "Error when writing ref RAParameters error = " + number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3489,9 +3576,8 @@ int BatteryToolManagerTarnSession::sendUsrInfo(UsrInfoBT* info)
         logError("sendUsrInfo", "Error while building UsrInfo frame");
         return statusFailed;
     }
-    logToManager("Send user info, id=" + number(info->getTId()) +
-                 ", status=" + number(info->getTStatus()) +
-                 ", source=" + number(info->getTSource()));
+    logToManager("Send user info, id=" + number(info->getTId()) + ", status=" + number(info->getTStatus())
+                 + ", source=" + number(info->getTSource()));
     const uint8_t status = writeAlpReference("UsrInfo", octetsOf(frame), false, 0, 0);
     if (status != 0) {
         logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + number(status));
@@ -3610,7 +3696,10 @@ OctetData eventsHostWordData(const std::vector<uint16_t>& words)
     return OctetData(reinterpret_cast<const uint8_t*>(words.data()), static_cast<uint32_t>(words.size() * 2));
 }
 
-uint16_t eventsFirstWordValue(const uint8_t* data) { return static_cast<uint16_t>(data[0] << 8 | data[1]); }
+uint16_t eventsFirstWordValue(const uint8_t* data)
+{
+    return static_cast<uint16_t>(data[0] << 8 | data[1]);
+}
 
 const char* const eventsCallbackMissing = "getItsIBatteryToolManagerCallBack() returned NULL";
 const char* const eventsCallbackRelationMissing = "itsIBatteryToolManagerCallBack is NULL";
@@ -3633,8 +3722,8 @@ int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first
         logError("readToolEvent", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(first, second, counter1, counter2, counter3,
-                                                                           hasThirdCounter, binaryOf(data));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(
+        first, second, counter1, counter2, counter3, hasThirdCounter, binaryOf(data));
     if (status != statusOk)
         logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
     return status;
@@ -3675,8 +3764,8 @@ int BatteryToolManagerTarnSession::readUsrInfo(UsrInfoBT& info)
     }
     const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, binaryOf(data));
     if (status == statusOk)
-        logToManager("Read user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus()) +
-                     ", source=" + number(info.getTSource()));
+        logToManager("Read user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus())
+                     + ", source=" + number(info.getTSource()));
     else
         logError("readUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
     return status;
@@ -3710,8 +3799,8 @@ int BatteryToolManagerTarnSession::checkToolProtection()
     return statusFailed;
 }
 
-BatteryToolManagerTarnSession::IBatteryToolManagerCallBack*
-BatteryToolManagerTarnSession::handlerCallback(const char* function, const char* callbackText, bool needsAdapter)
+BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* BatteryToolManagerTarnSession::handlerCallback(
+    const char* function, const char* callbackText, bool needsAdapter)
 {
     IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
@@ -3751,8 +3840,8 @@ void BatteryToolManagerTarnSession::getUsrInfo(const uint8_t* data, uint16_t wor
         logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
         return;
     }
-    logToManager("Callback user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus()) +
-                 ", source=" + number(info.getTSource()));
+    logToManager("Callback user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus())
+                 + ", source=" + number(info.getTSource()));
     callback->reportUsrInfo(info);
 }
 
@@ -3817,7 +3906,8 @@ void BatteryToolManagerTarnSession::getReceivedIdentifier(const uint8_t* data, u
     if (callback == nullptr)
         return;
     OMString identifier;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier, notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier,
+                                                                                   notifiedRecord(data, wordCount));
     if (status != statusOk)
         logError("getReceivedIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
     callback->reportIdentifier(identifier, status != statusOk);
@@ -3915,7 +4005,8 @@ int BatteryToolManagerTarnSession::startLiveResultSubscription(
         return statusNotHandled;
     if (session->subscribe(callback, BTSessionSubscriptionPlan::usualParameter,
                            BTSessionSubscriptionPlan::liveResultReference, 0,
-                           BTSessionSubscriptionPlan::liveResultWords) != 0) {
+                           BTSessionSubscriptionPlan::liveResultWords)
+        != 0) {
         logError("startLiveResultSubscription", " live result event subscription failure.");
         return statusFailed;
     }
@@ -4039,8 +4130,8 @@ void BatteryToolManagerTarnSession::process_setLed(uint32_t led, uint32_t mode, 
         // Refused: no slot of its own, and the table stays as it was.
         logError("process_setLed", " Unknown led " + number(led));
     } else {
-        setLedPatternByte(slot, computeLedPattern(static_cast<uint8_t>(mode & 0xFF),
-                                                  static_cast<uint8_t>(percentage & 0xFF), phase));
+        setLedPatternByte(
+            slot, computeLedPattern(static_cast<uint8_t>(mode & 0xFF), static_cast<uint8_t>(percentage & 0xFF), phase));
         AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
         int words = 0;
         if (handler == nullptr || !handler->getNumberOfWord("LEDpattern", words)) {
@@ -4070,8 +4161,8 @@ void BatteryToolManagerTarnSession::process_flashTool(uint32_t led, double frequ
         return;
     }
     bool maskKnown = true;
-    OctetData data =
-        eventsHostWordData(BTSessionLedWords::flashWords(led, frequency, dutyCycle, repeat, intensity, maskKnown));
+    OctetData data = eventsHostWordData(
+        BTSessionLedWords::flashWords(led, frequency, dutyCycle, repeat, intensity, maskKnown));
     if (!maskKnown)
         logError("process_flashTool", " Unknown led " + number(led));
     const uint8_t status = handler->writeReference("FlashTool", data, false);
@@ -4157,17 +4248,16 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
 
 // ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery information, version report, transducer torque, ADC readings, traces and flushes
 
-
 // ---- Remote control through "Mode" ----------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::diagRemoteControl(const char* function, bool fixture, bool release)
 {
-    return writeBuiltFrame(function, "Mode", 4, nullptr, "Error while building RemoteControlStart frame",
-                           "Error when writing ref Mode error = ",
-                           [fixture, release](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return fixture ? adapter.buildFrameRemoteControlStartFixture(frame, release)
-                                              : adapter.buildFrameRemoteControlStart(frame, release, 0);
-                           });
+    return writeBuiltFrame(
+        function, "Mode", 4, nullptr, "Error while building RemoteControlStart frame",
+        "Error when writing ref Mode error = ", [fixture, release](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return fixture ? adapter.buildFrameRemoteControlStartFixture(frame, release)
+                           : adapter.buildFrameRemoteControlStart(frame, release, 0);
+        });
 }
 
 void BatteryToolManagerTarnSession::diagWaitForReleaseResult()
@@ -4212,15 +4302,16 @@ int BatteryToolManagerTarnSession::remoteControlUnpressTriggerFixture()
 
 // ---- Queries through "Mode" -----------------------------------------------------------------------------------
 
-int BatteryToolManagerTarnSession::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3,
-                                                            bool& button4, bool& button5, bool& button6,
-                                                            bool& button7)
+int BatteryToolManagerTarnSession::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4,
+                                                            bool& button5, bool& button6, bool& button7)
 {
     const char* function = "readDisplayButtonsStatus";
     if (writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building DisplayButtonsStatus frame",
-                        "Error when writing ref Mode error = ", [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                        "Error when writing ref Mode error = ",
+                        [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
                             return adapter.buildFrameDisplayButtonsStatus(frame) == 0;
-                        }) != statusOk)
+                        })
+        != statusOk)
         return statusFailed;
     OctetData answer;
     if (!readAlpReference("Mode", answer, 0, 4))
@@ -4239,9 +4330,11 @@ int BatteryToolManagerTarnSession::getWirelessMode(bool& standalone)
 {
     const char* function = "getWirelessMode";
     if (writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building WirelessMode frame",
-                        "Error when writing ref Mode error = ", [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                        "Error when writing ref Mode error = ",
+                        [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
                             return adapter.buildFrameWirelessMode(frame, false);
-                        }) != statusOk)
+                        })
+        != statusOk)
         return statusFailed;
     OctetData answer;
     if (!readAlpReference("Mode", answer, 0, 4)) {
@@ -4367,8 +4460,7 @@ int BatteryToolManagerTarnSession::getLogsAfterMotorTuning(RhpBoolean erase, OMS
         return statusOk;
     const uint8_t status = writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0, 0);
     if (status != 0) {
-        logError("getLogsAfterMotorTuning",
-                 "Error when writing ref Traces_cmd, error = " + number(status));
+        logError("getLogsAfterMotorTuning", "Error when writing ref Traces_cmd, error = " + number(status));
         text += "\r\nCan't erase Trace-Buffer\r\n";
         return statusFailed;
     }
@@ -4404,9 +4496,9 @@ int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool 
     const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
                                 : adapter.extractFrameGetTuningStatus(status, progression, record);
     if (result != 0)
-        logError(function, OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: "
-                                         : "extractFrameGetTuningStatus error: ") +
-                               number(result));
+        logError(function,
+                 OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: " : "extractFrameGetTuningStatus error: ")
+                     + number(result));
     return result;
 }
 
@@ -4519,17 +4611,32 @@ int BatteryToolManagerTarnSession::appendToolVersionReport(OMString* text)
         const char* unreadable;
     };
     const Block blocks[] = {
-        {"ApplicationVersion", 12, false, "\r\nTool Version :",
+        {"ApplicationVersion",
+         12,
+         false,
+         "\r\nTool Version :",
          {"\r\n - Version  : 0x", "\r\n - Revision : 0x", "\r\n - Build    : 0x", "\r\n - CRC of Appli : 0x",
           "\r\n - CRC of NAND (in-build) : 0x", "\r\n - CRC of NAND (in-flash) : 0x"},
          "\r\nCan't read Software Version !"},
-        {"EEPROMRevision", 2, true, "\r\nEEPROM Version :", {"\r\n - External : 0x"},
+        {"EEPROMRevision",
+         2,
+         true,
+         "\r\nEEPROM Version :",
+         {"\r\n - External : 0x"},
          "\r\nCan't read EEPROMRevision !"},
         {"Releases", 2, false, "", {"\r\nRelease : 0x"}, "\r\nCan't read Releases version !"},
-        {"SupervisorStatus", 4, false, "\r\nTool Error :", {"\r\n - Word1 : 0x", "\r\n - Word2 : 0x"},
+        {"SupervisorStatus",
+         4,
+         false,
+         "\r\nTool Error :",
+         {"\r\n - Word1 : 0x", "\r\n - Word2 : 0x"},
          "\r\nCan't read Tool Error ! !"},
         {"ToolMutex", 2, false, "\r\nTool Mutex :", {"\r\n - Mutex : 0x"}, "\r\nCan't read Tool Mutex !"},
-        {"ResultCount", 4, false, "\r\nResult/Curve Counters :", {"\r\n - Result Count : ", "\r\n - Curve Count : "},
+        {"ResultCount",
+         4,
+         false,
+         "\r\nResult/Curve Counters :",
+         {"\r\n - Result Count : ", "\r\n - Curve Count : "},
          "\r\nCan't read Counters !"},
     };
     for (const Block& block : blocks) {

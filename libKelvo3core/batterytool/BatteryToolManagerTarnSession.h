@@ -114,8 +114,8 @@ class BatteryToolManagerTarnSession : public OMThread,
 public:
     // ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands
     using IBatteryToolManagerCallBack = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
-    using IBatteryToolTarnDeviceManagerLogger =
-        BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolTarnDeviceManagerLogger;
+    using IBatteryToolTarnDeviceManagerLogger
+        = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolTarnDeviceManagerLogger;
 
     // The source file name in the file field of every log record ("[TU:<n>]" in front).
     static constexpr const char* sourceName = "BatteryToolManagerTarnSession";
@@ -385,7 +385,10 @@ public:
     int32_t getIDumpTimeStamp() const { return iDumpTimeStamp; }
     void setIDumpTimeStamp(int32_t value) { iDumpTimeStamp = value; }
     IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
-    void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* value) { itsIBatteryToolManagerCallBack = value; }
+    void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* value)
+    {
+        itsIBatteryToolManagerCallBack = value;
+    }
     IBatteryToolTarnDeviceManagerLogger* getItsIBatteryToolTarnDeviceManagerLogger() const
     {
         return itsIBatteryToolTarnDeviceManagerLogger;
@@ -457,8 +460,8 @@ public:
     // The live result, then erased on the tool: 0, or 1 (also when the erase fails after the result was given).
     virtual int readLiveResult(Result& result);
     // The five counters of "ResultCount", decoded by the adapter: its status, or 1.
-    virtual int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
-                                bool& bCurveByType, uint32_t& uiNbTotalResult);
+    virtual int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
+                                uint32_t& uiNbTotalResult);
     // Notification of the result count: the counters (without the total) reported to the callback.
     void getResultCount(const uint8_t* data, uint16_t wordCount);
     // Notification of the live result: reports the counters (1, 0, 0, false) whatever it holds.
@@ -692,8 +695,8 @@ public:
     // ==== events: tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition, subscriptions and event dispatch, LED patterns and flashing, the statechart
     // ---- Tool events, locks, mutex, user information and protection -------------------------------------------
     // The reads: 0, 1 without the frame adapter or when the reference cannot be read, else the adapter's status.
-    virtual int readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                              uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter);
+    virtual int readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
+                              uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter);
     virtual int readToolLock(ToolLocksBT& locks);
     virtual int readUsrInfo(UsrInfoBT& info);
     // The first word of "ToolMutex" (bit 0 programs, bit 1 results, bit 2 curves): 0, or 1 (mutex 0) when the
@@ -953,10 +956,9 @@ private:
     int32_t acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
                               MeasureIndex measure);
     // A list GUID read (function code: -1 for the ungated local-program list).
-    int32_t readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
-                         UniqueIdentifier& identifier);
-    int32_t writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
-                          UniqueIdentifier* identifier, const char* trace);
+    int32_t readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier& identifier);
+    int32_t writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier* identifier,
+                          const char* trace);
     // The GUID acknowledgement into "Result" or "Curve" (no stored-data access).
     int32_t writeAckGUID(const char* operation, const char* reference, UniqueIdentifier* identifier);
     // The delete request of one stored item: 0, or 1 (logged).
@@ -973,8 +975,8 @@ private:
                         const char* buildFailure, const char* writeFailure,
                         const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build);
     // The same with a build status: a non-zero status is logged after buildFailure and returned.
-    int writeBuiltFrameStatus(const char* function, const char* reference, uint32_t length,
-                              const char* buildFailure, const char* writeFailure,
+    int writeBuiltFrameStatus(const char* function, const char* reference, uint32_t length, const char* buildFailure,
+                              const char* writeFailure,
                               const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build);
     // Writes a list of frames to one reference in order; 0, or 1 at the first failure (logged).
     int writeFrameList(const char* function, const char* reference, const OMList<RhpBinary>& frames,
@@ -1037,7 +1039,6 @@ private:
     // One delete request (kind, 0, 0): 0, or 1 (logged).
     int diagFlush(const char* function, uint8_t kind);
     // ==== end diag (private)
-
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

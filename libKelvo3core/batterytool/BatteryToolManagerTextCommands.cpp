@@ -24,10 +24,7 @@ using Manager = BatteryToolTarnDeviceManager;
 class BatteryToolManagerTextCommandsAccess {
 public:
     static OMProtected& lock(Manager& manager) { return manager.managerLock; }
-    static BatteryToolManagerTarnSession* session(Manager& manager)
-    {
-        return manager.itsBatteryToolManagerTarnSession;
-    }
+    static BatteryToolManagerTarnSession* session(Manager& manager) { return manager.itsBatteryToolManagerTarnSession; }
     // Under the lock, like the manager's other marks.
     static void setEnduranceMode(Manager& manager, bool enabled)
     {
@@ -103,8 +100,8 @@ OMString readResultCount(Manager& manager, const Words&)
         uint32_t results = 0, curves = 0;
         if (!readResultCounts(session, results, curves))
             return text("Read ResultCount returns error !");
-        return text("Read ResultCount returns : nbResult = " + num(results) +
-                    "\nRead ResultCount returns :  nbCurve = " + num(curves));
+        return text("Read ResultCount returns : nbResult = " + num(results)
+                    + "\nRead ResultCount returns :  nbCurve = " + num(curves));
     });
 }
 
@@ -232,10 +229,14 @@ OMString readTraces(Manager& manager, const Words&)
 OMString batteryTypeText(RhpPositive type)
 {
     switch (type) {
-    case 0: return "Type <Unknown> ";
-    case 1: return "Type <18V> ";
-    case 2: return "Type <36V> ";
-    default: return "Type <ERROR> ";
+    case 0:
+        return "Type <Unknown> ";
+    case 1:
+        return "Type <18V> ";
+    case 2:
+        return "Type <36V> ";
+    default:
+        return "Type <ERROR> ";
     }
 }
 
@@ -246,8 +247,8 @@ OMString readBatInfos(Manager& manager, const Words&)
         if (session.readBatteryInfos(type, version, charge, health) != 0)
             return text("Read battery infos returns error !");
         const std::string versionText = version <= 2 ? "Version <" + num(version) + "> " : "Version <ERROR> ";
-        return text("Read battery infos returns " + batteryTypeText(type).str() + versionText + "SOC <" +
-                    num(charge) + "> " + "SOH <" + num(health) + "> ");
+        return text("Read battery infos returns " + batteryTypeText(type).str() + versionText + "SOC <" + num(charge)
+                    + "> " + "SOH <" + num(health) + "> ");
     });
 }
 
@@ -326,11 +327,20 @@ OMString getListGUID(Manager& manager, const Words& words)
         UniqueIdentifier identifier;
         int result = 0;
         switch (number(words, 1)) {
-        case 0: result = manager.getAPListGUID(identifier); break;
-        case 1: result = manager.getPSetListGUID(identifier); break;
-        case 2: result = manager.getRAListGUID(identifier); break;
-        case 3: result = manager.getLocalProgramListGUID(identifier); break;
-        default: return text("Unknown type");
+        case 0:
+            result = manager.getAPListGUID(identifier);
+            break;
+        case 1:
+            result = manager.getPSetListGUID(identifier);
+            break;
+        case 2:
+            result = manager.getRAListGUID(identifier);
+            break;
+        case 3:
+            result = manager.getLocalProgramListGUID(identifier);
+            break;
+        default:
+            return text("Unknown type");
         }
         if (result != 0)
             return text("Command Error");
@@ -346,8 +356,8 @@ UniqueIdentifier identifierFromText(const std::string& digits)
         return identifier;
     uint32_t parts[4];
     for (int i = 0; i < 4; ++i)
-        parts[i] = static_cast<uint32_t>(std::strtoul(digits.substr(static_cast<std::size_t>(i) * 8, 8).c_str(),
-                                                      nullptr, 16));
+        parts[i] = static_cast<uint32_t>(
+            std::strtoul(digits.substr(static_cast<std::size_t>(i) * 8, 8).c_str(), nullptr, 16));
     identifier.setPart1(parts[0]);
     identifier.setPart2(parts[1]);
     identifier.setPart3(parts[2]);
@@ -363,11 +373,20 @@ OMString setListGUID(Manager& manager, const Words& words)
         UniqueIdentifier identifier = identifierFromText(words[2].str());
         int result = 0;
         switch (number(words, 1)) {
-        case 0: result = manager.setAPListGUID(&identifier); break;
-        case 1: result = manager.setPSetListGUID(&identifier); break;
-        case 2: result = manager.setRAListGUID(&identifier); break;
-        case 3: result = manager.setLocalProgramListGUID(&identifier); break;
-        default: return text("Unknown type");
+        case 0:
+            result = manager.setAPListGUID(&identifier);
+            break;
+        case 1:
+            result = manager.setPSetListGUID(&identifier);
+            break;
+        case 2:
+            result = manager.setRAListGUID(&identifier);
+            break;
+        case 3:
+            result = manager.setLocalProgramListGUID(&identifier);
+            break;
+        default:
+            return text("Unknown type");
         }
         return text(result == 0 ? "Command Success" : "Command Error");
     });
@@ -426,7 +445,7 @@ OMString readToolProtection(Manager& manager, const Words&)
 {
     return locked(manager, [](BatteryToolManagerTarnSession& session) {
         return text(session.checkToolProtection() == 0 ? "Read Tool Protection : protection found"
-                                                        : "Read Tool Protection : protection NOT found");
+                                                       : "Read Tool Protection : protection NOT found");
     });
 }
 
@@ -437,8 +456,8 @@ OMString setMaxGicLength(Manager& manager, const Words& words)
     const int length = number(words, 1);
     return unlocked(manager, [&]() {
         const int result = manager.setMaxGicLength(static_cast<uint16_t>(length));
-        const bool allowed = length == 4 || length == 8 || length == 16 || length == 32 || length == 64 ||
-                             length == 128 || length == 254;
+        const bool allowed = length == 4 || length == 8 || length == 16 || length == 32 || length == 64 || length == 128
+                             || length == 254;
         return text(result == 0 && allowed ? "setMaxGicLength done" : "setMaxGicLength returns error");
     });
 }
@@ -524,8 +543,8 @@ OMString getAPList(Manager& manager, const Words&)
         session.getAPList(list);
         std::string answer = "AP list size : " + num(list.getNbAPs()) + "\n";
         for (OMIterator<APListIdsBT*> entry = list.getItsAPListIdsBT(); entry.isValid(); ++entry)
-            answer += "AP " + num((*entry)->getUiId()) + " GUID = " +
-                      (*entry)->getItsUniqueIdentifier()->getUUIDStringForceFormat(1).str() + "\n";
+            answer += "AP " + num((*entry)->getUiId())
+                      + " GUID = " + (*entry)->getItsUniqueIdentifier()->getUUIDStringForceFormat(1).str() + "\n";
         return text(answer);
     });
 }
@@ -538,9 +557,9 @@ OMString getPSetList(Manager& manager, const Words&)
         session.getPSetList(list);
         std::string answer = "PSet list size : " + num(list.getNbPSets()) + "\n";
         for (OMIterator<PSetListIdsBT*> entry = list.getItsPSetListIdsBT(); entry.isValid(); ++entry)
-            answer += "PSet " + num((*entry)->getUiId()) + " GUID = " +
-                      (*entry)->getItsUniqueIdentifier()->getUUIDStringForceFormat(1).str() +
-                      " DateVersion = " + (*entry)->getTDateVersion()->toString(0).str() + "\n";
+            answer += "PSet " + num((*entry)->getUiId())
+                      + " GUID = " + (*entry)->getItsUniqueIdentifier()->getUUIDStringForceFormat(1).str()
+                      + " DateVersion = " + (*entry)->getTDateVersion()->toString(0).str() + "\n";
         return text(answer);
     });
 }
@@ -639,8 +658,8 @@ const BatteryToolManagerTextCommands::Row commandRows[] = {
     {"log", "log                             - display log of last communication events \n", logListing},
     {"testCrcCurve", "testCrcCurve [nb]               - generate CRC curve error for next [nb] curves (#12964)\n",
      testCrcCurve},
-    {"testCrcResult",
-     "testCrcResult [nb]              - generate CRC result error for next [nb] results (#17781)\n", testCrcResult},
+    {"testCrcResult", "testCrcResult [nb]              - generate CRC result error for next [nb] results (#17781)\n",
+     testCrcResult},
     {"readBatInfos", "readBatInfos                    - read battery type, version, SOC and SOH\n", readBatInfos},
     {"readBatSerial", "readBatSerial                   - read battery V2 serial number\n", readBatSerial},
     {"readBatLevel", "readBatLevel                    - read the exact battery level in percent\n", readBatLevel},

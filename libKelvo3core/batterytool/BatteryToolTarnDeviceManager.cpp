@@ -72,7 +72,10 @@ struct BatteryBand {
     uint32_t falling;
 };
 constexpr BatteryBand batteryBands[] = {
-    {0x0000, 100, 75}, {0x1000, 75, 50}, {0x2000, 50, 25}, {0x3000, 25, 25},
+    {0x0000, 100, 75},
+    {0x1000, 75, 50},
+    {0x2000, 50, 25},
+    {0x3000, 25, 25},
 };
 
 // The single parameters that identify a tool.
@@ -269,8 +272,8 @@ BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::takeSession(Battery
     return previous;
 }
 
-std::array<uint32_t, BatteryToolTarnDeviceManager::commErrorCounterCount>
-BatteryToolTarnDeviceManager::getTCommErrorCounters() const
+std::array<uint32_t, BatteryToolTarnDeviceManager::commErrorCounterCount> BatteryToolTarnDeviceManager::
+    getTCommErrorCounters() const
 {
     std::array<uint32_t, commErrorCounterCount> copy{};
     for (int i = 0; i < commErrorCounterCount; ++i)
@@ -325,7 +328,7 @@ void BatteryToolTarnDeviceManager::eventLogError(const OMString& message) const
 {
     if (itsIEventLog != nullptr)
         itsIEventLog->logEvent(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_EMERGENCY, "%s: %s", sourceName,
-                              message.c_str());
+                               message.c_str());
 }
 
 template <typename Call>
@@ -408,8 +411,8 @@ void BatteryToolTarnDeviceManager::connectOtherBatteryTool(ITarnSession* session
     }
     ++muiSessionNb;
     if (itsIBatteryToolManagerCallBack != nullptr)
-        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT,
-                                                               OMString());
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, OMString());
     if (ItsITarnImageLoader != nullptr)
         ItsITarnImageLoader->addTarnSession(session);
 }
@@ -435,8 +438,8 @@ void BatteryToolTarnDeviceManager::connectBatteryTool(ITarnSession* session)
     takeSession(created);
     ++muiSessionNb;
     if (itsIBatteryToolManagerCallBack != nullptr)
-        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT,
-                                                               OMString());
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_CONNECT, OMString());
     std::cout << "[BatteryToolTarnDeviceManager::processConnect()] reportTarnDeviceStatus "
                  "Enum_DEVICE_STATE_TOOL_CONNECT "
               << std::endl;
@@ -479,10 +482,8 @@ bool BatteryToolTarnDeviceManager::isConnectionAllowed(ITarnSession* session)
     if (!allowed && itsIBatteryToolManagerCallBack != nullptr) {
         int32_t code = infoPortConflict;
         const int32_t unit = static_cast<int32_t>(uiTUNumber);
-        itsIBatteryToolManagerCallBack->reportUsrInfo(code, unit, unit, 0,
-                                                      "Port conflict with new tool " + newModel + " " +
-                                                          newSerialNumber,
-                                                      -1);
+        itsIBatteryToolManagerCallBack->reportUsrInfo(
+            code, unit, unit, 0, "Port conflict with new tool " + newModel + " " + newSerialNumber, -1);
     }
     return allowed;
 }
@@ -519,8 +520,8 @@ void BatteryToolTarnDeviceManager::disconnectOtherBatteryTool(ITarnSession* sess
     if (--muiSessionNb == 0)
         teardown(session);
     if (itsIBatteryToolManagerCallBack != nullptr)
-        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
-                                                               OMString());
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT, OMString());
 }
 
 void BatteryToolTarnDeviceManager::disconnectBatteryTool(ITarnSession* session, int32_t id)
@@ -528,8 +529,8 @@ void BatteryToolTarnDeviceManager::disconnectBatteryTool(ITarnSession* session, 
     ScopeOMProtected guard(&managerLock);
     guard.lock();
     if (mbRefusedToolPresent && id == mDeviceIdConnectionNotAllowed) {
-        logWarning("processDisconnect", "mDeviceIdConnectionNotAllowed:" + decimal(id) +
-                                            ", thus don't disconnect current BTTarnSession.");
+        logWarning("processDisconnect",
+                   "mDeviceIdConnectionNotAllowed:" + decimal(id) + ", thus don't disconnect current BTTarnSession.");
         // The refused tool has gone: a later tool with its id is handled in full.
         mDeviceIdConnectionNotAllowed = 0;
         mbRefusedToolPresent = false;
@@ -553,8 +554,8 @@ void BatteryToolTarnDeviceManager::disconnectBatteryTool(ITarnSession* session, 
     }
     processDisconnectUWBTracker();
     if (itsIBatteryToolManagerCallBack != nullptr) {
-        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
-                                                               OMString());
+        itsIBatteryToolManagerCallBack->reportTarnDeviceStatus(
+            TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT, OMString());
         std::cout << "[BatteryToolTarnDeviceManager::processDisconnect()] reportTarnDeviceStatus "
                      "Enum_DEVICE_STATE_TOOL_DISCONNECT "
                   << std::endl;
@@ -698,8 +699,7 @@ Enum_TighteningStatus BatteryToolTarnDeviceManager::convertBTStatusRegister2Tigh
     for (const TighteningBit& entry : tighteningBits)
         if (entry.bit == bit)
             return Enum_TighteningStatus(entry.status);
-    logError("convertBTStatusRegister2TighteningStatus",
-             " tStatusRegister(" + decimal(bit) + ") is out of range!");
+    logError("convertBTStatusRegister2TighteningStatus", " tStatusRegister(" + decimal(bit) + ") is out of range!");
     return Enum_TighteningStatus(0);
 }
 
@@ -724,7 +724,7 @@ void BatteryToolTarnDeviceManager::backFromBootCallback(ITarnSession* /*session*
 
 // ---- Forwarded operations: one row each (operation, text without a session, session call) -----------------------
 
-#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session & s) { return s.call; })
+#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session& s) { return s.call; })
 
 int BatteryToolTarnDeviceManager::deleteAP(RhpPositive apNumber)
 {
@@ -1416,8 +1416,7 @@ void BatteryToolTarnDeviceManager::loadTMAFileFailure()
 
 void BatteryToolTarnDeviceManager::loadTMAFileProgress(int percent)
 {
-    reportLoaderStatus("loadTMAFileProgress", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_PROGRESS, percent,
-                       0);
+    reportLoaderStatus("loadTMAFileProgress", TarnDeviceManagerSpecificationPkg::Enum_TMA_STATUS_PROGRESS, percent, 0);
 }
 
 void BatteryToolTarnDeviceManager::loadTMAFileSuccess()
@@ -1497,39 +1496,42 @@ int BatteryToolTarnDeviceManager::idleCheckResult(ToolIdleCheck check)
 
 int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& parametersText)
 {
-    return forward("readStaticOrDynamicToolParameters", missingA, [&](Session& s) {
-        const char* function = "readStaticOrDynamicToolParameters";
-        OMString signature;
-        int status = s.readToolSignature(signature);
-        if (status != 0) {
-            logError(function, "readToolSignature returns an error(" + decimal(status) + ") !");
-            return status;
-        }
-        if (signature != toolHistory.getSignature()) {
-            logError(function, "Previous signature is different " + toolHistory.getSignature() +
-                                   " thus, read all parameters...");
-            status = s.readAllParameters(parametersText, false);
-            if (status == 0)
-                toolHistory.setHistory(signature, parametersText);
-        } else {
-            logError(function, "Previous signature is the same thus, read only dynamic parameters...");
-            status = s.loadToolParameters(toolHistory.getParametersText());
-            if (status == 0)
-                status = s.readDynamicToolParameters(parametersText);
-        }
-        if (status != 0) {
-            bToolParametersRead = false;
-            if (ItsToolError != nullptr)
-                ItsToolError->setBToolMotorDataInvalid(true);
-            logError(function, "reading tool parameters returns an error(" + decimal(status) + ") !");
-            return status;
-        }
-        bToolHasBadData = false;
-        s.logToolInfo();
-        followUWBTracker(s);
-        bToolParametersRead = true;
-        return 0;
-    }, resultNoToolSession);
+    return forward(
+        "readStaticOrDynamicToolParameters", missingA,
+        [&](Session& s) {
+            const char* function = "readStaticOrDynamicToolParameters";
+            OMString signature;
+            int status = s.readToolSignature(signature);
+            if (status != 0) {
+                logError(function, "readToolSignature returns an error(" + decimal(status) + ") !");
+                return status;
+            }
+            if (signature != toolHistory.getSignature()) {
+                logError(function, "Previous signature is different " + toolHistory.getSignature()
+                                       + " thus, read all parameters...");
+                status = s.readAllParameters(parametersText, false);
+                if (status == 0)
+                    toolHistory.setHistory(signature, parametersText);
+            } else {
+                logError(function, "Previous signature is the same thus, read only dynamic parameters...");
+                status = s.loadToolParameters(toolHistory.getParametersText());
+                if (status == 0)
+                    status = s.readDynamicToolParameters(parametersText);
+            }
+            if (status != 0) {
+                bToolParametersRead = false;
+                if (ItsToolError != nullptr)
+                    ItsToolError->setBToolMotorDataInvalid(true);
+                logError(function, "reading tool parameters returns an error(" + decimal(status) + ") !");
+                return status;
+            }
+            bToolHasBadData = false;
+            s.logToolInfo();
+            followUWBTracker(s);
+            bToolParametersRead = true;
+            return 0;
+        },
+        resultNoToolSession);
 }
 
 void BatteryToolTarnDeviceManager::followUWBTracker(BatteryToolManagerTarnSession& session)
@@ -1923,7 +1925,8 @@ int BatteryToolTarnDeviceManager::startLoopWaitingForAResult()
     }
     uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
     bool curveByType = false;
-    const int status = itsBatteryToolManagerTarnSession->readResultCount(results, curvesOk, curvesNok, curveByType, total);
+    const int status = itsBatteryToolManagerTarnSession->readResultCount(results, curvesOk, curvesNok, curveByType,
+                                                                         total);
     if (status != 0) {
         logError("startLoopWaitingForAResult", " readResultCount NOK!");
         return status;
@@ -1957,8 +1960,8 @@ void BatteryToolTarnDeviceManager::setMComErrors(const std::array<uint32_t, comm
 
 // ---- Subscriptions and device callbacks ---------------------------------------------------------------------------
 
-void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* session, uint8_t reference,
-                                                        const uint16_t* words, uint16_t count)
+void BatteryToolTarnDeviceManager::subscriptionCallback(ITarnSession* session, uint8_t reference, const uint16_t* words,
+                                                        uint16_t count)
 {
     if (session == nullptr) {
         logError("subscriptionCallback", " pTarnSession is null !");
@@ -2073,7 +2076,7 @@ void BatteryToolTarnDeviceManager::endOwnThread()
 
 // ==== diag ------------------------------------------------------------------------------------------------------
 
-#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session & s) { return s.call; })
+#define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session& s) { return s.call; })
 
 int BatteryToolTarnDeviceManager::flushAllTraceAndLog()
 {
@@ -2124,9 +2127,8 @@ int BatteryToolTarnDeviceManager::readCustomizedProtocol(UniqueIdentifier& ident
 {
     return KELVO_FORWARD(readCustomizedProtocol, missingA, readCustomizedProtocol(identifier));
 }
-int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3,
-                                                           bool& button4, bool& button5, bool& button6,
-                                                           bool& button7)
+int BatteryToolTarnDeviceManager::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4,
+                                                           bool& button5, bool& button6, bool& button7)
 {
     return KELVO_FORWARD(readDisplayButtonsStatus, missingB,
                          readDisplayButtonsStatus(button1, button2, button3, button4, button5, button6, button7));

@@ -39,13 +39,13 @@ namespace BatteryToolTarnDeviceManagerImplementationPkg {
 class BatteryToolManagerTarnSession;
 class BatteryToolManagerTextCommandsAccess;
 
-class BatteryToolTarnDeviceManager : public OMThread,
-                                     public OMReactive,
-                                     public TarnDeviceManagerImplementationPkg::TarnDeviceManager,
-                                     public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager,
-                                     public TarnStackSpecificationPkg::ITarnSubscriptionCallback,
-                                     public BatteryToolTarnDeviceManagerSpecificationPkg::
-                                         IBatteryToolTarnDeviceManagerLogger {
+class BatteryToolTarnDeviceManager
+    : public OMThread,
+      public OMReactive,
+      public TarnDeviceManagerImplementationPkg::TarnDeviceManager,
+      public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManager,
+      public TarnStackSpecificationPkg::ITarnSubscriptionCallback,
+      public BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolTarnDeviceManagerLogger {
 public:
     using IBatteryToolManagerCallBack = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
     using ITarnSession = TarnStackSpecificationPkg::ITarnSession;
@@ -73,7 +73,7 @@ public:
         missingC, // " itsBatteryToolManagerTarnSession is NULL ! no tool found !"
         missingD, // "No BatteryToolManagerTarnSession"
         missingE, // " itsBatteryToolManagerTarnSession is NULL ! "
-        missingF  // "itsBatteryToolManagerTarnSession is NULL"
+        missingF // "itsBatteryToolManagerTarnSession is NULL"
     };
     static const char* missingSessionText(MissingSessionText variant);
 
@@ -131,8 +131,7 @@ public:
     void setBDisconnectingCallback(bool disconnecting) override;
     void statusCallback(ITarnSession* session, uint32_t status) override;
     void backFromBootCallback(ITarnSession* session) override;
-    void subscriptionCallback(ITarnSession* session, uint8_t reference, const uint16_t* words,
-                              uint16_t count) override;
+    void subscriptionCallback(ITarnSession* session, uint8_t reference, const uint16_t* words, uint16_t count) override;
 
     // ---- Forwarded operations -----------------------------------------------------------------------------------
     int deleteAP(RhpPositive apNumber) override;

@@ -35,26 +35,27 @@ void BatteryToolVELU::logMissing(const char* operation, const char* message)
 
 void BatteryToolVELU::forceDisconnectTool()
 {
-    forwardVoid("forceDisconnectTool", [](Manager& m) { m.forceDisconnectTool(); }, kNoManagerReturned);
+    forwardVoid(
+        "forceDisconnectTool", [](Manager& m) { m.forceDisconnectTool(); }, kNoManagerReturned);
 }
 void BatteryToolVELU::forceToolDisconnectConnect()
 {
-    forwardVoid("forceToolDisconnectConnect", [](Manager& m) { m.forceToolDisconnectConnect(); },
-                kNoManagerReturned);
+    forwardVoid(
+        "forceToolDisconnectConnect", [](Manager& m) { m.forceToolDisconnectConnect(); }, kNoManagerReturned);
 }
 int BatteryToolVELU::readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues)
 {
     return forward("readAllDeviceParameters", 1,
                    [&](Manager& m) { return m.readAllDeviceParameters(deviceType, parameters, useHeldValues); });
 }
-int BatteryToolVELU::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                                         OMString& value)
+int BatteryToolVELU::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value)
 {
     return forward("readDeviceParameter", 1, [&](Manager& m) { return m.readDeviceParameter(deviceType, id, value); });
 }
 void BatteryToolVELU::reconnectTool()
 {
-    forwardVoid("reconnectTool", [](Manager& m) { m.reconnectTool(); }, kNoManagerReturned);
+    forwardVoid(
+        "reconnectTool", [](Manager& m) { m.reconnectTool(); }, kNoManagerReturned);
 }
 int BatteryToolVELU::writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters)
 {
@@ -76,18 +77,21 @@ int BatteryToolVELU::sendInitSynchronisation(Enum_FixAddressType address)
 }
 int BatteryToolVELU::sendRemoteControlPressTriggerFixture()
 {
-    return forward("sendRemoteControlPressTriggerFixture", 1,
-                   [](Manager& m) { return m.remoteControlPressTriggerFixture(); }, nullptr);
+    return forward(
+        "sendRemoteControlPressTriggerFixture", 1, [](Manager& m) { return m.remoteControlPressTriggerFixture(); },
+        nullptr);
 }
 int BatteryToolVELU::sendRemoteControlSelectModeFixture(Enum_BTRemoteControlMode& mode)
 {
-    return forward("sendRemoteControlSelectModeFixture", 1,
-                   [&mode](Manager& m) { return m.remoteControlSelectModeFixture(mode); }, nullptr);
+    return forward(
+        "sendRemoteControlSelectModeFixture", 1, [&mode](Manager& m) { return m.remoteControlSelectModeFixture(mode); },
+        nullptr);
 }
 int BatteryToolVELU::sendRemoteControlUnpressTriggerFixture()
 {
-    return forward("sendRemoteControlUnpressTriggerFixture", 1,
-                   [](Manager& m) { return m.remoteControlUnpressTriggerFixture(); }, nullptr);
+    return forward(
+        "sendRemoteControlUnpressTriggerFixture", 1, [](Manager& m) { return m.remoteControlUnpressTriggerFixture(); },
+        nullptr);
 }
 int BatteryToolVELU::sendSetComm(Enum_FixAddressType address, Enum_BTCommInfoType speed)
 {
@@ -95,8 +99,8 @@ int BatteryToolVELU::sendSetComm(Enum_FixAddressType address, Enum_BTCommInfoTyp
 }
 int BatteryToolVELU::sendToolOutputsControl(uint32_t outputs)
 {
-    return forward("sendToolOutputsControl", 1, [outputs](Manager& m) { return m.setToolOutputsControl(outputs); },
-                   nullptr);
+    return forward(
+        "sendToolOutputsControl", 1, [outputs](Manager& m) { return m.setToolOutputsControl(outputs); }, nullptr);
 }
 
 int BatteryToolVELU::activateLegacyMode(bool legacy)
@@ -156,7 +160,8 @@ int BatteryToolVELU::getBatteryVoltage(RhpPositive& voltage)
 }
 int32_t BatteryToolVELU::getSessionNumber()
 {
-    return forward("getSessionNumber", int32_t(0), [](Manager& m) { return m.getSessionNumber(); }, nullptr);
+    return forward(
+        "getSessionNumber", int32_t(0), [](Manager& m) { return m.getSessionNumber(); }, nullptr);
 }
 int BatteryToolVELU::getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression)
 {
@@ -186,12 +191,11 @@ int BatteryToolVELU::readAPListGUID(UniqueIdentifier& identifier)
 {
     return forward("readAPListGUID", 1, [&](Manager& m) { return m.getAPListGUID(identifier); });
 }
-int BatteryToolVELU::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2,
-                                  uint16_t& value3, uint16_t& value4, uint16_t& value5)
+int BatteryToolVELU::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
+                                  uint16_t& value4, uint16_t& value5)
 {
-    return forward("readAPStatus", 1, [&](Manager& m) {
-        return m.readAPStatus(value1, identifier, value2, value3, value4, value5);
-    });
+    return forward("readAPStatus", 1,
+                   [&](Manager& m) { return m.readAPStatus(value1, identifier, value2, value3, value4, value5); });
 }
 int BatteryToolVELU::readCustomizedProtocol(UniqueIdentifier& identifier)
 {
@@ -268,7 +272,8 @@ TUConfigBT* BatteryToolVELU::readToolTUConfig(TUConfig& tool, const char* operat
 int BatteryToolVELU::readTUParameterForLunetAdvanced(TUConfig& config)
 {
     TUConfig tool;
-    TUConfigBT* toolBT = readToolTUConfig(tool, "readTUParameterForLunetAdvanced", "pTUConfigBTLunetAdvanced is NULL !");
+    TUConfigBT* toolBT = readToolTUConfig(tool, "readTUParameterForLunetAdvanced",
+                                          "pTUConfigBTLunetAdvanced is NULL !");
     if (!toolBT)
         return 1;
     if (!config.getItsTUConfigBT())
@@ -413,12 +418,12 @@ int BatteryToolVELU::sendGetToolContext(ToolContextBT& context)
     return forward("sendGetToolContext", 1, [&](Manager& m) { return m.getToolContext(context); });
 }
 int BatteryToolVELU::sendGetToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                      uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
-                                      bool& hasThirdCounter)
+                                      uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter)
 {
-    return forward("sendGetToolEvent", 1, [&](Manager& m) {
-        return m.readToolEvent(first, second, counter1, counter2, counter3, hasThirdCounter);
-    }, "itsIBatteryToolManager is NULL");
+    return forward(
+        "sendGetToolEvent", 1,
+        [&](Manager& m) { return m.readToolEvent(first, second, counter1, counter2, counter3, hasThirdCounter); },
+        "itsIBatteryToolManager is NULL");
 }
 int BatteryToolVELU::sendGetToolLock(ToolLocksBT& locks)
 {
@@ -449,9 +454,8 @@ int BatteryToolVELU::sendPSet(Cycle* pset, RunReverseParam* runReverse, ToolPara
 {
     return forward("sendPSet", 1, [=](Manager& m) { return m.setPSet(pset, runReverse, toolParameters, accessory); });
 }
-int BatteryToolVELU::sendPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse,
-                                              ToolParameters* toolParameters, RemovableAccessoryForBT* accessory,
-                                              CheckReport* report)
+int BatteryToolVELU::sendPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                                              RemovableAccessoryForBT* accessory, CheckReport* report)
 {
     if (!itsIBatteryToolManager) {
         logMissing("sendPSetForLunetAdvanced", kNoManager);
@@ -472,15 +476,18 @@ int BatteryToolVELU::sendReadADCDriver3(RhpInteger& seventh, RhpInteger& fourth)
 {
     seventh = -1;
     fourth = -1;
-    return forward("sendReadADCDriver3", 1, [&](Manager& m) {
-        ADCDriver3BT readings;
-        const int status = m.readADCDriver3(readings);
-        if (status == 0) {
-            seventh = readings.getIAdcValue7();
-            fourth = readings.getIAdcValue4();
-        }
-        return status;
-    }, kNoManagerAccessor);
+    return forward(
+        "sendReadADCDriver3", 1,
+        [&](Manager& m) {
+            ADCDriver3BT readings;
+            const int status = m.readADCDriver3(readings);
+            if (status == 0) {
+                seventh = readings.getIAdcValue7();
+                fourth = readings.getIAdcValue4();
+            }
+            return status;
+        },
+        kNoManagerAccessor);
 }
 int BatteryToolVELU::sendReadAPIVersion(OMString& apiVersionText, OMString& versionByteText)
 {
@@ -497,9 +504,9 @@ int BatteryToolVELU::sendReadCurve(bool kindFlag, Curve& curve, uint32_t value)
 }
 int BatteryToolVELU::sendReadCurveCorrupted(bool kindFlag, uint8_t acknowledge)
 {
-    return forward("sendReadCurveCorrupted", 1,
-                   [=](Manager& m) { return m.readCurveCorrupted(kindFlag, acknowledge != 0); },
-                   "ItsIBatteryToolManager() is NULL");
+    return forward(
+        "sendReadCurveCorrupted", 1, [=](Manager& m) { return m.readCurveCorrupted(kindFlag, acknowledge != 0); },
+        "ItsIBatteryToolManager() is NULL");
 }
 int BatteryToolVELU::sendReadPSetList(PSetListBT& list)
 {
@@ -773,14 +780,26 @@ int BatteryToolVELU::writeBank(const Enum_FixAddressType& address, const Enum_BT
 
 // ---- The manager's callbacks ---------------------------------------------------------------------------------
 
-void BatteryToolVELU::adviseToolParameterChanged(int, int) { logMissing("adviseToolParameterChanged", kNotUsed); }
+void BatteryToolVELU::adviseToolParameterChanged(int, int)
+{
+    logMissing("adviseToolParameterChanged", kNotUsed);
+}
 void BatteryToolVELU::reportShuntCalibration(int32_t, int32_t, int32_t, int32_t, int32_t)
 {
     logMissing("reportShuntCalibration", "Not used");
 }
-void BatteryToolVELU::reportToolError(ToolError&) { logMissing("reportToolError", kNotUsed); }
-void BatteryToolVELU::reportToolTriggerStatus(uint16_t) { logMissing("reportToolTriggerStatus", kNotUsed); }
-void BatteryToolVELU::reportTMAStatus(int32_t, RhpPositive, int32_t) { logMissing("reportTMAStatus", kNotUsed); }
+void BatteryToolVELU::reportToolError(ToolError&)
+{
+    logMissing("reportToolError", kNotUsed);
+}
+void BatteryToolVELU::reportToolTriggerStatus(uint16_t)
+{
+    logMissing("reportToolTriggerStatus", kNotUsed);
+}
+void BatteryToolVELU::reportTMAStatus(int32_t, RhpPositive, int32_t)
+{
+    logMissing("reportTMAStatus", kNotUsed);
+}
 
 void BatteryToolVELU::reportTarnDeviceStatus(Enum_DeviceStatusType state, const OMString& text)
 {
@@ -829,16 +848,20 @@ void BatteryToolVELU::reportToolContext(int32_t context)
 void BatteryToolVELU::reportToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
                                       uint32_t counter1, uint32_t counter2, uint32_t counter3, bool hasThirdCounter)
 {
-    report("reportToolEvent", [&](Receiver& r) {
-        r.reportToolEvent(unitIndex, first, second, counter1, counter2, counter3, hasThirdCounter);
-    }, kNoReceiverField);
+    report(
+        "reportToolEvent",
+        [&](Receiver& r) {
+            r.reportToolEvent(unitIndex, first, second, counter1, counter2, counter3, hasThirdCounter);
+        },
+        kNoReceiverField);
 }
 void BatteryToolVELU::reportToolEventCounters(uint32_t counter1, uint32_t counter2, uint32_t counter3,
                                               bool hasThirdCounter)
 {
-    report("reportToolEventCounters", [&](Receiver& r) {
-        r.reportToolEventCounters(unitIndex, counter1, counter2, counter3, hasThirdCounter);
-    }, kNoReceiverField);
+    report(
+        "reportToolEventCounters",
+        [&](Receiver& r) { r.reportToolEventCounters(unitIndex, counter1, counter2, counter3, hasThirdCounter); },
+        kNoReceiverField);
 }
 void BatteryToolVELU::reportToolLock(ToolLocksBT& locks)
 {
@@ -852,8 +875,8 @@ void BatteryToolVELU::reportUsrInfo(UsrInfoBT& info)
 {
     report("reportUsrInfo", [&](Receiver& r) { r.reportUsrInfo(unitIndex, info); });
 }
-void BatteryToolVELU::reportUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third,
-                                    const OMString& text, int32_t fourth)
+void BatteryToolVELU::reportUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
+                                    int32_t fourth)
 {
     report("reportUsrInfo", [&](Receiver& r) { r.reportUsrInfo(code, first, second, third, text, fourth); });
 }

@@ -35,10 +35,7 @@ public:
     // ---- Relations and fields --------------------------------------------------------------------------------
     IBatteryToolManager* getItsIBatteryToolManager() const { return itsIBatteryToolManager; }
     void setItsIBatteryToolManager(IBatteryToolManager* manager) { itsIBatteryToolManager = manager; }
-    IBTMachineForBatteryToolVELU* getItsIBTMachineForBatteryToolVELU() const
-    {
-        return itsIBTMachineForBatteryToolVELU;
-    }
+    IBTMachineForBatteryToolVELU* getItsIBTMachineForBatteryToolVELU() const { return itsIBTMachineForBatteryToolVELU; }
     void setItsIBTMachineForBatteryToolVELU(IBTMachineForBatteryToolVELU* receiver) override
     {
         itsIBTMachineForBatteryToolVELU = receiver;
@@ -236,8 +233,7 @@ public:
     void adviseToolParameterChanged(int first, int second) override;
     void reportTarnDeviceStatus(Enum_DeviceStatusType state, const OMString& text) override;
     void reportScannedBarcode(const OMString& /*barcode*/, bool /*flag*/) override {}
-    void reportShuntCalibration(int32_t first, int32_t second, int32_t third, int32_t fourth,
-                                int32_t fifth) override;
+    void reportShuntCalibration(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth) override;
     void reportToolError(ToolError& error) override;
     void reportToolTriggerStatus(uint16_t status) override;
     int32_t getTUNumber() override { return tuNumber; }
@@ -265,7 +261,6 @@ public:
                        int32_t fourth) override;
 
 protected:
-
     // The log texts of the missing relations.
     static constexpr const char* kNoManager = "getItsIBatteryToolManager() is NULL";
     static constexpr const char* kNoManagerReturned = "getItsIBatteryToolManager() returned NULL";

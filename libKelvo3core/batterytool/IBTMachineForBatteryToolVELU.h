@@ -39,14 +39,17 @@ public:
     virtual void reportToolConnectionRestart(int32_t unit) = 0;
     virtual void reportToolContext(int32_t unit, int32_t context) = 0;
     virtual void reportToolEvent(int32_t unit, OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                 uint32_t counter1, uint32_t counter2, uint32_t counter3, bool hasThirdCounter) = 0;
+                                 uint32_t counter1, uint32_t counter2, uint32_t counter3, bool hasThirdCounter)
+        = 0;
     virtual void reportToolEventCounters(int32_t unit, uint32_t counter1, uint32_t counter2, uint32_t counter3,
-                                         bool hasThirdCounter) = 0;
+                                         bool hasThirdCounter)
+        = 0;
     virtual void reportToolLock(int32_t unit, ToolLocksBT& locks) = 0;
     virtual void reportToolMutex(int32_t unit, int32_t mutex) = 0;
     virtual void reportUsrInfo(int32_t unit, UsrInfoBT& info) = 0;
     virtual void reportUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
-                               int32_t fourth) = 0;
+                               int32_t fourth)
+        = 0;
 };
 
 } // namespace BatteryToolVELU_Implementation

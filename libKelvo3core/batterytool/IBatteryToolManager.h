@@ -70,11 +70,13 @@ public:
     virtual bool getMbMaintenanceMode() = 0;
     // True when the session's frame adapter filled the four values; false without a tool.
     virtual bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
-                                           int& gyroVersion) = 0;
+                                           int& gyroVersion)
+        = 0;
     // Always 1, as getBankInfo.
     virtual int getModelVariant(uint8_t address, uint16_t& model, uint16_t& variant, uint8_t parameter) = 0;
     virtual int getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
-                                         RunReverseParam*& runReverse) = 0;
+                                         RunReverseParam*& runReverse)
+        = 0;
     virtual int getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program) = 0;
     virtual int getPSetList(PSetListBT& list) = 0;
     virtual int getPSetListForCalibration(PSetBTForCalibrationList& list) = 0;
@@ -92,19 +94,22 @@ public:
     // 12 for a version that is not handled, else the session's code.
     virtual int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) = 0;
     virtual int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
-                             uint16_t& value4, uint16_t& value5) = 0;
+                             uint16_t& value4, uint16_t& value5)
+        = 0;
     virtual int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) = 0;
     virtual int readCommInfo(uint8_t address, uint8_t type, uint8_t* out) = 0;
     virtual int readCurve(bool kindFlag, Curve& curve, uint32_t value) = 0;
     virtual int readCurveCorrupted(bool kindFlag, bool acknowledge) = 0;
     virtual int readResult(Result& result, uint32_t& corrupted, uint32_t index) = 0;
     virtual int readResultCorrupted(uint32_t resultNumber) = 0;
-    virtual int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
-                                bool& bCurveByType, uint32_t& uiNbTotalResult) = 0;
+    virtual int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
+                                uint32_t& uiNbTotalResult)
+        = 0;
     virtual int readSupervisorStatus(uint32_t& value1, uint32_t& value2) = 0;
     virtual int readTUParameter(TUConfig& config) = 0;
     virtual int readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
-                              uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter) = 0;
+                              uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter)
+        = 0;
     virtual int selectAP(APSelectBT* selection) = 0;
     virtual int selectPSet(PSetSelectBT* selection) = 0;
     virtual int selectScreenTestImage(uint32_t image) = 0;
@@ -126,9 +131,11 @@ public:
     virtual int setMaxGicLength(uint16_t length) = 0;
     virtual int setNewTightCode(IdentifierInfo& info) = 0;
     virtual int setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                        RemovableAccessoryForBT* accessory) = 0;
+                        RemovableAccessoryForBT* accessory)
+        = 0;
     virtual int setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                                        RemovableAccessoryForBT* accessory, CheckReport* report) = 0;
+                                        RemovableAccessoryForBT* accessory, CheckReport* report)
+        = 0;
     virtual int setPSetListGUID(UniqueIdentifier* identifier) = 0;
     virtual int setPlayMsg(uint16_t value) = 0;
     virtual int setPlaySound(uint16_t value) = 0;
@@ -213,7 +220,8 @@ public:
     virtual int readBatterySerialNumber(OMString& serial) = 0;
     virtual int readCustomizedProtocol(UniqueIdentifier& identifier) = 0;
     virtual int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
-                                         bool& button6, bool& button7) = 0;
+                                         bool& button6, bool& button7)
+        = 0;
     virtual int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) = 0;
     virtual int readTraces(OMString* text) = 0;
     virtual int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) = 0;

@@ -32,10 +32,11 @@ public:
     // ---- Device reports ----------------------------------------------------------------------------------------
     virtual void reportDeviceNotification(int32_t /*notification*/) {}
     virtual void reportIdentifier(const OMString& /*identifier*/, bool /*failed*/) {}
-    virtual void reportShuntCalibration(int32_t first, int32_t second, int32_t third, int32_t fourth,
-                                        int32_t fifth) = 0;
+    virtual void reportShuntCalibration(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth)
+        = 0;
     virtual void reportTMAStatus(TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, RhpPositive progress,
-                                 TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) = 0;
+                                 TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error)
+        = 0;
     virtual void reportToolError(ToolError& error) = 0;
     virtual void reportToolTriggerStatus(uint16_t status) = 0;
 
@@ -54,15 +55,17 @@ public:
     virtual void reportTighteningStatus(Enum_TighteningStatus status, RhpBoolean flag) = 0;
     virtual void reportToolConnectionRestart() = 0;
     virtual void reportToolContext(int32_t context) = 0;
-    virtual void reportToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                 uint32_t counter1, uint32_t counter2, uint32_t counter3, bool hasThirdCounter) = 0;
-    virtual void reportToolEventCounters(uint32_t counter1, uint32_t counter2, uint32_t counter3,
-                                         bool hasThirdCounter) = 0;
+    virtual void reportToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t counter1,
+                                 uint32_t counter2, uint32_t counter3, bool hasThirdCounter)
+        = 0;
+    virtual void reportToolEventCounters(uint32_t counter1, uint32_t counter2, uint32_t counter3, bool hasThirdCounter)
+        = 0;
     virtual void reportToolLock(ToolLocksBT& locks) = 0;
     virtual void reportToolMutex(int32_t mutex) = 0;
     virtual void reportUsrInfo(UsrInfoBT& info) = 0;
     virtual void reportUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
-                               int32_t fourth) = 0;
+                               int32_t fourth)
+        = 0;
     virtual void resetToolCommunication() = 0;
 };
 

@@ -41,7 +41,8 @@ public:
     virtual int sendSetComm(Enum_FixAddressType address, Enum_BTCommInfoType speed) = 0;
     virtual int sendToolOutputsControl(uint32_t outputs) = 0;
     virtual void setItsIBTMachineForBatteryToolVELU(
-        BatteryToolVELU_Implementation::IBTMachineForBatteryToolVELU* receiver) = 0;
+        BatteryToolVELU_Implementation::IBTMachineForBatteryToolVELU* receiver)
+        = 0;
     // Spare operations: no effect.
     virtual void spareOperation1(int32_t unused) = 0;
     virtual void spareOperation2(int32_t unusedFirst, int32_t unusedSecond) = 0;

@@ -22,7 +22,8 @@ public:
     virtual int32_t getSessionNumber() = 0;
     virtual int getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression) = 0;
     virtual bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
-                                           int& gyroVersion) = 0;
+                                           int& gyroVersion)
+        = 0;
     // The tuning status: the tool reports its factory reset there.
     virtual int getResetFactoryStatus(RhpPositive& status, RhpPositive& progression) = 0;
     virtual int getUsrInfo(UsrInfoBT& info) = 0;
@@ -31,11 +32,13 @@ public:
     virtual bool isAPIHandled(Enum_BTAPIVersion apiVersion) = 0;
     virtual int readAPListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
-                             uint16_t& value4, uint16_t& value5) = 0;
+                             uint16_t& value4, uint16_t& value5)
+        = 0;
     virtual int readCustomizedProtocol(UniqueIdentifier& identifier) = 0;
     virtual int readLocalProgramListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
-                                          RunReverseParam*& runReverse) = 0;
+                                          RunReverseParam*& runReverse)
+        = 0;
     virtual int readPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program) = 0;
     virtual int readPSetListGUID(UniqueIdentifier& identifier) = 0;
     virtual int readRAListGUID(UniqueIdentifier& identifier) = 0;
@@ -58,16 +61,17 @@ public:
     virtual int sendDeleteRemovableAccessory(RhpPositive accessoryNumber) = 0;
     virtual int sendDeleteTightCode(OMList<uint32_t>& tightCodes) = 0;
     virtual int sendFlushAllResult() = 0;
-    virtual int sendGetBatteryInfos(uint32_t& batteryType, uint32_t& batteryVersion, uint32_t& third,
-                                    uint32_t& fourth) = 0;
+    virtual int sendGetBatteryInfos(uint32_t& batteryType, uint32_t& batteryVersion, uint32_t& third, uint32_t& fourth)
+        = 0;
     virtual int sendGetBatterySerialNumber(OMString& serialNumber) = 0;
     virtual int sendGetResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
-                                   bool& bCurveByType, uint32_t& uiNbTotalResult) = 0;
+                                   bool& bCurveByType, uint32_t& uiNbTotalResult)
+        = 0;
     virtual int sendGetSelectedPset(PSetSelectBT& selection) = 0;
     virtual int sendGetToolContext(ToolContextBT& context) = 0;
-    virtual int sendGetToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                 uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
-                                 bool& hasThirdCounter) = 0;
+    virtual int sendGetToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
+                                 uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter)
+        = 0;
     virtual int sendGetToolLock(ToolLocksBT& locks) = 0;
     virtual int sendGetToolMutex(uint32_t& mutex) = 0;
     // Holds the tool in maintenance mode for remote control.
@@ -76,9 +80,11 @@ public:
     virtual int sendLocalProgramListGUID(UniqueIdentifier* identifier) = 0;
     virtual int sendNewTightCode(IdentifierInfo& info) = 0;
     virtual int sendPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                         RemovableAccessoryForBT* accessory) = 0;
+                         RemovableAccessoryForBT* accessory)
+        = 0;
     virtual int sendPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                                         RemovableAccessoryForBT* accessory, CheckReport* report) = 0;
+                                         RemovableAccessoryForBT* accessory, CheckReport* report)
+        = 0;
     virtual int sendPSetListGUID(UniqueIdentifier* identifier) = 0;
     virtual int sendRAListGUID(UniqueIdentifier* identifier) = 0;
     // The seventh and the fourth readings of the driver's converter; both -1 when they cannot be read.

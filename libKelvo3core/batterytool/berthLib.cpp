@@ -28,7 +28,8 @@ berthLib::~berthLib()
         // end before the callback is cleared, so that none reads it while it changes.
         waitForConnectionsEnd();
     }
-    BatteryToolVELU::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT, OMString(""));
+    BatteryToolVELU::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
+                                            OMString(""));
     if (itsBatteryToolTarnDeviceManager != nullptr)
         itsBatteryToolTarnDeviceManager->setBatteryToolManagerCallBack(nullptr);
     std::cout << "berthLib::~berthLib destructor called DONE " << std::endl;
@@ -81,8 +82,8 @@ bool berthLib::INIT_Subscription()
     itsBatteryToolTarnDeviceManager = new BatteryToolTarnDeviceManager(static_cast<unsigned>(tuNumber));
     setItsIBatteryToolManager(itsBatteryToolTarnDeviceManager);
     itsSystemCLIStub = new SystemCLIStub();
-    if (itsTarnStack == nullptr || itsSystemCLIStub == nullptr || itsTarnImageLoader == nullptr ||
-        itsBatteryToolTarnDeviceManager == nullptr) {
+    if (itsTarnStack == nullptr || itsSystemCLIStub == nullptr || itsTarnImageLoader == nullptr
+        || itsBatteryToolTarnDeviceManager == nullptr) {
         std::cout << "berthLib::INIT_Subscription() sub BatteryToolVELUOverEthernet components null pointer access"
                   << std::endl;
         return false;
@@ -118,9 +119,8 @@ bool berthLib::init(int32_t iUnitIndex, int32_t iTuNumber, int32_t iOption)
     return itsTarnStack->checkReady(0) == 0;
 }
 
-TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-berthLib::registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection,
-                                         uint8_t uiMode, uint16_t uiDeviceType)
+TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* berthLib::registerEthOverRs232Connection(
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType)
 {
     if (itsTarnStack == nullptr) {
         std::cout << "berthLib::registerEthOverRs232Connection() getItsTarnStack() null pointer access " << std::endl;

@@ -60,9 +60,8 @@ public:
     // True when the stack listens again.
     bool init(int32_t iUnitIndex, int32_t iTuNumber, int32_t iOption) override;
     // The link layer's receive callback of the connection; null without a stack.
-    virtual TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-    registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection,
-                                   uint8_t uiMode, uint16_t uiDeviceType);
+    virtual TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
+        TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType);
     // 1 without a manager, else the manager's answer (0).
     virtual int setXmlBTFolder(OMString sFolder);
     // Drops every stack connection and reports the tool disconnected (status 5); nothing without stack and loader.
@@ -74,8 +73,8 @@ public:
     TarnImageLoaderImplementationPkg::TarnImageLoader* getItsTarnImageLoader() const { return itsTarnImageLoader; }
     EventLogStub* getItsEventLogStub() const { return itsEventLogStub; }
     SystemCLIStub* getItsSystemCLIStub() const { return itsSystemCLIStub; }
-    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolTarnDeviceManager*
-    getItsBatteryToolTarnDeviceManager() const
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolTarnDeviceManager* getItsBatteryToolTarnDeviceManager()
+        const
     {
         return itsBatteryToolTarnDeviceManager;
     }
@@ -88,8 +87,8 @@ private:
     EventLogStub* itsEventLogStub = nullptr;
     SystemCLIStub* itsSystemCLIStub = nullptr;
     // The manager that itsIBatteryToolManager of the facade points to; owned.
-    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolTarnDeviceManager* itsBatteryToolTarnDeviceManager =
-        nullptr;
+    BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolTarnDeviceManager* itsBatteryToolTarnDeviceManager
+        = nullptr;
 };
 
 } // namespace berthLib_ImplementationPkg

@@ -21,7 +21,8 @@ constexpr int32_t kUnsuitedRuvexInfo = 68;
 
 // Calls notify on every listener of the publisher, in subscription order, under the publisher's lock.
 // (The caller holds the lock; the list is walked as it was, so that a listener may leave it meanwhile.)
-template <typename Listener, typename Notify> void notifyAll(const OMList<Listener*>& listeners, Notify notify)
+template <typename Listener, typename Notify>
+void notifyAll(const OMList<Listener*>& listeners, Notify notify)
 {
     for (Listener* listener : OMList<Listener*>(listeners))
         notify(*listener);
@@ -74,13 +75,15 @@ bool ControllerCharacteristics::INIT_Subscription()
     }
     itsIFileSystemManagerForOSKA = IFileSystemManagerForOSKA::GetInstance();
     if (itsIFileSystemManagerForOSKA == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription", "itsIFileSystemManagerForOSKA is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription",
+             "itsIFileSystemManagerForOSKA is NULL");
         result = false;
     }
     if (ISubscriptionForUSBManager* usb = ISubscriptionForUSBManager::GetInstance()) {
         usb->subscribe(this);
     } else {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription", "pISubscriptionForUSBManager is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "INIT_Subscription",
+             "pISubscriptionForUSBManager is NULL");
         result = false;
     }
     releaseUpdaters();
@@ -112,7 +115,8 @@ void ControllerCharacteristics::sendRUVEXDetached()
     if (bRuvexCompatible) {
         KLOG(Loggable::WARNING, kControllerCharacteristicsUnit, "sendRUVEXDetached", "RUVEX DISCONNECTED");
         notifyAFDeviceDetached();
-        OMResourceGuard<OMProtected> guard(ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange::getPublisherLock());
+        OMResourceGuard<OMProtected> guard(
+            ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange::getPublisherLock());
         notifyAll(ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange::getItsSubscribers(),
                   [](ListenerOnSynchronousWorkgroupPrimaryAuthorizationChange& listener) {
                       listener.onSynchronousWorkgroupPrimaryAuthorizationChange();
@@ -172,7 +176,8 @@ bool ControllerCharacteristics::isRuvexCompatibleWithController(const OMString& 
 {
     IUsrInfoHandler* userInfo = IUsrInfoHandler::GetInstance();
     if (userInfo == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "isRuvexCompatibleWithController", "pIUsrInfoHandler is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "isRuvexCompatibleWithController",
+             "pIUsrInfoHandler is NULL");
         return false;
     }
     const OMString designation = itsMergedCharacteristics.getSRuvexLongText();
@@ -197,11 +202,14 @@ void ControllerCharacteristics::notifyAFDeviceCharacteristicsFound(bool found)
     int32_t status = 1;
     if (!found) {
         status = -1;
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "notifyAFDeviceCharacteristicsFound", "RUVEX ERROR - ruvex characteristics not found");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUnit, "notifyAFDeviceCharacteristicsFound",
+             "RUVEX ERROR - ruvex characteristics not found");
     }
     OMResourceGuard<OMProtected> guard(ISubscriptionForControllerCharacteristics::getPublisherLock());
     notifyAll(ISubscriptionForControllerCharacteristics::getItsSubscribers(),
-              [&status](ListenerOnControllerCharacteristics& listener) { listener.onControllerCharacteristicsEvent(status); });
+              [&status](ListenerOnControllerCharacteristics& listener) {
+                  listener.onControllerCharacteristicsEvent(status);
+              });
 }
 
 void ControllerCharacteristics::notifyAFDeviceDetached()
@@ -209,7 +217,9 @@ void ControllerCharacteristics::notifyAFDeviceDetached()
     int32_t status = 2;
     OMResourceGuard<OMProtected> guard(ISubscriptionForControllerCharacteristics::getPublisherLock());
     notifyAll(ISubscriptionForControllerCharacteristics::getItsSubscribers(),
-              [&status](ListenerOnControllerCharacteristics& listener) { listener.onControllerCharacteristicsEvent(status); });
+              [&status](ListenerOnControllerCharacteristics& listener) {
+                  listener.onControllerCharacteristicsEvent(status);
+              });
 }
 
 void ControllerCharacteristics::rebuildMergedCharacteristics()

@@ -50,23 +50,27 @@ bool ControllerCharacteristicsUpdater::LoadCharactController(Characteristics& re
 {
     IFileSystemManagerForOSKA* fileSystem = IFileSystemManagerForOSKA::GetInstance();
     if (fileSystem == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "pIFileSystemManagerForOSKA is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController",
+             "pIFileSystemManagerForOSKA is NULL");
         return false;
     }
     ISystemInfoManager* systemInfo = ISystemInfoManager::GetInstance();
     if (systemInfo == nullptr) {
-        KLOG(Loggable::WARNING, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "pISystemInfoManager is NULL");
+        KLOG(Loggable::WARNING, kControllerCharacteristicsUpdaterUnit, "LoadCharactController",
+             "pISystemInfoManager is NULL");
         return false;
     }
     Directory* directory = fileSystem->getSysGeneralCfgDirectory();
     if (directory == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "SysGeneralCfgDirectory is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController",
+             "SysGeneralCfgDirectory is NULL");
         return false;
     }
     const bool found = loadFirstAccepted(*directory, record, &hasControllerType, systemInfo->getControllerType());
     if (!found) {
         record.ResetAttributes();
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController", "Characteristics file not found for the controller");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterUnit, "LoadCharactController",
+             "Characteristics file not found for the controller");
     }
     return found;
 }

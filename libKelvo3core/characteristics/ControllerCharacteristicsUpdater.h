@@ -21,6 +21,5 @@ public:
     // The directory walk shared with the add-on device's loader: loads each candidate file (one loading pass)
     // until accepted answers true for the record; the candidates tried leave the directory's list.
     static bool loadFirstAccepted(Directory& directory, Characteristics& record,
-                                  bool (*accepted)(const Characteristics& record, int32_t expected),
-                                  int32_t expected);
+                                  bool (*accepted)(const Characteristics& record, int32_t expected), int32_t expected);
 };

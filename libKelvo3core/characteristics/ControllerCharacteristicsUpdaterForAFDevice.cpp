@@ -28,17 +28,20 @@ bool ControllerCharacteristicsUpdaterForAFDevice::LoadCharactRuvex(Characteristi
 {
     IFileSystemManagerForOSKA* fileSystem = IFileSystemManagerForOSKA::GetInstance();
     if (fileSystem == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex", "pIFileSystemManagerForOSKA is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex",
+             "pIFileSystemManagerForOSKA is NULL");
         return false;
     }
     IAFDirectories* directories = fileSystem->getAFDirectories();
     if (directories == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex", "pAFDirectories is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex",
+             "pAFDirectories is NULL");
         return false;
     }
     Directory* directory = directories->getGeneralConfDir();
     if (directory == nullptr) {
-        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex", "pGeneralConfDir is NULL");
+        KLOG(Loggable::ERROR, kControllerCharacteristicsUpdaterForAFDeviceUnit, "LoadCharactRuvex",
+             "pGeneralConfDir is NULL");
         return false;
     }
     const bool found = ControllerCharacteristicsUpdater::loadFirstAccepted(*directory, record, &hasDeviceModel, 0);

@@ -3,8 +3,14 @@
 CheckMsg::CheckMsg(uint32_t uiSpindleId, const int32_t& iStepType, const int32_t& iCheckCode,
                    const int32_t& iParameterId, const int32_t& eCheckInfo, double rMinValue, double rMaxValue,
                    int32_t iStepId)
-    : CheckMsgBase(eCheckInfo), m_rMaxValue(rMaxValue), m_rMinValue(rMinValue), m_iParameterId(iParameterId),
-      m_iStepType(iStepType), m_iCheckCode(iCheckCode), m_uiSpindleId(uiSpindleId), m_iStepId(iStepId)
+    : CheckMsgBase(eCheckInfo),
+      m_rMaxValue(rMaxValue),
+      m_rMinValue(rMinValue),
+      m_iParameterId(iParameterId),
+      m_iStepType(iStepType),
+      m_iCheckCode(iCheckCode),
+      m_uiSpindleId(uiSpindleId),
+      m_iStepId(iStepId)
 {
 }
 

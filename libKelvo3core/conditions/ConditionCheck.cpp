@@ -4,11 +4,16 @@
 #include "utilities/Kelvo3Converter.h"
 #include "utilities/NumberFunctions.h"
 
-ConditionCheck::ConditionCheck(const Loggable& logger, const char* fileLabel, const char* methodLabel,
-                               int32_t stepType, int32_t& result, CheckReport& report, bool reportOk)
-    : m_logger(logger), m_fileLabel(fileLabel), m_methodLabel(methodLabel), m_stepType(stepType),
-      m_findingStepType(stepType), m_result(result),
-      m_report(report), m_reportOk(reportOk)
+ConditionCheck::ConditionCheck(const Loggable& logger, const char* fileLabel, const char* methodLabel, int32_t stepType,
+                               int32_t& result, CheckReport& report, bool reportOk)
+    : m_logger(logger),
+      m_fileLabel(fileLabel),
+      m_methodLabel(methodLabel),
+      m_stepType(stepType),
+      m_findingStepType(stepType),
+      m_result(result),
+      m_report(report),
+      m_reportOk(reportOk)
 {
 }
 
@@ -99,7 +104,8 @@ int32_t ConditionCheck::run(const Group& group, const std::vector<CheckTest>& te
         if (m_logging && Loggable::isLevelEnabled(level)) {
             const OMString text = OMString::format("%s%.10g%s%.10g%s", test.label != nullptr ? test.label : group.label,
                                                    value, test.words, bound, test.suffix);
-            m_logger.log(level, m_fileLabel, __LINE__, true, test.method != nullptr ? test.method : m_methodLabel, text);
+            m_logger.log(level, m_fileLabel, __LINE__, true, test.method != nullptr ? test.method : m_methodLabel,
+                         text);
         }
         return test.code;
     }
@@ -116,7 +122,8 @@ void ConditionCheck::refuseWinchTool(const char* text)
 
 void ConditionCheck::add(int32_t code, int32_t parameterId, int32_t info, double minimum, double maximum)
 {
-    m_report.addCheckMsg(m_spindle, code == 0 ? m_stepType : m_findingStepType, code, parameterId, info, minimum, maximum, -1);
+    m_report.addCheckMsg(m_spindle, code == 0 ? m_stepType : m_findingStepType, code, parameterId, info, minimum,
+                         maximum, -1);
     m_result |= code;
 }
 

@@ -92,8 +92,8 @@ bool ConditionParameter::write(double value) const
         break;
     case Int: {
         const int32_t v = truncatedToInt(value);
-        const bool within = (m_writeLower == std::numeric_limits<int32_t>::min() || m_writeLower < v) &&
-                            (m_writeUpper == std::numeric_limits<int32_t>::max() || v < m_writeUpper);
+        const bool within = (m_writeLower == std::numeric_limits<int32_t>::min() || m_writeLower < v)
+                            && (m_writeUpper == std::numeric_limits<int32_t>::max() || v < m_writeUpper);
         *static_cast<int32_t*>(m_value) = within ? v : 0;
         break;
     }

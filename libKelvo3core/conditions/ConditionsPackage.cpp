@@ -34,35 +34,11 @@
 void registerConditionsPackage()
 {
     static const bool registered = registerTableClasses<
-        ControlAngle,
-        ControlBrakeRundown,
-        ControlBraking,
-        ControlGenericTorqueRate,
-        ControlPrevailing,
-        ControlResidualTorqueAngle,
-        ControlSeating,
-        ControlSelfTap,
-        ControlTorque,
-        ControlTorqueANDAngle,
-        ControlTorqueORAngle,
-        ControlTorqueRate,
-        ControlYieldPoint,
-        ControlZeroTorqueAngle,
-        Monitoring2ndPartAngle,
-        Monitoring2ndSensor,
-        MonitoringAngle,
-        MonitoringCondition,
-        MonitoringCurrent,
-        MonitoringPulses,
-        MonitoringRehit,
-        MonitoringRundownAngle,
-        MonitoringSlipOff,
-        MonitoringStickSlip,
-        MonitoringTime,
-        MonitoringTorque,
-        MonitoringTorqueRate,
-        MonitoringTorqueRatio,
-        MonitoringYieldPoint,
-        StopCondition>();
+        ControlAngle, ControlBrakeRundown, ControlBraking, ControlGenericTorqueRate, ControlPrevailing,
+        ControlResidualTorqueAngle, ControlSeating, ControlSelfTap, ControlTorque, ControlTorqueANDAngle,
+        ControlTorqueORAngle, ControlTorqueRate, ControlYieldPoint, ControlZeroTorqueAngle, Monitoring2ndPartAngle,
+        Monitoring2ndSensor, MonitoringAngle, MonitoringCondition, MonitoringCurrent, MonitoringPulses, MonitoringRehit,
+        MonitoringRundownAngle, MonitoringSlipOff, MonitoringStickSlip, MonitoringTime, MonitoringTorque,
+        MonitoringTorqueRate, MonitoringTorqueRatio, MonitoringYieldPoint, StopCondition>();
     (void)registered;
 }

@@ -61,9 +61,10 @@ void ControlAngle::check(const ToolParameters& tool, const CycleParameterPerSpin
     }
     const double max = wrench ? ma : ConditionCheck::valueLimit(tool);
     const double min = wrench ? mina : 0.1;
-    c.run({"TargetAngle: ", 404, rTargetAngle, 1, min, max},
-          {CheckTest::above(max, 0x200, min, max, " must be <= "), CheckTest::above(ma, 0x2, mina, ma, " should be <= "),
-           CheckTest::below(min, 0x200, min, max, " must be >= "), CheckTest::below(mina, 0x2, mina, ma, " should be >= ")});
+    c.run({"TargetAngle: ", 404, rTargetAngle, 1, min, max}, {CheckTest::above(max, 0x200, min, max, " must be <= "),
+                                                              CheckTest::above(ma, 0x2, mina, ma, " should be <= "),
+                                                              CheckTest::below(min, 0x200, min, max, " must be >= "),
+                                                              CheckTest::below(mina, 0x2, mina, ma, " should be >= ")});
 
     angle.setRCtxMaxTorque(mt);
     angle.setRCtxMinTorque(mint);

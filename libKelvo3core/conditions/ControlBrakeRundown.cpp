@@ -8,7 +8,8 @@
 
 void ControlBrakeRundown::declareTable(SerializableClassTable<ControlBrakeRundown>& table)
 {
-    table.name("ControlBrakeRundown").numbersWithin(0.0)
+    table.name("ControlBrakeRundown")
+        .numbersWithin(0.0)
         .attribute(101, "rTargetAngle", &ControlBrakeRundown::rTargetAngle, 0.0);
 }
 

@@ -9,7 +9,8 @@
 
 void ControlPrevailing::declareTable(SerializableClassTable<ControlPrevailing>& table)
 {
-    table.name("ControlPrevailing").numbersWithin(0.0)
+    table.name("ControlPrevailing")
+        .numbersWithin(0.0)
         .attribute(101, "bDisplayOnNok", &ControlPrevailing::bDisplayOnNok, false)
         .attribute(102, "rAbortTorqueMax", &ControlPrevailing::rAbortTorqueMax, 0.0)
         .attribute(103, "rAbortTorqueMin", &ControlPrevailing::rAbortTorqueMin, 0.0)

@@ -14,7 +14,7 @@ void ControlSeating::declareTable(SerializableClassTable<ControlSeating>& table)
         .numbersWithin(0.0)
         .attribute(301, "rDelay", &ControlSeating::rDelay, 0.0)
         .checked<int32_t>(302, "tOffsetMode", &ControlSeating::tOffsetMode, int32_t{Enum_TORQUE_RATE_OFFSET_NO},
-                           kOffsetCheck);
+                          kOffsetCheck);
 }
 
 void ControlSeating::setDefault(const ToolParameters& tool, bool flag)

@@ -27,7 +27,6 @@ protected:
     ConditionParameter familyParameterById(int32_t id) const override;
 
 public:
-
     MODEL_ATTRIBUTE(double, rDelay, RDelay)
     // An Enum_TORQUE_RATE_OFFSET value.
     MODEL_ATTRIBUTE(int32_t, tOffsetMode, TOffsetMode)

@@ -8,7 +8,8 @@
 
 void ControlSelfTap::declareTable(SerializableClassTable<ControlSelfTap>& table)
 {
-    table.name("ControlSelfTap").numbersWithin(0.0)
+    table.name("ControlSelfTap")
+        .numbersWithin(0.0)
         .attribute(101, "rEndAngle", &ControlSelfTap::rEndAngle, 0.0)
         .attribute(102, "rFadeOutAngle", &ControlSelfTap::rFadeOutAngle, 0.0)
         .attribute(103, "rMaxSelfTap1", &ControlSelfTap::rMaxSelfTap1, 0.0)
@@ -85,14 +86,14 @@ void ControlSelfTap::check(const ToolParameters& tool, const CycleParameterPerSp
     runRules(c, {{C::r3(rMinSelfTap1), C::r3(rMaxSelfTap1), 0x1, 529, 8, "Min SelfTap1: ", "  > Max SelfTap1: "},
                  {C::r3(rMinSelfTap1), t, 0x1, 529, 0, "Min SelfTap1: ", kToolMax},
                  {C::r3(rMaxSelfTap1), t, 0x1, 525, 0, "Max SelfTap1: ", kToolMax},
-                 {C::r1(rMinSelfTapAngle1), C::r1(rMaxSelfTapAngle1), 0x2, 531, 12, "Min SelfTapAngle1: ",
-                  "  > Max SelfTapAngle1: "},
+                 {C::r1(rMinSelfTapAngle1), C::r1(rMaxSelfTapAngle1), 0x2, 531, 12,
+                  "Min SelfTapAngle1: ", "  > Max SelfTapAngle1: "},
                  {C::r3(rSelfTapThreshold1), t, 0x1, 533, 8, "SelfTap Threshold1: ", kToolMax},
                  {C::r3(rMinSelfTap2), C::r3(rMaxSelfTap2), 0x1, 530, 8, "Min SelfTap2: ", "  > Max SelfTap2: "},
                  {C::r3(rMinSelfTap2), t, 0x1, 530, 0, "Min SelfTap2: ", kToolMax},
                  {C::r3(rMaxSelfTap2), t, 0x1, 526, 0, "Max SelfTap2: ", kToolMax},
-                 {C::r1(rMinSelfTapAngle2), C::r1(rMaxSelfTapAngle2), 0x2, 532, 12, "Min SelfTapAngle2: ",
-                  "  > Max SelfTapAngle2: "},
+                 {C::r1(rMinSelfTapAngle2), C::r1(rMaxSelfTapAngle2), 0x2, 532, 12,
+                  "Min SelfTapAngle2: ", "  > Max SelfTapAngle2: "},
                  {C::r3(rSelfTapThreshold2), t, 0x1, 534, 0, "SelfTap Threshold2: ", kToolMax}});
     // The listed monitorings only, without a context; the embedded ones are not checked here.
     checkAdditionalMonitorings(tool, spindle, result, report, reportOk, [](MonitoringCondition&) {});

@@ -36,7 +36,7 @@ void ControlTorqueANDAngle::setDefault(const ToolParameters& tool, bool flag)
 }
 
 void ControlTorqueANDAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
-                   CheckReport& report, bool reportOk)
+                                  CheckReport& report, bool reportOk)
 {
     MonitoringAngle& angle = *getItsMonitoringAngle();
     MonitoringTorque& torque = *getItsMonitoringTorque();
@@ -58,7 +58,9 @@ void ControlTorqueANDAngle::check(const ToolParameters& tool, const CycleParamet
     c.run({"AbortAngle: ", 400, abortAngle, 1, 0.0, limit},
           {CheckTest::above(limit, 0x200, 0.0, limit), CheckTest::below(0.0, 0x200, 0.0, limit),
            CheckTest::below(angleRecMin, 0x2, angleRecMin, limit)});
-    const double torqueMax = external ? abortTorque : std::min(1.1 * t, spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
+    const double torqueMax = external ? abortTorque
+                                      : std::min(1.1 * t,
+                                                 spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
     const double torqueRecMin = std::max(ConditionCheck::r3(std::max(rTargetTorque, mt)), mint);
     c.run({"AbortTorque: ", 401, abortTorque, 3, 0.001, torqueMax},
           {CheckTest::above(torqueMax, 0x100, 0.001, torqueMax), CheckTest::below(0.001, 0x100, 0.001, torqueMax),
@@ -115,7 +117,8 @@ bool ControlTorqueANDAngle::searchesKind(int32_t kind, bool reading) const
 void ControlTorqueANDAngle::logUnknownParameter(int32_t id, bool writing) const
 {
     if (writing && Loggable::isLevelEnabled(Loggable::ERROR))
-        log(Loggable::ERROR, "ControlTorqueANDAngle", __LINE__, true, "findAndSet", OMString::format("unable to find %i", id));
+        log(Loggable::ERROR, "ControlTorqueANDAngle", __LINE__, true, "findAndSet",
+            OMString::format("unable to find %i", id));
 }
 
 SERIALIZABLE_TABLE_INSTANCE(ControlTorqueANDAngle)

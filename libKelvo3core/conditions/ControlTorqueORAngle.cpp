@@ -36,7 +36,7 @@ void ControlTorqueORAngle::setDefault(const ToolParameters& tool, bool flag)
 }
 
 void ControlTorqueORAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
-                   CheckReport& report, bool reportOk)
+                                 CheckReport& report, bool reportOk)
 {
     MonitoringAngle& angle = *getItsMonitoringAngle();
     MonitoringTorque& torque = *getItsMonitoringTorque();
@@ -95,7 +95,8 @@ bool ControlTorqueORAngle::searchesKind(int32_t kind, bool reading) const
 void ControlTorqueORAngle::logUnknownParameter(int32_t id, bool writing) const
 {
     if (writing && Loggable::isLevelEnabled(Loggable::ERROR))
-        log(Loggable::ERROR, "ControlTorqueORAngle", __LINE__, true, "findAndSet", OMString::format("unable to find %i", id));
+        log(Loggable::ERROR, "ControlTorqueORAngle", __LINE__, true, "findAndSet",
+            OMString::format("unable to find %i", id));
 }
 
 SERIALIZABLE_TABLE_INSTANCE(ControlTorqueORAngle)

@@ -28,8 +28,7 @@ void ControlTorqueRate::check(const ToolParameters& tool, const CycleParameterPe
     const double hi = Kelvo3Converter::roundToDecimals(window.getRAbortMaxTorqueRate(), 4);
     const double lo = Kelvo3Converter::roundToDecimals(window.getRAbortMinTorqueRate(), 4);
 
-    ConditionCheck c(*this, "ControlTorqueRate", "ControlTorqueRate::check", getStepType(), result, report,
-                     reportOk);
+    ConditionCheck c(*this, "ControlTorqueRate", "ControlTorqueRate::check", getStepType(), result, report, reportOk);
     if (getType() != 10) {
         // Plain comparisons; both may hold when the window is upside down.
         if (rate > hi) {
@@ -38,8 +37,7 @@ void ControlTorqueRate::check(const ToolParameters& tool, const CycleParameterPe
         }
         if (rate < lo) {
             c.add(0x100, 430, 0, -1.0, -1.0);
-            c.log(Loggable::ERROR,
-                  OMString::format("Abort TargetTorqueRate: %.10g  < MinTorqueRate: %.10g", rate, lo));
+            c.log(Loggable::ERROR, OMString::format("Abort TargetTorqueRate: %.10g  < MinTorqueRate: %.10g", rate, lo));
         }
     } else if (ConditionCheck::isWinchTool(tool)) {
         c.refuseWinchTool("Tightening Step not authorized for ZARKO tool");

@@ -29,14 +29,13 @@ void ControlYieldPoint::check(const ToolParameters& tool, const CycleParameterPe
     const double minTorque = torque.getRMinTorque();
     const double threshold = angle.getRAngleThreshold();
 
-    ConditionCheck c(*this, "ControlYieldPoint", "ControlYieldPoint::check", getStepType(), result, report,
-                     reportOk);
+    ConditionCheck c(*this, "ControlYieldPoint", "ControlYieldPoint::check", getStepType(), result, report, reportOk);
     if (ConditionCheck::isWinchTool(tool)) {
         c.refuseWinchTool("Tightening Step not authorized for ZARKO tool");
     } else {
-        std::vector<CheckTest> tests{
-            CheckTest::above(100.0, 0x100, 1.0, 100.0), CheckTest::below(1.0, 0x100, 1.0, 100.0).withSuffix(", (uiMandaMINValue)"),
-            CheckTest::above(90.0, 0x1, 50.0, 90.0)};
+        std::vector<CheckTest> tests{CheckTest::above(100.0, 0x100, 1.0, 100.0),
+                                     CheckTest::below(1.0, 0x100, 1.0, 100.0).withSuffix(", (uiMandaMINValue)"),
+                                     CheckTest::above(90.0, 0x1, 50.0, 90.0)};
         if (getStrategyType() != 1)
             tests.push_back(CheckTest::below(50.0, 0x1, 50.0, 90.0).withSuffix(", (uiRecomMINValue)"));
         c.run({"uiYieldRatio: ", 433, static_cast<double>(uiYieldRatio), 0, 1.0, 100.0}, tests);
@@ -64,9 +63,9 @@ void ControlYieldPoint::check(const ToolParameters& tool, const CycleParameterPe
 void ControlYieldPoint::newLink(const OMString& className, const OMString& roleName)
 {
     static const char* const kAdditional[] = {
-        "MonitoringCurrent", "MonitoringSlipOff", "MonitoringStickSlip", "Monitoring2ndSensor",
+        "MonitoringCurrent",    "MonitoringSlipOff",      "MonitoringStickSlip",    "Monitoring2ndSensor",
         "MonitoringTorqueRate", "Monitoring2ndPartAngle", "MonitoringRundownAngle", "MonitoringTime",
-        "MonitoringRehit", "MonitoringTorqueRatio", "MonitoringPulses"};
+        "MonitoringRehit",      "MonitoringTorqueRatio",  "MonitoringPulses"};
     const std::string name = className.c_str();
     const std::string role = roleName.c_str();
     auto contains = [&name](const char* part) { return name.find(part) != std::string::npos; };
@@ -78,8 +77,8 @@ void ControlYieldPoint::newLink(const OMString& className, const OMString& roleN
             }
         }
     }
-    if ((role == "itsMonitoringTorque" && !contains("MonitoringTorque")) ||
-        (role == "itsMonitoringAngle" && !contains("MonitoringAngle"))) {
+    if ((role == "itsMonitoringTorque" && !contains("MonitoringTorque"))
+        || (role == "itsMonitoringAngle" && !contains("MonitoringAngle"))) {
         if (Loggable::getLogLevel() > 1)
             log(Loggable::ERROR, "ControlYieldPoint", __LINE__, true, "ControlYieldPoint::newLink",
                 OMString("newLink find for unknown monitoring ") += className);

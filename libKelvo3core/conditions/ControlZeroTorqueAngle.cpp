@@ -34,8 +34,8 @@ void ControlZeroTorqueAngle::setDefault(const ToolParameters& tool, bool flag)
     ControlAngle::setDefault(tool, flag);
 }
 
-void ControlZeroTorqueAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& result, CheckReport& report, bool reportOk)
+void ControlZeroTorqueAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+                                   CheckReport& report, bool reportOk)
 {
     const double maxAngle = getItsMonitoringAngle()->getRMaxAngle();
     if (ConditionCheck::isWinchTool(tool)) {

@@ -46,13 +46,13 @@ void Monitoring2ndPartAngle::setDefault(const ToolParameters& tool, bool)
     rMinAngle2 = 300.0;
 }
 
-void Monitoring2ndPartAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& result, CheckReport& report, bool reportOk)
+void Monitoring2ndPartAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+                                   CheckReport& report, bool reportOk)
 {
     ConditionCheck c(*this, "Monitoring2ndPartAngle", "Monitoring2ndPartAngle::check", getStepType(), result, report,
                      reportOk);
-    const double t =
-        std::min(tool.getToolMaximumTorque(), spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
+    const double t = std::min(tool.getToolMaximumTorque(),
+                              spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
     const double a = getRCtxAngleThreshold();
     const double m = (getRCtxMaxTorque() + getRCtxMinTorque()) / 2.0;
     const double limit = ConditionCheck::valueLimit(tool);

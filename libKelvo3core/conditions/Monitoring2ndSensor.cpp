@@ -39,9 +39,8 @@ ConditionParameter Monitoring2ndSensor::parameterById(int32_t id) const
     }
 }
 
-Monitoring2ndSensor::Monitoring2ndSensor(int32_t mode, double monitoringThreshold,
-                                         double torqueConsistencyTolerance, double angleConsistencyTolerance,
-                                         int32_t source)
+Monitoring2ndSensor::Monitoring2ndSensor(int32_t mode, double monitoringThreshold, double torqueConsistencyTolerance,
+                                         double angleConsistencyTolerance, int32_t source)
     : Monitoring2ndSensor()
 {
     eMode = mode;

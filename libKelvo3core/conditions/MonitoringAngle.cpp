@@ -145,16 +145,16 @@ void MonitoringAngle::check(const ToolParameters& tool, const CycleParameterPerS
         const CheckTest underRecommended = CheckTest::below(recMin, 0x1, recMin, recMax);
         const char* recSuffix = group == 'B' || group == 'D' ? ", (rRecomMINValue)" : "";
         if (group <= 'B') {
-            tests = {overMandatory,
-                     CheckTest::below(mandMin, 0x100, mandMin, mandMax)
-                         .withSuffix(group == 'B' ? ", (rMandaMINValue)" : ""),
-                     overRecommended};
+            tests = {
+                overMandatory,
+                CheckTest::below(mandMin, 0x100, mandMin, mandMax).withSuffix(group == 'B' ? ", (rMandaMINValue)" : ""),
+                overRecommended};
             if (!loosening)
                 tests.push_back(CheckTest(underRecommended).withSuffix(recSuffix));
         } else {
             tests = {overMandatory, overRecommended};
-            const CheckTest belowZero =
-                CheckTest::below(0.0, 0x100, 0.0, mandMax).withSuffix(group == 'D' ? ", (rMandaMINValue)" : "");
+            const CheckTest belowZero
+                = CheckTest::below(0.0, 0x100, 0.0, mandMax).withSuffix(group == 'D' ? ", (rMandaMINValue)" : "");
             if (group == 'C') {
                 if (!loosening)
                     tests.push_back(underRecommended);

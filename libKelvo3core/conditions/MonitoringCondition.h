@@ -26,7 +26,8 @@ public:
     // Tests the attributes against the tool and the check context; adds entries to report and ORs their codes
     // into result.
     virtual void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
-                       CheckReport& report, bool reportOk) = 0;
+                       CheckReport& report, bool reportOk)
+        = 0;
     // A new condition of the same class with the same attributes and context, without owner.
     virtual MonitoringCondition* clone() const = 0;
     virtual Enum_MonitoringCondition getType() const = 0;

@@ -53,8 +53,7 @@ void MonitoringCurrent::setDefault(const ToolParameters& tool, bool)
 void MonitoringCurrent::check(const ToolParameters& tool, const CycleParameterPerSpindle&, int32_t& result,
                               CheckReport& report, bool reportOk)
 {
-    ConditionCheck c(*this, "MonitoringCurrent", "MonitoringCurrent::check", getStepType(), result, report,
-                     reportOk);
+    ConditionCheck c(*this, "MonitoringCurrent", "MonitoringCurrent::check", getStepType(), result, report, reportOk);
     if (tEnumCurrentMode == 0) {
         const double imax = tool.isBatteryTool() ? 100.0 : 60.0;
         c.run({"MaxCurrent: ", 518, rMaxCurrent, 1, 0.0, imax},
@@ -69,8 +68,8 @@ void MonitoringCurrent::check(const ToolParameters& tool, const CycleParameterPe
         const double wh = 0.3 * window;
         const double wl = 0.15 * window;
         c.run({"CurrentThreshold: ", 516, rCurrentThreshold, 3, 0.0, t},
-              {CheckTest::above(t, 0x100, 0.0, t), CheckTest::above(wh, 0x1, wl, wh), CheckTest::below(0.0, 0x100, 0.0, t),
-               CheckTest::below(wl, 0x1, wl, wh)});
+              {CheckTest::above(t, 0x100, 0.0, t), CheckTest::above(wh, 0x1, wl, wh),
+               CheckTest::below(0.0, 0x100, 0.0, t), CheckTest::below(wl, 0x1, wl, wh)});
         c.run({"CurrentTolerance: ", 517, rCurrentTolerance, 3, 0.0, t},
               {CheckTest::above(t, 0x100, 0.0, t), CheckTest::below(0.0, 0x100, 0.0, t)});
     }

@@ -35,8 +35,6 @@ void MonitoringPulses::setDefault(const ToolParameters&, bool)
 }
 
 // Any pair of pulse numbers is accepted; nothing here judges them.
-void MonitoringPulses::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
-{
-}
+void MonitoringPulses::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool) {}
 
 SERIALIZABLE_TABLE_INSTANCE(MonitoringPulses)

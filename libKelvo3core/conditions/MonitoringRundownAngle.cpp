@@ -42,8 +42,8 @@ void MonitoringRundownAngle::setDefault(const ToolParameters& tool, bool)
     rRundownMinAngle = 100.0;
 }
 
-void MonitoringRundownAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& result, CheckReport& report, bool reportOk)
+void MonitoringRundownAngle::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
+                                   CheckReport& report, bool reportOk)
 {
     ConditionCheck c(*this, "MonitoringRundownAngle", "check", getStepType(), result, report, reportOk);
     const double t = tool.getToolMaximumTorque();

@@ -81,10 +81,10 @@ void MonitoringSlipOff::check(const ToolParameters& tool, const CycleParameterPe
     const double threshold = ConditionCheck::r3(rSlipOffAngleThreshold);
     const double toolMax = ConditionCheck::r3(tool.getToolMaximumTorque());
     const double removal = ConditionCheck::r3(removeLimit);
-    if (isGreaterOrEqual(low, threshold, ConditionCheck::kTolerance) || ConditionCheck::greater(low, toolMax) ||
-        ConditionCheck::greater(low, removal)) {
-        c.log(error, OMString::format("TorqueLowLimit: %.10g must be < %.10g and <= %.10g and <= %.10g", low,
-                                      threshold, toolMax, removal));
+    if (isGreaterOrEqual(low, threshold, ConditionCheck::kTolerance) || ConditionCheck::greater(low, toolMax)
+        || ConditionCheck::greater(low, removal)) {
+        c.log(error, OMString::format("TorqueLowLimit: %.10g must be < %.10g and <= %.10g and <= %.10g", low, threshold,
+                                      toolMax, removal));
         c.add(0x100, 564, ConditionCheck::kCheckInfo, 0.0, threshold);
     } else {
         c.run({"TorqueLowLimit: ", 564, rTorqueLowLimit, 3, 0.0, threshold},

@@ -47,8 +47,8 @@ void MonitoringStickSlip::check(const ToolParameters& tool, const CycleParameter
     c.run({"NbSlips: ", 538, static_cast<double>(iNbSlips), 0, 0.0, 99.0},
           {CheckTest::above(99.0, 0x100, 0.0, 99.0), CheckTest::above(10.0, 0x1, 2.0, 10.0),
            CheckTest::below(0.0, 0x100, 0.0, 99.0), CheckTest::below(2.0, 0x1, 2.0, 10.0)});
-    const double t =
-        std::min(tool.getToolMaximumTorque(), spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
+    const double t = std::min(tool.getToolMaximumTorque(),
+                              spindle.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
     const double half = (getRCtxMaxTorque() + getRCtxMinTorque()) / 2.0;
     c.run({"StickSlipMonitoringThreshold: ", 539, rStickSlipMonitoringThreshold, 3, 0.0, t},
           {CheckTest::above(t, 0x100, 0.0, t), CheckTest::above(half, 0x1, 0.0, half),

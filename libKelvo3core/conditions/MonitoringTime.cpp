@@ -39,8 +39,9 @@ void MonitoringTime::check(const ToolParameters& tool, const CycleParameterPerSp
 {
     ConditionCheck c(*this, "MonitoringTime", "MonitoringTime::check", getStepType(), result, report, reportOk);
     const double minimumLimit = tool.isBatteryTool() ? 99.0 : 600.0;
-    c.run({"MinTime: ", 541, rMinTime, 3, 0.0, minimumLimit},
-          {CheckTest::above(minimumLimit, 0x1000, 0.0, minimumLimit), CheckTest::below(0.0, 0x1000, 0.0, minimumLimit)});
+    c.run(
+        {"MinTime: ", 541, rMinTime, 3, 0.0, minimumLimit},
+        {CheckTest::above(minimumLimit, 0x1000, 0.0, minimumLimit), CheckTest::below(0.0, 0x1000, 0.0, minimumLimit)});
     const double maximumLimit = tool.isBatteryTool() || tool.isPulseSupported() ? 99.0 : 600.0;
     c.run({"MaxTime: ", 540, rMaxTime, 3, rMinTime, maximumLimit},
           {CheckTest::above(maximumLimit, 0x1000, rMinTime, maximumLimit),

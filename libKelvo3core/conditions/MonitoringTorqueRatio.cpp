@@ -31,8 +31,7 @@ void MonitoringTorqueRatio::setDefault(const ToolParameters&, bool)
 }
 
 // The torque ratio has no bound to judge against.
-void MonitoringTorqueRatio::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&,
-                                  bool)
+void MonitoringTorqueRatio::check(const ToolParameters&, const CycleParameterPerSpindle&, int32_t&, CheckReport&, bool)
 {
 }
 

@@ -72,8 +72,8 @@ void MonitoringYieldPoint::check(const ToolParameters& tool, const CycleParamete
     const double mn = Kelvo3Converter::roundToDecimals(rAbortMinTorqueRate, 4);
     const double mx = Kelvo3Converter::roundToDecimals(rAbortMaxTorqueRate, 4);
     if (mn > mx) {
-        c.log(Loggable::WARNING, OMString::format("Min TorqueRate: %.10g > MaxTorqueRate: %.10g", mn,
-                                                  rAbortMaxTorqueRate));
+        c.log(Loggable::WARNING,
+              OMString::format("Min TorqueRate: %.10g > MaxTorqueRate: %.10g", mn, rAbortMaxTorqueRate));
         c.add(0x1, 546, 13, -1.0, -1.0);
     }
     const double limit = ConditionCheck::valueLimit(tool);

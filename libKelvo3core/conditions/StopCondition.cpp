@@ -31,9 +31,9 @@ void StopCondition::declareTable(SerializableClassTable<StopCondition>& table)
         .attribute(2, "rAbortTorque", &StopCondition::rAbortTorque, 0.0)
         .attribute(3, "ResetNbPulses", &StopCondition::ResetNbPulses, true)
         .compositionRow(new EmbeddedMonitoringRow<StopCondition, MonitoringAngle>("itsMonitoringAngle",
-                                                                                   &StopCondition::itsMonitoringAngle))
-        .compositionRow(new EmbeddedMonitoringRow<StopCondition, MonitoringTorque>(
-            "itsMonitoringTorque", &StopCondition::itsMonitoringTorque))
+                                                                                  &StopCondition::itsMonitoringAngle))
+        .compositionRow(new EmbeddedMonitoringRow<StopCondition, MonitoringTorque>("itsMonitoringTorque",
+                                                                                   &StopCondition::itsMonitoringTorque))
         .compositionRow(new AdditionalMonitoringRow());
 }
 
@@ -332,8 +332,8 @@ ConditionParameter StopCondition::parameterLookup(int32_t id, bool reading) cons
 
 ConditionParameter StopCondition::monitoringParameter(int32_t id, bool reading) const
 {
-    for (const MonitoringCondition* embedded :
-         {static_cast<const MonitoringCondition*>(&itsMonitoringAngle), static_cast<const MonitoringCondition*>(&itsMonitoringTorque)}) {
+    for (const MonitoringCondition* embedded : {static_cast<const MonitoringCondition*>(&itsMonitoringAngle),
+                                                static_cast<const MonitoringCondition*>(&itsMonitoringTorque)}) {
         const ConditionParameter p = embedded->parameterById(id);
         if (usable(p, reading))
             return p;

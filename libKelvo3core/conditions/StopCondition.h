@@ -21,8 +21,8 @@ public:
 
     // The embedded monitorings are reset before they are read into; an unknown composition or class is
     // refused with a line on standard output.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     // ---- Kind, strategy link -------------------------------------------------------------------------------
     virtual int32_t getType() const = 0;
@@ -78,10 +78,7 @@ public:
     void removeItsAdditionalMonitoringCondition(MonitoringCondition* m);
     // The list alone, without touching m's link (the monitoring side of the association).
     void _addItsAdditionalMonitoringCondition(MonitoringCondition* m) { itsAdditionalMonitoringCondition.add(m); }
-    void _removeItsAdditionalMonitoringCondition(MonitoringCondition* m)
-    {
-        itsAdditionalMonitoringCondition.remove(m);
-    }
+    void _removeItsAdditionalMonitoringCondition(MonitoringCondition* m) { itsAdditionalMonitoringCondition.remove(m); }
     // The first listed condition of that kind, or null (the embedded ones are not searched).
     MonitoringCondition* findItsAdditionalMonitoringCondition(Enum_MonitoringCondition kind) const;
     // Unlinks and takes off the first listed condition of that kind, without deleting it; returns it or null.

@@ -15,6 +15,7 @@ inline void runTargetGroups(ConditionCheck& c, double targetTorque, double torqu
            CheckTest::below(0.001, 0x100, 0.001, torqueMax),
            CheckTest::below(torqueRecMin, 0x1, torqueRecMin, torqueRecMax).withInfo(21)});
     c.run({"TargetAngle: ", 404, targetAngle, 1, 0.1, angleMax},
-          {CheckTest::above(angleMax, 0x200, 0.1, angleMax), CheckTest::above(angleRecMax, 0x2, angleRecMin, angleRecMax),
-           CheckTest::below(0.1, 0x200, 0.1, angleMax), CheckTest::below(angleRecMin, 0x2, angleRecMin, angleRecMax)});
+          {CheckTest::above(angleMax, 0x200, 0.1, angleMax),
+           CheckTest::above(angleRecMax, 0x2, angleRecMin, angleRecMax), CheckTest::below(0.1, 0x200, 0.1, angleMax),
+           CheckTest::below(angleRecMin, 0x2, angleRecMin, angleRecMax)});
 }

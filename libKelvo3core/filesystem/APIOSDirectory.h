@@ -18,8 +18,8 @@ public:
     // True when the process's working directory was changed to the text.
     virtual bool changeDirectory(const OMString& text) = 0;
     // True when a directory stands at fullPath afterwards.
-    virtual bool makeDirectory(const OMString& fullPath, const OMString& name, char separator,
-                               const OMString& path) = 0;
+    virtual bool makeDirectory(const OMString& fullPath, const OMString& name, char separator, const OMString& path)
+        = 0;
     // True when the entry named by name, separator and path exists.
     virtual bool exists(const OMString& name, char separator, const OMString& path) = 0;
     virtual void loadDir(Directory* directory) = 0;

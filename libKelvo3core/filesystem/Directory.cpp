@@ -182,8 +182,8 @@ File* Directory::firstByDate(bool latest)
     FileListGuard guard(&fileLock);
     File* chosen = nullptr;
     for (File* file : itsFile) {
-        if (chosen == nullptr || (latest ? isEarlier(chosen->getDate(), file->getDate())
-                                         : isEarlier(file->getDate(), chosen->getDate())))
+        if (chosen == nullptr
+            || (latest ? isEarlier(chosen->getDate(), file->getDate()) : isEarlier(file->getDate(), chosen->getDate())))
             chosen = file;
     }
     return chosen;
@@ -355,8 +355,7 @@ void Directory::renameSubDirectory(const OMString& oldName, const OMString& newN
     if (hasItsSubDirectory(oldName) && !hasItsSubDirectory(newName)) {
         renameSubDirectory(getItsSubDirectory(oldName), newName);
     } else {
-        KLOG(WARNING, "Directory", "renameSubDirectory",
-             "Rename not allowed: no directory has " + oldName + " name");
+        KLOG(WARNING, "Directory", "renameSubDirectory", "Rename not allowed: no directory has " + oldName + " name");
     }
 }
 
@@ -365,7 +364,8 @@ void Directory::renameSubDirectory(Directory* sub, const OMString& newName)
     if (sub == nullptr)
         return;
     if (hasItsSubDirectory(newName)) {
-        KLOG(WARNING, "Directory", "renameSubDirectory", "Rename not allowed: another directory already uses" + newName);
+        KLOG(WARNING, "Directory", "renameSubDirectory",
+             "Rename not allowed: another directory already uses" + newName);
         return;
     }
     const OMString subPath = sub->getPath();

@@ -3,9 +3,7 @@
 #include "filesystem/APIMSFile.h"
 #include "filesystem/Directory.h"
 
-File::File() : itsAPIOSFile(new APIMSFile())
-{
-}
+File::File() : itsAPIOSFile(new APIMSFile()) {}
 
 File::File(const OMString& fileName, const OMString& filePath) : itsAPIOSFile(new APIMSFile())
 {

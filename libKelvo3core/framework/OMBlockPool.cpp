@@ -61,8 +61,14 @@ Shared& shared()
     return *instance;
 }
 
-std::size_t classIndex(std::size_t size) { return size == 0 ? 0 : (size - 1) / Granule; }
-std::size_t classBytes(std::size_t index) { return (index + 1) * Granule; }
+std::size_t classIndex(std::size_t size)
+{
+    return size == 0 ? 0 : (size - 1) / Granule;
+}
+std::size_t classBytes(std::size_t index)
+{
+    return (index + 1) * Granule;
+}
 
 // Free blocks are poisoned under AddressSanitizer: their links are reached through these.
 FreeBlock* nextOf(FreeBlock* block)
@@ -320,7 +326,10 @@ void OMBlockPool::releaseShared(void* block, std::size_t size)
     releaseIfDone();
 }
 
-int64_t OMBlockPool::countBlocksOut() { return shared().blocksOut.load(); }
+int64_t OMBlockPool::countBlocksOut()
+{
+    return shared().blocksOut.load();
+}
 
 void OMBlockPool::flushThreadCache()
 {

@@ -10,8 +10,14 @@ OMCloseHandleEvent::~OMCloseHandleEvent()
         OMOSFactory::instance()->closeHandle(m_handle);
 }
 
-bool OMCloseHandleEvent::isTypeOf(ID id) const { return id == OMCloseHandleEventId; }
-OMOSHandle OMCloseHandleEvent::getHandle() const { return m_handle; }
+bool OMCloseHandleEvent::isTypeOf(ID id) const
+{
+    return id == OMCloseHandleEventId;
+}
+OMOSHandle OMCloseHandleEvent::getHandle() const
+{
+    return m_handle;
+}
 
 OMOSHandle OMCloseHandleEvent::takeHandle()
 {

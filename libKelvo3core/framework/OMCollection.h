@@ -15,19 +15,31 @@ public:
     explicit OMCollection(std::size_t reserve) { m_items.reserve(reserve); }
 
     void add(const T& item) { m_items.push_back(item); }
-    void addAt(std::size_t i, const T& item) {
-        if (i >= m_items.size()) m_items.push_back(item);
-        else m_items.insert(m_items.begin() + static_cast<long>(i), item);
+    void addAt(std::size_t i, const T& item)
+    {
+        if (i >= m_items.size())
+            m_items.push_back(item);
+        else
+            m_items.insert(m_items.begin() + static_cast<long>(i), item);
     }
-    void remove(const T& item) {
+    void remove(const T& item)
+    {
         auto it = std::find(m_items.begin(), m_items.end(), item);
         if (it != m_items.end())
             m_items.erase(it);
     }
-    void removeByIndex(std::size_t i) { if (i < m_items.size()) m_items.erase(m_items.begin() + static_cast<long>(i)); }
+    void removeByIndex(std::size_t i)
+    {
+        if (i < m_items.size())
+            m_items.erase(m_items.begin() + static_cast<long>(i));
+    }
     void removeAll() { m_items.clear(); }
     bool find(const T& item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
-    void setAt(std::size_t i, const T& item) { if (i < m_items.size()) m_items[i] = item; }
+    void setAt(std::size_t i, const T& item)
+    {
+        if (i < m_items.size())
+            m_items[i] = item;
+    }
     const T& getAt(std::size_t i) const { return m_items[i]; }
     T& getAt(std::size_t i) { return m_items[i]; }
     const T& operator[](std::size_t i) const { return m_items[i]; }

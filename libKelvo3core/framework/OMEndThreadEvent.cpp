@@ -6,4 +6,7 @@ OMEndThreadEvent::OMEndThreadEvent() : OMEvent(OMEndThreadEventId)
 }
 
 OMEndThreadEvent::~OMEndThreadEvent() = default;
-bool OMEndThreadEvent::isTypeOf(ID id) const { return id == OMEndThreadEventId; }
+bool OMEndThreadEvent::isTypeOf(ID id) const
+{
+    return id == OMEndThreadEventId;
+}

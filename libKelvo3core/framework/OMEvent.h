@@ -27,8 +27,12 @@ public:
     static void operator delete(void* block, std::size_t size) { OMBlockPool::release(block, size); }
 
     explicit OMEvent(ID id = 0, IOxfReactive* destination = nullptr)
-        : m_id(id), m_deleteAfterConsume(true), m_frameworkEvent(false), m_auxiliary(nullptr),
-          m_synchronous(false), m_destination(destination)
+        : m_id(id),
+          m_deleteAfterConsume(true),
+          m_frameworkEvent(false),
+          m_auxiliary(nullptr),
+          m_synchronous(false),
+          m_destination(destination)
     {
     }
     OMEvent(const OMEvent& other);

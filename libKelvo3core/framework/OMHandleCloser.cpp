@@ -41,7 +41,10 @@ bool OMHandleCloser::shutdown(int32_t waitMs)
     return true;
 }
 
-bool OMHandleCloser::isShuttingDown() { return g_shuttingDown.load(); }
+bool OMHandleCloser::isShuttingDown()
+{
+    return g_shuttingDown.load();
+}
 
 OMHandleCloser::OMHandleCloser(CloseFunction closeFunction)
     : OMReactive(), m_closeFunction(closeFunction), m_thread("_omCloseHandle", 0, 0, 100, true), m_state(NoState)
@@ -85,7 +88,10 @@ bool OMHandleCloser::startBehavior()
     return started;
 }
 
-OMThread* OMHandleCloser::getThread() { return &m_thread; }
+OMThread* OMHandleCloser::getThread()
+{
+    return &m_thread;
+}
 
 void OMHandleCloser::enterDefaultState()
 {

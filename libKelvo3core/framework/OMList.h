@@ -10,10 +10,14 @@
 #include <new>
 
 // The allocator of list nodes: blocks of the block pool (one node at a time, of a few words).
-template <typename T> struct OMListNodeAllocator {
+template <typename T>
+struct OMListNodeAllocator {
     typedef T value_type;
     OMListNodeAllocator() = default;
-    template <typename U> OMListNodeAllocator(const OMListNodeAllocator<U>&) {}
+    template <typename U>
+    OMListNodeAllocator(const OMListNodeAllocator<U>&)
+    {
+    }
     T* allocate(std::size_t n)
     {
         if (void* block = OMBlockPool::allocate(n * sizeof(T)))
@@ -38,13 +42,22 @@ public:
     void add(const T& item) { m_items.push_back(item); }
     void addFirst(const T& item) { m_items.push_front(item); }
     // Removes the first element equal to item.
-    void remove(const T& item) {
+    void remove(const T& item)
+    {
         auto it = std::find(m_items.begin(), m_items.end(), item);
         if (it != m_items.end())
             m_items.erase(it);
     }
-    void removeFirst() { if (!m_items.empty()) m_items.pop_front(); }
-    void removeLast() { if (!m_items.empty()) m_items.pop_back(); }
+    void removeFirst()
+    {
+        if (!m_items.empty())
+            m_items.pop_front();
+    }
+    void removeLast()
+    {
+        if (!m_items.empty())
+            m_items.pop_back();
+    }
     void removeAll() { m_items.clear(); }
     bool find(const T& item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
 

@@ -15,7 +15,8 @@ public:
     void remove(const K& key) { m_items.erase(key); }
     void removeAll() { m_items.clear(); }
     // True and value set when the key is present.
-    bool lookUp(const K& key, V& value) const {
+    bool lookUp(const K& key, V& value) const
+    {
         auto it = m_items.find(key);
         if (it == m_items.end())
             return false;

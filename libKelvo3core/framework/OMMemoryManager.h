@@ -26,5 +26,11 @@ void OMReturnMemory(void* block, std::size_t size);
 
 // Gives a class its own operator new and delete through the memory manager.
 #define OM_DECLARE_MEMORY_OPERATORS \
-    static void* operator new(std::size_t size) { return OMGetMemory(size); } \
-    static void operator delete(void* block) { OMReturnMemory(block, 0); }
+    static void* operator new(std::size_t size) \
+    { \
+        return OMGetMemory(size); \
+    } \
+    static void operator delete(void* block) \
+    { \
+        OMReturnMemory(block, 0); \
+    }

@@ -2,4 +2,7 @@
 
 OMNullEvent::OMNullEvent() : OMEvent(OMNullEventId) {}
 OMNullEvent::~OMNullEvent() = default;
-bool OMNullEvent::isTypeOf(ID id) const { return id == OMNullEventId; }
+bool OMNullEvent::isTypeOf(ID id) const
+{
+    return id == OMNullEventId;
+}

@@ -33,7 +33,10 @@ OMProtected::~OMProtected()
     deleteMutex();
 }
 
-const OMProtected* OMProtected::getGuard() const { return this; }
+const OMProtected* OMProtected::getGuard() const
+{
+    return this;
+}
 
 void OMProtected::initializeMutex()
 {
@@ -59,4 +62,7 @@ void OMProtected::unlock() const
         m_mutex->unlock();
 }
 
-bool OMProtected::hasMutex() const { return m_mutex != nullptr; }
+bool OMProtected::hasMutex() const
+{
+    return m_mutex != nullptr;
+}

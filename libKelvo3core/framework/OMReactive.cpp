@@ -32,8 +32,12 @@ void report(const char* message)
 } // namespace
 
 OMReactive::OMReactive(IOxfActive* thread)
-    : m_status(ShouldDeleteFlag), m_activeContext(nullptr), m_ownsActiveContext(false), m_guard(nullptr),
-      m_busy(false), m_currentEvent(nullptr)
+    : m_status(ShouldDeleteFlag),
+      m_activeContext(nullptr),
+      m_ownsActiveContext(false),
+      m_guard(nullptr),
+      m_busy(false),
+      m_currentEvent(nullptr)
 {
     setThread(thread, false);
 }
@@ -52,10 +56,22 @@ OMReactive::~OMReactive()
     m_guard = nullptr;
 }
 
-bool OMReactive::hasFlag(uint32_t flag) const { return (m_status.load(std::memory_order_acquire) & flag) != 0; }
-void OMReactive::setFlag(uint32_t flag) { m_status.fetch_or(flag, std::memory_order_acq_rel); }
-void OMReactive::clearFlag(uint32_t flag) { m_status.fetch_and(~flag, std::memory_order_acq_rel); }
-uint32_t OMReactive::nullConfigCount() const { return m_status.load(std::memory_order_acquire) & NullConfigMask; }
+bool OMReactive::hasFlag(uint32_t flag) const
+{
+    return (m_status.load(std::memory_order_acquire) & flag) != 0;
+}
+void OMReactive::setFlag(uint32_t flag)
+{
+    m_status.fetch_or(flag, std::memory_order_acq_rel);
+}
+void OMReactive::clearFlag(uint32_t flag)
+{
+    m_status.fetch_and(~flag, std::memory_order_acq_rel);
+}
+uint32_t OMReactive::nullConfigCount() const
+{
+    return m_status.load(std::memory_order_acquire) & NullConfigMask;
+}
 
 void OMReactive::setThread(IOxfActive* thread, bool ownsThread)
 {
@@ -89,7 +105,10 @@ bool OMReactive::send(IOxfEvent* event)
     return send(event, defaultParams);
 }
 
-bool OMReactive::onTimeoutDestroyed(IOxfTimeout* /*timeout*/) { return false; }
+bool OMReactive::onTimeoutDestroyed(IOxfTimeout* /*timeout*/)
+{
+    return false;
+}
 
 void OMReactive::destroy()
 {
@@ -105,7 +124,10 @@ void OMReactive::destroy()
     send(&m_startEvent);
 }
 
-void OMReactive::markTerminated(int /*flag*/) { setFlag(ReachedTerminateFlag); }
+void OMReactive::markTerminated(int /*flag*/)
+{
+    setFlag(ReachedTerminateFlag);
+}
 
 IOxfReactive::TakeEventStatus OMReactive::handleEvent(IOxfEvent* event)
 {
@@ -207,9 +229,18 @@ IOxfTimeout* OMReactive::scheduleTimeout(uint32_t delay, const char* stateName)
     return timeout;
 }
 
-IOxfActive* OMReactive::getActiveContext() const { return m_activeContext.load(std::memory_order_acquire); }
-void OMReactive::setActiveContext(IOxfActive* thread) { m_activeContext.store(thread, std::memory_order_release); }
-IOxfEvent* OMReactive::getCurrentEvent() const { return m_currentEvent; }
+IOxfActive* OMReactive::getActiveContext() const
+{
+    return m_activeContext.load(std::memory_order_acquire);
+}
+void OMReactive::setActiveContext(IOxfActive* thread)
+{
+    m_activeContext.store(thread, std::memory_order_release);
+}
+IOxfEvent* OMReactive::getCurrentEvent() const
+{
+    return m_currentEvent;
+}
 
 void OMReactive::destroyEvent(IOxfEvent* event)
 {
@@ -273,7 +304,10 @@ void OMReactive::runNullTransitions()
 }
 
 void OMReactive::enterDefaultState() {}
-IOxfReactive::TakeEventStatus OMReactive::processEvent() { return NotConsumed; }
+IOxfReactive::TakeEventStatus OMReactive::processEvent()
+{
+    return NotConsumed;
+}
 
 void OMReactive::setShouldDelete(bool shouldDelete)
 {
@@ -283,10 +317,22 @@ void OMReactive::setShouldDelete(bool shouldDelete)
         clearFlag(ShouldDeleteFlag);
 }
 
-bool OMReactive::isBehaviorStarted() const { return hasFlag(BehaviorStartedFlag); }
-bool OMReactive::isUnderDestruction() const { return hasFlag(UnderDestructionFlag); }
-void OMReactive::setGuard(OMProtected* guard) { m_guard = guard; }
-OMProtected* OMReactive::getGuard() const { return m_guard; }
+bool OMReactive::isBehaviorStarted() const
+{
+    return hasFlag(BehaviorStartedFlag);
+}
+bool OMReactive::isUnderDestruction() const
+{
+    return hasFlag(UnderDestructionFlag);
+}
+void OMReactive::setGuard(OMProtected* guard)
+{
+    m_guard = guard;
+}
+OMProtected* OMReactive::getGuard() const
+{
+    return m_guard;
+}
 
 void OMReactive::cancelTimeout(IOxfTimeout** timeout)
 {
@@ -296,5 +342,11 @@ void OMReactive::cancelTimeout(IOxfTimeout** timeout)
     }
 }
 
-int OMReactive::getMaxNullSteps() { return g_maxNullSteps.load(std::memory_order_relaxed); }
-void OMReactive::setMaxNullSteps(int maxNullSteps) { g_maxNullSteps.store(maxNullSteps, std::memory_order_relaxed); }
+int OMReactive::getMaxNullSteps()
+{
+    return g_maxNullSteps.load(std::memory_order_relaxed);
+}
+void OMReactive::setMaxNullSteps(int maxNullSteps)
+{
+    g_maxNullSteps.store(maxNullSteps, std::memory_order_relaxed);
+}

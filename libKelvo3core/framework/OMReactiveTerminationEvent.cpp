@@ -6,4 +6,7 @@ OMReactiveTerminationEvent::OMReactiveTerminationEvent() : OMEvent(OMReactiveTer
 }
 
 OMReactiveTerminationEvent::~OMReactiveTerminationEvent() = default;
-bool OMReactiveTerminationEvent::isTypeOf(ID id) const { return id == OMReactiveTerminationEventId; }
+bool OMReactiveTerminationEvent::isTypeOf(ID id) const
+{
+    return id == OMReactiveTerminationEventId;
+}

@@ -21,8 +21,12 @@ public:
     typedef void* (*AllocationHook)(int32_t count);
 
     explicit OMSelfLinkedMemoryAllocator(int32_t increment = 1, bool guarded = true)
-        : m_hook(nullptr), m_free(nullptr), m_increment(increment), m_guarded(guarded),
-          m_allowGrowthNotice(true), m_lock(guarded)
+        : m_hook(nullptr),
+          m_free(nullptr),
+          m_increment(increment),
+          m_guarded(guarded),
+          m_allowGrowthNotice(true),
+          m_lock(guarded)
     {
         chain(m_inline, N);
     }
@@ -88,7 +92,10 @@ private:
         FreeBlock* next;
     };
 
-    static constexpr std::size_t alignment() { return alignof(T) > alignof(FreeBlock) ? alignof(T) : alignof(FreeBlock); }
+    static constexpr std::size_t alignment()
+    {
+        return alignof(T) > alignof(FreeBlock) ? alignof(T) : alignof(FreeBlock);
+    }
     static constexpr std::size_t blockSize()
     {
         std::size_t size = sizeof(T) > sizeof(FreeBlock) ? sizeof(T) : sizeof(FreeBlock);

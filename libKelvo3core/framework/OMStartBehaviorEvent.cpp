@@ -6,4 +6,7 @@ OMStartBehaviorEvent::OMStartBehaviorEvent() : OMEvent(OMStartBehaviorEventId)
 }
 
 OMStartBehaviorEvent::~OMStartBehaviorEvent() = default;
-bool OMStartBehaviorEvent::isTypeOf(ID id) const { return getId() == id; }
+bool OMStartBehaviorEvent::isTypeOf(ID id) const
+{
+    return getId() == id;
+}

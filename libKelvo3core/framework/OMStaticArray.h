@@ -12,7 +12,11 @@ public:
     std::size_t getSize() const { return m_items.size(); }
     std::size_t getCount() const { return m_items.size(); }
     // Out-of-range writes are ignored; out-of-range reads give a default value.
-    void setAt(std::size_t i, const T& v) { if (i < m_items.size()) m_items[i] = v; }
+    void setAt(std::size_t i, const T& v)
+    {
+        if (i < m_items.size())
+            m_items[i] = v;
+    }
     T getAt(std::size_t i) const { return i < m_items.size() ? m_items[i] : T(); }
     T& operator[](std::size_t i) { return m_items[i]; }
     const T& operator[](std::size_t i) const { return m_items[i]; }

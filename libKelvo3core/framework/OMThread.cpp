@@ -29,8 +29,15 @@ const OMOSEventGenerationParams& defaultParams()
 
 OMThread::OMThread(const char* name, int32_t priority, int32_t stackSize, int32_t messageQueueSize,
                    bool dynamicMessageQueue)
-    : m_shouldDelete(true), m_guardEachEvent(false), m_running(true), m_acceptingEvents(true), m_endEventSeen(false),
-      m_osThread(nullptr), m_loopStarted(false), m_loopFinished(false), m_endedFromOutside(false)
+    : m_shouldDelete(true),
+      m_guardEachEvent(false),
+      m_running(true),
+      m_acceptingEvents(true),
+      m_endEventSeen(false),
+      m_osThread(nullptr),
+      m_loopStarted(false),
+      m_loopFinished(false),
+      m_endedFromOutside(false)
 {
     m_osThread = OMOSFactory::instance()->createOMOSThread(&OMThread::doExecute, this, name, stackSize);
     init(messageQueueSize, dynamicMessageQueue);
@@ -38,8 +45,15 @@ OMThread::OMThread(const char* name, int32_t priority, int32_t stackSize, int32_
 }
 
 OMThread::OMThread(bool /*wrapCallingThread*/)
-    : m_shouldDelete(true), m_guardEachEvent(false), m_running(true), m_acceptingEvents(true), m_endEventSeen(false),
-      m_osThread(nullptr), m_loopStarted(false), m_loopFinished(false), m_endedFromOutside(false)
+    : m_shouldDelete(true),
+      m_guardEachEvent(false),
+      m_running(true),
+      m_acceptingEvents(true),
+      m_endEventSeen(false),
+      m_osThread(nullptr),
+      m_loopStarted(false),
+      m_loopFinished(false),
+      m_endedFromOutside(false)
 {
     m_osThread = OMOSFactory::instance()->createOMOSWrapperThread(0);
     init(100, true);
@@ -107,8 +121,8 @@ IOxfReactive::TakeEventStatus OMThread::dispatch(IOxfEvent* event)
     const IOxfEvent::ID id = omEvent->getId();
     const bool ownedElsewhere = id == OMEndThreadEventId || id == OMReactiveTerminationEventId;
     // Every event is an OMEvent, so every event answers the timeout queries.
-    const bool canceled =
-        id == OMCancelledEventId || (id == OMTimeoutEventId && static_cast<IOxfTimeout*>(event)->isCanceled());
+    const bool canceled = id == OMCancelledEventId
+                          || (id == OMTimeoutEventId && static_cast<IOxfTimeout*>(event)->isCanceled());
     IOxfReactive::TakeEventStatus outcome = IOxfReactive::NotConsumed;
     if (!canceled && (m_acceptingEvents.load() || ownedElsewhere)) {
         if (IOxfReactive* destination = omEvent->getDestination())
@@ -131,12 +145,27 @@ void OMThread::discard(IOxfEvent* event)
     omEvent->destroy();
 }
 
-bool OMThread::getShouldDelete() const { return m_shouldDelete.load(); }
-void OMThread::setShouldDeleteThread(bool shouldDelete) { m_shouldDelete.store(shouldDelete); }
-void OMThread::setGuardEachEvent(bool guardEachEvent) { m_guardEachEvent = guardEachEvent; }
+bool OMThread::getShouldDelete() const
+{
+    return m_shouldDelete.load();
+}
+void OMThread::setShouldDeleteThread(bool shouldDelete)
+{
+    m_shouldDelete.store(shouldDelete);
+}
+void OMThread::setGuardEachEvent(bool guardEachEvent)
+{
+    m_guardEachEvent = guardEachEvent;
+}
 
-void OMThread::cancelEvent(IOxfEvent* event) { doCancelEvent(event); }
-void OMThread::cancelEvents(IOxfReactive* destination) { doCancelEvents(destination); }
+void OMThread::cancelEvent(IOxfEvent* event)
+{
+    doCancelEvent(event);
+}
+void OMThread::cancelEvents(IOxfReactive* destination)
+{
+    doCancelEvents(destination);
+}
 
 namespace {
 struct CancelRequest {
@@ -287,9 +316,15 @@ void OMThread::doExecute(void* thread)
         endAction(handle);
 }
 
-OMProtected* OMThread::getGuard() { return &m_guard; }
+OMProtected* OMThread::getGuard()
+{
+    return &m_guard;
+}
 
-void OMThread::startThread(int flag) { start(flag != 0); }
+void OMThread::startThread(int flag)
+{
+    start(flag != 0);
+}
 
 void OMThread::endOSThreadFromOutside()
 {
@@ -367,7 +402,19 @@ void OMThread::getThreadEndClbk(OMOSThreadEndCallBack& callback, OMOSHandle& han
         osThread->getThreadEndClbk(callback, handle, onMyThread);
 }
 
-OMEventQueue& OMThread::getEventQueue() { return m_eventQueue; }
-OMOSThread* OMThread::getOSThread() const { return m_osThread.load(); }
-void OMThread::setOSThread(OMOSThread* osThread) { m_osThread.store(osThread); }
-void OMThread::markLoopStarted() { m_loopStarted.store(true); }
+OMEventQueue& OMThread::getEventQueue()
+{
+    return m_eventQueue;
+}
+OMOSThread* OMThread::getOSThread() const
+{
+    return m_osThread.load();
+}
+void OMThread::setOSThread(OMOSThread* osThread)
+{
+    m_osThread.store(osThread);
+}
+void OMThread::markLoopStarted()
+{
+    m_loopStarted.store(true);
+}

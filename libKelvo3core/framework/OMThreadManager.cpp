@@ -52,7 +52,10 @@ void OMThreadManager::notifyThread(OMThread* thread)
     }
 }
 
-OMProtected* OMThreadManager::getGuard() { return &m_guard; }
+OMProtected* OMThreadManager::getGuard()
+{
+    return &m_guard;
+}
 
 void OMThreadManager::registerThread(OMThread* thread)
 {

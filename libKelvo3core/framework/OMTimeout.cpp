@@ -31,7 +31,10 @@ OMTimeout::OMTimeout(IOxfReactive* destination, uint32_t delay, const char* /*st
 }
 
 OMTimeout::OMTimeout(const OMTimeout& other)
-    : OMEvent(other), m_canceled(other.isCanceled()), m_delayTime(other.m_delayTime), m_dueTime(other.m_dueTime),
+    : OMEvent(other),
+      m_canceled(other.isCanceled()),
+      m_delayTime(other.m_delayTime),
+      m_dueTime(other.m_dueTime),
       m_reserved{0, 0}
 {
 }
@@ -49,15 +52,39 @@ void OMTimeout::cancel()
     m_canceled.store(true, std::memory_order_release);
 }
 
-bool OMTimeout::isCanceled() const { return m_canceled.load(std::memory_order_acquire); }
-uint32_t OMTimeout::getDelayTime() const { return m_delayTime; }
-void OMTimeout::setDelayTime(uint32_t delay) { m_delayTime = delay; }
-uint32_t OMTimeout::getDueTime() const { return m_dueTime; }
-void OMTimeout::setDueTime(uint32_t dueTime) { m_dueTime = dueTime; }
-void OMTimeout::setTimeoutDelayId() { setId(OMTimeoutDelayId); }
+bool OMTimeout::isCanceled() const
+{
+    return m_canceled.load(std::memory_order_acquire);
+}
+uint32_t OMTimeout::getDelayTime() const
+{
+    return m_delayTime;
+}
+void OMTimeout::setDelayTime(uint32_t delay)
+{
+    m_delayTime = delay;
+}
+uint32_t OMTimeout::getDueTime() const
+{
+    return m_dueTime;
+}
+void OMTimeout::setDueTime(uint32_t dueTime)
+{
+    m_dueTime = dueTime;
+}
+void OMTimeout::setTimeoutDelayId()
+{
+    setId(OMTimeoutDelayId);
+}
 
-bool OMTimeout::operator<(const OMTimeout& other) const { return m_dueTime < other.m_dueTime; }
-bool OMTimeout::operator>(const OMTimeout& other) const { return m_dueTime > other.m_dueTime; }
+bool OMTimeout::operator<(const OMTimeout& other) const
+{
+    return m_dueTime < other.m_dueTime;
+}
+bool OMTimeout::operator>(const OMTimeout& other) const
+{
+    return m_dueTime > other.m_dueTime;
+}
 
 bool OMTimeout::operator==(const OMTimeout& other) const
 {

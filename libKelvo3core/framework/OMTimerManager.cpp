@@ -19,7 +19,10 @@ std::atomic<OMTimerManager*> g_instance{nullptr};
 const uint32_t ClockTopBit = 0x80000000u;
 const uint32_t ClockMask = 0x7FFFFFFFu;
 
-bool isCanceledTimeout(IOxfTimeout* timeout) { return timeout->isCanceled(); }
+bool isCanceledTimeout(IOxfTimeout* timeout)
+{
+    return timeout->isCanceled();
+}
 
 typedef OMResourceGuard<OMOSMutex> StoreLock;
 
@@ -57,8 +60,14 @@ void OMTimerManager::cleanup()
 }
 
 OMTimerManager::OMTimerManager(int32_t tickTime, int32_t maxTimeouts, bool realTime)
-    : m_now(0), m_tick(tickTime), m_realTime(realTime), m_hold(false), m_timeouts(maxTimeouts),
-      m_storeLock(nullptr), m_busyLock(nullptr), m_timer(nullptr)
+    : m_now(0),
+      m_tick(tickTime),
+      m_realTime(realTime),
+      m_hold(false),
+      m_timeouts(maxTimeouts),
+      m_storeLock(nullptr),
+      m_busyLock(nullptr),
+      m_timer(nullptr)
 {
 }
 
@@ -221,6 +230,15 @@ uint32_t OMTimerManager::getElapsedTime() const
     return m_now;
 }
 
-bool OMTimerManager::getUserFlag() const { return false; }
-void OMTimerManager::clearHold() { m_hold = false; }
-void OMTimerManager::setHold() { m_hold = true; }
+bool OMTimerManager::getUserFlag() const
+{
+    return false;
+}
+void OMTimerManager::clearHold()
+{
+    m_hold = false;
+}
+void OMTimerManager::setHold()
+{
+    m_hold = true;
+}

@@ -206,10 +206,22 @@ bool OXF::setTimerFactory(OXFTimerFactory factory)
     return true;
 }
 
-void OXF::setEventQueuedHook(OXFEventQueuedHook hook) { g_eventQueuedHook.store(hook); }
-void OXF::setAfterProcessingHook(OXFAfterProcessingHook hook) { g_afterProcessingHook.store(hook); }
-bool OXF::isEnding() { return g_ending.load(); }
-void OXF::setEnding(bool ending) { g_ending.store(ending); }
+void OXF::setEventQueuedHook(OXFEventQueuedHook hook)
+{
+    g_eventQueuedHook.store(hook);
+}
+void OXF::setAfterProcessingHook(OXFAfterProcessingHook hook)
+{
+    g_afterProcessingHook.store(hook);
+}
+bool OXF::isEnding()
+{
+    return g_ending.load();
+}
+void OXF::setEnding(bool ending)
+{
+    g_ending.store(ending);
+}
 
 void OXF::terminateProcess(int exitCode)
 {
@@ -217,11 +229,26 @@ void OXF::terminateProcess(int exitCode)
     std::_Exit(exitCode);
 }
 
-IOxfMemoryAllocator* OXF::getMemoryManager() { return g_memoryManager.load(); }
-OXFTimerFactory OXF::getTimerFactory() { return g_timerFactory.load(); }
-OXFEventQueuedHook OXF::getEventQueuedHook() { return g_eventQueuedHook.load(); }
-OXFAfterProcessingHook OXF::getAfterProcessingHook() { return g_afterProcessingHook.load(); }
-int32_t OXF::getMainThreadStackSize() { return g_mainThreadStackSize.load(); }
+IOxfMemoryAllocator* OXF::getMemoryManager()
+{
+    return g_memoryManager.load();
+}
+OXFTimerFactory OXF::getTimerFactory()
+{
+    return g_timerFactory.load();
+}
+OXFEventQueuedHook OXF::getEventQueuedHook()
+{
+    return g_eventQueuedHook.load();
+}
+OXFAfterProcessingHook OXF::getAfterProcessingHook()
+{
+    return g_afterProcessingHook.load();
+}
+int32_t OXF::getMainThreadStackSize()
+{
+    return g_mainThreadStackSize.load();
+}
 
 void OXF::ensureCleanupAtExit()
 {

@@ -14,4 +14,5 @@ typedef double RhpReal;
 typedef bool RhpBoolean;
 typedef char RhpCharacter;
 typedef uint32_t RhpAddress;
-template <typename T> using RhpVector = std::vector<T>;
+template <typename T>
+using RhpVector = std::vector<T>;

@@ -2,7 +2,9 @@
 
 #include "framework/OMProtected.h"
 
-ScopeOMProtected::ScopeOMProtected(const OMProtected* protectedObject) : m_locked(false), m_protected(protectedObject) {}
+ScopeOMProtected::ScopeOMProtected(const OMProtected* protectedObject) : m_locked(false), m_protected(protectedObject)
+{
+}
 
 ScopeOMProtected::~ScopeOMProtected()
 {

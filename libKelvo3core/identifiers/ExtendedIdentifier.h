@@ -27,8 +27,8 @@ public:
     void serializeAttributes(SerializerForAttributes& s) const override;
     void unserializeAttributes(UnserializerForAttributes& u) override;
     // "itsMask" is made only for the class "Mask".
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     // Whether the identifier text from source, for the tool, passes the test.
     bool matches(int32_t source, uint32_t toolId, const OMString& text) const;

@@ -4,8 +4,8 @@
 
 bool IdentifierInfo::operator==(const IdentifierInfo& other) const
 {
-    return iId == other.iId && iMode == other.iMode && sText == other.sText && tightCodes == other.tightCodes &&
-           ids == other.ids && bFlag == other.bFlag;
+    return iId == other.iId && iMode == other.iMode && sText == other.sText && tightCodes == other.tightCodes
+           && ids == other.ids && bFlag == other.bFlag;
 }
 
 bool IdentifierInfo::mergeInto(IdentifierInfo& target) const

@@ -12,15 +12,8 @@
 
 void registerIdentifiersPackage()
 {
-    static const bool registered = registerTableClasses<
-        ExtendedIdentifier,
-        Mask,
-        ResultMask,
-        SocketConfirm,
-        SocketUsed,
-        SocketsByAddr,
-        SocketsCollection,
-        SocketsCollectionsByPset,
-        UniqueIdentifier>();
+    static const bool registered
+        = registerTableClasses<ExtendedIdentifier, Mask, ResultMask, SocketConfirm, SocketUsed, SocketsByAddr,
+                               SocketsCollection, SocketsCollectionsByPset, UniqueIdentifier>();
     (void)registered;
 }

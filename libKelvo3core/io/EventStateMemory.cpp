@@ -20,7 +20,10 @@ const int32_t kLastOutputCode = 388;
 const int32_t kLastInputCode = 271;
 
 // The time stamp of the trace and graph lines.
-OMString currentDateTimeText() { return OMString(); }
+OMString currentDateTimeText()
+{
+    return OMString();
+}
 
 // A folder of this user only: made with mode 0700 when missing; refused when it is a symbolic link, not a
 // folder, another user's, or writable by others.
@@ -31,8 +34,8 @@ bool privateFolder(const std::string& path)
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat info;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
-        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()
+        || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return false;
     return true;
 }
@@ -52,7 +55,10 @@ std::string userDataFolder()
 
 EventStateMemory::EventStateMemory(const std::string& graphFolder) : m_graphFolder(graphFolder) {}
 
-EventStateMemory::~EventStateMemory() { closeGraph(); }
+EventStateMemory::~EventStateMemory()
+{
+    closeGraph();
+}
 
 std::string EventStateMemory::graphPath() const
 {
@@ -67,7 +73,7 @@ int EventStateMemory::Load(PersistenceSupport* support, const int& mode)
     if (static_cast<unsigned>(mode) >= 2 || support == nullptr)
         return 0;
     const int result = support->beginLoad(this, 0);
-    const char* message = result == -1 ? " Cannot open the file"
+    const char* message = result == -1   ? " Cannot open the file"
                           : result == -2 ? " Parse Error"
                           : result == -5 ? " Reading Error"
                                          : nullptr;
@@ -117,8 +123,8 @@ bool EventStateMemory::setOutput(int32_t event, int32_t tighteningUnit, int32_t 
         writeGraphLine();
     if (bOutputTrace)
         KLOG(Loggable::ERROR, kEventStateMemoryUnit, "OUTPUT",
-             currentDateTimeText() + OMString::format(" TU %i ", tighteningUnit) +
-                 ioOutToText(static_cast<IO_OUT>(event)) + (state ? " true" : " false"));
+             currentDateTimeText() + OMString::format(" TU %i ", tighteningUnit)
+                 + ioOutToText(static_cast<IO_OUT>(event)) + (state ? " true" : " false"));
     return result;
 }
 
@@ -164,18 +170,36 @@ int32_t EventStateMemory::getInputAP(int32_t tighteningUnit, int32_t source)
 {
     return packInputs(kApSelectionBit0, 8, tighteningUnit, &source);
 }
-int32_t EventStateMemory::getInputAP(int32_t tighteningUnit) { return packInputs(kApSelectionBit0, 8, tighteningUnit, nullptr); }
-int32_t EventStateMemory::getInputAPWkgrp(int32_t source) { return packInputs(kApWorkgroupBit0, 8, 0, &source); }
-int32_t EventStateMemory::getInputAPWkgrp() { return packInputs(kApWorkgroupBit0, 8, 0, nullptr); }
-int32_t EventStateMemory::getInputSocketLifted(int32_t source) { return packInputs(kSocketLiftedBit0, 5, 0, &source); }
-int32_t EventStateMemory::getInputSocketLifted() { return packInputs(kSocketLiftedBit0, 5, 0, nullptr); }
+int32_t EventStateMemory::getInputAP(int32_t tighteningUnit)
+{
+    return packInputs(kApSelectionBit0, 8, tighteningUnit, nullptr);
+}
+int32_t EventStateMemory::getInputAPWkgrp(int32_t source)
+{
+    return packInputs(kApWorkgroupBit0, 8, 0, &source);
+}
+int32_t EventStateMemory::getInputAPWkgrp()
+{
+    return packInputs(kApWorkgroupBit0, 8, 0, nullptr);
+}
+int32_t EventStateMemory::getInputSocketLifted(int32_t source)
+{
+    return packInputs(kSocketLiftedBit0, 5, 0, &source);
+}
+int32_t EventStateMemory::getInputSocketLifted()
+{
+    return packInputs(kSocketLiftedBit0, 5, 0, nullptr);
+}
 
 void EventStateMemory::sendInputAPSelection(int32_t value, int32_t tighteningUnit, int32_t source)
 {
     unpackInputs(value, kApSelectionBit0, 8, tighteningUnit, source);
 }
 
-void EventStateMemory::setAPWkgrp(int32_t value, int32_t source) { unpackInputs(value, kApWorkgroupBit0, 8, 0, source); }
+void EventStateMemory::setAPWkgrp(int32_t value, int32_t source)
+{
+    unpackInputs(value, kApWorkgroupBit0, 8, 0, source);
+}
 
 void EventStateMemory::setInputCycleSelection(int32_t value, int32_t tighteningUnit, int32_t source)
 {

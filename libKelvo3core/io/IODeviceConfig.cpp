@@ -18,14 +18,16 @@ const int32_t kValidKinds[] = {0, 1, 2, 3, 4, 129, 132, 133, 134, 138, 139, 141,
 const int32_t kIncoherentInput = 19;
 const int32_t kIncoherentOutput = 20;
 
-template <typename T> T* lookUp(const OMMultiMap<int32_t, T*>& map, int32_t key)
+template <typename T>
+T* lookUp(const OMMultiMap<int32_t, T*>& map, int32_t key)
 {
     T* element = nullptr;
     map.lookUp(key, element);
     return element;
 }
 
-template <typename T> void deleteEntry(OMMultiMap<int32_t, T*>& map, int32_t key)
+template <typename T>
+void deleteEntry(OMMultiMap<int32_t, T*>& map, int32_t key)
 {
     if (T* element = lookUp(map, key)) {
         map.remove(key);
@@ -33,14 +35,16 @@ template <typename T> void deleteEntry(OMMultiMap<int32_t, T*>& map, int32_t key
     }
 }
 
-template <typename T> void deleteAll(OMMultiMap<int32_t, T*>& map)
+template <typename T>
+void deleteAll(OMMultiMap<int32_t, T*>& map)
 {
     for (auto& entry : map)
         delete entry.second;
     map.removeAll();
 }
 
-template <typename T> T* firstByBit(const OMMultiMap<int32_t, T*>& map, int32_t bit)
+template <typename T>
+T* firstByBit(const OMMultiMap<int32_t, T*>& map, int32_t bit)
 {
     for (const auto& entry : map) {
         if (entry.second->getIBitInPhysicalDevice() == bit)
@@ -86,8 +90,8 @@ void IODeviceConfig::declareTable(SerializableClassTable<IODeviceConfig>& table)
             [](C& c, const int32_t& v) { c.ucDevNo = static_cast<uint8_t>(v); }, 0, -1, nullptr,
             [](uint32_t seed) { return int32_t(1 + seed % 200); })
         .accessor<int32_t>(
-            0, "tType", [](const C& c) { return c.tType; }, [](C& c, const int32_t& v) { c.tType = v; }, 0, -1,
-            nullptr, [](uint32_t seed) { return kValidKinds[seed % (sizeof(kValidKinds) / sizeof(kValidKinds[0]))]; })
+            0, "tType", [](const C& c) { return c.tType; }, [](C& c, const int32_t& v) { c.tType = v; }, 0, -1, nullptr,
+            [](uint32_t seed) { return kValidKinds[seed % (sizeof(kValidKinds) / sizeof(kValidKinds[0]))]; })
         .accessor<int32_t>(
             2, "tComType", [](const C& c) { return c.tComType; }, [](C& c, const int32_t& v) { c.tComType = v; },
             kNativeCan, -1, nullptr, [](uint32_t seed) { return int32_t(seed % 4); })
@@ -117,7 +121,10 @@ IODeviceConfig::IODeviceConfig(uint8_t devNo, int32_t type, int32_t comType, uin
              "a socket tray instance should be instanced by the SocketTray class !");
 }
 
-IODeviceConfig::IODeviceConfig(const IODeviceConfig& other) : IODeviceConfig() { copyDevice(other); }
+IODeviceConfig::IODeviceConfig(const IODeviceConfig& other) : IODeviceConfig()
+{
+    copyDevice(other);
+}
 
 IODeviceConfig::~IODeviceConfig()
 {
@@ -156,20 +163,24 @@ bool IODeviceConfig::operator==(const IODeviceConfig& other) const
     if (&other == this)
         return true;
     if (!sameEntries(itsLogicalInput, other.itsLogicalInput,
-                     [](const LogicalInput& a, const LogicalInput& b) { return a == b; }) ||
-        !sameEntries(itsLogicalOutput, other.itsLogicalOutput,
-                     [](const LogicalOutput& a, const LogicalOutput& b) { return a == b; }) ||
-        !sameEntries(itsVarOutput, other.itsVarOutput, [](const VarOutput& a, const VarOutput& b) { return a == b; }))
+                     [](const LogicalInput& a, const LogicalInput& b) { return a == b; })
+        || !sameEntries(itsLogicalOutput, other.itsLogicalOutput,
+                        [](const LogicalOutput& a, const LogicalOutput& b) { return a == b; })
+        || !sameEntries(itsVarOutput, other.itsVarOutput,
+                        [](const VarOutput& a, const VarOutput& b) { return a == b; }))
         return false;
     const IODeviceHMIConfig* mine = itsIODeviceHMIConfig.get();
     const IODeviceHMIConfig* theirs = other.itsIODeviceHMIConfig.get();
     if ((mine == nullptr) != (theirs == nullptr) || (mine != nullptr && *mine != *theirs))
         return false;
-    return tType == other.tType && ucDevNo == other.ucDevNo && tComType == other.tComType &&
-           ucDevComConfigID == other.ucDevComConfigID && isSpecificIdentical(other);
+    return tType == other.tType && ucDevNo == other.ucDevNo && tComType == other.tComType
+           && ucDevComConfigID == other.ucDevComConfigID && isSpecificIdentical(other);
 }
 
-bool IODeviceConfig::isSpecificIdentical(const IODeviceConfig&) const { return true; }
+bool IODeviceConfig::isSpecificIdentical(const IODeviceConfig&) const
+{
+    return true;
+}
 
 void IODeviceConfig::serializeAttributes(SerializerForAttributes& s) const
 {
@@ -203,7 +214,8 @@ Directory* IODeviceConfig::getCfgDirectory()
 {
     IFileSystemManagerForOSKA* manager = IFileSystemManagerForOSKA::GetInstance();
     if (manager == nullptr) {
-        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "getCfgDirectory", "IFileSystemManagerForOSKA::GetInstance() is NULL");
+        KLOG(Loggable::ERROR, kIODeviceConfigUnit, "getCfgDirectory",
+             "IFileSystemManagerForOSKA::GetInstance() is NULL");
         return nullptr;
     }
     return manager->getCfgDirectory();
@@ -288,11 +300,23 @@ void IODeviceConfig::clearOwned()
     itsIODeviceHMIConfig.reset();
 }
 
-void IODeviceConfig::clearConfig() { clearOwned(); }
+void IODeviceConfig::clearConfig()
+{
+    clearOwned();
+}
 
-LogicalInput* IODeviceConfig::getItsLogicalInput(int32_t key) const { return lookUp(itsLogicalInput, key); }
-LogicalOutput* IODeviceConfig::getItsLogicalOutput(int32_t key) const { return lookUp(itsLogicalOutput, key); }
-VarOutput* IODeviceConfig::getItsVarOutput(int32_t key) const { return lookUp(itsVarOutput, key); }
+LogicalInput* IODeviceConfig::getItsLogicalInput(int32_t key) const
+{
+    return lookUp(itsLogicalInput, key);
+}
+LogicalOutput* IODeviceConfig::getItsLogicalOutput(int32_t key) const
+{
+    return lookUp(itsLogicalOutput, key);
+}
+VarOutput* IODeviceConfig::getItsVarOutput(int32_t key) const
+{
+    return lookUp(itsVarOutput, key);
+}
 
 void IODeviceConfig::addItsVarOutput(int32_t position, VarOutput* output)
 {
@@ -300,9 +324,18 @@ void IODeviceConfig::addItsVarOutput(int32_t position, VarOutput* output)
         itsVarOutput.add(position, output);
 }
 
-void IODeviceConfig::deleteItsLogicalInput(int32_t key) { deleteEntry(itsLogicalInput, key); }
-void IODeviceConfig::deleteItsLogicalOutput(int32_t key) { deleteEntry(itsLogicalOutput, key); }
-void IODeviceConfig::deleteItsVarOutput(int32_t key) { deleteEntry(itsVarOutput, key); }
+void IODeviceConfig::deleteItsLogicalInput(int32_t key)
+{
+    deleteEntry(itsLogicalInput, key);
+}
+void IODeviceConfig::deleteItsLogicalOutput(int32_t key)
+{
+    deleteEntry(itsLogicalOutput, key);
+}
+void IODeviceConfig::deleteItsVarOutput(int32_t key)
+{
+    deleteEntry(itsVarOutput, key);
+}
 
 bool IODeviceConfig::addLogicalInputCopy(const LogicalInput& input)
 {
@@ -363,8 +396,14 @@ bool IODeviceConfig::isInputElementAt(uint32_t position) const
     return itsIODeviceHMIConfig.get() == nullptr || itsIODeviceHMIConfig.get()->isInputElement(position);
 }
 
-LogicalInput* IODeviceConfig::getLogicalInputByBit(int32_t bit) const { return firstByBit(itsLogicalInput, bit); }
-LogicalOutput* IODeviceConfig::getLogicalOutputByBit(int32_t bit) const { return firstByBit(itsLogicalOutput, bit); }
+LogicalInput* IODeviceConfig::getLogicalInputByBit(int32_t bit) const
+{
+    return firstByBit(itsLogicalInput, bit);
+}
+LogicalOutput* IODeviceConfig::getLogicalOutputByBit(int32_t bit) const
+{
+    return firstByBit(itsLogicalOutput, bit);
+}
 
 const OMList<IOEvent*>& IODeviceConfig::getInputEventList(int32_t bit) const
 {
@@ -451,15 +490,16 @@ bool IODeviceConfig::checkHMIConfig(CheckReport& report, uint32_t nbPositions) c
             continue;
         if (isInputUsed(static_cast<int32_t>(c))) {
             const int32_t type = element->getTElementType();
-            const bool takesIt = element->isInputElement() &&
-                                 (type == 2 || type == 4 || ((type == 1 || type == 3 || type == 5) && c % 2 == 1));
+            const bool takesIt = element->isInputElement()
+                                 && (type == 2 || type == 4 || ((type == 1 || type == 3 || type == 5) && c % 2 == 1));
             if (!takesIt) {
                 report.addMsg(CheckMsg_Accessory(c, kIncoherentInput));
                 coherent = false;
             }
         }
-        if (c % 2 == 1 && ((!element->acceptsOutput(false) && isOutputUsed(static_cast<int32_t>(p), false)) ||
-                           (!element->acceptsOutput(true) && isOutputUsed(static_cast<int32_t>(p), true)))) {
+        if (c % 2 == 1
+            && ((!element->acceptsOutput(false) && isOutputUsed(static_cast<int32_t>(p), false))
+                || (!element->acceptsOutput(true) && isOutputUsed(static_cast<int32_t>(p), true)))) {
             report.addMsg(CheckMsg_Accessory(p, kIncoherentOutput));
             coherent = false;
         }
@@ -477,8 +517,8 @@ OMList<uint32_t> IODeviceConfig::getIncoherentPositions(uint32_t nbPositions) co
         return positions;
     for (int32_t i = 0; const CheckMsgBase* msg = report.getMsg(i); ++i) {
         if (const auto* accessory = dynamic_cast<const CheckMsg_Accessory*>(msg))
-            addOnce(positions, getElementPosition(accessory->getUiBitNumber(),
-                                                  accessory->getECheckInfo() == kIncoherentInput));
+            addOnce(positions,
+                    getElementPosition(accessory->getUiBitNumber(), accessory->getECheckInfo() == kIncoherentInput));
     }
     return positions;
 }

@@ -23,9 +23,9 @@ class IODeviceConfigureMsg;
 
 class IODeviceConfig : public SerializableTable<IODeviceConfig, SerializableCompatiblePersistentItem> {
 public:
-    static constexpr int32_t kUnaffected = 0;    // IO_DEVICE_UNAFFECTED
-    static constexpr int32_t kNativeCan = 1;     // IO_NETWORK_TYPE_NATIVE_CAN
-    static constexpr int32_t kSocketTray = 129;  // a socket tray has a class of its own
+    static constexpr int32_t kUnaffected = 0; // IO_DEVICE_UNAFFECTED
+    static constexpr int32_t kNativeCan = 1; // IO_NETWORK_TYPE_NATIVE_CAN
+    static constexpr int32_t kSocketTray = 129; // a socket tray has a class of its own
     static constexpr int32_t kInputPairPanel = 132;
     static constexpr int32_t kInputPairPanel2 = 138;
 

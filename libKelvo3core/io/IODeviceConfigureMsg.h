@@ -11,7 +11,10 @@ public:
 
     explicit IODeviceConfigureMsg(int32_t number) : ConfigureMsg(number) {}
 
-    FeldraIODeviceMsg* newDeviceMsg() const override { return new FeldraIODeviceConfigIOMsg(getIDevNo(), aIOTypeArray); }
+    FeldraIODeviceMsg* newDeviceMsg() const override
+    {
+        return new FeldraIODeviceConfigIOMsg(getIDevNo(), aIOTypeArray);
+    }
 
     int32_t getAIOTypeArray(uint32_t index) const { return index < kIOs ? aIOTypeArray[index] : 0; }
     void setAIOTypeArray(uint32_t index, int32_t type)

@@ -9,7 +9,8 @@ void IOEvent::unserializeAttributes(UnserializerForAttributes& u)
     u.unserializeAttribute(2, "tIEvent", &tIEvent);
     if (tIEvent < 0 || tIEvent > 271) {
         tIEvent = 0;
-        KLOG(Loggable::ERROR, "IOEvent", "IOEvent::Load", " Reading Error param : tIEvent set to default value : IO_IN_UNDEFINED");
+        KLOG(Loggable::ERROR, "IOEvent", "IOEvent::Load",
+             " Reading Error param : tIEvent set to default value : IO_IN_UNDEFINED");
     }
     u.unserializeAttribute(3, "tOEvent", &tOEvent);
     if (tOEvent < 0 || tOEvent > 388) {

@@ -11,14 +11,8 @@
 
 void registerIOPackage()
 {
-    static const bool registered = registerTableClasses<
-        IODeviceConfig,
-        IODeviceConfigConfigurableIOs,
-        IODeviceHMIConfig,
-        IOEvent,
-        IOPhysicalElement,
-        LogicalInput,
-        LogicalOutput,
-        VarOutput>();
+    static const bool registered
+        = registerTableClasses<IODeviceConfig, IODeviceConfigConfigurableIOs, IODeviceHMIConfig, IOEvent,
+                               IOPhysicalElement, LogicalInput, LogicalOutput, VarOutput>();
     (void)registered;
 }

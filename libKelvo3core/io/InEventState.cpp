@@ -49,7 +49,10 @@ void InEventState::addItsInEventStateBySrc(int32_t source, InEventStateBySrc* re
         itsInEventStateBySrc[source] = record;
 }
 
-void InEventState::removeItsInEventStateBySrc(int32_t source) { itsInEventStateBySrc.erase(source); }
+void InEventState::removeItsInEventStateBySrc(int32_t source)
+{
+    itsInEventStateBySrc.erase(source);
+}
 
 void InEventState::removeItsInEventStateBySrc(InEventStateBySrc* record)
 {
@@ -76,7 +79,7 @@ int InEventState::Load(PersistenceSupport* support, const int& mode)
     if (static_cast<unsigned>(mode) >= 2 || support == nullptr)
         return 0;
     const int result = support->beginLoad(this, 0);
-    const char* message = result == -1 ? " Cannot open the file"
+    const char* message = result == -1   ? " Cannot open the file"
                           : result == -2 ? " Parse Error"
                           : result == -5 ? " Reading Error"
                                          : nullptr;

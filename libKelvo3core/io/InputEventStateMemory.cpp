@@ -34,8 +34,8 @@ bool InputEventStateMemory::get(int32_t event, int32_t tighteningUnit, int32_t s
 bool InputEventStateMemory::getBySrc(int32_t event, int32_t tighteningUnit, int32_t spindle, int32_t source)
 {
     m_guard.lock();
-    const bool state =
-        findOrCreateEventState(event, tighteningUnit, spindle)->findOrCreateEventState(source)->getBState();
+    const bool state
+        = findOrCreateEventState(event, tighteningUnit, spindle)->findOrCreateEventState(source)->getBState();
     m_guard.unlock();
     return state;
 }
@@ -86,9 +86,15 @@ void InputEventStateMemory::addItsInEventState(const InEventId& key, InEventStat
     slot = state;
 }
 
-void InputEventStateMemory::dump(OMString& text) const { dumpLines(text, false); }
+void InputEventStateMemory::dump(OMString& text) const
+{
+    dumpLines(text, false);
+}
 
-void InputEventStateMemory::dumpBySrc(OMString& text) const { dumpLines(text, true); }
+void InputEventStateMemory::dumpBySrc(OMString& text) const
+{
+    dumpLines(text, true);
+}
 
 void InputEventStateMemory::dumpLines(OMString& text, bool bySource) const
 {
@@ -105,13 +111,14 @@ void InputEventStateMemory::dumpLines(OMString& text, bool bySource) const
         if (!bySource)
             continue;
         for (const auto& record : entry.second->getItsInEventStateBySrc())
-            text += OMString::format("  Src=%i  state=%s\n", record.first, record.second->getBState() ? "true" : "false");
+            text += OMString::format("  Src=%i  state=%s\n", record.first,
+                                     record.second->getBState() ? "true" : "false");
     }
 }
 
 int InputEventStateMemory::reportOpen(int result)
 {
-    const char* message = result == -1 ? "can not open the file"
+    const char* message = result == -1   ? "can not open the file"
                           : result == -2 ? "Parse error"
                           : result == -5 ? "Reading file error"
                                          : nullptr;

@@ -54,8 +54,8 @@ void LogicalBit::deleteItsIOEvent(IOEvent* event)
 
 bool LogicalBit::equalsBit(const LogicalBit& other) const
 {
-    if (iBitInPhysicalDevice != other.iBitInPhysicalDevice || tOperation != other.tOperation ||
-        sAddress != other.sAddress || tModbusRegisterType != other.tModbusRegisterType)
+    if (iBitInPhysicalDevice != other.iBitInPhysicalDevice || tOperation != other.tOperation
+        || sAddress != other.sAddress || tModbusRegisterType != other.tModbusRegisterType)
         return false;
     if (Loggable::isLevelEnabled(Loggable::DEBUG1))
         log(Loggable::DEBUG1, "LogicalBit", __LINE__, true, "LogicalBit::operator==",

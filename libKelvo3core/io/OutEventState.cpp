@@ -11,7 +11,7 @@ int OutEventState::Load(PersistenceSupport* support, const int& mode)
     if (static_cast<unsigned>(mode) >= 2 || support == nullptr)
         return 0;
     const int result = support->beginLoad(this, 0);
-    const char* message = result == -1 ? " Cannot open the file"
+    const char* message = result == -1   ? " Cannot open the file"
                           : result == -2 ? " Parse Error"
                           : result == -5 ? " Reading Error"
                                          : nullptr;

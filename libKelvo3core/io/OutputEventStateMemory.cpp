@@ -36,8 +36,8 @@ bool OutputEventStateMemory::operator==(const OutputEventStateMemory& other) con
     return true;
 }
 
-OutEventState* OutputEventStateMemory::findOrCreateOuteventState(int32_t event, int32_t tighteningUnit,
-                                                                int32_t spindle, bool& created)
+OutEventState* OutputEventStateMemory::findOrCreateOuteventState(int32_t event, int32_t tighteningUnit, int32_t spindle,
+                                                                 bool& created)
 {
     const OutEventId key(event, tighteningUnit, spindle);
     m_mapMutex.lock();
@@ -113,7 +113,7 @@ void OutputEventStateMemory::dump(OMString& text) const
 
 int OutputEventStateMemory::reportOpen(int result)
 {
-    const char* message = result == -1 ? "can not open the file"
+    const char* message = result == -1   ? "can not open the file"
                           : result == -2 ? "Parse error"
                           : result == -5 ? "Reading file error"
                                          : nullptr;
@@ -175,9 +175,11 @@ int OutputEventStateMemory::Store(PersistenceSupport* support)
     }
     const int result = support->endStore(this);
     if (result == -4)
-        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store", " Error during write action");
+        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store",
+             " Error during write action");
     else if (result == -3)
-        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store", " Error during store action");
+        KLOG(Loggable::ERROR, kOutputEventStateMemoryUnit, "OutputEventStateMemory::Store",
+             " Error during store action");
     return result;
 }
 

@@ -161,14 +161,14 @@ void PhysicalStateMemory::unsubscribe()
 
 bool PhysicalStateMemory::getPhysicalInput(int32_t device, uint32_t bit) const
 {
-    return device >= 0 && device < kDevices &&
-           DevicePhysicalState::bitOf(itsDevicePhysicalState[device].getInputs(), bit);
+    return device >= 0 && device < kDevices
+           && DevicePhysicalState::bitOf(itsDevicePhysicalState[device].getInputs(), bit);
 }
 
 bool PhysicalStateMemory::getPhysicalOutput(int32_t device, uint32_t bit) const
 {
-    return device >= 0 && device < kDevices &&
-           DevicePhysicalState::bitOf(itsDevicePhysicalState[device].getOutputs(), bit);
+    return device >= 0 && device < kDevices
+           && DevicePhysicalState::bitOf(itsDevicePhysicalState[device].getOutputs(), bit);
 }
 
 DevicePhysicalState* PhysicalStateMemory::getItsDevicePhysicalState(int32_t device)

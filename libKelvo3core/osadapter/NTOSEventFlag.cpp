@@ -4,7 +4,10 @@
 
 NTOSEventFlag::NTOSEventFlag() : m_set(false) {}
 NTOSEventFlag::~NTOSEventFlag() = default;
-void* NTOSEventFlag::getHandle() { return this; }
+void* NTOSEventFlag::getHandle()
+{
+    return this;
+}
 
 void NTOSEventFlag::reset()
 {

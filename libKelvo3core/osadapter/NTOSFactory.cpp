@@ -22,7 +22,10 @@ OMOSFactory* OMOSFactory::instance()
     return &g_factory;
 }
 
-OMOSEventFlag* NTOSFactory::createOMOSEventFlag() { return new NTOSEventFlag(); }
+OMOSEventFlag* NTOSFactory::createOMOSEventFlag()
+{
+    return new NTOSEventFlag();
+}
 
 OMOSTimer* NTOSFactory::createOMOSIdleTimer(OMOSTimerCallback callback, void* param)
 {
@@ -34,7 +37,10 @@ OMOSMessageQueue* NTOSFactory::createOMOSMessageQueue(bool growable, int32_t siz
     return new NTOSMessageQueue(growable, size);
 }
 
-OMOSMutex* NTOSFactory::createOMOSMutex() { return new NTMutex(); }
+OMOSMutex* NTOSFactory::createOMOSMutex()
+{
+    return new NTMutex();
+}
 
 OMOSSemaphore* NTOSFactory::createOMOSSemaphore(uint64_t initialCount, uint64_t maxCount, const char* name)
 {
@@ -51,7 +57,10 @@ OMOSTimer* NTOSFactory::createOMOSTickTimer(int32_t period, OMOSTimerCallback ca
     return new NTTimer(period, callback, param);
 }
 
-OMOSThread* NTOSFactory::createOMOSWrapperThread(OMOSThreadId osThreadId) { return new NTThread(osThreadId); }
+OMOSThread* NTOSFactory::createOMOSWrapperThread(OMOSThreadId osThreadId)
+{
+    return new NTThread(osThreadId);
+}
 
 void NTOSFactory::delayCurrentThread(int32_t ms)
 {
@@ -59,7 +68,10 @@ void NTOSFactory::delayCurrentThread(int32_t ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-OMOSThreadId NTOSFactory::getCurrentThreadId() { return NTThreadHandle::currentThreadId(); }
+OMOSThreadId NTOSFactory::getCurrentThreadId()
+{
+    return NTThreadHandle::currentThreadId();
+}
 
 bool NTOSFactory::waitOnThread(OMOSHandle handle, int32_t ms)
 {

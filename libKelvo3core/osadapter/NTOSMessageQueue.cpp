@@ -14,8 +14,16 @@ const std::chrono::microseconds PendSpinTime(10);
 } // namespace
 
 NTOSMessageQueue::NTOSMessageQueue(bool growable, int32_t size)
-    : m_growable(growable), m_capacity(size > 1 ? static_cast<std::size_t>(size) - 1 : 0), m_separator0(),
-      m_next(0), m_burstLeft(0), m_separator1(), m_waiting(0), m_wakeSent(false), m_separator2(), m_hasPending(false)
+    : m_growable(growable),
+      m_capacity(size > 1 ? static_cast<std::size_t>(size) - 1 : 0),
+      m_separator0(),
+      m_next(0),
+      m_burstLeft(0),
+      m_separator1(),
+      m_waiting(0),
+      m_wakeSent(false),
+      m_separator2(),
+      m_hasPending(false)
 {
     // A queue that may not grow never allocates once made.
     const std::size_t reserved = size > 1 ? static_cast<std::size_t>(size) : 1;

@@ -10,7 +10,10 @@ NTSemaphore::NTSemaphore(uint64_t initialCount, uint64_t maxCount, const char* /
 }
 
 NTSemaphore::~NTSemaphore() = default;
-void* NTSemaphore::getHandle() { return this; }
+void* NTSemaphore::getHandle()
+{
+    return this;
+}
 
 void NTSemaphore::signal()
 {

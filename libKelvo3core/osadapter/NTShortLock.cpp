@@ -12,7 +12,10 @@ const int WatchReads = 100;
 
 static_assert(sizeof(std::atomic<int>) == sizeof(int), "the kernel waits on the state's own word");
 
-int* futexWord(std::atomic<int>& state) { return reinterpret_cast<int*>(&state); }
+int* futexWord(std::atomic<int>& state)
+{
+    return reinterpret_cast<int*>(&state);
+}
 
 } // namespace
 
@@ -35,8 +38,7 @@ void NTShortLock::lockContended()
                 break;
             if (state == Free) {
                 int expected = Free;
-                if (m_state.compare_exchange_weak(expected, Held, std::memory_order_acquire,
-                                                  std::memory_order_relaxed))
+                if (m_state.compare_exchange_weak(expected, Held, std::memory_order_acquire, std::memory_order_relaxed))
                     return;
             }
             relax();

@@ -28,8 +28,8 @@ public:
     bool try_lock()
     {
         int expected = Free;
-        return m_state.load(std::memory_order_relaxed) == Free &&
-               m_state.compare_exchange_strong(expected, Held, std::memory_order_acquire, std::memory_order_relaxed);
+        return m_state.load(std::memory_order_relaxed) == Free
+               && m_state.compare_exchange_strong(expected, Held, std::memory_order_acquire, std::memory_order_relaxed);
     }
     void unlock()
     {

@@ -11,7 +11,10 @@ NTThread::NTThread(OMOSThreadEntry entry, void* param, int32_t /*stackSize*/)
 }
 
 NTThread::NTThread(OMOSThreadId osThreadId)
-    : m_handle(NTThreadHandle::wrapCallingThread()), m_id(osThreadId), m_isWrapper(true), m_endOSThreadInDtor(true),
+    : m_handle(NTThreadHandle::wrapCallingThread()),
+      m_id(osThreadId),
+      m_isWrapper(true),
+      m_endOSThreadInDtor(true),
       m_priority(0)
 {
     if (m_id == 0)
@@ -33,9 +36,18 @@ NTThread::~NTThread()
     // Otherwise the thread's own end action owns the handle.
 }
 
-bool NTThread::isMyThread() { return NTThreadHandle::currentThreadId() == m_id; }
-uint64_t NTThread::getProcessorMask() { return m_handle != nullptr ? m_handle->getAffinity() : 0; }
-OMOSThreadId NTThread::getThreadId() { return m_id; }
+bool NTThread::isMyThread()
+{
+    return NTThreadHandle::currentThreadId() == m_id;
+}
+uint64_t NTThread::getProcessorMask()
+{
+    return m_handle != nullptr ? m_handle->getAffinity() : 0;
+}
+OMOSThreadId NTThread::getThreadId()
+{
+    return m_id;
+}
 
 OMOSThreadId NTThread::getOsHandle(OMOSHandle& handle)
 {
@@ -63,9 +75,18 @@ void NTThread::setAffinity(uint64_t mask)
         m_handle->setAffinity(mask);
 }
 
-void NTThread::setEndOSThreadInDtor(bool value) { m_endOSThreadInDtor.store(value); }
-void NTThread::setPriority(int32_t priority) { m_priority = priority; }
-void NTThread::start() { resume(); }
+void NTThread::setEndOSThreadInDtor(bool value)
+{
+    m_endOSThreadInDtor.store(value);
+}
+void NTThread::setPriority(int32_t priority)
+{
+    m_priority = priority;
+}
+void NTThread::start()
+{
+    resume();
+}
 void NTThread::suspend() {}
 
 void NTThread::closeLaterAndExit(OMOSHandle handle)

@@ -10,7 +10,10 @@ namespace {
 std::atomic<OMOSThreadId> g_nextThreadId{1};
 thread_local OMOSThreadId tls_threadId __attribute__((tls_model("initial-exec"))) = 0;
 
-OMOSThreadId takeThreadId() { return g_nextThreadId.fetch_add(1); }
+OMOSThreadId takeThreadId()
+{
+    return g_nextThreadId.fetch_add(1);
+}
 
 } // namespace
 
@@ -39,8 +42,13 @@ NTThreadHandle* NTThreadHandle::wrapCallingThread()
 }
 
 NTThreadHandle::NTThreadHandle(OMOSThreadId id, bool wrapper, int references)
-    : m_id(id), m_wrapper(wrapper), m_references(references), m_started(false), m_cancelled(false),
-      m_finished(false), m_native()
+    : m_id(id),
+      m_wrapper(wrapper),
+      m_references(references),
+      m_started(false),
+      m_cancelled(false),
+      m_finished(false),
+      m_native()
 {
 }
 
@@ -65,9 +73,18 @@ void NTThreadHandle::run(std::function<void()> body)
     release();
 }
 
-OMOSThreadId NTThreadHandle::getId() const { return m_id; }
-bool NTThreadHandle::isWrapper() const { return m_wrapper; }
-bool NTThreadHandle::isCallingThread() const { return currentThreadId() == m_id; }
+OMOSThreadId NTThreadHandle::getId() const
+{
+    return m_id;
+}
+bool NTThreadHandle::isWrapper() const
+{
+    return m_wrapper;
+}
+bool NTThreadHandle::isCallingThread() const
+{
+    return currentThreadId() == m_id;
+}
 
 void NTThreadHandle::resume()
 {

@@ -11,7 +11,10 @@ NTTickSchedule::Clock::time_point NTTickSchedule::nextDeadline() const
     return m_start + m_period * (m_delivered + 1);
 }
 
-void NTTickSchedule::delivered() { ++m_delivered; }
+void NTTickSchedule::delivered()
+{
+    ++m_delivered;
+}
 
 int64_t NTTickSchedule::dueBy(Clock::time_point now) const
 {
@@ -21,4 +24,7 @@ int64_t NTTickSchedule::dueBy(Clock::time_point now) const
     return passed > m_delivered ? passed - m_delivered : 0;
 }
 
-int64_t NTTickSchedule::getDelivered() const { return m_delivered; }
+int64_t NTTickSchedule::getDelivered() const
+{
+    return m_delivered;
+}

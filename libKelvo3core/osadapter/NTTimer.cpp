@@ -9,8 +9,7 @@
 #include <chrono>
 
 NTTimer::NTTimer(int32_t period, OMOSTimerCallback callback, void* param, bool /*idle*/)
-    : m_callback(callback), m_handle(nullptr), m_id(0), m_param(param),
-      m_stop(std::make_shared<Stop>())
+    : m_callback(callback), m_handle(nullptr), m_id(0), m_param(param), m_stop(std::make_shared<Stop>())
 {
     std::shared_ptr<Stop> stop = m_stop;
     m_handle = NTThreadHandle::create([stop, period, callback, param] { run(stop, period, callback, param); }, false);
@@ -51,7 +50,10 @@ void NTTimer::run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback 
     }
 }
 
-void* NTTimer::getHandle() { return m_handle; }
+void* NTTimer::getHandle()
+{
+    return m_handle;
+}
 
 void NTTimer::setAffinity(uint64_t mask)
 {

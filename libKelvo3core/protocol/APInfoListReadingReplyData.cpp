@@ -2,8 +2,5 @@
 
 void APInfoListReadingReplyData::declareFields(ReplyFieldTable<APInfoListReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText()
-        .required(1);
+    table.id().payloadText().required(1);
 }

@@ -14,5 +14,4 @@ public:
     APInfoListReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<APInfoListReadingRequestData>& table);
-
 };

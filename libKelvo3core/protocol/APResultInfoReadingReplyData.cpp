@@ -2,8 +2,7 @@
 
 void APResultInfoReadingReplyData::declareFields(ReplyFieldTable<APResultInfoReadingReplyData>& table)
 {
-    table
-        .id()
+    table.id()
         .integer(&APResultInfoReadingReplyData::iValue)
         .unsignedNumber(&APResultInfoReadingReplyData::uiFirstValue)
         .unsignedNumber(&APResultInfoReadingReplyData::uiSecondValue)

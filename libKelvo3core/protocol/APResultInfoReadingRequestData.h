@@ -14,5 +14,4 @@ public:
     APResultInfoReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<APResultInfoReadingRequestData>& table);
-
 };

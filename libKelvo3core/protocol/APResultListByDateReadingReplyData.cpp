@@ -2,8 +2,7 @@
 
 void APResultListByDateReadingReplyData::declareFields(ReplyFieldTable<APResultListByDateReadingReplyData>& table)
 {
-    table
-        .id()
+    table.id()
         .unsignedNumber(&APResultListByDateReadingReplyData::uiFirstDate)
         .unsignedNumber(&APResultListByDateReadingReplyData::uiSecondDate)
         .integer(&APResultListByDateReadingReplyData::iFirstValue)

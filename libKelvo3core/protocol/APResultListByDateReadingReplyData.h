@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class APResultListByDateReadingReplyData : public FieldTableReply<APResultListByDateReadingReplyData, ReadingReplyData> {
+class APResultListByDateReadingReplyData
+    : public FieldTableReply<APResultListByDateReadingReplyData, ReadingReplyData> {
 public:
     APResultListByDateReadingReplyData()
     {

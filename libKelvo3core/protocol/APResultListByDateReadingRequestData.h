@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class APResultListByDateReadingRequestData : public TabledRequest<APResultListByDateReadingRequestData, ReadingRequestData> {
+class APResultListByDateReadingRequestData
+    : public TabledRequest<APResultListByDateReadingRequestData, ReadingRequestData> {
 public:
     APResultListByDateReadingRequestData();
 

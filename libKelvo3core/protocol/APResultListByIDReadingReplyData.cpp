@@ -2,8 +2,7 @@
 
 void APResultListByIDReadingReplyData::declareFields(ReplyFieldTable<APResultListByIDReadingReplyData>& table)
 {
-    table
-        .id()
+    table.id()
         .integer(&APResultListByIDReadingReplyData::iFirstValue)
         .integer(&APResultListByIDReadingReplyData::iSecondValue)
         .integer(&APResultListByIDReadingReplyData::iThirdValue)

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class APResultListByIDReadingRequestData : public TabledRequest<APResultListByIDReadingRequestData, ReadingRequestData> {
+class APResultListByIDReadingRequestData
+    : public TabledRequest<APResultListByIDReadingRequestData, ReadingRequestData> {
 public:
     APResultListByIDReadingRequestData();
 

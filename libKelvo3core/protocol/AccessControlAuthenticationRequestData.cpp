@@ -1,6 +1,7 @@
 #include "protocol/AccessControlAuthenticationRequestData.h"
 
-void AccessControlAuthenticationRequestData::declareFields(PayloadFieldTable<AccessControlAuthenticationRequestData>& table)
+void AccessControlAuthenticationRequestData::declareFields(
+    PayloadFieldTable<AccessControlAuthenticationRequestData>& table)
 {
     table.text(&AccessControlAuthenticationRequestData::sPinCode);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class AccessControlAuthenticationRequestData : public TabledRequest<AccessControlAuthenticationRequestData, CommandRequestData> {
+class AccessControlAuthenticationRequestData
+    : public TabledRequest<AccessControlAuthenticationRequestData, CommandRequestData> {
 public:
     AccessControlAuthenticationRequestData() = default;
 

@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class AccessControlLogOutCommandRequestData : public CommandRequestData {
-};
+class AccessControlLogOutCommandRequestData : public CommandRequestData {};

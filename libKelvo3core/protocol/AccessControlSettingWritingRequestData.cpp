@@ -1,9 +1,9 @@
 #include "protocol/AccessControlSettingWritingRequestData.h"
 
-void AccessControlSettingWritingRequestData::declareFields(PayloadFieldTable<AccessControlSettingWritingRequestData>& table)
+void AccessControlSettingWritingRequestData::declareFields(
+    PayloadFieldTable<AccessControlSettingWritingRequestData>& table)
 {
-    table
-        .integer(&AccessControlSettingWritingRequestData::tOrderType)
+    table.integer(&AccessControlSettingWritingRequestData::tOrderType)
         .text(&AccessControlSettingWritingRequestData::sPIN)
         .text(&AccessControlSettingWritingRequestData::sAccessControlConfig);
 }

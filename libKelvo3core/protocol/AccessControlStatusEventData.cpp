@@ -2,7 +2,5 @@
 
 void AccessControlStatusEventData::declareFields(ReplyFieldTable<AccessControlStatusEventData>& table)
 {
-    table
-        .text(&AccessControlStatusEventData::sFirstText)
-        .text(&AccessControlStatusEventData::sSecondText);
+    table.text(&AccessControlStatusEventData::sFirstText).text(&AccessControlStatusEventData::sSecondText);
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class AccessLevelIdentificationRequestData : public TabledRequest<AccessLevelIdentificationRequestData, CommandRequestData> {
+class AccessLevelIdentificationRequestData
+    : public TabledRequest<AccessLevelIdentificationRequestData, CommandRequestData> {
 public:
     AccessLevelIdentificationRequestData() = default;
 

@@ -2,8 +2,7 @@
 
 void AccessManagerAckData::declareFields(ReplyFieldTable<AccessManagerAckData>& table)
 {
-    table
-        .integer(&AccessManagerAckData::iValue)
+    table.integer(&AccessManagerAckData::iValue)
         .integer(&AccessManagerAckData::iErrorId)
         .text(&AccessManagerAckData::sUserAccess);
 }

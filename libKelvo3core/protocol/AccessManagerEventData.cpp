@@ -2,6 +2,5 @@
 
 void AccessManagerEventData::declareFields(ReplyFieldTable<AccessManagerEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -14,5 +14,4 @@ public:
     ~AccessManagerEventData() override = default;
 
     static void declareFields(ReplyFieldTable<AccessManagerEventData>& table);
-
 };

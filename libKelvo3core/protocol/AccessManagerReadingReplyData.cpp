@@ -2,6 +2,5 @@
 
 void AccessManagerReadingReplyData::declareFields(ReplyFieldTable<AccessManagerReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class AccessManagerReadingRequestData : public ReadingRequestWithoutFields {
-};
+class AccessManagerReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,8 +2,7 @@
 
 void AcknowledgeData::declareFields(ReplyFieldTable<AcknowledgeData>& table)
 {
-    table
-        .integer(&AcknowledgeData::iStatus)
+    table.integer(&AcknowledgeData::iStatus)
         .integer(&AcknowledgeData::iErrorId)
         .integer(&AcknowledgeData::iAcknowledgedFrameId);
 }

@@ -8,14 +8,14 @@
 
 int32_t AcknowledgeManyUserInfosRequestData::decode(char* text, int32_t length)
 {
-    const PayloadReadOutcome outcome =
-        PayloadReadOutcome::read(text, length, INT32_MAX, [this](int32_t index, const char* field) {
-            if (index == 0)
-                iTUId = PayloadNumbers::readInt(field);
-            else
-                itsGuids.add(RhpString(field));
-            return true;
-        });
+    const PayloadReadOutcome outcome = PayloadReadOutcome::read(text, length, INT32_MAX,
+                                                                [this](int32_t index, const char* field) {
+                                                                    if (index == 0)
+                                                                        iTUId = PayloadNumbers::readInt(field);
+                                                                    else
+                                                                        itsGuids.add(RhpString(field));
+                                                                    return true;
+                                                                });
     return outcome.result(2);
 }
 

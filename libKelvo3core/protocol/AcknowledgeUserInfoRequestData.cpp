@@ -7,6 +7,5 @@ AcknowledgeUserInfoRequestData::AcknowledgeUserInfoRequestData()
 
 void AcknowledgeUserInfoRequestData::declareFields(PayloadFieldTable<AcknowledgeUserInfoRequestData>& table)
 {
-    table.integer(&AcknowledgeUserInfoRequestData::iTUId)
-        .text(&AcknowledgeUserInfoRequestData::sGuid);
+    table.integer(&AcknowledgeUserInfoRequestData::iTUId).text(&AcknowledgeUserInfoRequestData::sGuid);
 }

@@ -2,6 +2,5 @@
 
 void AdvancedDiagnosticReadingReplyData::declareFields(ReplyFieldTable<AdvancedDiagnosticReadingReplyData>& table)
 {
-    table
-        .integer(&AdvancedDiagnosticReadingReplyData::iPeriod);
+    table.integer(&AdvancedDiagnosticReadingReplyData::iPeriod);
 }

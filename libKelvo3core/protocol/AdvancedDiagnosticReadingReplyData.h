@@ -8,12 +8,10 @@
 
 #include <cstdint>
 
-class AdvancedDiagnosticReadingReplyData : public FieldTableReply<AdvancedDiagnosticReadingReplyData, ReadingReplyData> {
+class AdvancedDiagnosticReadingReplyData
+    : public FieldTableReply<AdvancedDiagnosticReadingReplyData, ReadingReplyData> {
 public:
-    AdvancedDiagnosticReadingReplyData()
-    {
-        iPeriod = 0;
-    }
+    AdvancedDiagnosticReadingReplyData() { iPeriod = 0; }
     ~AdvancedDiagnosticReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<AdvancedDiagnosticReadingReplyData>& table);

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class AdvancedDiagnosticReadingRequestData : public ReadingRequestWithoutFields {
-};
+class AdvancedDiagnosticReadingRequestData : public ReadingRequestWithoutFields {};

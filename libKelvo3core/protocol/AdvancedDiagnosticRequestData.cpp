@@ -7,6 +7,5 @@ AdvancedDiagnosticRequestData::AdvancedDiagnosticRequestData()
 
 void AdvancedDiagnosticRequestData::declareFields(PayloadFieldTable<AdvancedDiagnosticRequestData>& table)
 {
-    table.integer(&AdvancedDiagnosticRequestData::iPeriod)
-        .text(&AdvancedDiagnosticRequestData::sText);
+    table.integer(&AdvancedDiagnosticRequestData::iPeriod).text(&AdvancedDiagnosticRequestData::sText);
 }

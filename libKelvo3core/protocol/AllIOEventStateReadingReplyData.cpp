@@ -2,7 +2,5 @@
 
 void AllIOEventStateReadingReplyData::declareFields(ReplyFieldTable<AllIOEventStateReadingReplyData>& table)
 {
-    table
-        .text(&AllIOEventStateReadingReplyData::sEventStates)
-        .text(&AllIOEventStateReadingReplyData::sPhysicalStates);
+    table.text(&AllIOEventStateReadingReplyData::sEventStates).text(&AllIOEventStateReadingReplyData::sPhysicalStates);
 }

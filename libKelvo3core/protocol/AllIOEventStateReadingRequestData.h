@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class AllIOEventStateReadingRequestData : public ReadingRequestWithoutFields {
-};
+class AllIOEventStateReadingRequestData : public ReadingRequestWithoutFields {};

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class AssemblyProcessExecuteActionRequest : public TabledRequest<AssemblyProcessExecuteActionRequest, CommandRequestData> {
+class AssemblyProcessExecuteActionRequest
+    : public TabledRequest<AssemblyProcessExecuteActionRequest, CommandRequestData> {
 public:
     AssemblyProcessExecuteActionRequest();
 

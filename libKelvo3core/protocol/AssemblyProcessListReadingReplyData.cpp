@@ -2,9 +2,7 @@
 
 void AssemblyProcessListReadingReplyData::declareFields(ReplyFieldTable<AssemblyProcessListReadingReplyData>& table)
 {
-    table
-        .integer(&AssemblyProcessListReadingReplyData::iTUId)
-        .numberList(&AssemblyProcessListReadingReplyData::lIds);
+    table.integer(&AssemblyProcessListReadingReplyData::iTUId).numberList(&AssemblyProcessListReadingReplyData::lIds);
 }
 
 void AssemblyProcessListReadingReplyData::setIds(const char* commaText)

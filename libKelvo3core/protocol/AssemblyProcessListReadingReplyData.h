@@ -9,12 +9,10 @@
 
 #include <cstdint>
 
-class AssemblyProcessListReadingReplyData : public FieldTableReply<AssemblyProcessListReadingReplyData, ReadingReplyData> {
+class AssemblyProcessListReadingReplyData
+    : public FieldTableReply<AssemblyProcessListReadingReplyData, ReadingReplyData> {
 public:
-    AssemblyProcessListReadingReplyData()
-    {
-        iTUId = 0;
-    }
+    AssemblyProcessListReadingReplyData() { iTUId = 0; }
     ~AssemblyProcessListReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<AssemblyProcessListReadingReplyData>& table);

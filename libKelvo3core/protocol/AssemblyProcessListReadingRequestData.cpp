@@ -5,7 +5,8 @@ AssemblyProcessListReadingRequestData::AssemblyProcessListReadingRequestData()
     iTUId = 0;
 }
 
-void AssemblyProcessListReadingRequestData::declareFields(PayloadFieldTable<AssemblyProcessListReadingRequestData>& table)
+void AssemblyProcessListReadingRequestData::declareFields(
+    PayloadFieldTable<AssemblyProcessListReadingRequestData>& table)
 {
     table.integer(&AssemblyProcessListReadingRequestData::iTUId);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class AssemblyProcessListReadingRequestData : public TabledRequest<AssemblyProcessListReadingRequestData, ReadingRequestData> {
+class AssemblyProcessListReadingRequestData
+    : public TabledRequest<AssemblyProcessListReadingRequestData, ReadingRequestData> {
 public:
     AssemblyProcessListReadingRequestData();
 

@@ -2,8 +2,5 @@
 
 void AssemblyProcessReadingReplyData::declareFields(ReplyFieldTable<AssemblyProcessReadingReplyData>& table)
 {
-    table
-        .integer(&AssemblyProcessReadingReplyData::iTUId)
-        .id()
-        .payloadText();
+    table.integer(&AssemblyProcessReadingReplyData::iTUId).id().payloadText();
 }

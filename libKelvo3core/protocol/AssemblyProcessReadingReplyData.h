@@ -11,10 +11,7 @@
 
 class AssemblyProcessReadingReplyData : public FieldTableReply<AssemblyProcessReadingReplyData, ReadingReplyData> {
 public:
-    AssemblyProcessReadingReplyData()
-    {
-        iTUId = 0;
-    }
+    AssemblyProcessReadingReplyData() { iTUId = 0; }
     ~AssemblyProcessReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<AssemblyProcessReadingReplyData>& table);

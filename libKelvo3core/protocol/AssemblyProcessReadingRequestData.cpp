@@ -9,6 +9,7 @@ void AssemblyProcessReadingRequestData::declareFields(PayloadFieldTable<Assembly
 {
     table.integer(&AssemblyProcessReadingRequestData::iTUId)
         .integer(&AssemblyProcessReadingRequestData::iUnitId)
-        .text(&AssemblyProcessReadingRequestData::sAssemblyProcessText).aboveVersion(1)
+        .text(&AssemblyProcessReadingRequestData::sAssemblyProcessText)
+        .aboveVersion(1)
         .atLeast(2);
 }

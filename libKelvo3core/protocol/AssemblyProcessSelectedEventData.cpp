@@ -2,7 +2,6 @@
 
 void AssemblyProcessSelectedEventData::declareFields(ReplyFieldTable<AssemblyProcessSelectedEventData>& table)
 {
-    table
-        .integer(&AssemblyProcessSelectedEventData::iAssemblyProcessId)
+    table.integer(&AssemblyProcessSelectedEventData::iAssemblyProcessId)
         .integer(&AssemblyProcessSelectedEventData::iUnitId);
 }

@@ -2,7 +2,5 @@
 
 void AssemblyProcessStatusEventData::declareFields(ReplyFieldTable<AssemblyProcessStatusEventData>& table)
 {
-    table
-        .integer(&AssemblyProcessStatusEventData::iUnitId)
-        .text(&AssemblyProcessStatusEventData::sAssemblyProcess);
+    table.integer(&AssemblyProcessStatusEventData::iUnitId).text(&AssemblyProcessStatusEventData::sAssemblyProcess);
 }

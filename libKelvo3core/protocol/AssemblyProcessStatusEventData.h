@@ -11,10 +11,7 @@
 
 class AssemblyProcessStatusEventData : public FieldTableReply<AssemblyProcessStatusEventData, EventFrameData> {
 public:
-    AssemblyProcessStatusEventData()
-    {
-        iUnitId = 0;
-    }
+    AssemblyProcessStatusEventData() { iUnitId = 0; }
     ~AssemblyProcessStatusEventData() override = default;
 
     static void declareFields(ReplyFieldTable<AssemblyProcessStatusEventData>& table);

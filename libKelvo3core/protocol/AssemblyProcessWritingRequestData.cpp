@@ -2,8 +2,7 @@
 
 void AssemblyProcessWritingRequestData::declareFields(PayloadFieldTable<AssemblyProcessWritingRequestData>& table)
 {
-    table
-        .integer(&AssemblyProcessWritingRequestData::tOrderType)
+    table.integer(&AssemblyProcessWritingRequestData::tOrderType)
         .integer(&AssemblyProcessWritingRequestData::iTUId)
         .integer(&AssemblyProcessWritingRequestData::iUnitId)
         .text(&AssemblyProcessWritingRequestData::sData);

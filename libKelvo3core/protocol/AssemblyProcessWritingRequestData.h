@@ -9,13 +9,9 @@
 
 #include <cstdint>
 
-class AssemblyProcessWritingRequestData
-    : public TabledRequest<AssemblyProcessWritingRequestData, WritingRequestData> {
+class AssemblyProcessWritingRequestData : public TabledRequest<AssemblyProcessWritingRequestData, WritingRequestData> {
 public:
-    AssemblyProcessWritingRequestData()
-    {
-        iTUId = 0;
-    }
+    AssemblyProcessWritingRequestData() { iTUId = 0; }
 
     static void declareFields(PayloadFieldTable<AssemblyProcessWritingRequestData>& table);
 

@@ -2,6 +2,5 @@
 
 void AutoBackupStatusReadingReplyData::declareFields(ReplyFieldTable<AutoBackupStatusReadingReplyData>& table)
 {
-    table
-        .flag(&AutoBackupStatusReadingReplyData::bStarted);
+    table.flag(&AutoBackupStatusReadingReplyData::bStarted);
 }

@@ -10,10 +10,7 @@
 
 class AutoBackupStatusReadingReplyData : public FieldTableReply<AutoBackupStatusReadingReplyData, ReadingReplyData> {
 public:
-    AutoBackupStatusReadingReplyData()
-    {
-        bStarted = false;
-    }
+    AutoBackupStatusReadingReplyData() { bStarted = false; }
     ~AutoBackupStatusReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<AutoBackupStatusReadingReplyData>& table);

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class AutoBackupStatusReadingRequestData : public ReadingRequestWithoutFields {
-};
+class AutoBackupStatusReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,6 +2,5 @@
 
 void BinaryInfoReadingReplyData::declareFields(ReplyFieldTable<BinaryInfoReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

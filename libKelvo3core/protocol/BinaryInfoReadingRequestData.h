@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class BinaryInfoReadingRequestData : public ReadingRequestWithoutFields {
-};
+class BinaryInfoReadingRequestData : public ReadingRequestWithoutFields {};

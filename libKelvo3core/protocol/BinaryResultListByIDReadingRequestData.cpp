@@ -7,7 +7,8 @@ BinaryResultListByIDReadingRequestData::BinaryResultListByIDReadingRequestData()
     uiLastResultId = 0;
 }
 
-void BinaryResultListByIDReadingRequestData::declareFields(PayloadFieldTable<BinaryResultListByIDReadingRequestData>& table)
+void BinaryResultListByIDReadingRequestData::declareFields(
+    PayloadFieldTable<BinaryResultListByIDReadingRequestData>& table)
 {
     table.integer(&BinaryResultListByIDReadingRequestData::iTUId)
         .unsignedValue(&BinaryResultListByIDReadingRequestData::uiFirstResultId)

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class BinaryResultListByIDReadingRequestData : public TabledRequest<BinaryResultListByIDReadingRequestData, ReadingRequestData> {
+class BinaryResultListByIDReadingRequestData
+    : public TabledRequest<BinaryResultListByIDReadingRequestData, ReadingRequestData> {
 public:
     BinaryResultListByIDReadingRequestData();
 

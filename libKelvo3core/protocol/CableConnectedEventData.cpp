@@ -2,7 +2,5 @@
 
 void CableConnectedEventData::declareFields(ReplyFieldTable<CableConnectedEventData>& table)
 {
-    table
-        .integer(&CableConnectedEventData::iToolId)
-        .flag(&CableConnectedEventData::bCableConnected);
+    table.integer(&CableConnectedEventData::iToolId).flag(&CableConnectedEventData::bCableConnected);
 }

@@ -2,7 +2,5 @@
 
 void CableParamReadingReplyData::declareFields(ReplyFieldTable<CableParamReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

@@ -8,7 +8,8 @@ CableParamReadingRequestData::CableParamReadingRequestData()
 void CableParamReadingRequestData::declareFields(PayloadFieldTable<CableParamReadingRequestData>& table)
 {
     table.integer(&CableParamReadingRequestData::iUnitId)
-        .boolWord(&CableParamReadingRequestData::bCache).aboveVersion(1)
+        .boolWord(&CableParamReadingRequestData::bCache)
+        .aboveVersion(1)
         .atLeast(1);
 }
 

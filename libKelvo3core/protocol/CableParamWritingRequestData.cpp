@@ -2,8 +2,7 @@
 
 void CableParamWritingRequestData::declareFields(PayloadFieldTable<CableParamWritingRequestData>& table)
 {
-    table
-        .integer(&CableParamWritingRequestData::tOrderType)
+    table.integer(&CableParamWritingRequestData::tOrderType)
         .integer(&CableParamWritingRequestData::iUnitId)
         .text(&CableParamWritingRequestData::sData);
 }

@@ -2,6 +2,5 @@
 
 void CharacteristicsReadingReplyData::declareFields(ReplyFieldTable<CharacteristicsReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

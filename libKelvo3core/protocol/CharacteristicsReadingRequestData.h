@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class CharacteristicsReadingRequestData : public ReadingRequestWithoutFields {
-};
+class CharacteristicsReadingRequestData : public ReadingRequestWithoutFields {};

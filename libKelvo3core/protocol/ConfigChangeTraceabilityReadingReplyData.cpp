@@ -1,9 +1,9 @@
 #include "protocol/ConfigChangeTraceabilityReadingReplyData.h"
 
-void ConfigChangeTraceabilityReadingReplyData::declareFields(ReplyFieldTable<ConfigChangeTraceabilityReadingReplyData>& table)
+void ConfigChangeTraceabilityReadingReplyData::declareFields(
+    ReplyFieldTable<ConfigChangeTraceabilityReadingReplyData>& table)
 {
-    table
-        .text(&ConfigChangeTraceabilityReadingReplyData::sTrace);
+    table.text(&ConfigChangeTraceabilityReadingReplyData::sTrace);
 }
 
 int32_t ConfigChangeTraceabilityReadingReplyData::decode(char* text, int32_t length)

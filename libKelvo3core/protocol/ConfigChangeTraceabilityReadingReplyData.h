@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class ConfigChangeTraceabilityReadingReplyData : public FieldTableReply<ConfigChangeTraceabilityReadingReplyData, ReadingReplyData> {
+class ConfigChangeTraceabilityReadingReplyData
+    : public FieldTableReply<ConfigChangeTraceabilityReadingReplyData, ReadingReplyData> {
 public:
     ConfigChangeTraceabilityReadingReplyData() = default;
     ~ConfigChangeTraceabilityReadingReplyData() override = default;

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class ConfigChangeTraceabilityReadingRequestData : public ReadingRequestWithoutFields {
-};
+class ConfigChangeTraceabilityReadingRequestData : public ReadingRequestWithoutFields {};

@@ -1,8 +1,8 @@
 #include "protocol/ConfigChangeTraceabilityWritingRequestData.h"
 
-void ConfigChangeTraceabilityWritingRequestData::declareFields(PayloadFieldTable<ConfigChangeTraceabilityWritingRequestData>& table)
+void ConfigChangeTraceabilityWritingRequestData::declareFields(
+    PayloadFieldTable<ConfigChangeTraceabilityWritingRequestData>& table)
 {
-    table
-        .integer(&ConfigChangeTraceabilityWritingRequestData::tOrderType)
+    table.integer(&ConfigChangeTraceabilityWritingRequestData::tOrderType)
         .text(&ConfigChangeTraceabilityWritingRequestData::sChangeRecord);
 }

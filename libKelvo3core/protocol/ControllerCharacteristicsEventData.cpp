@@ -2,6 +2,5 @@
 
 void ControllerCharacteristicsEventData::declareFields(ReplyFieldTable<ControllerCharacteristicsEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

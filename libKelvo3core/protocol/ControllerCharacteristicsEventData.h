@@ -15,5 +15,4 @@ public:
     ~ControllerCharacteristicsEventData() override = default;
 
     static void declareFields(ReplyFieldTable<ControllerCharacteristicsEventData>& table);
-
 };

@@ -12,7 +12,8 @@
 
 #include <cstdint>
 
-template <typename C> class CountedFieldTableReply : public FieldTableReply<C, RequestReplyData> {
+template <typename C>
+class CountedFieldTableReply : public FieldTableReply<C, RequestReplyData> {
 public:
     int32_t decode(char* text, int32_t length) override
     {

@@ -2,8 +2,7 @@
 
 void CountersReadingReplyData::declareFields(ReplyFieldTable<CountersReadingReplyData>& table)
 {
-    table
-        .integer(&CountersReadingReplyData::iFirstCounter)
+    table.integer(&CountersReadingReplyData::iFirstCounter)
         .integer(&CountersReadingReplyData::iSecondCounter)
         .integer(&CountersReadingReplyData::iThirdCounter)
         .integer(&CountersReadingReplyData::iFourthCounter)

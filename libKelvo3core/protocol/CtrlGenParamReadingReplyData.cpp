@@ -2,7 +2,5 @@
 
 void CtrlGenParamReadingReplyData::declareFields(ReplyFieldTable<CtrlGenParamReadingReplyData>& table)
 {
-    table
-        .text(&CtrlGenParamReadingReplyData::sControllerDescription)
-        .text(&CtrlGenParamReadingReplyData::sSecondText);
+    table.text(&CtrlGenParamReadingReplyData::sControllerDescription).text(&CtrlGenParamReadingReplyData::sSecondText);
 }

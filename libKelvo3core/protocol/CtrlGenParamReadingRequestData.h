@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class CtrlGenParamReadingRequestData : public ReadingRequestWithoutFields {
-};
+class CtrlGenParamReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,8 +2,7 @@
 
 void CtrlGenParamWritingRequestData::declareFields(PayloadFieldTable<CtrlGenParamWritingRequestData>& table)
 {
-    table
-        .integer(&CtrlGenParamWritingRequestData::tOrderType)
+    table.integer(&CtrlGenParamWritingRequestData::tOrderType)
         .text(&CtrlGenParamWritingRequestData::sFirstParameterText)
         .text(&CtrlGenParamWritingRequestData::sSecondParameterText);
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class CtrlStatusReadingRequestData : public ReadingRequestWithoutFields {
-};
+class CtrlStatusReadingRequestData : public ReadingRequestWithoutFields {};

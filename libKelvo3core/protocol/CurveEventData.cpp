@@ -2,7 +2,5 @@
 
 void CurveEventData::declareFields(ReplyFieldTable<CurveEventData>& table)
 {
-    table
-        .integer(&CurveEventData::iUnitId)
-        .text(&CurveEventData::sBuffer);
+    table.integer(&CurveEventData::iUnitId).text(&CurveEventData::sBuffer);
 }

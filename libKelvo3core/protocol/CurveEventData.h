@@ -10,10 +10,7 @@
 
 class CurveEventData : public FieldTableReply<CurveEventData, EventFrameData> {
 public:
-    CurveEventData()
-    {
-        iUnitId = 0;
-    }
+    CurveEventData() { iUnitId = 0; }
     ~CurveEventData() override = default;
 
     static void declareFields(ReplyFieldTable<CurveEventData>& table);

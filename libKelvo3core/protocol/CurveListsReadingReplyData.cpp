@@ -2,8 +2,7 @@
 
 void CurveListsReadingReplyData::declareFields(ReplyFieldTable<CurveListsReadingReplyData>& table)
 {
-    table
-        .integer(&CurveListsReadingReplyData::iFirstValue)
+    table.integer(&CurveListsReadingReplyData::iFirstValue)
         .integer(&CurveListsReadingReplyData::iSecondValue)
         .textList(&CurveListsReadingReplyData::lCurveListA)
         .textList(&CurveListsReadingReplyData::lCurveListB);

@@ -2,8 +2,7 @@
 
 void CurveReadingReplyData::declareFields(ReplyFieldTable<CurveReadingReplyData>& table)
 {
-    table
-        .integer(&CurveReadingReplyData::iFirstValue)
+    table.integer(&CurveReadingReplyData::iFirstValue)
         .text(&CurveReadingReplyData::sIdentifier)
         .text(&CurveReadingReplyData::sCurve)
         .integer(&CurveReadingReplyData::iLastValue)

@@ -10,6 +10,7 @@ void CurveReadingRequestData::declareFields(PayloadFieldTable<CurveReadingReques
 {
     table.integer(&CurveReadingRequestData::iTUId)
         .text(&CurveReadingRequestData::sCurveGuid)
-        .integer(&CurveReadingRequestData::iToolId).aboveVersion(1)
+        .integer(&CurveReadingRequestData::iToolId)
+        .aboveVersion(1)
         .atLeast(2);
 }

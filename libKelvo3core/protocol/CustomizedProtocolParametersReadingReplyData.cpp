@@ -1,8 +1,7 @@
 #include "protocol/CustomizedProtocolParametersReadingReplyData.h"
 
-void CustomizedProtocolParametersReadingReplyData::declareFields(ReplyFieldTable<CustomizedProtocolParametersReadingReplyData>& table)
+void CustomizedProtocolParametersReadingReplyData::declareFields(
+    ReplyFieldTable<CustomizedProtocolParametersReadingReplyData>& table)
 {
-    table
-        .integer(&CustomizedProtocolParametersReadingReplyData::iProtocol)
-        .payloadText();
+    table.integer(&CustomizedProtocolParametersReadingReplyData::iProtocol).payloadText();
 }

@@ -8,12 +8,10 @@
 
 #include <cstdint>
 
-class CustomizedProtocolParametersReadingReplyData : public FieldTableReply<CustomizedProtocolParametersReadingReplyData, ReadingReplyData> {
+class CustomizedProtocolParametersReadingReplyData
+    : public FieldTableReply<CustomizedProtocolParametersReadingReplyData, ReadingReplyData> {
 public:
-    CustomizedProtocolParametersReadingReplyData()
-    {
-        iProtocol = 0;
-    }
+    CustomizedProtocolParametersReadingReplyData() { iProtocol = 0; }
     ~CustomizedProtocolParametersReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<CustomizedProtocolParametersReadingReplyData>& table);

@@ -5,7 +5,8 @@ CustomizedProtocolParametersReadingRequestData::CustomizedProtocolParametersRead
     iCustomizedProtocol = 0;
 }
 
-void CustomizedProtocolParametersReadingRequestData::declareFields(PayloadFieldTable<CustomizedProtocolParametersReadingRequestData>& table)
+void CustomizedProtocolParametersReadingRequestData::declareFields(
+    PayloadFieldTable<CustomizedProtocolParametersReadingRequestData>& table)
 {
     table.integer(&CustomizedProtocolParametersReadingRequestData::iCustomizedProtocol);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class CustomizedProtocolParametersReadingRequestData : public TabledRequest<CustomizedProtocolParametersReadingRequestData, ReadingRequestData> {
+class CustomizedProtocolParametersReadingRequestData
+    : public TabledRequest<CustomizedProtocolParametersReadingRequestData, ReadingRequestData> {
 public:
     CustomizedProtocolParametersReadingRequestData();
 

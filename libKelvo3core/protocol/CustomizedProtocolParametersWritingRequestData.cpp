@@ -1,9 +1,9 @@
 #include "protocol/CustomizedProtocolParametersWritingRequestData.h"
 
-void CustomizedProtocolParametersWritingRequestData::declareFields(PayloadFieldTable<CustomizedProtocolParametersWritingRequestData>& table)
+void CustomizedProtocolParametersWritingRequestData::declareFields(
+    PayloadFieldTable<CustomizedProtocolParametersWritingRequestData>& table)
 {
-    table
-        .integer(&CustomizedProtocolParametersWritingRequestData::tOrderType)
+    table.integer(&CustomizedProtocolParametersWritingRequestData::tOrderType)
         .integer(&CustomizedProtocolParametersWritingRequestData::eProtocol)
         .text(&CustomizedProtocolParametersWritingRequestData::sData);
 }

@@ -12,10 +12,7 @@
 class CustomizedProtocolParametersWritingRequestData
     : public TabledRequest<CustomizedProtocolParametersWritingRequestData, WritingRequestData> {
 public:
-    CustomizedProtocolParametersWritingRequestData()
-    {
-        eProtocol = 0;
-    }
+    CustomizedProtocolParametersWritingRequestData() { eProtocol = 0; }
 
     static void declareFields(PayloadFieldTable<CustomizedProtocolParametersWritingRequestData>& table);
 

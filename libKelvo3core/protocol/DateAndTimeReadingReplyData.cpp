@@ -2,6 +2,5 @@
 
 void DateAndTimeReadingReplyData::declareFields(ReplyFieldTable<DateAndTimeReadingReplyData>& table)
 {
-    table
-        .unsignedNumber(&DateAndTimeReadingReplyData::uiDateAndTime);
+    table.unsignedNumber(&DateAndTimeReadingReplyData::uiDateAndTime);
 }

@@ -10,10 +10,7 @@
 
 class DateAndTimeReadingReplyData : public FieldTableReply<DateAndTimeReadingReplyData, ReadingReplyData> {
 public:
-    DateAndTimeReadingReplyData()
-    {
-        uiDateAndTime = 0;
-    }
+    DateAndTimeReadingReplyData() { uiDateAndTime = 0; }
     ~DateAndTimeReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<DateAndTimeReadingReplyData>& table);

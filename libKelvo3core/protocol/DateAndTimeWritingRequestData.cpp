@@ -2,7 +2,6 @@
 
 void DateAndTimeWritingRequestData::declareFields(PayloadFieldTable<DateAndTimeWritingRequestData>& table)
 {
-    table
-        .unsignedAutomaticBase(&DateAndTimeWritingRequestData::uiDateAndTime)
+    table.unsignedAutomaticBase(&DateAndTimeWritingRequestData::uiDateAndTime)
         .integer(&DateAndTimeWritingRequestData::iOption);
 }

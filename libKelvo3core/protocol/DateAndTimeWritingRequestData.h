@@ -10,8 +10,7 @@
 
 #include <cstdint>
 
-class DateAndTimeWritingRequestData
-    : public LoggedTabledRequest<DateAndTimeWritingRequestData, WritingRequestData> {
+class DateAndTimeWritingRequestData : public LoggedTabledRequest<DateAndTimeWritingRequestData, WritingRequestData> {
 public:
     static constexpr const char* kSourceFile = "DateAndTimeWritingRequestData.cpp";
     static constexpr const char* kDecodeMethod = "DateAndTimeWritingRequestData::decode";

@@ -2,8 +2,7 @@
 
 void DeviceSingleParameterReadingReplyData::declareFields(ReplyFieldTable<DeviceSingleParameterReadingReplyData>& table)
 {
-    table
-        .id()
+    table.id()
         .integer(&DeviceSingleParameterReadingReplyData::iDeviceType)
         .integer(&DeviceSingleParameterReadingReplyData::iParameterId)
         .payloadText();

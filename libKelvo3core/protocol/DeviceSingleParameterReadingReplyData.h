@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class DeviceSingleParameterReadingReplyData : public FieldTableReply<DeviceSingleParameterReadingReplyData, ReadingReplyData> {
+class DeviceSingleParameterReadingReplyData
+    : public FieldTableReply<DeviceSingleParameterReadingReplyData, ReadingReplyData> {
 public:
     DeviceSingleParameterReadingReplyData()
     {

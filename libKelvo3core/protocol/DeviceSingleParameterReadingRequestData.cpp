@@ -28,7 +28,8 @@ int32_t DeviceSingleParameterReadingRequestData::decode(char* text, int32_t leng
             return -1;
         const int32_t index = reader.fieldCount() - 1;
         if (!fieldTable().store(*this, index, field)) {
-            KLOG(ERROR, kDeviceSingleParameterReadingRequestDataUnit, kMethod, OMString::format("Unknown parameter %i", static_cast<int>(index)));
+            KLOG(ERROR, kDeviceSingleParameterReadingRequestDataUnit, kMethod,
+                 OMString::format("Unknown parameter %i", static_cast<int>(index)));
             return -1;
         }
     } while (!reader.atEnd());

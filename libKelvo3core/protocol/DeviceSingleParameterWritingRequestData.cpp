@@ -1,9 +1,9 @@
 #include "protocol/DeviceSingleParameterWritingRequestData.h"
 
-void DeviceSingleParameterWritingRequestData::declareFields(PayloadFieldTable<DeviceSingleParameterWritingRequestData>& table)
+void DeviceSingleParameterWritingRequestData::declareFields(
+    PayloadFieldTable<DeviceSingleParameterWritingRequestData>& table)
 {
-    table
-        .integer(&DeviceSingleParameterWritingRequestData::tOrderType)
+    table.integer(&DeviceSingleParameterWritingRequestData::tOrderType)
         .integer(&DeviceSingleParameterWritingRequestData::iUnitId)
         .integer(&DeviceSingleParameterWritingRequestData::iDeviceType)
         .integer(&DeviceSingleParameterWritingRequestData::iParameterId)

@@ -2,7 +2,5 @@
 
 void DisplayUserInfoEventData::declareFields(ReplyFieldTable<DisplayUserInfoEventData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

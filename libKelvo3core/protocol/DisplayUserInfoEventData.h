@@ -15,5 +15,4 @@ public:
     ~DisplayUserInfoEventData() override = default;
 
     static void declareFields(ReplyFieldTable<DisplayUserInfoEventData>& table);
-
 };

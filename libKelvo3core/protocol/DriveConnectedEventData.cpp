@@ -2,7 +2,5 @@
 
 void DriveConnectedEventData::declareFields(ReplyFieldTable<DriveConnectedEventData>& table)
 {
-    table
-        .integer(&DriveConnectedEventData::iToolId)
-        .flag(&DriveConnectedEventData::bDriveConnected);
+    table.integer(&DriveConnectedEventData::iToolId).flag(&DriveConnectedEventData::bDriveConnected);
 }

@@ -34,13 +34,14 @@ int32_t DriveParamReadingReplyData::decode(const RhpBinary& bytes)
 void DriveParamReadingReplyData::logDecoded() const
 {
     KLOG(Loggable::INFO, "DriveParamReadingReplyData", "DriveParamReadingReplyData::decode",
-         OMString::format("Drive Id: \"%i\", iPositionOnTheRack: \"%i\", power box position: \"%i\", temperature: \"%i\", "
-                          "serial number: \"%s\", tigntening counter per unit: \"%i\", tigntening counter per 10: \"%i\", "
-                          "is drive reachable: \"%i\", Ping response time in millisec: \"%i\".",
-                          static_cast<int>(iUnitId), static_cast<int>(iPositionOnTheRack), static_cast<int>(iPowerBoxPosition),
-                          static_cast<int>(iTemperature), sSerialNumber.c_str(), static_cast<int>(uiTighteningCounterPerUnit),
-                          static_cast<int>(uiTighteningCounterPer10), bIsDriveReachable ? 1 : 0,
-                          static_cast<int>(uiPingResponseTimeMilliSec)));
+         OMString::format(
+             "Drive Id: \"%i\", iPositionOnTheRack: \"%i\", power box position: \"%i\", temperature: \"%i\", "
+             "serial number: \"%s\", tigntening counter per unit: \"%i\", tigntening counter per 10: \"%i\", "
+             "is drive reachable: \"%i\", Ping response time in millisec: \"%i\".",
+             static_cast<int>(iUnitId), static_cast<int>(iPositionOnTheRack), static_cast<int>(iPowerBoxPosition),
+             static_cast<int>(iTemperature), sSerialNumber.c_str(), static_cast<int>(uiTighteningCounterPerUnit),
+             static_cast<int>(uiTighteningCounterPer10), bIsDriveReachable ? 1 : 0,
+             static_cast<int>(uiPingResponseTimeMilliSec)));
 }
 
 SERIALIZABLE_TABLE_INSTANCE(DriveParamReadingReplyData)

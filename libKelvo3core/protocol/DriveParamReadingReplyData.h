@@ -12,10 +12,7 @@
 
 class DriveParamReadingReplyData : public SerializableTable<DriveParamReadingReplyData, SerializedReplyData> {
 public:
-    DriveParamReadingReplyData()
-    {
-        resetToDefault();
-    }
+    DriveParamReadingReplyData() { resetToDefault(); }
     ~DriveParamReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(DriveParamReadingReplyData)
 
@@ -24,11 +21,10 @@ public:
     // The same from a byte buffer: -2 when it does not read back, 0 (logged as decode) otherwise.
     int32_t decode(const RhpBinary& bytes);
 
-    private:
+private:
     void logDecoded() const;
 
-    public:
-
+public:
     MODEL_ATTRIBUTE(int32_t, iPositionOnTheRack, IPositionOnTheRack)
     MODEL_ATTRIBUTE(int32_t, iPowerBoxPosition, IPowerBoxPosition)
     MODEL_ATTRIBUTE(int32_t, iTemperature, ITemperature)

@@ -3,7 +3,8 @@
 void EndFittingConfigReadingReplyData::declareTable(SerializableClassTable<EndFittingConfigReadingReplyData>& table)
 {
     table.name("EndFittingConfigReadingReplyData")
-        .attribute(1, "aBinarySerializedEndFitting", &EndFittingConfigReadingReplyData::aBinarySerializedEndFitting, RhpBinary());
+        .attribute(1, "aBinarySerializedEndFitting", &EndFittingConfigReadingReplyData::aBinarySerializedEndFitting,
+                   RhpBinary());
 }
 
 SERIALIZABLE_TABLE_INSTANCE(EndFittingConfigReadingReplyData)

@@ -9,12 +9,10 @@
 
 #include <cstdint>
 
-class EndFittingConfigReadingReplyData : public SerializableTable<EndFittingConfigReadingReplyData, SerializedReplyData> {
+class EndFittingConfigReadingReplyData
+    : public SerializableTable<EndFittingConfigReadingReplyData, SerializedReplyData> {
 public:
-    EndFittingConfigReadingReplyData()
-    {
-        resetToDefault();
-    }
+    EndFittingConfigReadingReplyData() { resetToDefault(); }
     ~EndFittingConfigReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(EndFittingConfigReadingReplyData)
 

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class EndFittingConfigReadingRequestData : public TabledRequest<EndFittingConfigReadingRequestData, ReadingRequestData> {
+class EndFittingConfigReadingRequestData
+    : public TabledRequest<EndFittingConfigReadingRequestData, ReadingRequestData> {
 public:
     EndFittingConfigReadingRequestData() = default;
 

@@ -2,6 +2,5 @@
 
 void EndFittingListReadingReplyData::declareFields(ReplyFieldTable<EndFittingListReadingReplyData>& table)
 {
-    table
-        .pairList(&EndFittingListReadingReplyData::lItems);
+    table.pairList(&EndFittingListReadingReplyData::lItems);
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class EndFittingListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class EndFittingListReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,6 +2,5 @@
 
 void EndSessionAcknowledgeData::declareFields(ReplyFieldTable<EndSessionAcknowledgeData>& table)
 {
-    table
-        .flag(&EndSessionAcknowledgeData::bEnded);
+    table.flag(&EndSessionAcknowledgeData::bEnded);
 }

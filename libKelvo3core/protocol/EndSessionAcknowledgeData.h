@@ -10,10 +10,7 @@
 
 class EndSessionAcknowledgeData : public FieldTableReply<EndSessionAcknowledgeData, RequestReplyData> {
 public:
-    EndSessionAcknowledgeData()
-    {
-        bEnded = true;
-    }
+    EndSessionAcknowledgeData() { bEnded = true; }
     ~EndSessionAcknowledgeData() override = default;
 
     static void declareFields(ReplyFieldTable<EndSessionAcknowledgeData>& table);

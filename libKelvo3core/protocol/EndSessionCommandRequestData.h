@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class EndSessionCommandRequestData : public CommandRequestData {
-};
+class EndSessionCommandRequestData : public CommandRequestData {};

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-template <typename C, typename T> class EventFieldRow : public ReplyFieldTable<C>::Row {
+template <typename C, typename T>
+class EventFieldRow : public ReplyFieldTable<C>::Row {
 public:
     typedef bool (*Reader)(const char*, T&);
     typedef RhpString (*Writer)(const T&);

@@ -11,7 +11,8 @@
 
 #include <cstdint>
 
-template <typename C> class EventFieldRows {
+template <typename C>
+class EventFieldRows {
 public:
     static typename ReplyFieldTable<C>::Row* nonZeroFlag(bool C::*member)
     {
@@ -49,8 +50,5 @@ private:
         const uint8_t bytes[] = {static_cast<uint8_t>(seed), 0x10, 0x00, 0xFF};
         return RhpBinary(bytes, sizeof bytes);
     }
-    static EventFieldText::StatusMap mapSample(uint32_t seed)
-    {
-        return {{seed, -2}, {seed + 1u, 3}, {4294967295u, 0}};
-    }
+    static EventFieldText::StatusMap mapSample(uint32_t seed) { return {{seed, -2}, {seed + 1u, 3}, {4294967295u, 0}}; }
 };

@@ -2,6 +2,5 @@
 
 void EventLogReadingReplyData::declareFields(ReplyFieldTable<EventLogReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class EventLogReadingRequestData : public ReadingRequestWithoutFields {
-};
+class EventLogReadingRequestData : public ReadingRequestWithoutFields {};

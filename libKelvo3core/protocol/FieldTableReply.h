@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-template <typename C, typename Base> class FieldTableReply : public Base {
+template <typename C, typename Base>
+class FieldTableReply : public Base {
 public:
     static const ReplyFieldTable<C>& fieldTable()
     {

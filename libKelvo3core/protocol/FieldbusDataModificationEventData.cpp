@@ -6,14 +6,13 @@
 void FieldbusDataModificationEventData::declareFields(ReplyFieldTable<FieldbusDataModificationEventData>& table)
 {
     typedef EventFieldRows<FieldbusDataModificationEventData> Rows;
-    table
-        .integer(&FieldbusDataModificationEventData::iValue1)
+    table.integer(&FieldbusDataModificationEventData::iValue1)
         .integer(&FieldbusDataModificationEventData::iValue2)
         .row(Rows::hex(&FieldbusDataModificationEventData::aData));
 }
 
 int32_t FieldbusDataModificationEventData::decode(char* text, int32_t length)
 {
-    return LoggedFieldDecode::report(*this, "FieldbusDataModificationEventData", "FieldbusDataModificationEventData::decode", decodeFields(text, length),
-                                     length);
+    return LoggedFieldDecode::report(*this, "FieldbusDataModificationEventData",
+                                     "FieldbusDataModificationEventData::decode", decodeFields(text, length), length);
 }

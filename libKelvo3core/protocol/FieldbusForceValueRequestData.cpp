@@ -20,11 +20,12 @@ void FieldbusForceValueRequestData::declareFields(PayloadFieldTable<FieldbusForc
 
 int32_t FieldbusForceValueRequestData::decode(char* text, int32_t length)
 {
-    const PayloadReadOutcome outcome = PayloadReadOutcome::read(text, length, 4, [this](int32_t index, const char* field) {
-        if (index == 0)
-            return checkFieldbusForcingType(static_cast<uint32_t>(PayloadNumbers::readInt(field)), iForcingType);
-        return fieldTable().store(*this, index, field);
-    });
+    const PayloadReadOutcome outcome = PayloadReadOutcome::read(
+        text, length, 4, [this](int32_t index, const char* field) {
+            if (index == 0)
+                return checkFieldbusForcingType(static_cast<uint32_t>(PayloadNumbers::readInt(field)), iForcingType);
+            return fieldTable().store(*this, index, field);
+        });
     OMString message;
     const int32_t result = LoggedCommandDecoding::result(outcome, 4, message);
     if (!message.empty())

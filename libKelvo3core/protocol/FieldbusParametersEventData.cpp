@@ -2,6 +2,5 @@
 
 void FieldbusParametersEventData::declareFields(ReplyFieldTable<FieldbusParametersEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -15,5 +15,4 @@ public:
     ~FieldbusParametersEventData() override = default;
 
     static void declareFields(ReplyFieldTable<FieldbusParametersEventData>& table);
-
 };

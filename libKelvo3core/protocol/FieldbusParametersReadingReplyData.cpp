@@ -2,6 +2,5 @@
 
 void FieldbusParametersReadingReplyData::declareFields(ReplyFieldTable<FieldbusParametersReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

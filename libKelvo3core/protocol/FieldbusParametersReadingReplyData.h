@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class FieldbusParametersReadingReplyData : public FieldTableReply<FieldbusParametersReadingReplyData, ReadingReplyData> {
+class FieldbusParametersReadingReplyData
+    : public FieldTableReply<FieldbusParametersReadingReplyData, ReadingReplyData> {
 public:
     FieldbusParametersReadingReplyData() = default;
     ~FieldbusParametersReadingReplyData() override = default;

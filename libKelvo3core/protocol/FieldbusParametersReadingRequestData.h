@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class FieldbusParametersReadingRequestData : public ReadingRequestWithoutFields {
-};
+class FieldbusParametersReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,7 +2,5 @@
 
 void FieldbusParametersWritingRequestData::declareFields(PayloadFieldTable<FieldbusParametersWritingRequestData>& table)
 {
-    table
-        .integer(&FieldbusParametersWritingRequestData::tOrderType)
-        .text(&FieldbusParametersWritingRequestData::sData);
+    table.integer(&FieldbusParametersWritingRequestData::tOrderType).text(&FieldbusParametersWritingRequestData::sData);
 }

@@ -2,8 +2,7 @@
 
 void FileRequestReplyData::declareFields(ReplyFieldTable<FileRequestReplyData>& table)
 {
-    table
-        .integer(&FileRequestReplyData::iFirstValue)
+    table.integer(&FileRequestReplyData::iFirstValue)
         .integer(&FileRequestReplyData::iSecondValue)
         .unsignedAsInt(&FileRequestReplyData::uiValue)
         .integer(&FileRequestReplyData::iThirdValue)

@@ -2,8 +2,7 @@
 
 void FileWritingRequestData::declareFields(PayloadFieldTable<FileWritingRequestData>& table)
 {
-    table
-        .integer(&FileWritingRequestData::iUnitId)
+    table.integer(&FileWritingRequestData::iUnitId)
         .integer(&FileWritingRequestData::iFirstNumber)
         .integer(&FileWritingRequestData::iSecondNumber)
         .integer(&FileWritingRequestData::eDeviceType)

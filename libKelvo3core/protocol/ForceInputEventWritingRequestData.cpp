@@ -2,8 +2,7 @@
 
 void ForceInputEventWritingRequestData::declareFields(PayloadFieldTable<ForceInputEventWritingRequestData>& table)
 {
-    table
-        .integer(&ForceInputEventWritingRequestData::iTUId)
+    table.integer(&ForceInputEventWritingRequestData::iTUId)
         .integer(&ForceInputEventWritingRequestData::iToolId)
         .integer(&ForceInputEventWritingRequestData::eInputEvent)
         .boolDigit(&ForceInputEventWritingRequestData::bState);

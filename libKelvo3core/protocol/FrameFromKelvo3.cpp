@@ -38,7 +38,8 @@ Kelvo3FrameData* FrameFromKelvo3::makePayload(int32_t frameId, bool decoding)
 {
     if (const ReplyFrameTable::VersionedRow* versioned = ReplyFrameTable::findVersioned(frameId)) {
         const bool upToLast = getFrameHeader().getProtocolVersion() <= versioned->lastLowVersion;
-        KLOG(INFO, kFrameFromKelvo3Unit, "FrameFromKelvo3::decodeData", upToLast ? versioned->upToLastMessage : versioned->aboveMessage);
+        KLOG(INFO, kFrameFromKelvo3Unit, "FrameFromKelvo3::decodeData",
+             upToLast ? versioned->upToLastMessage : versioned->aboveMessage);
         return upToLast ? versioned->makeUpToLast() : versioned->makeAbove();
     }
     const ReplyFrameTable::Row* row = ReplyFrameTable::find(frameId);
@@ -64,8 +65,8 @@ int32_t FrameFromKelvo3::decodeData(char* bytes, int32_t length)
     }
     const int32_t frameId = header.getFrameId();
     const ReplyFrameTable::Row* row = ReplyFrameTable::find(frameId);
-    if (ReplyFrameTable::findVersioned(frameId) == nullptr &&
-        (row == nullptr || row->use == ReplyFrameTable::kConstructorOnly)) {
+    if (ReplyFrameTable::findVersioned(frameId) == nullptr
+        && (row == nullptr || row->use == ReplyFrameTable::kConstructorOnly)) {
         KLOG(ERROR, kFrameFromKelvo3Unit, kMethod, OMString::format("Unknown frame id %i", static_cast<int>(frameId)));
         return -1;
     }
@@ -79,7 +80,8 @@ int32_t FrameFromKelvo3::decodeData(char* bytes, int32_t length)
     itsKelvo3FrameData->setProtocolVersion(header.getProtocolVersion());
     if (itsKelvo3FrameData->decode(bytes, length) == 0)
         return 0;
-    KLOG(ERROR, kFrameFromKelvo3Unit, kMethod, OMString::format("Error decoding frame quillet id %i", static_cast<int>(frameId)));
+    KLOG(ERROR, kFrameFromKelvo3Unit, kMethod,
+         OMString::format("Error decoding frame quillet id %i", static_cast<int>(frameId)));
     deletePayload();
     return -1;
 }

@@ -2,6 +2,5 @@
 
 void GeneralBoxParamEventData::declareFields(ReplyFieldTable<GeneralBoxParamEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

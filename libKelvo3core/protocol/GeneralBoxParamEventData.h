@@ -14,5 +14,4 @@ public:
     ~GeneralBoxParamEventData() override = default;
 
     static void declareFields(ReplyFieldTable<GeneralBoxParamEventData>& table);
-
 };

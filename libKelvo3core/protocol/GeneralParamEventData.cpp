@@ -2,6 +2,5 @@
 
 void GeneralParamEventData::declareFields(ReplyFieldTable<GeneralParamEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -14,5 +14,4 @@ public:
     ~GeneralParamEventData() override = default;
 
     static void declareFields(ReplyFieldTable<GeneralParamEventData>& table);
-
 };

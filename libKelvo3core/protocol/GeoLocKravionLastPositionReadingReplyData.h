@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class GeoLocKravionLastPositionReadingReplyData : public SerializableTable<GeoLocKravionLastPositionReadingReplyData, SerializedReplyData> {
+class GeoLocKravionLastPositionReadingReplyData
+    : public SerializableTable<GeoLocKravionLastPositionReadingReplyData, SerializedReplyData> {
 public:
     GeoLocKravionLastPositionReadingReplyData()
     {

@@ -2,8 +2,7 @@
 
 void GeoLockLastPositionReadingReplyData::declareFields(ReplyFieldTable<GeoLockLastPositionReadingReplyData>& table)
 {
-    table
-        .integer(&GeoLockLastPositionReadingReplyData::iFirstValue)
+    table.integer(&GeoLockLastPositionReadingReplyData::iFirstValue)
         .integer(&GeoLockLastPositionReadingReplyData::iSecondValue)
         .payloadText();
 }

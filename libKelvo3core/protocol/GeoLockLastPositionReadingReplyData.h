@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class GeoLockLastPositionReadingReplyData : public FieldTableReply<GeoLockLastPositionReadingReplyData, ReadingReplyData> {
+class GeoLockLastPositionReadingReplyData
+    : public FieldTableReply<GeoLockLastPositionReadingReplyData, ReadingReplyData> {
 public:
     GeoLockLastPositionReadingReplyData()
     {

@@ -6,7 +6,9 @@ GeoLockLastPositionReadingRequestData::GeoLockLastPositionReadingRequestData()
     iSecondValue = 0;
 }
 
-void GeoLockLastPositionReadingRequestData::declareFields(PayloadFieldTable<GeoLockLastPositionReadingRequestData>& table)
+void GeoLockLastPositionReadingRequestData::declareFields(
+    PayloadFieldTable<GeoLockLastPositionReadingRequestData>& table)
 {
-    table.integer(&GeoLockLastPositionReadingRequestData::iFirstValue).integer(&GeoLockLastPositionReadingRequestData::iSecondValue);
+    table.integer(&GeoLockLastPositionReadingRequestData::iFirstValue)
+        .integer(&GeoLockLastPositionReadingRequestData::iSecondValue);
 }

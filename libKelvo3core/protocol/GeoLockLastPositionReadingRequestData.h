@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class GeoLockLastPositionReadingRequestData : public TabledRequest<GeoLockLastPositionReadingRequestData, ReadingRequestData> {
+class GeoLockLastPositionReadingRequestData
+    : public TabledRequest<GeoLockLastPositionReadingRequestData, ReadingRequestData> {
 public:
     GeoLockLastPositionReadingRequestData();
 

@@ -2,7 +2,5 @@
 
 void GeoLockPositionReadingReplyData::declareFields(ReplyFieldTable<GeoLockPositionReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

@@ -2,8 +2,7 @@
 
 void GeoLockPositionWritingRequestData::declareFields(PayloadFieldTable<GeoLockPositionWritingRequestData>& table)
 {
-    table
-        .integer(&GeoLockPositionWritingRequestData::tOrderType)
+    table.integer(&GeoLockPositionWritingRequestData::tOrderType)
         .integer(&GeoLockPositionWritingRequestData::iUnitId)
         .text(&GeoLockPositionWritingRequestData::sData);
 }

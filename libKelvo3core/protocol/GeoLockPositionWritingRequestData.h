@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-class GeoLockPositionWritingRequestData
-    : public TabledRequest<GeoLockPositionWritingRequestData, WritingRequestData> {
+class GeoLockPositionWritingRequestData : public TabledRequest<GeoLockPositionWritingRequestData, WritingRequestData> {
 public:
     static void declareFields(PayloadFieldTable<GeoLockPositionWritingRequestData>& table);
 };

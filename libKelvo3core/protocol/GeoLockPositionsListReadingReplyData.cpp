@@ -2,8 +2,7 @@
 
 void GeoLockPositionsListReadingReplyData::declareFields(ReplyFieldTable<GeoLockPositionsListReadingReplyData>& table)
 {
-    table
-        .numberList(&GeoLockPositionsListReadingReplyData::lIds);
+    table.numberList(&GeoLockPositionsListReadingReplyData::lIds);
 }
 
 void GeoLockPositionsListReadingReplyData::setIds(const char* commaText)

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class GeoLockPositionsListReadingReplyData : public FieldTableReply<GeoLockPositionsListReadingReplyData, ReadingReplyData> {
+class GeoLockPositionsListReadingReplyData
+    : public FieldTableReply<GeoLockPositionsListReadingReplyData, ReadingReplyData> {
 public:
     GeoLockPositionsListReadingReplyData() = default;
     ~GeoLockPositionsListReadingReplyData() override = default;

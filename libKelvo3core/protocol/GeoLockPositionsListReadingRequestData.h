@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class GeoLockPositionsListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class GeoLockPositionsListReadingRequestData : public ReadingRequestWithoutFields {};

@@ -11,10 +11,7 @@
 
 class GetDumpInfoReadingReplyData : public SerializableTable<GetDumpInfoReadingReplyData, SerializedReplyData> {
 public:
-    GetDumpInfoReadingReplyData()
-    {
-        resetToDefault();
-    }
+    GetDumpInfoReadingReplyData() { resetToDefault(); }
     ~GetDumpInfoReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(GetDumpInfoReadingReplyData)
 

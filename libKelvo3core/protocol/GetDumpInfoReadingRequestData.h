@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class GetDumpInfoReadingRequestData : public ReadingRequestWithoutFields {
-};
+class GetDumpInfoReadingRequestData : public ReadingRequestWithoutFields {};

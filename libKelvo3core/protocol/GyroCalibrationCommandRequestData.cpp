@@ -7,6 +7,5 @@ GyroCalibrationCommandRequestData::GyroCalibrationCommandRequestData()
 
 void GyroCalibrationCommandRequestData::declareFields(PayloadFieldTable<GyroCalibrationCommandRequestData>& table)
 {
-    table.integer(&GyroCalibrationCommandRequestData::iUnitId)
-        .integer(&GyroCalibrationCommandRequestData::iStart);
+    table.integer(&GyroCalibrationCommandRequestData::iUnitId).integer(&GyroCalibrationCommandRequestData::iStart);
 }

@@ -20,12 +20,13 @@ void IOActivateOutputCommandRequestData::declareFields(PayloadFieldTable<IOActiv
 
 int32_t IOActivateOutputCommandRequestData::decode(char* text, int32_t length)
 {
-    const PayloadReadOutcome outcome = PayloadReadOutcome::read(text, length, 4, [this](int32_t index, const char* field) {
-        if (index == 0)
-            return checkFourValues(PayloadNumbers::readInt(field), iFirstOutputCode);
-        if (index == 1)
-            return checkMappedFourValues(PayloadNumbers::readInt(field), iSecondOutputCode);
-        return fieldTable().store(*this, index, field);
-    });
+    const PayloadReadOutcome outcome = PayloadReadOutcome::read(
+        text, length, 4, [this](int32_t index, const char* field) {
+            if (index == 0)
+                return checkFourValues(PayloadNumbers::readInt(field), iFirstOutputCode);
+            if (index == 1)
+                return checkMappedFourValues(PayloadNumbers::readInt(field), iSecondOutputCode);
+            return fieldTable().store(*this, index, field);
+        });
     return outcome.result(4);
 }

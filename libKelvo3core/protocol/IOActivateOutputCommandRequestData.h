@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class IOActivateOutputCommandRequestData : public TabledRequest<IOActivateOutputCommandRequestData, CommandRequestData> {
+class IOActivateOutputCommandRequestData
+    : public TabledRequest<IOActivateOutputCommandRequestData, CommandRequestData> {
 public:
     IOActivateOutputCommandRequestData();
 

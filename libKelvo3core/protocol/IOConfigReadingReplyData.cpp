@@ -2,6 +2,5 @@
 
 void IOConfigReadingReplyData::declareFields(ReplyFieldTable<IOConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

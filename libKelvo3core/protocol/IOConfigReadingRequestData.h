@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class IOConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class IOConfigReadingRequestData : public ReadingRequestWithoutFields {};

@@ -1,7 +1,7 @@
 #include "protocol/IODevCommunicationGeneralConfigReadingReplyData.h"
 
-void IODevCommunicationGeneralConfigReadingReplyData::declareFields(ReplyFieldTable<IODevCommunicationGeneralConfigReadingReplyData>& table)
+void IODevCommunicationGeneralConfigReadingReplyData::declareFields(
+    ReplyFieldTable<IODevCommunicationGeneralConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class IODevCommunicationGeneralConfigReadingReplyData : public FieldTableReply<IODevCommunicationGeneralConfigReadingReplyData, ReadingReplyData> {
+class IODevCommunicationGeneralConfigReadingReplyData
+    : public FieldTableReply<IODevCommunicationGeneralConfigReadingReplyData, ReadingReplyData> {
 public:
     IODevCommunicationGeneralConfigReadingReplyData() = default;
     ~IODevCommunicationGeneralConfigReadingReplyData() override = default;

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class IODevCommunicationGeneralConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class IODevCommunicationGeneralConfigReadingRequestData : public ReadingRequestWithoutFields {};

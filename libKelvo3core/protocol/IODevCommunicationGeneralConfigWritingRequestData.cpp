@@ -1,8 +1,8 @@
 #include "protocol/IODevCommunicationGeneralConfigWritingRequestData.h"
 
-void IODevCommunicationGeneralConfigWritingRequestData::declareFields(PayloadFieldTable<IODevCommunicationGeneralConfigWritingRequestData>& table)
+void IODevCommunicationGeneralConfigWritingRequestData::declareFields(
+    PayloadFieldTable<IODevCommunicationGeneralConfigWritingRequestData>& table)
 {
-    table
-        .integer(&IODevCommunicationGeneralConfigWritingRequestData::tOrderType)
+    table.integer(&IODevCommunicationGeneralConfigWritingRequestData::tOrderType)
         .text(&IODevCommunicationGeneralConfigWritingRequestData::sData);
 }

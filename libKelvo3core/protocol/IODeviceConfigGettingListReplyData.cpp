@@ -2,6 +2,5 @@
 
 void IODeviceConfigGettingListReplyData::declareFields(ReplyFieldTable<IODeviceConfigGettingListReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class IODeviceConfigGettingListReplyData : public FieldTableReply<IODeviceConfigGettingListReplyData, ReadingReplyData> {
+class IODeviceConfigGettingListReplyData
+    : public FieldTableReply<IODeviceConfigGettingListReplyData, ReadingReplyData> {
 public:
     IODeviceConfigGettingListReplyData() = default;
     ~IODeviceConfigGettingListReplyData() override = default;

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class IODeviceConfigGettingListRequestData : public ReadingRequestWithoutFields {
-};
+class IODeviceConfigGettingListRequestData : public ReadingRequestWithoutFields {};

@@ -2,6 +2,5 @@
 
 void IODeviceConfigReadingReplyData::declareFields(ReplyFieldTable<IODeviceConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

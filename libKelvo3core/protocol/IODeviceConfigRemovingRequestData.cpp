@@ -2,7 +2,6 @@
 
 void IODeviceConfigRemovingRequestData::declareFields(PayloadFieldTable<IODeviceConfigRemovingRequestData>& table)
 {
-    table
-        .integer(&IODeviceConfigRemovingRequestData::tOrderType)
+    table.integer(&IODeviceConfigRemovingRequestData::tOrderType)
         .byteValue(&IODeviceConfigRemovingRequestData::uiDeviceNumber);
 }

@@ -9,13 +9,9 @@
 
 #include <cstdint>
 
-class IODeviceConfigRemovingRequestData
-    : public TabledRequest<IODeviceConfigRemovingRequestData, WritingRequestData> {
+class IODeviceConfigRemovingRequestData : public TabledRequest<IODeviceConfigRemovingRequestData, WritingRequestData> {
 public:
-    IODeviceConfigRemovingRequestData()
-    {
-        uiDeviceNumber = 0;
-    }
+    IODeviceConfigRemovingRequestData() { uiDeviceNumber = 0; }
 
     static void declareFields(PayloadFieldTable<IODeviceConfigRemovingRequestData>& table);
 

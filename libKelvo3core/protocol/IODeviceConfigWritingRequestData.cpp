@@ -2,8 +2,7 @@
 
 void IODeviceConfigWritingRequestData::declareFields(PayloadFieldTable<IODeviceConfigWritingRequestData>& table)
 {
-    table
-        .integer(&IODeviceConfigWritingRequestData::tOrderType)
+    table.integer(&IODeviceConfigWritingRequestData::tOrderType)
         .byteValue(&IODeviceConfigWritingRequestData::uiDeviceNumber)
         .integer(&IODeviceConfigWritingRequestData::ePhysicalDevice)
         .text(&IODeviceConfigWritingRequestData::sData);

@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-class IODeviceConfigWritingRequestData
-    : public TabledRequest<IODeviceConfigWritingRequestData, WritingRequestData> {
+class IODeviceConfigWritingRequestData : public TabledRequest<IODeviceConfigWritingRequestData, WritingRequestData> {
 public:
     IODeviceConfigWritingRequestData()
     {

@@ -2,8 +2,7 @@
 
 void IOEventStateReadingReplyData::declareFields(ReplyFieldTable<IOEventStateReadingReplyData>& table)
 {
-    table
-        .inputDirection(&IOEventStateReadingReplyData::bInput)
+    table.inputDirection(&IOEventStateReadingReplyData::bInput)
         .integer(&IOEventStateReadingReplyData::iEvent)
         .integer(&IOEventStateReadingReplyData::iTUId)
         .integer(&IOEventStateReadingReplyData::iSpindleId)

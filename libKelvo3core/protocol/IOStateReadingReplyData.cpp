@@ -2,8 +2,7 @@
 
 void IOStateReadingReplyData::declareFields(ReplyFieldTable<IOStateReadingReplyData>& table)
 {
-    table
-        .inputDirection(&IOStateReadingReplyData::bInput)
+    table.inputDirection(&IOStateReadingReplyData::bInput)
         .integer(&IOStateReadingReplyData::iIndex)
         .integer(&IOStateReadingReplyData::iSecondValue)
         .integer(&IOStateReadingReplyData::iThirdValue)

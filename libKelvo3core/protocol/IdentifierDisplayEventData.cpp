@@ -2,8 +2,5 @@
 
 void IdentifierDisplayEventData::declareFields(ReplyFieldTable<IdentifierDisplayEventData>& table)
 {
-    table
-        .text(&IdentifierDisplayEventData::sIdentifier)
-        .integer(&IdentifierDisplayEventData::iValue)
-        .required(1);
+    table.text(&IdentifierDisplayEventData::sIdentifier).integer(&IdentifierDisplayEventData::iValue).required(1);
 }

@@ -11,10 +11,7 @@
 
 class IdentifierDisplayEventData : public FieldTableReply<IdentifierDisplayEventData, EventFrameData> {
 public:
-    IdentifierDisplayEventData()
-    {
-        iValue = 0;
-    }
+    IdentifierDisplayEventData() { iValue = 0; }
     ~IdentifierDisplayEventData() override = default;
 
     static void declareFields(ReplyFieldTable<IdentifierDisplayEventData>& table);

@@ -1,7 +1,7 @@
 #include "protocol/IdentifierTableControllerReadingReplyData.h"
 
-void IdentifierTableControllerReadingReplyData::declareFields(ReplyFieldTable<IdentifierTableControllerReadingReplyData>& table)
+void IdentifierTableControllerReadingReplyData::declareFields(
+    ReplyFieldTable<IdentifierTableControllerReadingReplyData>& table)
 {
-    table
-        .text(&IdentifierTableControllerReadingReplyData::sTable);
+    table.text(&IdentifierTableControllerReadingReplyData::sTable);
 }

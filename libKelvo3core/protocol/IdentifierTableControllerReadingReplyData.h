@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class IdentifierTableControllerReadingReplyData : public FieldTableReply<IdentifierTableControllerReadingReplyData, ReadingReplyData> {
+class IdentifierTableControllerReadingReplyData
+    : public FieldTableReply<IdentifierTableControllerReadingReplyData, ReadingReplyData> {
 public:
     IdentifierTableControllerReadingReplyData() = default;
     ~IdentifierTableControllerReadingReplyData() override = default;

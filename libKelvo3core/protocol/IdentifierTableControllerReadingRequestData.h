@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class IdentifierTableControllerReadingRequestData : public ReadingRequestWithoutFields {
-};
+class IdentifierTableControllerReadingRequestData : public ReadingRequestWithoutFields {};

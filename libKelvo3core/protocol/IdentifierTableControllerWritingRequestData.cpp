@@ -1,6 +1,7 @@
 #include "protocol/IdentifierTableControllerWritingRequestData.h"
 
-void IdentifierTableControllerWritingRequestData::declareFields(PayloadFieldTable<IdentifierTableControllerWritingRequestData>& table)
+void IdentifierTableControllerWritingRequestData::declareFields(
+    PayloadFieldTable<IdentifierTableControllerWritingRequestData>& table)
 {
     table.text(&IdentifierTableControllerWritingRequestData::sIdentifierTable);
 }

@@ -1,9 +1,9 @@
 #include "protocol/IdentifierTablePsetModeReadingReplyData.h"
 
-void IdentifierTablePsetModeReadingReplyData::declareFields(ReplyFieldTable<IdentifierTablePsetModeReadingReplyData>& table)
+void IdentifierTablePsetModeReadingReplyData::declareFields(
+    ReplyFieldTable<IdentifierTablePsetModeReadingReplyData>& table)
 {
-    table
-        .integer(&IdentifierTablePsetModeReadingReplyData::iTUId)
+    table.integer(&IdentifierTablePsetModeReadingReplyData::iTUId)
         .text(&IdentifierTablePsetModeReadingReplyData::sTable)
         .required(1);
 }

@@ -8,12 +8,10 @@
 
 #include <cstdint>
 
-class IdentifierTablePsetModeReadingReplyData : public FieldTableReply<IdentifierTablePsetModeReadingReplyData, ReadingReplyData> {
+class IdentifierTablePsetModeReadingReplyData
+    : public FieldTableReply<IdentifierTablePsetModeReadingReplyData, ReadingReplyData> {
 public:
-    IdentifierTablePsetModeReadingReplyData()
-    {
-        iTUId = 0;
-    }
+    IdentifierTablePsetModeReadingReplyData() { iTUId = 0; }
     ~IdentifierTablePsetModeReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<IdentifierTablePsetModeReadingReplyData>& table);

@@ -5,7 +5,8 @@ IdentifierTablePsetModeReadingRequestData::IdentifierTablePsetModeReadingRequest
     iTUId = 0;
 }
 
-void IdentifierTablePsetModeReadingRequestData::declareFields(PayloadFieldTable<IdentifierTablePsetModeReadingRequestData>& table)
+void IdentifierTablePsetModeReadingRequestData::declareFields(
+    PayloadFieldTable<IdentifierTablePsetModeReadingRequestData>& table)
 {
     table.integer(&IdentifierTablePsetModeReadingRequestData::iTUId);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class IdentifierTablePsetModeReadingRequestData : public TabledRequest<IdentifierTablePsetModeReadingRequestData, ReadingRequestData> {
+class IdentifierTablePsetModeReadingRequestData
+    : public TabledRequest<IdentifierTablePsetModeReadingRequestData, ReadingRequestData> {
 public:
     IdentifierTablePsetModeReadingRequestData();
 

@@ -1,8 +1,8 @@
 #include "protocol/IdentifierTablePsetModeWritingRequestData.h"
 
-void IdentifierTablePsetModeWritingRequestData::declareFields(PayloadFieldTable<IdentifierTablePsetModeWritingRequestData>& table)
+void IdentifierTablePsetModeWritingRequestData::declareFields(
+    PayloadFieldTable<IdentifierTablePsetModeWritingRequestData>& table)
 {
-    table
-        .integer(&IdentifierTablePsetModeWritingRequestData::iTUId)
+    table.integer(&IdentifierTablePsetModeWritingRequestData::iTUId)
         .text(&IdentifierTablePsetModeWritingRequestData::sIdentifierTable);
 }

@@ -12,10 +12,7 @@
 class IdentifierTablePsetModeWritingRequestData
     : public TabledRequest<IdentifierTablePsetModeWritingRequestData, WritingRequestData> {
 public:
-    IdentifierTablePsetModeWritingRequestData()
-    {
-        iTUId = 0;
-    }
+    IdentifierTablePsetModeWritingRequestData() { iTUId = 0; }
 
     static void declareFields(PayloadFieldTable<IdentifierTablePsetModeWritingRequestData>& table);
 

@@ -89,6 +89,6 @@ int32_t Kelvo3FrameHeader::decode(const char* bytes, int32_t length)
 
 bool operator==(const Kelvo3FrameHeader& a, const Kelvo3FrameHeader& b)
 {
-    return a.iIdFrame == b.iIdFrame && a.iClientId == b.iClientId && a.iSenderId == b.iSenderId &&
-           a.iProtocolVersion == b.iProtocolVersion && a.sReserved == b.sReserved;
+    return a.iIdFrame == b.iIdFrame && a.iClientId == b.iClientId && a.iSenderId == b.iSenderId
+           && a.iProtocolVersion == b.iProtocolVersion && a.sReserved == b.sReserved;
 }

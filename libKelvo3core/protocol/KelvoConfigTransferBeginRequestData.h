@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class KelvoConfigTransferBeginRequestData : public CommandRequestData {
-};
+class KelvoConfigTransferBeginRequestData : public CommandRequestData {};

@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class KelvoConfigTransferEndRequestData : public CommandRequestData {
-};
+class KelvoConfigTransferEndRequestData : public CommandRequestData {};

@@ -2,6 +2,5 @@
 
 void KelvonetParametersReadingReplyData::declareFields(ReplyFieldTable<KelvonetParametersReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

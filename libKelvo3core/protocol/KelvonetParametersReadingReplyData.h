@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class KelvonetParametersReadingReplyData : public FieldTableReply<KelvonetParametersReadingReplyData, ReadingReplyData> {
+class KelvonetParametersReadingReplyData
+    : public FieldTableReply<KelvonetParametersReadingReplyData, ReadingReplyData> {
 public:
     KelvonetParametersReadingReplyData() = default;
     ~KelvonetParametersReadingReplyData() override = default;

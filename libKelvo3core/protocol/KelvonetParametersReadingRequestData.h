@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class KelvonetParametersReadingRequestData : public ReadingRequestWithoutFields {
-};
+class KelvonetParametersReadingRequestData : public ReadingRequestWithoutFields {};

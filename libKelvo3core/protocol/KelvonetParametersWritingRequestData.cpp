@@ -2,7 +2,5 @@
 
 void KelvonetParametersWritingRequestData::declareFields(PayloadFieldTable<KelvonetParametersWritingRequestData>& table)
 {
-    table
-        .integer(&KelvonetParametersWritingRequestData::tOrderType)
-        .text(&KelvonetParametersWritingRequestData::sData);
+    table.integer(&KelvonetParametersWritingRequestData::tOrderType).text(&KelvonetParametersWritingRequestData::sData);
 }

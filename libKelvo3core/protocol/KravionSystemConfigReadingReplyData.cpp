@@ -2,6 +2,5 @@
 
 void KravionSystemConfigReadingReplyData::declareFields(ReplyFieldTable<KravionSystemConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

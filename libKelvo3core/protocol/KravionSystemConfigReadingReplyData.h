@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class KravionSystemConfigReadingReplyData : public FieldTableReply<KravionSystemConfigReadingReplyData, ReadingReplyData> {
+class KravionSystemConfigReadingReplyData
+    : public FieldTableReply<KravionSystemConfigReadingReplyData, ReadingReplyData> {
 public:
     KravionSystemConfigReadingReplyData() = default;
     ~KravionSystemConfigReadingReplyData() override = default;

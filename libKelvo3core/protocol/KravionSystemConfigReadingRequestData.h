@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class KravionSystemConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class KravionSystemConfigReadingRequestData : public ReadingRequestWithoutFields {};

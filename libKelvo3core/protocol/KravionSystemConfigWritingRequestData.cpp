@@ -1,8 +1,8 @@
 #include "protocol/KravionSystemConfigWritingRequestData.h"
 
-void KravionSystemConfigWritingRequestData::declareFields(PayloadFieldTable<KravionSystemConfigWritingRequestData>& table)
+void KravionSystemConfigWritingRequestData::declareFields(
+    PayloadFieldTable<KravionSystemConfigWritingRequestData>& table)
 {
-    table
-        .integer(&KravionSystemConfigWritingRequestData::tOrderType)
+    table.integer(&KravionSystemConfigWritingRequestData::tOrderType)
         .text(&KravionSystemConfigWritingRequestData::sData);
 }

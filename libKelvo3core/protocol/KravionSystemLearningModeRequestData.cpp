@@ -1,6 +1,7 @@
 #include "protocol/KravionSystemLearningModeRequestData.h"
 
-void KravionSystemLearningModeRequestData::declareTable(SerializableClassTable<KravionSystemLearningModeRequestData>& table)
+void KravionSystemLearningModeRequestData::declareTable(
+    SerializableClassTable<KravionSystemLearningModeRequestData>& table)
 {
     table.name("KravionSystemLearningModeRequestData")
         .attribute(1, "iChannelID", &KravionSystemLearningModeRequestData::iChannelID, -1)

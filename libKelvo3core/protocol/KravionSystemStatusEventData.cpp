@@ -5,6 +5,5 @@
 void KravionSystemStatusEventData::declareFields(ReplyFieldTable<KravionSystemStatusEventData>& table)
 {
     typedef EventFieldRows<KravionSystemStatusEventData> Rows;
-    table
-        .row(Rows::statusMap(&KravionSystemStatusEventData::mapStatusById));
+    table.row(Rows::statusMap(&KravionSystemStatusEventData::mapStatusById));
 }

@@ -2,6 +2,5 @@
 
 void LedPatternReadingReplyData::declareFields(ReplyFieldTable<LedPatternReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class LedPatternReadingRequestData : public ReadingRequestWithoutFields {
-};
+class LedPatternReadingRequestData : public ReadingRequestWithoutFields {};

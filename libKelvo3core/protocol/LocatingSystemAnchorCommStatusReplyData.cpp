@@ -1,7 +1,7 @@
 #include "protocol/LocatingSystemAnchorCommStatusReplyData.h"
 
-void LocatingSystemAnchorCommStatusReplyData::declareFields(ReplyFieldTable<LocatingSystemAnchorCommStatusReplyData>& table)
+void LocatingSystemAnchorCommStatusReplyData::declareFields(
+    ReplyFieldTable<LocatingSystemAnchorCommStatusReplyData>& table)
 {
-    table
-        .integer(&LocatingSystemAnchorCommStatusReplyData::iStatus);
+    table.integer(&LocatingSystemAnchorCommStatusReplyData::iStatus);
 }

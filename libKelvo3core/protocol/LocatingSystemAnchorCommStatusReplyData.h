@@ -8,12 +8,10 @@
 
 #include <cstdint>
 
-class LocatingSystemAnchorCommStatusReplyData : public FieldTableReply<LocatingSystemAnchorCommStatusReplyData, ReadingReplyData> {
+class LocatingSystemAnchorCommStatusReplyData
+    : public FieldTableReply<LocatingSystemAnchorCommStatusReplyData, ReadingReplyData> {
 public:
-    LocatingSystemAnchorCommStatusReplyData()
-    {
-        iStatus = -1;
-    }
+    LocatingSystemAnchorCommStatusReplyData() { iStatus = -1; }
     ~LocatingSystemAnchorCommStatusReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<LocatingSystemAnchorCommStatusReplyData>& table);

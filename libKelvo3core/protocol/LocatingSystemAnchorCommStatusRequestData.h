@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class LocatingSystemAnchorCommStatusRequestData : public ReadingRequestWithoutFields {
-};
+class LocatingSystemAnchorCommStatusRequestData : public ReadingRequestWithoutFields {};

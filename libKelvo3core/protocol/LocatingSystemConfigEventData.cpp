@@ -2,6 +2,5 @@
 
 void LocatingSystemConfigEventData::declareFields(ReplyFieldTable<LocatingSystemConfigEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -15,5 +15,4 @@ public:
     ~LocatingSystemConfigEventData() override = default;
 
     static void declareFields(ReplyFieldTable<LocatingSystemConfigEventData>& table);
-
 };

@@ -2,6 +2,5 @@
 
 void LocatingSystemConfigReadingReplyData::declareFields(ReplyFieldTable<LocatingSystemConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class LocatingSystemConfigReadingReplyData : public FieldTableReply<LocatingSystemConfigReadingReplyData, ReadingReplyData> {
+class LocatingSystemConfigReadingReplyData
+    : public FieldTableReply<LocatingSystemConfigReadingReplyData, ReadingReplyData> {
 public:
     LocatingSystemConfigReadingReplyData() = default;
     ~LocatingSystemConfigReadingReplyData() override = default;

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class LocatingSystemConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class LocatingSystemConfigReadingRequestData : public ReadingRequestWithoutFields {};

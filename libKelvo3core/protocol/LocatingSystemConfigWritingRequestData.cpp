@@ -1,8 +1,8 @@
 #include "protocol/LocatingSystemConfigWritingRequestData.h"
 
-void LocatingSystemConfigWritingRequestData::declareFields(PayloadFieldTable<LocatingSystemConfigWritingRequestData>& table)
+void LocatingSystemConfigWritingRequestData::declareFields(
+    PayloadFieldTable<LocatingSystemConfigWritingRequestData>& table)
 {
-    table
-        .integer(&LocatingSystemConfigWritingRequestData::tOrderType)
+    table.integer(&LocatingSystemConfigWritingRequestData::tOrderType)
         .text(&LocatingSystemConfigWritingRequestData::sData);
 }

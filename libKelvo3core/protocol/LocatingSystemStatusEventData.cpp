@@ -5,6 +5,5 @@
 void LocatingSystemStatusEventData::declareFields(ReplyFieldTable<LocatingSystemStatusEventData>& table)
 {
     typedef EventFieldRows<LocatingSystemStatusEventData> Rows;
-    table
-        .row(Rows::statusMap(&LocatingSystemStatusEventData::mapStatusById));
+    table.row(Rows::statusMap(&LocatingSystemStatusEventData::mapStatusById));
 }

@@ -5,17 +5,22 @@ int32_t LoggedFieldDecode::report(const Loggable& logger, const char* unit, cons
 {
     OMString message;
     switch (outcome.kind) {
-    case ReplyDecodeOutcome::Done: return 0;
+    case ReplyDecodeOutcome::Done:
+        return 0;
     case ReplyDecodeOutcome::TooManyFields:
         message = OMString::format("Unknown parameter %i", static_cast<int>(outcome.fieldCount));
         break;
-    case ReplyDecodeOutcome::NoSeparator: message = "Error"; break;
+    case ReplyDecodeOutcome::NoSeparator:
+        message = "Error";
+        break;
     case ReplyDecodeOutcome::EmptyInput:
         message = length == 0 ? OMString("Error number of parameter is incorrect 0")
                               : OMString("sumBytesParsed != frameLength");
         break;
     case ReplyDecodeOutcome::LengthMismatch:
-    case ReplyDecodeOutcome::Refused: message = "sumBytesParsed != frameLength"; break;
+    case ReplyDecodeOutcome::Refused:
+        message = "sumBytesParsed != frameLength";
+        break;
     case ReplyDecodeOutcome::TooFewFields:
         message = OMString::format("Error number of parameter is incorrect %i", static_cast<int>(outcome.fieldCount));
         break;

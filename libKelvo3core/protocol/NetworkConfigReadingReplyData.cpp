@@ -2,6 +2,5 @@
 
 void NetworkConfigReadingReplyData::declareFields(ReplyFieldTable<NetworkConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

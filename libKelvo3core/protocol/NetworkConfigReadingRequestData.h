@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class NetworkConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class NetworkConfigReadingRequestData : public ReadingRequestWithoutFields {};

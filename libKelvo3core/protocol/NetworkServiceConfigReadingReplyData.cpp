@@ -2,6 +2,5 @@
 
 void NetworkServiceConfigReadingReplyData::declareFields(ReplyFieldTable<NetworkServiceConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

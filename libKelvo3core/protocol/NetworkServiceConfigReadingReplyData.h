@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class NetworkServiceConfigReadingReplyData : public FieldTableReply<NetworkServiceConfigReadingReplyData, ReadingReplyData> {
+class NetworkServiceConfigReadingReplyData
+    : public FieldTableReply<NetworkServiceConfigReadingReplyData, ReadingReplyData> {
 public:
     NetworkServiceConfigReadingReplyData() = default;
     ~NetworkServiceConfigReadingReplyData() override = default;

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class NetworkServiceConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class NetworkServiceConfigReadingRequestData : public ReadingRequestWithoutFields {};

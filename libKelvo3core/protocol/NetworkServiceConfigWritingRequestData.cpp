@@ -1,8 +1,8 @@
 #include "protocol/NetworkServiceConfigWritingRequestData.h"
 
-void NetworkServiceConfigWritingRequestData::declareFields(PayloadFieldTable<NetworkServiceConfigWritingRequestData>& table)
+void NetworkServiceConfigWritingRequestData::declareFields(
+    PayloadFieldTable<NetworkServiceConfigWritingRequestData>& table)
 {
-    table
-        .integer(&NetworkServiceConfigWritingRequestData::tOrderType)
+    table.integer(&NetworkServiceConfigWritingRequestData::tOrderType)
         .text(&NetworkServiceConfigWritingRequestData::sData);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class NewEventUnsubscribeExtRequestData : public SerializedRequest<NewEventUnsubscribeExtRequestData, CommandRequestData> {
+class NewEventUnsubscribeExtRequestData
+    : public SerializedRequest<NewEventUnsubscribeExtRequestData, CommandRequestData> {
 public:
     NewEventUnsubscribeExtRequestData() { resetToDefault(); }
 

@@ -2,6 +2,5 @@
 
 void OPCUAConfigReadingReplyData::declareFields(ReplyFieldTable<OPCUAConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class OPCUAConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class OPCUAConfigReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,6 +2,5 @@
 
 void OmBrelParametersReadingReplyData::declareFields(ReplyFieldTable<OmBrelParametersReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class OmbrelParametersReadingRequestData : public ReadingRequestWithoutFields {
-};
+class OmbrelParametersReadingRequestData : public ReadingRequestWithoutFields {};

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class OpenProtocolConfigReading : public ReadingRequestWithoutFields {
-};
+class OpenProtocolConfigReading : public ReadingRequestWithoutFields {};

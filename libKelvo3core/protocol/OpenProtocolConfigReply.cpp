@@ -2,6 +2,5 @@
 
 void OpenProtocolConfigReply::declareFields(ReplyFieldTable<OpenProtocolConfigReply>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -8,6 +8,5 @@ PINCodeUserAccessLevelCommandData::PINCodeUserAccessLevelCommandData()
 
 void PINCodeUserAccessLevelCommandData::declareFields(PayloadFieldTable<PINCodeUserAccessLevelCommandData>& table)
 {
-    table.integer(&PINCodeUserAccessLevelCommandData::iAction)
-        .integer(&PINCodeUserAccessLevelCommandData::iArgument);
+    table.integer(&PINCodeUserAccessLevelCommandData::iAction).integer(&PINCodeUserAccessLevelCommandData::iArgument);
 }

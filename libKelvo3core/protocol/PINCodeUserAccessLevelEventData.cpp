@@ -2,7 +2,5 @@
 
 void PINCodeUserAccessLevelEventData::declareFields(ReplyFieldTable<PINCodeUserAccessLevelEventData>& table)
 {
-    table
-        .flag(&PINCodeUserAccessLevelEventData::bFlag)
-        .integer(&PINCodeUserAccessLevelEventData::iAccessLevel);
+    table.flag(&PINCodeUserAccessLevelEventData::bFlag).integer(&PINCodeUserAccessLevelEventData::iAccessLevel);
 }

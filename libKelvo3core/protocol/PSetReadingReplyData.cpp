@@ -2,8 +2,5 @@
 
 void PSetReadingReplyData::declareFields(ReplyFieldTable<PSetReadingReplyData>& table)
 {
-    table
-        .integer(&PSetReadingReplyData::iTUId)
-        .id()
-        .payloadText();
+    table.integer(&PSetReadingReplyData::iTUId).id().payloadText();
 }

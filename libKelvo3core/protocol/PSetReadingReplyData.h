@@ -11,10 +11,7 @@
 
 class PSetReadingReplyData : public FieldTableReply<PSetReadingReplyData, ReadingReplyData> {
 public:
-    PSetReadingReplyData()
-    {
-        iTUId = 0;
-    }
+    PSetReadingReplyData() { iTUId = 0; }
     ~PSetReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<PSetReadingReplyData>& table);

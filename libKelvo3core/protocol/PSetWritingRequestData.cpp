@@ -2,8 +2,7 @@
 
 void PSetWritingRequestData::declareFields(PayloadFieldTable<PSetWritingRequestData>& table)
 {
-    table
-        .integer(&PSetWritingRequestData::tOrderType)
+    table.integer(&PSetWritingRequestData::tOrderType)
         .integer(&PSetWritingRequestData::iTUId)
         .integer(&PSetWritingRequestData::iUnitId)
         .text(&PSetWritingRequestData::sData);

@@ -11,10 +11,7 @@
 
 class PSetWritingRequestData : public TabledRequest<PSetWritingRequestData, WritingRequestData> {
 public:
-    PSetWritingRequestData()
-    {
-        iTUId = 0;
-    }
+    PSetWritingRequestData() { iTUId = 0; }
 
     static void declareFields(PayloadFieldTable<PSetWritingRequestData>& table);
 

@@ -9,14 +9,14 @@
 class PayloadFieldLayout {
 public:
     enum Kind : int32_t {
-        kInt,         // "%i", read as by atoi
-        kUnsigned,    // "%lu" of a 32-bit value, read as by sscanf "%lu" (no number: decode fails)
-        kBoolWord,    // "true" / "false", true only for exactly "true"
-        kBoolDigit,   // "1" / "0", true when the number is 1
+        kInt, // "%i", read as by atoi
+        kUnsigned, // "%lu" of a 32-bit value, read as by sscanf "%lu" (no number: decode fails)
+        kBoolWord, // "true" / "false", true only for exactly "true"
+        kBoolDigit, // "1" / "0", true when the number is 1
         kBoolNonZero, // "1" / "0", true for any number but 0
-        kReal,        // "%.10g", read as by atof
-        kText,        // the bytes as they are
-        kByte,        // 8-bit unsigned: "%u" of 0..255, read as by atoi keeping the low 8 bits
+        kReal, // "%.10g", read as by atof
+        kText, // the bytes as they are
+        kByte, // 8-bit unsigned: "%u" of 0..255, read as by atoi keeping the low 8 bits
         kUnsignedAutomaticBase // "%lu" of a 32-bit value, read as by strtoul in automatic base (never fails)
     };
     struct Field {

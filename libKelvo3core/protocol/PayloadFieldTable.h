@@ -56,15 +56,31 @@ public:
         for (int32_t i = 0; i < count; ++i) {
             const Member& m = itsMembers[static_cast<std::size_t>(i)];
             switch (itsFields[static_cast<std::size_t>(i)].kind) {
-            case kInt: writer.writeInt(object.*(m.integer)); break;
-            case kUnsigned: writer.writeUnsigned(object.*(m.unsignedValue)); break;
-            case kBoolWord: writer.writeBoolWord(object.*(m.boolean)); break;
+            case kInt:
+                writer.writeInt(object.*(m.integer));
+                break;
+            case kUnsigned:
+                writer.writeUnsigned(object.*(m.unsignedValue));
+                break;
+            case kBoolWord:
+                writer.writeBoolWord(object.*(m.boolean));
+                break;
             case kBoolDigit:
-            case kBoolNonZero: writer.writeBoolDigit(object.*(m.boolean)); break;
-            case kReal: writer.writeReal(object.*(m.real)); break;
-            case kText: writer.writeText(object.*(m.text)); break;
-            case kByte: writer.writeUnsigned(object.*(m.byteValue)); break;
-            case kUnsignedAutomaticBase: writer.writeUnsigned(object.*(m.unsignedValue)); break;
+            case kBoolNonZero:
+                writer.writeBoolDigit(object.*(m.boolean));
+                break;
+            case kReal:
+                writer.writeReal(object.*(m.real));
+                break;
+            case kText:
+                writer.writeText(object.*(m.text));
+                break;
+            case kByte:
+                writer.writeUnsigned(object.*(m.byteValue));
+                break;
+            case kUnsignedAutomaticBase:
+                writer.writeUnsigned(object.*(m.unsignedValue));
+                break;
             }
         }
     }
@@ -76,15 +92,32 @@ public:
             return false;
         const Member& m = itsMembers[static_cast<std::size_t>(index)];
         switch (itsFields[static_cast<std::size_t>(index)].kind) {
-        case kInt: object.*(m.integer) = PayloadNumbers::readInt(field); return true;
-        case kUnsigned: return PayloadNumbers::readUnsigned(field, object.*(m.unsignedValue));
-        case kBoolWord: object.*(m.boolean) = std::strcmp(field, "true") == 0; return true;
-        case kBoolDigit: object.*(m.boolean) = PayloadNumbers::readInt(field) == 1; return true;
-        case kBoolNonZero: object.*(m.boolean) = PayloadNumbers::readInt(field) != 0; return true;
-        case kReal: object.*(m.real) = PayloadNumbers::readReal(field); return true;
-        case kText: object.*(m.text) = RhpString(field); return true;
-        case kByte: object.*(m.byteValue) = static_cast<uint8_t>(PayloadNumbers::readInt(field)); return true;
-        case kUnsignedAutomaticBase: object.*(m.unsignedValue) = PayloadNumbers::readAutomaticBase(field); return true;
+        case kInt:
+            object.*(m.integer) = PayloadNumbers::readInt(field);
+            return true;
+        case kUnsigned:
+            return PayloadNumbers::readUnsigned(field, object.*(m.unsignedValue));
+        case kBoolWord:
+            object.*(m.boolean) = std::strcmp(field, "true") == 0;
+            return true;
+        case kBoolDigit:
+            object.*(m.boolean) = PayloadNumbers::readInt(field) == 1;
+            return true;
+        case kBoolNonZero:
+            object.*(m.boolean) = PayloadNumbers::readInt(field) != 0;
+            return true;
+        case kReal:
+            object.*(m.real) = PayloadNumbers::readReal(field);
+            return true;
+        case kText:
+            object.*(m.text) = RhpString(field);
+            return true;
+        case kByte:
+            object.*(m.byteValue) = static_cast<uint8_t>(PayloadNumbers::readInt(field));
+            return true;
+        case kUnsignedAutomaticBase:
+            object.*(m.unsignedValue) = PayloadNumbers::readAutomaticBase(field);
+            return true;
         }
         return false;
     }

@@ -12,12 +12,12 @@ class PayloadFieldWriter {
 public:
     static constexpr char kSeparator = 0x10;
 
-    PayloadFieldWriter& writeInt(int32_t value);            // "%i"
-    PayloadFieldWriter& writeUnsigned(uint32_t value);      // "%lu" / "%u" of a 32-bit value
-    PayloadFieldWriter& writeBoolWord(bool value);          // "true" / "false"
-    PayloadFieldWriter& writeBoolDigit(bool value);         // "1" / "0"
-    PayloadFieldWriter& writeReal(double value);            // "%.10g"
-    PayloadFieldWriter& writeText(const RhpString& value);  // the bytes as they are
+    PayloadFieldWriter& writeInt(int32_t value); // "%i"
+    PayloadFieldWriter& writeUnsigned(uint32_t value); // "%lu" / "%u" of a 32-bit value
+    PayloadFieldWriter& writeBoolWord(bool value); // "true" / "false"
+    PayloadFieldWriter& writeBoolDigit(bool value); // "1" / "0"
+    PayloadFieldWriter& writeReal(double value); // "%.10g"
+    PayloadFieldWriter& writeText(const RhpString& value); // the bytes as they are
 
     const RhpString& text() const { return itsText; }
     // False once a text field held the separator or a zero byte.

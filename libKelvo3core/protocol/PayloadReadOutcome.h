@@ -11,11 +11,11 @@
 class PayloadReadOutcome {
 public:
     enum Stop : int32_t {
-        kNoPayload,   // null text, first byte zero, or a length of 0 or less
+        kNoPayload, // null text, first byte zero, or a length of 0 or less
         kNoSeparator, // a field without a following separator
-        kBeyondLast,  // a field beyond the most the class reads; its index is fieldCount - 1
-        kRefused,     // a field the class refused
-        kEnded        // the byte after a separator is zero or the length is reached
+        kBeyondLast, // a field beyond the most the class reads; its index is fieldCount - 1
+        kRefused, // a field the class refused
+        kEnded // the byte after a separator is zero or the length is reached
     };
 
     // Reads the fields of text in place; store(index, field) stores field index and says whether it is

@@ -2,6 +2,5 @@
 
 void PeriphConfigReadingReplyData::declareFields(ReplyFieldTable<PeriphConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

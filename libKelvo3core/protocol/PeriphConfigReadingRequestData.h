@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class PeriphConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class PeriphConfigReadingRequestData : public ReadingRequestWithoutFields {};

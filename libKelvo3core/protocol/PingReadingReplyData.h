@@ -11,10 +11,7 @@
 
 class PingReadingReplyData : public SerializableTable<PingReadingReplyData, SerializedReplyData> {
 public:
-    PingReadingReplyData()
-    {
-        resetToDefault();
-    }
+    PingReadingReplyData() { resetToDefault(); }
     ~PingReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(PingReadingReplyData)
 

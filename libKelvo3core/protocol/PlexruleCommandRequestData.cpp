@@ -2,6 +2,5 @@
 
 void PlexruleCommandRequestData::declareFields(PayloadFieldTable<PlexruleCommandRequestData>& table)
 {
-    table.text(&PlexruleCommandRequestData::sFirstText)
-        .text(&PlexruleCommandRequestData::sData);
+    table.text(&PlexruleCommandRequestData::sFirstText).text(&PlexruleCommandRequestData::sData);
 }

@@ -2,7 +2,5 @@
 
 void PlexruleEventData::declareFields(ReplyFieldTable<PlexruleEventData>& table)
 {
-    table
-        .integer(&PlexruleEventData::iUnitId)
-        .text(&PlexruleEventData::sBuffer);
+    table.integer(&PlexruleEventData::iUnitId).text(&PlexruleEventData::sBuffer);
 }

@@ -10,10 +10,7 @@
 
 class PlexruleEventData : public FieldTableReply<PlexruleEventData, EventFrameData> {
 public:
-    PlexruleEventData()
-    {
-        iUnitId = 0;
-    }
+    PlexruleEventData() { iUnitId = 0; }
     ~PlexruleEventData() override = default;
 
     static void declareFields(ReplyFieldTable<PlexruleEventData>& table);

@@ -2,7 +2,5 @@
 
 void PlexruleStatusEventData::declareFields(ReplyFieldTable<PlexruleStatusEventData>& table)
 {
-    table
-        .flag(&PlexruleStatusEventData::bFlag1)
-        .flag(&PlexruleStatusEventData::bFlag2);
+    table.flag(&PlexruleStatusEventData::bFlag1).flag(&PlexruleStatusEventData::bFlag2);
 }

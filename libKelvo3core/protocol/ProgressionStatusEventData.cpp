@@ -2,8 +2,7 @@
 
 void ProgressionStatusEventData::declareFields(ReplyFieldTable<ProgressionStatusEventData>& table)
 {
-    table
-        .id()
+    table.id()
         .integer(&ProgressionStatusEventData::iToolId)
         .integer(&ProgressionStatusEventData::iAuxValue)
         .integer(&ProgressionStatusEventData::iCurrentValue)

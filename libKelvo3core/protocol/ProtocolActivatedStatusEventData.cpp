@@ -2,7 +2,6 @@
 
 void ProtocolActivatedStatusEventData::declareFields(ReplyFieldTable<ProtocolActivatedStatusEventData>& table)
 {
-    table
-        .integer(&ProtocolActivatedStatusEventData::iCustomizedProtocol)
+    table.integer(&ProtocolActivatedStatusEventData::iCustomizedProtocol)
         .flag(&ProtocolActivatedStatusEventData::bActivated);
 }

@@ -2,7 +2,6 @@
 
 void ProtocolConnectedStatusEventData::declareFields(ReplyFieldTable<ProtocolConnectedStatusEventData>& table)
 {
-    table
-        .integer(&ProtocolConnectedStatusEventData::iCustomizedProtocol)
+    table.integer(&ProtocolConnectedStatusEventData::iCustomizedProtocol)
         .flag(&ProtocolConnectedStatusEventData::bConnected);
 }

@@ -8,11 +8,8 @@
 
 void registerProtocolEventsPackage()
 {
-    static const bool registered = registerTableClasses<
-        CurveBinaryEventData,
-        ResultBinaryEventData,
-        SubscriptionEventData,
-        TessenConfigChangedEventData,
-        ToolServiceLockStatusEventDataV4>();
+    static const bool registered
+        = registerTableClasses<CurveBinaryEventData, ResultBinaryEventData, SubscriptionEventData,
+                               TessenConfigChangedEventData, ToolServiceLockStatusEventDataV4>();
     (void)registered;
 }

@@ -16,17 +16,9 @@
 void registerProtocolRepliesPackage()
 {
     static const bool registered = registerTableClasses<
-        DriveParamReadingReplyData,
-        EndFittingConfigReadingReplyData,
-        GeoLocKravionLastPositionReadingReplyData,
-        GetDumpInfoReadingReplyData,
-        PingReadingReplyData,
-        RemovableAccessoryConfigReadingReplyData,
-        SpindleParamReadingReplyData,
-        TessenConfigInfoListReadingReplyData,
-        TessenConfigReadingReplyData,
-        ToolStatusReadingReplyData::ToolStatus,
-        VortelHeadConfigReadingReplyData,
-        WorkGroupConfigReadingReplyData>();
+        DriveParamReadingReplyData, EndFittingConfigReadingReplyData, GeoLocKravionLastPositionReadingReplyData,
+        GetDumpInfoReadingReplyData, PingReadingReplyData, RemovableAccessoryConfigReadingReplyData,
+        SpindleParamReadingReplyData, TessenConfigInfoListReadingReplyData, TessenConfigReadingReplyData,
+        ToolStatusReadingReplyData::ToolStatus, VortelHeadConfigReadingReplyData, WorkGroupConfigReadingReplyData>();
     (void)registered;
 }

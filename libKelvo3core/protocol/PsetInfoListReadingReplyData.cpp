@@ -2,8 +2,5 @@
 
 void PsetInfoListReadingReplyData::declareFields(ReplyFieldTable<PsetInfoListReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText()
-        .required(1);
+    table.id().payloadText().required(1);
 }

@@ -14,5 +14,4 @@ public:
     PsetInfoListReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<PsetInfoListReadingRequestData>& table);
-
 };

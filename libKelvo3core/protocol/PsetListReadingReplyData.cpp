@@ -2,9 +2,7 @@
 
 void PsetListReadingReplyData::declareFields(ReplyFieldTable<PsetListReadingReplyData>& table)
 {
-    table
-        .integer(&PsetListReadingReplyData::iTUId)
-        .numberList(&PsetListReadingReplyData::lIds);
+    table.integer(&PsetListReadingReplyData::iTUId).numberList(&PsetListReadingReplyData::lIds);
 }
 
 void PsetListReadingReplyData::setIds(const char* commaText)

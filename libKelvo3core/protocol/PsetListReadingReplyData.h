@@ -11,10 +11,7 @@
 
 class PsetListReadingReplyData : public FieldTableReply<PsetListReadingReplyData, ReadingReplyData> {
 public:
-    PsetListReadingReplyData()
-    {
-        iTUId = 0;
-    }
+    PsetListReadingReplyData() { iTUId = 0; }
     ~PsetListReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<PsetListReadingReplyData>& table);

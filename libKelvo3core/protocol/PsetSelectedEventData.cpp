@@ -2,7 +2,5 @@
 
 void PsetSelectedEventData::declareFields(ReplyFieldTable<PsetSelectedEventData>& table)
 {
-    table
-        .integer(&PsetSelectedEventData::iUnitId)
-        .integer(&PsetSelectedEventData::iPsetId);
+    table.integer(&PsetSelectedEventData::iUnitId).integer(&PsetSelectedEventData::iPsetId);
 }

@@ -2,6 +2,5 @@
 
 void QuorralParametersReadingReplyData::declareFields(ReplyFieldTable<QuorralParametersReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

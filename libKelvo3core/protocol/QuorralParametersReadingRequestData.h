@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class QuorralParametersReadingRequestData : public ReadingRequestWithoutFields {
-};
+class QuorralParametersReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,7 +2,5 @@
 
 void QuorralParametersWritingRequestData::declareFields(PayloadFieldTable<QuorralParametersWritingRequestData>& table)
 {
-    table
-        .integer(&QuorralParametersWritingRequestData::tOrderType)
-        .text(&QuorralParametersWritingRequestData::sData);
+    table.integer(&QuorralParametersWritingRequestData::tOrderType).text(&QuorralParametersWritingRequestData::sData);
 }

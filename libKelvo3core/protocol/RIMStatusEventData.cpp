@@ -2,8 +2,7 @@
 
 void RIMStatusEventData::declareFields(ReplyFieldTable<RIMStatusEventData>& table)
 {
-    table
-        .flag(&RIMStatusEventData::bFlag1)
+    table.flag(&RIMStatusEventData::bFlag1)
         .flag(&RIMStatusEventData::bFlag2)
         .flag(&RIMStatusEventData::bFlag3)
         .integer(&RIMStatusEventData::iValue);

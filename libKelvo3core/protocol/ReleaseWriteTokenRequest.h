@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class ReleaseWriteTokenRequest : public CommandRequestData {
-};
+class ReleaseWriteTokenRequest : public CommandRequestData {};

@@ -10,12 +10,10 @@
 
 #include <cstdint>
 
-class RemovableAccessoryConfigReadingReplyData : public SerializableTable<RemovableAccessoryConfigReadingReplyData, SerializedReplyData> {
+class RemovableAccessoryConfigReadingReplyData
+    : public SerializableTable<RemovableAccessoryConfigReadingReplyData, SerializedReplyData> {
 public:
-    RemovableAccessoryConfigReadingReplyData()
-    {
-        resetToDefault();
-    }
+    RemovableAccessoryConfigReadingReplyData() { resetToDefault(); }
     ~RemovableAccessoryConfigReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(RemovableAccessoryConfigReadingReplyData)
 

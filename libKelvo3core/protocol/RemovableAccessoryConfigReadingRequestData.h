@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class RemovableAccessoryConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class RemovableAccessoryConfigReadingRequestData : public ReadingRequestWithoutFields {};

@@ -22,12 +22,13 @@
 struct ReplyDecodeOutcome {
     enum Kind : int32_t { Done, EmptyInput, NoSeparator, TooManyFields, Refused, LengthMismatch, TooFewFields };
     Kind kind = EmptyInput;
-    int32_t fieldCount = 0;    // fields read (for TooManyFields: the index of the field refused)
+    int32_t fieldCount = 0; // fields read (for TooManyFields: the index of the field refused)
     int32_t bytesConsumed = 0; // separators included
     int32_t result() const { return kind == Done ? 0 : -1; }
 };
 
-template <typename C> class ReplyFieldTable {
+template <typename C>
+class ReplyFieldTable {
 public:
     // One field: reads its text into the object (false when the class refuses it), writes its text form,
     // compares and fills the value (tests).
@@ -40,8 +41,10 @@ public:
         int32_t sinceVersion = -2147483647 - 1; // written only from this protocol version on
     };
 
-    template <typename T> using Getter = std::function<T(const C&)>;
-    template <typename T> using Setter = std::function<void(C&, const T&)>;
+    template <typename T>
+    using Getter = std::function<T(const C&)>;
+    template <typename T>
+    using Setter = std::function<void(C&, const T&)>;
 
     // Signed integer: "%i", read as by atoi.
     ReplyFieldTable& integer(Getter<int32_t> get, Setter<int32_t> set)
@@ -59,8 +62,8 @@ public:
     // Unsigned 32-bit written "%u" and read as an int.
     ReplyFieldTable& unsignedAsInt(uint32_t C::*m)
     {
-        return add(new ValueRow<uint32_t>(getterOf(m), setterOf(m), &ReplyFieldText::readIntAsUnsigned,
-                                          &writeUnsigned));
+        return add(
+            new ValueRow<uint32_t>(getterOf(m), setterOf(m), &ReplyFieldText::readIntAsUnsigned, &writeUnsigned));
     }
     // Flag: "1" or "0", true when the number read is 1.
     ReplyFieldTable& flag(Getter<bool> get, Setter<bool> set)
@@ -71,8 +74,8 @@ public:
     // Input flag travelling as a direction: "0" for input, "1" for output; every number but 1 reads as input.
     ReplyFieldTable& inputDirection(bool C::*m)
     {
-        return add(new ValueRow<bool>(getterOf(m), setterOf(m), &ReplyFieldText::readInputDirection,
-                                      &writeInputDirection));
+        return add(
+            new ValueRow<bool>(getterOf(m), setterOf(m), &ReplyFieldText::readInputDirection, &writeInputDirection));
     }
     // Text as it is.
     ReplyFieldTable& text(Getter<RhpString> get, Setter<RhpString> set)
@@ -92,8 +95,8 @@ public:
     // Texts: every item followed by ",", read by splitting at commas and dropping empty items.
     ReplyFieldTable& textList(OMList<RhpString> C::*m)
     {
-        return add(new ValueRow<OMList<RhpString>>(getterOf(m), setterOf(m), &ReplyFieldText::readTextList,
-                                                   &writeTextList));
+        return add(
+            new ValueRow<OMList<RhpString>>(getterOf(m), setterOf(m), &ReplyFieldText::readTextList, &writeTextList));
     }
     // Unsigned numbers: every item "%u" followed by ",", items read as by atoi.
     ReplyFieldTable& numberList(OMList<uint32_t> C::*m)
@@ -121,13 +124,13 @@ public:
     ReplyFieldTable& numberMap(std::map<uint32_t, int32_t> C::*m)
     {
         return add(new ValueRow<std::map<uint32_t, int32_t>>(getterOf(m), setterOf(m), &ReplyFieldText::readNumberMap,
-                                                            &writeNumberMap));
+                                                             &writeNumberMap));
     }
     // Entries "text:number," of a list of pairs.
     ReplyFieldTable& pairList(OMList<ReplyFieldText::TextAndNumber> C::*m)
     {
         return add(new ValueRow<OMList<ReplyFieldText::TextAndNumber>>(getterOf(m), setterOf(m),
-                                                                      &ReplyFieldText::readPairList, &writePairList));
+                                                                       &ReplyFieldText::readPairList, &writePairList));
     }
     // A field of the class's own form.
     ReplyFieldTable& row(Row* r) { return add(r); }
@@ -209,7 +212,8 @@ public:
     }
 
 private:
-    template <typename T> struct ValueRow : Row {
+    template <typename T>
+    struct ValueRow : Row {
         ValueRow(Getter<T> g, Setter<T> s, bool (*r)(const char*, T&), void (*w)(const T&, PayloadFieldWriter&))
             : get(std::move(g)), set(std::move(s)), readText(r), writeValue(w)
         {
@@ -262,11 +266,13 @@ private:
         w.writeText(ReplyFieldText::pairListText(v));
     }
 
-    template <typename T> static Getter<T> getterOf(T C::*m)
+    template <typename T>
+    static Getter<T> getterOf(T C::*m)
     {
         return [m](const C& o) { return o.*m; };
     }
-    template <typename T> static Setter<T> setterOf(T C::*m)
+    template <typename T>
+    static Setter<T> setterOf(T C::*m)
     {
         return [m](C& o, const T& v) { o.*m = v; };
     }

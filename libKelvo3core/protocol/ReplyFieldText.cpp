@@ -41,7 +41,8 @@ bool ReplyFieldText::readText(const char* text, RhpString& value)
 
 namespace {
 // Calls item for every non-empty item of text between separators.
-template <typename F> void forEachItem(const char* text, char separator, F item)
+template <typename F>
+void forEachItem(const char* text, char separator, F item)
 {
     const char* start = text;
     for (const char* p = text;; ++p) {

@@ -71,23 +71,48 @@ public:
     static RhpString pairListText(const OMList<TextAndNumber>& value);
 
     // A value of each type derived from the seed, never the type's default (tests).
-    template <typename T> static T sample(uint32_t seed);
+    template <typename T>
+    static T sample(uint32_t seed);
 };
 
-template <> inline int32_t ReplyFieldText::sample<int32_t>(uint32_t seed) { return static_cast<int32_t>(seed * 7 + 3); }
-template <> inline uint32_t ReplyFieldText::sample<uint32_t>(uint32_t seed) { return seed * 131 + 4000000000u; }
-template <> inline bool ReplyFieldText::sample<bool>(uint32_t seed) { return (seed & 1) == 0; }
-template <> inline RhpString ReplyFieldText::sample<RhpString>(uint32_t seed) { return "text " + intText(static_cast<int32_t>(seed)); }
-template <> inline OMList<RhpString> ReplyFieldText::sample<OMList<RhpString>>(uint32_t seed)
+template <>
+inline int32_t ReplyFieldText::sample<int32_t>(uint32_t seed)
+{
+    return static_cast<int32_t>(seed * 7 + 3);
+}
+template <>
+inline uint32_t ReplyFieldText::sample<uint32_t>(uint32_t seed)
+{
+    return seed * 131 + 4000000000u;
+}
+template <>
+inline bool ReplyFieldText::sample<bool>(uint32_t seed)
+{
+    return (seed & 1) == 0;
+}
+template <>
+inline RhpString ReplyFieldText::sample<RhpString>(uint32_t seed)
+{
+    return "text " + intText(static_cast<int32_t>(seed));
+}
+template <>
+inline OMList<RhpString> ReplyFieldText::sample<OMList<RhpString>>(uint32_t seed)
 {
     return {"g" + intText(static_cast<int32_t>(seed)), "h"};
 }
-template <> inline OMList<uint32_t> ReplyFieldText::sample<OMList<uint32_t>>(uint32_t seed) { return {seed, 4294967295u, 0u}; }
-template <> inline std::map<uint32_t, int32_t> ReplyFieldText::sample<std::map<uint32_t, int32_t>>(uint32_t seed)
+template <>
+inline OMList<uint32_t> ReplyFieldText::sample<OMList<uint32_t>>(uint32_t seed)
+{
+    return {seed, 4294967295u, 0u};
+}
+template <>
+inline std::map<uint32_t, int32_t> ReplyFieldText::sample<std::map<uint32_t, int32_t>>(uint32_t seed)
 {
     return {{seed, -2}, {seed + 1, 3}};
 }
-template <> inline OMList<ReplyFieldText::TextAndNumber> ReplyFieldText::sample<OMList<ReplyFieldText::TextAndNumber>>(uint32_t seed)
+template <>
+inline OMList<ReplyFieldText::TextAndNumber> ReplyFieldText::sample<OMList<ReplyFieldText::TextAndNumber>>(
+    uint32_t seed)
 {
     return {TextAndNumber{"e" + intText(static_cast<int32_t>(seed)), seed}, TextAndNumber{"f", 0u}};
 }

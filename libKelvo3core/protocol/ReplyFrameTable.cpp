@@ -149,7 +149,8 @@
 #include "protocol/WuiParametersReadingReplyData.h"
 
 namespace {
-template <typename T> Kelvo3FrameData* make()
+template <typename T>
+Kelvo3FrameData* make()
 {
     return new T();
 }

@@ -12,11 +12,11 @@
 class ReplyFrameTable {
 public:
     enum Use : int32_t {
-        kDecoded,         // made on receipt and by the frame's constructor
+        kDecoded, // made on receipt and by the frame's constructor
         kConstructorOnly, // made by the constructor only: a received frame of that id is unknown
-        kEchoReply,       // the reply to the echo frame: no payload, received successfully
-        kWithoutPayload,  // no payload in either direction; received, it fails
-        kWithdrawn        // no payload in either direction, an INFO record instead
+        kEchoReply, // the reply to the echo frame: no payload, received successfully
+        kWithoutPayload, // no payload in either direction; received, it fails
+        kWithdrawn // no payload in either direction, an INFO record instead
     };
 
     struct Row {

@@ -2,8 +2,7 @@
 
 void ReportFormatListReadingReplyData::declareFields(ReplyFieldTable<ReportFormatListReadingReplyData>& table)
 {
-    table
-        .numberList(&ReportFormatListReadingReplyData::lIds);
+    table.numberList(&ReportFormatListReadingReplyData::lIds);
 }
 
 void ReportFormatListReadingReplyData::setIds(const char* commaText)

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class ReportFormatListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class ReportFormatListReadingRequestData : public ReadingRequestWithoutFields {};

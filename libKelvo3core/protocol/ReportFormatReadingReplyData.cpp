@@ -2,6 +2,5 @@
 
 void ReportFormatReadingReplyData::declareFields(ReplyFieldTable<ReportFormatReadingReplyData>& table)
 {
-    table
-        .text(&ReportFormatReadingReplyData::sReportFormat);
+    table.text(&ReportFormatReadingReplyData::sReportFormat);
 }

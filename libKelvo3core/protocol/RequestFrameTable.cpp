@@ -202,9 +202,18 @@ Kelvo3RequestData* make()
 
 // One request frame id a line: the class made for a frame about to be sent and the class made when a received
 // request frame is decoded. A frame id made only when decoded is sent as a bare header.
-#define REQUEST_ROW(id, Class) {id, &make<Class>, &make<Class>}
-#define SENT_AND_DECODED_ROW(id, Sent, Decoded) {id, &make<Sent>, &make<Decoded>}
-#define DECODED_ONLY_ROW(id, Class) {id, nullptr, &make<Class>}
+#define REQUEST_ROW(id, Class) \
+    { \
+        id, &make<Class>, &make<Class> \
+    }
+#define SENT_AND_DECODED_ROW(id, Sent, Decoded) \
+    { \
+        id, &make<Sent>, &make<Decoded> \
+    }
+#define DECODED_ONLY_ROW(id, Class) \
+    { \
+        id, nullptr, &make<Class> \
+    }
 
 const RequestFrameTable::Row kRows[] = {
     REQUEST_ROW(1, StartSessionCommandRequestDataProt),
@@ -418,7 +427,6 @@ const RequestFrameTable::Row kRows[] = {
 #undef REQUEST_ROW
 #undef SENT_AND_DECODED_ROW
 #undef DECODED_ONLY_ROW
-
 
 } // namespace
 

@@ -21,7 +21,8 @@ public:
 
     // The former tag-list read: no payload in either direction, an INFO record instead.
     static constexpr int32_t kWithdrawnFrameId = 285;
-    static constexpr const char* kWithdrawnMessage = "Enum_VIRTUAL_CABLE_SYSTEM_TAG_LIST_READING_REQUEST no longer used";
+    static constexpr const char* kWithdrawnMessage
+        = "Enum_VIRTUAL_CABLE_SYSTEM_TAG_LIST_READING_REQUEST no longer used";
 
     // A new payload of the frame id's class for that purpose, or null.
     static Kelvo3RequestData* create(int32_t frameId, Purpose purpose);

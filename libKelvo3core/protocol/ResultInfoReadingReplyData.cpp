@@ -2,8 +2,7 @@
 
 void ResultInfoReadingReplyData::declareFields(ReplyFieldTable<ResultInfoReadingReplyData>& table)
 {
-    table
-        .integer(&ResultInfoReadingReplyData::iFirstValue)
+    table.integer(&ResultInfoReadingReplyData::iFirstValue)
         .integer(&ResultInfoReadingReplyData::iSecondValue)
         .unsignedNumber(&ResultInfoReadingReplyData::uiFirstValue)
         .unsignedNumber(&ResultInfoReadingReplyData::uiSecondValue)

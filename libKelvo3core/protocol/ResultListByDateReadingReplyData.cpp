@@ -2,8 +2,7 @@
 
 void ResultListByDateReadingReplyData::declareFields(ReplyFieldTable<ResultListByDateReadingReplyData>& table)
 {
-    table
-        .integer(&ResultListByDateReadingReplyData::iTUId)
+    table.integer(&ResultListByDateReadingReplyData::iTUId)
         .unsignedNumber(&ResultListByDateReadingReplyData::uiFirstDate)
         .unsignedNumber(&ResultListByDateReadingReplyData::uiSecondDate)
         .integer(&ResultListByDateReadingReplyData::iFirstValue)

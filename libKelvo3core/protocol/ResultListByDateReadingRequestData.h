@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class ResultListByDateReadingRequestData : public TabledRequest<ResultListByDateReadingRequestData, ReadingRequestData> {
+class ResultListByDateReadingRequestData
+    : public TabledRequest<ResultListByDateReadingRequestData, ReadingRequestData> {
 public:
     ResultListByDateReadingRequestData();
 

@@ -2,8 +2,7 @@
 
 void ResultListByIDReadingReplyData::declareFields(ReplyFieldTable<ResultListByIDReadingReplyData>& table)
 {
-    table
-        .integer(&ResultListByIDReadingReplyData::iFirstValue)
+    table.integer(&ResultListByIDReadingReplyData::iFirstValue)
         .integer(&ResultListByIDReadingReplyData::iSecondValue)
         .integer(&ResultListByIDReadingReplyData::iThirdValue)
         .integer(&ResultListByIDReadingReplyData::iFourthValue)
@@ -15,7 +14,11 @@ void ResultListByIDReadingReplyData::declareFields(ReplyFieldTable<ResultListByI
 RhpBinary ResultListByIDReadingReplyData::encodeBinary() const
 {
     PayloadFieldWriter writer;
-    writer.writeInt(iFirstValue).writeInt(iSecondValue).writeInt(iThirdValue).writeInt(iFourthValue).writeInt(iFifthValue);
+    writer.writeInt(iFirstValue)
+        .writeInt(iSecondValue)
+        .writeInt(iThirdValue)
+        .writeInt(iFourthValue)
+        .writeInt(iFifthValue);
     writer.writeUnsigned(uiDataSize);
     RhpBinary bytes;
     bytes.append(writer.text().data(), static_cast<uint32_t>(writer.text().length()));

@@ -30,12 +30,11 @@ public:
     RhpBinary& getBinaryResult() { return aBinaryResult; }
     const RhpBinary& getBinaryResult() const { return aBinaryResult; }
     void setBinaryResult(const RhpBinary& value) { aBinaryResult = value; }
-    
-    private:
-    RhpBinary aBinaryResult;
-    
-    public:
 
+private:
+    RhpBinary aBinaryResult;
+
+public:
     MODEL_ATTRIBUTE(int32_t, iFirstValue, IFirstValue)
     MODEL_ATTRIBUTE(int32_t, iSecondValue, ISecondValue)
     MODEL_ATTRIBUTE(int32_t, iThirdValue, IThirdValue)

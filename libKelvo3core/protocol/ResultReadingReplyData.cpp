@@ -2,6 +2,5 @@
 
 void ResultReadingReplyData::declareFields(ReplyFieldTable<ResultReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class ResultReadingRequestData : public ReadingRequestWithoutFields {
-};
+class ResultReadingRequestData : public ReadingRequestWithoutFields {};

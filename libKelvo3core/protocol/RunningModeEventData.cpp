@@ -2,7 +2,5 @@
 
 void RunningModeEventData::declareFields(ReplyFieldTable<RunningModeEventData>& table)
 {
-    table
-        .integer(&RunningModeEventData::iUnitId)
-        .integer(&RunningModeEventData::iRunningMode);
+    table.integer(&RunningModeEventData::iUnitId).integer(&RunningModeEventData::iRunningMode);
 }

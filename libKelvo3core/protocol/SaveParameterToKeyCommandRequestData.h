@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class SaveParameterToKeyCommandRequestData : public TabledRequest<SaveParameterToKeyCommandRequestData, CommandRequestData> {
+class SaveParameterToKeyCommandRequestData
+    : public TabledRequest<SaveParameterToKeyCommandRequestData, CommandRequestData> {
 public:
     SaveParameterToKeyCommandRequestData() = default;
 

@@ -4,6 +4,7 @@ void ServerIdentCommandRequestData::declareFields(PayloadFieldTable<ServerIdentC
 {
     table.text(&ServerIdentCommandRequestData::sAddress)
         .text(&ServerIdentCommandRequestData::sServerIdent)
-        .integer(&ServerIdentCommandRequestData::iProtocolVersion).aboveVersion(1)
+        .integer(&ServerIdentCommandRequestData::iProtocolVersion)
+        .aboveVersion(1)
         .atLeast(2);
 }

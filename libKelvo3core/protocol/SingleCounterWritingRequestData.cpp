@@ -2,8 +2,7 @@
 
 void SingleCounterWritingRequestData::declareFields(PayloadFieldTable<SingleCounterWritingRequestData>& table)
 {
-    table
-        .integer(&SingleCounterWritingRequestData::tOrderType)
+    table.integer(&SingleCounterWritingRequestData::tOrderType)
         .integer(&SingleCounterWritingRequestData::eCounterId)
         .integer(&SingleCounterWritingRequestData::iCounterValue);
 }
@@ -14,7 +13,8 @@ bool SingleCounterWritingRequestData::checkField(int32_t index, const char* fiel
         tOrderType = PayloadNumbers::readInt(field);
         if (tOrderType == Enum_UPDATE)
             return true;
-        KLOG(ERROR, kSourceFile, kDecodeMethod, OMString("Error because tOrderType is not Enum_UPDATE (") + field + ")");
+        KLOG(ERROR, kSourceFile, kDecodeMethod,
+             OMString("Error because tOrderType is not Enum_UPDATE (") + field + ")");
         return false;
     }
     if (index == 1) {

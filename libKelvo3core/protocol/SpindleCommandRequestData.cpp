@@ -26,10 +26,11 @@ bool isRotationValue(int32_t value)
 
 int32_t SpindleCommandRequestData::decode(char* text, int32_t length)
 {
-    const PayloadReadOutcome outcome = PayloadReadOutcome::read(text, length, 3, [this](int32_t index, const char* field) {
-        if (index < 2 && !isRotationValue(PayloadNumbers::readInt(field)))
-            return false;
-        return fieldTable().store(*this, index, field);
-    });
+    const PayloadReadOutcome outcome = PayloadReadOutcome::read(
+        text, length, 3, [this](int32_t index, const char* field) {
+            if (index < 2 && !isRotationValue(PayloadNumbers::readInt(field)))
+                return false;
+            return fieldTable().store(*this, index, field);
+        });
     return outcome.result(3);
 }

@@ -8,7 +8,8 @@ SpindleParamReadingRequestData::SpindleParamReadingRequestData()
 void SpindleParamReadingRequestData::declareFields(PayloadFieldTable<SpindleParamReadingRequestData>& table)
 {
     table.integer(&SpindleParamReadingRequestData::iUnitId)
-        .boolWord(&SpindleParamReadingRequestData::bCache).aboveVersion(1)
+        .boolWord(&SpindleParamReadingRequestData::bCache)
+        .aboveVersion(1)
         .atLeast(1);
 }
 

@@ -2,8 +2,7 @@
 
 void SpindleParamWritingRequestData::declareFields(PayloadFieldTable<SpindleParamWritingRequestData>& table)
 {
-    table
-        .integer(&SpindleParamWritingRequestData::tOrderType)
+    table.integer(&SpindleParamWritingRequestData::tOrderType)
         .integer(&SpindleParamWritingRequestData::iUnitId)
         .text(&SpindleParamWritingRequestData::sData);
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class StartSessionCommandRequestDataProt : public CommandRequestData {
-};
+class StartSessionCommandRequestDataProt : public CommandRequestData {};

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-template <typename Owner> class SubscribeEventTypeRow : public SerializableWidthRow<Owner, int32_t, int16_t> {
+template <typename Owner>
+class SubscribeEventTypeRow : public SerializableWidthRow<Owner, int32_t, int16_t> {
     typedef SerializableWidthRow<Owner, int32_t, int16_t> Base;
 
 public:
@@ -17,10 +18,11 @@ public:
 
     SubscribeEventTypeRow(uint32_t number, const char* name, int32_t Owner::*member, int32_t resetValue,
                           const OMString& unit)
-        : Base(number, name, member, 0, 0, SerializableEnumCheck{-1, kTypeCount, "SUBSCRIBE_EVENT_TYPE",
-                                                                 "SUBSCRIBE_EVENT_TYPE_PSET_SELECTED"},
+        : Base(number, name, member, 0, 0,
+               SerializableEnumCheck{-1, kTypeCount, "SUBSCRIBE_EVENT_TYPE", "SUBSCRIBE_EVENT_TYPE_PSET_SELECTED"},
                unit, "unserializeAttributes"),
-          m_member(member), m_reset(resetValue)
+          m_member(member),
+          m_reset(resetValue)
     {
     }
 

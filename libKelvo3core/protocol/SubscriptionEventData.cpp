@@ -5,9 +5,8 @@
 void SubscriptionEventData::declareTable(SerializableClassTable<SubscriptionEventData>& table)
 {
     table.name("SubscriptionEventData")
-        .row(new SubscribeEventTypeRow<SubscriptionEventData>(1, "tSubscribeEventType",
-                                                              &SubscriptionEventData::tSubscribeEventType, -1,
-                                                              "SubscriptionEventData"))
+        .row(new SubscribeEventTypeRow<SubscriptionEventData>(
+            1, "tSubscribeEventType", &SubscriptionEventData::tSubscribeEventType, -1, "SubscriptionEventData"))
         .attribute(2, "aBinarySerialized", &SubscriptionEventData::aBinarySerialized, RhpBinary());
 }
 

@@ -2,8 +2,7 @@
 
 void SynchronizationStatusEventData::declareFields(ReplyFieldTable<SynchronizationStatusEventData>& table)
 {
-    table
-        .id()
+    table.id()
         .integer(&SynchronizationStatusEventData::iToolId)
         .flag(&SynchronizationStatusEventData::bSynchroOnGoing)
         .integer(&SynchronizationStatusEventData::iNbResults)

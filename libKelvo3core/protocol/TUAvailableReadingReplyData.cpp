@@ -2,8 +2,5 @@
 
 void TUAvailableReadingReplyData::declareFields(ReplyFieldTable<TUAvailableReadingReplyData>& table)
 {
-    table
-        .id()
-        .flag(&TUAvailableReadingReplyData::bAvailable)
-        .required(1);
+    table.id().flag(&TUAvailableReadingReplyData::bAvailable).required(1);
 }

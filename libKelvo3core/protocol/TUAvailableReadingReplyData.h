@@ -11,10 +11,7 @@
 
 class TUAvailableReadingReplyData : public FieldTableReply<TUAvailableReadingReplyData, ReadingReplyData> {
 public:
-    TUAvailableReadingReplyData()
-    {
-        bAvailable = false;
-    }
+    TUAvailableReadingReplyData() { bAvailable = false; }
     ~TUAvailableReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<TUAvailableReadingReplyData>& table);

@@ -1,8 +1,8 @@
 #include "protocol/TUListAvailableForPairingReadingReplyData.h"
 
-void TUListAvailableForPairingReadingReplyData::declareFields(ReplyFieldTable<TUListAvailableForPairingReadingReplyData>& table)
+void TUListAvailableForPairingReadingReplyData::declareFields(
+    ReplyFieldTable<TUListAvailableForPairingReadingReplyData>& table)
 {
-    table
-        .colonNumberList(&TUListAvailableForPairingReadingReplyData::lTUNumbers)
+    table.colonNumberList(&TUListAvailableForPairingReadingReplyData::lTUNumbers)
         .colonTextList(&TUListAvailableForPairingReadingReplyData::lTexts);
 }

@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class TUListAvailableForPairingReadingReplyData : public FieldTableReply<TUListAvailableForPairingReadingReplyData, ReadingReplyData> {
+class TUListAvailableForPairingReadingReplyData
+    : public FieldTableReply<TUListAvailableForPairingReadingReplyData, ReadingReplyData> {
 public:
     TUListAvailableForPairingReadingReplyData() = default;
     ~TUListAvailableForPairingReadingReplyData() override = default;

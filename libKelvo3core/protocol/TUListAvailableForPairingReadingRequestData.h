@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class TUListAvailableForPairingReadingRequestData : public ReadingRequestWithoutFields {
-};
+class TUListAvailableForPairingReadingRequestData : public ReadingRequestWithoutFields {};

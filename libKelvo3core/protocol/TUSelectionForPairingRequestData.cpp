@@ -8,6 +8,5 @@ TUSelectionForPairingRequestData::TUSelectionForPairingRequestData()
 
 void TUSelectionForPairingRequestData::declareFields(PayloadFieldTable<TUSelectionForPairingRequestData>& table)
 {
-    table.integer(&TUSelectionForPairingRequestData::iTUId)
-        .integer(&TUSelectionForPairingRequestData::iPairingSource);
+    table.integer(&TUSelectionForPairingRequestData::iTUId).integer(&TUSelectionForPairingRequestData::iPairingSource);
 }

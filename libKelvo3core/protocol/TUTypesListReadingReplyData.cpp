@@ -2,6 +2,5 @@
 
 void TUTypesListReadingReplyData::declareFields(ReplyFieldTable<TUTypesListReadingReplyData>& table)
 {
-    table
-        .numberMap(&TUTypesListReadingReplyData::mTypes);
+    table.numberMap(&TUTypesListReadingReplyData::mTypes);
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class TUTypesListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class TUTypesListReadingRequestData : public ReadingRequestWithoutFields {};

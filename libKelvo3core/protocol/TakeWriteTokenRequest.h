@@ -5,5 +5,4 @@
 
 #include "protocol/CommandRequestData.h"
 
-class TakeWriteTokenRequest : public CommandRequestData {
-};
+class TakeWriteTokenRequest : public CommandRequestData {};

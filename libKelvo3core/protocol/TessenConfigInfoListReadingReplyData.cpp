@@ -1,9 +1,11 @@
 #include "protocol/TessenConfigInfoListReadingReplyData.h"
 
-void TessenConfigInfoListReadingReplyData::declareTable(SerializableClassTable<TessenConfigInfoListReadingReplyData>& table)
+void TessenConfigInfoListReadingReplyData::declareTable(
+    SerializableClassTable<TessenConfigInfoListReadingReplyData>& table)
 {
     table.name("TessenConfigInfoListReadingReplyData")
-        .attribute(1, "aBinarySerializedTessenConfigContainer", &TessenConfigInfoListReadingReplyData::aBinarySerializedTessenConfigContainer, RhpBinary());
+        .attribute(1, "aBinarySerializedTessenConfigContainer",
+                   &TessenConfigInfoListReadingReplyData::aBinarySerializedTessenConfigContainer, RhpBinary());
 }
 
 SERIALIZABLE_TABLE_INSTANCE(TessenConfigInfoListReadingReplyData)

@@ -10,12 +10,10 @@
 
 #include <cstdint>
 
-class TessenConfigInfoListReadingReplyData : public SerializableTable<TessenConfigInfoListReadingReplyData, SerializedReplyData> {
+class TessenConfigInfoListReadingReplyData
+    : public SerializableTable<TessenConfigInfoListReadingReplyData, SerializedReplyData> {
 public:
-    TessenConfigInfoListReadingReplyData()
-    {
-        resetToDefault();
-    }
+    TessenConfigInfoListReadingReplyData() { resetToDefault(); }
     ~TessenConfigInfoListReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(TessenConfigInfoListReadingReplyData)
 
@@ -23,8 +21,14 @@ public:
 
     // The bytes as held (the setter copies).
     RhpBinary& getABinarySerializedTessenConfigContainer() { return aBinarySerializedTessenConfigContainer; }
-    const RhpBinary& getABinarySerializedTessenConfigContainer() const { return aBinarySerializedTessenConfigContainer; }
-    void setABinarySerializedTessenConfigContainer(const RhpBinary& value) { aBinarySerializedTessenConfigContainer = value; }
+    const RhpBinary& getABinarySerializedTessenConfigContainer() const
+    {
+        return aBinarySerializedTessenConfigContainer;
+    }
+    void setABinarySerializedTessenConfigContainer(const RhpBinary& value)
+    {
+        aBinarySerializedTessenConfigContainer = value;
+    }
 
 private:
     RhpBinary aBinarySerializedTessenConfigContainer;

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class TessenConfigInfoListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class TessenConfigInfoListReadingRequestData : public ReadingRequestWithoutFields {};

@@ -12,10 +12,7 @@
 
 class TessenConfigReadingReplyData : public SerializableTable<TessenConfigReadingReplyData, SerializedReplyData> {
 public:
-    TessenConfigReadingReplyData()
-    {
-        resetToDefault();
-    }
+    TessenConfigReadingReplyData() { resetToDefault(); }
     ~TessenConfigReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(TessenConfigReadingReplyData)
 

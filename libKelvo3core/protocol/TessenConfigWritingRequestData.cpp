@@ -3,8 +3,8 @@
 void TessenConfigWritingRequestData::declareTable(SerializableClassTable<TessenConfigWritingRequestData>& table)
 {
     table.name("TessenConfigWritingRequestData")
-        .attribute(1, "aBinarySerializedTessenConfigInfo", &TessenConfigWritingRequestData::aBinarySerializedTessenConfigInfo,
-                   RhpBinary())
+        .attribute(1, "aBinarySerializedTessenConfigInfo",
+                   &TessenConfigWritingRequestData::aBinarySerializedTessenConfigInfo, RhpBinary())
         .attribute(2, "aBinarySerializedTessenConfig", &TessenConfigWritingRequestData::aBinarySerializedTessenConfig,
                    RhpBinary())
         .attribute<int32_t>(3, "tOrderType", &TessenConfigWritingRequestData::tOrderType, Enum_UPDATE)

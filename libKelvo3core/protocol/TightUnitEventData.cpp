@@ -2,7 +2,5 @@
 
 void TightUnitEventData::declareFields(ReplyFieldTable<TightUnitEventData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

@@ -15,5 +15,4 @@ public:
     ~TightUnitEventData() override = default;
 
     static void declareFields(ReplyFieldTable<TightUnitEventData>& table);
-
 };

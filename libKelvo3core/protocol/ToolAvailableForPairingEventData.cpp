@@ -5,8 +5,7 @@
 void ToolAvailableForPairingEventData::declareFields(ReplyFieldTable<ToolAvailableForPairingEventData>& table)
 {
     typedef EventFieldRows<ToolAvailableForPairingEventData> Rows;
-    table
-        .row(Rows::nonZeroFlag(&ToolAvailableForPairingEventData::bAvailable))
+    table.row(Rows::nonZeroFlag(&ToolAvailableForPairingEventData::bAvailable))
         .integer(&ToolAvailableForPairingEventData::iPairingInfo1)
         .integer(&ToolAvailableForPairingEventData::iPairingInfo2)
         .integer(&ToolAvailableForPairingEventData::iPairingInfo3);

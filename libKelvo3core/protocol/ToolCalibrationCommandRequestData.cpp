@@ -18,7 +18,8 @@ void ToolCalibrationCommandRequestData::declareFields(PayloadFieldTable<ToolCali
         .integer(&ToolCalibrationCommandRequestData::iCalibrationMode)
         .integer(&ToolCalibrationCommandRequestData::iPsetId)
         .integer(&ToolCalibrationCommandRequestData::iNbOfTightenings)
-        .integer(&ToolCalibrationCommandRequestData::iTransducerToCalibrate).aboveVersion(6)
+        .integer(&ToolCalibrationCommandRequestData::iTransducerToCalibrate)
+        .aboveVersion(6)
         .atLeast(5);
 }
 

@@ -2,7 +2,8 @@
 
 #include "protocol/PayloadReadOutcome.h"
 
-void ToolCalibrationManualTorqueValuesData::declareFields(PayloadFieldTable<ToolCalibrationManualTorqueValuesData>& table)
+void ToolCalibrationManualTorqueValuesData::declareFields(
+    PayloadFieldTable<ToolCalibrationManualTorqueValuesData>& table)
 {
     table.integer(&ToolCalibrationManualTorqueValuesData::iUnitId)
         .text(&ToolCalibrationManualTorqueValuesData::sTorqueValues);

@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class ToolCalibrationManualTorqueValuesData : public TabledRequest<ToolCalibrationManualTorqueValuesData, CommandRequestData> {
+class ToolCalibrationManualTorqueValuesData
+    : public TabledRequest<ToolCalibrationManualTorqueValuesData, CommandRequestData> {
 public:
     ToolCalibrationManualTorqueValuesData() = default;
 

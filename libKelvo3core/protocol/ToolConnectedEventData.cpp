@@ -2,8 +2,5 @@
 
 void ToolConnectedEventData::declareFields(ReplyFieldTable<ToolConnectedEventData>& table)
 {
-    table
-        .id()
-        .integer(&ToolConnectedEventData::iToolId)
-        .flag(&ToolConnectedEventData::bToolConnected);
+    table.id().integer(&ToolConnectedEventData::iToolId).flag(&ToolConnectedEventData::bToolConnected);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class ToolDoTorqueCheckCommandRequestData : public TabledRequest<ToolDoTorqueCheckCommandRequestData, CommandRequestData> {
+class ToolDoTorqueCheckCommandRequestData
+    : public TabledRequest<ToolDoTorqueCheckCommandRequestData, CommandRequestData> {
 public:
     ToolDoTorqueCheckCommandRequestData() = default;
 

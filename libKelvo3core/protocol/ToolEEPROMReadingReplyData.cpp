@@ -2,8 +2,5 @@
 
 void ToolEEPROMReadingReplyData::declareFields(ReplyFieldTable<ToolEEPROMReadingReplyData>& table)
 {
-    table
-        .id()
-        .integer(&ToolEEPROMReadingReplyData::iValue)
-        .payloadText();
+    table.id().integer(&ToolEEPROMReadingReplyData::iValue).payloadText();
 }

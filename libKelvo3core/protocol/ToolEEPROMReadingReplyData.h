@@ -11,10 +11,7 @@
 
 class ToolEEPROMReadingReplyData : public FieldTableReply<ToolEEPROMReadingReplyData, ReadingReplyData> {
 public:
-    ToolEEPROMReadingReplyData()
-    {
-        iValue = 0;
-    }
+    ToolEEPROMReadingReplyData() { iValue = 0; }
     ~ToolEEPROMReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<ToolEEPROMReadingReplyData>& table);

@@ -2,8 +2,7 @@
 
 void ToolEEPROMWritingRequestData::declareFields(PayloadFieldTable<ToolEEPROMWritingRequestData>& table)
 {
-    table
-        .integer(&ToolEEPROMWritingRequestData::iUnitId)
+    table.integer(&ToolEEPROMWritingRequestData::iUnitId)
         .integer(&ToolEEPROMWritingRequestData::iSecondValue)
         .text(&ToolEEPROMWritingRequestData::sData);
 }

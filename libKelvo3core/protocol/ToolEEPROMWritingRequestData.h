@@ -12,10 +12,7 @@
 
 class ToolEEPROMWritingRequestData : public TabledRequest<ToolEEPROMWritingRequestData, WritingRequestData> {
 public:
-    ToolEEPROMWritingRequestData()
-    {
-        iSecondValue = 0;
-    }
+    ToolEEPROMWritingRequestData() { iSecondValue = 0; }
 
     static void declareFields(PayloadFieldTable<ToolEEPROMWritingRequestData>& table);
     // Made only when a received request frame is decoded: sends an empty payload.

@@ -8,6 +8,5 @@ ToolFanCommandRequestData::ToolFanCommandRequestData()
 
 void ToolFanCommandRequestData::declareFields(PayloadFieldTable<ToolFanCommandRequestData>& table)
 {
-    table.integer(&ToolFanCommandRequestData::iToolId)
-        .boolDigit(&ToolFanCommandRequestData::bStart);
+    table.integer(&ToolFanCommandRequestData::iToolId).boolDigit(&ToolFanCommandRequestData::bStart);
 }

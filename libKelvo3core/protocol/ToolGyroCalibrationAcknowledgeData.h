@@ -26,7 +26,10 @@ public:
     }
 
     static void declareFields(ReplyFieldTable<ToolGyroCalibrationAcknowledgeData>& table);
-    static RhpString fieldCountMessage(int32_t count) { return "Incorrect nb of param " + ReplyFieldText::intText(count); }
+    static RhpString fieldCountMessage(int32_t count)
+    {
+        return "Incorrect nb of param " + ReplyFieldText::intText(count);
+    }
 
     MODEL_ATTRIBUTE(int32_t, iFirstValue, IFirstValue)
     MODEL_ATTRIBUTE(int32_t, iSecondValue, ISecondValue)

@@ -7,6 +7,5 @@ ToolLEDTestCommandRequestData::ToolLEDTestCommandRequestData()
 
 void ToolLEDTestCommandRequestData::declareFields(PayloadFieldTable<ToolLEDTestCommandRequestData>& table)
 {
-    table.integer(&ToolLEDTestCommandRequestData::iUnitId)
-        .integer(&ToolLEDTestCommandRequestData::iOperation);
+    table.integer(&ToolLEDTestCommandRequestData::iUnitId).integer(&ToolLEDTestCommandRequestData::iOperation);
 }

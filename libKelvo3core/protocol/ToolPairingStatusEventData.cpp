@@ -2,8 +2,7 @@
 
 void ToolPairingStatusEventData::declareFields(ReplyFieldTable<ToolPairingStatusEventData>& table)
 {
-    table
-        .integer(&ToolPairingStatusEventData::iPairingInfo1)
+    table.integer(&ToolPairingStatusEventData::iPairingInfo1)
         .integer(&ToolPairingStatusEventData::iPairingInfo2)
         .integer(&ToolPairingStatusEventData::iPairingInfo3)
         .integer(&ToolPairingStatusEventData::iPairingInfo4);

@@ -19,6 +19,7 @@ int32_t ToolReconnectRequestData::decode(char* text, int32_t length)
     if (outcome.stop == PayloadReadOutcome::kNoPayload && length == 0)
         KLOG(ERROR, kToolReconnectRequestDataUnit, kMethod, "Error number of parameter is incorrect");
     if (outcome.stop == PayloadReadOutcome::kBeyondLast)
-        KLOG(ERROR, kToolReconnectRequestDataUnit, kMethod, OMString::format("Unknown parameter %i", static_cast<int>(outcome.fieldCount - 1)));
+        KLOG(ERROR, kToolReconnectRequestDataUnit, kMethod,
+             OMString::format("Unknown parameter %i", static_cast<int>(outcome.fieldCount - 1)));
     return outcome.result(1);
 }

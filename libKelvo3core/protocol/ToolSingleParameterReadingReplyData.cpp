@@ -2,8 +2,5 @@
 
 void ToolSingleParameterReadingReplyData::declareFields(ReplyFieldTable<ToolSingleParameterReadingReplyData>& table)
 {
-    table
-        .id()
-        .deviceParameterId(&ToolSingleParameterReadingReplyData::iParameterId)
-        .payloadText();
+    table.id().deviceParameterId(&ToolSingleParameterReadingReplyData::iParameterId).payloadText();
 }

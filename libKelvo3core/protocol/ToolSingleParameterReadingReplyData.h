@@ -9,12 +9,10 @@
 
 #include <cstdint>
 
-class ToolSingleParameterReadingReplyData : public FieldTableReply<ToolSingleParameterReadingReplyData, ReadingReplyData> {
+class ToolSingleParameterReadingReplyData
+    : public FieldTableReply<ToolSingleParameterReadingReplyData, ReadingReplyData> {
 public:
-    ToolSingleParameterReadingReplyData()
-    {
-        iParameterId = -1;
-    }
+    ToolSingleParameterReadingReplyData() { iParameterId = -1; }
     ~ToolSingleParameterReadingReplyData() override = default;
 
     static void declareFields(ReplyFieldTable<ToolSingleParameterReadingReplyData>& table);

@@ -1,9 +1,9 @@
 #include "protocol/ToolSingleParameterWritingRequestData.h"
 
-void ToolSingleParameterWritingRequestData::declareFields(PayloadFieldTable<ToolSingleParameterWritingRequestData>& table)
+void ToolSingleParameterWritingRequestData::declareFields(
+    PayloadFieldTable<ToolSingleParameterWritingRequestData>& table)
 {
-    table
-        .integer(&ToolSingleParameterWritingRequestData::tOrderType)
+    table.integer(&ToolSingleParameterWritingRequestData::tOrderType)
         .integer(&ToolSingleParameterWritingRequestData::iUnitId)
         .integer(&ToolSingleParameterWritingRequestData::iParameterId)
         .text(&ToolSingleParameterWritingRequestData::sParameterValue);

@@ -16,10 +16,7 @@ public:
     static constexpr const char* kSourceFile = "ToolSingleParameterWritingRequestData.cpp";
     static constexpr const char* kDecodeMethod = "ToolSingleParameterWritingRequestData::decode";
 
-    ToolSingleParameterWritingRequestData()
-    {
-        iParameterId = -1;
-    }
+    ToolSingleParameterWritingRequestData() { iParameterId = -1; }
 
     static void declareFields(PayloadFieldTable<ToolSingleParameterWritingRequestData>& table);
 

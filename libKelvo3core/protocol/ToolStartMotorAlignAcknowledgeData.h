@@ -24,7 +24,10 @@ public:
     }
 
     static void declareFields(ReplyFieldTable<ToolStartMotorAlignAcknowledgeData>& table);
-    static RhpString fieldCountMessage(int32_t count) { return "Incorrect nb of param " + ReplyFieldText::intText(count); }
+    static RhpString fieldCountMessage(int32_t count)
+    {
+        return "Incorrect nb of param " + ReplyFieldText::intText(count);
+    }
 
     // Index 0 or 1; any other index reads 0 and sets nothing.
     int32_t getP(int32_t index) const { return isPairIndex(index) ? iP[index] : 0; }

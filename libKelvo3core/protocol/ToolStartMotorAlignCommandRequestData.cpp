@@ -12,7 +12,8 @@ ToolStartMotorAlignCommandRequestData::ToolStartMotorAlignCommandRequestData()
     rAlignValue = 0.0;
 }
 
-void ToolStartMotorAlignCommandRequestData::declareFields(PayloadFieldTable<ToolStartMotorAlignCommandRequestData>& table)
+void ToolStartMotorAlignCommandRequestData::declareFields(
+    PayloadFieldTable<ToolStartMotorAlignCommandRequestData>& table)
 {
     table.integer(&ToolStartMotorAlignCommandRequestData::iUnitId)
         .integer(&ToolStartMotorAlignCommandRequestData::iAlignValue)

@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class ToolStartMotorAlignCommandRequestData : public TabledRequest<ToolStartMotorAlignCommandRequestData, CommandRequestData> {
+class ToolStartMotorAlignCommandRequestData
+    : public TabledRequest<ToolStartMotorAlignCommandRequestData, CommandRequestData> {
 public:
     ToolStartMotorAlignCommandRequestData();
 

@@ -14,8 +14,11 @@ void ToolStartRunCommandRequestData::declareFields(PayloadFieldTable<ToolStartRu
     table.integer(&ToolStartRunCommandRequestData::iUnitId)
         .integer(&ToolStartRunCommandRequestData::iSecondRunValue)
         .integer(&ToolStartRunCommandRequestData::iThirdRunValue)
-        .integer(&ToolStartRunCommandRequestData::iFourthRunValue).aboveVersion(2)
-        .real(&ToolStartRunCommandRequestData::rRunValue).aboveVersion(2)
-        .integer(&ToolStartRunCommandRequestData::iRunFlag).aboveVersion(2)
+        .integer(&ToolStartRunCommandRequestData::iFourthRunValue)
+        .aboveVersion(2)
+        .real(&ToolStartRunCommandRequestData::rRunValue)
+        .aboveVersion(2)
+        .integer(&ToolStartRunCommandRequestData::iRunFlag)
+        .aboveVersion(2)
         .atLeast(3);
 }

@@ -14,5 +14,4 @@ public:
     ToolStatusReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<ToolStatusReadingRequestData>& table);
-
 };

@@ -5,7 +5,8 @@ ToolTorqueCheckTestCommandRequestData::ToolTorqueCheckTestCommandRequestData()
     iOperation = 0;
 }
 
-void ToolTorqueCheckTestCommandRequestData::declareFields(PayloadFieldTable<ToolTorqueCheckTestCommandRequestData>& table)
+void ToolTorqueCheckTestCommandRequestData::declareFields(
+    PayloadFieldTable<ToolTorqueCheckTestCommandRequestData>& table)
 {
     table.integer(&ToolTorqueCheckTestCommandRequestData::iUnitId)
         .integer(&ToolTorqueCheckTestCommandRequestData::iOperation);

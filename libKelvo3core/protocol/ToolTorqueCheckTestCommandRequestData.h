@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class ToolTorqueCheckTestCommandRequestData : public TabledRequest<ToolTorqueCheckTestCommandRequestData, CommandRequestData> {
+class ToolTorqueCheckTestCommandRequestData
+    : public TabledRequest<ToolTorqueCheckTestCommandRequestData, CommandRequestData> {
 public:
     ToolTorqueCheckTestCommandRequestData();
 

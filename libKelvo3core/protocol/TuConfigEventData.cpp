@@ -4,9 +4,7 @@
 
 void TuConfigEventData::declareFields(ReplyFieldTable<TuConfigEventData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }
 
 bool TuConfigEventData::readTUMgrConfig(TUMgrConfig& config) const

@@ -2,7 +2,5 @@
 
 void TuConfigReadingReplyData::declareFields(ReplyFieldTable<TuConfigReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

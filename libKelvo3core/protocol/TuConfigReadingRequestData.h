@@ -14,5 +14,4 @@ public:
     TuConfigReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<TuConfigReadingRequestData>& table);
-
 };

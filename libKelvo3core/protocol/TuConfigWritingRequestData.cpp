@@ -2,8 +2,7 @@
 
 void TuConfigWritingRequestData::declareFields(PayloadFieldTable<TuConfigWritingRequestData>& table)
 {
-    table
-        .integer(&TuConfigWritingRequestData::tOrderType)
+    table.integer(&TuConfigWritingRequestData::tOrderType)
         .integer(&TuConfigWritingRequestData::iUnitId)
         .text(&TuConfigWritingRequestData::sData);
 }

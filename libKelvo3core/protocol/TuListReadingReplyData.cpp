@@ -2,8 +2,7 @@
 
 void TuListReadingReplyData::declareFields(ReplyFieldTable<TuListReadingReplyData>& table)
 {
-    table
-        .numberList(&TuListReadingReplyData::lIds);
+    table.numberList(&TuListReadingReplyData::lIds);
 }
 
 void TuListReadingReplyData::setIds(const char* commaText)

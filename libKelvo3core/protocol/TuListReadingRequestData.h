@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class TuListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class TuListReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,6 +2,5 @@
 
 void TuManagerConfigReadingReplyData::declareFields(ReplyFieldTable<TuManagerConfigReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

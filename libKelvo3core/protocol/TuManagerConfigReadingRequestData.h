@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class TuManagerConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class TuManagerConfigReadingRequestData : public ReadingRequestWithoutFields {};

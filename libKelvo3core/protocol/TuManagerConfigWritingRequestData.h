@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-class TuManagerConfigWritingRequestData
-    : public TabledRequest<TuManagerConfigWritingRequestData, WritingRequestData> {
+class TuManagerConfigWritingRequestData : public TabledRequest<TuManagerConfigWritingRequestData, WritingRequestData> {
 public:
     static void declareFields(PayloadFieldTable<TuManagerConfigWritingRequestData>& table);
 };

@@ -5,8 +5,7 @@
 void USBKeyAttachedEventData::declareFields(ReplyFieldTable<USBKeyAttachedEventData>& table)
 {
     typedef EventFieldRows<USBKeyAttachedEventData> Rows;
-    table
-        .integer(&USBKeyAttachedEventData::tUsbPort)
+    table.integer(&USBKeyAttachedEventData::tUsbPort)
         .text(&USBKeyAttachedEventData::sPersistedUSBKey)
         .row(Rows::nonZeroFlag(&USBKeyAttachedEventData::bFlag))
         .required(2);

@@ -2,6 +2,5 @@
 
 void USBKeyDetachedEventData::declareFields(ReplyFieldTable<USBKeyDetachedEventData>& table)
 {
-    table
-        .integer(&USBKeyDetachedEventData::tUsbPort);
+    table.integer(&USBKeyDetachedEventData::tUsbPort);
 }

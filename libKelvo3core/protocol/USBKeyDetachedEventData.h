@@ -10,10 +10,7 @@
 
 class USBKeyDetachedEventData : public FieldTableReply<USBKeyDetachedEventData, EventFrameData> {
 public:
-    USBKeyDetachedEventData()
-    {
-        tUsbPort = 0;
-    }
+    USBKeyDetachedEventData() { tUsbPort = 0; }
     ~USBKeyDetachedEventData() override = default;
 
     static void declareFields(ReplyFieldTable<USBKeyDetachedEventData>& table);

@@ -2,7 +2,5 @@
 
 void UnitParamReadingReplyData::declareFields(ReplyFieldTable<UnitParamReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

@@ -14,5 +14,4 @@ public:
     UnitParamReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<UnitParamReadingRequestData>& table);
-
 };

@@ -2,8 +2,7 @@
 
 void UnitParamWritingRequestData::declareFields(PayloadFieldTable<UnitParamWritingRequestData>& table)
 {
-    table
-        .integer(&UnitParamWritingRequestData::tOrderType)
+    table.integer(&UnitParamWritingRequestData::tOrderType)
         .integer(&UnitParamWritingRequestData::iUnitId)
         .text(&UnitParamWritingRequestData::sData);
 }

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class UpgradeSWFromKeyCommandRequestData : public TabledRequest<UpgradeSWFromKeyCommandRequestData, CommandRequestData> {
+class UpgradeSWFromKeyCommandRequestData
+    : public TabledRequest<UpgradeSWFromKeyCommandRequestData, CommandRequestData> {
 public:
     UpgradeSWFromKeyCommandRequestData() = default;
 

@@ -2,6 +2,5 @@
 
 void UserAccessLevelEventData::declareFields(ReplyFieldTable<UserAccessLevelEventData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -14,5 +14,4 @@ public:
     ~UserAccessLevelEventData() override = default;
 
     static void declareFields(ReplyFieldTable<UserAccessLevelEventData>& table);
-
 };

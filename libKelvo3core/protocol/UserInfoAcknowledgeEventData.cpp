@@ -2,7 +2,5 @@
 
 void UserInfoAcknowledgeEventData::declareFields(ReplyFieldTable<UserInfoAcknowledgeEventData>& table)
 {
-    table
-        .integer(&UserInfoAcknowledgeEventData::iValue)
-        .text(&UserInfoAcknowledgeEventData::sUserInfo);
+    table.integer(&UserInfoAcknowledgeEventData::iValue).text(&UserInfoAcknowledgeEventData::sUserInfo);
 }

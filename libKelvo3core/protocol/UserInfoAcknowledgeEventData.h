@@ -11,10 +11,7 @@
 
 class UserInfoAcknowledgeEventData : public FieldTableReply<UserInfoAcknowledgeEventData, EventFrameData> {
 public:
-    UserInfoAcknowledgeEventData()
-    {
-        iValue = 0;
-    }
+    UserInfoAcknowledgeEventData() { iValue = 0; }
     ~UserInfoAcknowledgeEventData() override = default;
 
     static void declareFields(ReplyFieldTable<UserInfoAcknowledgeEventData>& table);

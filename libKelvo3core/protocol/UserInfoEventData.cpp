@@ -2,7 +2,5 @@
 
 void UserInfoEventData::declareFields(ReplyFieldTable<UserInfoEventData>& table)
 {
-    table
-        .integer(&UserInfoEventData::iValue)
-        .text(&UserInfoEventData::sUserInfo);
+    table.integer(&UserInfoEventData::iValue).text(&UserInfoEventData::sUserInfo);
 }

@@ -11,10 +11,7 @@
 
 class UserInfoEventData : public FieldTableReply<UserInfoEventData, EventFrameData> {
 public:
-    UserInfoEventData()
-    {
-        iValue = 0;
-    }
+    UserInfoEventData() { iValue = 0; }
     ~UserInfoEventData() override = default;
 
     static void declareFields(ReplyFieldTable<UserInfoEventData>& table);

@@ -20,7 +20,8 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
 {
     if (text == nullptr || length <= 0) {
         if (length == 0) {
-            KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Number of parameters is incorrect0");
+            KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod,
+                 "Number of parameters is incorrect0");
             return -1;
         }
         return lengthError(0, length);
@@ -29,15 +30,16 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
     int32_t count = 0;
     while (consumed < length) {
         if (count >= kFieldCount) {
-            KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Unknown parameter " + ReplyFieldText::intText(count));
+            KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod,
+                 "Unknown parameter " + ReplyFieldText::intText(count));
             return -1;
         }
         char* field = text + consumed;
         int64_t fieldLength = 0;
         if (count < kFieldCount - 1) {
             // A numeric field: up to the next separator, searched up to a zero byte or the payload's end.
-            while (consumed + fieldLength < length && field[fieldLength] != PayloadFieldWriter::kSeparator &&
-                   field[fieldLength] != '\0')
+            while (consumed + fieldLength < length && field[fieldLength] != PayloadFieldWriter::kSeparator
+                   && field[fieldLength] != '\0')
                 ++fieldLength;
             if (consumed + fieldLength >= length || field[fieldLength] != PayloadFieldWriter::kSeparator) {
                 KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Separator not found");
@@ -45,11 +47,21 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
             }
             field[fieldLength] = '\0';
             switch (count) {
-            case 0: iFirstValue = PayloadNumbers::readInt(field); break;
-            case 1: iSecondValue = PayloadNumbers::readInt(field); break;
-            case 2: iThirdValue = PayloadNumbers::readInt(field); break;
-            case 3: iFourthValue = PayloadNumbers::readInt(field); break;
-            default: uiLogSize = PayloadNumbers::readAutomaticBase(field); break;
+            case 0:
+                iFirstValue = PayloadNumbers::readInt(field);
+                break;
+            case 1:
+                iSecondValue = PayloadNumbers::readInt(field);
+                break;
+            case 2:
+                iThirdValue = PayloadNumbers::readInt(field);
+                break;
+            case 3:
+                iFourthValue = PayloadNumbers::readInt(field);
+                break;
+            default:
+                uiLogSize = PayloadNumbers::readAutomaticBase(field);
+                break;
             }
         } else {
             // The log: as many bytes as the size says, then its separator, taken without a search.
@@ -68,7 +80,8 @@ int32_t UserInfoLogListByIDReadingReplyData::decode(char* text, int32_t length)
         return lengthError(consumed, length);
     if (count == kFieldCount)
         return 0;
-    KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod, "Number of parameters is incorrect" + ReplyFieldText::intText(count));
+    KLOG(Loggable::ERROR, kUserInfoLogListByIDReadingReplyDataUnit, kMethod,
+         "Number of parameters is incorrect" + ReplyFieldText::intText(count));
     return -1;
 }
 

@@ -6,7 +6,9 @@ UserInfoLogListByIDReadingRequestData::UserInfoLogListByIDReadingRequestData()
     uiLastLogId = 0;
 }
 
-void UserInfoLogListByIDReadingRequestData::declareFields(PayloadFieldTable<UserInfoLogListByIDReadingRequestData>& table)
+void UserInfoLogListByIDReadingRequestData::declareFields(
+    PayloadFieldTable<UserInfoLogListByIDReadingRequestData>& table)
 {
-    table.unsignedValue(&UserInfoLogListByIDReadingRequestData::uiFirstLogId).unsignedValue(&UserInfoLogListByIDReadingRequestData::uiLastLogId);
+    table.unsignedValue(&UserInfoLogListByIDReadingRequestData::uiFirstLogId)
+        .unsignedValue(&UserInfoLogListByIDReadingRequestData::uiLastLogId);
 }

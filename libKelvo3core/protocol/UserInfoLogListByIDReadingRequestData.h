@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class UserInfoLogListByIDReadingRequestData : public TabledRequest<UserInfoLogListByIDReadingRequestData, ReadingRequestData> {
+class UserInfoLogListByIDReadingRequestData
+    : public TabledRequest<UserInfoLogListByIDReadingRequestData, ReadingRequestData> {
 public:
     UserInfoLogListByIDReadingRequestData();
 

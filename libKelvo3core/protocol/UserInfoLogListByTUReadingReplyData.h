@@ -23,7 +23,6 @@ public:
     RhpBinary getBytes() const { return aBytes; }
     void setBytes(const RhpBinary& value) { aBytes = value; }
 
-
 private:
     RhpBinary aBytes;
 };

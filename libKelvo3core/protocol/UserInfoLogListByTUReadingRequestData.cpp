@@ -7,7 +7,8 @@ UserInfoLogListByTUReadingRequestData::UserInfoLogListByTUReadingRequestData()
     iThirdValue = 0;
 }
 
-void UserInfoLogListByTUReadingRequestData::declareFields(PayloadFieldTable<UserInfoLogListByTUReadingRequestData>& table)
+void UserInfoLogListByTUReadingRequestData::declareFields(
+    PayloadFieldTable<UserInfoLogListByTUReadingRequestData>& table)
 {
     table.integer(&UserInfoLogListByTUReadingRequestData::iFirstValue)
         .integer(&UserInfoLogListByTUReadingRequestData::iSecondValue)

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class UserInfoLogListByTUReadingRequestData : public TabledRequest<UserInfoLogListByTUReadingRequestData, ReadingRequestData> {
+class UserInfoLogListByTUReadingRequestData
+    : public TabledRequest<UserInfoLogListByTUReadingRequestData, ReadingRequestData> {
 public:
     UserInfoLogListByTUReadingRequestData();
 

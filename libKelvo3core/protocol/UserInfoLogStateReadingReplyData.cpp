@@ -2,8 +2,7 @@
 
 void UserInfoLogStateReadingReplyData::declareFields(ReplyFieldTable<UserInfoLogStateReadingReplyData>& table)
 {
-    table
-        .integer(&UserInfoLogStateReadingReplyData::iEntryCount)
+    table.integer(&UserInfoLogStateReadingReplyData::iEntryCount)
         .integer(&UserInfoLogStateReadingReplyData::iFirstEntryId)
         .integer(&UserInfoLogStateReadingReplyData::iLastEntryId);
 }

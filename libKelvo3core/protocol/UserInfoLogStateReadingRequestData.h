@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class UserInfoLogStateReadingRequestData : public ReadingRequestWithoutFields {
-};
+class UserInfoLogStateReadingRequestData : public ReadingRequestWithoutFields {};

@@ -6,7 +6,8 @@ VirtualCableLearningModeAccessRequestData::VirtualCableLearningModeAccessRequest
     iIntegerArgument = 0;
 }
 
-void VirtualCableLearningModeAccessRequestData::declareFields(PayloadFieldTable<VirtualCableLearningModeAccessRequestData>& table)
+void VirtualCableLearningModeAccessRequestData::declareFields(
+    PayloadFieldTable<VirtualCableLearningModeAccessRequestData>& table)
 {
     table.integer(&VirtualCableLearningModeAccessRequestData::iAccessCommand)
         .integer(&VirtualCableLearningModeAccessRequestData::iIntegerArgument)

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class VirtualCableLearningModeAccessRequestData : public TabledRequest<VirtualCableLearningModeAccessRequestData, CommandRequestData> {
+class VirtualCableLearningModeAccessRequestData
+    : public TabledRequest<VirtualCableLearningModeAccessRequestData, CommandRequestData> {
 public:
     VirtualCableLearningModeAccessRequestData();
 

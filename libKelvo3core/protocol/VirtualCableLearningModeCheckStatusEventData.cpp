@@ -3,6 +3,5 @@
 void VirtualCableLearningModeCheckStatusEventData::declareFields(
     ReplyFieldTable<VirtualCableLearningModeCheckStatusEventData>& table)
 {
-    table
-        .integer(&VirtualCableLearningModeCheckStatusEventData::eStatus);
+    table.integer(&VirtualCableLearningModeCheckStatusEventData::eStatus);
 }

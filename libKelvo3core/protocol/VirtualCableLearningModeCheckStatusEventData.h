@@ -12,10 +12,7 @@
 class VirtualCableLearningModeCheckStatusEventData
     : public FieldTableReply<VirtualCableLearningModeCheckStatusEventData, EventFrameData> {
 public:
-    VirtualCableLearningModeCheckStatusEventData()
-    {
-        eStatus = 0;
-    }
+    VirtualCableLearningModeCheckStatusEventData() { eStatus = 0; }
     ~VirtualCableLearningModeCheckStatusEventData() override = default;
 
     static void declareFields(ReplyFieldTable<VirtualCableLearningModeCheckStatusEventData>& table);

@@ -5,7 +5,8 @@ VirtualCableLearningModeRecStopRequestData::VirtualCableLearningModeRecStopReque
     iRecStopCommand = -1;
 }
 
-void VirtualCableLearningModeRecStopRequestData::declareFields(PayloadFieldTable<VirtualCableLearningModeRecStopRequestData>& table)
+void VirtualCableLearningModeRecStopRequestData::declareFields(
+    PayloadFieldTable<VirtualCableLearningModeRecStopRequestData>& table)
 {
     table.integer(&VirtualCableLearningModeRecStopRequestData::iRecStopCommand);
 }

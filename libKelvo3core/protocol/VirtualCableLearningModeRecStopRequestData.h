@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class VirtualCableLearningModeRecStopRequestData : public TabledRequest<VirtualCableLearningModeRecStopRequestData, CommandRequestData> {
+class VirtualCableLearningModeRecStopRequestData
+    : public TabledRequest<VirtualCableLearningModeRecStopRequestData, CommandRequestData> {
 public:
     VirtualCableLearningModeRecStopRequestData();
 

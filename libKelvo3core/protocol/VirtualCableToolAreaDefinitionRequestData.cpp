@@ -6,7 +6,8 @@ VirtualCableToolAreaDefinitionRequestData::VirtualCableToolAreaDefinitionRequest
     iIntegerArgument = 0;
 }
 
-void VirtualCableToolAreaDefinitionRequestData::declareFields(PayloadFieldTable<VirtualCableToolAreaDefinitionRequestData>& table)
+void VirtualCableToolAreaDefinitionRequestData::declareFields(
+    PayloadFieldTable<VirtualCableToolAreaDefinitionRequestData>& table)
 {
     table.integer(&VirtualCableToolAreaDefinitionRequestData::iAreaDefinition)
         .integer(&VirtualCableToolAreaDefinitionRequestData::iIntegerArgument)

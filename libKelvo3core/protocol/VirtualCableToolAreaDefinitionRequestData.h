@@ -10,7 +10,8 @@
 
 #include <cstdint>
 
-class VirtualCableToolAreaDefinitionRequestData : public TabledRequest<VirtualCableToolAreaDefinitionRequestData, CommandRequestData> {
+class VirtualCableToolAreaDefinitionRequestData
+    : public TabledRequest<VirtualCableToolAreaDefinitionRequestData, CommandRequestData> {
 public:
     VirtualCableToolAreaDefinitionRequestData();
 

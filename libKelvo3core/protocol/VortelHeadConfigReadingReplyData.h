@@ -9,12 +9,10 @@
 
 #include <cstdint>
 
-class VortelHeadConfigReadingReplyData : public SerializableTable<VortelHeadConfigReadingReplyData, SerializedReplyData> {
+class VortelHeadConfigReadingReplyData
+    : public SerializableTable<VortelHeadConfigReadingReplyData, SerializedReplyData> {
 public:
-    VortelHeadConfigReadingReplyData()
-    {
-        resetToDefault();
-    }
+    VortelHeadConfigReadingReplyData() { resetToDefault(); }
     ~VortelHeadConfigReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(VortelHeadConfigReadingReplyData)
 

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-class VortelHeadConfigReadingRequestData : public TabledRequest<VortelHeadConfigReadingRequestData, ReadingRequestData> {
+class VortelHeadConfigReadingRequestData
+    : public TabledRequest<VortelHeadConfigReadingRequestData, ReadingRequestData> {
 public:
     VortelHeadConfigReadingRequestData() = default;
 

@@ -5,7 +5,8 @@ void VortelHeadConfigWritingRequestData::declareTable(SerializableClassTable<Vor
     table.name("VortelHeadConfigWritingRequestData")
         .attribute<int32_t>(1, "tOrderType", &VortelHeadConfigWritingRequestData::tOrderType, Enum_UPDATE)
         .attribute(2, "m_headGuid", &VortelHeadConfigWritingRequestData::m_headGuid, "")
-        .attribute(3, "m_binarySerializedHeadConfig", &VortelHeadConfigWritingRequestData::m_binarySerializedHeadConfig, RhpBinary());
+        .attribute(3, "m_binarySerializedHeadConfig", &VortelHeadConfigWritingRequestData::m_binarySerializedHeadConfig,
+                   RhpBinary());
 }
 
 SERIALIZABLE_TABLE_INSTANCE(VortelHeadConfigWritingRequestData)

@@ -2,6 +2,5 @@
 
 void VortelHeadListReadingReplyData::declareFields(ReplyFieldTable<VortelHeadListReadingReplyData>& table)
 {
-    table
-        .pairList(&VortelHeadListReadingReplyData::lItems);
+    table.pairList(&VortelHeadListReadingReplyData::lItems);
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class VortelHeadListReadingRequestData : public ReadingRequestWithoutFields {
-};
+class VortelHeadListReadingRequestData : public ReadingRequestWithoutFields {};

@@ -2,6 +2,5 @@
 
 void VwxmlParametersReadingReplyData::declareFields(ReplyFieldTable<VwxmlParametersReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class VwxmlParametersReadingRequestData : public ReadingRequestWithoutFields {
-};
+class VwxmlParametersReadingRequestData : public ReadingRequestWithoutFields {};

@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-class VwxmlParametersWritingRequestData
-    : public TabledRequest<VwxmlParametersWritingRequestData, WritingRequestData> {
+class VwxmlParametersWritingRequestData : public TabledRequest<VwxmlParametersWritingRequestData, WritingRequestData> {
 public:
     static void declareFields(PayloadFieldTable<VwxmlParametersWritingRequestData>& table);
     // Made only when a received request frame is decoded: sends an empty payload.

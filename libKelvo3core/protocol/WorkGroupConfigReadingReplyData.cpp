@@ -3,7 +3,8 @@
 void WorkGroupConfigReadingReplyData::declareTable(SerializableClassTable<WorkGroupConfigReadingReplyData>& table)
 {
     table.name("WorkGroupConfigReadingReplyData")
-        .attribute(2, "aBinarySerializedConfig", &WorkGroupConfigReadingReplyData::aBinarySerializedConfig, RhpBinary());
+        .attribute(2, "aBinarySerializedConfig", &WorkGroupConfigReadingReplyData::aBinarySerializedConfig,
+                   RhpBinary());
 }
 
 SERIALIZABLE_TABLE_INSTANCE(WorkGroupConfigReadingReplyData)

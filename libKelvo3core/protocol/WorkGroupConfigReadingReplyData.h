@@ -12,10 +12,7 @@
 
 class WorkGroupConfigReadingReplyData : public SerializableTable<WorkGroupConfigReadingReplyData, SerializedReplyData> {
 public:
-    WorkGroupConfigReadingReplyData()
-    {
-        resetToDefault();
-    }
+    WorkGroupConfigReadingReplyData() { resetToDefault(); }
     ~WorkGroupConfigReadingReplyData() override = default;
     SERIALIZABLE_TABLE_COPY(WorkGroupConfigReadingReplyData)
 

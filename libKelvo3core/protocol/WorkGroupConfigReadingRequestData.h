@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class WorkGroupConfigReadingRequestData : public ReadingRequestWithoutFields {
-};
+class WorkGroupConfigReadingRequestData : public ReadingRequestWithoutFields {};

@@ -1,8 +1,8 @@
 #include "protocol/WorkingAreaForceInputMacAddressWritingRequestData.h"
 
-void WorkingAreaForceInputMacAddressWritingRequestData::declareFields(PayloadFieldTable<WorkingAreaForceInputMacAddressWritingRequestData>& table)
+void WorkingAreaForceInputMacAddressWritingRequestData::declareFields(
+    PayloadFieldTable<WorkingAreaForceInputMacAddressWritingRequestData>& table)
 {
-    table
-        .integer(&WorkingAreaForceInputMacAddressWritingRequestData::iUnitId)
+    table.integer(&WorkingAreaForceInputMacAddressWritingRequestData::iUnitId)
         .text(&WorkingAreaForceInputMacAddressWritingRequestData::sData);
 }

@@ -2,7 +2,5 @@
 
 void WorkingAreaMacAddressReadingReplyData::declareFields(ReplyFieldTable<WorkingAreaMacAddressReadingReplyData>& table)
 {
-    table
-        .id()
-        .payloadText();
+    table.id().payloadText();
 }

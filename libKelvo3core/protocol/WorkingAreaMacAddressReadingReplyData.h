@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-class WorkingAreaMacAddressReadingReplyData : public FieldTableReply<WorkingAreaMacAddressReadingReplyData, ReadingReplyData> {
+class WorkingAreaMacAddressReadingReplyData
+    : public FieldTableReply<WorkingAreaMacAddressReadingReplyData, ReadingReplyData> {
 public:
     WorkingAreaMacAddressReadingReplyData() = default;
     ~WorkingAreaMacAddressReadingReplyData() override = default;

@@ -1,6 +1,7 @@
 #include "protocol/WorkingAreaMacAddressReadingRequestData.h"
 
-void WorkingAreaMacAddressReadingRequestData::declareFields(PayloadFieldTable<WorkingAreaMacAddressReadingRequestData>& table)
+void WorkingAreaMacAddressReadingRequestData::declareFields(
+    PayloadFieldTable<WorkingAreaMacAddressReadingRequestData>& table)
 {
     table.integer(&WorkingAreaMacAddressReadingRequestData::iUnitId);
 }

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-class WorkingAreaMacAddressReadingRequestData : public TabledRequest<WorkingAreaMacAddressReadingRequestData, ReadingRequestData> {
+class WorkingAreaMacAddressReadingRequestData
+    : public TabledRequest<WorkingAreaMacAddressReadingRequestData, ReadingRequestData> {
 public:
     WorkingAreaMacAddressReadingRequestData() = default;
 
     static void declareFields(PayloadFieldTable<WorkingAreaMacAddressReadingRequestData>& table);
-
 };

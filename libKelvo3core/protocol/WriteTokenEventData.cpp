@@ -5,6 +5,5 @@
 void WriteTokenEventData::declareFields(ReplyFieldTable<WriteTokenEventData>& table)
 {
     typedef EventFieldRows<WriteTokenEventData> Rows;
-    table
-        .row(Rows::zeroOrOne(&WriteTokenEventData::bWriteToken));
+    table.row(Rows::zeroOrOne(&WriteTokenEventData::bWriteToken));
 }

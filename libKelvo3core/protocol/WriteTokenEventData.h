@@ -11,10 +11,7 @@
 
 class WriteTokenEventData : public FieldTableReply<WriteTokenEventData, EventFrameData> {
 public:
-    WriteTokenEventData()
-    {
-        bWriteToken = false;
-    }
+    WriteTokenEventData() { bWriteToken = false; }
     ~WriteTokenEventData() override = default;
 
     static void declareFields(ReplyFieldTable<WriteTokenEventData>& table);

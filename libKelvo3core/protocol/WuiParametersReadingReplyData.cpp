@@ -2,6 +2,5 @@
 
 void WuiParametersReadingReplyData::declareFields(ReplyFieldTable<WuiParametersReadingReplyData>& table)
 {
-    table
-        .payloadText();
+    table.payloadText();
 }

@@ -5,5 +5,4 @@
 
 #include "protocol/ReadingRequestWithoutFields.h"
 
-class WuiParametersReadingRequestData : public ReadingRequestWithoutFields {
-};
+class WuiParametersReadingRequestData : public ReadingRequestWithoutFields {};

@@ -16,17 +16,18 @@ bool eachHasAnEqual(const OMList<GroupOfTools*>& from, const OMList<GroupOfTools
 
 void ANOKGroup::declareTable(SerializableClassTable<ANOKGroup>& table)
 {
-    table.name("ANOKGroup").linkList("itsGroupOfTools", &ANOKGroup::itsGroupOfTools,
-                                     &ANOKGroup::addItsGroupOfTools, &ANOKGroup::clearItsGroupOfTools);
+    table.name("ANOKGroup")
+        .linkList("itsGroupOfTools", &ANOKGroup::itsGroupOfTools, &ANOKGroup::addItsGroupOfTools,
+                  &ANOKGroup::clearItsGroupOfTools);
 }
 
 bool ANOKGroup::operator==(const ANOKGroup& other) const
 {
     if (this == &other)
         return true;
-    return itsGroupOfTools.getCount() == other.itsGroupOfTools.getCount() &&
-           eachHasAnEqual(itsGroupOfTools, other.itsGroupOfTools) &&
-           eachHasAnEqual(other.itsGroupOfTools, itsGroupOfTools);
+    return itsGroupOfTools.getCount() == other.itsGroupOfTools.getCount()
+           && eachHasAnEqual(itsGroupOfTools, other.itsGroupOfTools)
+           && eachHasAnEqual(other.itsGroupOfTools, itsGroupOfTools);
 }
 
 bool ANOKGroup::containsTool(uint32_t tool) const

@@ -22,8 +22,8 @@ bool ANOKGroupList::operator==(const ANOKGroupList& other) const
 {
     if (this == &other)
         return true;
-    return itsANOKGroup.getCount() == other.itsANOKGroup.getCount() && eachHasAnEqual(itsANOKGroup, other.itsANOKGroup) &&
-           eachHasAnEqual(other.itsANOKGroup, itsANOKGroup);
+    return itsANOKGroup.getCount() == other.itsANOKGroup.getCount() && eachHasAnEqual(itsANOKGroup, other.itsANOKGroup)
+           && eachHasAnEqual(other.itsANOKGroup, itsANOKGroup);
 }
 
 ANOKGroup* ANOKGroupList::newItsANOKGroup()

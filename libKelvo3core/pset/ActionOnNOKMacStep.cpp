@@ -28,7 +28,8 @@ void ActionOnNOKMacStep::declareTable(SerializableClassTable<ActionOnNOKMacStep>
     // as that 0.
     table.name("ActionOnNOKMacStep")
         .readingLabel("ActionOnNOKMacStep::unserializeAttributes")
-        .checked<int32_t>(100, "OnFirstTest_tToolsForAction", &C::OnFirstTest_tToolsForAction, kToolsNone, kToolsRead, 0)
+        .checked<int32_t>(100, "OnFirstTest_tToolsForAction", &C::OnFirstTest_tToolsForAction, kToolsNone, kToolsRead,
+                          0)
         .checked<int32_t>(101, "OnFirstTest_tToolsForLoosening", &C::OnFirstTest_tToolsForLoosening, kToolsNone,
                           kToolsRead, 0)
         .attribute(102, "OnFirstTest_uiJumpStepId", &C::OnFirstTest_uiJumpStepId, 1u)
@@ -63,17 +64,17 @@ bool ActionOnNOKMacStep::isIdentical(const MacStep* other) const
     const ActionOnNOKMacStep* step = dynamic_cast<const ActionOnNOKMacStep*>(other);
     if (step == nullptr)
         return false;
-    if (OnFirstTest_tToolsForAction != step->OnFirstTest_tToolsForAction ||
-        OnFirstTest_tToolsForLoosening != step->OnFirstTest_tToolsForLoosening ||
-        OnFirstTest_uiJumpStepId != step->OnFirstTest_uiJumpStepId || OnLastTest_tAction != step->OnLastTest_tAction ||
-        OnLastTest_tToolsForAction != step->OnLastTest_tToolsForAction ||
-        OnLastTest_tToolsForLoosening != step->OnLastTest_tToolsForLoosening ||
-        OnLastTest_uiJumpStepId != step->OnLastTest_uiJumpStepId || uiNumberOfTests != step->uiNumberOfTests ||
-        uiRemainingTests != step->uiRemainingTests)
+    if (OnFirstTest_tToolsForAction != step->OnFirstTest_tToolsForAction
+        || OnFirstTest_tToolsForLoosening != step->OnFirstTest_tToolsForLoosening
+        || OnFirstTest_uiJumpStepId != step->OnFirstTest_uiJumpStepId || OnLastTest_tAction != step->OnLastTest_tAction
+        || OnLastTest_tToolsForAction != step->OnLastTest_tToolsForAction
+        || OnLastTest_tToolsForLoosening != step->OnLastTest_tToolsForLoosening
+        || OnLastTest_uiJumpStepId != step->OnLastTest_uiJumpStepId || uiNumberOfTests != step->uiNumberOfTests
+        || uiRemainingTests != step->uiRemainingTests)
         return false;
     // The step part: comment and position.
-    if (itsANOKGroupList != step->itsANOKGroupList || getSComment() != step->getSComment() ||
-        getNumOfTheStep() != step->getNumOfTheStep())
+    if (itsANOKGroupList != step->itsANOKGroupList || getSComment() != step->getSComment()
+        || getNumOfTheStep() != step->getNumOfTheStep())
         return false;
     const OMList<ActOnNOKParametersPerSpin*>& mine = itsActOnNOKParametersPerSpin;
     const OMList<ActOnNOKParametersPerSpin*>& theirs = step->itsActOnNOKParametersPerSpin;
@@ -113,8 +114,8 @@ ActOnNOKParametersPerSpin* ActionOnNOKMacStep::getActOnNOKParametersPerSpin(uint
 
 bool ActionOnNOKMacStep::isLooseningUsed() const
 {
-    return OnLastTest_tToolsForLoosening != kToolsNone ||
-           (uiNumberOfTests >= 2 && OnFirstTest_tToolsForLoosening != kToolsNone);
+    return OnLastTest_tToolsForLoosening != kToolsNone
+           || (uiNumberOfTests >= 2 && OnFirstTest_tToolsForLoosening != kToolsNone);
 }
 
 int32_t ActionOnNOKMacStep::check(const ToolParameters& tool, CheckReport& report, bool) const

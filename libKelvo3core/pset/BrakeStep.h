@@ -29,8 +29,8 @@ public:
     int32_t getStepKind() const override { return 9; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // Refused on a tool with a tube nut (without a log line), else the motor control, then the stop condition.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
     MotorCtrl* getMotorCtrl() override { return &itsTighteningMotorCtrl; }
     virtual int32_t getTEnumSpeedControl() const { return itsTighteningMotorCtrl.getTEnumSpeedControl(); }
 

@@ -34,9 +34,11 @@ int32_t CalibrationFactorsParameters::check(const ToolParameters& tool, CheckRep
                      reportOk);
     c.run({"TorqueCoefficient: ", 10000, rTorqueCoefficient, 3, 0.5, 2.0},
           {CheckTest::above(2.0, 0x100, 0.5, 2.0, " must be <= "), CheckTest::above(1.0, 0x1, 1.0, 1.0, " must be <= "),
-           CheckTest::below(0.5, 0x100, 0.5, 2.0, " must be >= "), CheckTest::below(1.0, 0x1, 1.0, 1.0, " must be >= ")});
+           CheckTest::below(0.5, 0x100, 0.5, 2.0, " must be >= "),
+           CheckTest::below(1.0, 0x1, 1.0, 1.0, " must be >= ")});
     c.run({"TorqueMultiplierCoeff: ", 10001, rTorqueMultiplierCoeff, 3, 1.0, 99.0},
-          {CheckTest::above(99.0, 0x100, 1.0, 99.0, " must be <= "), CheckTest::above(1.0, 0x1, 1.0, 1.0, " must be <= "),
+          {CheckTest::above(99.0, 0x100, 1.0, 99.0, " must be <= "),
+           CheckTest::above(1.0, 0x1, 1.0, 1.0, " must be <= "),
            CheckTest::below(1.0, 0x100, 1.0, 99.0, " must be >= ")});
     const double t = tool.getToolMaximumTorque();
     std::vector<CheckTest> torsion{CheckTest::above(4.0, 0x100, 0.0, 4.0, " must be <= ")};
@@ -49,7 +51,8 @@ int32_t CalibrationFactorsParameters::check(const ToolParameters& tool, CheckRep
     const char* refusal = nullptr;
     if (ConditionCheck::isWinchTool(tool)) {
         if (tRunReverseDirection == 2 || tRunReverseDirection == 3)
-            refusal = "RunReverse: Invalid selection: Alternate rotation direction forbidden for tool with rotary selector";
+            refusal
+                = "RunReverse: Invalid selection: Alternate rotation direction forbidden for tool with rotary selector";
     } else if (tRunReverseDirection == 4) {
         refusal = "RunReverse: Invalid selection";
     }

@@ -32,9 +32,8 @@ int32_t CurveParameters::check(const ToolParameters& tool, CheckReport& report, 
               {CheckTest::above(t, 0x100, 0.0, t, " must be  <= ")});
     }
     const double upper = tool.isBatteryTool() ? 99.0 : 300.0;
-    c.run({"Time: ", 10102, rTime, 3, 1.0, upper},
-          {CheckTest::above(upper, 0x1000, 1.0, upper, " must be  <= "),
-           CheckTest::below(1.0, 0x1000, 1.0, upper, " must be  >= ")});
+    c.run({"Time: ", 10102, rTime, 3, 1.0, upper}, {CheckTest::above(upper, 0x1000, 1.0, upper, " must be  <= "),
+                                                    CheckTest::below(1.0, 0x1000, 1.0, upper, " must be  >= ")});
     return result;
 }
 

@@ -12,11 +12,13 @@ namespace {
 constexpr const char* kCycleUnit = "Cycle";
 
 // Same count, and each object of either list has an equal one in the other (order does not count).
-template <typename T> bool sameInAnyOrder(const OMList<T*>& left, const OMList<T*>& right)
+template <typename T>
+bool sameInAnyOrder(const OMList<T*>& left, const OMList<T*>& right)
 {
     auto eachFound = [](const OMList<T*>& from, const OMList<T*>& in) {
         return std::all_of(from.begin(), from.end(), [&in](const T* a) {
-            return std::any_of(in.begin(), in.end(), [a](const T* b) { return a == nullptr || b == nullptr ? a == b : *a == *b; });
+            return std::any_of(in.begin(), in.end(),
+                               [a](const T* b) { return a == nullptr || b == nullptr ? a == b : *a == *b; });
         });
     };
     return left.getCount() == right.getCount() && eachFound(left, right) && eachFound(right, left);
@@ -44,7 +46,7 @@ void Cycle::declareTable(SerializableClassTable<Cycle>& table)
         .attribute(7, "bEnabled", &C::bEnabled, true)
         .attribute(8, "tTypeTU", &C::tTypeTU, 0)
         .row(new SerializableValueRow<C, TimeValue, TimeValueSecondsCodec>(6, "tLastChangeDate", &C::tLastChangeDate,
-                                                                          TimeValue(), -1))
+                                                                           TimeValue(), -1))
         .compositionByValue("itsJogParameters", &C::itsJogParameters)
         .compositionByValue("itsSpindleCheckParameters", &C::itsSpindleCheckParameters)
         .compositionList("itsCycleParameterPerSpindle", &C::itsCycleParameterPerSpindle)
@@ -114,14 +116,14 @@ bool Cycle::operator==(const Cycle& other) const
 {
     if (this == &other)
         return true;
-    return bEnabled == other.bEnabled && bRejectOnCycleAbort == other.bRejectOnCycleAbort && iId == other.iId &&
-           itsMacStep.getCount() == other.itsMacStep.getCount() && sDescription == other.sDescription &&
-           sStorageVersion == other.sStorageVersion &&
-           TimeValueSecondsCodec::equal(tLastChangeDate, other.tLastChangeDate) && tTypeTU == other.tTypeTU &&
-           sameInAnyOrder(itsCycleParameterPerSpindle, other.itsCycleParameterPerSpindle) &&
-           sameInAnyOrder(itsGroupOfTools, other.itsGroupOfTools) && itsJogParameters == other.itsJogParameters &&
-           itsSpindleCheckParameters == other.itsSpindleCheckParameters && itsUniqueId == other.itsUniqueId &&
-           eachStepFound(itsMacStep, other.itsMacStep) && eachStepFound(other.itsMacStep, itsMacStep);
+    return bEnabled == other.bEnabled && bRejectOnCycleAbort == other.bRejectOnCycleAbort && iId == other.iId
+           && itsMacStep.getCount() == other.itsMacStep.getCount() && sDescription == other.sDescription
+           && sStorageVersion == other.sStorageVersion
+           && TimeValueSecondsCodec::equal(tLastChangeDate, other.tLastChangeDate) && tTypeTU == other.tTypeTU
+           && sameInAnyOrder(itsCycleParameterPerSpindle, other.itsCycleParameterPerSpindle)
+           && sameInAnyOrder(itsGroupOfTools, other.itsGroupOfTools) && itsJogParameters == other.itsJogParameters
+           && itsSpindleCheckParameters == other.itsSpindleCheckParameters && itsUniqueId == other.itsUniqueId
+           && eachStepFound(itsMacStep, other.itsMacStep) && eachStepFound(other.itsMacStep, itsMacStep);
 }
 
 void Cycle::serializeTypeSpecificMetadata(OMString& out) const

@@ -59,7 +59,8 @@ bool Cycle::compareLUNETAdvancedParameters(Cycle& other)
 {
     // Logs the first difference (the unit tagged with the spindle when one is given) and answers false.
     auto differs = [this](int32_t level, const OMString& text, int32_t spindle = -1) {
-        const std::string unit = spindle < 0 ? std::string(kCycleAdvancedComparisonUnit) : "[TU:" + std::to_string(spindle) + "]" + kCycleAdvancedComparisonUnit;
+        const std::string unit = spindle < 0 ? std::string(kCycleAdvancedComparisonUnit)
+                                             : "[TU:" + std::to_string(spindle) + "]" + kCycleAdvancedComparisonUnit;
         KLOG(level, unit.c_str(), kMethod, text);
         return false;
     };
@@ -75,8 +76,8 @@ bool Cycle::compareLUNETAdvancedParameters(Cycle& other)
         const CycleParameterPerSpindle* theirs = other.getCycleParameterPerSpindle(number);
         if (theirs == nullptr)
             return differs(Loggable::WARNING, "CycleParameterPerSpindle for comparison NULL", tag);
-        if (mine->getItsCalibrationFactorsParameters().getTRunReverseDirection() !=
-            theirs->getItsCalibrationFactorsParameters().getTRunReverseDirection())
+        if (mine->getItsCalibrationFactorsParameters().getTRunReverseDirection()
+            != theirs->getItsCalibrationFactorsParameters().getTRunReverseDirection())
             return differs(Loggable::WARNING, "CycleParameterPerSpindle:RunReverseDirection differents", tag);
         const ErgoStopParameters& ea = mine->getItsErgoStopParameters();
         const ErgoStopParameters& eb = theirs->getItsErgoStopParameters();

@@ -41,7 +41,8 @@ int32_t Cycle::getLastExecutedMacStepId() const
     const MacStepWalk::LastExecuted last = MacStepWalk::lastExecutedRotation(
         static_cast<uint32_t>(itsMacStep.getCount()), [this](uint32_t key) { return getMacStep(key); });
     if (last.loopsOnJump)
-        KLOG(Loggable::WARNING, kCycleAnalysesUnit, "getLastExecutedMacStepId", "PSet owns an infinite loop due to the jump");
+        KLOG(Loggable::WARNING, kCycleAnalysesUnit, "getLastExecutedMacStepId",
+             "PSet owns an infinite loop due to the jump");
     return last.position;
 }
 
@@ -66,7 +67,8 @@ bool Cycle::isRemainingProgramFreeOfTool(uint32_t fromKey, uint32_t spindleNumbe
 bool Cycle::isStepLastStepForTool(uint32_t stepNumber, uint32_t spindleNumber) const
 {
     if (getMacStep(stepNumber + 1) == nullptr) {
-        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isStepLastStepForTool", "pLocalMacStep is NULL - No way to check last step");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isStepLastStepForTool",
+             "pLocalMacStep is NULL - No way to check last step");
         return false;
     }
     return isRemainingProgramFreeOfTool(stepNumber + 1, spindleNumber);
@@ -123,7 +125,8 @@ bool Cycle::hasExternalToolStep(bool& valid) const
     else if (externalTool == firstTool)
         valid = true;
     else
-        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "hasExternalToolStep", "ExternalToolStep not associated with 1st tool");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "hasExternalToolStep",
+             "ExternalToolStep not associated with 1st tool");
     return true;
 }
 
@@ -143,9 +146,9 @@ bool Cycle::isGroupOfToolsCoherent() const
         static_cast<const RotationMacStep*>(entry.second)->getListOfGroupOfIdBroche(stepGroups);
         if (!areGroupsCovered(&stepGroups, &toolGroups)) {
             KLOG(Loggable::ERROR, kCycleAnalysesUnit, "isGroupOfToolsCoherent",
-                 OMString("list of GroupOfTools (in Cycle) and list of GroupOfIdBroche (in Steps) are NOT coherent") +
-                     "\r\n" + "   listOfGroupOfTools_InCycle : " + groupsToText(&toolGroups) + "\r\n" +
-                     "   listOfGroupOfIdBroche_InStep : " + groupsToText(&stepGroups));
+                 OMString("list of GroupOfTools (in Cycle) and list of GroupOfIdBroche (in Steps) are NOT coherent")
+                     + "\r\n" + "   listOfGroupOfTools_InCycle : " + groupsToText(&toolGroups) + "\r\n"
+                     + "   listOfGroupOfIdBroche_InStep : " + groupsToText(&stepGroups));
             return false;
         }
     }
@@ -193,7 +196,8 @@ int32_t Cycle::checkToolCharacteristics(uint32_t spindleNumber, const ToolParame
             if (rotation->find(static_cast<int32_t>(spindleNumber), kIdPulseAmplitude, amplitude))
                 amplitudes.push_back({amplitude, static_cast<int32_t>(rotation->getNumOfTheStep()), kind});
             else
-                KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics", "Can not find the parameter PulseAmplitude.");
+                KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics",
+                     "Can not find the parameter PulseAmplitude.");
         }
         // Pulse amplitudes must not decrease from one tightening or loosening step to the next.
         for (std::size_t k = 1; k < amplitudes.size(); ++k) {
@@ -214,7 +218,8 @@ int32_t Cycle::checkToolCharacteristics(uint32_t spindleNumber, const ToolParame
     }
     bool externalToolValid = false;
     if (hasExternalToolStep(externalToolValid) && !externalToolValid) {
-        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics", "external tool step found, check cycle invalid");
+        KLOG(Loggable::ERROR, kCycleAnalysesUnit, "checkToolCharacteristics",
+             "external tool step found, check cycle invalid");
         report.addCheckMsg(spindleNumber, -1, kInvalidExternalToolStep, -1, kCheckInfo, 0.0, 0.0, -1);
         codes |= kInvalidExternalToolStep;
     }

@@ -10,7 +10,8 @@
 #include <cstring>
 
 namespace {
-template <typename T> MacStep* make()
+template <typename T>
+MacStep* make()
 {
     return new T();
 }

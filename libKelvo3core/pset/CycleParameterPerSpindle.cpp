@@ -77,12 +77,13 @@ int32_t CycleParameterPerSpindle::check(const ToolParameters& tool, CheckReport&
     result |= itsRehitMonitoringParameters.check(tool, report, reportOk);
     result |= itsSocketRelaxationParameters.check(tool, *this, report, reportOk, true);
     result |= itsCrossThreadPreventionParameters.check(tool, report, reportOk);
-    if (itsCrossThreadPreventionParameters.getBCrossThreadPreventionEnabled() &&
-        itsRehitMonitoringParameters.getBRehitEnabled()) {
+    if (itsCrossThreadPreventionParameters.getBCrossThreadPreventionEnabled()
+        && itsRehitMonitoringParameters.getBRehitEnabled()) {
         ConditionCheck c(*this, "CycleParameterPerSpindle", "CycleParameterPerSpindle::check", -1, result, report,
                          reportOk);
         c.add(kExclusiveOptions, 10900, ConditionCheck::kCheckInfo, -1.0, -1.0);
-        c.log(Loggable::ERROR, "Rehit and CrossThreadPrevention are selected, but these options are exclusive each other");
+        c.log(Loggable::ERROR,
+              "Rehit and CrossThreadPrevention are selected, but these options are exclusive each other");
     }
     result |= itsEndPSetTime.check(tool, report, reportOk);
     result |= itsVibration.check(tool, report, reportOk);

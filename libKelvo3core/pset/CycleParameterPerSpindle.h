@@ -67,14 +67,20 @@ public:
     MODEL_ATTRIBUTE(int32_t, tExternalStopPset, TExternalStopPset)
     MODEL_ATTRIBUTE(uint32_t, uiSpindleNumber, UiSpindleNumber)
 
-#define SPINDLE_BLOCK(Type, member, Name)                                                                      \
-public:                                                                                                        \
-    Type& get##Name() { return member; }                                                                       \
-    const Type& get##Name() const { return member; }                                                           \
-                                                                                                               \
-private:                                                                                                       \
-    Type member;                                                                                               \
-                                                                                                               \
+#define SPINDLE_BLOCK(Type, member, Name) \
+public: \
+    Type& get##Name() \
+    { \
+        return member; \
+    } \
+    const Type& get##Name() const \
+    { \
+        return member; \
+    } \
+\
+private: \
+    Type member; \
+\
 public:
     SPINDLE_BLOCK(CalibrationFactorsParameters, itsCalibrationFactorsParameters, ItsCalibrationFactorsParameters)
     SPINDLE_BLOCK(CrossThreadPreventionParameters, itsCrossThreadPreventionParameters,

@@ -29,17 +29,26 @@ MacStep* Cycle::createMacStep(int32_t macStepKind, uint32_t stepKind, int32_t st
 {
     MacStep* step = nullptr;
     switch (macStepKind) {
-    case 0: step = new RotationMacStep(stepKind, stepArgument); break;
+    case 0:
+        step = new RotationMacStep(stepKind, stepArgument);
+        break;
     case 1: {
         auto* action = new ActionOnNOKMacStep();
         action->newItsActOnNOKParametersPerSpin();
         step = action;
         break;
     }
-    case 2: step = new JumpMacStep(); break;
-    case 3: step = new EndMacStep(); break;
-    case 4: step = new SynchroMacStep(); break;
-    default: return nullptr;
+    case 2:
+        step = new JumpMacStep();
+        break;
+    case 3:
+        step = new EndMacStep();
+        break;
+    case 4:
+        step = new SynchroMacStep();
+        break;
+    default:
+        return nullptr;
     }
     addItsMacStep(step);
     return step;
@@ -197,8 +206,8 @@ bool Cycle::getFirstToolUsedInMacStep(uint32_t stepNumber, uint32_t& tool) const
     const RotationMacStep* rotation = asRotation(step);
     if (rotation == nullptr) {
         KLOG(Loggable::ERROR, kCycleStepsUnit, "getFirstToolUsedInMacStep",
-             OMString("Could not get tool id beacause either, 1 - pMacStep is null : ") +
-                 (step == nullptr ? "true" : "false") + ", 2 - Step is not a rotation mac step");
+             OMString("Could not get tool id beacause either, 1 - pMacStep is null : ")
+                 + (step == nullptr ? "true" : "false") + ", 2 - Step is not a rotation mac step");
         return false;
     }
     OMList<uint32_t> spindles;

@@ -21,8 +21,10 @@ int32_t ErgoStopParameters::check(const ToolParameters& tool, CheckReport& repor
         return result;
     }
     c.run({"ErgoStopTime : ", 10301, rErgoStopTime, 3, 0.01, 1.0},
-          {CheckTest::above(1.0, 0x1000, 0.01, 1.0, " must be <= "), CheckTest::above(0.5, 0x8, 0.1, 0.5, " must be <= "),
-           CheckTest::below(0.01, 0x1000, 0.01, 1.0, " must be >= "), CheckTest::below(0.1, 0x8, 0.1, 0.5, " must be >= ")});
+          {CheckTest::above(1.0, 0x1000, 0.01, 1.0, " must be <= "),
+           CheckTest::above(0.5, 0x8, 0.1, 0.5, " must be <= "),
+           CheckTest::below(0.01, 0x1000, 0.01, 1.0, " must be >= "),
+           CheckTest::below(0.1, 0x8, 0.1, 0.5, " must be >= ")});
     return result;
 }
 

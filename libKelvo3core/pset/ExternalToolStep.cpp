@@ -28,29 +28,39 @@ void ExternalToolStep::declareTable(SerializableClassTable<ExternalToolStep>& ta
     table.name("ExternalToolStep")
         .compositionByValue("itsTighteningStrategy", &S::itsTighteningStrategy)
         // Read through the setters, so that a stored value passes their test.
-        .accessor<int32_t>(100, "tTighteningOKInputSource", [](const S& s) { return s.tTighteningOKInputSource; },
-                           [](S& s, const int32_t& v) { s.setTTighteningOKInputSource(v); }, kUnsetSource, -1,
-                           nullptr, &sampleSource)
-        .accessor<int32_t>(101, "tTighteningOKSignalType", [](const S& s) { return s.tTighteningOKSignalType; },
-                           [](S& s, const int32_t& v) { s.setTTighteningOKSignalType(v); }, kUnsetSignal, -1,
-                           nullptr, &sampleSignal)
-        .accessor<int32_t>(102, "tTighteningNOKInputSource", [](const S& s) { return s.tTighteningNOKInputSource; },
-                           [](S& s, const int32_t& v) { s.setTTighteningNOKInputSource(v); }, kUnsetSource, -1,
-                           nullptr, &sampleSource)
-        .accessor<int32_t>(103, "tTighteningNOKSignalType", [](const S& s) { return s.tTighteningNOKSignalType; },
-                           [](S& s, const int32_t& v) { s.setTTighteningNOKSignalType(v); }, kUnsetSignal, -1,
-                           nullptr, &sampleSignal);
+        .accessor<int32_t>(
+            100, "tTighteningOKInputSource", [](const S& s) { return s.tTighteningOKInputSource; },
+            [](S& s, const int32_t& v) { s.setTTighteningOKInputSource(v); }, kUnsetSource, -1, nullptr, &sampleSource)
+        .accessor<int32_t>(
+            101, "tTighteningOKSignalType", [](const S& s) { return s.tTighteningOKSignalType; },
+            [](S& s, const int32_t& v) { s.setTTighteningOKSignalType(v); }, kUnsetSignal, -1, nullptr, &sampleSignal)
+        .accessor<int32_t>(
+            102, "tTighteningNOKInputSource", [](const S& s) { return s.tTighteningNOKInputSource; },
+            [](S& s, const int32_t& v) { s.setTTighteningNOKInputSource(v); }, kUnsetSource, -1, nullptr, &sampleSource)
+        .accessor<int32_t>(
+            103, "tTighteningNOKSignalType", [](const S& s) { return s.tTighteningNOKSignalType; },
+            [](S& s, const int32_t& v) { s.setTTighteningNOKSignalType(v); }, kUnsetSignal, -1, nullptr, &sampleSignal);
 }
 
 ExternalToolStep::ExternalToolStep(const int32_t& stopConditionKind) : ExternalToolStep()
 {
     StopCondition* sc = nullptr;
     switch (stopConditionKind) {
-    case 1: sc = new ControlAngle(); break;
-    case 2: sc = new ControlTorqueORAngle(); break;
-    case 3: sc = new ControlTorqueANDAngle(); break;
-    case 5: sc = new ControlYieldPoint(); break;
-    default: sc = new ControlTorque(); break;
+    case 1:
+        sc = new ControlAngle();
+        break;
+    case 2:
+        sc = new ControlTorqueORAngle();
+        break;
+    case 3:
+        sc = new ControlTorqueANDAngle();
+        break;
+    case 5:
+        sc = new ControlYieldPoint();
+        break;
+    default:
+        sc = new ControlTorque();
+        break;
     }
     itsTighteningStrategy.setItsStopCondition(sc);
 }
@@ -119,11 +129,20 @@ void ExternalToolStep::addItsAdditionalMonitoringCondition(MonitoringCondition* 
 bool ExternalToolStep::findInParts(const int32_t& id, double& value) const
 {
     switch (id) {
-    case 150: value = tTighteningOKInputSource; return true;
-    case 151: value = tTighteningOKSignalType; return true;
-    case 152: value = tTighteningNOKInputSource; return true;
-    case 153: value = tTighteningNOKSignalType; return true;
-    default: return itsTighteningStrategy.find(id, value);
+    case 150:
+        value = tTighteningOKInputSource;
+        return true;
+    case 151:
+        value = tTighteningOKSignalType;
+        return true;
+    case 152:
+        value = tTighteningNOKInputSource;
+        return true;
+    case 153:
+        value = tTighteningNOKSignalType;
+        return true;
+    default:
+        return itsTighteningStrategy.find(id, value);
     }
 }
 
@@ -134,10 +153,18 @@ bool ExternalToolStep::findAndSetInParts(const int32_t& id, const double& value)
     int32_t whole = 0;
     ConditionParameter::integer(whole).write(value);
     switch (id) {
-    case 150: setTTighteningOKInputSource(whole); break;
-    case 151: setTTighteningOKSignalType(whole); break;
-    case 152: setTTighteningNOKInputSource(whole); break;
-    default: setTTighteningNOKSignalType(whole); break;
+    case 150:
+        setTTighteningOKInputSource(whole);
+        break;
+    case 151:
+        setTTighteningOKSignalType(whole);
+        break;
+    case 152:
+        setTTighteningNOKInputSource(whole);
+        break;
+    default:
+        setTTighteningNOKSignalType(whole);
+        break;
     }
     return true;
 }

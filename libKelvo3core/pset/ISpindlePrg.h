@@ -24,13 +24,15 @@ public:
     // Appends the socket release step that the spindle's relaxation block describes; false when the block is
     // off or the step is refused.
     virtual bool addSocketReleaseStep(const SocketRelaxationParameters& relaxation, int32_t rotationDirection,
-                                      const ToolParameters& tool) = 0;
+                                      const ToolParameters& tool)
+        = 0;
     // Appends a default vibration-on-NOK step; false when it is refused.
     virtual bool addVibrationOnNOKStep() = 0;
     // The steps, then the spindle's parameters, against the tool: the OR of the codes (64 without a counted
     // step, 0x80 with too many).
     virtual int32_t check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, CheckReport& report,
-                          bool reportOk) = 0;
+                          bool reportOk)
+        = 0;
     // Called by convert when the counts are right.
     virtual void afterConvert() = 0;
     // The counts before use: 0, 64 (no counted step), 128 (too many steps) or both.

@@ -80,8 +80,7 @@ void JogMotorCtrl::check(const ToolParameters& tool, const CycleParameterPerSpin
             const double releaseMax = ConditionCheck::r3(std::min(limit, pulse ? continuous : maxTorque));
             const double releaseWarn = pulse ? ConditionCheck::r3(0.2 * continuous) : stopWarn;
             c.run({"ReleaseThresold: ", 220, rReleaseThreshold, 3, 0.0, releaseMax},
-                  {CheckTest::above(releaseMax, 0x100, 0.0, releaseMax),
-                   CheckTest::below(0.0, 0x100, 0.0, releaseMax),
+                  {CheckTest::above(releaseMax, 0x100, 0.0, releaseMax), CheckTest::below(0.0, 0x100, 0.0, releaseMax),
                    CheckTest::above(releaseWarn, 0x1, 0.0, releaseWarn).withLabel("ReleaseThresold : ")});
         } else {
             const double large = ConditionCheck::valueLimit(tool);
@@ -123,13 +122,20 @@ ConditionParameter JogMotorCtrl::parameterById(int32_t id) const
 {
     auto& self = const_cast<JogMotorCtrl&>(*this);
     switch (id) {
-    case 200: return ConditionParameter::real(self.rRepetitionDelay);
-    case 201: return ConditionParameter::real(self.rRotationAngle);
-    case 202: return ConditionParameter::real(self.rPostJogDelay);
-    case 203: return ConditionParameter::unsignedInteger(self.uiRepetitions);
-    case 218: return ConditionParameter::real(self.rStopTorque);
-    case 220: return ConditionParameter::real(self.rReleaseThreshold);
-    default: return MotorCtrl::parameterById(id);
+    case 200:
+        return ConditionParameter::real(self.rRepetitionDelay);
+    case 201:
+        return ConditionParameter::real(self.rRotationAngle);
+    case 202:
+        return ConditionParameter::real(self.rPostJogDelay);
+    case 203:
+        return ConditionParameter::unsignedInteger(self.uiRepetitions);
+    case 218:
+        return ConditionParameter::real(self.rStopTorque);
+    case 220:
+        return ConditionParameter::real(self.rReleaseThreshold);
+    default:
+        return MotorCtrl::parameterById(id);
     }
 }
 

@@ -12,7 +12,8 @@ int32_t JogParameters::check(const ToolParameters&, CheckReport& report, bool re
     int32_t result = 0;
     ConditionCheck c(*this, "JogParameters", "JogParameters::check", -1, result, report, reportOk);
     c.run({"PostJogDelay : ", 10400, rPostJogDelay, 3, 0.0, 99.0},
-          {CheckTest::above(99.0, 0x1000, 0.0, 99.0, " must be <= "), CheckTest::above(0.5, 0x8, 0.0, 0.5, " must be <= "),
+          {CheckTest::above(99.0, 0x1000, 0.0, 99.0, " must be <= "),
+           CheckTest::above(0.5, 0x8, 0.0, 0.5, " must be <= "),
            CheckTest::below(0.0, 0x1000, 0.0, 99.0, " must be >= ")});
     return result;
 }

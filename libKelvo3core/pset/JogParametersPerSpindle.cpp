@@ -50,8 +50,7 @@ int32_t JogParametersPerSpindle::check(const ToolParameters& tool, const CyclePa
     int32_t result = 0;
     if (!bJogEnabled)
         return result;
-    ConditionCheck c(*this, "JogParametersPerSpindle", "JogParametersPerSpindle::check", -1, result, report,
-                     reportOk);
+    ConditionCheck c(*this, "JogParametersPerSpindle", "JogParametersPerSpindle::check", -1, result, report, reportOk);
     const bool winch = ConditionCheck::isWinchTool(tool);
     const bool pulse = tool.isPulseSupported();
 
@@ -66,12 +65,13 @@ int32_t JogParametersPerSpindle::check(const ToolParameters& tool, const CyclePa
     }
     if (winch && RotationDirection != 0) {
         c.add(ConditionCheck::kToolCannotRun, 207, ConditionCheck::kCheckInfo, -1.0, -1.0);
-        c.log(Loggable::ERROR,
-              OMString::format("RotationDirection : %i must be Enum_ROTATION_DIR_CLOCKWISE for ZARKO", RotationDirection));
+        c.log(Loggable::ERROR, OMString::format("RotationDirection : %i must be Enum_ROTATION_DIR_CLOCKWISE for ZARKO",
+                                                RotationDirection));
     }
 
     c.run({"RepetitionDelay : ", 10502, rRepetitionDelay, 3, 0.05, 99.0},
-          {CheckTest::above(99.0, 0x1000, 0.05, 99.0, " must be <= "), CheckTest::above(1.0, 0x8, 0.05, 1.0, " must be <= "),
+          {CheckTest::above(99.0, 0x1000, 0.05, 99.0, " must be <= "),
+           CheckTest::above(1.0, 0x8, 0.05, 1.0, " must be <= "),
            CheckTest::below(0.05, 0x1000, 0.05, 99.0, " must be >= ")});
 
     const double angleLimit = ConditionCheck::valueLimit(tool);
@@ -116,8 +116,8 @@ int32_t JogParametersPerSpindle::check(const ToolParameters& tool, const CyclePa
            CheckTest::above(0.5, 0x8, timeMin, 0.5, " must be <= "),
            CheckTest::below(timeMin, 0x1000, timeMin, timeMax, " must be >= ")});
 
-    ConditionCheck::Group repetitions{"NumberOfRepetition: ", 10507, static_cast<double>(uiNumberOfRepetition), 0,
-                                      1.0, 99.0};
+    ConditionCheck::Group repetitions{
+        "NumberOfRepetition: ", 10507, static_cast<double>(uiNumberOfRepetition), 0, 1.0, 99.0};
     repetitions.raw = true;
     c.run(repetitions, {CheckTest::above(99.0, 0x1000, 1.0, 99.0, " must be <= "),
                         CheckTest::above(10.0, 0x8, 1.0, 10.0, " must be <= "),

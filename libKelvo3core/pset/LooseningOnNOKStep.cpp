@@ -9,9 +9,8 @@ void LooseningOnNOKStep::declareTable(SerializableClassTable<LooseningOnNOKStep>
     table.name("LooseningOnNOKStep").compositionByValue(kMotorCtrl, &LooseningOnNOKStep::itsMotorCtrl);
 }
 
-Serializable* LooseningOnNOKStep::unserializeGetCompositionPointer(const OMString& sCompName,
-                                                                   const OMString& className, unsigned index,
-                                                                   bool& toBeFilled)
+Serializable* LooseningOnNOKStep::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                                   unsigned index, bool& toBeFilled)
 {
     if (index == 0 && sCompName == OMString(kMotorCtrl) && className == OMString("MotorCtrl")) {
         // Starts from the values held, so that what the stored object lacks keeps them.
@@ -28,8 +27,7 @@ bool LooseningOnNOKStep::unserializeFillMap(const OMString& sCompName, Serializa
 {
     auto* read = dynamic_cast<MotorCtrl*>(object);
     if (sCompName != OMString(kMotorCtrl) || read == nullptr)
-        return SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl>::unserializeFillMap(sCompName,
-                                                                                                     object);
+        return SerializableTable<LooseningOnNOKStep, SpindleActionWithMotorCtrl>::unserializeFillMap(sCompName, object);
     itsMotorCtrl.SerializableTable<MotorCtrl, SerializableCompatiblePersistentItem>::copyAttributesFrom(*read);
     itsMotorCtrlRead.reset(read);
     return true;
@@ -55,9 +53,10 @@ bool LooseningOnNOKStep::setDefault(const ToolParameters& tool, bool keepPulseVa
 }
 
 void LooseningOnNOKStep::checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                      int32_t& codes, CheckReport& report, bool reportOk)
+                                                   int32_t& codes, CheckReport& report, bool reportOk)
 {
-    if (!refusedWithTubeNut(tool, codes, report, "LooseningOnNOKStep.cpp", "checkAdditionalParameters", "loosening on NOK step is disabled with tubenut tool !"))
+    if (!refusedWithTubeNut(tool, codes, report, "LooseningOnNOKStep.cpp", "checkAdditionalParameters",
+                            "loosening on NOK step is disabled with tubenut tool !"))
         itsMotorCtrl.check(tool, spindle, codes, report, reportOk);
 }
 

@@ -21,8 +21,8 @@ public:
     // "MotorCtrl" are read into it as well. The readers fill an object of the stored class only, so such a
     // one is read into a MotorCtrl of its own, handed back through unserializeFillMap, whose values go to
     // the step's motor control; the step keeps it until the read is done (the reader refers to it till then).
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
     bool unserializeFillMap(const OMString& sCompName, Serializable* object) override;
     void unserializeIsDone() override;
 
@@ -33,8 +33,8 @@ public:
     int32_t getStepKind() const override { return 5; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // Refused on a tool with a tube nut, else the motor control's jog check.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
     MotorCtrl* getMotorCtrl() override { return &itsMotorCtrl; }
 
     JogMotorCtrl* getItsMotorCtrl() { return &itsMotorCtrl; }

@@ -15,10 +15,7 @@ public:
     int32_t getStepKind() const override { return 2; }
     int32_t getStrategyType() const override { return 1; }
     bool getSynchronisation() const override { return false; }
-    std::vector<const char*> getAcceptedStopConditions() const override
-    {
-        return {"ControlAngle", "ControlTorque"};
-    }
+    std::vector<const char*> getAcceptedStopConditions() const override { return {"ControlAngle", "ControlTorque"}; }
 
 protected:
     // The torque and the angle control.

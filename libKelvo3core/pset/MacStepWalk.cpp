@@ -38,7 +38,9 @@ MacStepWalk::LastExecuted MacStepWalk::lastExecutedRotation(uint32_t count, cons
             return {-1, false};
         if (kind == kRotation)
             lastRotation = i;
-        const int32_t answer = static_cast<int32_t>(kind == kRotation ? i : kind == kActionOnNok ? remembered : lastRotation);
+        const int32_t answer = static_cast<int32_t>(kind == kRotation      ? i
+                                                    : kind == kActionOnNok ? remembered
+                                                                           : lastRotation);
         if (i >= last)
             return {answer, false};
         const MacStep* next = stepAt(static_cast<uint32_t>(i + 1));

@@ -48,7 +48,8 @@ int32_t MeasurementControl::check(const ToolParameters& tool, CheckReport& repor
     if (code != 0) {
         const bool tooHigh = ConditionCheck::greater(Kelvo3Converter::roundToDecimals(rRemoveFastenerTorqueLimit, 2),
                                                      Kelvo3Converter::roundToDecimals(upper, 2));
-        c.log(Loggable::ERROR, tooHigh ? OMString::format("Remove Fastener Torque Limit must be <= %.10g", Kelvo3Converter::roundToDecimals(upper, 2))
+        c.log(Loggable::ERROR, tooHigh ? OMString::format("Remove Fastener Torque Limit must be <= %.10g",
+                                                          Kelvo3Converter::roundToDecimals(upper, 2))
                                        : OMString("Remove Fastener Torque Limit must be >= 0"));
     }
 

@@ -33,16 +33,18 @@ std::vector<CheckTest> MotorCtrl::boundTests(const Bounds& b)
     if (!std::isnan(b.errorMax))
         tests.push_back(CheckTest::above(b.errorMax, b.errorCode, b.errorMin, b.errorMax));
     if (!std::isnan(b.warningMax))
-        tests.push_back(CheckTest::above(b.warningMax, b.warningCode, warnMin, b.warningMax).loggedAt(Loggable::WARNING));
+        tests.push_back(
+            CheckTest::above(b.warningMax, b.warningCode, warnMin, b.warningMax).loggedAt(Loggable::WARNING));
     if (!std::isnan(b.errorMin))
         tests.push_back(CheckTest::below(b.errorMin, b.errorCode, b.errorMin, b.errorMax));
     if (!std::isnan(b.warningMin))
-        tests.push_back(CheckTest::below(b.warningMin, b.warningCode, warnMin, b.warningMax).loggedAt(Loggable::WARNING));
+        tests.push_back(
+            CheckTest::below(b.warningMin, b.warningCode, warnMin, b.warningMax).loggedAt(Loggable::WARNING));
     return tests;
 }
 
-void MotorCtrl::check(const ToolParameters& tool, const CycleParameterPerSpindle&, int32_t& result,
-                      CheckReport& report, bool reportOk, bool skipSpeed, bool skipTransitionTime) const
+void MotorCtrl::check(const ToolParameters& tool, const CycleParameterPerSpindle&, int32_t& result, CheckReport& report,
+                      bool reportOk, bool skipSpeed, bool skipTransitionTime) const
 {
     const bool winch = tool.isKelvo2ToolWithWinch();
     ConditionCheck c(*this, "MotorCtrl.cpp", "check", tEnumSpindleAction, result, report, reportOk);
@@ -90,29 +92,35 @@ void MotorCtrl::setDefault(const ToolParameters& tool, bool)
 
 bool MotorCtrl::commonValuesEqual(const MotorCtrl& other) const
 {
-    return rSpeed == other.rSpeed && rTransitionTime == other.rTransitionTime &&
-           tEnumExternalStop == other.tEnumExternalStop && tEnumExternalStopResult == other.tEnumExternalStopResult &&
-           tEnumRotationDirection == other.tEnumRotationDirection;
+    return rSpeed == other.rSpeed && rTransitionTime == other.rTransitionTime
+           && tEnumExternalStop == other.tEnumExternalStop && tEnumExternalStopResult == other.tEnumExternalStopResult
+           && tEnumRotationDirection == other.tEnumRotationDirection;
 }
 
 bool MotorCtrl::isIdentical(const MotorCtrl* other) const
 {
     if (other == this)
         return true;
-    return other != nullptr && commonValuesEqual(*other) && getTypeMotorCtrl() == other->getTypeMotorCtrl() &&
-           tEnumSpindleAction == other->tEnumSpindleAction;
+    return other != nullptr && commonValuesEqual(*other) && getTypeMotorCtrl() == other->getTypeMotorCtrl()
+           && tEnumSpindleAction == other->tEnumSpindleAction;
 }
 
 ConditionParameter MotorCtrl::parameterById(int32_t id) const
 {
     auto& self = const_cast<MotorCtrl&>(*this);
     switch (id) {
-    case 204: return ConditionParameter::real(self.rSpeed);
-    case 205: return ConditionParameter::real(self.rTransitionTime);
-    case 206: return ConditionParameter::integer(self.tEnumExternalStop, 5);
-    case 207: return ConditionParameter::integer(self.tEnumRotationDirection, 4);
-    case 219: return ConditionParameter::integer(self.tEnumExternalStopResult, 2);
-    default: return ConditionParameter::none();
+    case 204:
+        return ConditionParameter::real(self.rSpeed);
+    case 205:
+        return ConditionParameter::real(self.rTransitionTime);
+    case 206:
+        return ConditionParameter::integer(self.tEnumExternalStop, 5);
+    case 207:
+        return ConditionParameter::integer(self.tEnumRotationDirection, 4);
+    case 219:
+        return ConditionParameter::integer(self.tEnumExternalStopResult, 2);
+    default:
+        return ConditionParameter::none();
     }
 }
 

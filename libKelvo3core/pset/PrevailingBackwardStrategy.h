@@ -10,7 +10,10 @@ public:
     STRATEGY_COPY(PrevailingBackwardStrategy)
     ~PrevailingBackwardStrategy() override = default;
 
-    static void declareTable(SerializableClassTable<PrevailingBackwardStrategy>& table) { table.name("PrevailingBackwardStrategy"); }
+    static void declareTable(SerializableClassTable<PrevailingBackwardStrategy>& table)
+    {
+        table.name("PrevailingBackwardStrategy");
+    }
 
     int32_t getStrategyType() const override { return 7; }
     bool getSynchronisation() const override { return false; }

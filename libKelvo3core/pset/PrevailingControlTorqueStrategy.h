@@ -10,7 +10,10 @@ public:
     STRATEGY_COPY(PrevailingControlTorqueStrategy)
     ~PrevailingControlTorqueStrategy() override = default;
 
-    static void declareTable(SerializableClassTable<PrevailingControlTorqueStrategy>& table) { table.name("PrevailingControlTorqueStrategy"); }
+    static void declareTable(SerializableClassTable<PrevailingControlTorqueStrategy>& table)
+    {
+        table.name("PrevailingControlTorqueStrategy");
+    }
 
     int32_t getStrategyType() const override { return 9; }
     bool getSynchronisation() const override { return false; }

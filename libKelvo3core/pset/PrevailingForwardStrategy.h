@@ -10,7 +10,10 @@ public:
     STRATEGY_COPY(PrevailingForwardStrategy)
     ~PrevailingForwardStrategy() override = default;
 
-    static void declareTable(SerializableClassTable<PrevailingForwardStrategy>& table) { table.name("PrevailingForwardStrategy"); }
+    static void declareTable(SerializableClassTable<PrevailingForwardStrategy>& table)
+    {
+        table.name("PrevailingForwardStrategy");
+    }
 
     int32_t getStrategyType() const override { return 6; }
     bool getSynchronisation() const override { return false; }

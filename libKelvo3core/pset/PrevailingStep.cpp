@@ -40,7 +40,8 @@ void PrevailingStep::setPrevailStrategy(const int32_t& prevailingKind)
         kept = itsPrevailingStrategy->getItsStopCondition();
         if (kept == nullptr) {
             if (Loggable::isLevelEnabled(Loggable::ERROR))
-                log(Loggable::ERROR, "PrevailingStep.cpp", __LINE__, true, "setPrevailStrategy", "Control Prevailing NULL !");
+                log(Loggable::ERROR, "PrevailingStep.cpp", __LINE__, true, "setPrevailStrategy",
+                    "Control Prevailing NULL !");
             return;
         }
         itsPrevailingStrategy->setItsStopCondition(nullptr);

@@ -31,8 +31,8 @@ public:
     int32_t getStepKind() const override { return 4; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // The motor control (not for a digital wrench), then the stop condition; without a strategy only logged.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
     MotorCtrl* getMotorCtrl() override { return &itsMotorCtrl; }
 
     // 0 forward, 1 backward, 2 control torque: a new strategy of that class takes over the prevailing control

@@ -26,8 +26,8 @@ void PsetList::declareTable(SerializableClassTable<PsetList>& table)
 
 bool PsetList::operator==(const PsetList& other) const
 {
-    return itsPsetInfo.getCount() == other.itsPsetInfo.getCount() && everyEntryFound(itsPsetInfo, other.itsPsetInfo) &&
-           everyEntryFound(other.itsPsetInfo, itsPsetInfo);
+    return itsPsetInfo.getCount() == other.itsPsetInfo.getCount() && everyEntryFound(itsPsetInfo, other.itsPsetInfo)
+           && everyEntryFound(other.itsPsetInfo, itsPsetInfo);
 }
 
 void PsetList::addItsPsetInfo(PsetInfo* info)

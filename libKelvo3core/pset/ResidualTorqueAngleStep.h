@@ -25,8 +25,8 @@ public:
     int32_t getStepKind() const override { return 10; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // The stop condition's check.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
 
     ResidualTorqueAngleStrategy* getItsResidualTorqueAngleStrategy() { return &itsResidualTorqueAngleStrategy; }
     int32_t getStopConditionType() const { return itsResidualTorqueAngleStrategy.getStopConditionType(); }

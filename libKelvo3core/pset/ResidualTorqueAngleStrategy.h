@@ -10,15 +10,15 @@ public:
     STRATEGY_COPY(ResidualTorqueAngleStrategy)
     ~ResidualTorqueAngleStrategy() override = default;
 
-    static void declareTable(SerializableClassTable<ResidualTorqueAngleStrategy>& table) { table.name("ResidualTorqueAngleStrategy"); }
+    static void declareTable(SerializableClassTable<ResidualTorqueAngleStrategy>& table)
+    {
+        table.name("ResidualTorqueAngleStrategy");
+    }
 
     int32_t getStepKind() const override { return 10; }
     int32_t getStrategyType() const override { return 11; }
     bool getSynchronisation() const override { return stopConditionSynchronisation(); }
-    std::vector<const char*> getAcceptedStopConditions() const override
-    {
-        return {"ControlResidualTorqueAngle"};
-    }
+    std::vector<const char*> getAcceptedStopConditions() const override { return {"ControlResidualTorqueAngle"}; }
 
 protected:
     // The residual torque/angle control.

@@ -55,18 +55,30 @@ void RotationMacStep::setNumOfTheStep(const uint32_t& number)
 SpindleAction* RotationMacStep::newSpindleActionOfKind(uint32_t stepKind, int32_t kindArgument)
 {
     switch (stepKind) {
-    case 0: return new TighteningStep(kindArgument);
-    case 1: return new SelfTapStep(kindArgument);
-    case 2: return new LooseningStep(kindArgument);
-    case 3: return new JogStep();
-    case 4: return new PrevailingStep(kindArgument);
-    case 5: return new LooseningOnNOKStep();
-    case 6: return new SocketReleaseStep();
-    case 7: return new VibrationOnNOKStep();
-    case 8: return new ExternalToolStep(kindArgument);
-    case 9: return new BrakeStep(kindArgument);
-    case 10: return new ResidualTorqueAngleStep(kindArgument);
-    default: return nullptr;
+    case 0:
+        return new TighteningStep(kindArgument);
+    case 1:
+        return new SelfTapStep(kindArgument);
+    case 2:
+        return new LooseningStep(kindArgument);
+    case 3:
+        return new JogStep();
+    case 4:
+        return new PrevailingStep(kindArgument);
+    case 5:
+        return new LooseningOnNOKStep();
+    case 6:
+        return new SocketReleaseStep();
+    case 7:
+        return new VibrationOnNOKStep();
+    case 8:
+        return new ExternalToolStep(kindArgument);
+    case 9:
+        return new BrakeStep(kindArgument);
+    case 10:
+        return new ResidualTorqueAngleStep(kindArgument);
+    default:
+        return nullptr;
     }
 }
 
@@ -219,7 +231,7 @@ void RotationMacStep::getListOfGroupOfIdBroche(IntegerGroupList& groups) const
 }
 
 SpindleAction* RotationMacStep::routedActionOfSpindle(int32_t spindleNumber, const char* unit, int32_t line,
-                                                     const char* method) const
+                                                      const char* method) const
 {
     SpindleAction* action = getSpindleActionOfSpindle(spindleNumber);
     if (action == nullptr)
@@ -238,13 +250,25 @@ SpindleAction* RotationMacStep::routedActionOfSpindle(int32_t spindleNumber, con
 bool RotationMacStep::find(const int32_t& spindleNumber, const int32_t& id, double& value) const
 {
     switch (id) {
-    case 50: value = bContinueOnNok ? 1.0 : 0.0; return true;
-    case 51: value = bIgnoreNokForFinalReporting ? 1.0 : 0.0; return true;
-    case 52: value = bRejectOnTimeout ? 1.0 : 0.0; return true;
-    case 53: value = bStoreResults ? 1.0 : 0.0; return true;
-    case 54: value = rPostStepDelay; return true;
-    case 55: return true;
-    default: break;
+    case 50:
+        value = bContinueOnNok ? 1.0 : 0.0;
+        return true;
+    case 51:
+        value = bIgnoreNokForFinalReporting ? 1.0 : 0.0;
+        return true;
+    case 52:
+        value = bRejectOnTimeout ? 1.0 : 0.0;
+        return true;
+    case 53:
+        value = bStoreResults ? 1.0 : 0.0;
+        return true;
+    case 54:
+        value = rPostStepDelay;
+        return true;
+    case 55:
+        return true;
+    default:
+        break;
     }
     // The reading's record keeps the source name and line that the log readers know it by.
     const SpindleAction* action = routedActionOfSpindle(spindleNumber, kFindUnit, kFindLine, "find");
@@ -264,13 +288,25 @@ bool RotationMacStep::find(const int32_t& spindleNumber, const int32_t& id, uint
 bool RotationMacStep::findAndSet(const int32_t& spindleNumber, const int32_t& id, const double& value)
 {
     switch (id) {
-    case 50: bContinueOnNok = value != 0.0; return true;
-    case 51: bIgnoreNokForFinalReporting = value != 0.0; return true;
-    case 52: bRejectOnTimeout = value != 0.0; return true;
-    case 53: bStoreResults = value != 0.0; return true;
-    case 54: rPostStepDelay = value; return true;
-    case 55: return false;
-    default: break;
+    case 50:
+        bContinueOnNok = value != 0.0;
+        return true;
+    case 51:
+        bIgnoreNokForFinalReporting = value != 0.0;
+        return true;
+    case 52:
+        bRejectOnTimeout = value != 0.0;
+        return true;
+    case 53:
+        bStoreResults = value != 0.0;
+        return true;
+    case 54:
+        rPostStepDelay = value;
+        return true;
+    case 55:
+        return false;
+    default:
+        break;
     }
     SpindleAction* action = routedActionOfSpindle(spindleNumber, kFile, __LINE__, "findAndSet");
     return action != nullptr && action->findAndSetRouted(id, value);

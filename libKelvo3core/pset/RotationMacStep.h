@@ -40,8 +40,8 @@ public:
 
     void getStepParameters(bool& rejectOnTimeout, bool& continueOnNok, bool& ignoreNokForFinalReporting,
                            bool& storeResults, double& postStepDelay, OMString& enabledSpindle) const;
-    void setStepParameters(bool rejectOnTimeout, bool continueOnNok, bool ignoreNokForFinalReporting,
-                           bool storeResults, double postStepDelay, const OMString& enabledSpindle);
+    void setStepParameters(bool rejectOnTimeout, bool continueOnNok, bool ignoreNokForFinalReporting, bool storeResults,
+                           double postStepDelay, const OMString& enabledSpindle);
 
     // ---- Entries and step objects ----------------------------------------------------------------------------
     const OMList<IdBroche*>& getItsIdBroche() const { return itsIdBroche; }

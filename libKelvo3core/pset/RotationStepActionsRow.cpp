@@ -17,7 +17,8 @@
 #include <cstring>
 
 namespace {
-template <typename T> SpindleAction* make()
+template <typename T>
+SpindleAction* make()
 {
     return new T();
 }

@@ -21,7 +21,8 @@ public:
     Serializable* create(RotationMacStep& owner, const OMString& className, unsigned index,
                          bool& toBeFilled) const override;
     void reset(RotationMacStep& owner) const override;
-    bool equal(const RotationMacStep& a, const RotationMacStep& b, const SerializableTreeComparison& cmp) const override;
+    bool equal(const RotationMacStep& a, const RotationMacStep& b,
+               const SerializableTreeComparison& cmp) const override;
     void copy(RotationMacStep& to, const RotationMacStep& from, SerializableTreeCopy& copy) const override;
     void fill(RotationMacStep& owner, uint32_t seed, int depth) const override;
 

@@ -17,7 +17,8 @@ public:
     Serializable* create(RotationMacStep& owner, const OMString& className, unsigned index,
                          bool& toBeFilled) const override;
     void reset(RotationMacStep& owner) const override;
-    bool equal(const RotationMacStep& a, const RotationMacStep& b, const SerializableTreeComparison& cmp) const override;
+    bool equal(const RotationMacStep& a, const RotationMacStep& b,
+               const SerializableTreeComparison& cmp) const override;
     // Deletes to's entries; the step objects' row makes the new ones.
     void copy(RotationMacStep& to, const RotationMacStep& from, SerializableTreeCopy& copy) const override;
     void fill(RotationMacStep& owner, uint32_t seed, int depth) const override;

@@ -10,7 +10,10 @@ public:
     STRATEGY_COPY(SelfTapAdvancedStrategy)
     ~SelfTapAdvancedStrategy() override = default;
 
-    static void declareTable(SerializableClassTable<SelfTapAdvancedStrategy>& table) { table.name("SelfTapAdvancedStrategy"); }
+    static void declareTable(SerializableClassTable<SelfTapAdvancedStrategy>& table)
+    {
+        table.name("SelfTapAdvancedStrategy");
+    }
 
     int32_t getStrategyType() const override { return 4; }
     bool getSynchronisation() const override { return false; }

@@ -10,7 +10,10 @@ public:
     STRATEGY_COPY(SelfTapStandardStrategy)
     ~SelfTapStandardStrategy() override = default;
 
-    static void declareTable(SerializableClassTable<SelfTapStandardStrategy>& table) { table.name("SelfTapStandardStrategy"); }
+    static void declareTable(SerializableClassTable<SelfTapStandardStrategy>& table)
+    {
+        table.name("SelfTapStandardStrategy");
+    }
 
     int32_t getStrategyType() const override { return 3; }
     bool getSynchronisation() const override { return false; }

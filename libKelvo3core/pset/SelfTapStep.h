@@ -31,8 +31,8 @@ public:
     int32_t getStepKind() const override { return 1; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // The motor control, then the stop condition when there is a strategy.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
     MotorCtrl* getMotorCtrl() override { return &itsMotorCtrl; }
 
     SelfTapStrategy* getItsSelfTapStrategy() const { return itsSelfTapStrategy.get(); }

@@ -105,10 +105,11 @@ int32_t SocketRelaxationParameters::check(const ToolParameters& tool, const Cycl
 
     const double thresholdMax = ConditionCheck::r3(pulse ? continuous : std::min(t, removeLimit));
     const double thresholdWarning = pulse ? ConditionCheck::r3(0.2 * continuous) : warningMax;
-    c.run({"ReleaseThresold: ", 11005, rReleaseThreshold, 3, 0.0, thresholdMax},
-          {CheckTest::above(thresholdMax, 0x100, 0.0, thresholdMax, " must be <= "),
-           CheckTest::above(thresholdWarning, 0x1, 0.0, thresholdWarning, " must be <= ").withLabel("ReleaseThresold : "),
-           CheckTest::below(0.0, 0x100, 0.0, thresholdMax, " must be >= ")});
+    c.run(
+        {"ReleaseThresold: ", 11005, rReleaseThreshold, 3, 0.0, thresholdMax},
+        {CheckTest::above(thresholdMax, 0x100, 0.0, thresholdMax, " must be <= "),
+         CheckTest::above(thresholdWarning, 0x1, 0.0, thresholdWarning, " must be <= ").withLabel("ReleaseThresold : "),
+         CheckTest::below(0.0, 0x100, 0.0, thresholdMax, " must be >= ")});
 
     c.run({"ReleaseTimeout: ", 11006, rReleaseTimeout, 3, 0.0, 10.0},
           {CheckTest::above(10.0, 0x1000, 0.0, 10.0, " must be <= "),

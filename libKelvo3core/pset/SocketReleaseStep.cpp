@@ -19,9 +19,10 @@ bool SocketReleaseStep::setDefault(const ToolParameters& tool, bool keepPulseVal
 }
 
 void SocketReleaseStep::checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                      int32_t& codes, CheckReport& report, bool reportOk)
+                                                  int32_t& codes, CheckReport& report, bool reportOk)
 {
-    if (!refusedWithTubeNut(tool, codes, report, "SocketReleaseStep.cpp", "checkAdditionalParameters", "Socket release step is disabled with tubenut tool !"))
+    if (!refusedWithTubeNut(tool, codes, report, "SocketReleaseStep.cpp", "checkAdditionalParameters",
+                            "Socket release step is disabled with tubenut tool !"))
         itsJogMotorCtrl.check(tool, spindle, codes, report, reportOk);
 }
 

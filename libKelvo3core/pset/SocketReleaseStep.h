@@ -24,8 +24,8 @@ public:
     int32_t getStepKind() const override { return 6; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // Refused on a tool with a tube nut, else the motor control's jog check.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
     MotorCtrl* getMotorCtrl() override { return &itsJogMotorCtrl; }
 
     JogMotorCtrl* getItsJogMotorCtrl() { return &itsJogMotorCtrl; }

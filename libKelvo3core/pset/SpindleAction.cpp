@@ -58,7 +58,9 @@ void SpindleAction::check(const ToolParameters& tool, const CycleParameterPerSpi
             c.run({"uiPulseAmplitudeRampDuration : ", 121, static_cast<double>(uiPulseAmplitudeRampDuration), 0, 2.0,
                    50.0},
                   {CheckTest::above(50.0, 0x200000, 2.0, 50.0),
-                   CheckTest::above(25.0, 0x1, 10.0, 25.0).withLabel("uiPulseAmplitudeRampDuration: ").loggedAt(Loggable::WARNING),
+                   CheckTest::above(25.0, 0x1, 10.0, 25.0)
+                       .withLabel("uiPulseAmplitudeRampDuration: ")
+                       .loggedAt(Loggable::WARNING),
                    CheckTest::below(2.0, 0x200000, 2.0, 50.0),
                    CheckTest::below(10.0, 0x1, 10.0, 25.0, " should be => ").loggedAt(Loggable::WARNING)});
         }
@@ -112,22 +114,43 @@ double SpindleAction::getHalfPulseAmplitude() const
 bool SpindleAction::find(const int32_t& id, double& value) const
 {
     switch (id) {
-    case 100: value = rMaximumTime; return true;
-    case 101: value = rErgoStopTime; return true;
-    case 102: value = bRejectOnTimeout ? 1.0 : 0.0; return true;
-    case 103: value = bContinueOnNok ? 1.0 : 0.0; return true;
-    case 113: value = rPostStepDelay; return true;
-    case 114: value = uiNumOfTheStep; return true;
-    case 115: value = bStoreResults ? 1.0 : 0.0; return true;
-    case 116: value = rPulseAmplitude; return true;
-    case 118: value = bIgnoreNokForFinalReporting ? 1.0 : 0.0; return true;
-    case 121: value = uiPulseAmplitudeRampDuration; return true;
+    case 100:
+        value = rMaximumTime;
+        return true;
+    case 101:
+        value = rErgoStopTime;
+        return true;
+    case 102:
+        value = bRejectOnTimeout ? 1.0 : 0.0;
+        return true;
+    case 103:
+        value = bContinueOnNok ? 1.0 : 0.0;
+        return true;
+    case 113:
+        value = rPostStepDelay;
+        return true;
+    case 114:
+        value = uiNumOfTheStep;
+        return true;
+    case 115:
+        value = bStoreResults ? 1.0 : 0.0;
+        return true;
+    case 116:
+        value = rPulseAmplitude;
+        return true;
+    case 118:
+        value = bIgnoreNokForFinalReporting ? 1.0 : 0.0;
+        return true;
+    case 121:
+        value = uiPulseAmplitudeRampDuration;
+        return true;
     case 122:
         if (tPulseControlMode > 1)
             return false;
         value = tPulseControlMode;
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -143,17 +166,38 @@ bool SpindleAction::find(const int32_t& id, int32_t& value) const
 bool SpindleAction::findAndSet(const int32_t& id, const double& value)
 {
     switch (id) {
-    case 100: rMaximumTime = value; return true;
-    case 101: rErgoStopTime = value; return true;
-    case 102: bRejectOnTimeout = value != 0.0; return true;
-    case 103: bContinueOnNok = value != 0.0; return true;
-    case 113: rPostStepDelay = value; return true;
-    case 115: bStoreResults = value != 0.0; return true;
-    case 116: rPulseAmplitude = value; return true;
-    case 118: bIgnoreNokForFinalReporting = value != 0.0; return true;
-    case 121: uiPulseAmplitudeRampDuration = static_cast<uint32_t>(value); return true;
-    case 122: tPulseControlMode = static_cast<int32_t>(value); return true;
-    default: return false;
+    case 100:
+        rMaximumTime = value;
+        return true;
+    case 101:
+        rErgoStopTime = value;
+        return true;
+    case 102:
+        bRejectOnTimeout = value != 0.0;
+        return true;
+    case 103:
+        bContinueOnNok = value != 0.0;
+        return true;
+    case 113:
+        rPostStepDelay = value;
+        return true;
+    case 115:
+        bStoreResults = value != 0.0;
+        return true;
+    case 116:
+        rPulseAmplitude = value;
+        return true;
+    case 118:
+        bIgnoreNokForFinalReporting = value != 0.0;
+        return true;
+    case 121:
+        uiPulseAmplitudeRampDuration = static_cast<uint32_t>(value);
+        return true;
+    case 122:
+        tPulseControlMode = static_cast<int32_t>(value);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -200,9 +244,8 @@ bool SpindleAction::isUsingAdditionalSensor() const
     return getParameterValue(500, mode) && std::trunc(mode) != 0.0;
 }
 
-void SpindleAction::checkToolAdaptedToSpindleActionRegardingAdditionalSensor(const ToolParameters& tool,
-                                                                             int32_t& codes, CheckReport& report,
-                                                                             bool)
+void SpindleAction::checkToolAdaptedToSpindleActionRegardingAdditionalSensor(const ToolParameters& tool, int32_t& codes,
+                                                                             CheckReport& report, bool)
 {
     if (!isUsingAdditionalSensor() || (!tool.isBatteryTool() && tool.hasAdditionalSensorParameters()))
         return;

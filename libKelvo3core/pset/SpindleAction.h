@@ -40,7 +40,8 @@ public:
     // Same class and equal stored and unstored values, owned parts included (doubles exactly).
     virtual bool isIdentical(const SpindleAction* other) const;
     virtual void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                           int32_t& codes, CheckReport& report, bool reportOk) = 0;
+                                           int32_t& codes, CheckReport& report, bool reportOk)
+        = 0;
 
     // The pulse control mode as the battery-tool frames code it: 2 for mode 1, else 1; codes 1 and 2 back.
     int32_t getPulseControlModeCode() const { return tPulseControlMode == 1 ? 2 : 1; }

@@ -35,8 +35,8 @@ void SpindlePrgForBT::resetToDefault()
 
 bool SpindlePrgForBT::operator==(const SpindlePrgForBT& other) const
 {
-    return tableEquals(other) && tLastChangeDate.getTime() == other.tLastChangeDate.getTime() &&
-           tLastChangeDate.getNanoseconds() == other.tLastChangeDate.getNanoseconds();
+    return tableEquals(other) && tLastChangeDate.getTime() == other.tLastChangeDate.getTime()
+           && tLastChangeDate.getNanoseconds() == other.tLastChangeDate.getNanoseconds();
 }
 
 SERIALIZABLE_TABLE_INSTANCE(SpindlePrgForBT)

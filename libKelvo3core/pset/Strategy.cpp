@@ -69,7 +69,7 @@ int32_t Strategy::getStopConditionType() const
 StopCondition* Strategy::routedStopCondition() const
 {
     return itsStopCondition != nullptr && routesStopConditionKind(itsStopCondition->getType()) ? itsStopCondition
-                                                                                              : nullptr;
+                                                                                               : nullptr;
 }
 
 bool Strategy::find(const int32_t& id, double& value) const
@@ -111,8 +111,8 @@ void Strategy::addItsAdditionalMonitoringCondition(MonitoringCondition* m)
 
 bool Strategy::isIdentical(const Strategy& other) const
 {
-    if (getClassName() != other.getClassName() || getStepKind() != other.getStepKind() ||
-        getStrategyType() != other.getStrategyType() || getStopConditionType() != other.getStopConditionType())
+    if (getClassName() != other.getClassName() || getStepKind() != other.getStepKind()
+        || getStrategyType() != other.getStrategyType() || getStopConditionType() != other.getStopConditionType())
         return false;
     if (itsStopCondition == nullptr)
         return other.itsStopCondition == nullptr;

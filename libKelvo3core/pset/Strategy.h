@@ -23,8 +23,8 @@ public:
     static void declareTable(SerializableClassTable<Strategy>& table);
 
     // Any composition other than an accepted stop condition under "itsStopCondition" leaves none.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     virtual Strategy* clone() const = 0;
     // 0 tightening, 1 self-tap, 2 loosening, 4 prevailing, 8 external tool, 9 brake, 10 residual torque/angle.
@@ -85,13 +85,19 @@ private:
 };
 
 // The copy of a strategy class: a default object, then the stop condition of other cloned and bound.
-#define STRATEGY_COPY(Class)                                                                                   \
-    Class(const Class& other) : Class() { assignFrom(other); }                                                 \
-    Class& operator=(const Class& other)                                                                       \
-    {                                                                                                          \
-        assignFrom(other);                                                                                     \
-        return *this;                                                                                          \
-    }                                                                                                          \
-    Strategy* clone() const override { return new Class(*this); }
+#define STRATEGY_COPY(Class) \
+    Class(const Class& other) : Class() \
+    { \
+        assignFrom(other); \
+    } \
+    Class& operator=(const Class& other) \
+    { \
+        assignFrom(other); \
+        return *this; \
+    } \
+    Strategy* clone() const override \
+    { \
+        return new Class(*this); \
+    }
 
 SERIALIZABLE_TABLE_EXTERN(Strategy)

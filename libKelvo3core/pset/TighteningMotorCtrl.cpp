@@ -270,18 +270,30 @@ ConditionParameter TighteningMotorCtrl::parameterById(int32_t id) const
 {
     auto& self = const_cast<TighteningMotorCtrl&>(*this);
     switch (id) {
-    case 212: return ConditionParameter::boolean(self.bHoldDownshiftTorque);
-    case 213: return ConditionParameter::real(self.rDownshiftSpeed);
-    case 214: return ConditionParameter::real(self.rDownshiftTorque);
-    case 215: return ConditionParameter::real(self.rFinalSpeed);
-    case 216: return ConditionParameter::real(self.rRundownSpeed);
-    case 217: return ConditionParameter::integer(self.tEnumSpeedControl, 3);
-    case 221: return ConditionParameter::unsignedInteger(self.uiNbTurns);
-    case 222: return ConditionParameter::real(self.rStartUpSpeed);
-    case 223: return ConditionParameter::unsignedInteger(self.uiRundownNbTurns);
-    case 224: return ConditionParameter::unsignedInteger(self.uiStartUpNbTurns);
-    case 225: return ConditionParameter::boolean(self.bAccelerationRampUpEnabled);
-    default: return MotorCtrl::parameterById(id);
+    case 212:
+        return ConditionParameter::boolean(self.bHoldDownshiftTorque);
+    case 213:
+        return ConditionParameter::real(self.rDownshiftSpeed);
+    case 214:
+        return ConditionParameter::real(self.rDownshiftTorque);
+    case 215:
+        return ConditionParameter::real(self.rFinalSpeed);
+    case 216:
+        return ConditionParameter::real(self.rRundownSpeed);
+    case 217:
+        return ConditionParameter::integer(self.tEnumSpeedControl, 3);
+    case 221:
+        return ConditionParameter::unsignedInteger(self.uiNbTurns);
+    case 222:
+        return ConditionParameter::real(self.rStartUpSpeed);
+    case 223:
+        return ConditionParameter::unsignedInteger(self.uiRundownNbTurns);
+    case 224:
+        return ConditionParameter::unsignedInteger(self.uiStartUpNbTurns);
+    case 225:
+        return ConditionParameter::boolean(self.bAccelerationRampUpEnabled);
+    default:
+        return MotorCtrl::parameterById(id);
     }
 }
 

@@ -13,14 +13,22 @@ namespace {
 StopCondition* newTighteningStopCondition(int32_t kind)
 {
     switch (kind) {
-    case 1: return new ControlAngle();
-    case 2: return new ControlTorqueORAngle();
-    case 3: return new ControlTorqueANDAngle();
-    case 4: return new ControlTorqueRate();
-    case 5: return new ControlYieldPoint();
-    case 9: return new ControlZeroTorqueAngle();
-    case 10: return new ControlSeating();
-    default: return new ControlTorque();
+    case 1:
+        return new ControlAngle();
+    case 2:
+        return new ControlTorqueORAngle();
+    case 3:
+        return new ControlTorqueANDAngle();
+    case 4:
+        return new ControlTorqueRate();
+    case 5:
+        return new ControlYieldPoint();
+    case 9:
+        return new ControlZeroTorqueAngle();
+    case 10:
+        return new ControlSeating();
+    default:
+        return new ControlTorque();
     }
 }
 } // namespace

@@ -30,8 +30,8 @@ public:
     int32_t getStepKind() const override { return 0; }
     bool setDefault(const ToolParameters& tool, bool keepPulseValues) override;
     // The motor control (its target torque first taken from the stop condition), then the stop condition.
-    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle,
-                                   int32_t& codes, CheckReport& report, bool reportOk) override;
+    void checkAdditionalParameters(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
+                                   CheckReport& report, bool reportOk) override;
     MotorCtrl* getMotorCtrl() override { return &itsTighteningMotorCtrl; }
     virtual int32_t getTEnumSpeedControl() const { return itsTighteningMotorCtrl.getTEnumSpeedControl(); }
 

@@ -28,7 +28,8 @@ public:
     bool getSynchronisation() const override { return stopConditionSynchronisation(); }
     std::vector<const char*> getAcceptedStopConditions() const override
     {
-        return {"ControlAngle", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlTorque", "ControlYieldPoint", "ControlSeating", "ControlZeroTorqueAngle"};
+        return {"ControlAngle",  "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate",
+                "ControlTorque", "ControlYieldPoint",     "ControlSeating",       "ControlZeroTorqueAngle"};
     }
 
 protected:

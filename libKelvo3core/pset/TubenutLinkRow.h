@@ -21,7 +21,8 @@ public:
     {
         return true;
     }
-    void copyLinks(CycleParameterPerSpindle&, const CycleParameterPerSpindle&, const SerializableTreeCopy&) const override
+    void copyLinks(CycleParameterPerSpindle&, const CycleParameterPerSpindle&,
+                   const SerializableTreeCopy&) const override
     {
     }
     void fill(CycleParameterPerSpindle&, const std::vector<Serializable*>&, uint32_t) const override {}

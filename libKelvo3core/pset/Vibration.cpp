@@ -96,7 +96,8 @@ int32_t Vibration::check(const ToolParameters&, CheckReport& report, bool report
         const double p = uiThresholdPercentage;
         const double m = rundown ? uiRundownThresholdPercentage : 0.0;
         c.run(raw("uiThresholdPercentage: ", 11501, p, m, 100.0),
-              {CheckTest::above(100.0, 0x100, m, 100.0, " must be <= "), CheckTest::below(m, 0x100, m, 100.0, " must be >= ")});
+              {CheckTest::above(100.0, 0x100, m, 100.0, " must be <= "),
+               CheckTest::below(m, 0x100, m, 100.0, " must be >= ")});
         if (rundown) {
             const double cap = std::min(p, 100.0);
             c.run(raw("RundownThresholdPercentage: ", 11504, uiRundownThresholdPercentage, 0.0, cap),
@@ -106,11 +107,13 @@ int32_t Vibration::check(const ToolParameters&, CheckReport& report, bool report
         const double t = rThresholdTorque;
         const double m = rundown ? rRundownThresholdTorque : 0.0;
         c.run(raw("uiThresholdTorque: ", 11502, t, m, 9999.0),
-              {CheckTest::above(9999.0, 0x100, m, 9999.0, " must be <= "), CheckTest::below(m, 0x100, m, 9999.0, " must be >= ")});
+              {CheckTest::above(9999.0, 0x100, m, 9999.0, " must be <= "),
+               CheckTest::below(m, 0x100, m, 9999.0, " must be >= ")});
         if (rundown) {
             const double cap = std::min(t, 9999.0);
             c.run(raw("RundownThresholdTorque: ", 11505, rRundownThresholdTorque, 0.0, cap),
-                  {CheckTest::above(cap, 0x100, 0.0, cap, " must be <= "), CheckTest::below(0.0, 0x100, 0.0, cap, " must be >= ")});
+                  {CheckTest::above(cap, 0x100, 0.0, cap, " must be <= "),
+                   CheckTest::below(0.0, 0x100, 0.0, cap, " must be >= ")});
         }
     }
     return result;

@@ -2,7 +2,8 @@
 
 void VibrationOnNOKStep::declareTable(SerializableClassTable<VibrationOnNOKStep>& table)
 {
-    table.name("VibrationOnNOKStep").compositionByValue("itsVibrationOnNOKMotorCtrl", &VibrationOnNOKStep::itsVibrationOnNOKMotorCtrl);
+    table.name("VibrationOnNOKStep")
+        .compositionByValue("itsVibrationOnNOKMotorCtrl", &VibrationOnNOKStep::itsVibrationOnNOKMotorCtrl);
 }
 
 void VibrationOnNOKStep::resetToDefault()
@@ -19,9 +20,10 @@ bool VibrationOnNOKStep::setDefault(const ToolParameters& tool, bool keepPulseVa
 }
 
 void VibrationOnNOKStep::check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
-                  CheckReport& report, bool reportOk)
+                               CheckReport& report, bool reportOk)
 {
-    if (!refusedWithTubeNut(tool, codes, report, "VibrationOnNOKStep.cpp", "check", "vibration on NOK step is disabled with tubenut tool !"))
+    if (!refusedWithTubeNut(tool, codes, report, "VibrationOnNOKStep.cpp", "check",
+                            "vibration on NOK step is disabled with tubenut tool !"))
         itsVibrationOnNOKMotorCtrl.check(tool, spindle, codes, report, reportOk);
 }
 

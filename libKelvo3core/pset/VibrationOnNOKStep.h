@@ -18,8 +18,8 @@ public:
     void resetToDefault() override;
 
     // Refused on a tool with a tube nut, else the motor control's check alone.
-    void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes,
-               CheckReport& report, bool reportOk) override;
+    void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& codes, CheckReport& report,
+               bool reportOk) override;
     SpindleAction* clone() const override { return new VibrationOnNOKStep(*this); }
     bool getSynchronisation() const override { return false; }
     Strategy* getStrategy() override { return nullptr; }

@@ -4,6 +4,4 @@
 
 #include <cstdint>
 
-enum Enum_TightUnitNotificationMode : int32_t {
-    Enum_TU_NOTIFICATION_MODE_DEFAULT = 0
-};
+enum Enum_TightUnitNotificationMode : int32_t { Enum_TU_NOTIFICATION_MODE_DEFAULT = 0 };

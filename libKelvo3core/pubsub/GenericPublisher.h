@@ -74,10 +74,7 @@ public:
 protected:
     void lockPublisher() const { getPublisherLock()->lock(); }
     void unlockPublisher() const { getPublisherLock()->unlock(); }
-    const OMProtected* getPublisherLock() const
-    {
-        return bUseRWMutex ? &itsRWMutex.getFirstMutex() : &itsMutex;
-    }
+    const OMProtected* getPublisherLock() const { return bUseRWMutex ? &itsRWMutex.getFirstMutex() : &itsMutex; }
 
     // The active list, in notification order; read and changed under the publisher's lock only.
     OMList<Listener*>& getItsSubscribers() { return itsSubscribers; }

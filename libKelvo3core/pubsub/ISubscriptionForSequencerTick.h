@@ -8,7 +8,7 @@
 #include "serialization/GenericSingleton.h"
 
 class ISubscriptionForSequencerTick : public GenericPublisher<ListenerOnSequencerTick>,
-    public GenericSingleton<ISubscriptionForSequencerTick> {
+                                      public GenericSingleton<ISubscriptionForSequencerTick> {
 public:
     ISubscriptionForSequencerTick() = default;
     ~ISubscriptionForSequencerTick() override = default;

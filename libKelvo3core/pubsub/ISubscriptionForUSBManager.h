@@ -8,7 +8,7 @@
 #include "serialization/GenericSingleton.h"
 
 class ISubscriptionForUSBManager : public GenericPublisher<ListenerOnUSBDevice>,
-    public GenericSingleton<ISubscriptionForUSBManager> {
+                                   public GenericSingleton<ISubscriptionForUSBManager> {
 public:
     ISubscriptionForUSBManager() = default;
     ~ISubscriptionForUSBManager() override = default;

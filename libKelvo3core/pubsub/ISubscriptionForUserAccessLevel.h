@@ -8,7 +8,7 @@
 #include "serialization/GenericSingleton.h"
 
 class ISubscriptionForUserAccessLevel : public GenericPublisher<ListenerOnUserAccessLevel>,
-    public GenericSingleton<ISubscriptionForUserAccessLevel> {
+                                        public GenericSingleton<ISubscriptionForUserAccessLevel> {
 public:
     ISubscriptionForUserAccessLevel() = default;
     ~ISubscriptionForUserAccessLevel() override = default;

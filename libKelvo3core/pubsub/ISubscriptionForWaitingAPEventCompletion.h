@@ -8,7 +8,7 @@
 #include "serialization/GenericSingleton.h"
 
 class ISubscriptionForWaitingAPEventCompletion : public GenericPublisher<ListenerForWaitingAPEventCompletion>,
-    public GenericSingleton<ISubscriptionForWaitingAPEventCompletion> {
+                                                 public GenericSingleton<ISubscriptionForWaitingAPEventCompletion> {
 public:
     ISubscriptionForWaitingAPEventCompletion() = default;
     ~ISubscriptionForWaitingAPEventCompletion() override = default;

@@ -8,7 +8,7 @@
 #include "serialization/GenericSingleton.h"
 
 class ISubscriptionForWriteToken : public GenericPublisher<ListenerOnWriteToken>,
-    public GenericSingleton<ISubscriptionForWriteToken> {
+                                   public GenericSingleton<ISubscriptionForWriteToken> {
 public:
     ISubscriptionForWriteToken() = default;
     ~ISubscriptionForWriteToken() override = default;

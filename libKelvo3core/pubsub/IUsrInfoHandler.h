@@ -15,5 +15,6 @@ public:
 
     // Raises the user information of that code; the callers pass -1, -1, 0 for the three values and -1 last.
     virtual void sendUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
-                             int32_t last) = 0;
+                             int32_t last)
+        = 0;
 };

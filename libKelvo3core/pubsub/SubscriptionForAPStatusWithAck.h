@@ -40,7 +40,6 @@ protected:
     static void relinkLastOperation(AssemblyProcess& copy, const AssemblyProcess& source);
 
 private:
-
     AssemblyProcess itsAPStatus;
     int32_t iTightUnitId = -1;
     int32_t iEventCode = 0;

@@ -10,10 +10,7 @@ class BatchAbortResult : public SerializableTable<BatchAbortResult, ActionResult
 public:
     BatchAbortResult() = default;
 
-    static void declareTable(SerializableClassTable<BatchAbortResult>& table)
-    {
-        table.name("BatchAbortResult");
-    }
+    static void declareTable(SerializableClassTable<BatchAbortResult>& table) { table.name("BatchAbortResult"); }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_ABORT; }
 };

@@ -7,8 +7,7 @@ void BatchIncrementResult::declareTable(SerializableClassTable<BatchIncrementRes
     table.name("BatchIncrementResult")
         .attribute(1, "uiCycleId", &BatchIncrementResult::uiCycleId, 0u)
         .compositionByValue("itsUid_PsetPar", &BatchIncrementResult::itsUid_PsetPar)
-        .compositionList("itsBatchIncrementResultBySpindle",
-                         &BatchIncrementResult::itsBatchIncrementResultBySpindle);
+        .compositionList("itsBatchIncrementResultBySpindle", &BatchIncrementResult::itsBatchIncrementResultBySpindle);
 }
 
 BatchIncrementResultBySpindle* BatchIncrementResult::newItsBatchIncrementResultBySpindle()
@@ -23,9 +22,7 @@ void BatchIncrementResult::deleteItsBatchIncrementResultBySpindle(BatchIncrement
 
 BatchIncrementResultBySpindle* BatchIncrementResult::findItsBatchIncrementResultBySpindle(uint32_t spindleId) const
 {
-    auto ofSpindle = [spindleId](const BatchIncrementResultBySpindle& r) {
-        return r.getUiSpindleID() == spindleId;
-    };
+    auto ofSpindle = [spindleId](const BatchIncrementResultBySpindle& r) { return r.getUiSpindleID() == spindleId; };
     return OwnedObjects::findFirst(itsBatchIncrementResultBySpindle, ofSpindle);
 }
 

@@ -10,10 +10,7 @@ class BatchResetResult : public SerializableTable<BatchResetResult, ActionResult
 public:
     BatchResetResult() = default;
 
-    static void declareTable(SerializableClassTable<BatchResetResult>& table)
-    {
-        table.name("BatchResetResult");
-    }
+    static void declareTable(SerializableClassTable<BatchResetResult>& table) { table.name("BatchResetResult"); }
 
     int32_t getTypeResult() const override { return RESULT_KIND_BATCH_RESET; }
 };

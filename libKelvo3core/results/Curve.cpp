@@ -43,7 +43,7 @@ void Curve::declareTable(SerializableClassTable<Curve>& table)
     const auto present = &Curve::bAreAdditionalSensorDataPresent;
     table.name("Curve")
         .row(new SerializableValueRow<Curve, TimeValue, TimeValueSecondsCodec>(1, "tCurveDate", &Curve::tCurveDate,
-                                                                          TimeValue(), -1))
+                                                                               TimeValue(), -1))
         .attribute(2, "sComment", &Curve::sComment, "")
         .attribute(3, "bGlobalReport", &Curve::bGlobalReport, false)
         .attribute(37, "bGlobalResultReport", &Curve::bGlobalResultReport, false)
@@ -59,8 +59,8 @@ void Curve::declareTable(SerializableClassTable<Curve>& table)
         .attribute(12, "rCurveSettingsStartTorque", &Curve::rCurveSettingsStartTorque, 0.0)
         .attribute(13, "uiCurveSettingsStartStepId", &Curve::uiCurveSettingsStartStepId, 0)
         .attribute(40, "rCurveTimeElapsed", &Curve::rCurveTimeElapsed, 0.0)
-        .row(new SerializableValueRow<Curve, uint32_t, CurvePointCountCodec<kBufferSize>>(
-            14, "uiCurvePointCount", count, 0, -1))
+        .row(new SerializableValueRow<Curve, uint32_t, CurvePointCountCodec<kBufferSize>>(14, "uiCurvePointCount",
+                                                                                          count, 0, -1))
         .attribute(15, "uiCurvePointDuration", &Curve::uiCurvePointDuration, 0)
         .attribute(16, "sTighteningStationName", &Curve::sTighteningStationName, "N/A")
         .attribute(32, "sTighteningStationComment", &Curve::sTighteningStationComment, "N/A")
@@ -80,8 +80,8 @@ void Curve::declareTable(SerializableClassTable<Curve>& table)
         .attribute(30, "bAreAdditionalSensorDataPresent", present, false)
         .row(new FloatChannel(28, "sAngleAdditionalSensor", &Curve::sAngleAdditionalSensor, size, first, count, 3,
                               present))
-        .row(new FloatChannel(29, "sTorqueAdditionalSensor", &Curve::sTorqueAdditionalSensor, size, first, count,
-                              4, present))
+        .row(new FloatChannel(29, "sTorqueAdditionalSensor", &Curve::sTorqueAdditionalSensor, size, first, count, 4,
+                              present))
         .attribute(26, "uiPsetId", &Curve::uiPsetId, 0)
         .attribute(27, "uiAPId", &Curve::uiAPId, 0)
         .row(new SerializableValueRow<Curve, Enum_SENSOR, CurveControlSensorCodec>(
@@ -91,7 +91,6 @@ void Curve::declareTable(SerializableClassTable<Curve>& table)
         .field("uiFirstPointIndex", first, 0u);
 }
 
-
 void Curve::setUiTUId(uint32_t value)
 {
     uiTUId = value;
@@ -99,8 +98,8 @@ void Curve::setUiTUId(uint32_t value)
 }
 
 void Curve::addCurvePoint(double rAngle, double rCurrent, double rOverallAngle, double rSpeed, double rTorque,
-                          double rTorqueRate, int32_t iCtrlMarker, int32_t iMntrMarker,
-                          double rAngleAdditionalSensor, double rTorqueAdditionalSensor)
+                          double rTorqueRate, int32_t iCtrlMarker, int32_t iMntrMarker, double rAngleAdditionalSensor,
+                          double rTorqueAdditionalSensor)
 {
     if (uiCurvePointCount >= kBufferSize)
         return;
@@ -177,7 +176,8 @@ uint32_t Curve::getNbPointsInStep(int32_t iStep) const
     return end - begin;
 }
 
-template <typename T, typename D> void Curve::copyStep(const T* buffer, D* pDestination, int32_t iStep) const
+template <typename T, typename D>
+void Curve::copyStep(const T* buffer, D* pDestination, int32_t iStep) const
 {
     uint32_t begin = 0;
     uint32_t end = 0;

@@ -137,7 +137,8 @@ private:
     void stepRange(int32_t iStep, uint32_t& begin, uint32_t& end) const;
     // End of the counted samples, within the buffers.
     uint32_t countedEnd() const;
-    template <typename T, typename D> void copyStep(const T* buffer, D* pDestination, int32_t iStep) const;
+    template <typename T, typename D>
+    void copyStep(const T* buffer, D* pDestination, int32_t iStep) const;
     void allocateBuffers();
 
     Channel sAngle;

@@ -14,7 +14,8 @@
 #include <memory>
 #include <type_traits>
 
-template <typename Owner, typename T> class CurveChannelRow : public SerializableAttributeRow<Owner> {
+template <typename Owner, typename T>
+class CurveChannelRow : public SerializableAttributeRow<Owner> {
     static_assert(std::is_same_v<T, float> || std::is_same_v<T, int16_t>, "channels hold floats or 16-bit markers");
 
 public:
@@ -24,8 +25,13 @@ public:
 
     CurveChannelRow(uint32_t number, const char* name, Buffer buffer, uint32_t capacity, Index first, Index count,
                     int decimals = -1, Flag presence = nullptr)
-        : SerializableAttributeRow<Owner>(number, name), m_buffer(buffer), m_capacity(capacity), m_first(first),
-          m_count(count), m_decimals(decimals), m_presence(presence)
+        : SerializableAttributeRow<Owner>(number, name),
+          m_buffer(buffer),
+          m_capacity(capacity),
+          m_first(first),
+          m_count(count),
+          m_decimals(decimals),
+          m_presence(presence)
     {
     }
 

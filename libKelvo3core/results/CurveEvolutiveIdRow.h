@@ -5,7 +5,8 @@
 
 #include "serialization/SerializableAttributeRow.h"
 
-template <typename Owner> class CurveEvolutiveIdRow : public SerializableAttributeRow<Owner> {
+template <typename Owner>
+class CurveEvolutiveIdRow : public SerializableAttributeRow<Owner> {
 public:
     CurveEvolutiveIdRow(uint32_t number, const char* name, int32_t Owner::*member, uint32_t Owner::*unitId,
                         int32_t defaultValue)

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-template <uint32_t Capacity> struct CurvePointCountCodec {
+template <uint32_t Capacity>
+struct CurvePointCountCodec {
     static bool write(SerializerForAttributes& s, uint32_t id, const char* name, const uint32_t& value, int)
     {
         return s.serializeAttribute(id, name, value);

@@ -33,8 +33,8 @@ DisplayableResult::DisplayableResult(const Result& result, uint32_t spindleId)
             rDisplayAngle = values.rDisplayAngle;
         }
     } else if (const LooseningResult* loosening = result.getLooseningResult()) {
-        const LooseningResultBySpindle* spindle =
-            loosening->findItsLooseningResultBySpindle(static_cast<int32_t>(spindleId));
+        const LooseningResultBySpindle* spindle = loosening->findItsLooseningResultBySpindle(
+            static_cast<int32_t>(spindleId));
         if (spindle != nullptr) {
             const RunReverseReport& report = spindle->getItsRunReverseReport();
             iReport = report.getBRunReverseDone() ? 1 : 0;

@@ -18,7 +18,9 @@ public:
             .attribute(2, "bGreenLedState", &LedState::bGreenLedState, false)
             .attribute(3, "bRedLedState", &LedState::bRedLedState, false)
             .attribute(4, "bYellowLedState", &LedState::bYellowLedState, false)
-            .field("bFourthLedState", &LedState::bFourthLedState, false).notCompared().notReset();
+            .field("bFourthLedState", &LedState::bFourthLedState, false)
+            .notCompared()
+            .notReset();
     }
 
     MODEL_ATTRIBUTE(bool, bFourthLedState, BFourthLedState)

@@ -8,7 +8,8 @@
 namespace OwnedObjects {
 
 // held becomes a copy of source (created when absent), or nothing when source is null.
-template <typename T> void follow(T*& held, const T* source)
+template <typename T>
+void follow(T*& held, const T* source)
 {
     if (source == nullptr) {
         delete held;
@@ -21,9 +22,9 @@ template <typename T> void follow(T*& held, const T* source)
         *held = *source;
 }
 
-
 // held takes record (which it then owns); the record held before is deleted.
-template <typename T> void replace(T*& held, T* record)
+template <typename T>
+void replace(T*& held, T* record)
 {
     if (record != held)
         delete held;
@@ -31,7 +32,8 @@ template <typename T> void replace(T*& held, T* record)
 }
 
 // A new default record appended to the list.
-template <typename T> T* appendNew(OMList<T*>& list)
+template <typename T>
+T* appendNew(OMList<T*>& list)
 {
     T* record = new T();
     list.add(record);
@@ -39,7 +41,8 @@ template <typename T> T* appendNew(OMList<T*>& list)
 }
 
 // Takes the record out of the list and deletes it; null does nothing.
-template <typename T> void removeAndDelete(OMList<T*>& list, T* record)
+template <typename T>
+void removeAndDelete(OMList<T*>& list, T* record)
 {
     if (record == nullptr)
         return;
@@ -47,9 +50,9 @@ template <typename T> void removeAndDelete(OMList<T*>& list, T* record)
     delete record;
 }
 
-
 // The first record in list order for which matches holds, or null.
-template <typename T, typename Predicate> T* findFirst(const OMList<T*>& list, Predicate matches)
+template <typename T, typename Predicate>
+T* findFirst(const OMList<T*>& list, Predicate matches)
 {
     for (T* record : list) {
         if (matches(*record))
@@ -57,6 +60,5 @@ template <typename T, typename Predicate> T* findFirst(const OMList<T*>& list, P
     }
     return nullptr;
 }
-
 
 } // namespace OwnedObjects

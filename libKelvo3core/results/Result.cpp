@@ -98,8 +98,8 @@ Serializable* Result::unserializeGetCompositionPointer(const OMString& sCompName
     // member is already there.
     static const OMString kActionResult("itsActionResult");
     static const OMString kProcessInfos("itsVWXMLProcessInfos");
-    if ((itsActionResult != nullptr && sCompName == kActionResult) ||
-        (itsVWXMLProcessInfos != nullptr && sCompName == kProcessInfos))
+    if ((itsActionResult != nullptr && sCompName == kActionResult)
+        || (itsVWXMLProcessInfos != nullptr && sCompName == kProcessInfos))
         return nullptr;
     return SerializableTable<Result, SerializableCompatiblePersistentItem>::unserializeGetCompositionPointer(
         sCompName, className, index, toBeFilled);
@@ -121,7 +121,8 @@ int32_t Result::getTypeResult() const
     return itsActionResult != nullptr ? itsActionResult->getTypeResult() : RESULT_KIND_NONE;
 }
 
-template <typename T> T* Result::actionResultOfKind(int32_t kind) const
+template <typename T>
+T* Result::actionResultOfKind(int32_t kind) const
 {
     return getTypeResult() == kind ? static_cast<T*>(itsActionResult.get()) : nullptr;
 }
@@ -155,7 +156,8 @@ BatchResetNokCounter* Result::getBatchResetNokCounter() const
     return actionResultOfKind<BatchResetNokCounter>(RESULT_KIND_BATCH_RESET_NOK_COUNTER);
 }
 
-template <typename T> T* Result::replaceActionResult()
+template <typename T>
+T* Result::replaceActionResult()
 {
     T* created = new T();
     itsActionResult = created;
@@ -281,9 +283,8 @@ void Result::deleteItsSpindleParams(SpindleParams* params)
 
 SpindleParams* Result::findItsSpindleParams(int32_t spindleId) const
 {
-    return OwnedObjects::findFirst(itsSpindleParams, [spindleId](const SpindleParams& p) {
-        return p.getISpindleID() == spindleId;
-    });
+    return OwnedObjects::findFirst(itsSpindleParams,
+                                   [spindleId](const SpindleParams& p) { return p.getISpindleID() == spindleId; });
 }
 
 LedState* Result::newItsLedState()

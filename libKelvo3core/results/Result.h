@@ -37,8 +37,8 @@ public:
 
     // A second action result or VW XML record met while reading is refused: the first one, which the reader
     // may already hold, stays.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     const TimeValue& getTimeBegining() const { return timeBegining; }
     void setTimeBegining(const TimeValue& value) { timeBegining = value; }
@@ -129,8 +129,10 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiResultExtraNumber, UiResultExtraNumber)
 
 private:
-    template <typename T> T* replaceActionResult();
-    template <typename T> T* actionResultOfKind(int32_t kind) const;
+    template <typename T>
+    T* replaceActionResult();
+    template <typename T>
+    T* actionResultOfKind(int32_t kind) const;
 
     TimeValue timeBegining;
     TimeValue timeEnd;

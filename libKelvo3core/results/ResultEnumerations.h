@@ -65,8 +65,11 @@ enum Enum_STRATEGY : int32_t {
 enum Enum_RESULTTYPE : int32_t { Enum_RESULTTYPE_UNDEFINED = -1 };
 
 // Use of the second sensor: 0 to 2.
-enum SECOND_SENSOR_MODE : int32_t { SECOND_SENSOR_MODE_NONE = 0, SECOND_SENSOR_MODE_DISPLAY = 1,
-                                    SECOND_SENSOR_MODE_COMPARE = 2 };
+enum SECOND_SENSOR_MODE : int32_t {
+    SECOND_SENSOR_MODE_NONE = 0,
+    SECOND_SENSOR_MODE_DISPLAY = 1,
+    SECOND_SENSOR_MODE_COMPARE = 2
+};
 
 // Sensor that controlled a step: 0 to 3 (Enum_SENSOR.h, shared with the curves).
 

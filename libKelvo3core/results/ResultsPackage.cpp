@@ -27,28 +27,10 @@
 void registerResultsPackage()
 {
     static const bool registered = registerTableClasses<
-        ANOKInfoBySpindle,
-        BatchAbortResult,
-        BatchDecrementResult,
-        BatchIncrementResult,
-        BatchIncrementResultBySpindle,
-        BatchResetNokCounter,
-        BatchResetResult,
-        Curve,
-        LedState,
-        LooseningResult,
-        LooseningResultBySpindle,
-        Result,
-        RunReverseReport,
-        SpindleActionResult,
-        SpindleActionTrend,
-        SpindleParams,
-        TightCode,
-        TightUnitParams,
-        TighteningResult,
-        TighteningResultBySpindle,
-        TighteningResultByStep,
-        TighteningStepResultBySpindle,
+        ANOKInfoBySpindle, BatchAbortResult, BatchDecrementResult, BatchIncrementResult, BatchIncrementResultBySpindle,
+        BatchResetNokCounter, BatchResetResult, Curve, LedState, LooseningResult, LooseningResultBySpindle, Result,
+        RunReverseReport, SpindleActionResult, SpindleActionTrend, SpindleParams, TightCode, TightUnitParams,
+        TighteningResult, TighteningResultBySpindle, TighteningResultByStep, TighteningStepResultBySpindle,
         VWXMLProcessInfos>();
     (void)registered;
 }

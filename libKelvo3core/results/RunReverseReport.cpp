@@ -12,9 +12,12 @@ void RunReverseReport::declareTable(SerializableClassTable<RunReverseReport>& ta
     // Angle, current and torque equal within 0.0001.
     table.name("RunReverseReport")
         .attribute(1, "bRunReverseDone", &RunReverseReport::bRunReverseDone, false)
-        .attribute(2, "rAngle", &RunReverseReport::rAngle, 0.0).tolerance(0.0001)
-        .attribute(3, "rCurrent", &RunReverseReport::rCurrent, 0.0).tolerance(0.0001)
-        .attribute(4, "rTorque", &RunReverseReport::rTorque, 0.0).tolerance(0.0001)
+        .attribute(2, "rAngle", &RunReverseReport::rAngle, 0.0)
+        .tolerance(0.0001)
+        .attribute(3, "rCurrent", &RunReverseReport::rCurrent, 0.0)
+        .tolerance(0.0001)
+        .attribute(4, "rTorque", &RunReverseReport::rTorque, 0.0)
+        .tolerance(0.0001)
         .attribute(6, "iPulseCount", &RunReverseReport::iPulseCount, -1)
         .checked<int16_t>(5, "tEnumStopSource", &RunReverseReport::tEnumStopSource, Enum_STOP_SOURCE_UNKNOW,
                           {-2, 37, "Enum_STOP_SOURCE", "Enum_STOP_SOURCE_UNKNOW"})

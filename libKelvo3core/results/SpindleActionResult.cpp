@@ -62,8 +62,10 @@ void SpindleActionResult::declareTable(SerializableClassTable<SpindleActionResul
         .attribute(34, "rAngleFromZeroTorqueAngle", &C::rAngleFromZeroTorqueAngle, 0.0f)
         .attribute(36, "rTorqueRateZTA", &C::rTorqueRateZTA, 0.0f)
         .attribute(35, "iPulseCount", &C::iPulseCount, 0)
-        .attribute(38, "rRefTorqueRate", &C::rRefTorqueRate, 0.0f).tolerance(0)
-        .attribute(39, "rYieldRatioPercentage", &C::rYieldRatioPercentage, 0.0f).tolerance(0)
+        .attribute(38, "rRefTorqueRate", &C::rRefTorqueRate, 0.0f)
+        .tolerance(0)
+        .attribute(39, "rYieldRatioPercentage", &C::rYieldRatioPercentage, 0.0f)
+        .tolerance(0)
         .compositionByValue("itsSpindleActionTrend", &SpindleActionResult::itsSpindleActionTrend)
         .composition("itsToolDefault", &SpindleActionResult::itsToolDefault)
         .composition("itsDriveDefault", &SpindleActionResult::itsDriveDefault);
@@ -91,8 +93,7 @@ float SpindleActionResult::getOtherSensorAngle() const
 
 float SpindleActionResult::getSensorAngleDifference() const
 {
-    return tEnumSecondSensorMode == SECOND_SENSOR_MODE_COMPARE ? getOtherSensorAngle() - getControlSensorAngle()
-                                                               : 0.0f;
+    return tEnumSecondSensorMode == SECOND_SENSOR_MODE_COMPARE ? getOtherSensorAngle() - getControlSensorAngle() : 0.0f;
 }
 
 float SpindleActionResult::getControlSensorTorque() const
@@ -116,10 +117,10 @@ bool SpindleActionResult::isSensorTrendMismatch() const
     if (tEnumSecondSensorMode != SECOND_SENSOR_MODE_DISPLAY)
         return false;
     const SpindleActionTrend& t = itsSpindleActionTrend;
-    return (t.getControlSensorTorqueTrend(tEnumControlSensor) == 2 &&
-            t.getOtherSensorTorqueTrend(tEnumControlSensor) != 2) ||
-           (t.getControlSensorAngleTrend(tEnumControlSensor) == 2 &&
-            t.getOtherSensorAngleTrend(tEnumControlSensor) != 2);
+    return (t.getControlSensorTorqueTrend(tEnumControlSensor) == 2
+            && t.getOtherSensorTorqueTrend(tEnumControlSensor) != 2)
+           || (t.getControlSensorAngleTrend(tEnumControlSensor) == 2
+               && t.getOtherSensorAngleTrend(tEnumControlSensor) != 2);
 }
 
 namespace {
@@ -130,9 +131,9 @@ bool mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy)
         int32_t control;
         int32_t strategy;
     };
-    static const Mapping table[20] = {
-        {-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
-        {5, 0},   {0, 1}, {1, 1}, {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}, {10, 0}, {9, 0}, {11, 9}};
+    static const Mapping table[20] = {{-1, -1}, {7, 7},   {7, 6},   {6, 3},  {6, 4}, {0, 0}, {1, 0},
+                                      {2, 0},   {3, 0},   {4, 0},   {5, 0},  {0, 1}, {1, 1}, {0, 0},
+                                      {-1, -1}, {-1, -1}, {-1, -1}, {10, 0}, {9, 0}, {11, 9}};
     if (stepType > 19 || stepType == 13)
         return false;
     control = table[stepType].control;
@@ -149,8 +150,8 @@ int32_t SpindleActionResult::convert(const ToolParameters& tool, const VELUStatu
     auto field = [raw](int n) -> const int32_t& { return raw[n - 1]; };
     auto ticks = [raw](int n) { return static_cast<uint32_t>(raw[n - 1]); };
 
-    bool* const flags[] = {&bCycleLastStep, &bCycleStartTorque, &bRehit, &bRemoveFastenerTorqueLimit, &bSlipOff,
-                           &bStickSlip};
+    bool* const flags[] = {&bCycleLastStep, &bCycleStartTorque, &bRehit, &bRemoveFastenerTorqueLimit,
+                           &bSlipOff,       &bStickSlip};
     for (int i = 0; i < 6; ++i)
         *flags[i] = field(7 + i) != 0;
     iPulseCount = field(39);

@@ -65,13 +65,24 @@ int32_t SpindleActionTrend::convert(const int32_t* rawTrend)
         KLOG(Loggable::ERROR, "SpindleActionTrend", "SpindleActionTrend::convert", " &aTighteningTrend = NULL");
         return 32;
     }
-    int32_t* const codes[kRawTrendCodes] = {
-        &tEnumAngleAdditionalSensorTrend, &tEnumAngleAdditionalSensorVs1stTrend, &tEnum2ndPartAngle1Trend,
-        &tEnum2ndPartAngle2Trend, &tEnumTorqueAdditionalSensorTrend, &tEnumTorqueAdditionalSensorVs1stTrend,
-        &tEnumAngleTrend, &tEnumCurrentTrend, &tEnumMaxTorqueWindow1Trend, &tEnumMaxTorqueWindow2Trend,
-        &tEnumOverallAngleTrend, &tEnumOverallTimeTrend, &tEnumRundownAngleTrend, &tEnumTimeTrend,
-        &tEnumTorqueRateTrend, &tEnumTorqueTrend, &tEnumPulseCount, &tEnumGyroscopeAngleTrend
-    };
+    int32_t* const codes[kRawTrendCodes] = {&tEnumAngleAdditionalSensorTrend,
+                                            &tEnumAngleAdditionalSensorVs1stTrend,
+                                            &tEnum2ndPartAngle1Trend,
+                                            &tEnum2ndPartAngle2Trend,
+                                            &tEnumTorqueAdditionalSensorTrend,
+                                            &tEnumTorqueAdditionalSensorVs1stTrend,
+                                            &tEnumAngleTrend,
+                                            &tEnumCurrentTrend,
+                                            &tEnumMaxTorqueWindow1Trend,
+                                            &tEnumMaxTorqueWindow2Trend,
+                                            &tEnumOverallAngleTrend,
+                                            &tEnumOverallTimeTrend,
+                                            &tEnumRundownAngleTrend,
+                                            &tEnumTimeTrend,
+                                            &tEnumTorqueRateTrend,
+                                            &tEnumTorqueTrend,
+                                            &tEnumPulseCount,
+                                            &tEnumGyroscopeAngleTrend};
     for (int i = 0; i < kRawTrendCodes; ++i)
         *codes[i] = rawTrend[i];
     return 0;

@@ -15,8 +15,8 @@ void SpindleParams::declareTable(SerializableClassTable<SpindleParams>& table)
         .attribute(5, "sCableUserComment", &SpindleParams::sCableUserComment, OMString())
         .attribute(6, "sSerialNumber", &SpindleParams::sSerialNumber, OMString())
         .attribute(7, "sUserComment", &SpindleParams::sUserComment, OMString())
-        .accessor<OMString>(8, "TorqueLastCalibrationDate", &calibrationDayText, &setCalibrationDay,
-                            OMString(), -1, nullptr, &sampleDayText)
+        .accessor<OMString>(8, "TorqueLastCalibrationDate", &calibrationDayText, &setCalibrationDay, OMString(), -1,
+                            nullptr, &sampleDayText)
         .copiedAs(&SpindleParams::TorqueLastCalibrationDate)
         .attribute(9, "rTorqueCurrentFactor", &SpindleParams::rTorqueCurrentFactor, 0.0)
         .attribute(10, "uiPartialToolCounter", &SpindleParams::uiPartialToolCounter, 0u)

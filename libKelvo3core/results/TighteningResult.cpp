@@ -21,9 +21,8 @@ void TighteningResult::declareTable(SerializableClassTable<TighteningResult>& ta
         .notCompared();
 }
 
-Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName,
-                                                                 const OMString& className, unsigned index,
-                                                                 bool& toBeFilled)
+Serializable* TighteningResult::unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
+                                                                 unsigned index, bool& toBeFilled)
 {
     Serializable* object = SerializableTable<TighteningResult, ActionResult>::unserializeGetCompositionPointer(
         sCompName, className, index, toBeFilled);
@@ -102,19 +101,18 @@ TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t 
 
 TighteningResultByStep* TighteningResult::findItsTighteningResultByStep(int32_t stepId) const
 {
-    return OwnedObjects::findFirst(itsTighteningResultByStep, [stepId](const TighteningResultByStep& s) {
-        return s.getIIdStep() == stepId;
-    });
+    return OwnedObjects::findFirst(itsTighteningResultByStep,
+                                   [stepId](const TighteningResultByStep& s) { return s.getIIdStep() == stepId; });
 }
 
 TighteningStepResultBySpindle* TighteningResult::findLastStepResultWithStepControl7(uint32_t spindleId) const
 {
     TighteningStepResultBySpindle* last = nullptr;
     for (const TighteningResultByStep* step : itsTighteningResultByStep) {
-        TighteningStepResultBySpindle* stepResult =
-            step->findItsTighteningStepResultBySpindle(static_cast<int32_t>(spindleId));
-        if (stepResult != nullptr &&
-            stepResult->getItsSpindleActionResult().getTEnumStepControl() == Enum_CONTROL_PREVAILING)
+        TighteningStepResultBySpindle* stepResult = step->findItsTighteningStepResultBySpindle(
+            static_cast<int32_t>(spindleId));
+        if (stepResult != nullptr
+            && stepResult->getItsSpindleActionResult().getTEnumStepControl() == Enum_CONTROL_PREVAILING)
             last = stepResult;
     }
     return last;
@@ -139,7 +137,7 @@ void TighteningResult::deleteUnreferencedTighteningResultByStep()
 }
 
 void TighteningResult::addItsLastExecutedStepResultBySpindle(uint32_t spindleId,
-                                                              TighteningStepResultBySpindle* stepResult)
+                                                             TighteningStepResultBySpindle* stepResult)
 {
     if (stepResult != nullptr)
         itsLastExecutedStepResultBySpindle.set(spindleId, stepResult);

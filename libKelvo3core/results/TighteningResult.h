@@ -28,8 +28,8 @@ public:
     int32_t getTypeResult() const override { return RESULT_KIND_TIGHTENING; }
 
     // A read step is kept by the purge of unreferenced steps.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
     // "itsLastExecutedStepResultBySpindle": a step result becomes the last executed one of its spindle, any
     // other target is ignored; true for that name, false for any other.
     bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override;

@@ -41,9 +41,7 @@ TighteningStepResultBySpindle* TighteningResultByStep::newItsTighteningStepResul
 
 TighteningStepResultBySpindle* TighteningResultByStep::findItsTighteningStepResultBySpindle(int32_t spindleId) const
 {
-    auto ofSpindle = [spindleId](const TighteningStepResultBySpindle& s) {
-        return s.getISpindleID() == spindleId;
-    };
+    auto ofSpindle = [spindleId](const TighteningStepResultBySpindle& s) { return s.getISpindleID() == spindleId; };
     return OwnedObjects::findFirst(itsTighteningStepResultBySpindle, ofSpindle);
 }
 

@@ -9,8 +9,7 @@
 #include "serialization/SerializableCompatiblePersistentItem.h"
 #include "serialization/SerializableTable.h"
 
-class TighteningResultByStep
-    : public SerializableTable<TighteningResultByStep, SerializableCompatiblePersistentItem> {
+class TighteningResultByStep : public SerializableTable<TighteningResultByStep, SerializableCompatiblePersistentItem> {
 public:
     TighteningResultByStep() : TighteningResultByStep(0, 0) {}
     SERIALIZABLE_TABLE_COPY(TighteningResultByStep)

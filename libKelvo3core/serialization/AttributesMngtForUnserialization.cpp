@@ -56,13 +56,13 @@ std::unordered_map<const void*, AttributesMngtForUnserialization::NameTemplate>&
 
 } // namespace
 
-bool AttributesMngtForUnserialization::addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset,
-                                                              uint32_t size)
+bool AttributesMngtForUnserialization::addOtherNumberLocation(uint32_t attributeNumber, uint32_t offset, uint32_t size)
 {
     if (attributeNumber >= kDirectNumbers)
         return m_otherNumbers.emplace(attributeNumber, AttributeLocationForUnserialization(offset, size)).second;
     if (attributeNumber >= m_byNumber.size())
-        m_byNumber.resize(attributeNumber < 64 ? 64 : std::min(kDirectNumbers, attributeNumber + 1 + attributeNumber / 2));
+        m_byNumber.resize(attributeNumber < 64 ? 64
+                                               : std::min(kDirectNumbers, attributeNumber + 1 + attributeNumber / 2));
     NumberSlot& slot = m_byNumber[attributeNumber];
     if (slot.stamp == m_stamp)
         return false;
@@ -88,8 +88,7 @@ bool AttributesMngtForUnserialization::getOtherNumberLocation(uint32_t attribute
     return false;
 }
 
-bool AttributesMngtForUnserialization::addAttributeLocation(Veltrane::VStringView name, uint32_t offset,
-                                                            uint32_t size)
+bool AttributesMngtForUnserialization::addAttributeLocation(Veltrane::VStringView name, uint32_t offset, uint32_t size)
 {
     return addAttributeLocation(name.data() ? name.data() : "", name.data() ? name.size() : 0, offset, size);
 }
@@ -173,8 +172,8 @@ bool AttributesMngtForUnserialization::addNamed(const char* name, uint32_t nameL
         // The next name of the kind's index: its hash is known and it cannot be there already.
         const std::size_t next = m_named.size();
         const NameTemplate& kept = *m_template;
-        if (next < kept.lengths.size() && kept.lengths[next] == nameLength &&
-            (nameLength == 0 || std::memcmp(kept.names.data() + kept.starts[next], name, nameLength) == 0)) {
+        if (next < kept.lengths.size() && kept.lengths[next] == nameLength
+            && (nameLength == 0 || std::memcmp(kept.names.data() + kept.starts[next], name, nameLength) == 0)) {
             NamedEntry entry;
             entry.nameLength = nameLength;
             entry.hash = kept.hashes[next];
@@ -279,7 +278,8 @@ bool AttributesMngtForUnserialization::getAttributeLocation(const char* name, ui
 
 void AttributesMngtForUnserialization::logNotFound(const char* name) const
 {
-    KLOG(INFO, kAttributesMngtForUnserializationUnit, "getAttributeLocation", OMString("Attribute not found, Name=") + name);
+    KLOG(INFO, kAttributesMngtForUnserializationUnit, "getAttributeLocation",
+         OMString("Attribute not found, Name=") + name);
 }
 
 void AttributesMngtForUnserialization::nextStamp()

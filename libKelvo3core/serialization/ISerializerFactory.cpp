@@ -5,8 +5,8 @@ bool unserializeClassName(const RhpBinary& in, OMString& className, Enum_Seriali
 {
     className.clear();
     ISerializerFactory* factory = ISerializerFactory::GetInstance();
-    return factory != nullptr &&
-           factory->unserializeClassName(in, className, type, uiParseFromOffset, uiNbBytesToParse);
+    return factory != nullptr
+           && factory->unserializeClassName(in, className, type, uiParseFromOffset, uiNbBytesToParse);
 }
 
 bool unserializeClassName(const RhpString& in, OMString& className, Enum_SerializationType& type,
@@ -14,8 +14,8 @@ bool unserializeClassName(const RhpString& in, OMString& className, Enum_Seriali
 {
     className.clear();
     ISerializerFactory* factory = ISerializerFactory::GetInstance();
-    return factory != nullptr &&
-           factory->unserializeClassName(in, className, type, uiParseFromOffset, uiNbBytesToParse);
+    return factory != nullptr
+           && factory->unserializeClassName(in, className, type, uiParseFromOffset, uiNbBytesToParse);
 }
 
 bool unserializeClassName(const char* data, unsigned size, OMString& className, Enum_SerializationType& type)

@@ -62,8 +62,7 @@ bool LinksMngtForSerialization::checkObjectsInstanciation()
 {
     for (const Met& met : m_objects) {
         if (!met.composed) {
-            KLOG(ERROR, m_unit, "checkObjectsInstanciation",
-                 "Link has been stored without corresponding composition");
+            KLOG(ERROR, m_unit, "checkObjectsInstanciation", "Link has been stored without corresponding composition");
             return false;
         }
     }

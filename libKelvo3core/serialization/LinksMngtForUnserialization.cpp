@@ -87,27 +87,25 @@ bool LinksMngtForUnserialization::callSetLinkCallbacks()
 {
     for (const LinkInfosForUnserialization& link : m_links) {
         if (link.pOwner == nullptr) {
-            KLOG(ERROR, m_unit, "callSetLinkCallbacks",
-                 "pOwnerOfLink is NULL, issue in implementation");
+            KLOG(ERROR, m_unit, "callSetLinkCallbacks", "pOwnerOfLink is NULL, issue in implementation");
             continue;
         }
         const Slot* target = findSlot(link.uiTargetLinkId);
         if (target == nullptr) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 OMString::format("Target composition not found for LinkId=%u, LinkName=", link.uiTargetLinkId) +
-                     InputExcerpt::of(link.getLinkName()) + " of class=" + link.pOwner->getClassName());
+                 OMString::format("Target composition not found for LinkId=%u, LinkName=", link.uiTargetLinkId)
+                     + InputExcerpt::of(link.getLinkName()) + " of class=" + link.pOwner->getClassName());
             continue;
         }
         if (target->object == nullptr) {
-            KLOG(ERROR, m_unit, "callSetLinkCallbacks",
-                 "pTargetOfLink is NULL, issue in implementation");
+            KLOG(ERROR, m_unit, "callSetLinkCallbacks", "pTargetOfLink is NULL, issue in implementation");
             continue;
         }
         if (!link.pOwner->unserializeSetLink(link.getLinkName(), static_cast<unsigned>(link.iIndex), target->object)) {
             KLOG(WARNING, m_unit, "callSetLinkCallbacks",
-                 "Link refused by class " + link.pOwner->getClassName() +
-                     ", LinkName=" + InputExcerpt::of(link.getLinkName()) +
-                     OMString::format(", Index=%u", static_cast<unsigned>(link.iIndex)));
+                 "Link refused by class " + link.pOwner->getClassName()
+                     + ", LinkName=" + InputExcerpt::of(link.getLinkName())
+                     + OMString::format(", Index=%u", static_cast<unsigned>(link.iIndex)));
         }
     }
     return true;
@@ -117,8 +115,7 @@ void LinksMngtForUnserialization::callIsDoneCallbacks()
 {
     const auto isDone = [this](Serializable* object) {
         if (object == nullptr) {
-            KLOG(ERROR, m_unit, "callIsDoneCallbacks",
-                 "pSerializable is NULL, issue in implementation");
+            KLOG(ERROR, m_unit, "callIsDoneCallbacks", "pSerializable is NULL, issue in implementation");
             return;
         }
         object->unserializeIsDone();
@@ -190,8 +187,8 @@ bool LinksMngtForUnserialization::unserializeOwnedObject(Serializable& owner, co
         if (toBeFilled)
             delete object;
         KLOG(ERROR, unit, method,
-             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id) +
-                 InputExcerpt::of(role) + into());
+             OMString::format("Duplicated composition, failed to register LinkId=%u of composition ", id)
+                 + InputExcerpt::of(role) + into());
         return false;
     }
     if (!readObject(*object)) {

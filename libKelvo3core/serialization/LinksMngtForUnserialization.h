@@ -96,7 +96,10 @@ private:
         std::vector<Slot> direct;
         std::vector<Arrival> arrivals;
         std::vector<LinkInfosForUnserialization> links;
-        bool worthKeeping() const { return direct.size() <= 4096 && arrivals.capacity() <= 4096 && links.capacity() <= 4096; }
+        bool worthKeeping() const
+        {
+            return direct.size() <= 4096 && arrivals.capacity() <= 4096 && links.capacity() <= 4096;
+        }
     };
     ThreadScratch<Storage> m_storage;
     // Slots by link id below kDirectIds, then the larger ids.

@@ -30,22 +30,22 @@ ISerializerFactory* factoryFor(const Serializable& object, bool writing)
     if (factory == nullptr && Loggable::isLevelEnabled(Loggable::ERROR)) {
         const char* what = writing ? "serialize" : "unserialize";
         object.log(Loggable::ERROR, "Serializable", __LINE__, true, what,
-                   OMString("SerializerFactory singleton is not instanciated, not possible to ") + what + " class " +
-                       object.getClassName());
+                   OMString("SerializerFactory singleton is not instanciated, not possible to ") + what + " class "
+                       + object.getClassName());
     }
     return factory;
 }
 } // namespace
 
-bool Serializable::serialize(RhpBinary& out, const Enum_SerializationType& tSerializationType,
-                             const OMString& mainName, const OMString& styleSheet) const
+bool Serializable::serialize(RhpBinary& out, const Enum_SerializationType& tSerializationType, const OMString& mainName,
+                             const OMString& styleSheet) const
 {
     ISerializerFactory* factory = factoryFor(*this, true);
     return factory != nullptr && factory->serialize(*this, out, tSerializationType, mainName, styleSheet);
 }
 
-bool Serializable::serialize(RhpString& out, const Enum_SerializationType& tSerializationType,
-                             const OMString& mainName, const OMString& styleSheet) const
+bool Serializable::serialize(RhpString& out, const Enum_SerializationType& tSerializationType, const OMString& mainName,
+                             const OMString& styleSheet) const
 {
     ISerializerFactory* factory = factoryFor(*this, true);
     return factory != nullptr && factory->serialize(*this, out, tSerializationType, mainName, styleSheet);
@@ -57,8 +57,9 @@ bool Serializable::unserialize(const RhpBinary& in, Enum_SerializationType& tSer
     ISerializerFactory* factory = factoryFor(*this, false);
     OMString mainName;
     OMString styleSheet;
-    return factory != nullptr && factory->unserialize(in, *this, tSerializationType, mainName, styleSheet,
-                                                      uiParseFromOffset, uiNbBytesToParse);
+    return factory != nullptr
+           && factory->unserialize(in, *this, tSerializationType, mainName, styleSheet, uiParseFromOffset,
+                                   uiNbBytesToParse);
 }
 
 bool Serializable::unserialize(const RhpString& in, Enum_SerializationType& tSerializationType,
@@ -67,8 +68,9 @@ bool Serializable::unserialize(const RhpString& in, Enum_SerializationType& tSer
     ISerializerFactory* factory = factoryFor(*this, false);
     OMString mainName;
     OMString styleSheet;
-    return factory != nullptr && factory->unserialize(in, *this, tSerializationType, mainName, styleSheet,
-                                                      uiParseFromOffset, uiNbBytesToParse);
+    return factory != nullptr
+           && factory->unserialize(in, *this, tSerializationType, mainName, styleSheet, uiParseFromOffset,
+                                   uiNbBytesToParse);
 }
 
 bool Serializable::unserialize(const char* data, int size, Enum_SerializationType& tSerializationType)
@@ -77,8 +79,9 @@ bool Serializable::unserialize(const char* data, int size, Enum_SerializationTyp
     OMString mainName;
     OMString styleSheet;
     // A negative size is refused like an empty buffer rather than read as a huge one.
-    return factory != nullptr && factory->unserialize(data, size < 0 ? 0u : static_cast<unsigned>(size), *this,
-                                                      tSerializationType, mainName, styleSheet);
+    return factory != nullptr
+           && factory->unserialize(data, size < 0 ? 0u : static_cast<unsigned>(size), *this, tSerializationType,
+                                   mainName, styleSheet);
 }
 
 namespace {
@@ -116,7 +119,8 @@ bool Serializable::unserializeDataOverXML(const OMString& data, unsigned short c
     Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
     if (classNameOnly) {
         if (!::unserializeClassName(binary, className, type)) {
-            KLOG(ERROR, "Serializable", method, "Failed to unserialize class name from binary format " + getClassName());
+            KLOG(ERROR, "Serializable", method,
+                 "Failed to unserialize class name from binary format " + getClassName());
             return false;
         }
         return true;

@@ -67,9 +67,9 @@ public:
                    const OMString& mainName = OMString(), const OMString& styleSheet = OMString()) const;
     bool serialize(RhpString& out, const Enum_SerializationType& tSerializationType,
                    const OMString& mainName = OMString(), const OMString& styleSheet = OMString()) const;
-    bool unserialize(const RhpBinary& in, Enum_SerializationType& tSerializationType,
-                     unsigned uiParseFromOffset = 0, unsigned uiNbBytesToParse = 0);
-    bool unserialize(const RhpString& in, Enum_SerializationType& tSerializationType,
-                     unsigned uiParseFromOffset = 0, unsigned uiNbBytesToParse = 0);
+    bool unserialize(const RhpBinary& in, Enum_SerializationType& tSerializationType, unsigned uiParseFromOffset = 0,
+                     unsigned uiNbBytesToParse = 0);
+    bool unserialize(const RhpString& in, Enum_SerializationType& tSerializationType, unsigned uiParseFromOffset = 0,
+                     unsigned uiNbBytesToParse = 0);
     bool unserialize(const char* data, int size, Enum_SerializationType& tSerializationType);
 };

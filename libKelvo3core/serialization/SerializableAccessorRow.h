@@ -9,7 +9,8 @@
 #include "serialization/SerializableAttributeCodec.h"
 #include "serialization/SerializableAttributeRow.h"
 
-template <typename Owner, typename V> class SerializableAccessorRow : public SerializableAttributeRow<Owner> {
+template <typename Owner, typename V>
+class SerializableAccessorRow : public SerializableAttributeRow<Owner> {
 public:
     typedef V (*Getter)(const Owner&);
     typedef void (*Setter)(Owner&, const V&);
@@ -18,8 +19,13 @@ public:
 
     SerializableAccessorRow(uint32_t number, const char* name, Getter get, Setter set, const V& defaultValue,
                             int precision, Preset preset, Sample sample)
-        : SerializableAttributeRow<Owner>(number, name), m_get(get), m_set(set), m_default(defaultValue),
-          m_precision(precision), m_preset(preset), m_sample(sample)
+        : SerializableAttributeRow<Owner>(number, name),
+          m_get(get),
+          m_set(set),
+          m_default(defaultValue),
+          m_precision(precision),
+          m_preset(preset),
+          m_sample(sample)
     {
     }
 

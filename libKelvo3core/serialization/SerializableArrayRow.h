@@ -10,7 +10,8 @@
 #include <cstddef>
 #include <memory>
 
-template <typename Owner, typename T, std::size_t N> class SerializableArrayRow : public SerializableAttributeRow<Owner> {
+template <typename Owner, typename T, std::size_t N>
+class SerializableArrayRow : public SerializableAttributeRow<Owner> {
     static_assert(SerializableAttributeKinds::isFixedElement<T> || std::is_same_v<T, char>,
                   "array elements are bool, char, fixed-width integers, float or double");
     // The element type as the typed operations see it (char as the 8-bit signed kind).
@@ -19,8 +20,12 @@ template <typename Owner, typename T, std::size_t N> class SerializableArrayRow 
 public:
     SerializableArrayRow(uint32_t number, const char* name, T (Owner::*member)[N], const T& fill, int precision,
                          int sepPlacement, char separator)
-        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_fill(fill), m_precision(precision),
-          m_sepPlacement(sepPlacement), m_separator(separator)
+        : SerializableAttributeRow<Owner>(number, name),
+          m_member(member),
+          m_fill(fill),
+          m_precision(precision),
+          m_sepPlacement(sepPlacement),
+          m_separator(separator)
     {
     }
 
@@ -31,8 +36,8 @@ public:
             s.serializeAttribute(this->getNumber(), this->getName(), values, static_cast<uint32_t>(N), m_precision,
                                  &m_sepPlacement, m_separator);
         else
-            s.serializeAttribute(this->getNumber(), this->getName(), values, static_cast<uint32_t>(N),
-                                 &m_sepPlacement, m_separator);
+            s.serializeAttribute(this->getNumber(), this->getName(), values, static_cast<uint32_t>(N), &m_sepPlacement,
+                                 m_separator);
     }
 
     void read(Owner& owner, UnserializerForAttributes& u) const override
@@ -66,7 +71,8 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             T value = static_cast<T>(SerializableAttributeKinds::sampleValue<Kind>(seed + static_cast<uint32_t>(i)));
             if (SerializableAttributeKinds::sameValue(value, m_fill))
-                value = static_cast<T>(SerializableAttributeKinds::sampleValue<Kind>(seed + static_cast<uint32_t>(i) + 1));
+                value = static_cast<T>(
+                    SerializableAttributeKinds::sampleValue<Kind>(seed + static_cast<uint32_t>(i) + 1));
             (owner.*m_member)[i] = value;
         }
     }

@@ -20,28 +20,37 @@ static_assert(sizeof(int) == 4, "int attributes are 4 bytes in every form");
 
 namespace SerializableAttributeKinds {
 
-template <typename T, typename... List> constexpr bool isOneOf = (std::is_same_v<T, List> || ...);
+template <typename T, typename... List>
+constexpr bool isOneOf = (std::is_same_v<T, List> || ...);
 
 // Scalars written and read by one typed operation each (char travels as the 8-bit signed kind).
 template <typename T>
-constexpr bool isScalar = isOneOf<T, bool, char, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
-                                  uint64_t, float, double>;
+constexpr bool isScalar
+    = isOneOf<T, bool, char, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double>;
 // Elements of fixed arrays, OMList and std::vector of fixed width.
 template <typename T>
-constexpr bool isFixedElement = isOneOf<T, bool, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
-                                        uint64_t, float, double>;
-template <typename T> constexpr bool isText = isOneOf<T, OMString, std::string, Veltrane::VString, RhpBinary>;
+constexpr bool isFixedElement
+    = isOneOf<T, bool, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double>;
+template <typename T>
+constexpr bool isText = isOneOf<T, OMString, std::string, Veltrane::VString, RhpBinary>;
 
-template <typename T> struct IsOMList : std::false_type {};
-template <typename T> struct IsOMList<OMList<T>> : std::true_type {
+template <typename T>
+struct IsOMList : std::false_type {
+};
+template <typename T>
+struct IsOMList<OMList<T>> : std::true_type {
     typedef T Element;
 };
-template <typename T> struct IsVector : std::false_type {};
-template <typename T> struct IsVector<std::vector<T>> : std::true_type {
+template <typename T>
+struct IsVector : std::false_type {
+};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {
     typedef T Element;
 };
 
-template <typename M> constexpr bool isContainer()
+template <typename M>
+constexpr bool isContainer()
 {
     if constexpr (IsOMList<M>::value) {
         typedef typename IsOMList<M>::Element E;
@@ -54,15 +63,17 @@ template <typename M> constexpr bool isContainer()
     }
 }
 
-template <typename M> constexpr bool isSupported = isScalar<M> || isText<M> || isContainer<M>();
+template <typename M>
+constexpr bool isSupported = isScalar<M> || isText<M> || isContainer<M>();
 
 // Float and double, and their OMList and vector forms, carry a precision for the text forms.
 template <typename M>
-constexpr bool takesPrecision = isOneOf<M, float, double, OMList<float>, OMList<double>, std::vector<float>,
-                                        std::vector<double>>;
+constexpr bool takesPrecision
+    = isOneOf<M, float, double, OMList<float>, OMList<double>, std::vector<float>, std::vector<double>>;
 
 // Equal values; two NaN are equal.
-template <typename T> bool sameValue(const T& a, const T& b)
+template <typename T>
+bool sameValue(const T& a, const T& b)
 {
     if constexpr (std::is_floating_point_v<T>)
         return a == b || (a != a && b != b);
@@ -72,7 +83,8 @@ template <typename T> bool sameValue(const T& a, const T& b)
         return a == b;
 }
 
-template <typename C> bool sameElements(const C& a, const C& b)
+template <typename C>
+bool sameElements(const C& a, const C& b)
 {
     auto ia = a.begin();
     auto ib = b.begin();
@@ -85,7 +97,8 @@ template <typename C> bool sameElements(const C& a, const C& b)
 
 // A generated value of type T from a seed: integers from the seed, reals with one decimal, texts of letters
 // and digits, byte buffers with a zero byte inside.
-template <typename T> T sampleValue(uint32_t seed)
+template <typename T>
+T sampleValue(uint32_t seed)
 {
     if constexpr (std::is_same_v<T, bool>) {
         return (seed & 1u) == 0;
@@ -102,7 +115,8 @@ template <typename T> T sampleValue(uint32_t seed)
     }
 }
 
-template <typename C> C sampleContainer(uint32_t seed)
+template <typename C>
+C sampleContainer(uint32_t seed)
 {
     C values;
     typedef typename C::value_type E;
@@ -117,7 +131,8 @@ template <typename C> C sampleContainer(uint32_t seed)
 
 } // namespace SerializableAttributeKinds
 
-template <typename M> struct SerializableAttributeCodec {
+template <typename M>
+struct SerializableAttributeCodec {
     static_assert(SerializableAttributeKinds::isSupported<M>,
                   "attribute member type not carried by the serialisation forms: use bool, a fixed-width integer "
                   "(int8_t ... uint64_t), float, double, OMString, std::string, VString, RhpBinary, or an OMList / "
@@ -164,7 +179,8 @@ template <typename M> struct SerializableAttributeCodec {
 };
 
 // The 4-byte "unsigned long" kind, held in an unsigned long or uint32_t member.
-template <typename M> struct SerializableULongCodec {
+template <typename M>
+struct SerializableULongCodec {
     static_assert(std::is_same_v<M, unsigned long> || std::is_same_v<M, uint32_t>,
                   "the 4-byte unsigned long kind is held in an unsigned long or uint32_t member");
 

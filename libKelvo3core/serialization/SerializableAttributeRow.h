@@ -14,7 +14,8 @@
 #include <functional>
 #include <type_traits>
 
-template <typename Owner> class SerializableAttributeRow {
+template <typename Owner>
+class SerializableAttributeRow {
 public:
     SerializableAttributeRow(uint32_t number, const char* name) : m_number(number), m_name(name) {}
     virtual ~SerializableAttributeRow() = default;
@@ -53,8 +54,8 @@ protected:
         static_assert(sizeof(M) <= sizeof plain.resetBytes && std::is_trivially_copyable_v<M>, "a plain member");
         alignas(Owner) unsigned char storage[sizeof(Owner)];
         const Owner* placed = reinterpret_cast<const Owner*>(storage);
-        typedef typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::common_type<M>>::type
-            Number;
+        typedef
+            typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::common_type<M>>::type Number;
         plain.number = m_number;
         plain.offset = static_cast<uint32_t>(reinterpret_cast<const unsigned char*>(&(placed->*member)) - storage);
         plain.kind = std::is_same_v<M, bool>       ? SerializablePlainAttribute::BOOL
@@ -74,8 +75,8 @@ protected:
         if (Loggable::isLevelEnabled(Loggable::WARNING)) {
             const Loggable& logger = owner;
             logger.log(Loggable::WARNING, "SerializableTable", __LINE__, true, "unserializeAttributes",
-                       "Value out of range of attribute " + OMString(m_name) + ", value=" + valueText +
-                           " while unserialize into class " + owner.getClassName());
+                       "Value out of range of attribute " + OMString(m_name) + ", value=" + valueText
+                           + " while unserialize into class " + owner.getClassName());
         }
     }
 

@@ -26,8 +26,7 @@ public:
     // Gives every attribute a generated value other than its default (within its range) and creates
     // composed objects down to a fixed depth; links are filled afterwards from the objects of the tree.
     virtual void fill(Serializable& object, uint32_t seed, int depth) const = 0;
-    virtual void fillLinks(Serializable& object, const std::vector<Serializable*>& candidates,
-                           uint32_t seed) const = 0;
+    virtual void fillLinks(Serializable& object, const std::vector<Serializable*>& candidates, uint32_t seed) const = 0;
     // True when attribute numbers and names, composition names and link names are unique in the class
     // (its table levels together); each clash is logged.
     virtual bool check() const = 0;

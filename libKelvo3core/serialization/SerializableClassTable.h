@@ -34,13 +34,17 @@
 #include <string>
 #include <vector>
 
-template <typename Owner> class SerializableClassTable {
+template <typename Owner>
+class SerializableClassTable {
     // Keeps a parameter out of template deduction, so that a default such as 3 fits a uint32_t member.
-    template <typename T> struct Same {
+    template <typename T>
+    struct Same {
         typedef T type;
     };
-    template <typename M> using MapKey = typename SerializableContainerAccess::PointerMap<M>::Key;
-    template <typename M> using MapElement = typename SerializableContainerAccess::PointerMap<M>::Element;
+    template <typename M>
+    using MapKey = typename SerializableContainerAccess::PointerMap<M>::Key;
+    template <typename M>
+    using MapElement = typename SerializableContainerAccess::PointerMap<M>::Element;
 
 public:
     SerializableClassTable() = default;
@@ -124,9 +128,8 @@ public:
                                     const typename Same<M>::type& defaultValue, const SerializableEnumCheck& check,
                                     const typename Same<M>::type& preset)
     {
-        return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset,
-                                                                        check, m_className, m_readingLabel,
-                                                                        m_readingPrefix));
+        return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset, check,
+                                                                  m_className, m_readingLabel, m_readingPrefix));
     }
 
     // A value of type V reached through functions of the owner (see SerializableAccessorRow): written from
@@ -221,7 +224,8 @@ public:
     }
     // An attribute row copied through this member rather than through its stored value (a value whose
     // stored text does not hold all of it).
-    template <typename M> SerializableClassTable& copiedAs(M Owner::*member)
+    template <typename M>
+    SerializableClassTable& copiedAs(M Owner::*member)
     {
         lastAttributeRow().setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
         return *this;
@@ -237,7 +241,8 @@ public:
     SerializableClassTable& linkRow(SerializableLinkRow<Owner>* row) { return addLink(row); }
 
     // One composed object held in an owning T* member (null when absent).
-    template <typename T> SerializableClassTable& composition(const char* name, T* Owner::*member)
+    template <typename T>
+    SerializableClassTable& composition(const char* name, T* Owner::*member)
     {
         return addComposition(new SerializableOwnedPointerRow<Owner, T>(name, member));
     }
@@ -250,14 +255,14 @@ public:
 
     // One composed object held by value; with a predicate, written only when it holds for the object.
     template <typename T>
-    SerializableClassTable& compositionByValue(const char* name, T Owner::*member,
-                                               bool (*written)(const T&) = nullptr)
+    SerializableClassTable& compositionByValue(const char* name, T Owner::*member, bool (*written)(const T&) = nullptr)
     {
         return addComposition(new SerializableValueCompositionRow<Owner, T>(name, member, written));
     }
 
     // Composed objects in an OMList<T*> or std::vector<T*> of owning pointers.
-    template <typename C> SerializableClassTable& compositionList(const char* name, C Owner::*member)
+    template <typename C>
+    SerializableClassTable& compositionList(const char* name, C Owner::*member)
     {
         return addComposition(new SerializableOwnedListRow<Owner, C>(name, member));
     }
@@ -272,7 +277,8 @@ public:
     }
 
     // A link held in a non-owning T* member.
-    template <typename T> SerializableClassTable& link(const char* name, T* Owner::*member)
+    template <typename T>
+    SerializableClassTable& link(const char* name, T* Owner::*member)
     {
         return addLink(new SerializableLinkPointerRow<Owner, T>(name, member));
     }
@@ -309,7 +315,8 @@ public:
     }
 
     // Links held in an OMList<T*> or std::vector<T*> of non-owning pointers.
-    template <typename C> SerializableClassTable& linkList(const char* name, C Owner::*member)
+    template <typename C>
+    SerializableClassTable& linkList(const char* name, C Owner::*member)
     {
         return addLink(new SerializableLinkListRow<Owner, C>(name, member));
     }
@@ -324,7 +331,10 @@ public:
     }
     const std::vector<std::unique_ptr<SerializableLinkRow<Owner>>>& getLinks() const { return m_links; }
 
-    const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const { return findRow(m_compositions, name); }
+    const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const
+    {
+        return findRow(m_compositions, name);
+    }
     const SerializableLinkRow<Owner>* findLink(const OMString& name) const { return findRow(m_links, name); }
 
     // Writes (reads) the attributes in declaration order: a run of plain numbers in one call to the form when
@@ -458,11 +468,11 @@ public:
     // The class's equality: the compared rows equal (numbers within their tolerance).
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const
     {
-        return attributesEqual(a, b, m_attributes) && attributesEqual(a, b, m_fields) &&
-               std::all_of(m_compositions.begin(), m_compositions.end(),
-                           [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); }) &&
-               std::all_of(m_links.begin(), m_links.end(),
-                           [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); });
+        return attributesEqual(a, b, m_attributes) && attributesEqual(a, b, m_fields)
+               && std::all_of(m_compositions.begin(), m_compositions.end(),
+                              [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); })
+               && std::all_of(m_links.begin(), m_links.end(),
+                              [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); });
     }
 
     // The class's copy of the copied rows; links follow in copyLinks.
@@ -639,8 +649,8 @@ private:
         const std::size_t length = name.length();
         for (const auto& row : rows) {
             const std::size_t rowLength = row->getNameLength();
-            if (rowLength <= length && (rowLength == length || name[rowLength] == '\0') &&
-                std::memcmp(row->getName(), name.data(), rowLength) == 0)
+            if (rowLength <= length && (rowLength == length || name[rowLength] == '\0')
+                && std::memcmp(row->getName(), name.data(), rowLength) == 0)
                 return row.get();
         }
         return nullptr;

@@ -31,7 +31,8 @@ int SerializableCompatiblePersistentItem::Load(PersistenceSupport* support, cons
     }
     Enum_SerializationType type = formOf(support);
     if (type == SERIALIZATION_UNKNOWN) {
-        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Load", "Error on support type, not possible to Load class " + getClassName());
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Load",
+             "Error on support type, not possible to Load class " + getClassName());
         return -2;
     }
     RhpString text;
@@ -59,7 +60,8 @@ int SerializableCompatiblePersistentItem::Store(PersistenceSupport* support)
     }
     const Enum_SerializationType type = formOf(support);
     if (type == SERIALIZATION_UNKNOWN) {
-        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Store", "Error on support type, not possible to Store class " + getClassName());
+        KLOG(ERROR, kSerializableCompatiblePersistentItemUnit, "Store",
+             "Error on support type, not possible to Store class " + getClassName());
         return -3;
     }
     RhpString text;

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
-template <typename Owner> class SerializableCompositionRow {
+template <typename Owner>
+class SerializableCompositionRow {
 public:
     explicit SerializableCompositionRow(const char* name)
         : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)

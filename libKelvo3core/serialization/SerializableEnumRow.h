@@ -7,14 +7,18 @@
 #include <type_traits>
 #include <typeinfo>
 
-template <typename Owner, typename E> class SerializableEnumRow : public SerializableAttributeRow<Owner> {
+template <typename Owner, typename E>
+class SerializableEnumRow : public SerializableAttributeRow<Owner> {
     static_assert(std::is_enum_v<E>, "an enumeration row holds an enumeration member");
     static_assert(sizeof(E) <= 4, "enumerations travel as 32-bit ints");
 
 public:
     SerializableEnumRow(uint32_t number, const char* name, E Owner::*member, E defaultValue, E first, E last)
-        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue),
-          m_first(static_cast<int32_t>(first)), m_last(static_cast<int32_t>(last))
+        : SerializableAttributeRow<Owner>(number, name),
+          m_member(member),
+          m_default(defaultValue),
+          m_first(static_cast<int32_t>(first)),
+          m_last(static_cast<int32_t>(last))
     {
     }
 

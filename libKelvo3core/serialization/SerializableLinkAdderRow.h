@@ -12,7 +12,8 @@
 
 #include <vector>
 
-template <typename Owner, typename C> class SerializableLinkAdderRow : public SerializableLinkRow<Owner> {
+template <typename Owner, typename C>
+class SerializableLinkAdderRow : public SerializableLinkRow<Owner> {
     typedef typename SerializableContainerAccess::LinkTargets<C>::Element T;
 
 public:

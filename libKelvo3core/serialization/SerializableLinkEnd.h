@@ -7,7 +7,8 @@
 // Not thread-safe: used with its owner, on one thread.
 #pragma once
 
-template <typename Self, typename Target> class SerializableLinkEnd {
+template <typename Self, typename Target>
+class SerializableLinkEnd {
 public:
     explicit SerializableLinkEnd(Self* owner) : m_owner(owner) {}
     virtual ~SerializableLinkEnd() { unlink(); }
@@ -51,7 +52,8 @@ protected:
     virtual void partnerLeft() {}
 
 private:
-    template <typename, typename> friend class SerializableLinkEnd;
+    template <typename, typename>
+    friend class SerializableLinkEnd;
 
     Self* const m_owner;
     SerializableLinkEnd<Target, Self>* m_partner = nullptr;

@@ -6,7 +6,8 @@
 #include "serialization/SerializableContainerAccess.h"
 #include "serialization/SerializableLinkRow.h"
 
-template <typename Owner, typename C> class SerializableLinkListRow : public SerializableLinkRow<Owner> {
+template <typename Owner, typename C>
+class SerializableLinkListRow : public SerializableLinkRow<Owner> {
     typedef typename SerializableContainerAccess::PointerList<C>::Element T;
 
 public:

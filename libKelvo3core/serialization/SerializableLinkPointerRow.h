@@ -4,9 +4,12 @@
 #include "serialization/Serializable.h"
 #include "serialization/SerializableLinkRow.h"
 
-template <typename Owner, typename T> class SerializableLinkPointerRow : public SerializableLinkRow<Owner> {
+template <typename Owner, typename T>
+class SerializableLinkPointerRow : public SerializableLinkRow<Owner> {
 public:
-    SerializableLinkPointerRow(const char* name, T* Owner::*member) : SerializableLinkRow<Owner>(name), m_member(member) {}
+    SerializableLinkPointerRow(const char* name, T* Owner::*member) : SerializableLinkRow<Owner>(name), m_member(member)
+    {
+    }
 
     void write(const Owner& owner, SerializerForLinks& s) const override
     {

@@ -13,10 +13,10 @@
 
 class Serializable;
 
-template <typename Owner> class SerializableLinkRow {
+template <typename Owner>
+class SerializableLinkRow {
 public:
-    explicit SerializableLinkRow(const char* name)
-        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
+    explicit SerializableLinkRow(const char* name) : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
     {
     }
     virtual ~SerializableLinkRow() = default;
@@ -39,19 +39,22 @@ public:
     virtual void fill(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const = 0;
 
 protected:
-    template <typename T> static T* mapped(T* target, const SerializableTreeCopy& copy)
+    template <typename T>
+    static T* mapped(T* target, const SerializableTreeCopy& copy)
     {
         Serializable* copied = copy.copyOf(target);
         return copied == nullptr ? target : dynamic_cast<T*>(copied);
     }
 
     // The copy of target made by this copy, or null when target was not copied.
-    template <typename T> static T* copiedTarget(T* target, const SerializableTreeCopy& copy)
+    template <typename T>
+    static T* copiedTarget(T* target, const SerializableTreeCopy& copy)
     {
         return target == nullptr ? nullptr : dynamic_cast<T*>(copy.copyOf(target));
     }
 
-    template <typename T> static std::vector<T*> targetsOfClass(const std::vector<Serializable*>& candidates)
+    template <typename T>
+    static std::vector<T*> targetsOfClass(const std::vector<Serializable*>& candidates)
     {
         std::vector<T*> targets;
         for (Serializable* candidate : candidates) {

@@ -7,7 +7,8 @@
 
 #include "serialization/SerializableLinkPointerRow.h"
 
-template <typename Owner, typename T> class SerializableLinkSetterRow : public SerializableLinkPointerRow<Owner, T> {
+template <typename Owner, typename T>
+class SerializableLinkSetterRow : public SerializableLinkPointerRow<Owner, T> {
 public:
     typedef void (Owner::*Setter)(T*);
 

@@ -6,7 +6,8 @@
 #include "framework/OMList.h"
 #include "serialization/SerializableContainerAccess.h"
 
-template <typename T> class SerializableOwnedList : public OMList<T*> {
+template <typename T>
+class SerializableOwnedList : public OMList<T*> {
 public:
     SerializableOwnedList() = default;
     ~SerializableOwnedList() { deleteAll(); }
@@ -23,5 +24,8 @@ public:
 };
 
 namespace SerializableContainerAccess {
-template <typename T> struct PointerList<SerializableOwnedList<T>> { typedef T Element; };
+template <typename T>
+struct PointerList<SerializableOwnedList<T>> {
+    typedef T Element;
+};
 } // namespace SerializableContainerAccess

@@ -9,13 +9,15 @@
 
 #include <vector>
 
-template <typename Owner, typename C> class SerializableOwnedListRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename C>
+class SerializableOwnedListRow : public SerializableCompositionRow<Owner> {
 protected:
     typedef typename SerializableContainerAccess::PointerList<C>::Element T;
     typedef SerializableContainerAccess::OwnedList<C> Owned;
 
 public:
-    SerializableOwnedListRow(const char* name, C Owner::*member) : SerializableCompositionRow<Owner>(name), m_member(member)
+    SerializableOwnedListRow(const char* name, C Owner::*member)
+        : SerializableCompositionRow<Owner>(name), m_member(member)
     {
     }
 

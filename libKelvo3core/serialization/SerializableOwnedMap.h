@@ -6,7 +6,8 @@
 #include "framework/OMMap.h"
 #include "serialization/SerializableContainerAccess.h"
 
-template <typename K, typename T> class SerializableOwnedMap : public OMMap<K, T*> {
+template <typename K, typename T>
+class SerializableOwnedMap : public OMMap<K, T*> {
 public:
     SerializableOwnedMap() = default;
     ~SerializableOwnedMap() { deleteAll(); }
@@ -23,7 +24,8 @@ public:
 };
 
 namespace SerializableContainerAccess {
-template <typename K, typename T> struct PointerMap<SerializableOwnedMap<K, T>> {
+template <typename K, typename T>
+struct PointerMap<SerializableOwnedMap<K, T>> {
     typedef K Key;
     typedef T Element;
 };

@@ -10,7 +10,8 @@
 
 #include <vector>
 
-template <typename Owner, typename M> class SerializableOwnedMapRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename M>
+class SerializableOwnedMapRow : public SerializableCompositionRow<Owner> {
     typedef typename SerializableContainerAccess::PointerMap<M>::Key K;
     typedef typename SerializableContainerAccess::PointerMap<M>::Element T;
 
@@ -102,8 +103,9 @@ private:
     // keeps one entry per key).
     bool take(Owner& owner, T* object) const
     {
-        if (object == nullptr || (!SerializableContainerAccess::KeepsEqualKeys<M>::value &&
-                                  SerializableContainerAccess::contains(owner.*m_member, object->*m_key)))
+        if (object == nullptr
+            || (!SerializableContainerAccess::KeepsEqualKeys<M>::value
+                && SerializableContainerAccess::contains(owner.*m_member, object->*m_key)))
             return false;
         SerializableContainerAccess::insert(owner.*m_member, object->*m_key, object);
         return true;

@@ -3,7 +3,8 @@
 // composition row takes it as it takes a T* member. Not thread-safe: used with its owner, on one thread.
 #pragma once
 
-template <typename T> class SerializableOwnedPointer {
+template <typename T>
+class SerializableOwnedPointer {
 public:
     SerializableOwnedPointer() = default;
     ~SerializableOwnedPointer() { delete m_object; }
@@ -44,8 +45,24 @@ private:
 
 namespace SerializableOwnedAccess {
 // The slot of a composition member, a plain owning T* or a holder.
-template <typename T> T*& slot(T*& member) { return member; }
-template <typename T> T*& slot(SerializableOwnedPointer<T>& member) { return member.slot(); }
-template <typename T> T* pointer(T* member) { return member; }
-template <typename T> T* pointer(const SerializableOwnedPointer<T>& member) { return member.get(); }
+template <typename T>
+T*& slot(T*& member)
+{
+    return member;
+}
+template <typename T>
+T*& slot(SerializableOwnedPointer<T>& member)
+{
+    return member.slot();
+}
+template <typename T>
+T* pointer(T* member)
+{
+    return member;
+}
+template <typename T>
+T* pointer(const SerializableOwnedPointer<T>& member)
+{
+    return member.get();
+}
 } // namespace SerializableOwnedAccess

@@ -6,7 +6,8 @@
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableOwnedPointer.h"
 
-template <typename Owner, typename T, typename M = T*> class SerializableOwnedPointerRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename T, typename M = T*>
+class SerializableOwnedPointerRow : public SerializableCompositionRow<Owner> {
 public:
     SerializableOwnedPointerRow(const char* name, M Owner::*member)
         : SerializableCompositionRow<Owner>(name), m_member(member)
@@ -15,7 +16,8 @@ public:
 
     void write(const Owner& owner, SerializerForCompositions& s) const override
     {
-        s.serializeRowComposition(this->getName(), static_cast<const Serializable*>(SerializableOwnedAccess::pointer(owner.*m_member)));
+        s.serializeRowComposition(this->getName(),
+                                  static_cast<const Serializable*>(SerializableOwnedAccess::pointer(owner.*m_member)));
     }
 
     Serializable* create(Owner& owner, const OMString& className, unsigned index, bool& toBeFilled) const override
@@ -42,14 +44,14 @@ public:
     bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const override
     {
         return SerializableTreeOperations::objectsEqual(SerializableOwnedAccess::pointer(a.*m_member),
-                                                   SerializableOwnedAccess::pointer(b.*m_member), cmp);
+                                                        SerializableOwnedAccess::pointer(b.*m_member), cmp);
     }
 
     void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const override
     {
         reset(to);
-        SerializableOwnedAccess::slot(to.*m_member) =
-            SerializableTreeOperations::cloneAs<T>(SerializableOwnedAccess::pointer(from.*m_member), copy);
+        SerializableOwnedAccess::slot(to.*m_member) = SerializableTreeOperations::cloneAs<T>(
+            SerializableOwnedAccess::pointer(from.*m_member), copy);
     }
 
     void fill(Owner& owner, uint32_t seed, int depth) const override

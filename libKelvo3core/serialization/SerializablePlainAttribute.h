@@ -13,16 +13,16 @@ class SerializablePlainSpan;
 
 struct SerializablePlainAttribute {
     enum Kind : uint8_t {
-        BOOL,    // a bool member, written as one byte 0 or 1
+        BOOL, // a bool member, written as one byte 0 or 1
         INTEGER, // an integer or enumeration member, written as an integer of storedSize bytes (cut or widened)
-        REAL     // a float or double member, written as its own bytes
+        REAL // a float or double member, written as its own bytes
     };
 
-    uint32_t number = 0;     // the attribute number
-    uint32_t offset = 0;     // of the member from the start of the table's class
+    uint32_t number = 0; // the attribute number
+    uint32_t offset = 0; // of the member from the start of the table's class
     uint8_t kind = INTEGER;
-    uint8_t memberSize = 0;  // bytes of the member
-    uint8_t storedSize = 0;  // bytes written: 1, 2, 4 or 8
+    uint8_t memberSize = 0; // bytes of the member
+    uint8_t storedSize = 0; // bytes written: 1, 2, 4 or 8
     bool memberSigned = false;
     bool storedSigned = false;
     // A value read is kept only within [lo, hi]; any other goes through the row (which refuses it its way).
@@ -44,7 +44,18 @@ struct SerializablePlainAttribute {
     // Whatever the transfer, the bytes written and the member read are those of storedBits() and store(),
     // which any form may use instead; in the other byte order every value goes through them.
     enum Transfer : uint8_t {
-        COPY1, COPY2, COPY4, COPY8, CHECKED1, CHECKED2, CHECKED4, CHECKED8, INT4_IN2, INT4_IN1, BOOL_BYTE, CONVERT
+        COPY1,
+        COPY2,
+        COPY4,
+        COPY8,
+        CHECKED1,
+        CHECKED2,
+        CHECKED4,
+        CHECKED8,
+        INT4_IN2,
+        INT4_IN1,
+        BOOL_BYTE,
+        CONVERT
     };
     uint8_t transfer = CONVERT;
     // The two bytes that head the value in the binary form when they are an attribute code of a fixed size
@@ -132,29 +143,72 @@ private:
     static uint64_t loadUnsigned(const unsigned char* at, uint8_t size)
     {
         switch (size) {
-        case 1: return *at;
-        case 2: { uint16_t v; std::memcpy(&v, at, 2); return v; }
-        case 4: { uint32_t v; std::memcpy(&v, at, 4); return v; }
-        default: { uint64_t v; std::memcpy(&v, at, 8); return v; }
+        case 1:
+            return *at;
+        case 2: {
+            uint16_t v;
+            std::memcpy(&v, at, 2);
+            return v;
+        }
+        case 4: {
+            uint32_t v;
+            std::memcpy(&v, at, 4);
+            return v;
+        }
+        default: {
+            uint64_t v;
+            std::memcpy(&v, at, 8);
+            return v;
+        }
         }
     }
     static int64_t loadSigned(const unsigned char* at, uint8_t size)
     {
         switch (size) {
-        case 1: { int8_t v; std::memcpy(&v, at, 1); return v; }
-        case 2: { int16_t v; std::memcpy(&v, at, 2); return v; }
-        case 4: { int32_t v; std::memcpy(&v, at, 4); return v; }
-        default: { int64_t v; std::memcpy(&v, at, 8); return v; }
+        case 1: {
+            int8_t v;
+            std::memcpy(&v, at, 1);
+            return v;
+        }
+        case 2: {
+            int16_t v;
+            std::memcpy(&v, at, 2);
+            return v;
+        }
+        case 4: {
+            int32_t v;
+            std::memcpy(&v, at, 4);
+            return v;
+        }
+        default: {
+            int64_t v;
+            std::memcpy(&v, at, 8);
+            return v;
+        }
         }
     }
     // The low size bytes of value, as an integer of that size.
     static void storeBytes(unsigned char* at, uint64_t value, uint8_t size)
     {
         switch (size) {
-        case 1: { const uint8_t v = static_cast<uint8_t>(value); std::memcpy(at, &v, 1); break; }
-        case 2: { const uint16_t v = static_cast<uint16_t>(value); std::memcpy(at, &v, 2); break; }
-        case 4: { const uint32_t v = static_cast<uint32_t>(value); std::memcpy(at, &v, 4); break; }
-        default: std::memcpy(at, &value, 8); break;
+        case 1: {
+            const uint8_t v = static_cast<uint8_t>(value);
+            std::memcpy(at, &v, 1);
+            break;
+        }
+        case 2: {
+            const uint16_t v = static_cast<uint16_t>(value);
+            std::memcpy(at, &v, 2);
+            break;
+        }
+        case 4: {
+            const uint32_t v = static_cast<uint32_t>(value);
+            std::memcpy(at, &v, 4);
+            break;
+        }
+        default:
+            std::memcpy(at, &value, 8);
+            break;
         }
     }
 };

@@ -26,11 +26,21 @@ void SerializablePlainSpan::build(const SerializablePlainAttribute* first, uint3
         m_mask[at + 1] = 0xFF;
         const Move move{plain.offset, at + 2};
         switch (plain.transfer) {
-        case SerializablePlainAttribute::COPY1: m_copies1.push_back(move); break;
-        case SerializablePlainAttribute::COPY2: m_copies2.push_back(move); break;
-        case SerializablePlainAttribute::COPY4: m_copies4.push_back(move); break;
-        case SerializablePlainAttribute::COPY8: m_copies8.push_back(move); break;
-        case SerializablePlainAttribute::BOOL_BYTE: m_bools.push_back(move); break;
+        case SerializablePlainAttribute::COPY1:
+            m_copies1.push_back(move);
+            break;
+        case SerializablePlainAttribute::COPY2:
+            m_copies2.push_back(move);
+            break;
+        case SerializablePlainAttribute::COPY4:
+            m_copies4.push_back(move);
+            break;
+        case SerializablePlainAttribute::COPY8:
+            m_copies8.push_back(move);
+            break;
+        case SerializablePlainAttribute::BOOL_BYTE:
+            m_bools.push_back(move);
+            break;
         default: {
             // (an unchecked one keeps every value a 2-byte integer may hold; a check that keeps none goes
             // through the description)

@@ -102,21 +102,26 @@
 #include <type_traits>
 #include <vector>
 
-template <typename Derived, typename Base> class SerializableTable;
+template <typename Derived, typename Base>
+class SerializableTable;
 
 namespace SerializableTableDetail {
 // True when B is itself declared with a table.
-template <typename B, typename = void> struct HasTable : std::false_type {};
+template <typename B, typename = void>
+struct HasTable : std::false_type {
+};
 template <typename B>
 struct HasTable<B, std::void_t<typename B::SerializableTableClass>>
-    : std::is_same<typename B::SerializableTableClass, B> {};
+    : std::is_same<typename B::SerializableTableClass, B> {
+};
 
 // Logs every value that occurs more than once in the list; true when none does.
 bool reportDuplicates(const OMString& className, const char* what, std::vector<std::string> values);
 bool reportDuplicateNumbers(const OMString& className, std::vector<uint32_t> numbers);
 } // namespace SerializableTableDetail
 
-template <typename Derived, typename Base = Serializable> class SerializableTable : public Base {
+template <typename Derived, typename Base = Serializable>
+class SerializableTable : public Base {
     static_assert(std::is_base_of_v<Serializable, Base>, "a table class derives from Serializable");
     static constexpr bool kBaseHasTable = SerializableTableDetail::HasTable<Base>::value;
 
@@ -137,8 +142,8 @@ public:
     void serializeCompositions(SerializerForCompositions& s) const override;
     void serializeLinks(SerializerForLinks& s) const override;
     void unserializeAttributes(UnserializerForAttributes& u) override;
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
     bool unserializeFillMap(const OMString& sCompName, Serializable* object) override;
     bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override;
 
@@ -263,7 +268,6 @@ protected:
     // objects calls it.
     void deleteCompositions();
 
-
 private:
     Derived& self() { return static_cast<Derived&>(*this); }
     const Derived& self() const { return static_cast<const Derived&>(*this); }
@@ -298,7 +302,8 @@ inline const typename SerializableTable<Derived, Base>::Table& SerializableTable
     return *table;
 }
 
-template <typename Derived, typename Base> const OMString& SerializableTable<Derived, Base>::getClassName() const
+template <typename Derived, typename Base>
+const OMString& SerializableTable<Derived, Base>::getClassName() const
 {
     return classTable().getClassName();
 }
@@ -309,7 +314,8 @@ bool SerializableTable<Derived, Base>::classNameLasts(const OMString& name) cons
     return &name == &classTable().getClassName();
 }
 
-template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetToDefault()
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::resetToDefault()
 {
     resetLevels(false);
 }
@@ -344,8 +350,8 @@ void SerializableTable<Derived, Base>::unserializeAttributes(UnserializerForAttr
 
 template <typename Derived, typename Base>
 Serializable* SerializableTable<Derived, Base>::unserializeGetCompositionPointer(const OMString& sCompName,
-                                                                                const OMString& className,
-                                                                                unsigned index, bool& toBeFilled)
+                                                                                 const OMString& className,
+                                                                                 unsigned index, bool& toBeFilled)
 {
     if (const auto* row = classTable().findComposition(sCompName))
         return row->create(self(), className, index, toBeFilled);
@@ -386,7 +392,8 @@ bool SerializableTable<Derived, Base>::attributesEqual(const Derived& other) con
     return true;
 }
 
-template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::checkTable()
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::checkTable()
 {
     std::vector<uint32_t> numbers;
     std::vector<std::string> attributes, compositions, links;
@@ -413,17 +420,20 @@ Derived* SerializableTable<Derived, Base>::createIfNamed(const OMString& classNa
     }
 }
 
-template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetAtConstruction()
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::resetAtConstruction()
 {
     resetLevels(true);
 }
 
-template <typename Derived, typename Base> void SerializableTable<Derived, Base>::deleteCompositions()
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::deleteCompositions()
 {
     classTable().deleteCompositions(self());
 }
 
-template <typename Derived, typename Base> void SerializableTable<Derived, Base>::resetLevels(bool constructing)
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::resetLevels(bool constructing)
 {
     if constexpr (kBaseHasTable || !std::is_abstract_v<Base>)
         Base::resetToDefault();
@@ -439,7 +449,8 @@ const typename SerializableTable<Derived, Base>::Table* SerializableTable<Derive
     return table;
 }
 
-template <typename Derived, typename Base> Serializable* SerializableTable<Derived, Base>::create()
+template <typename Derived, typename Base>
+Serializable* SerializableTable<Derived, Base>::create()
 {
     if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>)
         return nullptr;
@@ -447,7 +458,8 @@ template <typename Derived, typename Base> Serializable* SerializableTable<Deriv
         return new Derived();
 }
 
-template <typename Derived, typename Base> bool SerializableTable<Derived, Base>::registerClass()
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::registerClass()
 {
     static const SerializableTableOps<Derived> ops;
     const bool registered = SerializableClassRegistry::instance().registerClass(
@@ -459,7 +471,8 @@ template <typename Derived, typename Base> bool SerializableTable<Derived, Base>
 }
 
 // Registers every listed table class (a folder's package list); true when each took its name.
-template <typename... T> bool registerTableClasses()
+template <typename... T>
+bool registerTableClasses()
 {
     return (T::registerTableClass() & ... & true);
 }
@@ -472,10 +485,13 @@ template <typename... T> bool registerTableClasses()
 
 // Copy construction and assignment of a table class through its table (a deep copy; links inside the copied
 // tree follow the copy). One line in the class's public part.
-#define SERIALIZABLE_TABLE_COPY(Class)                                                                         \
-    Class(const Class& other) : Class() { this->copyFrom(other); }                                             \
-    Class& operator=(const Class& other)                                                                       \
-    {                                                                                                          \
-        this->copyFrom(other);                                                                                 \
-        return *this;                                                                                          \
+#define SERIALIZABLE_TABLE_COPY(Class) \
+    Class(const Class& other) : Class() \
+    { \
+        this->copyFrom(other); \
+    } \
+    Class& operator=(const Class& other) \
+    { \
+        this->copyFrom(other); \
+        return *this; \
     }

@@ -7,7 +7,8 @@
 
 #include <type_traits>
 
-template <typename Derived> class SerializableTableOps : public SerializableClassOps {
+template <typename Derived>
+class SerializableTableOps : public SerializableClassOps {
 public:
     bool equal(const Serializable& a, const Serializable& b, const SerializableTreeComparison& cmp) const override
     {

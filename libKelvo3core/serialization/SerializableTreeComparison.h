@@ -9,7 +9,8 @@
 
 class SerializableTreeComparison {
 public:
-    SerializableTreeComparison(const Serializable& left, const Serializable& right) : m_leftRoot(left), m_rightRoot(right)
+    SerializableTreeComparison(const Serializable& left, const Serializable& right)
+        : m_leftRoot(left), m_rightRoot(right)
     {
     }
 

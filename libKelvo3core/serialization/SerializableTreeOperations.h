@@ -15,10 +15,13 @@
 
 namespace SerializableTreeDetail {
 // True when T is itself declared with a table (SerializableTable.h).
-template <typename T, typename = void> struct HasOwnTable : std::false_type {};
+template <typename T, typename = void>
+struct HasOwnTable : std::false_type {
+};
 template <typename T>
 struct HasOwnTable<T, std::void_t<typename T::SerializableTableClass>>
-    : std::is_same<typename T::SerializableTableClass, T> {};
+    : std::is_same<typename T::SerializableTableClass, T> {
+};
 } // namespace SerializableTreeDetail
 
 class SerializableTreeOperations {
@@ -42,7 +45,8 @@ public:
     static void fillObject(Serializable& object, uint32_t seed, int depth);
 
     // A new object of the named class when it is a T; null (nothing kept) otherwise.
-    template <typename T> static T* createAs(const OMString& className)
+    template <typename T>
+    static T* createAs(const OMString& className)
     {
         // Most often the stored class is T itself: made without the registry's look-up.
         if constexpr (SerializableTreeDetail::HasOwnTable<T>::value) {
@@ -56,7 +60,8 @@ public:
         return typed;
     }
 
-    template <typename T> static T* cloneAs(const T* from, SerializableTreeCopy& copy)
+    template <typename T>
+    static T* cloneAs(const T* from, SerializableTreeCopy& copy)
     {
         if (from == nullptr)
             return nullptr;
@@ -68,7 +73,8 @@ public:
     }
 
     // A generated object of some registered class that is a T (chosen by the seed), or null.
-    template <typename T> static T* createSample(uint32_t seed, int depth)
+    template <typename T>
+    static T* createSample(uint32_t seed, int depth)
     {
         const std::vector<OMString> names = SerializableClassRegistry::instance().getClassNames();
         for (std::size_t i = 0; i < names.size(); ++i) {

@@ -13,7 +13,10 @@ class SerializableTwoWayLinkRow : public SerializableLinkRow<Owner> {
 public:
     typedef SerializableTwoWayLink<Owner, T, Opposite> Link;
 
-    SerializableTwoWayLinkRow(const char* name, Link Owner::*member) : SerializableLinkRow<Owner>(name), m_member(member) {}
+    SerializableTwoWayLinkRow(const char* name, Link Owner::*member)
+        : SerializableLinkRow<Owner>(name), m_member(member)
+    {
+    }
 
     void write(const Owner& owner, SerializerForLinks& s) const override
     {

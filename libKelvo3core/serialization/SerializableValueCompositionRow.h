@@ -4,7 +4,8 @@
 
 #include "serialization/SerializableCompositionRow.h"
 
-template <typename Owner, typename T> class SerializableValueCompositionRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename T>
+class SerializableValueCompositionRow : public SerializableCompositionRow<Owner> {
 public:
     SerializableValueCompositionRow(const char* name, T Owner::*member, bool (*written)(const T&) = nullptr)
         : SerializableCompositionRow<Owner>(name), m_member(member), m_written(written)

@@ -15,7 +15,9 @@ template <typename Owner, typename M, typename Codec = SerializableAttributeCode
 class SerializableValueRow : public SerializableAttributeRow<Owner> {
 public:
     SerializableValueRow(uint32_t number, const char* name, M Owner::*member, const M& defaultValue, int precision)
-        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue),
+        : SerializableAttributeRow<Owner>(number, name),
+          m_member(member),
+          m_default(defaultValue),
           m_precision(precision)
     {
     }
@@ -138,7 +140,8 @@ private:
             return m_default == m_hi ? m_lo : m_hi;
         } else {
             // Values lo, lo + 1, ... hi, skipping the default when the range holds another value.
-            const unsigned long long span = static_cast<unsigned long long>(m_hi) - static_cast<unsigned long long>(m_lo);
+            const unsigned long long span = static_cast<unsigned long long>(m_hi)
+                                            - static_cast<unsigned long long>(m_lo);
             const unsigned long long steps = span == ~0ull ? ~0ull : span + 1;
             M value = static_cast<M>(m_lo + static_cast<M>(seed % steps));
             if (value == m_default && span != 0)

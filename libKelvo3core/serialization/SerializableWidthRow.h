@@ -19,13 +19,14 @@
 
 // The accepted open range of a checked enumeration and the names its reading error gives.
 struct SerializableEnumCheck {
-    int32_t lower;           // accepted when lower < value < upper
+    int32_t lower; // accepted when lower < value < upper
     int32_t upper;
-    const char* enumName;    // the enumeration, handed to the range test
+    const char* enumName; // the enumeration, handed to the range test
     const char* defaultName; // the enumerator of the default, named in the reading error; null: no message
 };
 
-template <typename Owner, typename M, typename W> class SerializableWidthRow : public SerializableAttributeRow<Owner> {
+template <typename Owner, typename M, typename W>
+class SerializableWidthRow : public SerializableAttributeRow<Owner> {
     static_assert(std::is_integral_v<M> || std::is_enum_v<M>, "a width row holds an integer or an enumeration");
     static_assert(std::is_integral_v<W> && !std::is_same_v<W, bool> && sizeof(W) <= 4,
                   "the written width is a fixed-width integer of 1, 2 or 4 bytes");
@@ -33,7 +34,9 @@ template <typename Owner, typename M, typename W> class SerializableWidthRow : p
 public:
     // A plain member written as W.
     SerializableWidthRow(uint32_t number, const char* name, M Owner::*member, M defaultValue)
-        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue),
+        : SerializableAttributeRow<Owner>(number, name),
+          m_member(member),
+          m_default(defaultValue),
           m_preset(defaultValue)
     {
     }
@@ -43,8 +46,15 @@ public:
     SerializableWidthRow(uint32_t number, const char* name, M Owner::*member, M defaultValue, M preset,
                          const SerializableEnumCheck& check, const OMString& unit, const OMString& label,
                          const OMString& prefix = "Reading Error param : ")
-        : SerializableAttributeRow<Owner>(number, name), m_member(member), m_default(defaultValue), m_preset(preset),
-          m_checked(true), m_check(check), m_unit(unit), m_label(label), m_prefix(prefix)
+        : SerializableAttributeRow<Owner>(number, name),
+          m_member(member),
+          m_default(defaultValue),
+          m_preset(preset),
+          m_checked(true),
+          m_check(check),
+          m_unit(unit),
+          m_label(label),
+          m_prefix(prefix)
     {
     }
 

@@ -14,7 +14,8 @@
 
 #include "serialization/SerializerForAttributes.h"
 
-template <typename Impl> class SerializerForAttributesAdapter : public SerializerForAttributes {
+template <typename Impl>
+class SerializerForAttributesAdapter : public SerializerForAttributes {
 public:
 #define KELVO_SERIALIZER_OVERRIDE_(FUNCTION, PARAMETERS, CALL) bool FUNCTION PARAMETERS override;
 #define KELVO_SERIALIZER_KIND_(T, NAME, SHAPE) KELVO_ATTRIBUTE_WRITES_##SHAPE(KELVO_SERIALIZER_OVERRIDE_, T)
@@ -23,13 +24,20 @@ public:
 #undef KELVO_SERIALIZER_OVERRIDE_
 
 private:
-    Impl& form() { return static_cast<Impl&>(*this); }
+    Impl& form()
+    {
+        return static_cast<Impl&>(*this);
+    }
 };
 
 // The bodies: each operation forwards to the form's template named in AttributeKinds.h.
 
 #define KELVO_SERIALIZER_BODY_(FUNCTION, PARAMETERS, CALL) \
-    template <typename Impl> bool SerializerForAttributesAdapter<Impl>::FUNCTION PARAMETERS { return CALL; }
+    template <typename Impl> \
+    bool SerializerForAttributesAdapter<Impl>::FUNCTION PARAMETERS \
+    { \
+        return CALL; \
+    }
 #define KELVO_SERIALIZER_KIND_(T, NAME, SHAPE) KELVO_ATTRIBUTE_WRITES_##SHAPE(KELVO_SERIALIZER_BODY_, T)
 KELVO_ATTRIBUTE_KINDS(KELVO_SERIALIZER_KIND_)
 #undef KELVO_SERIALIZER_KIND_

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-template <typename T> class ThreadScratch {
+template <typename T>
+class ThreadScratch {
 public:
     static constexpr std::size_t kKept = 4;
 

@@ -120,9 +120,9 @@ void UniqueIdentifier::setFromUUIDString(const OMString& text)
     const char* t = text.data();
     const std::size_t length = text.length();
     uint32_t parts[6] = {};
-    if (length == 36 && t[8] == '-' && t[13] == '-' && t[18] == '-' && t[23] == '-' && readHex(t, 8, parts[0]) &&
-        readHex(t + 9, 4, parts[1]) && readHex(t + 14, 4, parts[2]) && readHex(t + 19, 4, parts[3]) &&
-        readHex(t + 24, 4, parts[4]) && readHex(t + 28, 8, parts[5])) {
+    if (length == 36 && t[8] == '-' && t[13] == '-' && t[18] == '-' && t[23] == '-' && readHex(t, 8, parts[0])
+        && readHex(t + 9, 4, parts[1]) && readHex(t + 14, 4, parts[2]) && readHex(t + 19, 4, parts[3])
+        && readHex(t + 24, 4, parts[4]) && readHex(t + 28, 8, parts[5])) {
         uiPart1 = parts[0];
         uiPart2 = (parts[1] << 16) | parts[2];
         uiPart3 = (parts[3] << 16) | parts[4];
@@ -139,7 +139,8 @@ void UniqueIdentifier::setFromUUIDString(const OMString& text)
     }
     uiPart1 = uiPart2 = uiPart3 = uiPart4 = 0;
     if (length > 0)
-        KLOG(ERROR, kUniqueIdentifierUnit, "setFromUUIDString", "Invalid GUID string format, GUID part are now set to 0");
+        KLOG(ERROR, kUniqueIdentifierUnit, "setFromUUIDString",
+             "Invalid GUID string format, GUID part are now set to 0");
 }
 
 void UniqueIdentifier::setFromHexString(const OMString& text)

@@ -12,8 +12,8 @@ std::atomic<uint32_t> seedingCount{0};
 std::array<uint32_t, 4> UniqueIdentifierGenerator::generate(const char* devicePath)
 {
     std::array<uint32_t, kKeyWords> key{};
-    std::mt19937 generator =
-        readKey(devicePath, key) ? seededWithKey(key.data(), key.size()) : std::mt19937(fallbackSeed());
+    std::mt19937 generator = readKey(devicePath, key) ? seededWithKey(key.data(), key.size())
+                                                      : std::mt19937(fallbackSeed());
     std::array<uint32_t, 4> parts{};
     for (uint32_t& part : parts)
         part = static_cast<uint32_t>(generator());
@@ -42,8 +42,8 @@ std::mt19937 UniqueIdentifierGenerator::seededWithKey(const uint32_t* key, std::
     std::size_t i = 1;
     std::size_t j = 0;
     for (std::size_t k = n > length ? n : length; k > 0; --k) {
-        state[i] = (state[i] ^ ((state[i - 1] ^ (state[i - 1] >> 30)) * 1664525u)) + (length > 0 ? key[j] : 0u) +
-                   static_cast<uint32_t>(j);
+        state[i] = (state[i] ^ ((state[i - 1] ^ (state[i - 1] >> 30)) * 1664525u)) + (length > 0 ? key[j] : 0u)
+                   + static_cast<uint32_t>(j);
         if (++i >= n) {
             state[0] = state[n - 1];
             i = 1;

@@ -30,8 +30,7 @@ public:
     // Reads plain numbers of the object at object (see SerializablePlainAttribute) in order, as long as each
     // is found with its written width and accepted; returns how many it read (the row of the next one reads
     // it in its own way), or -1 when the form does not take plain numbers (the rows read them all).
-    virtual int32_t readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain,
-                                        uint32_t count)
+    virtual int32_t readPlainAttributes(unsigned char* object, const SerializablePlainAttribute* plain, uint32_t count)
     {
         (void)object, (void)plain, (void)count;
         return -1;
@@ -39,10 +38,16 @@ public:
 
     // True when a text read fails before any change of its destination (a row may then read it straight
     // into its member).
-    bool readsTextsInPlace() const { return m_textsInPlace; }
+    bool readsTextsInPlace() const
+    {
+        return m_textsInPlace;
+    }
 
 protected:
-    void setReadsTextsInPlace() { m_textsInPlace = true; }
+    void setReadsTextsInPlace()
+    {
+        m_textsInPlace = true;
+    }
 
 private:
     bool m_textsInPlace = false;

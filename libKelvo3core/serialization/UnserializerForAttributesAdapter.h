@@ -12,7 +12,8 @@
 
 #include "serialization/UnserializerForAttributes.h"
 
-template <typename Impl> class UnserializerForAttributesAdapter : public UnserializerForAttributes {
+template <typename Impl>
+class UnserializerForAttributesAdapter : public UnserializerForAttributes {
 public:
 #define KELVO_UNSERIALIZER_OVERRIDE_(FUNCTION, PARAMETERS, CALL) bool FUNCTION PARAMETERS override;
 #define KELVO_UNSERIALIZER_KIND_(T, NAME, SHAPE) KELVO_ATTRIBUTE_READS_##SHAPE(KELVO_UNSERIALIZER_OVERRIDE_, T)
@@ -21,9 +22,13 @@ public:
 #undef KELVO_UNSERIALIZER_OVERRIDE_
 
 private:
-    Impl& form() { return static_cast<Impl&>(*this); }
+    Impl& form()
+    {
+        return static_cast<Impl&>(*this);
+    }
     // Reads a Narrow value and widens it into *value.
-    template <typename Narrow, typename Wide> bool readNarrowed(Id id, Name name, Wide* value);
+    template <typename Narrow, typename Wide>
+    bool readNarrowed(Id id, Name name, Wide* value);
 };
 
 // The bodies: each operation forwards to the form's template named in AttributeKinds.h.
@@ -40,7 +45,11 @@ bool UnserializerForAttributesAdapter<Impl>::readNarrowed(Id id, Name name, Wide
 }
 
 #define KELVO_UNSERIALIZER_BODY_(FUNCTION, PARAMETERS, CALL) \
-    template <typename Impl> bool UnserializerForAttributesAdapter<Impl>::FUNCTION PARAMETERS { return CALL; }
+    template <typename Impl> \
+    bool UnserializerForAttributesAdapter<Impl>::FUNCTION PARAMETERS \
+    { \
+        return CALL; \
+    }
 #define KELVO_UNSERIALIZER_KIND_(T, NAME, SHAPE) KELVO_ATTRIBUTE_READS_##SHAPE(KELVO_UNSERIALIZER_BODY_, T)
 KELVO_ATTRIBUTE_KINDS(KELVO_UNSERIALIZER_KIND_)
 #undef KELVO_UNSERIALIZER_KIND_

@@ -6,8 +6,7 @@
 #include "serialization/SerializableOwnedListRow.h"
 #include "sysconfig/Kelvo3EthernetConfig.h"
 
-class NetworkEntriesRow
-    : public SerializableOwnedListRow<Kelvo3EthernetConfig, Kelvo3EthernetConfig::Entries> {
+class NetworkEntriesRow : public SerializableOwnedListRow<Kelvo3EthernetConfig, Kelvo3EthernetConfig::Entries> {
 public:
     NetworkEntriesRow(const char* name, Kelvo3EthernetConfig::Entries Kelvo3EthernetConfig::*member)
         : SerializableOwnedListRow(name, member)

@@ -38,7 +38,7 @@ void SpecificEthParamWifi::declareTable(SerializableClassTable<SpecificEthParamW
         .attribute(42, "bLinkAdaptation", &C::bLinkAdaptation, true)
         .attribute(45, "bQualityOfServiceEnabled", &C::bQualityOfServiceEnabled, true)
         .row(new SerializableValueRow<C, int32_t, CountryCodeCodec>(44, "eCountryCode", &C::eCountryCode,
-                                                                   kDefaultCountryCode, -1));
+                                                                    kDefaultCountryCode, -1));
 }
 
 void SpecificEthParamWifi::resetToDefault()
@@ -93,13 +93,30 @@ void SpecificEthParamWifi::fillDefaultChannels()
 int32_t SpecificEthParamWifi::getFiveGHzBand(uint32_t channel)
 {
     switch (channel) {
-    case 36: case 40: case 44: case 48:
+    case 36:
+    case 40:
+    case 44:
+    case 48:
         return 1;
-    case 52: case 56: case 60: case 64:
+    case 52:
+    case 56:
+    case 60:
+    case 64:
         return 2;
-    case 100: case 104: case 108: case 112: case 116: case 132: case 136: case 140:
+    case 100:
+    case 104:
+    case 108:
+    case 112:
+    case 116:
+    case 132:
+    case 136:
+    case 140:
         return 3;
-    case 149: case 153: case 157: case 161: case 165:
+    case 149:
+    case 153:
+    case 157:
+    case 161:
+    case 165:
         return 4;
     default:
         return 0;

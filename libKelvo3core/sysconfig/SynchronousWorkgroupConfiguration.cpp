@@ -12,14 +12,15 @@ void SynchronousWorkgroupConfiguration::declareTable(SerializableClassTable<Sync
         .compositionRow(new WorkgroupEntriesRow());
 }
 
-SynchronousWorkgroupConfigByTU* SynchronousWorkgroupConfiguration::findItsSynchronousWorkgroupConfigByTU(uint32_t key) const
+SynchronousWorkgroupConfigByTU* SynchronousWorkgroupConfiguration::findItsSynchronousWorkgroupConfigByTU(
+    uint32_t key) const
 {
     SynchronousWorkgroupConfigByTU* entry = nullptr;
     return itsSynchronousWorkgroupConfigByTU.lookUp(key, entry) ? entry : nullptr;
 }
 
-void SynchronousWorkgroupConfiguration::addItsSynchronousWorkgroupConfigByTU(uint32_t key,
-                                                                           const SynchronousWorkgroupConfigByTU& entry)
+void SynchronousWorkgroupConfiguration::addItsSynchronousWorkgroupConfigByTU(
+    uint32_t key, const SynchronousWorkgroupConfigByTU& entry)
 {
     // Copied before the old entry goes: the given entry may be the one stored under the key.
     SynchronousWorkgroupConfigByTU* copy = new SynchronousWorkgroupConfigByTU();
@@ -34,7 +35,8 @@ void SynchronousWorkgroupConfiguration::removeItsSynchronousWorkgroupConfigByTU(
     itsSynchronousWorkgroupConfigByTU.remove(key);
 }
 
-void SynchronousWorkgroupConfiguration::removeItsSynchronousWorkgroupConfigByTU(const SynchronousWorkgroupConfigByTU* entry)
+void SynchronousWorkgroupConfiguration::removeItsSynchronousWorkgroupConfigByTU(
+    const SynchronousWorkgroupConfigByTU* entry)
 {
     for (const auto& item : itsSynchronousWorkgroupConfigByTU) {
         if (item.second == entry) {

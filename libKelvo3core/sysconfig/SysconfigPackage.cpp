@@ -12,13 +12,7 @@
 void registerSysconfigPackage()
 {
     static const bool registered = registerTableClasses<
-        GeneralEthParam,
-        Kelvo3EthernetConfig,
-        SpecificEthParam,
-        SpecificEthParamIPoverUSB,
-        SpecificEthParamWifi,
-        SynchronousWorkgroupConfigByTU,
-        SynchronousWorkgroupConfiguration,
-        WorkgroupConfiguration>();
+        GeneralEthParam, Kelvo3EthernetConfig, SpecificEthParam, SpecificEthParamIPoverUSB, SpecificEthParamWifi,
+        SynchronousWorkgroupConfigByTU, SynchronousWorkgroupConfiguration, WorkgroupConfiguration>();
     (void)registered;
 }

@@ -33,9 +33,8 @@ void AlpRef::unpackValue(const uint16_t* words, uint16_t count, OctetData& value
     }
 }
 
-void AlpRef::init(int number, const OMString& name, const OMString& className, int size,
-                  const OMString& checksumGroup, const OMString& access, const OMString& comment,
-                  const OMString& options)
+void AlpRef::init(int number, const OMString& name, const OMString& className, int size, const OMString& checksumGroup,
+                  const OMString& access, const OMString& comment, const OMString& options)
 {
     itsNumber = number;
     itsName = name;

@@ -56,9 +56,7 @@ uint8_t referenceOf(const AlpRef& item)
 
 } // namespace
 
-AlpRefHandler::AlpRefHandler(IEventLog* log) : itsEventLog(log)
-{
-}
+AlpRefHandler::AlpRefHandler(IEventLog* log) : itsEventLog(log) {}
 
 AlpRefHandler::~AlpRefHandler()
 {
@@ -146,11 +144,10 @@ void AlpRefHandler::loadTable(const OMString& fileName)
     // A document that does not parse is not used, even where its start did.
     const TiXmlElement* root = document.Error() ? nullptr : document.FirstChildElement("Device");
     if (root == nullptr) {
-        message(categoryDefault, "AlpREfHandler::doInitHandler Cannot find root element in file %s",
-                fileName.c_str());
+        message(categoryDefault, "AlpREfHandler::doInitHandler Cannot find root element in file %s", fileName.c_str());
         return;
     }
-    static const char* const attributes[] = {"Number", "Name", "Class", "Size",
+    static const char* const attributes[] = {"Number",        "Name",   "Class",   "Size",
                                              "ChecksumGroup", "Access", "Comment", "Options"};
     for (const TiXmlElement* element = root->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement()) {
@@ -177,8 +174,10 @@ void AlpRefHandler::loadTable(const OMString& fileName)
             delete item;
         } else if (stored == HashTable::InsertResult::Full) {
             // Every probe of the table needs one empty slot to end: the items after the last slot are refused.
-            message(categoryDefault, "AlpRefHandler::doInitHandler item table full: %d items kept, the rest of %s "
-                    "refused", pHashTable->getEntryCount(), fileName.c_str());
+            message(categoryDefault,
+                    "AlpRefHandler::doInitHandler item table full: %d items kept, the rest of %s "
+                    "refused",
+                    pHashTable->getEntryCount(), fileName.c_str());
             delete item;
             return;
         }
@@ -254,8 +253,7 @@ uint8_t AlpRefHandler::doWriteReference(const OMString& name, OctetData& value, 
         return statusWriteNotSent;
     }
     if (packed != static_cast<int>(value.getLength())) {
-        message(categoryDevel, "AlpRefHandler::doWriteReference noBytesPacked!=alpDataSize for ref %s ",
-                name.c_str());
+        message(categoryDevel, "AlpRefHandler::doWriteReference noBytesPacked!=alpDataSize for ref %s ", name.c_str());
         return statusWriteNotSent;
     }
     if (packed % 2 != 0) {
@@ -296,8 +294,8 @@ uint8_t AlpRefHandler::doRawReadReference(const OMString& name, OctetData& value
         return statusReadNotSent;
     }
     std::vector<uint16_t> words(count > 0 ? count : 1, 0);
-    const uint8_t status = itsITarnSession->read(referenceOf(*item), offset, static_cast<uint16_t>(count),
-                                                 words.data(), address);
+    const uint8_t status = itsITarnSession->read(referenceOf(*item), offset, static_cast<uint16_t>(count), words.data(),
+                                                 address);
     if (status == 0) {
         value = OctetData();
         if (count > 0) {
@@ -307,8 +305,8 @@ uint8_t AlpRefHandler::doRawReadReference(const OMString& name, OctetData& value
     return status;
 }
 
-uint8_t AlpRefHandler::doRawWriteReference(const OMString& name, const OctetData& value, uint16_t offset,
-                                           int byteCount, uint8_t address)
+uint8_t AlpRefHandler::doRawWriteReference(const OMString& name, const OctetData& value, uint16_t offset, int byteCount,
+                                           uint8_t address)
 {
     if (pHashTable == nullptr) {
         message(categoryDevel, "AlpRefHandler::doRawWriteReference pHashTable=NULL ! ref = %s ", name.c_str());
@@ -357,8 +355,7 @@ uint8_t AlpRefHandler::doRawWriteReference(const OMString& name, const OctetData
         message(categoryDevel, "AlpRefHandler::doRawWriteReference ItsITarnSession is NULL ! ");
         return statusWriteNotSent;
     }
-    return itsITarnSession->write(referenceOf(*item), offset, static_cast<uint16_t>(wordsSent), words.data(),
-                                  address);
+    return itsITarnSession->write(referenceOf(*item), offset, static_cast<uint16_t>(wordsSent), words.data(), address);
 }
 
 uint8_t AlpRefHandler::doClearReference(const OMString& name)
@@ -399,8 +396,8 @@ bool AlpRefHandler::getNumberOfWord(const OMString& name, int& words, bool print
     }
     words = item->getSize();
     if (printSize) {
-        std::cout << "AlpRefHandler::getNumberOfWord reference = " << item->getNumber()
-                  << " uiWordNb = " << words << std::endl;
+        std::cout << "AlpRefHandler::getNumberOfWord reference = " << item->getNumber() << " uiWordNb = " << words
+                  << std::endl;
     }
     return true;
 }

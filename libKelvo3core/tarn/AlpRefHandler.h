@@ -54,8 +54,7 @@ public:
     // Pads value in place with zero bytes up to the item's size.
     uint8_t doWriteReference(const OMString& name, OctetData& value, uint8_t address);
     // byteCount 0 means the whole item; an odd last byte is dropped.
-    uint8_t doRawReadReference(const OMString& name, OctetData& value, uint16_t offset, int byteCount,
-                               uint8_t address);
+    uint8_t doRawReadReference(const OMString& name, OctetData& value, uint16_t offset, int byteCount, uint8_t address);
     uint8_t doRawWriteReference(const OMString& name, const OctetData& value, uint16_t offset, int byteCount,
                                 uint8_t address);
     uint8_t doClearReference(const OMString& name);

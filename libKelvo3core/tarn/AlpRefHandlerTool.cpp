@@ -108,8 +108,7 @@ uint8_t AlpRefHandlerTool::rawWriteReference(const OMString& name, OctetData& va
 {
     const uint8_t status = doRawWriteReference(name, value, offset, byteCount, toolAddress);
     if (status != 0) {
-        report(severityDefault, "AlpRefHandlerTool::rawWriteReference ref %s , write status %d ", name.c_str(),
-               status);
+        report(severityDefault, "AlpRefHandlerTool::rawWriteReference ref %s , write status %d ", name.c_str(), status);
         return status;
     }
     if (updateChecksum && !this->updateChecksum(name)) {
@@ -170,8 +169,7 @@ bool AlpRefHandlerTool::checkChecksum()
     const uint8_t status = readReference(itsPolledName, scratch);
     if (status == 0)
         return true;
-    report(severityDefault, "AlpRefHandlerTool::checkChecksum ref %s , read status %d ", itsPolledName.c_str(),
-           status);
+    report(severityDefault, "AlpRefHandlerTool::checkChecksum ref %s , read status %d ", itsPolledName.c_str(), status);
     return false;
 }
 

@@ -5,7 +5,6 @@
 
 namespace AlpRefHandlerImplementationPkg {
 
-class ApplicationSW : public BootSW {
-};
+class ApplicationSW : public BootSW {};
 
 } // namespace AlpRefHandlerImplementationPkg

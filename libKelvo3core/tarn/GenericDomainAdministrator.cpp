@@ -254,9 +254,9 @@ OMReactive::TakeEventStatus GenericDomainAdministrator::processEvent()
     return NotConsumed;
 }
 
-TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-GenericDomainAdministrator::registerEthOverRs232Connection(
-    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType)
+TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* GenericDomainAdministrator::
+    registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode,
+                                   uint16_t deviceType)
 {
     // One registration at a time, and none while a setting of the shared configuration changes: the
     // ConfigurationEth written here is the one every layer reads while it is wired.
@@ -474,8 +474,7 @@ uint8_t GenericDomainAdministrator::deviceAddressFor(uint16_t deviceType)
     }
 }
 
-bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232* linkLayer,
-                                                TransactionLayerEth* transactionLayer,
+bool GenericDomainAdministrator::wireConnection(LinkLayerTcpOverRs232* linkLayer, TransactionLayerEth* transactionLayer,
                                                 SessionLayerEthOverRs232* sessionLayer)
 {
     if (!itsEventLog)

@@ -85,9 +85,8 @@ public:
     void enterDefaultState() override;
     TakeEventStatus processEvent() override;
 
-    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-    registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode,
-                                   uint16_t deviceType);
+    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
+        TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType);
     void deleteAllConnection();
     bool areAllConnectionsDeleted();
     bool configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address);
@@ -141,8 +140,7 @@ private:
     std::vector<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*> endedConnections;
     // The receiver given to each registered connection (under itsConnectionsGuard), kept until the connection
     // is deleted: the connection may deliver to it after its layers have ended, and then the bytes are dropped.
-    std::map<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*, std::shared_ptr<EthOverRs232Receiver>>
-        receivers;
+    std::map<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*, std::shared_ptr<EthOverRs232Receiver>> receivers;
     TarnConfiguration configuration;
     // Read on the session layers' threads.
     std::atomic<TarnStackSpecificationPkg::ITarnStackCallback*> itsTarnStackCallback{nullptr};

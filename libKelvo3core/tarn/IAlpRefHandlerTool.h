@@ -12,7 +12,8 @@ public:
     ~IAlpRefHandlerTool() override = default;
     virtual uint8_t rawReadReference(const OMString& name, OctetData& value, uint16_t offset, int byteCount) = 0;
     virtual uint8_t rawWriteReference(const OMString& name, OctetData& value, bool updateChecksum, uint16_t offset,
-                                      int byteCount) = 0;
+                                      int byteCount)
+        = 0;
     virtual void writeMotorTune(OctetData& value) = 0;
     virtual bool updateChecksum(const OMString& name) = 0;
 };

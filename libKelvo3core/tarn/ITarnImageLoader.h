@@ -36,8 +36,9 @@ public:
     virtual TarnStackSpecificationPkg::ITarnSession* getActiveTarnSession() = 0;
     // Empty path: -1 and nothing queued. Otherwise queues the request and answers 0 (-1 when the loader
     // takes no more events); channel is the device address of the boot packets, 0 the session's own.
-    virtual int load(const OMString& path, ITarnImageLoaderCallback* requester, uint8_t channel,
-                     bool prepareLoad, bool completeLoad) = 0;
+    virtual int load(const OMString& path, ITarnImageLoaderCallback* requester, uint8_t channel, bool prepareLoad,
+                     bool completeLoad)
+        = 0;
     // Forgets the session (and the active session when it is that one); waits for a device operation of a
     // load in progress on it to end, so that it may be deleted once this returns. A load that was writing
     // into it then fails.

@@ -63,7 +63,8 @@ public:
     virtual void setCallback(ITarnSessionCallback* receiver) = 0;
     // Task 34 key reference with [offset, size, period]; reference 20 (the status word) is refused with 1.
     virtual uint8_t subscribe(ITarnSubscriptionCallback* subscriber, uint16_t period, uint8_t reference,
-                              uint16_t offset, uint16_t size) = 0;
+                              uint16_t offset, uint16_t size)
+        = 0;
     // 1 when the task answers, else 0.
     virtual uint8_t checkTask(uint8_t task, uint8_t address) = 0;
     // 0 once the device started the task, else the boot exchange's status (1 when the device did not echo it).
@@ -75,8 +76,8 @@ public:
     // Task 32 key group with [device type, device id].
     virtual uint8_t updateChecksum(uint8_t group, uint8_t address) = 0;
     // Task 27 key reference with [offset, count, words...].
-    virtual uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                          uint8_t address) = 0;
+    virtual uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address)
+        = 0;
     virtual uint8_t writeBank(uint16_t length, const uint8_t* bytes, uint8_t address) = 0;
     virtual uint8_t getAddress() = 0;
     virtual uint32_t getConnectionTag() = 0;

@@ -33,7 +33,8 @@ public:
     // connection hands its received bytes to the link layer. A mode other than 0 means the device is known
     // to be in its boot loader: its type gives its address.
     virtual ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(ITarnEthOverRs232Connection* connection,
-                                                                                uint8_t mode, uint16_t deviceType) = 0;
+                                                                                uint8_t mode, uint16_t deviceType)
+        = 0;
     // Returns 0.
     virtual int unusedQuery(int value) = 0;
     virtual void setStackCallback(ITarnStackCallback* callback) = 0;

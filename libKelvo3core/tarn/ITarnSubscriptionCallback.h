@@ -16,8 +16,8 @@ public:
     virtual ~ITarnSubscriptionCallback() = default;
 
     // words holds count host-order words; valid during the call only.
-    virtual void subscriptionCallback(ITarnSession* session, uint8_t reference, const uint16_t* words,
-                                      uint16_t count) = 0;
+    virtual void subscriptionCallback(ITarnSession* session, uint8_t reference, const uint16_t* words, uint16_t count)
+        = 0;
 };
 
 } // namespace TarnStackSpecificationPkg

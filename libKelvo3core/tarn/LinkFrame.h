@@ -19,10 +19,10 @@ public:
     static constexpr uint16_t maxPacketLength = 262;
 
     enum Result {
-        frameFound,    // a body decoded; its checksums are given
-        noEndMarker,   // wait for more bytes (or flush a full buffer)
+        frameFound, // a body decoded; its checksums are given
+        noEndMarker, // wait for more bytes (or flush a full buffer)
         noStartMarker, // "Corrupt data discarded."
-        corruptBody    // decodes to more than 266 bytes or fewer than 2
+        corruptBody // decodes to more than 266 bytes or fewer than 2
     };
 
     struct Found {

@@ -300,8 +300,8 @@ void LinkLayer::parseLCP(TarnLlpPacket* packet)
             send(new evLcpFullDuplex());
             break;
         default:
-            log(IEventLog::SEVERITY_ERROR, "LinkLayer parseLCP unknow cmd [%d] recognized inside frame [%s].",
-                command, packetText(*packet).c_str());
+            log(IEventLog::SEVERITY_ERROR, "LinkLayer parseLCP unknow cmd [%d] recognized inside frame [%s].", command,
+                packetText(*packet).c_str());
             break;
         }
     }

@@ -183,8 +183,8 @@ void LinkLayerEth::checkGuards()
 {
     for (;;) {
         const State state = getActiveState();
-        const bool lost = ((state == LinkRequest || state == FullDuplex) && itsMissedReplies > itsMaxRetries) ||
-                          (state == ReturnFromBoot && itsReturnRequests > maxReturnRequests);
+        const bool lost = ((state == LinkRequest || state == FullDuplex) && itsMissedReplies > itsMaxRetries)
+                          || (state == ReturnFromBoot && itsReturnRequests > maxReturnRequests);
         if (!lost)
             return;
         exitState();
@@ -241,13 +241,9 @@ void LinkLayerEth::terminateFromDisconnect()
     log(IEventLog::SEVERITY_INFO, "LinkLayerEth is in Terminate state.");
 }
 
-void LinkLayerEth::readableHook(const OctetData& /*data*/)
-{
-}
+void LinkLayerEth::readableHook(const OctetData& /*data*/) {}
 
-void LinkLayerEth::disconnectHook()
-{
-}
+void LinkLayerEth::disconnectHook() {}
 
 void LinkLayerEth::sendPacket(TarnLlpPacket* packet)
 {

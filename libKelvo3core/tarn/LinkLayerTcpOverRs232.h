@@ -20,7 +20,8 @@ namespace TarnStackImplementationPkg {
 
 class EthOverRs232Receiver;
 
-class LinkLayerTcpOverRs232 : public LinkLayerEth, public TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback {
+class LinkLayerTcpOverRs232 : public LinkLayerEth,
+                              public TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback {
 public:
     LinkLayerTcpOverRs232(IEventLog* eventLog, int maxRetries, IOxfActive* thread);
     ~LinkLayerTcpOverRs232() override;

@@ -29,9 +29,7 @@ OctetData::OctetData(const char* text)
     std::memcpy(itsData, text, length);
 }
 
-OctetData::OctetData(const OctetData& other) : OctetData(other.itsData, other.itsLength)
-{
-}
+OctetData::OctetData(const OctetData& other) : OctetData(other.itsData, other.itsLength) {}
 
 OctetData& OctetData::operator=(const OctetData& other)
 {

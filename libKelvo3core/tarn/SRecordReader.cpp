@@ -148,8 +148,7 @@ SRecordReader::Status SRecordReader::read(std::istream& input, TMAFile& file, ui
     return ok;
 }
 
-SRecordReader::Status SRecordReader::acceptRecord(const SRecord& record, TMAFile& file, uint32_t bootProtocol,
-                                                  int line)
+SRecordReader::Status SRecordReader::acceptRecord(const SRecord& record, TMAFile& file, uint32_t bootProtocol, int line)
 {
     Image* current = file.getImage(file.getImageCount());
     const bool open = current != nullptr && current->isHeaderSeen() && !current->isTrailerSeen();

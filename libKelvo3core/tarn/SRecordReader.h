@@ -22,23 +22,23 @@ public:
     enum Status {
         ok = 0,
         // one line
-        badLength,      // at most 9 characters, or more than kMaxLineLength
-        badStart,       // not "S"
-        badTypeFormat,  // the type is not a digit
-        badType,        // a type other than 0, 3, 5, 6 and 7
-        badSizeFormat,  // the byte count is not two hexadecimal digits
-        badSize,        // the line is not 4 + 2 * byte count characters long
-        badDigits,      // a byte that is not two hexadecimal digits (see getErrorPosition)
-        badChecksum,    // the checksum byte does not match the bytes before it
-        badRecordSize,  // an S3 or S7 record too short for its four address bytes
+        badLength, // at most 9 characters, or more than kMaxLineLength
+        badStart, // not "S"
+        badTypeFormat, // the type is not a digit
+        badType, // a type other than 0, 3, 5, 6 and 7
+        badSizeFormat, // the byte count is not two hexadecimal digits
+        badSize, // the line is not 4 + 2 * byte count characters long
+        badDigits, // a byte that is not two hexadecimal digits (see getErrorPosition)
+        badChecksum, // the checksum byte does not match the bytes before it
+        badRecordSize, // an S3 or S7 record too short for its four address bytes
         // the order of the records
-        noImage,              // a record of an image before any S0, or a file without image
+        noImage, // a record of an image before any S0, or a file without image
         noHeaderOrBadTrailer, // an S3 or S6 after its image's S7
-        badTrailer,           // a second S7 for one image
-        missingTrailer,       // an image not closed by an S7 before the next S0 or the end of the file
-        packageNotSupported,  // an S6 for bank 4 while the device's boot protocol level is below 32
-        badBank,              // an S6 for a bank above kMaxBank
-        tooManyRecords,       // more than kMaxRecords lines
+        badTrailer, // a second S7 for one image
+        missingTrailer, // an image not closed by an S7 before the next S0 or the end of the file
+        packageNotSupported, // an S6 for bank 4 while the device's boot protocol level is below 32
+        badBank, // an S6 for a bank above kMaxBank
+        tooManyRecords, // more than kMaxRecords lines
         // the file
         noPath,
         openError,

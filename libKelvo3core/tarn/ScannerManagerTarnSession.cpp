@@ -31,8 +31,8 @@ uint32_t scannerLong0(const OctetData& value)
     const uint8_t* bytes = value.getData();
     if (bytes == nullptr || value.getLength() < 4)
         return 0;
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8)
+           | (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
 constexpr uint16_t scannerModeBase = 0x5000;
@@ -84,8 +84,8 @@ void ScannerManagerTarnSession::message(const char* format, ...) const
 {
     va_list args;
     va_start(args, format);
-    TarnLogLine::write(itsIEventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR, "ScannerManagerTarnSession", format,
-                       args);
+    TarnLogLine::write(itsIEventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR,
+                       "ScannerManagerTarnSession", format, args);
     va_end(args);
 }
 
@@ -205,8 +205,8 @@ void ScannerManagerTarnSession::resetScannerForNewScan()
 bool ScannerManagerTarnSession::sendScanCommand()
 {
     const bool scanButton = itsScannerConfig != nullptr && itsScannerConfig->getBStartWithScanButton();
-    const auto command =
-        static_cast<uint16_t>(scanButton ? (scannerCommandScan | scannerCommandScanButtonAllowed) : scannerCommandScan);
+    const auto command = static_cast<uint16_t>(scanButton ? (scannerCommandScan | scannerCommandScanButtonAllowed)
+                                                          : scannerCommandScan);
     const uint8_t status = writeWords("Command", command);
     if (status != 0) {
         message("ScannerManagerTarnSession::setScanTimeout Failed on setting scan timeout (error code=%d)", status);

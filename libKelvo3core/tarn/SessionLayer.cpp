@@ -330,8 +330,9 @@ bool SessionLayer::isRescueModeSet(uint8_t address)
         ScopeOMProtected hold(&itsGuard);
         hold.lock();
         rescue = rescueAddress;
-        set = rescueMode &&
-              (address == rescueAddress || (rescueAddress == 6 && address == 2) || (rescueAddress == 0 && address == 2));
+        set = rescueMode
+              && (address == rescueAddress || (rescueAddress == 6 && address == 2)
+                  || (rescueAddress == 0 && address == 2));
     }
     std::printf("[SessionLayer::isRescueModeSet()] isRescueModeSet  = %d address = %d / rescueAddress = %d\n",
                 set ? 1 : 0, address, rescue);

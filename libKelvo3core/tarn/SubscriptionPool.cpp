@@ -48,8 +48,8 @@ TarnSubscriptionData* SubscriptionPool::take(uint8_t source)
 void SubscriptionPool::release(TarnSubscriptionData* record)
 {
     OMResourceGuard<OMProtected> guard(&itsGuard);
-    if (record == nullptr || std::find(itsRecords.begin(), itsRecords.end(), record) == itsRecords.end() ||
-        std::find(itsFree.begin(), itsFree.end(), record) != itsFree.end())
+    if (record == nullptr || std::find(itsRecords.begin(), itsRecords.end(), record) == itsRecords.end()
+        || std::find(itsFree.begin(), itsFree.end(), record) != itsFree.end())
         return;
     itsFree.push_back(record);
 }

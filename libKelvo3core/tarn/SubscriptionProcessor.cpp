@@ -24,8 +24,7 @@ const SubscriptionProcessor::Transition SubscriptionProcessor::transitions[] = {
     {WaitSubscription, trSubscriptionReceived_SubscriptionProcessor_Event::Id,
      &SubscriptionProcessor::processSubscription, WaitSubscription},
     {WaitSubscription, trSegmentedSubscriptionStarted_SubscriptionProcessor_Event::Id, nullptr, SegmentedReception},
-    {SegmentedReception, trSegmentedSubscriptionStarted_SubscriptionProcessor_Event::Id, nullptr,
-     SegmentedReception},
+    {SegmentedReception, trSegmentedSubscriptionStarted_SubscriptionProcessor_Event::Id, nullptr, SegmentedReception},
     {SegmentedReception, trSubscriptionReceived_SubscriptionProcessor_Event::Id,
      &SubscriptionProcessor::processSubscription, WaitSubscription},
     {SegmentedReception, OMTimeoutEventId, &SubscriptionProcessor::dropSubscription, WaitSubscription},
@@ -46,7 +45,8 @@ SubscriptionProcessor::~SubscriptionProcessor()
     delete itsSubscriptionPool;
     itsSubscriptionPool = nullptr;
     if (itsTransactionLayer)
-        log(IEventLog::SEVERITY_WARNING, "[SubscriptionProcessor::~SubscriptionProcessor] itsTransactionLayer is not NULL");
+        log(IEventLog::SEVERITY_WARNING,
+            "[SubscriptionProcessor::~SubscriptionProcessor] itsTransactionLayer is not NULL");
     itsTransactionLayer = nullptr;
     itsSessionLayer = nullptr;
     itsTarnPacketPool = nullptr;

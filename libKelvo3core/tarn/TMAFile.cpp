@@ -51,8 +51,8 @@ void TMAFile::imageCleanUp()
 {
     std::cout << "TMAFile::imageCleanUp " << std::endl;
     for (auto& entry : itsImages)
-        std::cout << "TMAFile::imageCleanUp " << "delete image " << static_cast<const void*>(entry.second.get())
-                  << std::endl;
+        std::cout << "TMAFile::imageCleanUp "
+                  << "delete image " << static_cast<const void*>(entry.second.get()) << std::endl;
     itsImages.clear();
     itsImageCount = 0;
     itsSelectedImage = -1;

@@ -216,8 +216,8 @@ int TMAHeader::parseDate(const std::string& text, size_t start)
 
 bool TMAHeader::fits(uint16_t model, uint16_t variant) const
 {
-    return itsModelPresent && itsModel == model && itsVariantPresent && itsVariant >= variant && itsRangePresent &&
-           itsRange <= variant;
+    return itsModelPresent && itsModel == model && itsVariantPresent && itsVariant >= variant && itsRangePresent
+           && itsRange <= variant;
 }
 
 } // namespace TarnImageLoaderImplementationPkg

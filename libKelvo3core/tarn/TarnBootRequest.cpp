@@ -34,8 +34,7 @@ TarnBootRequest TarnBootRequest::setCommSpeed(uint8_t destination, uint8_t seque
     return request;
 }
 
-TarnBootRequest TarnBootRequest::selectBank(uint8_t destination, uint8_t sequence, uint8_t bank,
-                                            uint32_t bankAddress)
+TarnBootRequest TarnBootRequest::selectBank(uint8_t destination, uint8_t sequence, uint8_t bank, uint32_t bankAddress)
 {
     TarnBootRequest request = command(destination, sequence, 0x10, bank, 0x0F, 8);
     if (request.isEmpty())
@@ -72,8 +71,8 @@ TarnBootRequest TarnBootRequest::writeBank(uint8_t destination, uint8_t sequence
 {
     if (!isBootChunk(chunk, 0x30, 0x50) || (chunk.count > 0 && data == nullptr))
         return TarnBootRequest();
-    TarnBootRequest request =
-        command(destination, sequence, chunk.command & 0xF0, chunk.command & 0x0F, 0x0F, 4 + chunk.count);
+    TarnBootRequest request = command(destination, sequence, chunk.command & 0xF0, chunk.command & 0x0F, 0x0F,
+                                      4 + chunk.count);
     if (chunk.count > 0)
         std::memcpy(request.itsBytes.data() + 4, data, chunk.count);
     return request;

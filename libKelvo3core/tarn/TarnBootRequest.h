@@ -65,8 +65,8 @@ public:
     bool isEmpty() const { return itsLength == 0; }
 
 private:
-    static TarnBootRequest command(uint8_t destination, uint8_t sequence, uint8_t high, uint8_t low,
-                                   uint8_t lowLimit, uint16_t length);
+    static TarnBootRequest command(uint8_t destination, uint8_t sequence, uint8_t high, uint8_t low, uint8_t lowLimit,
+                                   uint16_t length);
     static Chunk chunk(uint16_t length, uint16_t done, uint8_t bytesCommand, uint8_t blocksCommand);
 
     std::array<uint8_t, maxLength> itsBytes{};

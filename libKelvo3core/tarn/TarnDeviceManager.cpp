@@ -31,7 +31,7 @@ const char* const kSource = "TarnDeviceManager";
 
 // The endings of the time measurements' names, in the order of their handles.
 const char* const kTimeMeasureEndings[TarnDeviceManager::timeMeasureCount] = {
-    "]:writeAllParam",  "]:readAllParam",    "]:updateToolSW", "]:initKelvo2Tool",
+    "]:writeAllParam",  "]:readAllParam",   "]:updateToolSW", "]:initKelvo2Tool",
     "]:initKelvo2Tool", "]:initKelvo3Tool", "]:initBTTool"};
 
 // The low 16 bits of the session's identity, as the traces print it.
@@ -263,8 +263,8 @@ int TarnDeviceManager::getSync(uint8_t address)
     if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKING_BASE)
         return getSyncUWBTrackingBase(address);
     bool known = false;
-    TarnDeviceManagerTarnSession* target =
-        sessionByAddress(address, itsScannerManagerTarnSession, itsUWBTrackerManagerTarnSession, known);
+    TarnDeviceManagerTarnSession* target = sessionByAddress(address, itsScannerManagerTarnSession,
+                                                            itsUWBTrackerManagerTarnSession, known);
     if (!known) {
         message(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_EMERGENCY,
                 "TarnDeviceManager::getSync() Not a generic DEVICE TYPE %d", address);
@@ -282,8 +282,8 @@ int TarnDeviceManager::goToAppMode(uint8_t address)
     if (address == Owner::Enum_FIX_ADDRESS_UWB_TRACKING_BASE)
         return completeLoadUWBTrackingBase(address);
     bool known = false;
-    TarnDeviceManagerTarnSession* target =
-        sessionByAddress(address, itsScannerManagerTarnSession, itsUWBTrackerManagerTarnSession, known);
+    TarnDeviceManagerTarnSession* target = sessionByAddress(address, itsScannerManagerTarnSession,
+                                                            itsUWBTrackerManagerTarnSession, known);
     if (!known) {
         message(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_EMERGENCY,
                 "TarnDeviceManager::completeLoad() Not a generic DEVICE TYPE %d", address);
@@ -299,8 +299,8 @@ int TarnDeviceManager::goToAppMode(uint8_t address)
 int TarnDeviceManager::goToBootMode(uint8_t address)
 {
     bool known = false;
-    TarnDeviceManagerTarnSession* target =
-        sessionByAddress(address, itsScannerManagerTarnSession, itsUWBTrackerManagerTarnSession, known);
+    TarnDeviceManagerTarnSession* target = sessionByAddress(address, itsScannerManagerTarnSession,
+                                                            itsUWBTrackerManagerTarnSession, known);
     if (!known) {
         message(IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_EMERGENCY,
                 "TarnDeviceManager::prepareLoadImage() Not a generic DEVICE TYPE %d", address);
@@ -316,7 +316,8 @@ int TarnDeviceManager::goToBootMode(uint8_t address)
 int TarnDeviceManager::getSyncUWBTrackingBase(uint8_t channel)
 {
     ITarnSession* active = nullptr;
-    if (ItsITarnImageLoader != nullptr && ItsITarnImageLoader->selectActiveTarnSession(Enum_DEVICE_TYPE_UWB_TRACKING_BASE))
+    if (ItsITarnImageLoader != nullptr
+        && ItsITarnImageLoader->selectActiveTarnSession(Enum_DEVICE_TYPE_UWB_TRACKING_BASE))
         active = ItsITarnImageLoader->getActiveTarnSession();
     if (active == nullptr) {
         record(__LINE__, "getSyncUWBTrackingBase", "Tracking base sync: no TARN session found !");
@@ -332,7 +333,8 @@ int TarnDeviceManager::getSyncUWBTrackingBase(uint8_t channel)
 int TarnDeviceManager::completeLoadUWBTrackingBase(uint8_t channel)
 {
     ITarnSession* active = nullptr;
-    if (ItsITarnImageLoader != nullptr && ItsITarnImageLoader->selectActiveTarnSession(Enum_DEVICE_TYPE_UWB_TRACKING_BASE))
+    if (ItsITarnImageLoader != nullptr
+        && ItsITarnImageLoader->selectActiveTarnSession(Enum_DEVICE_TYPE_UWB_TRACKING_BASE))
         active = ItsITarnImageLoader->getActiveTarnSession();
     if (active == nullptr) {
         record(__LINE__, "completeLoadUWBTrackingBase", "Tracking base completeLoad: no TARN session found !");
@@ -367,7 +369,8 @@ int TarnDeviceManager::loadTMAFile(const OMString& path, uint8_t address)
             return resultFailure;
         }
         if (!ItsITarnImageLoader->selectActiveTarnSession(session->getDeviceType())) {
-            record(__LINE__, "loadTMAFile", "Unable to select UWB Tracker device session in TarnImageLoader to call loadTMAFile");
+            record(__LINE__, "loadTMAFile",
+                   "Unable to select UWB Tracker device session in TarnImageLoader to call loadTMAFile");
             return resultFailure;
         }
         session->setBootOptions(true, 0);
@@ -491,8 +494,8 @@ int TarnDeviceManager::setupRelations(bool connect)
     }
     for (int i = 0; i < timeMeasureCount; ++i) {
         if (connect) {
-            const OMString name = OMString("TarnDeviceManager [") + OMString(std::to_string(uiTUNumber)) +
-                                  OMString(kTimeMeasureEndings[i]);
+            const OMString name = OMString("TarnDeviceManager [") + OMString(std::to_string(uiTUNumber))
+                                  + OMString(kTimeMeasureEndings[i]);
             timeMeasures[i] = measures->getTimeMeasure(name, 0);
         } else {
             // The manager keeps its measures: giving a handle back is forgetting it.

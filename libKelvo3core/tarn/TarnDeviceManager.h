@@ -103,14 +103,14 @@ public:
 
     // Parameter access: only the UWB tracker (0x8006) is served here; 0 success, else 1 or the session's.
     int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
-    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                            OMString& value) override;
+    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
     // The scanned code of the barcode scanner, left to the derived manager.
     virtual void reportScannedBarcode(const OMString& barcode, bool flag) = 0;
     // A firmware load's stage for the owner: the owner's firmware report belongs to the derived manager's
     // callback interface, so the derived manager passes it on. Called only while an owner is set.
     virtual void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
-                                 const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) = 0;
+                                 const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error)
+        = 0;
     int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
     int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
                              const OMString& value) override;

@@ -15,8 +15,8 @@ void putWords(uint8_t* out, uint16_t words, const uint16_t* data)
 }
 
 // The header and the zero padding up to the class's capacity; the payload offset, or 0 when it cannot fit.
-uint16_t putHeader(TarnLlpPacket& packet, uint8_t destination, uint8_t source, uint8_t messageId,
-                   uint8_t counter, uint8_t flagNibble, bool moreFollows, uint32_t payloadLength)
+uint16_t putHeader(TarnLlpPacket& packet, uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
+                   uint8_t flagNibble, bool moreFollows, uint32_t payloadLength)
 {
     if (payloadLength > TarnGicPacket::maxPayload)
         return 0;
@@ -69,9 +69,9 @@ uint16_t TarnGicPacket::buildData(TarnLlpPacket& packet, uint8_t destination, ui
     return offset;
 }
 
-uint16_t TarnGicPacket::buildRequest(TarnLlpPacket& packet, uint8_t destination, uint8_t source,
-                                     uint8_t messageId, uint8_t counter, uint8_t flagNibble, bool moreFollows,
-                                     uint16_t words, uint8_t task, uint8_t key, const uint16_t* data)
+uint16_t TarnGicPacket::buildRequest(TarnLlpPacket& packet, uint8_t destination, uint8_t source, uint8_t messageId,
+                                     uint8_t counter, uint8_t flagNibble, bool moreFollows, uint16_t words,
+                                     uint8_t task, uint8_t key, const uint16_t* data)
 {
     if (words > 0 && !data)
         return 0;

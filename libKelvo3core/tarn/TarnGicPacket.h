@@ -35,8 +35,8 @@ public:
                               const uint16_t* data);
     // Payload of task, key and words data words.
     static uint16_t buildRequest(TarnLlpPacket& packet, uint8_t destination, uint8_t source, uint8_t messageId,
-                                 uint8_t counter, uint8_t flagNibble, bool moreFollows, uint16_t words,
-                                 uint8_t task, uint8_t key, const uint16_t* data);
+                                 uint8_t counter, uint8_t flagNibble, bool moreFollows, uint16_t words, uint8_t task,
+                                 uint8_t key, const uint16_t* data);
 
     static uint8_t destination(const TarnLlpPacket& packet);
     static uint8_t source(const TarnLlpPacket& packet);

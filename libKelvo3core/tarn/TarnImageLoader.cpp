@@ -311,8 +311,8 @@ uint8_t TarnImageLoader::onLoadSession(Operation operation)
     {
         ScopeOMProtected hold(&itsSessionsGuard);
         hold.lock();
-        if (itsLoadSession != nullptr &&
-            std::find(tarnSessions.begin(), tarnSessions.end(), itsLoadSession) != tarnSessions.end())
+        if (itsLoadSession != nullptr
+            && std::find(tarnSessions.begin(), tarnSessions.end(), itsLoadSession) != tarnSessions.end())
             session = itsLoadSession;
     }
     if (session == nullptr)
@@ -365,7 +365,8 @@ bool TarnImageLoader::validateTMAFile(const OMString& path)
     if (onLoadSession([&bootProtocol](ITarnSession& session) {
             bootProtocol = session.getBootProtocol();
             return uint8_t{0};
-        }) != 0) {
+        })
+        != 0) {
         log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::validateTMAFile No Tarn Session");
         return false;
     }
@@ -464,9 +465,8 @@ bool TarnImageLoader::processTMAFile(uint8_t channel)
     // The image is the one whose header fits the model and variant the device's boot loader gives.
     uint16_t model = 0;
     uint16_t variant = 0;
-    const uint8_t identified = onLoadSession([&](ITarnSession& session) {
-        return session.getModelType(model, variant, channel, loaderModelTypeParameter);
-    });
+    const uint8_t identified = onLoadSession(
+        [&](ITarnSession& session) { return session.getModelType(model, variant, channel, loaderModelTypeParameter); });
     if (identified != 0) {
         log(IEventLog::SEVERITY_ERROR, "TarnImageLoader::processTMAFile Impossible to read Model/Variant of device: %d",
             identified);
@@ -595,8 +595,8 @@ bool TarnImageLoader::writeBankRecord(const SRecord& record, Image& image, uint8
             });
     };
     for (int write = 1; write <= maxBankWrites; ++write) {
-        const uint8_t status =
-            onLoadSession([&](ITarnSession& session) { return session.writeBank(length, data, channel); });
+        const uint8_t status = onLoadSession(
+            [&](ITarnSession& session) { return session.writeBank(length, data, channel); });
         if (status == 0) {
             restore();
             image.advance(length);

@@ -88,8 +88,8 @@ private:
     uint8_t onLoadSession(Operation operation);
 
     __attribute__((format(printf, 3, 4))) void log(uint32_t severity, const char* format, ...) const;
-    __attribute__((format(printf, 4, 5))) void logWithCategory(uint32_t category, uint32_t severity,
-                                                                  const char* format, ...) const;
+    __attribute__((format(printf, 4, 5))) void logWithCategory(uint32_t category, uint32_t severity, const char* format,
+                                                               ...) const;
 
     std::unique_ptr<TarnImageLoaderSystemCLI> itsTarnImageLoaderSystemCLI;
     TarnStackSpecificationPkg::ITarnSession* itsActiveTarnSession = nullptr;

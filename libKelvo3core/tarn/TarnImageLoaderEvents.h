@@ -22,9 +22,13 @@ public:
 class evLoad : public OMEvent {
 public:
     static constexpr IOxfEvent::ID Id = 23802;
-    evLoad(const OMString& path, TarnImageLoaderSpecificationPkg::ITarnImageLoaderCallback* requester,
-           uint8_t channel, bool prepareLoad, bool completeLoad)
-        : OMEvent(Id), path(path), requester(requester), channel(channel), prepareLoad(prepareLoad),
+    evLoad(const OMString& path, TarnImageLoaderSpecificationPkg::ITarnImageLoaderCallback* requester, uint8_t channel,
+           bool prepareLoad, bool completeLoad)
+        : OMEvent(Id),
+          path(path),
+          requester(requester),
+          channel(channel),
+          prepareLoad(prepareLoad),
           completeLoad(completeLoad)
     {
     }

@@ -117,8 +117,8 @@ OMString TarnImageLoaderSystemCLI::commandStatus()
 {
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
-    return OMString("Load image Status: ") + loadStatus + "\n" +
-           OMString::format("Load image Progress: %d %%\n", progress);
+    return OMString("Load image Status: ") + loadStatus + "\n"
+           + OMString::format("Load image Progress: %d %%\n", progress);
 }
 
 OMString TarnImageLoaderSystemCLI::commandConfig(const std::vector<OMString>& arguments)
@@ -201,9 +201,9 @@ void TarnImageLoaderSystemCLI::loadTMAFileProgress(int percent)
     hold.lock();
     loadStatus = "In progress";
     progress = percent;
-    report(IEventLog::SEVERITY_NOTICE,
-           OMString::format("TarnImageLoaderSystemCLI::loadTMAFileProgress Load Image Progress: %d%%", percent)
-               .c_str());
+    report(
+        IEventLog::SEVERITY_NOTICE,
+        OMString::format("TarnImageLoaderSystemCLI::loadTMAFileProgress Load Image Progress: %d%%", percent).c_str());
 }
 
 void TarnImageLoaderSystemCLI::loadTMAFileSuccess()

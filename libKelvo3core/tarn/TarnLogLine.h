@@ -16,6 +16,6 @@ public:
     static void write(IEventLog* eventLog, uint32_t severity, const char* format, va_list args)
         __attribute__((format(printf, 3, 0)));
     // "<source>: <line>", with the category and the severity.
-    static void write(IEventLog* eventLog, uint32_t category, uint32_t severity, const char* source,
-                      const char* format, va_list args) __attribute__((format(printf, 5, 0)));
+    static void write(IEventLog* eventLog, uint32_t category, uint32_t severity, const char* source, const char* format,
+                      va_list args) __attribute__((format(printf, 5, 0)));
 };

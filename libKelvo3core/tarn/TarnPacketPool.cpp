@@ -46,21 +46,23 @@ TarnLlpPacket* TarnPacketPool::makeData(uint8_t destination, uint8_t source, uin
                                         uint8_t flagNibble, bool moreFollows, uint16_t words, const uint16_t* data)
 {
     TarnLlpPacket* packet = take();
-    if (packet && !TarnGicPacket::buildData(*packet, destination, source, messageId, counter, flagNibble,
-                                            moreFollows, words, data)) {
+    if (packet
+        && !TarnGicPacket::buildData(*packet, destination, source, messageId, counter, flagNibble, moreFollows, words,
+                                     data)) {
         release(packet);
         packet = nullptr;
     }
     return packet;
 }
 
-TarnLlpPacket* TarnPacketPool::makeRequest(uint8_t destination, uint8_t source, uint8_t messageId,
-                                           uint8_t counter, uint8_t flagNibble, bool moreFollows, uint16_t words,
-                                           uint8_t task, uint8_t key, const uint16_t* data)
+TarnLlpPacket* TarnPacketPool::makeRequest(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
+                                           uint8_t flagNibble, bool moreFollows, uint16_t words, uint8_t task,
+                                           uint8_t key, const uint16_t* data)
 {
     TarnLlpPacket* packet = take();
-    if (packet && !TarnGicPacket::buildRequest(*packet, destination, source, messageId, counter, flagNibble,
-                                               moreFollows, words, task, key, data)) {
+    if (packet
+        && !TarnGicPacket::buildRequest(*packet, destination, source, messageId, counter, flagNibble, moreFollows,
+                                        words, task, key, data)) {
         release(packet);
         packet = nullptr;
     }

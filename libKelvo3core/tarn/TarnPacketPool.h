@@ -26,8 +26,8 @@ public:
     // The first free packet, cleared; null when none is free.
     TarnLlpPacket* take();
     // take() and the GIC builders; the packet goes back (null returned) when the builder refuses.
-    TarnLlpPacket* makeData(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
-                            uint8_t flagNibble, bool moreFollows, uint16_t words, const uint16_t* data);
+    TarnLlpPacket* makeData(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter, uint8_t flagNibble,
+                            bool moreFollows, uint16_t words, const uint16_t* data);
     TarnLlpPacket* makeRequest(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t counter,
                                uint8_t flagNibble, bool moreFollows, uint16_t words, uint8_t task, uint8_t key,
                                const uint16_t* data);

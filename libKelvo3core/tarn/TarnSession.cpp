@@ -76,8 +76,8 @@ uint16_t littleEndian16(const uint8_t* bytes)
 
 uint32_t littleEndian32(const uint8_t* bytes)
 {
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8)
+           | (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
 void printLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -94,8 +94,12 @@ void printLine(const char* format, ...)
 } // namespace
 
 TarnSession::TarnSession(uint8_t deviceAddress, uint8_t own, IEventLog* log, uint8_t parent)
-    : OMThread("TarnSession", 0, 0, 100, true), OMReactive(), ownAddress(own), mAddressDevice(deviceAddress),
-      parentAddress(parent), eventLog(log)
+    : OMThread("TarnSession", 0, 0, 100, true),
+      OMReactive(),
+      ownAddress(own),
+      mAddressDevice(deviceAddress),
+      parentAddress(parent),
+      eventLog(log)
 {
     for (auto& subscriber : subscribers)
         subscriber.store(nullptr);
@@ -175,8 +179,7 @@ void TarnSession::warn(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    TarnLogLine::write(eventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING, "TarnSession", format,
-                       args);
+    TarnLogLine::write(eventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_WARNING, "TarnSession", format, args);
     va_end(args);
 }
 
@@ -310,8 +313,8 @@ uint8_t TarnSession::read(uint8_t reference, uint16_t offset, uint16_t size, uin
                   offset, size);
         printLine("[TarnSession::read()] mAddressDevice  : %d mDeviceType : %d", mAddressDevice, mDeviceType.load());
         communicationError(commReadError);
-        warn("Read error %d [%d %d %d] at address %d (device type %d)", status, reference, offset, size,
-             mAddressDevice, mDeviceType.load());
+        warn("Read error %d [%d %d %d] at address %d (device type %d)", status, reference, offset, size, mAddressDevice,
+             mDeviceType.load());
     }
     return status;
 }
@@ -323,8 +326,8 @@ uint8_t TarnSession::sRead(uint8_t reference, uint16_t& word, uint8_t address)
     if (status == 0) {
         word = value;
     } else {
-        printLine("[TarnSession::sRead()] Read error  : %d reference : %d mAddressDevice : %d mDeviceType : %d",
-                  status, reference, mAddressDevice, mDeviceType.load());
+        printLine("[TarnSession::sRead()] Read error  : %d reference : %d mAddressDevice : %d mDeviceType : %d", status,
+                  reference, mAddressDevice, mDeviceType.load());
         communicationError(commReadError);
         warn("Single read error %d [%d] at address %d (device type %d)", status, reference, mAddressDevice,
              mDeviceType.load());
@@ -337,14 +340,13 @@ uint8_t TarnSession::sWrite(uint8_t reference, uint16_t value, uint8_t address)
     const uint8_t status = gicExchange(taskSingleWrite, reference, address, nullptr, 0, &value, 1, true);
     if (status != 0) {
         communicationError(commWriteError);
-        warn("Single write error %d [%d %d] at address %d (device type %d)", status, reference, value,
-             mAddressDevice, mDeviceType.load());
+        warn("Single write error %d [%d %d] at address %d (device type %d)", status, reference, value, mAddressDevice,
+             mDeviceType.load());
     }
     return status;
 }
 
-uint8_t TarnSession::write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                           uint8_t address)
+uint8_t TarnSession::write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address)
 {
     std::vector<uint16_t> request{offset, count};
     if (words)
@@ -554,7 +556,8 @@ uint8_t TarnSession::tryConnect()
         hold.lock();
         maxGicWords = words;
     } else {
-        logPlain(IEventLog::SEVERITY_ERROR, "GIC lenght read error [type: %d, id: %d].", mDeviceType.load(), deviceId.load());
+        logPlain(IEventLog::SEVERITY_ERROR, "GIC lenght read error [type: %d, id: %d].", mDeviceType.load(),
+                 deviceId.load());
     }
 
     if ((status = gicExchange(taskInfo2, 0, 0, &value, 1, nullptr, 0, true)) != 0)
@@ -637,8 +640,7 @@ uint8_t TarnSession::getSync(uint8_t address)
 
 uint8_t TarnSession::setCommSpeed(uint8_t address, uint8_t speed)
 {
-    const TarnBootRequest request =
-        TarnBootRequest::setCommSpeed(effectiveAddress(address), takeBootSequence(), speed);
+    const TarnBootRequest request = TarnBootRequest::setCommSpeed(effectiveAddress(address), takeBootSequence(), speed);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply);
     if (status != 0)
@@ -648,8 +650,8 @@ uint8_t TarnSession::setCommSpeed(uint8_t address, uint8_t speed)
 
 uint8_t TarnSession::selectBank(uint32_t bankAddress, uint8_t bank, uint8_t address)
 {
-    const TarnBootRequest request =
-        TarnBootRequest::selectBank(effectiveAddress(address), takeBootSequence(), bank, bankAddress);
+    const TarnBootRequest request = TarnBootRequest::selectBank(effectiveAddress(address), takeBootSequence(), bank,
+                                                                bankAddress);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply);
     if (status != 0)
@@ -669,8 +671,7 @@ uint8_t TarnSession::readBank(uint16_t length, uint8_t* bytes, uint8_t address)
         const TarnBootRequest request = TarnBootRequest::readBank(effectiveAddress(address), takeBootSequence(), chunk);
         uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
         uint16_t replyLength = 0;
-        const uint8_t status =
-            bootExchange(request.getBytes(), request.getLength(), reply, 0, nullptr, &replyLength);
+        const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, 0, nullptr, &replyLength);
         if (status != 0) {
             logPlain(IEventLog::SEVERITY_WARNING, "Read bank error %d.", status);
             return status;
@@ -694,8 +695,8 @@ uint8_t TarnSession::writeBank(uint16_t length, const uint8_t* bytes, uint8_t ad
     uint16_t done = 0;
     do {
         const TarnBootRequest::Chunk chunk = TarnBootRequest::writeChunk(length, done);
-        const TarnBootRequest request =
-            TarnBootRequest::writeBank(effectiveAddress(address), takeBootSequence(), chunk, bytes + done);
+        const TarnBootRequest request = TarnBootRequest::writeBank(effectiveAddress(address), takeBootSequence(), chunk,
+                                                                   bytes + done);
         uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
         const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, bankWriteTimeout);
         if (status != 0) {
@@ -768,12 +769,11 @@ uint8_t TarnSession::getBankInfo(uint16_t /*value*/, uint8_t bank, uint8_t addre
 
 uint8_t TarnSession::getCommInfo(uint8_t* output, uint8_t parameter, uint8_t address)
 {
-    const TarnBootRequest request =
-        TarnBootRequest::getCommInfo(effectiveAddress(address), takeBootSequence(), parameter);
+    const TarnBootRequest request = TarnBootRequest::getCommInfo(effectiveAddress(address), takeBootSequence(),
+                                                                 parameter);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     uint16_t replyLength = 0;
-    const uint8_t status =
-        bootExchange(request.getBytes(), request.getLength(), reply, 0, nullptr, &replyLength);
+    const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply, 0, nullptr, &replyLength);
     if (status != 0) {
         warn("getCommInfo error status %d", status);
         return status;
@@ -785,8 +785,8 @@ uint8_t TarnSession::getCommInfo(uint8_t* output, uint8_t parameter, uint8_t add
 
 uint8_t TarnSession::getTaskInfo(uint16_t /*value*/, uint8_t parameter, uint8_t address)
 {
-    const TarnBootRequest request =
-        TarnBootRequest::getTaskInfo(effectiveAddress(address), takeBootSequence(), parameter);
+    const TarnBootRequest request = TarnBootRequest::getTaskInfo(effectiveAddress(address), takeBootSequence(),
+                                                                 parameter);
     uint8_t reply[TarnTransaction::BootReplyCapacity] = {};
     const uint8_t status = bootExchange(request.getBytes(), request.getLength(), reply);
     if (status != 0)
@@ -814,8 +814,8 @@ uint8_t TarnSession::getModelType(uint16_t& word1, uint16_t& word2, uint8_t addr
         warn("Select Bank error %d.", status);
         return status;
     }
-    const TarnBootRequest read =
-        TarnBootRequest::readBank(destination, takeBootSequence(), TarnBootRequest::readChunk(4, 0));
+    const TarnBootRequest read = TarnBootRequest::readBank(destination, takeBootSequence(),
+                                                           TarnBootRequest::readChunk(4, 0));
     std::memset(reply, 0, sizeof reply);
     status = bootExchange(read.getBytes(), read.getLength(), reply);
     if (status != 0) {
@@ -1366,7 +1366,8 @@ IOxfReactive::TakeEventStatus TarnSession::onPollTimer(IOxfEvent*)
             startPollTimer();
         return Consumed;
     }
-    logPlain(IEventLog::SEVERITY_INFO, "Dynamic device poll, no reply [type:%d, id:%d]", mDeviceType.load(), deviceId.load());
+    logPlain(IEventLog::SEVERITY_INFO, "Dynamic device poll, no reply [type:%d, id:%d]", mDeviceType.load(),
+             deviceId.load());
     enter(Disconnecting);
     return Consumed;
 }

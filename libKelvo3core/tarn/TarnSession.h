@@ -160,8 +160,7 @@ public:
     void terminate() override;
     uint8_t stopSubscription(uint8_t reference) override;
     uint8_t updateChecksum(uint8_t group, uint8_t address) override;
-    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                  uint8_t address) override;
+    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address) override;
     uint8_t writeBank(uint16_t length, const uint8_t* bytes, uint8_t address) override;
     uint8_t getAddress() override;
     uint32_t getConnectionTag() override;

@@ -58,9 +58,8 @@ void TarnStack::setRs485Flag()
     itsGenericDomainAdministrator->setRs485Flag();
 }
 
-TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-TarnStack::registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection,
-                                          uint8_t mode, uint16_t deviceType)
+TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* TarnStack::registerEthOverRs232Connection(
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType)
 {
     return itsGenericDomainAdministrator->registerEthOverRs232Connection(connection, mode, deviceType);
 }

@@ -32,9 +32,8 @@ public:
     void unusedWord(uint16_t value) override;
     void clearRs485Flag() override;
     void setRs485Flag() override;
-    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-    registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode,
-                                   uint16_t deviceType) override;
+    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
+        TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType) override;
     int unusedQuery(int value) override;
     virtual void setTimeouts(int resetTimer, int linkTimeout);
     void setStackCallback(TarnStackSpecificationPkg::ITarnStackCallback* callback) override;

@@ -13,19 +13,40 @@
 
 namespace TarnStackImplementationPkg {
 
-#define TARN_TX_LOG(severity, ...)                                                                             \
-    do {                                                                                                       \
-        if (itsEventLog != nullptr)                                                                            \
-            itsEventLog->logEvent(severity, __VA_ARGS__);                                                      \
+#define TARN_TX_LOG(severity, ...) \
+    do { \
+        if (itsEventLog != nullptr) \
+            itsEventLog->logEvent(severity, __VA_ARGS__); \
     } while (0)
 
 TarnTransaction::TarnTransaction(IEventLog* eventLog)
-    : itsTransmitCounter(0), itsDestination(0), itsSource(0), itsDone(false), itsStatus(0),
-      itsCounterErrorSticky(false), itsWaitSeconds(0), itsWaitNanoseconds(0), itsKey(0), itsTask(0),
-      itsMaxWordsPerPacket(0), itsAcceptNoReply(false), itsSimulatedCounterError(0), itsReceiveCounter(0),
-      itsReplyMessageId(0xFF), itsReceivedWords(0), itsReceiveCapacity(0), itsFirstReceived(false),
-      itsTimeout(DefaultTimeoutMs), itsType(0), itsMessageId(0), itsTransmitIndex(0), itsTransmitSize(0),
-      itsReceiveBuffer(nullptr), itsTransmitBuffer(nullptr), itsBootReplyBuffer(nullptr), itsBootRequest(nullptr),
+    : itsTransmitCounter(0),
+      itsDestination(0),
+      itsSource(0),
+      itsDone(false),
+      itsStatus(0),
+      itsCounterErrorSticky(false),
+      itsWaitSeconds(0),
+      itsWaitNanoseconds(0),
+      itsKey(0),
+      itsTask(0),
+      itsMaxWordsPerPacket(0),
+      itsAcceptNoReply(false),
+      itsSimulatedCounterError(0),
+      itsReceiveCounter(0),
+      itsReplyMessageId(0xFF),
+      itsReceivedWords(0),
+      itsReceiveCapacity(0),
+      itsFirstReceived(false),
+      itsTimeout(DefaultTimeoutMs),
+      itsType(0),
+      itsMessageId(0),
+      itsTransmitIndex(0),
+      itsTransmitSize(0),
+      itsReceiveBuffer(nullptr),
+      itsTransmitBuffer(nullptr),
+      itsBootReplyBuffer(nullptr),
+      itsBootRequest(nullptr),
       itsEventLog(eventLog)
 {
 }
@@ -229,8 +250,7 @@ uint32_t TarnTransaction::verify(const uint8_t* bytes)
     }
     if (bytes[2] != itsDestination) {
         flags |= FlagDestination;
-        TARN_TX_LOG(IEventLog::SEVERITY_ERROR, "GIC destination error [Exp=%02X ; Is:%02X].", itsDestination,
-                    bytes[2]);
+        TARN_TX_LOG(IEventLog::SEVERITY_ERROR, "GIC destination error [Exp=%02X ; Is:%02X].", itsDestination, bytes[2]);
     }
     const uint8_t counter = bytes[3] & 0x0F;
     if (counter != itsReceiveCounter) {
@@ -264,8 +284,8 @@ void TarnTransaction::logPacket(uint32_t flags, const uint8_t* bytes, uint16_t l
         return;
     }
     if (length > 534) {
-        TARN_TX_LOG(IEventLog::SEVERITY_ERROR, "GIC packet verification failed ERROR[%02d] size[%d] : PACKET SIZE ERROR",
-                    flags, length);
+        TARN_TX_LOG(IEventLog::SEVERITY_ERROR,
+                    "GIC packet verification failed ERROR[%02d] size[%d] : PACKET SIZE ERROR", flags, length);
         return;
     }
     std::string text;

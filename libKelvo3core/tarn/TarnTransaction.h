@@ -58,8 +58,8 @@ public:
     void initGic(uint8_t messageId, uint8_t destination, uint8_t source, uint8_t task, uint8_t key,
                  uint16_t maxWordsPerPacket, uint16_t* receiveBuffer, uint16_t receiveCapacity,
                  uint16_t* transmitBuffer, uint16_t transmitSize);
-    void initBoot(uint8_t sequence, uint8_t destination, uint8_t source, const uint8_t* request,
-                  uint16_t requestLength, uint8_t* replyBuffer);
+    void initBoot(uint8_t sequence, uint8_t destination, uint8_t source, const uint8_t* request, uint16_t requestLength,
+                  uint8_t* replyBuffer);
     void setTimeout(uint32_t ms) { itsTimeout = ms; }
     void setAcceptNoReply(bool accept) { itsAcceptNoReply = accept; }
     void setSimulatedCounterError(uint32_t counter) { itsSimulatedCounterError = counter; }

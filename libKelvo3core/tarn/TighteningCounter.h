@@ -11,10 +11,7 @@ class TighteningCounter : public AlpRef {
 public:
     int getValueSize() const override { return 8; }
     // A copy of count words, count * 2 bytes long.
-    OctetData getWordsCopy(const uint16_t* words, uint16_t count) const
-    {
-        return copyOfWords(words, count);
-    }
+    OctetData getWordsCopy(const uint16_t* words, uint16_t count) const { return copyOfWords(words, count); }
 };
 
 } // namespace AlpRefHandlerImplementationPkg

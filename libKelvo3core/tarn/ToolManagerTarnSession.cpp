@@ -133,9 +133,8 @@ bool ToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& v
     }
     const uint8_t status = handler->readReference(name, value);
     if (status != 0) {
-        report(categoryDevel, severityError,
-               "AlpRefHandlerTool::readAlpReference ref %s , read status %d ", name.c_str(),
-               status);
+        report(categoryDevel, severityError, "AlpRefHandlerTool::readAlpReference ref %s , read status %d ",
+               name.c_str(), status);
         return false;
     }
     return true;
@@ -154,8 +153,7 @@ uint8_t ToolManagerTarnSession::writeAlpReference(const OMString& name, OctetDat
     const uint8_t status = handler->writeReference(name, value, updateChecksum);
     if (status != 0)
         report(categoryDefault, severityError,
-               "ToolManagerTarnSession::writeAlpReference Error when writing ref error = %d",
-               status);
+               "ToolManagerTarnSession::writeAlpReference Error when writing ref error = %d", status);
     return status;
 }
 
@@ -211,8 +209,8 @@ void ToolManagerTarnSession::init()
                "[ToolManagerTarnSession::init()] ItsIAlpRefHandlerTool already exists ! calling shutdown()");
     // The new handler is published once its table is read; the one it replaces may still serve a read of the
     // session's own thread, so it is shut down with the session.
-    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler =
-        new AlpRefHandlerImplementationPkg::AlpRefHandlerTool(itsIEventLog, pollPeriod, 0);
+    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = new AlpRefHandlerImplementationPkg::AlpRefHandlerTool(
+        itsIEventLog, pollPeriod, 0);
     handler->initHandler(itsITarnSession, alpRefFile);
     if (AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* replaced = itsIAlpRefHandlerTool.exchange(handler))
         itsReplacedHandlers.push_back(replaced);
@@ -255,8 +253,8 @@ int ToolManagerTarnSession::incrementToolCounter()
 
     if (itsCounterTimeMeasure != nullptr)
         itsCounterTimeMeasure->TopStart();
-    int result =
-        writeParameter(parameterTighteningCounter, OMString::format("%i", static_cast<int>(tighteningCounter)));
+    int result = writeParameter(parameterTighteningCounter,
+                                OMString::format("%i", static_cast<int>(tighteningCounter)));
     if (itsCounterTimeMeasure != nullptr)
         itsCounterTimeMeasure->TopEnd();
     if (result != 0)
@@ -394,11 +392,11 @@ void ToolManagerTarnSession::setMultipleLeds(AllLedsStatus* leds)
             if (status == nullptr || !getLedByteOffset(static_cast<int>(status->getTLed()), position))
                 continue;
             const LedConfig* config = status->getItsLedConfig();
-            const uint8_t pattern =
-                status->getBState() ? computeLedPattern(static_cast<uint8_t>(config->getUcFrequency()),
-                                                        static_cast<uint8_t>(config->getUiDutyCycle() & 0xFF),
-                                                        config->getUiDelay())
-                                    : computeLedPattern(0, 0, 0);
+            const uint8_t pattern = status->getBState()
+                                        ? computeLedPattern(static_cast<uint8_t>(config->getUcFrequency()),
+                                                            static_cast<uint8_t>(config->getUiDutyCycle() & 0xFF),
+                                                            config->getUiDelay())
+                                        : computeLedPattern(0, 0, 0);
             ledPattern[position] = pattern;
             for (const CopiedPosition& copy : copiedPositions)
                 if (position == copy.from)

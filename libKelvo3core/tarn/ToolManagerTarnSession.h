@@ -76,8 +76,7 @@ public:
     uint8_t rawWriteAlpReference(const OMString& name, OctetData& value, bool updateChecksum, uint16_t offset,
                                  int byteCount);
     // The text's bytes and a zero, padded with zeros (or cut) to words x 2 bytes.
-    virtual uint8_t writeStringAlpReference(const OMString& name, const OMString& text, int words,
-                                            bool updateChecksum);
+    virtual uint8_t writeStringAlpReference(const OMString& name, const OMString& text, int words, bool updateChecksum);
     virtual uint8_t writeMotorControl(const uint8_t (&block)[motorControlSize]);
     // The pattern byte of one LED (duty cycle in percent, delay in ms).
     virtual uint8_t computeLedPattern(uint8_t frequency, uint8_t dutyCycle, uint32_t delay);

@@ -142,8 +142,7 @@ void TransactionLayerEth::resendWithOffset()
     log(IEventLog::SEVERITY_ERROR,
         "TransactionLayerEth.cpp: Incomplete answer to GIC %02X (received index %d size %d) : resend GIC with "
         "offset",
-        currentTransaction->getKey(), currentTransaction->getReceivedWords(),
-        currentTransaction->getReceiveCapacity());
+        currentTransaction->getKey(), currentTransaction->getReceivedWords(), currentTransaction->getReceiveCapacity());
     counterErrorPending = false;
     currentTransaction->resendWithOffset(currentTransaction->getReceivedWords());
     ++attempt;
@@ -171,8 +170,8 @@ void TransactionLayerEth::transmitPending()
         // A device at a dynamic address (a tool docked behind the main device) is watched by its own session's
         // poll, which closes that session alone: its unanswered requests are not held against the link, which
         // would otherwise be given up with every device on it.
-        const bool dynamicDevice =
-            currentTransaction != nullptr && currentTransaction->getDestination() >= firstDynamicAddress;
+        const bool dynamicDevice = currentTransaction != nullptr
+                                   && currentTransaction->getDestination() >= firstDynamicAddress;
         if (link && !dynamicDevice && link->getActiveState() == LinkLayerEth::FullDuplex)
             link->masterTransmitionEnd();
         return;
@@ -193,8 +192,8 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
     if (!event || state == Ended)
         return NotConsumed;
     const IOxfEvent::ID id = event->getId();
-    const bool operating = state == WaitTransaction || state == WaitReply || state == WaitAfterBroadcast ||
-                           state == Disconnected;
+    const bool operating = state == WaitTransaction || state == WaitReply || state == WaitAfterBroadcast
+                           || state == Disconnected;
     if (id == OMTimeoutEventId) {
         // A time-out other than the pending one is stale.
         if (event != replyTimer)
@@ -240,9 +239,8 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         }
         if (id == evReplyTaskStatus::Id || id == evReplyBootStatus::Id) {
             cancelReplyTimer();
-            const uint8_t status = id == evReplyTaskStatus::Id
-                                       ? static_cast<evReplyTaskStatus*>(event)->getValue()
-                                       : static_cast<evReplyBootStatus*>(event)->getValue();
+            const uint8_t status = id == evReplyTaskStatus::Id ? static_cast<evReplyTaskStatus*>(event)->getValue()
+                                                               : static_cast<evReplyBootStatus*>(event)->getValue();
             completeCurrent(status);
             enter(WaitTransaction);
             return Consumed;

@@ -103,8 +103,8 @@ void UWBTrackerManagerTarnSession::message(const char* format, ...) const
 {
     va_list args;
     va_start(args, format);
-    TarnLogLine::write(itsIEventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR, "UWBTrackerManagerTarnSession", format,
-                       args);
+    TarnLogLine::write(itsIEventLog, IEventLog::CATEGORY_DEFAULT, IEventLog::SEVERITY_ERROR,
+                       "UWBTrackerManagerTarnSession", format, args);
     va_end(args);
 }
 
@@ -118,8 +118,7 @@ void UWBTrackerManagerTarnSession::init()
     itsAlpRefHandlerUWBTracker = new (std::nothrow) AlpRefHandlerImplementationPkg::AlpRefHandlerUWBTracker();
     if (itsAlpRefHandlerUWBTracker == nullptr) {
         message("UWBTrackerManagerTarnSession::init Cannot dynamically allocate a AlpRefHandlerUWBTracker!");
-        std::cout << "[TarnDeviceManager::init()] Cannot dynamically allocate a AlpRefHandlerUWBTracker! "
-                  << std::endl;
+        std::cout << "[TarnDeviceManager::init()] Cannot dynamically allocate a AlpRefHandlerUWBTracker! " << std::endl;
         return;
     }
     // Without a table folder the handler holds no table: every read fails.
@@ -149,8 +148,8 @@ bool UWBTrackerManagerTarnSession::readAlpReference(const OMString& name, OctetD
         return false;
     const uint8_t status = itsAlpRefHandlerUWBTracker->rawReadReference(name, value, 0, 0);
     if (status != 0) {
-        message("TarnDeviceManager::UWBTrackerManagerTarnSession unable to read ref %s , read status %d ",
-                name.c_str(), status);
+        message("TarnDeviceManager::UWBTrackerManagerTarnSession unable to read ref %s , read status %d ", name.c_str(),
+                status);
         return false;
     }
     if (!isBigEndianHost())
@@ -170,16 +169,35 @@ int UWBTrackerManagerTarnSession::readParameter(int id, OMString& value)
     value.clear();
     const char* name = nullptr;
     switch (id) {
-    case idSerialNumber: name = "SerialNumber"; break;
-    case idModel: name = "Model"; break;
-    case idProductionDate: name = "ProductionDate"; break;
-    case idMACAddress: name = "UWBMACaddress"; break;
-    case idUWBChannel: name = "UWBChannel"; break;
-    case idUserComment: name = "UserComment"; break;
-    case idHWVersion: name = "HWVersion"; break;
-    case idBootSW: name = "BootSW"; break;
-    case idApplicationSW: name = "ApplicationSW"; break;
-    default: return 1;
+    case idSerialNumber:
+        name = "SerialNumber";
+        break;
+    case idModel:
+        name = "Model";
+        break;
+    case idProductionDate:
+        name = "ProductionDate";
+        break;
+    case idMACAddress:
+        name = "UWBMACaddress";
+        break;
+    case idUWBChannel:
+        name = "UWBChannel";
+        break;
+    case idUserComment:
+        name = "UserComment";
+        break;
+    case idHWVersion:
+        name = "HWVersion";
+        break;
+    case idBootSW:
+        name = "BootSW";
+        break;
+    case idApplicationSW:
+        name = "ApplicationSW";
+        break;
+    default:
+        return 1;
     }
     OctetData data;
     if (!readAlpReference(name, data))
@@ -194,8 +212,9 @@ int UWBTrackerManagerTarnSession::readParameter(int id, OMString& value)
         itsConfiguration.setSModel(value);
         break;
     case idProductionDate: {
-        const uint32_t seconds =
-            data.getLength() >= 4 ? trackerWord(data, 0) | (static_cast<uint32_t>(trackerWord(data, 1)) << 16) : 0;
+        const uint32_t seconds = data.getLength() >= 4
+                                     ? trackerWord(data, 0) | (static_cast<uint32_t>(trackerWord(data, 1)) << 16)
+                                     : 0;
         itsConfiguration.setProductionDate(static_cast<int32_t>(seconds));
         value = itsConfiguration.getProductionDate().toString(1);
         break;
@@ -231,7 +250,8 @@ int UWBTrackerManagerTarnSession::readParameter(int id, OMString& value)
         else
             itsConfiguration.setApplicationVersionFromText(value);
         break;
-    default: return 1;
+    default:
+        return 1;
     }
     return 0;
 }
@@ -279,8 +299,7 @@ int UWBTrackerManagerTarnSession::writeParameter(int id, const OMString& value)
     }
     case idUserComment: {
         // The text, its zero byte and a second one to end on a whole word, in the order a read gives it back.
-        data = OctetData(reinterpret_cast<const uint8_t*>(value.c_str()),
-                         static_cast<uint32_t>(value.str().size()));
+        data = OctetData(reinterpret_cast<const uint8_t*>(value.c_str()), static_cast<uint32_t>(value.str().size()));
         const uint8_t zeros[2] = {0, 0};
         data.append(zeros, data.getLength() % 2 == 0 ? 2 : 1);
         toTrackerOrder(data);
@@ -289,7 +308,8 @@ int UWBTrackerManagerTarnSession::writeParameter(int id, const OMString& value)
         itsConfiguration.setSUserComment(value);
         return 0;
     }
-    default: return 1;
+    default:
+        return 1;
     }
 }
 

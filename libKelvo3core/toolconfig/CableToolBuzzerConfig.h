@@ -23,7 +23,10 @@ public:
     }
     ~CableToolBuzzerConfig() override = default;
 
-    static void declareTable(SerializableClassTable<CableToolBuzzerConfig>& table) { table.name("CableToolBuzzerConfig"); }
+    static void declareTable(SerializableClassTable<CableToolBuzzerConfig>& table)
+    {
+        table.name("CableToolBuzzerConfig");
+    }
 
     // The entry of result type 0 (a reset before reading it as the main object).
     void resetToDefault() override { setDefaultForResultType(0); }

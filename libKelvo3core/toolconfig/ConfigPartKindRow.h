@@ -22,7 +22,7 @@ public:
     typedef void (*Adopt)(Owner&, Part&, int32_t code);
     // The row of a stored class name, or null.
     typedef const typename ConfigPartKinds<Part>::Kind* (*FindClass)(const ConfigPartKinds<Part>&,
-                                                                    const OMString& className);
+                                                                     const OMString& className);
 
     // unknownClass: the message of a refused class name, followed by the name; unknownType: the message of a
     // code outside the table, followed by the code in decimal and ")", for a copy and, unless
@@ -30,8 +30,13 @@ public:
     ConfigPartKindRow(const char* name, M Owner::*member, const ConfigPartKinds<Part>& kinds, CodeOf codeOf,
                       Adopt adopt, const char* unknownClass, const char* unknownType,
                       const char* unknownTypeCompared = nullptr, FindClass findClass = nullptr)
-        : SerializableCompositionRow<Owner>(name), m_member(member), m_kinds(kinds), m_codeOf(codeOf),
-          m_adopt(adopt), m_unknownClass(unknownClass), m_unknownType(unknownType),
+        : SerializableCompositionRow<Owner>(name),
+          m_member(member),
+          m_kinds(kinds),
+          m_codeOf(codeOf),
+          m_adopt(adopt),
+          m_unknownClass(unknownClass),
+          m_unknownType(unknownType),
           m_unknownTypeCompared(unknownTypeCompared != nullptr ? unknownTypeCompared : unknownType),
           m_findClass(findClass)
     {
@@ -50,8 +55,8 @@ public:
         toBeFilled = false;
         if (index != 0)
             return nullptr;
-        const typename ConfigPartKinds<Part>::Kind* kind =
-            m_findClass != nullptr ? m_findClass(m_kinds, className) : m_kinds.byClassName(className);
+        const typename ConfigPartKinds<Part>::Kind* kind = m_findClass != nullptr ? m_findClass(m_kinds, className)
+                                                                                  : m_kinds.byClassName(className);
         if (kind == nullptr) {
             logError(owner, "unserializeGetCompositionPointer", m_unknownClass + className);
             return nullptr;

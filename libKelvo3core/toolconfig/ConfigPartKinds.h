@@ -12,7 +12,8 @@
 #include <initializer_list>
 #include <vector>
 
-template <typename Part> class ConfigPartKinds {
+template <typename Part>
+class ConfigPartKinds {
 public:
     struct Kind {
         int32_t code;
@@ -23,7 +24,11 @@ public:
     ConfigPartKinds(std::initializer_list<Kind> kinds) : m_kinds(kinds) {}
 
     // The maker of a row: a default object of T.
-    template <typename T> static Part* makeDefault() { return new T(); }
+    template <typename T>
+    static Part* makeDefault()
+    {
+        return new T();
+    }
 
     // The row of a code, or null.
     const Kind* byCode(int32_t code) const

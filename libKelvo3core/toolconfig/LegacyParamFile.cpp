@@ -49,8 +49,8 @@ int endStore(PersistenceSupport& support, PersistentItem& item, const LogSite& s
     return result;
 }
 
-int32_t readChecked(PersistenceSupport& support, const char* name, int32_t fallback,
-                    const SerializableEnumCheck& check, const LogSite& site, const char* message)
+int32_t readChecked(PersistenceSupport& support, const char* name, int32_t fallback, const SerializableEnumCheck& check,
+                    const LogSite& site, const char* message)
 {
     int32_t value = fallback;
     support.readInt(name, value);

@@ -31,8 +31,8 @@ int endStore(PersistenceSupport& support, PersistentItem& item, const LogSite& s
 
 // Reads the signed line name into a value preset to fallback and keeps it when check.lower < value <
 // check.upper; otherwise value is fallback and message is logged at ERROR (a missing line gives fallback).
-int32_t readChecked(PersistenceSupport& support, const char* name, int32_t fallback,
-                    const SerializableEnumCheck& check, const LogSite& site, const char* message);
+int32_t readChecked(PersistenceSupport& support, const char* name, int32_t fallback, const SerializableEnumCheck& check,
+                    const LogSite& site, const char* message);
 
 template <typename E>
 void readChecked(PersistenceSupport& support, const char* name, E& field, E fallback,

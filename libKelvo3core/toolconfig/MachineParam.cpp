@@ -18,15 +18,29 @@ private:
 } // namespace
 
 MachineParam::MachineParam()
-    : tRunReverseMode(Enum_RUN_REVERS_ALTERNATE), iNbOfSpindles(1), bSeparateCoefForEachPSet(false),
-      uiCurveOkStack(10), uiCurveNokStack(10), tMainLockOnReject(LCK_ON_NOK_DISABLED),
-      bMainSpindleTestsOnCycleStart(true), bMainRejectReportOnTimeout(false),
-      bMainAbortRunningAPWhenAnotherAPRequested(false), bMainCoefficientPerPSet(false), tMainIsaGrafProgram(0),
-      tMainPSetSelectionSource(SOURCE_HMI), tMainRunningMode(Enum_TU_RUNNING_MODE_PSET),
-      bStoreIdentifierInResult(false), bStoreNonTighteningResults(true), bExecuteIdentifierAction(false),
-      tSecondaryLockOnReject(LCK_ON_NOK_DISABLED), bSecondarySpindleTestsOnCycleStart(true),
-      bSecondaryRejectReportOnTimeout(false), bSecondaryCoefficientPerPSet(false), tSecondaryIsaGrafProgram(0),
-      tSecondaryPSetSelectionSource(SOURCE_HMI), tSecondaryRunningMode(Enum_TU_RUNNING_MODE_PSET)
+    : tRunReverseMode(Enum_RUN_REVERS_ALTERNATE),
+      iNbOfSpindles(1),
+      bSeparateCoefForEachPSet(false),
+      uiCurveOkStack(10),
+      uiCurveNokStack(10),
+      tMainLockOnReject(LCK_ON_NOK_DISABLED),
+      bMainSpindleTestsOnCycleStart(true),
+      bMainRejectReportOnTimeout(false),
+      bMainAbortRunningAPWhenAnotherAPRequested(false),
+      bMainCoefficientPerPSet(false),
+      tMainIsaGrafProgram(0),
+      tMainPSetSelectionSource(SOURCE_HMI),
+      tMainRunningMode(Enum_TU_RUNNING_MODE_PSET),
+      bStoreIdentifierInResult(false),
+      bStoreNonTighteningResults(true),
+      bExecuteIdentifierAction(false),
+      tSecondaryLockOnReject(LCK_ON_NOK_DISABLED),
+      bSecondarySpindleTestsOnCycleStart(true),
+      bSecondaryRejectReportOnTimeout(false),
+      bSecondaryCoefficientPerPSet(false),
+      tSecondaryIsaGrafProgram(0),
+      tSecondaryPSetSelectionSource(SOURCE_HMI),
+      tSecondaryRunningMode(Enum_TU_RUNNING_MODE_PSET)
 {
 }
 
@@ -120,10 +134,9 @@ int MachineParam::Load(PersistenceSupport* support, const int& mode)
     support->readBool("bSecondaryRejectReportOnTimeout", bSecondaryRejectReportOnTimeout);
     support->readBool("bSecondaryCoefficientPerPSet", bSecondaryCoefficientPerPSet);
     support->readInt("tSecondaryIsaGrafProgram", tSecondaryIsaGrafProgram);
-    readChecked(*support, "tSecondaryPSetSelectionSource", tSecondaryPSetSelectionSource, SOURCE_HMI, kSourceAP,
-                site, "Reading Error param : tSecondaryPSetSelectionSource set to default value : SOURCE_HMI");
-    readChecked(*support, "tSecondaryRunningMode", tSecondaryRunningMode, Enum_TU_RUNNING_MODE_PSET, kRunningMode,
-                site,
+    readChecked(*support, "tSecondaryPSetSelectionSource", tSecondaryPSetSelectionSource, SOURCE_HMI, kSourceAP, site,
+                "Reading Error param : tSecondaryPSetSelectionSource set to default value : SOURCE_HMI");
+    readChecked(*support, "tSecondaryRunningMode", tSecondaryRunningMode, Enum_TU_RUNNING_MODE_PSET, kRunningMode, site,
                 "Reading Error param : Enum_TightUnitRunningMode set to default value : Enum_TU_RUNNING_MODE_PSET");
     if (support->enterRelation("itsSpindleParameter")) {
         for (SpindleParameter& entry : itsSpindleParameter)

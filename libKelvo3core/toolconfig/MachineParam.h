@@ -76,7 +76,6 @@ public:
     MODEL_ATTRIBUTE(Enum_TU_RUNNING_MODE, tSecondaryRunningMode, TSecondaryRunningMode)
 
 private:
-
     OMProtected itsGuard;
     RunReverseParam itsRunReverseParam;
     std::array<SpindleParameter, kSpindleCount> itsSpindleParameter;

@@ -32,11 +32,14 @@ public:
     void reset(MTR& owner) const override { owner.*m_member = TimeValue(); }
     bool equal(const MTR& a, const MTR& b) const override
     {
-        return (a.*m_member).getTime() == (b.*m_member).getTime() &&
-               (a.*m_member).getNanoseconds() == (b.*m_member).getNanoseconds();
+        return (a.*m_member).getTime() == (b.*m_member).getTime()
+               && (a.*m_member).getNanoseconds() == (b.*m_member).getNanoseconds();
     }
     void copy(MTR& to, const MTR& from) const override { to.*m_member = from.*m_member; }
-    void fill(MTR& owner, uint32_t seed) const override { (owner.*m_member).setTime(int32_t(1000000000u + seed * 3607u)); }
+    void fill(MTR& owner, uint32_t seed) const override
+    {
+        (owner.*m_member).setTime(int32_t(1000000000u + seed * 3607u));
+    }
 
 private:
     TimeValue MTR::*m_member;
@@ -62,7 +65,8 @@ Directory* ModificationTrace::getCfgDirectory()
 {
     IFileSystemManagerForOSKA* manager = IFileSystemManagerForOSKA::GetInstance();
     if (manager == nullptr) {
-        KLOG(Loggable::ERROR, kModificationTraceUnit, "getCfgDirectory", "IFileSystemManagerForOSKA::GetInstance() is NULL");
+        KLOG(Loggable::ERROR, kModificationTraceUnit, "getCfgDirectory",
+             "IFileSystemManagerForOSKA::GetInstance() is NULL");
         return nullptr;
     }
     return manager->getCfgDirectory();

@@ -35,8 +35,8 @@ OMString PairingSettings::defaultAddress(const std::vector<OMString>& usedAddres
     const std::string prefix = dot == std::string::npos ? std::string() : own.substr(0, dot + 1);
     for (int32_t n = kFirstHost; n <= kLastHost; ++n) {
         const OMString address(prefix + std::to_string(n));
-        if (address.str() != own &&
-            std::find(usedAddresses.begin(), usedAddresses.end(), address) == usedAddresses.end())
+        if (address.str() != own
+            && std::find(usedAddresses.begin(), usedAddresses.end(), address) == usedAddresses.end())
             return address;
     }
     problem = "Exceeding planned number of BT for ip assignation";

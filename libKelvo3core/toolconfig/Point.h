@@ -29,10 +29,7 @@ public:
     bool operator!=(const Point& other) const { return !sameCoordinates(other); }
 
 private:
-    bool sameCoordinates(const Point& other) const
-    {
-        return rX == other.rX && rY == other.rY && rZ == other.rZ;
-    }
+    bool sameCoordinates(const Point& other) const { return rX == other.rX && rY == other.rY && rZ == other.rZ; }
 
     MODEL_ATTRIBUTE(double, rX, RX)
     MODEL_ATTRIBUTE(double, rY, RY)

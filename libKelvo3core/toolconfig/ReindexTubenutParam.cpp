@@ -91,8 +91,8 @@ struct Row {
     double value;
     double minimum;
     double maximum;
-    std::string shown;        // the value as the messages show it
-    const char* aboveText;    // before the value, then the unit and "should be <="
+    std::string shown; // the value as the messages show it
+    const char* aboveText; // before the value, then the unit and "should be <="
     const char* belowText;
     const char* aboveUnit;
     const char* belowUnit;

@@ -16,7 +16,8 @@
 #include <cstdint>
 #include <vector>
 
-template <typename Owner, typename T> class ResultTypeMapRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename T>
+class ResultTypeMapRow : public SerializableCompositionRow<Owner> {
 public:
     typedef SerializableOwnedMap<int32_t, T> Map;
     typedef int32_t (T::*KeyGetter)() const;
@@ -24,8 +25,12 @@ public:
 
     ResultTypeMapRow(const char* name, Map Owner::*member, MapEntriesRead Owner::*read, KeyGetter getKey,
                      KeySetter setKey, std::vector<int32_t> defaultKeys)
-        : SerializableCompositionRow<Owner>(name), m_member(member), m_read(read), m_getKey(getKey),
-          m_setKey(setKey), m_defaultKeys(std::move(defaultKeys))
+        : SerializableCompositionRow<Owner>(name),
+          m_member(member),
+          m_read(read),
+          m_getKey(getKey),
+          m_setKey(setKey),
+          m_defaultKeys(std::move(defaultKeys))
     {
     }
 
@@ -74,8 +79,8 @@ public:
             return false;
         for (const auto& entry : left) {
             T* other = nullptr;
-            if (!right.lookUp((entry.second->*m_getKey)(), other) ||
-                !SerializableTreeOperations::objectsEqual(entry.second, other, cmp))
+            if (!right.lookUp((entry.second->*m_getKey)(), other)
+                || !SerializableTreeOperations::objectsEqual(entry.second, other, cmp))
                 return false;
         }
         return true;

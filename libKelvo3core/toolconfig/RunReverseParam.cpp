@@ -77,8 +77,8 @@ bool below(double value, double bound)
 
 std::string bounded(const char* what, double value, const char* kind, double bound)
 {
-    return std::string(what) + CheckFindingWriter::number(value) + " (" + kind + " " +
-           CheckFindingWriter::number(bound) + ")";
+    return std::string(what) + CheckFindingWriter::number(value) + " (" + kind + " " + CheckFindingWriter::number(bound)
+           + ")";
 }
 } // namespace
 
@@ -125,10 +125,11 @@ uint16_t RunReverseParam::check(const ToolParameters& tool, CheckReport& report,
 
     // Minimum angle: 16-bit tools reach 65535 degrees at most.
     {
-        const double aMax =
-            !wrench && (characteristics.getTToolFamily() == 6 || characteristics.getIsLimitedTo16BitValues())
-                ? 65535.0
-                : 99999.0;
+        const double aMax = !wrench
+                                    && (characteristics.getTToolFamily() == 6
+                                        || characteristics.getIsLimitedTo16BitValues())
+                                ? 65535.0
+                                : 99999.0;
         const double aRec = wrench ? 0.0 : 180.0;
         const double v = rounded(rMinAngle, 1);
         if (above(v, aMax))
@@ -159,18 +160,19 @@ uint16_t RunReverseParam::check(const ToolParameters& tool, CheckReport& report,
         const double winchLimit = rounded(100.0 / kWinchRatio, 2);
         if (below(v, 1.0) || above(v, 100.0)) {
             findings.add(2048, 604, 1.0, 100.0,
-                         "run reverse speed = " + CheckFindingWriter::number(v) + "( mandatory >= " +
-                             CheckFindingWriter::number(1.0) + " and <= " + CheckFindingWriter::number(100.0) + ")");
+                         "run reverse speed = " + CheckFindingWriter::number(v) + "( mandatory >= "
+                             + CheckFindingWriter::number(1.0) + " and <= " + CheckFindingWriter::number(100.0) + ")");
             if (above(v, 100.0)) {
-                KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::check()", "RunReverseSpeed set default max tool speed");
+                KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::check()",
+                     "RunReverseSpeed set default max tool speed");
                 rRunReverseSpeed = 100.0;
             }
         } else if (tool.isKelvo2ToolWithWinch()) {
             if (above(v, winchLimit) && below(v, 60.0))
                 findings.add(2048, 604, 60.0, 100.0,
-                             "run reverse speed = " + CheckFindingWriter::number(v) + " (mandatory <= " +
-                                 CheckFindingWriter::number(winchLimit) + " and >= " +
-                                 CheckFindingWriter::number(60.0) + ")");
+                             "run reverse speed = " + CheckFindingWriter::number(v)
+                                 + " (mandatory <= " + CheckFindingWriter::number(winchLimit)
+                                 + " and >= " + CheckFindingWriter::number(60.0) + ")");
             else if (reportAll)
                 findings.add(0, 604, 1.0, 100.0);
         } else if (below(v, 30.0)) {
@@ -218,12 +220,12 @@ uint16_t RunReverseParam::check(const ToolParameters& tool, CheckReport& report,
         const double v = rounded(rCurveDuration, 3);
         if (above(v, curveMax))
             findings.add(4096, 607, 0.0, curveMax,
-                         "Curve Duration = " + CheckFindingWriter::number(v) + " must be less than " +
-                             CheckFindingWriter::number(curveMax));
+                         "Curve Duration = " + CheckFindingWriter::number(v) + " must be less than "
+                             + CheckFindingWriter::number(curveMax));
         else if (below(v, 0.0))
             findings.add(4096, 607, 0.0, curveMax,
-                         "Curve Duration = " + CheckFindingWriter::number(v) + " must be greater than " +
-                             CheckFindingWriter::number(0.0));
+                         "Curve Duration = " + CheckFindingWriter::number(v) + " must be greater than "
+                             + CheckFindingWriter::number(0.0));
         else if (reportAll)
             findings.add(0, 607, 0.0, curveMax);
     }
@@ -239,8 +241,7 @@ uint32_t RunReverseParam::convert(const ToolParameters& tool, const CycleParamet
 }
 
 uint32_t RunReverseParam::convertCableTool(const ToolParameters& tool, const CycleParameterPerSpindle* spindle,
-                                           int32_t byteOrder, RhpBinary& block, uint32_t word12,
-                                           bool withCurve) const
+                                           int32_t byteOrder, RhpBinary& block, uint32_t word12, bool withCurve) const
 {
     uint32_t status = 0;
     const double tMax = tool.getToolMaximumTorque();
@@ -255,7 +256,8 @@ uint32_t RunReverseParam::convertCableTool(const ToolParameters& tool, const Cyc
     if (spindle != nullptr) {
         direction = spindle->getItsCalibrationFactorsParameters().getTRunReverseDirection();
     } else {
-        KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::convertCableTool", " pCalibrationFactorsParameters set to NULL !");
+        KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::convertCableTool",
+             " pCalibrationFactorsParameters set to NULL !");
         status |= kNoCalibration;
     }
 
@@ -292,14 +294,15 @@ uint32_t RunReverseParam::convertCableTool(const ToolParameters& tool, const Cyc
         words.setWord(24, tool.getVELUTime(motor.getPulseForcedReverseDelay() / 1000.0));
         words.setSignedWord(25, DriveParameterBlock::truncated(motor.getPulseAngularShift()));
         words.setSignedWord(26, DriveParameterBlock::truncated(motor.getPulsePrevailingAngularShift()));
-        words.setSignedWord(27,
-                            DriveParameterBlock::truncated(tool.getVELUTorque(characteristics.getRPulsePrevailingThreshold())));
+        words.setSignedWord(
+            27, DriveParameterBlock::truncated(tool.getVELUTorque(characteristics.getRPulsePrevailingThreshold())));
         words.setWord(28, tool.getVELUCurrent(motor.getPulsePrevailingBackwardPower()));
         words.setWord(29, tool.getItsTorqueConfiguration().getUsSoftwareTorqueFilterFrequency());
     }
 
     if (!DriveParameterBlock::isKnownByteOrder(byteOrder)) {
-        KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::convertCableTool()", "Endianness Undefined : cannot convert ");
+        KLOG(Loggable::ERROR, kRunReverseParamUnit, "RunReverseParam::convertCableTool()",
+             "Endianness Undefined : cannot convert ");
         status += kUnknownByteOrder;
     }
     if (status < kNoCalibration)

@@ -23,7 +23,8 @@ void ScannerConfig::declareTable(SerializableClassTable<ScannerConfig>& table)
 uint8_t ScannerConfig::computeStartTriggerMask(bool scanButton, bool scanInputEvent, bool handleTrigger,
                                                bool frontTrigger, bool functionTrigger, bool middleCourseTrigger)
 {
-    const bool flags[] = {scanButton, scanInputEvent, handleTrigger, frontTrigger, functionTrigger, middleCourseTrigger};
+    const bool flags[] = {scanButton,   scanInputEvent,  handleTrigger,
+                          frontTrigger, functionTrigger, middleCourseTrigger};
     uint8_t mask = 0;
     for (uint8_t bit = 0; bit < 6; ++bit) {
         if (flags[bit])

@@ -18,8 +18,8 @@ public:
 
     // Bit 0 scan button, 1 scan input event, 2 handle trigger, 3 front trigger, 4 function trigger, 5 middle-course
     // trigger; bits 6 and 7 are 0.
-    static uint8_t computeStartTriggerMask(bool scanButton, bool scanInputEvent, bool handleTrigger,
-                                           bool frontTrigger, bool functionTrigger, bool middleCourseTrigger);
+    static uint8_t computeStartTriggerMask(bool scanButton, bool scanInputEvent, bool handleTrigger, bool frontTrigger,
+                                           bool functionTrigger, bool middleCourseTrigger);
 
     MODEL_ATTRIBUTE(bool, bStartWithFrontTrigger, BStartWithFrontTrigger)
     MODEL_ATTRIBUTE(bool, bStartWithFunctionTrigger, BStartWithFunctionTrigger)

@@ -33,8 +33,7 @@ int SpindleParameter::Load(PersistenceSupport* support, const int& mode)
     if (result != 0)
         return result;
     using namespace ConfigEnumerationChecks;
-    LegacyParamFile::readChecked(*support, "tEnableFrontLight", tEnableFrontLight, CHECK_BOX_DISABLED, kCheckBox,
-                                 site,
+    LegacyParamFile::readChecked(*support, "tEnableFrontLight", tEnableFrontLight, CHECK_BOX_DISABLED, kCheckBox, site,
                                  " Reading Error param : tEnableFrontLight set to default value : CHECK_BOX_DISABLED");
     LegacyParamFile::readChecked(
         *support, "tEnableVibrationOnNok", tEnableVibrationOnNok, CHECK_BOX_DISABLED, kCheckBox, site,

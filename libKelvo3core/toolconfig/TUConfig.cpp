@@ -30,7 +30,7 @@ const char* const kStoredPartNames[] = {"TUConfigCabledTool",
                                         "TUConfigOpenProtocol"};
 
 const ConfigPartKinds<TUConfigSpecific>::Kind* findStoredPart(const ConfigPartKinds<TUConfigSpecific>& kinds,
-                                                               const OMString& className)
+                                                              const OMString& className)
 {
     for (const char* name : kStoredPartNames) {
         if (std::strstr(className.c_str(), name) != nullptr)
@@ -49,12 +49,14 @@ void adoptUnitType(TUConfig& unit, TUConfigSpecific&, int32_t code)
     unit.setTTypeTU(static_cast<TYPE_TU>(code));
 }
 
-template <typename T> T* partAs(const SerializableOwnedPointer<TUConfigSpecific>& slot)
+template <typename T>
+T* partAs(const SerializableOwnedPointer<TUConfigSpecific>& slot)
 {
     return dynamic_cast<T*>(slot.get());
 }
 
-template <typename T> T* replacePart(SerializableOwnedPointer<TUConfigSpecific>& slot)
+template <typename T>
+T* replacePart(SerializableOwnedPointer<TUConfigSpecific>& slot)
 {
     T* made = new T();
     slot = made;
@@ -86,7 +88,8 @@ TUConfig::TUConfig(uint32_t uiTUId, TYPE_TU tTypeTU) : TUConfig()
     this->tTypeTU = tTypeTU;
     itsTUConfigSpecific = UnitKindParts::table().make(tTypeTU);
     if (itsTUConfigSpecific.get() == nullptr)
-        KLOG(Loggable::ERROR, kTUConfigUnit, "TUConfig", OMString::format("Not handled eTypeTU=%d", static_cast<int32_t>(tTypeTU)));
+        KLOG(Loggable::ERROR, kTUConfigUnit, "TUConfig",
+             OMString::format("Not handled eTypeTU=%d", static_cast<int32_t>(tTypeTU)));
 }
 
 void TUConfig::declareTable(SerializableClassTable<TUConfig>& table)
@@ -167,8 +170,8 @@ bool TUConfig::unserializeFillMap(const OMString& sCompName, Serializable* objec
 void TUConfig::updateEffectiveCurveStacks()
 {
     IControllerCharacteristics* characteristics = IControllerCharacteristics::GetInstance();
-    const uint32_t maxCurves =
-        characteristics == nullptr ? 0u : static_cast<uint32_t>(characteristics->getUiNbMaxCurve());
+    const uint32_t maxCurves = characteristics == nullptr ? 0u
+                                                          : static_cast<uint32_t>(characteristics->getUiNbMaxCurve());
     const CurveStacks stacks = effectiveCurveStacks(uiCurveOkStack, uiCurveNokStack, maxCurves);
     uiEffectiveCurveOkStack = stacks.ok;
     uiEffectiveCurveNokStack = stacks.nok;
@@ -361,8 +364,8 @@ bool TUConfig::hasSameToolLayout(const TUConfig& other) const
     auto theirs = other.itsToolConfig.begin();
     for (const ToolConfig* tool : itsToolConfig) {
         const ToolConfig* counterpart = *theirs++;
-        if (tool->getTTypeTool() != counterpart->getTTypeTool() || tool->getUiToolId() != counterpart->getUiToolId() ||
-            tool->getIDrivePosition() != counterpart->getIDrivePosition())
+        if (tool->getTTypeTool() != counterpart->getTTypeTool() || tool->getUiToolId() != counterpart->getUiToolId()
+            || tool->getIDrivePosition() != counterpart->getIDrivePosition())
             return false;
     }
     return true;

@@ -71,7 +71,8 @@ public:
     // A pairing address of the Wi-Fi network's linked network (its prefix and the first of 221..254 that is
     // neither its own address nor one of usedAddresses; "192.168.7.212" when the network configuration lacks
     // them or all are taken) and the first TCP port from 7477 not in usedPorts. Always true.
-    bool calculateDefaultPairingValue(const std::vector<OMString>& usedAddresses, const std::vector<uint32_t>& usedPorts,
+    bool calculateDefaultPairingValue(const std::vector<OMString>& usedAddresses,
+                                      const std::vector<uint32_t>& usedPorts,
                                       const Kelvo3EthernetConfig& networkConfig);
 
     MODEL_ATTRIBUTE(bool, bAutoAdaptivePSet, BAutoAdaptivePSet)

@@ -9,7 +9,8 @@ constexpr int32_t kCabledBuzzerResultTypes[] = {1, 2, 3};
 constexpr int32_t kVibratorResultTypes[] = {1, 2};
 
 // Takes the entry out of map without deleting it.
-template <typename Map, typename T> void removeEntry(Map& map, const T* entry)
+template <typename Map, typename T>
+void removeEntry(Map& map, const T* entry)
 {
     for (const auto& filed : map) {
         if (filed.second == entry) {
@@ -30,8 +31,9 @@ void TUConfigCabledTool::declareTable(SerializableClassTable<TUConfigCabledTool>
         .attribute(3, "bSoundEnabled", &C::bSoundEnabled, false)
         .attribute(47, "bVibratorEnabled", &C::bVibratorEnabled, false)
         .compositionRow(new ResultTypeMapRow<C, CableToolBuzzerConfig>(
-            "itsCableToolBuzzerConfig", &C::itsCableToolBuzzerConfig, &C::entriesRead, &BuzzerConfig::getTBuzzerResultType,
-            &BuzzerConfig::setTBuzzerResultType, {std::begin(kCabledBuzzerResultTypes), std::end(kCabledBuzzerResultTypes)}))
+            "itsCableToolBuzzerConfig", &C::itsCableToolBuzzerConfig, &C::entriesRead,
+            &BuzzerConfig::getTBuzzerResultType, &BuzzerConfig::setTBuzzerResultType,
+            {std::begin(kCabledBuzzerResultTypes), std::end(kCabledBuzzerResultTypes)}))
         .compositionRow(new ResultTypeMapRow<C, VibratorConfig>(
             "itsVibratorConfig", &C::itsVibratorConfig, &C::entriesRead, &VibratorConfig::getTVibratorResultType,
             &VibratorConfig::setTVibratorResultType,

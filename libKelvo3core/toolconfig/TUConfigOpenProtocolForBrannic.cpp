@@ -23,8 +23,8 @@ void TUConfigOpenProtocolForBrannic::declareTable(SerializableClassTable<TUConfi
         .attribute(35, "bEnableGyroscopeOverspeedDetection", &C::bEnableGyroscopeOverspeedDetection, true)
         .attribute(36, "bEnableRemoveFastenerTorqueLimit", &C::bEnableRemoveFastenerTorqueLimit, true)
         .attribute(5, "bTighteningOfflineProhibited", &C::bTighteningOfflineProhibited, false)
-        .checked<int32_t>(40, "tToolHardwareIdentification", &C::tToolHardwareIdentification,
-                          kToolHardwareIdUnknown, kToolHardwareId)
+        .checked<int32_t>(40, "tToolHardwareIdentification", &C::tToolHardwareIdentification, kToolHardwareIdUnknown,
+                          kToolHardwareId)
         .attribute(37, "uiNumberOfflineResults", &C::uiNumberOfflineResults, 500u)
         .attribute(38, "uiToolDisplaySwitchOff", &C::uiToolDisplaySwitchOff, 10u)
         .attribute(39, "uiToolPowerOffTime", &C::uiToolPowerOffTime, 30u)

@@ -30,8 +30,8 @@ public:
     }
 
     // An element under another composition, or of another class, is logged and skipped.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     virtual void clearItsTUConfig() { itsTUConfig.deleteAll(); }
     // Appends the id of every battery-tool unit, in list order.

@@ -18,14 +18,16 @@ namespace {
 const char* const kToolConfigUnit = "ToolConfig.cpp";
 
 // A default part of class T in the slot, in place of the part held there (deleted).
-template <typename T, typename P> T* replacePart(SerializableOwnedPointer<P>& slot)
+template <typename T, typename P>
+T* replacePart(SerializableOwnedPointer<P>& slot)
 {
     T* made = new T();
     slot = made;
     return made;
 }
 
-template <typename T, typename P> T* partAs(const SerializableOwnedPointer<P>& slot)
+template <typename T, typename P>
+T* partAs(const SerializableOwnedPointer<P>& slot)
 {
     return dynamic_cast<T*>(slot.get());
 }
@@ -57,9 +59,8 @@ void ToolConfig::declareTable(SerializableClassTable<ToolConfig>& table)
         .compositionByValue("itsRunReverseParam", &C::itsRunReverseParam)
         .compositionByValue("itsReindexTubenutParam", &C::itsReindexTubenutParam)
         .compositionRow(new ConfigPartKindRow<C, ToolGeoLocParam>(
-            "itsToolGeoLocParam", &C::itsToolGeoLocParam, ToolGeoLocKindParts::table(),
-            &ToolGeoLocKindParts::codeOf<C>, nullptr,
-            "Cannot unserialize itsToolGeoLocParam because classname is unknown:",
+            "itsToolGeoLocParam", &C::itsToolGeoLocParam, ToolGeoLocKindParts::table(), &ToolGeoLocKindParts::codeOf<C>,
+            nullptr, "Cannot unserialize itsToolGeoLocParam because classname is unknown:",
             "Unknown type of ToolGeoLocParam (LocalToolGeoLocParam->getTGeoLocDeviceType()=",
             "Unknown type of ToolGeoLocParam (itsToolGeoLocParam->getTGeoLocDeviceType()="))
         .compositionByValue("itsIOToolConfig", &C::itsIOToolConfig)

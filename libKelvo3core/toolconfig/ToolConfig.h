@@ -96,8 +96,8 @@ public:
     // True when an input or output of the accessory's IO configuration takes the event for that unit and spindle.
     bool isAccessoryEventAssigned(int32_t event, int32_t unit, int32_t spindle) const
     {
-        return itsIOToolAccessoryConfig.isInputEventAssigned(event, unit, spindle) ||
-               itsIOToolAccessoryConfig.isOutputEventAssigned(event, unit, spindle);
+        return itsIOToolAccessoryConfig.isInputEventAssigned(event, unit, spindle)
+               || itsIOToolAccessoryConfig.isOutputEventAssigned(event, unit, spindle);
     }
 
     MODEL_ATTRIBUTE(CHECK_BOX_PARAM, tEnableFrontLight, TEnableFrontLight)

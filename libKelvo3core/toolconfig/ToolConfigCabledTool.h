@@ -10,7 +10,10 @@ public:
     SERIALIZABLE_TABLE_COPY(ToolConfigCabledTool)
     ~ToolConfigCabledTool() override = default;
 
-    static void declareTable(SerializableClassTable<ToolConfigCabledTool>& table) { table.name("ToolConfigCabledTool"); }
+    static void declareTable(SerializableClassTable<ToolConfigCabledTool>& table)
+    {
+        table.name("ToolConfigCabledTool");
+    }
 };
 
 SERIALIZABLE_TABLE_EXTERN(ToolConfigCabledTool)

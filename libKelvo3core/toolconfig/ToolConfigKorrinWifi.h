@@ -10,7 +10,10 @@ public:
     SERIALIZABLE_TABLE_COPY(ToolConfigKorrinWifi)
     ~ToolConfigKorrinWifi() override = default;
 
-    static void declareTable(SerializableClassTable<ToolConfigKorrinWifi>& table) { table.name("ToolConfigKorrinWifi"); }
+    static void declareTable(SerializableClassTable<ToolConfigKorrinWifi>& table)
+    {
+        table.name("ToolConfigKorrinWifi");
+    }
 };
 
 SERIALIZABLE_TABLE_EXTERN(ToolConfigKorrinWifi)

@@ -10,7 +10,8 @@ class ToolGeoLocKindParts {
 public:
     static const ConfigPartKinds<ToolGeoLocParam>& table();
     // The kind code of a part: its device type.
-    template <typename Owner> static int32_t codeOf(const Owner&, const ToolGeoLocParam& part)
+    template <typename Owner>
+    static int32_t codeOf(const Owner&, const ToolGeoLocParam& part)
     {
         return part.getTGeoLocDeviceType();
     }

@@ -24,8 +24,9 @@ Serializable* ToolGeoLocPositioning3Speakers::unserializeGetCompositionPointer(c
                                                                                const OMString& className,
                                                                                unsigned index, bool& toBeFilled)
 {
-    Serializable* point = SerializableTable<ToolGeoLocPositioning3Speakers, ToolGeoLocParam>::
-        unserializeGetCompositionPointer(sCompName, className, index, toBeFilled);
+    Serializable* point
+        = SerializableTable<ToolGeoLocPositioning3Speakers, ToolGeoLocParam>::unserializeGetCompositionPointer(
+            sCompName, className, index, toBeFilled);
     if (point == nullptr)
         KLOG(Loggable::ERROR, kToolGeoLocPositioning3SpeakersUnit, "unserializeGetCompositionPointer",
              OMString("Cannot unserialize unknown sCompName") + sCompName);

@@ -17,8 +17,8 @@ public:
     ToolGeoLocParam* clone() const override { return new ToolGeoLocPositioning3Speakers(*this); }
 
     // A point of another class, or a composition the class does not have, is logged and not read.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     Point& getItsAngleHead() { return itsAngleHead; }
     const Point& getItsAngleHead() const { return itsAngleHead; }

@@ -16,8 +16,8 @@ public:
     ToolGeoLocParam* clone() const override { return new ToolGeoLocPositioning4Speakers(*this); }
 
     // Speaker D, then the three-speaker points; anything else is logged and not read.
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override;
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override;
 
     Point& getItsSpeakerD() { return itsSpeakerD; }
     const Point& getItsSpeakerD() const { return itsSpeakerD; }

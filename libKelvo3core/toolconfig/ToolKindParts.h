@@ -10,7 +10,8 @@ class ToolKindParts {
 public:
     static const ConfigPartKinds<ToolConfigSpecific>& table();
     // The kind code of a part: its own tTypeTool.
-    template <typename Owner> static int32_t codeOf(const Owner&, const ToolConfigSpecific& part)
+    template <typename Owner>
+    static int32_t codeOf(const Owner&, const ToolConfigSpecific& part)
     {
         return part.getTTypeTool();
     }

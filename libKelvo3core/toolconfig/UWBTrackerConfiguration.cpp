@@ -84,7 +84,8 @@ int UWBTrackerConfiguration::readUWBTrackerConfig(OMString& text)
     MarkUpPSBuffer buffer{OMString(kRootName)};
     const int status = Store(&buffer);
     if (status != 0) {
-        KLOG(Loggable::ERROR, kUWBTrackerConfigurationUnit, "UWBTrackerConfiguration::readUWBTrackerConfig", "Error when storing parameters");
+        KLOG(Loggable::ERROR, kUWBTrackerConfigurationUnit, "UWBTrackerConfiguration::readUWBTrackerConfig",
+             "Error when storing parameters");
         return status;
     }
     text = buffer.getBuffer();
@@ -99,7 +100,8 @@ int UWBTrackerConfiguration::writeUWBTrackerConfig(const OMString& text)
     UWBTrackerConfiguration loaded(*this);
     const int status = loaded.Load(&buffer, 0);
     if (status != 0) {
-        KLOG(Loggable::ERROR, kUWBTrackerConfigurationUnit, "UWBTrackerConfiguration::writeUWBTrackerConfig", "Error when loading parameters");
+        KLOG(Loggable::ERROR, kUWBTrackerConfigurationUnit, "UWBTrackerConfiguration::writeUWBTrackerConfig",
+             "Error when loading parameters");
         return status;
     }
     *this = loaded;
@@ -131,7 +133,9 @@ void UWBTrackerConfiguration::setBootLoaderVersionFromText(const OMString& text)
 OMString UWBTrackerConfiguration::dump() const
 {
     OMString text = "UWBTrackerConfiguration\n";
-    auto line = [&text](const char* name, const OMString& value) { text += "  " + OMString(name) + " : " + value + "\n"; };
+    auto line = [&text](const char* name, const OMString& value) {
+        text += "  " + OMString(name) + " : " + value + "\n";
+    };
     auto number = [&line](const char* name, uint16_t value) { line(name, OMString::format("%u", unsigned(value))); };
     line("ProductionDate", ProductionDate.toString(1));
     line("sModel", sModel);

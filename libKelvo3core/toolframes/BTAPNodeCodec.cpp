@@ -31,8 +31,14 @@ constexpr uint16_t kBitUnselectPset = 1u << 9;
 constexpr uint16_t kBitBatchIncMode = 1u << 10;
 constexpr uint16_t kBitSocketConfirm = 1u << 11;
 
-uint16_t low16(int64_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
-uint8_t low8(int64_t value) { return static_cast<uint8_t>(value & 0xFF); }
+uint16_t low16(int64_t value)
+{
+    return static_cast<uint16_t>(value & 0xFFFF);
+}
+uint8_t low8(int64_t value)
+{
+    return static_cast<uint8_t>(value & 0xFF);
+}
 }
 
 BTAPNodeCodec::BTAPNodeCodec(const Loggable& logger, const char* unit, Body body, BTAPNodes& nodes)
@@ -53,20 +59,18 @@ bool BTAPNodeCodec::appendU16(RhpBinary& aBuffer, uint16_t value) const
     return true;
 }
 
-int32_t BTAPNodeCodec::readWord(const BTFieldCodec& area, uint32_t& offset, const char* method,
-                                uint16_t& value) const
+int32_t BTAPNodeCodec::readWord(const BTFieldCodec& area, uint32_t& offset, const char* method, uint16_t& value) const
 {
     if (area.readU16(offset, value) != BTFrameStatus::SUCCESS) {
-        fail(method, "Not enough data, uiBufferSize=" + std::to_string(area.getSize()) +
-                         ", uiOffset=" + std::to_string(offset));
+        fail(method, "Not enough data, uiBufferSize=" + std::to_string(area.getSize())
+                         + ", uiOffset=" + std::to_string(offset));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     offset += 2;
     return BTFrameStatus::SUCCESS;
 }
 
-int32_t BTAPNodeCodec::readWord(const BTFieldCodec& area, uint32_t& offset, const char* method,
-                                int16_t& value) const
+int32_t BTAPNodeCodec::readWord(const BTFieldCodec& area, uint32_t& offset, const char* method, int16_t& value) const
 {
     uint16_t raw = 0;
     const int32_t status = readWord(area, offset, method, raw);
@@ -229,9 +233,12 @@ void BTAPNodeCodec::applyOptions(AOTightening& tightening, uint16_t options) con
     tightening.setBAutoSelect((options & kBitAutoSelect) != 0);
     if ((options & kBitBatchMode) != 0)
         tightening.setEBatchMode(1);
-    tightening.setEAuthorizeLoosening((options & kBitLooseningAlways) != 0 ? 1 : (options & kBitLooseningOther) != 0 ? 2 : 0);
-    tightening.setEDecrementBatchAfterLoosening(
-        (options & kBitDecrementFirst) != 0 ? 1 : (options & kBitDecrementSecond) != 0 ? 2 : 0);
+    tightening.setEAuthorizeLoosening((options & kBitLooseningAlways) != 0  ? 1
+                                      : (options & kBitLooseningOther) != 0 ? 2
+                                                                            : 0);
+    tightening.setEDecrementBatchAfterLoosening((options & kBitDecrementFirst) != 0    ? 1
+                                                : (options & kBitDecrementSecond) != 0 ? 2
+                                                                                       : 0);
     tightening.setBUnselectPsetWhenDone((options & kBitUnselectPset) != 0);
     if (itsBody != Body::V32) {
         tightening.setEBatchIncMode((options & kBitBatchIncMode) != 0 ? 1 : 0);
@@ -259,8 +266,8 @@ void BTAPNodeCodec::buildTighteningBody(RhpBinary& aBuffer, const AOTightening& 
         break;
     case Body::V36:
         // The retries and their counter as one word: retries above 255 carry into the counter byte.
-        fields.writeU16(10, low16(static_cast<int64_t>(tightening.getUiNoOfRetries()) +
-                                  256 * static_cast<int64_t>(tightening.getUiNoOfRetriesCounter())));
+        fields.writeU16(10, low16(static_cast<int64_t>(tightening.getUiNoOfRetries())
+                                  + 256 * static_cast<int64_t>(tightening.getUiNoOfRetriesCounter())));
         break;
     case Body::InRAM:
     case Body::V60:
@@ -390,13 +397,12 @@ int32_t BTAPNodeCodec::extractAssemblyOperation(AssemblyOperation* operation, co
     }
 }
 
-int32_t BTAPNodeCodec::extractTighteningBody(AOTightening& tightening, const BTFieldCodec& area,
-                                             uint32_t& offset) const
+int32_t BTAPNodeCodec::extractTighteningBody(AOTightening& tightening, const BTFieldCodec& area, uint32_t& offset) const
 {
     const uint32_t size = itsBody == Body::V60 ? kBodySizeV60 : kBodySizeV32;
     if (!area.contains(offset, size)) {
-        fail("extractAssemblyOperation", "Not enough data, uiBufferSize=" + std::to_string(area.getSize()) +
-                                             ", uiOffset=" + std::to_string(offset));
+        fail("extractAssemblyOperation", "Not enough data, uiBufferSize=" + std::to_string(area.getSize())
+                                             + ", uiOffset=" + std::to_string(offset));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec body = area.view(offset, size);
@@ -443,8 +449,7 @@ int32_t BTAPNodeCodec::extractTighteningBody(AOTightening& tightening, const BTF
     return BTFrameStatus::SUCCESS;
 }
 
-int32_t BTAPNodeCodec::extractPostCondition(PostCondition* condition, const BTFieldCodec& area,
-                                            uint32_t& offset) const
+int32_t BTAPNodeCodec::extractPostCondition(PostCondition* condition, const BTFieldCodec& area, uint32_t& offset) const
 {
     static const char* const kMethod = "extractPostCondition";
     if (area.getData() == nullptr) {

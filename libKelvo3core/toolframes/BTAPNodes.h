@@ -23,8 +23,8 @@ public:
     virtual bool buildAssemblyOperation(RhpBinary& aBuffer, const AssemblyOperation* operation) = 0;
     virtual bool buildPostCondition(RhpBinary& aBuffer, const PostCondition* condition) = 0;
     virtual bool buildStartCondition(RhpBinary& aBuffer, const StartCondition* condition) = 0;
-    virtual int32_t extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
-                                             uint32_t& offset) = 0;
+    virtual int32_t extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset)
+        = 0;
     virtual int32_t extractPostCondition(PostCondition* condition, const BTFieldCodec& area, uint32_t& offset) = 0;
     virtual int32_t extractStartCondition(StartCondition* condition, const BTFieldCodec& area, uint32_t& offset) = 0;
 };

@@ -62,8 +62,8 @@ int32_t BTAPRecordShape::extractContent(AssemblyProcess& process, const BTFieldC
 {
     static const char* const kMethod = "extract";
     auto notEnough = [&](const char* method) {
-        fail(method, "Not enough data, uiBufferSize=" + std::to_string(area.getSize()) +
-                         ", uiOffset=" + std::to_string(offset));
+        fail(method, "Not enough data, uiBufferSize=" + std::to_string(area.getSize())
+                         + ", uiOffset=" + std::to_string(offset));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     };
     if (!area.contains(offset, 16))
@@ -82,8 +82,8 @@ int32_t BTAPRecordShape::extractContent(AssemblyProcess& process, const BTFieldC
 
     uint16_t number = 0;
     OMString name;
-    if (area.readU16(offset, number) != BTFrameStatus::SUCCESS ||
-        area.readText(offset + 2, kNameSize, name) != BTFrameStatus::SUCCESS)
+    if (area.readU16(offset, number) != BTFrameStatus::SUCCESS
+        || area.readText(offset + 2, kNameSize, name) != BTFrameStatus::SUCCESS)
         return notEnough(kMethod);
     process.setUiId(number);
     process.setSName(name);
@@ -178,8 +178,8 @@ bool BTAPRecordShape::buildRecord(RhpBinary& aBuffer, const AssemblyProcess& pro
     return true;
 }
 
-int32_t BTAPRecordShape::extractRecord(AssemblyProcess& process, const uint8_t* data, uint32_t size,
-                                       uint32_t& offset, BTAPNodes& nodes, uint32_t recordSize) const
+int32_t BTAPRecordShape::extractRecord(AssemblyProcess& process, const uint8_t* data, uint32_t size, uint32_t& offset,
+                                       BTAPNodes& nodes, uint32_t recordSize) const
 {
     static const char* const kMethod = "extract";
     if (data == nullptr || size == 0) {
@@ -187,8 +187,8 @@ int32_t BTAPRecordShape::extractRecord(AssemblyProcess& process, const uint8_t* 
         return BTFrameStatus::INVALID_CONTENT;
     }
     if (offset > size || size - offset != recordSize) {
-        fail(kMethod, "Incorrect data size, uiBufferSize=" + std::to_string(size) +
-                          ", uiOffset=" + std::to_string(offset));
+        fail(kMethod,
+             "Incorrect data size, uiBufferSize=" + std::to_string(size) + ", uiOffset=" + std::to_string(offset));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const uint8_t* record = data + offset;

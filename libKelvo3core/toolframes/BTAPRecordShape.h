@@ -39,7 +39,8 @@ public:
     bool buildContent(RhpBinary& aBuffer, const AssemblyProcess& process, BTAPNodes& nodes) const;
     // From the GUID (offset in/out) to the end of the post condition; nodes are attached before their bodies
     // are read. Reads stay inside the area.
-    int32_t extractContent(AssemblyProcess& process, const BTFieldCodec& area, uint32_t& offset, BTAPNodes& nodes) const;
+    int32_t extractContent(AssemblyProcess& process, const BTFieldCodec& area, uint32_t& offset,
+                           BTAPNodes& nodes) const;
 
 private:
     void fail(const char* method, const OMString& message) const;

@@ -39,13 +39,13 @@ struct BTControlLayout {
     // Torque-and-angle; torque-or-angle writes the same fields but the two abort values.
     struct TorqueAngle {
         uint16_t targetTorque = kAbsent, targetAngle = kAbsent, abortTorque = kAbsent, abortAngle = kAbsent,
-                 hold = kAbsent, holdValue = kAbsent, holdTime = kAbsent, synchronisation = kAbsent,
-                 torsion = kAbsent, torsionConstant = kAbsent;
+                 hold = kAbsent, holdValue = kAbsent, holdTime = kAbsent, synchronisation = kAbsent, torsion = kAbsent,
+                 torsionConstant = kAbsent;
     } torqueAngle;
     struct Prevailing {
         uint16_t threshold = kAbsent, constant = kAbsent, offset = kAbsent, result = kAbsent, offsetValue = kAbsent,
-                 offsetLevelType = kAbsent, abortTorqueMax = kAbsent, abortTorqueMin = kAbsent,
-                 windowStart = kAbsent, windowCode = kAbsent, windowEnd = kAbsent, target = kAbsent,
-                 backAngle1 = kAbsent, backAngle2 = kAbsent, abortAngle = kAbsent;
+                 offsetLevelType = kAbsent, abortTorqueMax = kAbsent, abortTorqueMin = kAbsent, windowStart = kAbsent,
+                 windowCode = kAbsent, windowEnd = kAbsent, target = kAbsent, backAngle1 = kAbsent,
+                 backAngle2 = kAbsent, abortAngle = kAbsent;
     } prevailing;
 };

@@ -52,8 +52,8 @@ bool BTCorruptedResultDump::isDumpOf(const OMString& fileName, int32_t unitNumbe
     const std::string& name = fileName.str();
     const std::string prefix(kCorruptedDumpPrefix);
     const std::string suffix = corruptedDumpUnitSuffix(unitNumber);
-    return name.size() >= prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.size() >= prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0
+           && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool BTCorruptedResultDump::write(const RhpBinary& buffer, int32_t unitNumber)

@@ -59,17 +59,18 @@ int32_t BTCustomProtocolSubFrame::decode(Result& result, const BTFieldCodec& sub
     if (length < MIN_SIZE) {
         if (logged)
             logSubFrameError(logger, fileField, __LINE__,
-                     wording == SizeWording::Plain
-                         ? OMString::format("Incorrect data size, uiDataSize=%u", uint32_t(length))
-                         : OMString::format("Incorrect data size (MIN) uiDataSize=%u<%u", uint32_t(length),
-                                            uint32_t(MIN_SIZE)));
+                             wording == SizeWording::Plain
+                                 ? OMString::format("Incorrect data size, uiDataSize=%u", uint32_t(length))
+                                 : OMString::format("Incorrect data size (MIN) uiDataSize=%u<%u", uint32_t(length),
+                                                    uint32_t(MIN_SIZE)));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     // Above the largest sub-frame, or more than the bytes given: nothing of it is read.
     if (length > MAX_SIZE || !subFrame.contains(0, length)) {
         if (logged && wording == SizeWording::Bounds)
-            logSubFrameError(logger, fileField, __LINE__,
-                     OMString::format("Incorrect data size (MAX) uiDataSize=%u>%u", uint32_t(length), MAX_SIZE));
+            logSubFrameError(
+                logger, fileField, __LINE__,
+                OMString::format("Incorrect data size (MAX) uiDataSize=%u>%u", uint32_t(length), MAX_SIZE));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
 
@@ -79,8 +80,8 @@ int32_t BTCustomProtocolSubFrame::decode(Result& result, const BTFieldCodec& sub
     if (stored != computed) {
         if (logged)
             logSubFrameError(logger, fileField, __LINE__,
-                     OMString::format("Incorrect CRC, uiCRC=%u, uiRecalculatedCRC=%u", uint32_t(stored),
-                                      uint32_t(computed)));
+                             OMString::format("Incorrect CRC, uiCRC=%u, uiRecalculatedCRC=%u", uint32_t(stored),
+                                              uint32_t(computed)));
         return BTFrameStatus::INCORRECT_CRC;
     }
 
@@ -89,7 +90,7 @@ int32_t BTCustomProtocolSubFrame::decode(Result& result, const BTFieldCodec& sub
     if (protocolType != PROTOCOL_VWXML_PROCESS_INFOS) {
         if (logged)
             logSubFrameError(logger, fileField, __LINE__,
-                     OMString::format("Incorrect ProtocolType, uiProtocolType=%u", uint32_t(protocolType)));
+                             OMString::format("Incorrect ProtocolType, uiProtocolType=%u", uint32_t(protocolType)));
         return BTFrameStatus::INVALID_CONTENT;
     }
 

@@ -64,8 +64,8 @@ public:
     // Decodes the buffer (see above).
     int32_t decode(Result& result, const Loggable& logger, const char* fileField, SizeWording wording) const;
     // Decodes a sub-frame at the start of the given bytes (see above); nothing is read outside them.
-    static int32_t decode(Result& result, const BTFieldCodec& subFrame, const Loggable& logger,
-                          const char* fileField, SizeWording wording);
+    static int32_t decode(Result& result, const BTFieldCodec& subFrame, const Loggable& logger, const char* fileField,
+                          SizeWording wording);
 
 private:
     uint8_t itsBuffer[MAX_SIZE];

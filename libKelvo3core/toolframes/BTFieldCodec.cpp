@@ -4,10 +4,7 @@
 
 #include <cstring>
 
-BTFieldCodec::BTFieldCodec(const uint8_t* data, uint32_t size)
-    : itsData(data), itsSize(data != nullptr ? size : 0)
-{
-}
+BTFieldCodec::BTFieldCodec(const uint8_t* data, uint32_t size) : itsData(data), itsSize(data != nullptr ? size : 0) {}
 
 BTFieldCodec::BTFieldCodec(uint8_t* data, uint32_t size)
     : itsData(data), itsWritable(data), itsSize(data != nullptr ? size : 0)
@@ -40,8 +37,8 @@ int32_t BTFieldCodec::readU32LE(uint32_t offset, uint32_t& value) const
     const uint8_t* p = at(offset, 4);
     if (p == nullptr)
         return BTFrameStatus::INCORRECT_DATA_SIZE;
-    value = p[0] | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-            (static_cast<uint32_t>(p[3]) << 24);
+    value = p[0] | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16)
+            | (static_cast<uint32_t>(p[3]) << 24);
     return BTFrameStatus::SUCCESS;
 }
 

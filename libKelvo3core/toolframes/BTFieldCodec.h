@@ -71,7 +71,10 @@ public:
 
 private:
     // Pointer to count bytes at offset, null when they do not lie inside the range.
-    const uint8_t* at(uint32_t offset, uint32_t count) const { return contains(offset, count) ? itsData + offset : nullptr; }
+    const uint8_t* at(uint32_t offset, uint32_t count) const
+    {
+        return contains(offset, count) ? itsData + offset : nullptr;
+    }
     uint8_t* writableAt(uint32_t offset, uint32_t count) const
     {
         return (itsWritable != nullptr && contains(offset, count)) ? itsWritable + offset : nullptr;
@@ -124,8 +127,8 @@ inline int32_t BTFieldCodec::readU32(uint32_t offset, uint32_t& value) const
     const uint8_t* p = at(offset, 4);
     if (p == nullptr)
         return BTFrameStatus::INCORRECT_DATA_SIZE;
-    value = (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-            (static_cast<uint32_t>(p[2]) << 8) | p[3];
+    value = (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16)
+            | (static_cast<uint32_t>(p[2]) << 8) | p[3];
     return BTFrameStatus::SUCCESS;
 }
 

@@ -31,7 +31,8 @@ int32_t BTFrameAPStatusV60::extract(APStatusBT& status, const RhpBinary& aBuffer
 {
     const uint32_t size = aBuffer.getLength();
     if (size != kRecordSize) {
-        KLOG(Loggable::ERROR, kAPStatusFile, "extract", "Incorrect data size, aBuffer.getSize()=" + std::to_string(size));
+        KLOG(Loggable::ERROR, kAPStatusFile, "extract",
+             "Incorrect data size, aBuffer.getSize()=" + std::to_string(size));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);

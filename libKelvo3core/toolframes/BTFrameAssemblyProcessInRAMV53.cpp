@@ -25,38 +25,46 @@ int32_t BTFrameAssemblyProcessInRAMV53::extract(AssemblyProcess& process, const 
     return BTFrameStatus::INCORRECT_DATA_SIZE;
 }
 
-int32_t BTFrameAssemblyProcessInRAMV53::extract(AssemblyProcess& process, const uint8_t* data, uint32_t size, uint32_t& offset)
+int32_t BTFrameAssemblyProcessInRAMV53::extract(AssemblyProcess& process, const uint8_t* data, uint32_t size,
+                                                uint32_t& offset)
 {
     return BTAPRecordShape(*this, kInRAMV53File, false).extractRecord(process, data, size, offset, *this, kRecordSize);
 }
 
 bool BTFrameAssemblyProcessInRAMV53::buildAssemblyOperation(RhpBinary& aBuffer, const AssemblyOperation* operation)
 {
-    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this).buildAssemblyOperation(aBuffer, operation);
+    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this)
+        .buildAssemblyOperation(aBuffer, operation);
 }
 
 bool BTFrameAssemblyProcessInRAMV53::buildPostCondition(RhpBinary& aBuffer, const PostCondition* condition)
 {
-    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this).buildPostCondition(aBuffer, condition);
+    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this)
+        .buildPostCondition(aBuffer, condition);
 }
 
 bool BTFrameAssemblyProcessInRAMV53::buildStartCondition(RhpBinary& aBuffer, const StartCondition* condition)
 {
-    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this).buildStartCondition(aBuffer, condition);
+    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this)
+        .buildStartCondition(aBuffer, condition);
 }
 
-int32_t BTFrameAssemblyProcessInRAMV53::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessInRAMV53::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
+                                                                 uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this)
         .extractAssemblyOperation(operation, area, offset);
 }
 
-int32_t BTFrameAssemblyProcessInRAMV53::extractPostCondition(PostCondition* condition, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessInRAMV53::extractPostCondition(PostCondition* condition, const BTFieldCodec& area,
+                                                             uint32_t& offset)
 {
-    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this).extractPostCondition(condition, area, offset);
+    return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this)
+        .extractPostCondition(condition, area, offset);
 }
 
-int32_t BTFrameAssemblyProcessInRAMV53::extractStartCondition(StartCondition* condition, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessInRAMV53::extractStartCondition(StartCondition* condition, const BTFieldCodec& area,
+                                                              uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kInRAMV53File, BTAPNodeCodec::Body::InRAM, *this)
         .extractStartCondition(condition, area, offset);

@@ -25,8 +25,7 @@ public:
     bool buildAssemblyOperation(RhpBinary& aBuffer, const AssemblyOperation* operation) override;
     bool buildPostCondition(RhpBinary& aBuffer, const PostCondition* condition) override;
     bool buildStartCondition(RhpBinary& aBuffer, const StartCondition* condition) override;
-    int32_t extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
-                                     uint32_t& offset) override;
+    int32_t extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset) override;
     int32_t extractPostCondition(PostCondition* condition, const BTFieldCodec& area, uint32_t& offset) override;
     int32_t extractStartCondition(StartCondition* condition, const BTFieldCodec& area, uint32_t& offset) override;
 };

@@ -11,6 +11,5 @@ public:
     ~BTFrameAssemblyProcessInRAMV60() override = default;
 
     bool buildAssemblyOperation(RhpBinary& aBuffer, const AssemblyOperation* operation) override;
-    int32_t extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
-                                     uint32_t& offset) override;
+    int32_t extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset) override;
 };

@@ -25,7 +25,8 @@ int32_t BTFrameAssemblyProcessV32::extract(AssemblyProcess& process, const RhpBi
     return BTFrameStatus::INCORRECT_DATA_SIZE;
 }
 
-int32_t BTFrameAssemblyProcessV32::extract(AssemblyProcess& process, const uint8_t* data, uint32_t size, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV32::extract(AssemblyProcess& process, const uint8_t* data, uint32_t size,
+                                           uint32_t& offset)
 {
     return BTAPRecordShape(*this, kV32File, true).extractRecord(process, data, size, offset, *this, kRecordSize);
 }
@@ -45,18 +46,22 @@ bool BTFrameAssemblyProcessV32::buildStartCondition(RhpBinary& aBuffer, const St
     return BTAPNodeCodec(*this, kV32File, BTAPNodeCodec::Body::V32, *this).buildStartCondition(aBuffer, condition);
 }
 
-int32_t BTFrameAssemblyProcessV32::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV32::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
+                                                            uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kV32File, BTAPNodeCodec::Body::V32, *this)
         .extractAssemblyOperation(operation, area, offset);
 }
 
-int32_t BTFrameAssemblyProcessV32::extractPostCondition(PostCondition* condition, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV32::extractPostCondition(PostCondition* condition, const BTFieldCodec& area,
+                                                        uint32_t& offset)
 {
-    return BTAPNodeCodec(*this, kV32File, BTAPNodeCodec::Body::V32, *this).extractPostCondition(condition, area, offset);
+    return BTAPNodeCodec(*this, kV32File, BTAPNodeCodec::Body::V32, *this)
+        .extractPostCondition(condition, area, offset);
 }
 
-int32_t BTFrameAssemblyProcessV32::extractStartCondition(StartCondition* condition, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV32::extractStartCondition(StartCondition* condition, const BTFieldCodec& area,
+                                                         uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kV32File, BTAPNodeCodec::Body::V32, *this)
         .extractStartCondition(condition, area, offset);

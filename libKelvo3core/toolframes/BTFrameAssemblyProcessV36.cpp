@@ -11,7 +11,8 @@ bool BTFrameAssemblyProcessV36::buildAssemblyOperation(RhpBinary& aBuffer, const
     return BTAPNodeCodec(*this, kV36File, BTAPNodeCodec::Body::V36, *this).buildAssemblyOperation(aBuffer, operation);
 }
 
-int32_t BTFrameAssemblyProcessV36::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV36::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
+                                                            uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kV36File, BTAPNodeCodec::Body::V36, *this)
         .extractAssemblyOperation(operation, area, offset);

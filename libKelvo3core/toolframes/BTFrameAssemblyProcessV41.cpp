@@ -25,7 +25,8 @@ int32_t BTFrameAssemblyProcessV41::extract(AssemblyProcess& process, const RhpBi
     return BTFrameStatus::INCORRECT_DATA_SIZE;
 }
 
-int32_t BTFrameAssemblyProcessV41::extract(AssemblyProcess& process, const uint8_t* data, uint32_t size, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV41::extract(AssemblyProcess& process, const uint8_t* data, uint32_t size,
+                                           uint32_t& offset)
 {
     return BTAPRecordShape(*this, kV41File, false).extractRecord(process, data, size, offset, *this, kRecordSize);
 }
@@ -45,18 +46,22 @@ bool BTFrameAssemblyProcessV41::buildStartCondition(RhpBinary& aBuffer, const St
     return BTAPNodeCodec(*this, kV41File, BTAPNodeCodec::Body::V36, *this).buildStartCondition(aBuffer, condition);
 }
 
-int32_t BTFrameAssemblyProcessV41::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV41::extractAssemblyOperation(AssemblyOperation* operation, const BTFieldCodec& area,
+                                                            uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kV41File, BTAPNodeCodec::Body::V36, *this)
         .extractAssemblyOperation(operation, area, offset);
 }
 
-int32_t BTFrameAssemblyProcessV41::extractPostCondition(PostCondition* condition, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV41::extractPostCondition(PostCondition* condition, const BTFieldCodec& area,
+                                                        uint32_t& offset)
 {
-    return BTAPNodeCodec(*this, kV41File, BTAPNodeCodec::Body::V36, *this).extractPostCondition(condition, area, offset);
+    return BTAPNodeCodec(*this, kV41File, BTAPNodeCodec::Body::V36, *this)
+        .extractPostCondition(condition, area, offset);
 }
 
-int32_t BTFrameAssemblyProcessV41::extractStartCondition(StartCondition* condition, const BTFieldCodec& area, uint32_t& offset)
+int32_t BTFrameAssemblyProcessV41::extractStartCondition(StartCondition* condition, const BTFieldCodec& area,
+                                                         uint32_t& offset)
 {
     return BTAPNodeCodec(*this, kV41File, BTAPNodeCodec::Body::V36, *this)
         .extractStartCondition(condition, area, offset);

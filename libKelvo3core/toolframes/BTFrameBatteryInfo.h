@@ -16,5 +16,6 @@ public:
     virtual ~BTFrameBatteryInfo() = default;
 
     virtual int32_t extract(const RhpBinary& aBuffer, uint32_t& value1, uint32_t& value2, uint32_t& value3,
-                            uint32_t& value4) = 0;
+                            uint32_t& value4)
+        = 0;
 };

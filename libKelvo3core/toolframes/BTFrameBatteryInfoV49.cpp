@@ -19,8 +19,8 @@ int32_t BTFrameBatteryInfoV49::extract(const RhpBinary& aBuffer, uint32_t& batte
         batteryType = 0;
         batteryVersion = 0;
         KLOG(Loggable::ERROR, kBatteryInfoFile, "extract",
-             "Data size (" + std::to_string(size) + ") is not the expected one (" + std::to_string(kBatteryInfoSize) +
-                 ")");
+             "Data size (" + std::to_string(size) + ") is not the expected one (" + std::to_string(kBatteryInfoSize)
+                 + ")");
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);

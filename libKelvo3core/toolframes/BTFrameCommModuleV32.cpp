@@ -21,14 +21,16 @@ bool BTFrameCommModuleV32::build(RhpBinary& aBuffer, const CommModuleInfo& modul
 {
     aBuffer.clear();
     // The values are ORed in as the tool gave them (unsigned arithmetic: bits shifted beyond 31 are lost).
-    const uint32_t first = (static_cast<uint32_t>(module.moduleType) << 28) |
-                           (static_cast<uint32_t>(module.moduleInfo1) << 22) | static_cast<uint32_t>(module.moduleInfo2);
-    const uint32_t second = (static_cast<uint32_t>(module.moduleInfo3) << 27) |
-                            (static_cast<uint32_t>(module.moduleInfo4) << 23) |
-                            (static_cast<uint32_t>(module.moduleInfo5) << 19) |
-                            (static_cast<uint32_t>(module.moduleInfo6) << 14) |
-                            (static_cast<uint32_t>(module.moduleFlag ? 1u : 0u) << 13) |
-                            (static_cast<uint32_t>(module.moduleInfo7) << 5) | static_cast<uint32_t>(module.moduleInfo8);
+    const uint32_t first = (static_cast<uint32_t>(module.moduleType) << 28)
+                           | (static_cast<uint32_t>(module.moduleInfo1) << 22)
+                           | static_cast<uint32_t>(module.moduleInfo2);
+    const uint32_t second = (static_cast<uint32_t>(module.moduleInfo3) << 27)
+                            | (static_cast<uint32_t>(module.moduleInfo4) << 23)
+                            | (static_cast<uint32_t>(module.moduleInfo5) << 19)
+                            | (static_cast<uint32_t>(module.moduleInfo6) << 14)
+                            | (static_cast<uint32_t>(module.moduleFlag ? 1u : 0u) << 13)
+                            | (static_cast<uint32_t>(module.moduleInfo7) << 5)
+                            | static_cast<uint32_t>(module.moduleInfo8);
     uint8_t record[kCommModuleSize] = {};
     BTFieldCodec fields(record, kCommModuleSize);
     fields.writeU32(0, first);

@@ -22,5 +22,6 @@ public:
     virtual bool checkSize(uint32_t size) const = 0;
     // Decodes the record into curve; spindleNumber is handed on to the curve reader.
     virtual int32_t extract(Curve& curve, const RhpBinary& aBuffer, ToolParameters& tool, int32_t unitNumber,
-                            int32_t spindleNumber) = 0;
+                            int32_t spindleNumber)
+        = 0;
 };

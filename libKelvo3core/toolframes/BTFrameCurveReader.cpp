@@ -18,11 +18,16 @@ namespace {
 const double kCurveFixed16 = 0.0000152587890625;
 
 // The field of T's width and signedness at the offset; 0 when it does not lie inside the fields.
-template <typename T> T fieldAt(const BTFieldCodec& fields, uint32_t offset)
+template <typename T>
+T fieldAt(const BTFieldCodec& fields, uint32_t offset)
 {
     using Type = BTFieldCodec::Type;
-    const Type type = std::is_signed<T>::value ? (sizeof(T) == 1 ? Type::I8 : sizeof(T) == 2 ? Type::I16 : Type::I32)
-                                               : (sizeof(T) == 1 ? Type::U8 : sizeof(T) == 2 ? Type::U16 : Type::U32);
+    const Type type = std::is_signed<T>::value ? (sizeof(T) == 1   ? Type::I8
+                                                  : sizeof(T) == 2 ? Type::I16
+                                                                   : Type::I32)
+                                               : (sizeof(T) == 1   ? Type::U8
+                                                  : sizeof(T) == 2 ? Type::U16
+                                                                   : Type::U32);
     int64_t value = 0;
     fields.readField(offset, type, value);
     return static_cast<T>(value);
@@ -61,7 +66,11 @@ struct CheckedSampleFields {
     const BTFieldCodec& fields;
     uint32_t at;
 
-    template <typename T> T field(uint32_t offset) const { return fieldAt<T>(fields, at + offset); }
+    template <typename T>
+    T field(uint32_t offset) const
+    {
+        return fieldAt<T>(fields, at + offset);
+    }
 };
 
 // A sample record's fields read straight from its bytes, for a record known to lie wholly in memory (the
@@ -69,7 +78,8 @@ struct CheckedSampleFields {
 struct WholeSampleFields {
     const uint8_t* record;
 
-    template <typename T> T field(uint32_t offset) const
+    template <typename T>
+    T field(uint32_t offset) const
     {
         using Raw = typename std::make_unsigned<T>::type;
         uint32_t value = 0;
@@ -143,8 +153,8 @@ void storeCurveSample(Curve& curve, const CurveSample& s, uint32_t position)
 {
     if (position >= Curve::kBufferSize)
         return;
-    curve.setCurvePoint(s.angle, s.current, s.overallAngle, s.speed, s.torque, s.torqueRate, s.ctrlMarker,
-                        s.mntrMarker, static_cast<uint16_t>(position), 0.0, 0.0);
+    curve.setCurvePoint(s.angle, s.current, s.overallAngle, s.speed, s.torque, s.torqueRate, s.ctrlMarker, s.mntrMarker,
+                        static_cast<uint16_t>(position), 0.0, 0.0);
 }
 
 // An extra point record: its sample, the sample index it belongs to and where it goes.
@@ -157,8 +167,8 @@ struct ExtraCurvePoint {
 // Places the ring samples and the extra points by sample index: an extra point with placement 1 goes before its
 // ring sample, which it replaces when that sample carries no marker; one with placement 2 goes after it, or in
 // its place when the ring sample carries no marker and nothing was placed before it. At most 2004 positions.
-void mergeCurveSamples(Curve& curve, const RingSamples& ring, const ExtraCurvePoint (&extra)[2],
-                       uint32_t measNb, uint32_t storedPointCount, uint32_t sampleIndexEnd, uint32_t countLimit)
+void mergeCurveSamples(Curve& curve, const RingSamples& ring, const ExtraCurvePoint (&extra)[2], uint32_t measNb,
+                       uint32_t storedPointCount, uint32_t sampleIndexEnd, uint32_t countLimit)
 {
     const uint32_t bufferSize = Curve::kBufferSize;
     uint32_t n = std::min(measNb, countLimit);
@@ -282,8 +292,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     extractRemovableAccessoryParamNumData(accessory, frame.getData() + layout.accessory);
     toolParameters.setItsRemovableAccessory(accessory);
 
-    double torqueCoefficient = static_cast<double>(fieldAt<uint32_t>(frame, layout.calibration)) * kCurveFixed16 *
-                               accessory.getRCalibrationValueCoeff();
+    double torqueCoefficient = static_cast<double>(fieldAt<uint32_t>(frame, layout.calibration)) * kCurveFixed16
+                               * accessory.getRCalibrationValueCoeff();
     if (layout.calibrationDivisor != 0) {
         const uint32_t divisor = fieldAt<uint32_t>(frame, layout.calibrationDivisor);
         if (divisor != 0)
@@ -326,8 +336,8 @@ int32_t BTFrameCurveReader::convert(Curve& curve, ToolParameters& toolParameters
     // A ring beyond the work area (a length field above the largest record) is refused like one beyond the bound.
     const int32_t rawCurveSize = static_cast<int32_t>(frameLength) - static_cast<int32_t>(NON_RING_SIZE);
     const BTFieldCodec ring = frame.view(RING_OFFSET, rawCurveSize < 0 ? 0u : static_cast<uint32_t>(rawCurveSize));
-    if (rawCurveSize < 0 || rawCurveSize > layout.maxRawCurveSize ||
-        ring.getSize() != static_cast<uint32_t>(rawCurveSize)) {
+    if (rawCurveSize < 0 || rawCurveSize > layout.maxRawCurveSize
+        || ring.getSize() != static_cast<uint32_t>(rawCurveSize)) {
         KLOG(Loggable::ERROR, fileField.c_str(), method,
              OMString::format("Incorrect calculated RawCurveSize=%d", rawCurveSize));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
@@ -419,8 +429,8 @@ BTFrameCurveReader::RingStart BTFrameCurveReader::locateCurve(const uint8_t* rin
 }
 
 int32_t BTFrameCurveReader::copyCurve(const uint8_t* ring, uint32_t rawCurveSize, uint32_t bytesCount,
-                                      uint32_t recordPos, uint16_t startBlockCrc, uint16_t finalCrc,
-                                      uint8_t* samples, const OMString& fileField) const
+                                      uint32_t recordPos, uint16_t startBlockCrc, uint16_t finalCrc, uint8_t* samples,
+                                      const OMString& fileField) const
 {
     const char* const method = "convert";
     // An end position beyond the ring would steer the reads past it.

@@ -76,8 +76,7 @@ protected:
 private:
     // Copies the curve's ring bytes in recording order into the bytesCount bytes of samples and checks the end position and the final CRC: 0, 7, 9.
     int32_t copyCurve(const uint8_t* ring, uint32_t rawCurveSize, uint32_t bytesCount, uint32_t recordPos,
-                      uint16_t startBlockCrc, uint16_t finalCrc, uint8_t* samples,
-                      const OMString& fileField) const;
+                      uint16_t startBlockCrc, uint16_t finalCrc, uint8_t* samples, const OMString& fileField) const;
 
     const BTCurveLayout& itsLayout;
 };

@@ -18,6 +18,7 @@ public:
     virtual ~BTFrameCustomizedProtocolInfo() = default;
 
     virtual bool build(RhpBinary& aBuffer, const UniqueIdentifier& identifier, uint16_t value,
-                       const RhpBinary& protocolData) = 0;
+                       const RhpBinary& protocolData)
+        = 0;
     virtual int32_t extract(UniqueIdentifier& identifier, const RhpBinary& aBuffer) = 0;
 };

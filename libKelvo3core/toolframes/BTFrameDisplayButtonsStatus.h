@@ -18,5 +18,6 @@ public:
     // The request.
     virtual bool build(RhpBinary& aBuffer) = 0;
     virtual int32_t extract(const RhpBinary& aBuffer, bool& button1, bool& button2, bool& button3, bool& button4,
-                            bool& button5, bool& button6, bool& button7) = 0;
+                            bool& button5, bool& button6, bool& button7)
+        = 0;
 };

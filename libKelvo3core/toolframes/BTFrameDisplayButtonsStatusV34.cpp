@@ -12,9 +12,8 @@ bool BTFrameDisplayButtonsStatusV34::build(RhpBinary& aBuffer)
     return true;
 }
 
-int32_t BTFrameDisplayButtonsStatusV34::extract(const RhpBinary& aBuffer, bool& button1, bool& button2,
-                                                bool& button3, bool& button4, bool& button5, bool& button6,
-                                                bool& button7)
+int32_t BTFrameDisplayButtonsStatusV34::extract(const RhpBinary& aBuffer, bool& button1, bool& button2, bool& button3,
+                                                bool& button4, bool& button5, bool& button6, bool& button7)
 {
     const uint32_t size = aBuffer.getLength();
     if (size != 4) {

@@ -15,6 +15,6 @@ public:
     bool build(RhpBinary& aBuffer) override;
     // The outputs in argument order from bits 4, 5, 6, 3, 2, 1, 0; 8 (logged, outputs unchanged) for a buffer that
     // is not 4 bytes long.
-    int32_t extract(const RhpBinary& aBuffer, bool& button1, bool& button2, bool& button3, bool& button4,
-                    bool& button5, bool& button6, bool& button7) override;
+    int32_t extract(const RhpBinary& aBuffer, bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
+                    bool& button6, bool& button7) override;
 };

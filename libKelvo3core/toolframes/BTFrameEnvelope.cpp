@@ -53,8 +53,8 @@ int32_t BTFrameEnvelope::open(const RhpBinary& buffer, const Loggable& logger, c
     if (size < declared) {
         if (logged)
             logger.log(Loggable::ERROR, fileField, __LINE__, true, method,
-                       OMString("Incorrect data size, aBuffer.getSize()=" + std::to_string(size) +
-                                ", uiDataSize=" + std::to_string(declared)));
+                       OMString("Incorrect data size, aBuffer.getSize()=" + std::to_string(size)
+                                + ", uiDataSize=" + std::to_string(declared)));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const uint16_t stored = static_cast<uint16_t>((data[declared - 2] << 8) | data[declared - 1]);
@@ -62,9 +62,10 @@ int32_t BTFrameEnvelope::open(const RhpBinary& buffer, const Loggable& logger, c
     if (stored != computed) {
         if (logged) {
             const std::string message = wording == CrcWording::Bracketed
-                ? "Incorrect CRC=" + std::to_string(stored) + " (Recalculated=" + std::to_string(computed) + ")"
-                : "Incorrect CRC, uiCRC=" + std::to_string(stored) +
-                      ", uiRecalculatedCRC=" + std::to_string(computed);
+                                            ? "Incorrect CRC=" + std::to_string(stored)
+                                                  + " (Recalculated=" + std::to_string(computed) + ")"
+                                            : "Incorrect CRC, uiCRC=" + std::to_string(stored)
+                                                  + ", uiRecalculatedCRC=" + std::to_string(computed);
             logger.log(Loggable::ERROR, fileField, __LINE__, true, method, OMString(message));
         }
         return BTFrameStatus::INCORRECT_CRC;

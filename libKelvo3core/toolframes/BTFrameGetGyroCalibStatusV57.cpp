@@ -8,7 +8,8 @@ int32_t BTFrameGetGyroCalibStatusV57::extract(uint32_t& status1, uint32_t& statu
 {
     const uint32_t size = aBuffer.getLength();
     if (size != 4) {
-        KLOG(Loggable::ERROR, "BTFrameGetGyroCalibStatusV57.cpp", "extract", "Incorrect data size, aBuffer.getSize()=" + std::to_string(size));
+        KLOG(Loggable::ERROR, "BTFrameGetGyroCalibStatusV57.cpp", "extract",
+             "Incorrect data size, aBuffer.getSize()=" + std::to_string(size));
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     status1 = aBuffer.getData()[2];

@@ -50,8 +50,7 @@ int32_t BTFrameIdentifierV35::extract(OMString& text, const RhpBinary& aBuffer)
     record.readU8(2, scanStatus);
     record.readU8(3, length);
     if (scanStatus != 1) {
-        KLOG(Loggable::ERROR, kIdentifierFile, "extract",
-             "Incorrect scan status (" + std::to_string(scanStatus) + ")");
+        KLOG(Loggable::ERROR, kIdentifierFile, "extract", "Incorrect scan status (" + std::to_string(scanStatus) + ")");
         return BTFrameStatus::INVALID_CONTENT;
     }
     const uint32_t field = declared - kIdentifierOverhead;

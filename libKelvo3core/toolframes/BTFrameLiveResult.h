@@ -22,5 +22,6 @@ public:
     virtual bool buildEraseLiveResult(RhpBinary& aBuffer) = 0;
     // tool is not used by the record.
     virtual int32_t extract(Result& result, const RhpBinary& aBuffer, const ToolParameters& tool, int32_t unitNumber,
-                            int32_t spindleNumber) = 0;
+                            int32_t spindleNumber)
+        = 0;
 };

@@ -105,8 +105,9 @@ int32_t BTFrameLiveResultV42::extract(Result& aResult, const RhpBinary& aBuffer,
         tightening->setBIsCycleStartTorqueReached(true);
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(spindleNumber, 1);
         TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-        TighteningStepResultBySpindle* stepResult =
-            step != nullptr ? step->newItsTighteningStepResultBySpindle(spindleNumber) : nullptr;
+        TighteningStepResultBySpindle* stepResult = step != nullptr
+                                                        ? step->newItsTighteningStepResultBySpindle(spindleNumber)
+                                                        : nullptr;
         if (stepResult != nullptr) {
             stepResult->setTighteningReportStatus(generalStatus);
             SpindleActionResult& action = stepResult->getItsSpindleActionResult();

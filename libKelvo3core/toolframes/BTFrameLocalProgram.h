@@ -22,13 +22,16 @@ public:
 
     // A program without an identifier is given a new one before it is encoded (it keeps it whatever follows).
     virtual bool build(RhpBinary& aBuffer, Cycle& program, const ToolParameters& tool, int32_t spindleNumber,
-                       CheckReport& report) = 0;
+                       CheckReport& report)
+        = 0;
     virtual bool build(RhpBinary& aBuffer, Cycle& program, const ToolParameters& tool, int32_t spindleNumber,
-                       CheckReport& report, const RunReverseParam& runReverse) = 0;
+                       CheckReport& report, const RunReverseParam& runReverse)
+        = 0;
     // program receives a new Cycle owned by the caller; it holds null on entry.
     virtual int32_t extract(Cycle*& program, int32_t spindleNumber, const RhpBinary& aBuffer) = 0;
     // A record with run-reverse data resets runReverse to its defaults and sets it from the record; the others
     // leave it as it was.
     virtual int32_t extract(Cycle*& program, int32_t spindleNumber, const RhpBinary& aBuffer,
-                            const ToolParameters& tool, RunReverseParam& runReverse) = 0;
+                            const ToolParameters& tool, RunReverseParam& runReverse)
+        = 0;
 };

@@ -16,14 +16,13 @@ constexpr uint32_t kMotorV57Size = 120;
 bool BTFrameMotorParametersV57::build(RhpBinary& aBuffer, const MotorParameters& motor, const ToolParameters& tool)
 {
     aBuffer.clear();
-    const std::vector<uint8_t> record =
-        BTMotorParametersRecord::fill(motor, tool, BTMotorParametersRecord::kPrevailingFields, kMotorV57Size);
+    const std::vector<uint8_t> record = BTMotorParametersRecord::fill(
+        motor, tool, BTMotorParametersRecord::kPrevailingFields, kMotorV57Size);
     aBuffer.append(record.data(), kMotorV57Size);
     return true;
 }
 
-int32_t BTFrameMotorParametersV57::extract(const RhpBinary& aBuffer, MotorParameters& motor,
-                                              const ToolParameters& tool)
+int32_t BTFrameMotorParametersV57::extract(const RhpBinary& aBuffer, MotorParameters& motor, const ToolParameters& tool)
 {
     const uint32_t size = aBuffer.getLength();
     if (size != kMotorV57Size) {

@@ -24,7 +24,8 @@ public:
     // Appends the program record; 0 when written, else the status of the failed part (1 for the run-reverse or
     // reindex-tubenut block).
     virtual int32_t build(RhpBinary& aBuffer, const SpindlePrgForBT& program, const RunReverseParam& runReverse,
-                          const CycleParameterPerSpindle& spindleParameters, const ToolParameters& tool) = 0;
+                          const CycleParameterPerSpindle& spindleParameters, const ToolParameters& tool)
+        = 0;
     // Number, GUID and description of a stored program.
     virtual int32_t extractPsetInfos(const RhpBinary& aBuffer, PSetBTInfos& infos) = 0;
 };

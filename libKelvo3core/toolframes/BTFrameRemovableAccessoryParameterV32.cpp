@@ -31,8 +31,8 @@ bool BTFrameRemovableAccessoryParameterV32::build(RhpBinary& aBuffer, const Remo
         return false;
     // An accessory of another kind has no tool-dependent identifier: its field stays zero.
     const auto* forTool = dynamic_cast<const RemovableAccessoryForBT*>(&accessory);
-    if (forTool != nullptr &&
-        buildGUID(record + kAccessoryToolGUIDOffset, &forTool->getItsUniqueIdentifierDependingTool()) == 0)
+    if (forTool != nullptr
+        && buildGUID(record + kAccessoryToolGUIDOffset, &forTool->getItsUniqueIdentifierDependingTool()) == 0)
         return false;
     if (buildDateTime(record + kAccessoryDateOffset, &accessory.getACalibrationDate()) == 0)
         return false;

@@ -23,5 +23,6 @@ public:
     // Decodes the record into result; installs the record's accessory into tool; corrupted is set when the record is
     // refused.
     virtual int32_t extract(Result& result, const RhpBinary& aBuffer, ToolParameters& tool, int32_t unitNumber,
-                            int32_t spindleNumber, int32_t& corrupted) = 0;
+                            int32_t spindleNumber, int32_t& corrupted)
+        = 0;
 };

@@ -19,5 +19,6 @@ public:
     // curvesByType: whether the record counts OK and NOK curves apart; total: the 32-bit result count of the versions
     // that carry it.
     virtual int32_t extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves, bool& curvesByType,
-                            uint32_t& total, const RhpBinary& aBuffer) = 0;
+                            uint32_t& total, const RhpBinary& aBuffer)
+        = 0;
 };

@@ -19,8 +19,8 @@ uint32_t resultCountV32Word(const BTFieldCodec& fields, uint32_t offset)
 }
 }
 
-int32_t BTFrameResultCountV32::extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves,
-                                       bool& curvesByType, uint32_t& total, const RhpBinary& aBuffer)
+int32_t BTFrameResultCountV32::extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves, bool& curvesByType,
+                                       uint32_t& total, const RhpBinary& aBuffer)
 {
     curvesByType = false;
     nokCurves = 0;

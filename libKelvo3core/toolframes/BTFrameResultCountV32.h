@@ -15,6 +15,6 @@ public:
 
     // 0 with the counts of the record; 8 (logged) for a buffer of any other length, with the result, OK curve
     // and total counts set to 0.
-    int32_t extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves, bool& curvesByType,
-                    uint32_t& total, const RhpBinary& aBuffer) override;
+    int32_t extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves, bool& curvesByType, uint32_t& total,
+                    const RhpBinary& aBuffer) override;
 };

@@ -19,8 +19,8 @@ uint32_t resultCountV46Word(const BTFieldCodec& fields, uint32_t offset)
 }
 }
 
-int32_t BTFrameResultCountV46::extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves,
-                                       bool& curvesByType, uint32_t& total, const RhpBinary& aBuffer)
+int32_t BTFrameResultCountV46::extract(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves, bool& curvesByType,
+                                       uint32_t& total, const RhpBinary& aBuffer)
 {
     curvesByType = true;
     const uint32_t size = aBuffer.getLength();
@@ -30,8 +30,8 @@ int32_t BTFrameResultCountV46::extract(uint32_t& results, uint32_t& okCurves, ui
         okCurves = 0;
         total = 0;
         KLOG(Loggable::ERROR, kResultCountV46File, "extract",
-             "Data size (" + std::to_string(size) + ") is not the expected one (" +
-                 std::to_string(kResultCountV46Size) + ")");
+             "Data size (" + std::to_string(size) + ") is not the expected one (" + std::to_string(kResultCountV46Size)
+                 + ")");
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);

@@ -29,28 +29,38 @@ typedef BTLayoutRow<SpindleActionTrend> TrendRow;
 typedef BTLayoutRow<Result> ResultRow;
 typedef BTLayoutRow<RunReverseReport> RunReverseRow;
 
-float asFloat(double value) { return static_cast<float>(value); }
+float asFloat(double value)
+{
+    return static_cast<float>(value);
+}
 
 // The values of a step record (offsets from the record), in the order they are set.
 const StepRow kStepValues[] = {
     {15, Type::U8, Conv::None, 1.0, [](SpindleActionResult& s, int64_t raw, double) { s.setBCycleLastStep(raw != 0); }},
-    {16, Type::U8, Conv::None, 1.0, [](SpindleActionResult& s, int64_t raw, double) { s.setBCycleStartTorque(raw != 0); }},
+    {16, Type::U8, Conv::None, 1.0,
+     [](SpindleActionResult& s, int64_t raw, double) { s.setBCycleStartTorque(raw != 0); }},
     {17, Type::U8, Conv::None, 1.0, [](SpindleActionResult& s, int64_t raw, double) { s.setBRehit(raw != 0); }},
     {18, Type::U8, Conv::None, 1.0,
      [](SpindleActionResult& s, int64_t raw, double) { s.setBRemoveFastenerTorqueLimit(raw != 0); }},
     {19, Type::U8, Conv::None, 1.0, [](SpindleActionResult& s, int64_t raw, double) { s.setBSlipOff(raw != 0); }},
     {20, Type::U8, Conv::None, 1.0, [](SpindleActionResult& s, int64_t raw, double) { s.setBStickSlip(raw != 0); }},
-    {21, Type::I32, Conv::Angle, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setR2ndPartAngle1(asFloat(v)); }},
-    {25, Type::I32, Conv::Angle, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setR2ndPartAngle2(asFloat(v)); }},
+    {21, Type::I32, Conv::Angle, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setR2ndPartAngle1(asFloat(v)); }},
+    {25, Type::I32, Conv::Angle, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setR2ndPartAngle2(asFloat(v)); }},
     {29, Type::I32, Conv::Angle, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRAngle(asFloat(v)); }},
     {33, Type::U16, Conv::Torque, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRTorque(asFloat(v)); }},
     {35, Type::I16, Conv::Current, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRCurrent(asFloat(v)); }},
-    {37, Type::I32, Conv::Angle, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setROverallAngle(asFloat(v)); }},
+    {37, Type::I32, Conv::Angle, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setROverallAngle(asFloat(v)); }},
     {41, Type::U16, Conv::Time, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setROverallTime(asFloat(v)); }},
-    {43, Type::I32, Conv::Angle, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRRundownAngle(asFloat(v)); }},
-    {47, Type::I32, Conv::Angle, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRPlasticAngle(asFloat(v)); }},
+    {43, Type::I32, Conv::Angle, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setRRundownAngle(asFloat(v)); }},
+    {47, Type::I32, Conv::Angle, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setRPlasticAngle(asFloat(v)); }},
     {53, Type::U16, Conv::Time, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRTime(asFloat(v)); }},
-    {51, Type::I16, Conv::Torque, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRTorqueOffset(asFloat(v)); }},
+    {51, Type::I16, Conv::Torque, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setRTorqueOffset(asFloat(v)); }},
     {59, Type::U16, Conv::Torque, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRMaxTorque(asFloat(v)); }},
     {64, Type::I16, Conv::TorqueRate, 1.0,
      [](SpindleActionResult& s, int64_t, double v) { s.setRMaxTorqueRate(asFloat(v)); }},
@@ -58,21 +68,32 @@ const StepRow kStepValues[] = {
      [](SpindleActionResult& s, int64_t, double v) { s.setRMinTorqueRate(asFloat(v)); }},
     {55, Type::U16, Conv::Torque, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRMeanTorque(asFloat(v)); }},
     {57, Type::U16, Conv::Torque, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRMinTorque(asFloat(v)); }},
-    {66, Type::I16, Conv::TorqueRate, 1.0, [](SpindleActionResult& s, int64_t, double v) { s.setRTorqueRate(asFloat(v)); }},
+    {66, Type::I16, Conv::TorqueRate, 1.0,
+     [](SpindleActionResult& s, int64_t, double v) { s.setRTorqueRate(asFloat(v)); }},
 };
 
 // The ten trend bytes, copied unchanged (offsets from the first one).
 const TrendRow kTrends[] = {
-    {0, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnum2ndPartAngle1Trend(int32_t(raw)); }},
-    {1, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnum2ndPartAngle2Trend(int32_t(raw)); }},
-    {2, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumAngleTrend(int32_t(raw)); }},
-    {3, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumCurrentTrend(int32_t(raw)); }},
-    {4, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumOverallAngleTrend(int32_t(raw)); }},
-    {5, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumOverallTimeTrend(int32_t(raw)); }},
-    {6, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumRundownAngleTrend(int32_t(raw)); }},
-    {7, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumTimeTrend(int32_t(raw)); }},
-    {8, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumTorqueRateTrend(int32_t(raw)); }},
-    {9, Type::I8, Conv::None, 1.0, [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumTorqueTrend(int32_t(raw)); }},
+    {0, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnum2ndPartAngle1Trend(int32_t(raw)); }},
+    {1, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnum2ndPartAngle2Trend(int32_t(raw)); }},
+    {2, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumAngleTrend(int32_t(raw)); }},
+    {3, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumCurrentTrend(int32_t(raw)); }},
+    {4, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumOverallAngleTrend(int32_t(raw)); }},
+    {5, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumOverallTimeTrend(int32_t(raw)); }},
+    {6, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumRundownAngleTrend(int32_t(raw)); }},
+    {7, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumTimeTrend(int32_t(raw)); }},
+    {8, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumTorqueRateTrend(int32_t(raw)); }},
+    {9, Type::I8, Conv::None, 1.0,
+     [](SpindleActionTrend& t, int64_t raw, double) { t.setTEnumTorqueTrend(int32_t(raw)); }},
 };
 
 // Batch count, NOK count and size: three u16 after the statuses in every tool-manager block.
@@ -84,7 +105,8 @@ const ResultRow kBatchCounters[] = {
 
 // The run-reverse report of a loosening (frame offsets).
 const RunReverseRow kRunReverse[] = {
-    {236, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
+    {236, Type::I8, Conv::None, 1.0,
+     [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
     {237, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
     {238, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
     {240, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
@@ -139,11 +161,10 @@ bool BTFrameResultV32::checkSize(uint32_t size) const
 int32_t BTFrameResultV32::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    return BTResultCommon::extractFrame(aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted,
-                                        [&](const BTFieldCodec& frame) {
-                                            return extractResultBTData(result, frame, toolParameters, tuNumber,
-                                                                       spindleNumber, corrupted);
-                                        });
+    return BTResultCommon::extractFrame(
+        aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted, [&](const BTFieldCodec& frame) {
+            return extractResultBTData(result, frame, toolParameters, tuNumber, spindleNumber, corrupted);
+        });
 }
 
 int32_t BTFrameResultV32::extractBatchStatus(int8_t raw)
@@ -162,8 +183,7 @@ int32_t BTFrameResultV32::extractResultBTData(Result& result, const BTFieldCodec
     const int32_t status = extractResultHead(result, frame, tuNumber);
     if (status != BTFrameStatus::SUCCESS)
         return status;
-    return extractResultKind(result, u16At(frame, RESULT_TYPE_OFFSET), frame, toolParameters, spindleNumber,
-                             corrupted);
+    return extractResultKind(result, u16At(frame, RESULT_TYPE_OFFSET), frame, toolParameters, spindleNumber, corrupted);
 }
 
 int32_t BTFrameResultV32::extractResultHead(Result& result, const BTFieldCodec& frame, int32_t tuNumber)
@@ -177,8 +197,7 @@ bool BTFrameResultV32::isBatchType(uint16_t type) const
 }
 
 int32_t BTFrameResultV32::extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks,
-                                            ToolParameters& toolParameters, int32_t spindleNumber,
-                                            int32_t& corrupted)
+                                            ToolParameters& toolParameters, int32_t spindleNumber, int32_t& corrupted)
 {
     result.newItsActionResult(type);
     int32_t status = BTFrameStatus::SUCCESS;
@@ -390,8 +409,8 @@ bool BTFrameResultV32::mapStepType(uint32_t stepType, int32_t& control, int32_t&
     return BTResultCommon::mapStepType(stepType, control, strategy);
 }
 
-int32_t BTFrameResultV32::extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame,
-                                            uint32_t offset, const BTRawUnits& units, double)
+int32_t BTFrameResultV32::extractStepValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t offset,
+                                            const BTRawUnits& units, double)
 {
     return BTLayoutDecoder::decode(frame, offset, kStepValues, stepResult, &units);
 }
@@ -410,8 +429,8 @@ uint32_t BTFrameResultV32::displayDecimalsOfTool(const ToolParameters& toolParam
                                                  const char* method) const
 {
     // This runs for every step: the file field is composed only when the warning is written.
-    const bool warns = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque() <= 0.0 &&
-                       Loggable::isLevelEnabled(Loggable::WARNING);
+    const bool warns = toolParameters.getItsToolCharacteristics().getRToolMaximumTorque() <= 0.0
+                       && Loggable::isLevelEnabled(Loggable::WARNING);
     const OMString fileField = warns ? prefixedFileField(spindleNumber) : OMString();
     return BTResultCommon::displayDecimalsOfTool(*this, toolParameters, fileField.c_str(), method);
 }

@@ -79,8 +79,8 @@ public:
     virtual int32_t extractTightCodes(Result& result, const BTFieldCodec& frame, uint32_t offset);
     // One step record at the frame offset; calibration 0 lets the torques use the tool's own calibration.
     virtual int32_t extractTighteningBTStepResult(SpindleActionResult& stepResult, const BTFieldCodec& frame,
-                                                  uint32_t offset, ToolParameters& toolParameters,
-                                                  double calibration, int32_t spindleNumber);
+                                                  uint32_t offset, ToolParameters& toolParameters, double calibration,
+                                                  int32_t spindleNumber);
     // The ten trend bytes at the frame offset.
     virtual int32_t extractTighteningBTStepTrend(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset);
 
@@ -104,8 +104,8 @@ protected:
     // Makes the result's action of the type and reads its blocks: the tool-manager and tightening-library blocks
     // of a tightening (1) or a loosening (2), the tool-manager block of a batch type; another type is refused with
     // 7. The blocks are read at the offsets of this version's frame.
-    int32_t extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks,
-                              ToolParameters& toolParameters, int32_t spindleNumber, int32_t& corrupted);
+    int32_t extractResultKind(Result& result, uint16_t type, const BTFieldCodec& blocks, ToolParameters& toolParameters,
+                              int32_t spindleNumber, int32_t& corrupted);
     // Result types decoded as batch results: 3 to 6.
     virtual bool isBatchType(uint16_t type) const;
     // "[TU:<spindle>]" and the source file name: the file field of the tightening-library messages (composed

@@ -17,12 +17,11 @@ bool BTFrameResultV34::isBatchType(uint16_t type) const
     return BTFrameResultV32::isBatchType(type) || type == 8;
 }
 
-int32_t BTFrameResultV34::extractResultBTData(Result& result, const BTFieldCodec& frame,
-                                              ToolParameters& toolParameters, int32_t tuNumber,
-                                              int32_t spindleNumber, int32_t& corrupted)
+int32_t BTFrameResultV34::extractResultBTData(Result& result, const BTFieldCodec& frame, ToolParameters& toolParameters,
+                                              int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    const int32_t status =
-        BTFrameResultV33::extractResultBTData(result, frame, toolParameters, tuNumber, spindleNumber, corrupted);
+    const int32_t status = BTFrameResultV33::extractResultBTData(result, frame, toolParameters, tuNumber, spindleNumber,
+                                                                 corrupted);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     uint16_t type = 0;

@@ -38,7 +38,8 @@ const ResultRow kV41BatchCounters[] = {
 
 // The run-reverse part of a loosening (offsets from the accessory block).
 const RunReverseRow kV41RunReverse[] = {
-    {22, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
+    {22, Type::I8, Conv::None, 1.0,
+     [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
     {23, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
     {24, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
     {26, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
@@ -51,7 +52,8 @@ const RunReverseRow kV41RunReverse[] = {
 const uint32_t kV41BatchApId = 18;
 const uint32_t kV41BatchStatus = 20;
 
-template <typename T> T v41FieldAt(const BTFieldCodec& frame, uint32_t offset)
+template <typename T>
+T v41FieldAt(const BTFieldCodec& frame, uint32_t offset)
 {
     int64_t value = 0;
     frame.readField(offset,
@@ -71,11 +73,10 @@ bool BTFrameResultV41::checkSize(uint32_t size) const
 int32_t BTFrameResultV41::extract(Result& result, const RhpBinary& aBuffer, ToolParameters& toolParameters,
                                   int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
-    return BTResultCommon::extractFrame(aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted,
-                                        [&](const BTFieldCodec& frame) {
-                                            return extractResultBTData(result, frame, toolParameters, tuNumber,
-                                                                       spindleNumber, corrupted);
-                                        });
+    return BTResultCommon::extractFrame(
+        aBuffer, *this, maxFrameSize(), unitName(), tuNumber, corrupted, [&](const BTFieldCodec& frame) {
+            return extractResultBTData(result, frame, toolParameters, tuNumber, spindleNumber, corrupted);
+        });
 }
 
 int32_t BTFrameResultV41::extractBatchStatus(int8_t raw)
@@ -100,9 +101,8 @@ int32_t BTFrameResultV41::extractHead(Result& result, const BTFieldCodec& frame,
     return BTFrameStatus::SUCCESS;
 }
 
-int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec& frame,
-                                              ToolParameters& toolParameters, int32_t tuNumber, int32_t spindleNumber,
-                                              int32_t& corrupted)
+int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec& frame, ToolParameters& toolParameters,
+                                              int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     int32_t status = extractHead(result, frame, tuNumber);
     if (status != BTFrameStatus::SUCCESS)
@@ -123,9 +123,9 @@ int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibRunReverse(result, frame, library, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
-            status = extractResultCustomProtocol(
-                result, frame.view(accessoryOffset(library) + RUN_REVERSE_END_FROM_ACCESSORY,
-                                   BTCustomProtocolSubFrame::MAX_SIZE));
+            status = extractResultCustomProtocol(result,
+                                                 frame.view(accessoryOffset(library) + RUN_REVERSE_END_FROM_ACCESSORY,
+                                                            BTCustomProtocolSubFrame::MAX_SIZE));
         return status;
     case 3:
     case 4:
@@ -315,8 +315,8 @@ int32_t BTFrameResultV41::decodeTighteningLibrary(Result& result, const BTFieldC
             return status;
         stepResult->setUiNbDigit(
             BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, unitName(), method));
-        status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record,
-                                               toolParameters, calibration, spindleNumber);
+        status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
+                                               calibration, spindleNumber);
         if (status != BTFrameStatus::SUCCESS)
             return status;
         if (takesAsReference(bySpindle->getItsRefStepResult() != nullptr, stepOk, spindleOk, k + 1u == stepCount))
@@ -336,8 +336,8 @@ int32_t BTFrameResultV41::extractTighteningBTStepResult(SpindleActionResult& ste
                                                         uint32_t record, ToolParameters& toolParameters,
                                                         double calibration, int32_t spindleNumber)
 {
-    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration,
-                                                          *this, spindleNumber, unitName());
+    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration, *this,
+                                                          spindleNumber, unitName());
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame,
@@ -368,8 +368,8 @@ uint32_t BTFrameResultV41::calibrationHeadSize() const
 double BTFrameResultV41::blockCalibration(const BTFieldCodec& frame, uint32_t block, double calibrationCoefficient,
                                           const ToolParameters&) const
 {
-    return static_cast<double>(v41FieldAt<uint32_t>(frame, block)) * calibrationCoefficient *
-           BTResultCommon::FIXED_POINT_16;
+    return static_cast<double>(v41FieldAt<uint32_t>(frame, block)) * calibrationCoefficient
+           * BTResultCommon::FIXED_POINT_16;
 }
 
 bool BTFrameResultV41::refusesStepCountAboveMax() const

@@ -98,11 +98,10 @@ public:
     virtual int32_t extractTightCodes(Result& result, const BTFieldCodec& frame, uint32_t offset);
     // One step record at the frame offset; calibration 0 lets the torques use the tool's own calibration.
     virtual int32_t extractTighteningBTStepResult(SpindleActionResult& stepResult, const BTFieldCodec& frame,
-                                                  uint32_t record, ToolParameters& toolParameters,
-                                                  double calibration, int32_t spindleNumber);
+                                                  uint32_t record, ToolParameters& toolParameters, double calibration,
+                                                  int32_t spindleNumber);
     // The eleven trend bytes at the frame offset. Always 0 inside the frame.
-    virtual int32_t extractTighteningBTStepTrend(SpindleActionTrend& trend, const BTFieldCodec& frame,
-                                                 uint32_t offset);
+    virtual int32_t extractTighteningBTStepTrend(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset);
 
 protected:
     // The largest frame and the size of the work area.
@@ -111,11 +110,11 @@ protected:
     virtual const char* unitName() const;
     // Offsets from the tool-manager block of a tightening or a loosening (0: the version has no such field).
     struct ManagerLayout {
-        uint32_t tightCodes;  // the four 30-byte tight-code texts
+        uint32_t tightCodes; // the four 30-byte tight-code texts
         uint32_t apId;
         uint32_t cycleId;
         uint32_t batchStatus; // then the general status and the batch count, NOK count and size
-        uint32_t leds;        // the LED word (tightening)
+        uint32_t leds; // the LED word (tightening)
     };
     virtual const ManagerLayout& tighteningManager() const;
     virtual const ManagerLayout& looseningManager() const;

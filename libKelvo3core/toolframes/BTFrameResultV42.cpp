@@ -15,9 +15,8 @@ uint16_t v42U16At(const BTFieldCodec& frame, uint32_t offset)
 }
 } // namespace
 
-int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec& frame,
-                                              ToolParameters& toolParameters, int32_t tuNumber, int32_t spindleNumber,
-                                              int32_t& corrupted)
+int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec& frame, ToolParameters& toolParameters,
+                                              int32_t tuNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     int32_t status = extractHead(result, frame, tuNumber);
     if (status != BTFrameStatus::SUCCESS)

@@ -36,8 +36,7 @@ public:
     virtual int32_t extractResultTightLibRunReverseCustomProtocol(Result& result, const BTFieldCodec& frame,
                                                                   uint32_t list);
     // The tight-code list of a loosening at the frame offset. Always 0.
-    virtual int32_t extractResultTightLibRunReverseTightCodes(Result& result, const BTFieldCodec& frame,
-                                                              uint32_t list);
+    virtual int32_t extractResultTightLibRunReverseTightCodes(Result& result, const BTFieldCodec& frame, uint32_t list);
     // The sub-frame behind the step records and the tight-code list of the tightening-library block.
     virtual int32_t extractResultTightLibTighteningCustomProtocol(Result& result, const BTFieldCodec& frame,
                                                                   uint32_t block);
@@ -52,9 +51,9 @@ public:
 protected:
     // Frame positions of one version.
     struct Layout {
-        uint32_t extraNumber;     // the u32 extra result number; 0: the version has none
-        uint32_t manager;         // the tool-manager block (result type first)
-        uint32_t library;         // the tightening-library block
+        uint32_t extraNumber; // the u32 extra result number; 0: the version has none
+        uint32_t manager; // the tool-manager block (result type first)
+        uint32_t library; // the tightening-library block
         uint32_t batchTightCodes; // the tight-code list of a batch result
         const char* wrongTypeFormat; // the message of an unknown result type (one %d)
     };

@@ -12,8 +12,8 @@ const uint32_t kV47LooseningCurveGuid = 34;
 int32_t BTFrameResultV47::extractResultBTMngrLoosening(Result& result, const BTFieldCodec& frame, uint32_t block,
                                                        ToolParameters& toolParameters, int32_t spindleNumber)
 {
-    const int32_t status =
-        BTFrameResultV45::extractResultBTMngrLoosening(result, frame, block, toolParameters, spindleNumber);
+    const int32_t status = BTFrameResultV45::extractResultBTMngrLoosening(result, frame, block, toolParameters,
+                                                                          spindleNumber);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractGUID(BTResultCommon::curveUidOfSpindle(result, spindleNumber),

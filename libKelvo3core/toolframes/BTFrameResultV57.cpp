@@ -29,8 +29,8 @@
 // The largest record: 98 bytes up to the tightening-library block, its 120-byte head, ten step records, a full
 // tight-code list (302 bytes), a 512-byte custom-protocol sub-frame and the CRC. checkSize accepts it whole: a
 // tightening that uses every maximum at once is transferred too.
-const BTFrameResultV57::Layout BTFrameResultV57::LAYOUT = {"BTFrameResultV57.cpp", 1894, 1894, 34, 34, 80, 98, 140,
-                                                           false};
+const BTFrameResultV57::Layout BTFrameResultV57::LAYOUT = {
+    "BTFrameResultV57.cpp", 1894, 1894, 34, 34, 80, 98, 140, false};
 
 // (A named namespace: the unity build puts this file beside the other record codecs.)
 namespace resultv57 {
@@ -63,7 +63,8 @@ const ResultRow kOperationCount[] = {
 
 // The run-reverse report of a loosening (offsets from the run-reverse block).
 const RunReverseRow kRunReverse[] = {
-    {30, Type::I8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
+    {30, Type::I8, Conv::None, 1.0,
+     [](RunReverseReport& r, int64_t raw, double) { r.setTEnumStopSource(int32_t(raw)); }},
     {31, Type::U8, Conv::None, 1.0, [](RunReverseReport& r, int64_t raw, double) { r.setBRunReverseDone(raw != 0); }},
     {32, Type::U16, Conv::Torque, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRTorque(v); }},
     {34, Type::I32, Conv::Angle, 1.0, [](RunReverseReport& r, int64_t, double v) { r.setRAngle(v); }},
@@ -75,13 +76,13 @@ const RunReverseRow kRunReverse[] = {
 constexpr uint32_t kManagerApResultGuid = 2;
 constexpr uint32_t kManagerPsetGuid = 18;
 constexpr uint32_t kManagerCurveGuid = 34;
-constexpr uint32_t kManagerApNumber = 50;      // tightening and loosening
+constexpr uint32_t kManagerApNumber = 50; // tightening and loosening
 constexpr uint32_t kBatchManagerApNumber = 34; // batch
 // From the assembly-process number: the cycle, the batch status (the general status follows it), the
 // description of the versions that carry one.
 constexpr uint32_t kCycleAfterApNumber = 2;
 constexpr uint32_t kStatusesAfterApNumber = 4;
-constexpr uint32_t kDescriptionAfterApNumber = 16;      // tightening and loosening
+constexpr uint32_t kDescriptionAfterApNumber = 16; // tightening and loosening
 constexpr uint32_t kBatchDescriptionAfterApNumber = 14; // batch
 // The LED byte of a tightening (bits 0 to 3), from the block's start.
 constexpr uint32_t kLedByteWithoutOperation = 63;
@@ -104,10 +105,22 @@ int64_t fieldAt(const BTFieldCodec& frame, uint32_t offset, Type type)
     frame.readField(offset, type, value);
     return value;
 }
-uint8_t u8At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<uint8_t>(fieldAt(frame, offset, Type::U8)); }
-int8_t i8At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<int8_t>(fieldAt(frame, offset, Type::I8)); }
-uint16_t u16At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<uint16_t>(fieldAt(frame, offset, Type::U16)); }
-uint32_t u32At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<uint32_t>(fieldAt(frame, offset, Type::U32)); }
+uint8_t u8At(const BTFieldCodec& frame, uint32_t offset)
+{
+    return static_cast<uint8_t>(fieldAt(frame, offset, Type::U8));
+}
+int8_t i8At(const BTFieldCodec& frame, uint32_t offset)
+{
+    return static_cast<int8_t>(fieldAt(frame, offset, Type::I8));
+}
+uint16_t u16At(const BTFieldCodec& frame, uint32_t offset)
+{
+    return static_cast<uint16_t>(fieldAt(frame, offset, Type::U16));
+}
+uint32_t u32At(const BTFieldCodec& frame, uint32_t offset)
+{
+    return static_cast<uint32_t>(fieldAt(frame, offset, Type::U32));
+}
 
 // The calibration that the block's torques are read with: the block's numerator times the accessory's coefficient
 // (16.16 fixed point), divided by the block's divisor (16.16) unless it is 0; 0, so that the conversions use the
@@ -115,8 +128,8 @@ uint32_t u32At(const BTFieldCodec& frame, uint32_t offset) { return static_cast<
 double calibrationOf(const BTFieldCodec& frame, uint32_t block, const RemovableAccessory& accessory,
                      const ToolParameters& toolParameters)
 {
-    const double own = static_cast<double>(u32At(frame, block + kLibraryCalibration)) *
-                       accessory.getRCalibrationValueCoeff() * BTResultCommon::FIXED_POINT_16;
+    const double own = static_cast<double>(u32At(frame, block + kLibraryCalibration))
+                       * accessory.getRCalibrationValueCoeff() * BTResultCommon::FIXED_POINT_16;
     const double divisor = static_cast<double>(u32At(frame, block + kLibraryDivisor)) * BTResultCommon::FIXED_POINT_16;
     return BTResultCommon::calibrationOrToolsOwn(divisor != 0.0 ? own / divisor : own, toolParameters);
 }
@@ -147,8 +160,8 @@ int32_t BTFrameResultV57::extract(Result& result, const RhpBinary& aBuffer, Tool
     const int32_t opened = envelope.open(aBuffer, *this, layout().unit, BTFrameEnvelope::CrcWording::Bracketed);
     if (opened != BTFrameStatus::SUCCESS)
         return opened;
-    const int32_t status =
-        extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber, corrupted);
+    const int32_t status = extractResultBTData(result, envelope.fields(), toolParameters, tuNumber, spindleNumber,
+                                               corrupted);
     BTCorruptedResultDump::afterDecode(corrupted, aBuffer, tuNumber);
     return status;
 }
@@ -216,8 +229,7 @@ int32_t BTFrameResultV57::extractResultBTMngrBatch(Result& result, const BTField
 {
     const uint32_t numbers = block + rv::kBatchManagerApNumber;
     if (BatchIncrementResult* increment = result.getBatchIncrementResult()) {
-        const int32_t status =
-            rv::guidInto(*this, increment->getItsUid_PsetPar(), frame, block + rv::kManagerPsetGuid);
+        const int32_t status = rv::guidInto(*this, increment->getItsUid_PsetPar(), frame, block + rv::kManagerPsetGuid);
         if (status != BTFrameStatus::SUCCESS)
             return status;
         increment->setUiCycleId(rv::u16At(frame, numbers + rv::kCycleAfterApNumber));
@@ -306,11 +318,11 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
     if (status != BTFrameStatus::SUCCESS)
         return status;
     LooseningResultBySpindle* bySpindle = loosening->newItsLooseningResultBySpindle();
-    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, layout().unit,
-                                  method))
+    if (BTResultCommon::isMissing(*this, bySpindle, "pLooseningResultBySpindle", spindleNumber, layout().unit, method))
         return BTFrameStatus::INVALID_CONTENT;
     bySpindle->setISpindleID(spindleNumber);
-    bySpindle->setUiNbDigit(BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
+    bySpindle->setUiNbDigit(
+        BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
     const BTRawUnits units(toolParameters, rv::calibrationOf(frame, block, accessory, toolParameters));
@@ -353,8 +365,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     if (status != BTFrameStatus::SUCCESS)
         return status;
     TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
-    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, layout().unit,
-                                  method))
+    if (BTResultCommon::isMissing(*this, bySpindle, "pTighteningResultBySpindle", spindleNumber, layout().unit, method))
         return BTFrameStatus::INVALID_CONTENT;
     bySpindle->setUiSpindleID(static_cast<uint32_t>(spindleNumber));
     bySpindle->setTReport(rv::u8At(frame, block + rv::kLibraryReport) == 1 ? 1 : -1);
@@ -413,8 +424,8 @@ int32_t BTFrameResultV57::extractTighteningBTStepResult(SpindleActionResult& ste
     // The gyroscope angle is stored with the other values, before the step type can stop the decoding.
     const BTRawUnits units(toolParameters, calibration);
     BTLayoutDecoder::decode(frame, record, rv::kGyroAngle, stepResult, &units);
-    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration,
-                                                          *this, spindleNumber, layout().unit);
+    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration, *this,
+                                                          spindleNumber, layout().unit);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame, record + rv::kStepTrends);
@@ -425,7 +436,8 @@ int32_t BTFrameResultV57::extractTighteningBTStepTrend(SpindleActionTrend& trend
 {
     // The eleven trends of the shorter record, then the gyroscope angle's.
     BTStepRecordV41::extractTrends(trend, frame, offset);
-    trend.setTEnumGyroscopeAngleTrend(static_cast<int8_t>(rv::u8At(frame, offset + rv::kGyroAngleTrend - rv::kStepTrends)));
+    trend.setTEnumGyroscopeAngleTrend(
+        static_cast<int8_t>(rv::u8At(frame, offset + rv::kGyroAngleTrend - rv::kStepTrends)));
     return BTFrameStatus::SUCCESS;
 }
 
@@ -466,8 +478,8 @@ int32_t BTFrameResultV57::installAccessory(const BTFieldCodec& frame, uint32_t b
 {
     if (!frame.contains(block + rv::kLibraryAccessory, rv::kAccessorySize))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
-    const int32_t status =
-        extractRemovableAccessoryParamNumData(accessory, frame.getData() + block + rv::kLibraryAccessory);
+    const int32_t status = extractRemovableAccessoryParamNumData(accessory,
+                                                                 frame.getData() + block + rv::kLibraryAccessory);
     if (status == BTFrameStatus::SUCCESS)
         toolParameters.setItsRemovableAccessory(accessory);
     return status;

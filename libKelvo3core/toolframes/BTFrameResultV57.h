@@ -43,15 +43,15 @@ class BTFrameResultV57 : public BTFrameResult,
 public:
     // Where the parts of a record of this family lie (frame offsets) and how large it may be.
     struct Layout {
-        const char* unit;            // the log records' file field: the class's source file name
-        uint32_t largestAccepted;    // checkSize: 1 to this
-        uint32_t workAreaSize;       // the zero-filled copy that every field is read from
-        uint32_t tighteningManager;  // tool-manager block of a tightening or a loosening
-        uint32_t batchManager;       // tool-manager block of a batch result
-        uint32_t batchTightCodes;    // tight-code list of a batch result
-        uint32_t library;            // tightening-library block and run-reverse block
+        const char* unit; // the log records' file field: the class's source file name
+        uint32_t largestAccepted; // checkSize: 1 to this
+        uint32_t workAreaSize; // the zero-filled copy that every field is read from
+        uint32_t tighteningManager; // tool-manager block of a tightening or a loosening
+        uint32_t batchManager; // tool-manager block of a batch result
+        uint32_t batchTightCodes; // tight-code list of a batch result
+        uint32_t library; // tightening-library block and run-reverse block
         uint32_t runReverseTightCodes; // tight-code list of a loosening
-        bool carriesOperation;       // operation count and assembly-operation description in the manager blocks
+        bool carriesOperation; // operation count and assembly-operation description in the manager blocks
     };
 
     // The record's fixed sizes and the offsets inside its blocks.
@@ -113,8 +113,8 @@ public:
     // One step record at the frame offset; calibration 0 lets the torques use the tool's own calibration (and
     // reads the mean and minimum torques signed).
     virtual int32_t extractTighteningBTStepResult(SpindleActionResult& stepResult, const BTFieldCodec& frame,
-                                                  uint32_t record, ToolParameters& toolParameters,
-                                                  double calibration, int32_t spindleNumber);
+                                                  uint32_t record, ToolParameters& toolParameters, double calibration,
+                                                  int32_t spindleNumber);
     // The twelve trend bytes at the frame offset; always 0.
     virtual int32_t extractTighteningBTStepTrend(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset);
 
@@ -129,7 +129,8 @@ protected:
     // The statuses and counters of a tool-manager block, from the offset of its assembly-process number.
     void extractManagerNumbers(Result& result, const BTFieldCodec& frame, uint32_t numbers);
     // The operation count and the description (at the given distance) of the versions that carry them.
-    void extractOperation(Result& result, const BTFieldCodec& frame, uint32_t numbers, uint32_t descriptionAfterNumbers);
+    void extractOperation(Result& result, const BTFieldCodec& frame, uint32_t numbers,
+                          uint32_t descriptionAfterNumbers);
     // Decodes the accessory block of the tightening-library or run-reverse block at the offset and installs it
     // into the tool parameters.
     int32_t installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,
@@ -137,6 +138,6 @@ protected:
     // The start of a tightening-library or run-reverse block: 7 with ERROR "<actionName> is NULL" when the
     // result holds no such action, else installAccessory.
     int32_t beginLibraryBlock(const void* action, const char* actionName, const BTFieldCodec& frame, uint32_t block,
-                              ToolParameters& toolParameters, RemovableAccessoryForBT& accessory,
-                              int32_t spindleNumber, const char* method);
+                              ToolParameters& toolParameters, RemovableAccessoryForBT& accessory, int32_t spindleNumber,
+                              const char* method);
 };

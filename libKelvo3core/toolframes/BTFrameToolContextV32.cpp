@@ -31,8 +31,8 @@ int32_t BTFrameToolContextV32::extract(ToolContextBT& context, const RhpBinary& 
     uint8_t high = 0;
     uint8_t low = 0;
     // A record shorter than 4 bytes does not hold the two values: refused like a longer one.
-    if (size > kToolContextSize || fields.readU8(kToolContextHighOffset, high) != BTFrameStatus::SUCCESS ||
-        fields.readU8(kToolContextLowOffset, low) != BTFrameStatus::SUCCESS) {
+    if (size > kToolContextSize || fields.readU8(kToolContextHighOffset, high) != BTFrameStatus::SUCCESS
+        || fields.readU8(kToolContextLowOffset, low) != BTFrameStatus::SUCCESS) {
         KLOG(Loggable::ERROR, kToolContextFile, "extract",
              "Incorrect data size, aBuffer.getSize()=" + std::to_string(size));
         return BTFrameStatus::INCORRECT_DATA_SIZE;

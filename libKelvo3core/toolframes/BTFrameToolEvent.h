@@ -20,11 +20,13 @@ public:
 
     // One byte per event list.
     virtual bool build(RhpBinary& aBuffer, const OMList<Enum_BTToolEvent>& first,
-                       const OMList<Enum_BTToolEvent>& second) = 0;
+                       const OMList<Enum_BTToolEvent>& second)
+        = 0;
     // The record's events are appended to the lists; hasThirdCounter: whether the record carries the third counter.
     virtual int32_t extract(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
-                            uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter,
-                            const RhpBinary& aBuffer) = 0;
+                            uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter, const RhpBinary& aBuffer)
+        = 0;
     virtual int32_t extractCounters(uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter,
-                                    const RhpBinary& aBuffer) = 0;
+                                    const RhpBinary& aBuffer)
+        = 0;
 };

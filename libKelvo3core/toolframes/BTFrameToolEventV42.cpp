@@ -24,8 +24,8 @@ bool BTFrameToolEventV42::build(RhpBinary& aBuffer, const OMList<Enum_BTToolEven
 }
 
 int32_t BTFrameToolEventV42::extract(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                     uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
-                                     bool& hasThirdCounter, const RhpBinary& aBuffer)
+                                     uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter,
+                                     const RhpBinary& aBuffer)
 {
     const int32_t status = readCounters("extract", counter1, counter2, counter3, hasThirdCounter, aBuffer);
     if (status == BTFrameStatus::SUCCESS) {

@@ -24,8 +24,8 @@ bool BTFrameToolEventV46::build(RhpBinary& aBuffer, const OMList<Enum_BTToolEven
 }
 
 int32_t BTFrameToolEventV46::extract(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                     uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
-                                     bool& hasThirdCounter, const RhpBinary& aBuffer)
+                                     uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter,
+                                     const RhpBinary& aBuffer)
 {
     const int32_t status = readCounters("extract", counter1, counter2, counter3, hasThirdCounter, aBuffer);
     if (status == BTFrameStatus::SUCCESS) {
@@ -52,8 +52,8 @@ int32_t BTFrameToolEventV46::readCounters(const char* method, uint32_t& counter1
         counter2 = 0;
         counter3 = 0;
         KLOG(Loggable::ERROR, kToolEventV46File, method,
-             "Data size (" + std::to_string(size) + ") is not the expected one (" +
-                 std::to_string(kToolEventV46Size) + ")");
+             "Data size (" + std::to_string(size) + ") is not the expected one (" + std::to_string(kToolEventV46Size)
+                 + ")");
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
     const BTFieldCodec fields(aBuffer.getData(), size);

@@ -17,5 +17,6 @@ public:
 
     virtual bool build(RhpBinary& aBuffer, uint32_t value1, uint32_t value2, uint32_t value3, uint32_t value4) = 0;
     virtual int32_t extract(const RhpBinary& aBuffer, uint32_t& value1, uint32_t& value2, uint32_t& value3,
-                            uint32_t& value4) = 0;
+                            uint32_t& value4)
+        = 0;
 };

@@ -16,7 +16,9 @@ public:
     virtual ~BTFrameToolMaxTorque() = default;
 
     virtual bool build(RhpBinary& aBuffer, bool secondPair, double torque1, double torque2, double torque3,
-                       double torque4) = 0;
+                       double torque4)
+        = 0;
     virtual int32_t extract(const RhpBinary& aBuffer, bool secondPair, double& torque1, double& torque2,
-                            double& torque3, double& torque4) = 0;
+                            double& torque3, double& torque4)
+        = 0;
 };

@@ -22,5 +22,4 @@ public:
     // torque 0.
     int32_t extract(const RhpBinary& aBuffer, bool pulseSupported, double& maxTorque, double& maxTorqueLowVoltage,
                     double& continuousTorque, double& continuousTorqueLowVoltage) override;
-
 };

@@ -20,9 +20,9 @@ bool BTFrameToolMaxTorqueV40::build(RhpBinary& aBuffer, bool pulseSupported, dou
     uint16_t maximum[2] = {};
     uint16_t continuous[2] = {};
     // Every torque is checked, also the continuous ones a tool without pulse mode does not send.
-    if (!BTTorqueTenths::toWord(maxTorque, maximum[0]) || !BTTorqueTenths::toWord(maxTorqueLowVoltage, maximum[1]) ||
-        !BTTorqueTenths::toWord(continuousTorque, continuous[0]) ||
-        !BTTorqueTenths::toWord(continuousTorqueLowVoltage, continuous[1])) {
+    if (!BTTorqueTenths::toWord(maxTorque, maximum[0]) || !BTTorqueTenths::toWord(maxTorqueLowVoltage, maximum[1])
+        || !BTTorqueTenths::toWord(continuousTorque, continuous[0])
+        || !BTTorqueTenths::toWord(continuousTorqueLowVoltage, continuous[1])) {
         KLOG(Loggable::ERROR, kMaxTorqueV40File, "build", "Parameters values are not correct");
         return false;
     }

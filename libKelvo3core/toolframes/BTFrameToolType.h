@@ -16,7 +16,9 @@ public:
     virtual ~BTFrameToolType() = default;
 
     virtual bool build(RhpBinary& aBuffer, uint32_t family, uint32_t type, bool flag1, bool flag2, bool flag3,
-                       bool flag4, bool flag5) = 0;
+                       bool flag4, bool flag5)
+        = 0;
     virtual int32_t extract(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type, bool& flag1, bool& flag2,
-                            bool& flag3, bool& flag4, bool& flag5) = 0;
+                            bool& flag3, bool& flag4, bool& flag5)
+        = 0;
 };

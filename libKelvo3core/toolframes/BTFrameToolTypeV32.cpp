@@ -23,8 +23,8 @@ bool BTFrameToolTypeV32::build(RhpBinary& aBuffer, uint32_t family, uint32_t typ
         KLOG(Loggable::ERROR, kToolTypeFile, "build", "Parameters values are not correct");
         return false;
     }
-    uint32_t flags = (sameDirection ? 0x1u : 0u) | (pulseSupported ? 0x2u : 0u) |
-                     (toolDisplayNotSupported ? 0x4u : 0u) | (soundSamplesNotSupported ? 0x8u : 0u);
+    uint32_t flags = (sameDirection ? 0x1u : 0u) | (pulseSupported ? 0x2u : 0u) | (toolDisplayNotSupported ? 0x4u : 0u)
+                     | (soundSamplesNotSupported ? 0x8u : 0u);
     const uint32_t word = kToolTypeConstantBits | (family << 16) | (type << 6) | (flags & carriedFlags());
     uint8_t record[kToolTypeSize] = {};
     BTFieldCodec(record, kToolTypeSize).writeU32(0, word);
@@ -33,8 +33,8 @@ bool BTFrameToolTypeV32::build(RhpBinary& aBuffer, uint32_t family, uint32_t typ
 }
 
 int32_t BTFrameToolTypeV32::extract(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type, bool& sameDirection,
-                                    bool& pulseSupported, bool& soundSamplesNotSupported,
-                                    bool& toolDisplayNotSupported, bool& pulseMaxTorqueAlgo)
+                                    bool& pulseSupported, bool& soundSamplesNotSupported, bool& toolDisplayNotSupported,
+                                    bool& pulseMaxTorqueAlgo)
 {
     sameDirection = false;
     pulseSupported = false;

@@ -26,11 +26,11 @@ bool BTFrameToolTypeV60::build(RhpBinary& aBuffer, uint32_t family, uint32_t typ
         KLOG(Loggable::ERROR, kToolTypeV60File, "build", "Parameters values are not correct");
         return false;
     }
-    const uint32_t word = kConstantBits | (family << 16) | (type << 6) |
-                          (pulseWithMaxTorqueAlgo ? kPulseWithMaxTorqueAlgo : 0u) |
-                          (soundSamplesNotSupported ? kSoundSamplesNotSupported : 0u) |
-                          (toolDisplayNotSupported ? kToolDisplayNotSupported : 0u) |
-                          (pulseSupported ? kPulseSupported : 0u) | (sameDirection ? kSameDirection : 0u);
+    const uint32_t word = kConstantBits | (family << 16) | (type << 6)
+                          | (pulseWithMaxTorqueAlgo ? kPulseWithMaxTorqueAlgo : 0u)
+                          | (soundSamplesNotSupported ? kSoundSamplesNotSupported : 0u)
+                          | (toolDisplayNotSupported ? kToolDisplayNotSupported : 0u)
+                          | (pulseSupported ? kPulseSupported : 0u) | (sameDirection ? kSameDirection : 0u);
     uint8_t record[kRecordSize] = {};
     BTFieldCodec(record, kRecordSize).writeU32(0, word);
     aBuffer.append(record, kRecordSize);
@@ -38,8 +38,8 @@ bool BTFrameToolTypeV60::build(RhpBinary& aBuffer, uint32_t family, uint32_t typ
 }
 
 int32_t BTFrameToolTypeV60::extract(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type, bool& sameDirection,
-                                    bool& pulseSupported, bool& soundSamplesNotSupported,
-                                    bool& toolDisplayNotSupported, bool& pulseWithMaxTorqueAlgo)
+                                    bool& pulseSupported, bool& soundSamplesNotSupported, bool& toolDisplayNotSupported,
+                                    bool& pulseWithMaxTorqueAlgo)
 {
     const int32_t status = BTFrameToolTypeV32::extract(aBuffer, family, type, sameDirection, pulseSupported,
                                                        soundSamplesNotSupported, toolDisplayNotSupported,

@@ -34,12 +34,12 @@ public:
     }
 
     template <typename Target>
-    static int32_t decode(const BTFieldCodec& fields, uint32_t base, const BTLayoutRow<Target>* rows,
-                          std::size_t count, Target& target, const BTRawUnits* units = nullptr)
+    static int32_t decode(const BTFieldCodec& fields, uint32_t base, const BTLayoutRow<Target>* rows, std::size_t count,
+                          Target& target, const BTRawUnits* units = nullptr)
     {
         for (std::size_t i = 0; i < count; ++i) {
-            if (base > UINT32_MAX - rows[i].offset ||
-                !fields.contains(base + rows[i].offset, BTFieldCodec::widthOf(rows[i].type)))
+            if (base > UINT32_MAX - rows[i].offset
+                || !fields.contains(base + rows[i].offset, BTFieldCodec::widthOf(rows[i].type)))
                 return BTFrameStatus::INCORRECT_DATA_SIZE;
             if (rows[i].conversion != BTRawUnits::Conversion::None && units == nullptr)
                 return BTFrameStatus::INVALID_CONTENT;

@@ -55,22 +55,32 @@ uint8_t lpTruncatedByte(double value)
 uint8_t lpSpeedControlCode(int32_t mode)
 {
     switch (mode) {
-    case 0: return 3;
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 0;
-    default: return kLpUnknownSpeedControl;
+    case 0:
+        return 3;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 0;
+    default:
+        return kLpUnknownSpeedControl;
     }
 }
 
 int32_t lpSpeedControlMode(uint32_t code)
 {
     switch (code) {
-    case 0: return 3;
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 0;
-    default: return -1;
+    case 0:
+        return 3;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 0;
+    default:
+        return -1;
     }
 }
 
@@ -172,10 +182,16 @@ void BTLocalProgramCodec::scaled(Target& target, uint16_t offset, BTFieldCodec::
     const int64_t rounded = roundToLimit(x, limit);
     switch (type) {
     case LpType::U8:
-    case LpType::I8: target.fields.u8(offset, rounded); break;
+    case LpType::I8:
+        target.fields.u8(offset, rounded);
+        break;
     case LpType::U16:
-    case LpType::I16: target.fields.u16(offset, rounded); break;
-    default: target.fields.u32(offset, rounded); break;
+    case LpType::I16:
+        target.fields.u16(offset, rounded);
+        break;
+    default:
+        target.fields.u32(offset, rounded);
+        break;
     }
 }
 
@@ -251,8 +267,8 @@ bool BTLocalProgramCodec::convertPSetToLocalProgram(const BTLocalProgramLayout& 
         f.u8(l.pulseControlMode, step.getTPulseControlMode() == 1 ? 2 : 1);
         // Half the whole amplitude (not of its low byte), rounded up.
         const double a = step.getRPulseAmplitude();
-        const int64_t amplitude =
-            std::isfinite(a) && std::fabs(a) < 2147483648.0 ? static_cast<int64_t>(std::trunc(a)) : 0;
+        const int64_t amplitude = std::isfinite(a) && std::fabs(a) < 2147483648.0 ? static_cast<int64_t>(std::trunc(a))
+                                                                                  : 0;
         f.u8(l.halfPulseAmplitude, (amplitude + (amplitude & 1)) / 2);
         f.u8(l.pulseRampDuration, step.getUiPulseAmplitudeRampDuration());
     }

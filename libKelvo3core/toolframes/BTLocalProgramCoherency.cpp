@@ -117,8 +117,8 @@ bool BTLocalProgramCoherency::runRows(const Loggable& logger, const char* file, 
 {
     for (uint32_t i = 0; i < count; ++i) {
         const LpRow& row = rows[i];
-        if ((row.scope == LpRow::TorqueControl && !torqueControl) ||
-            (row.scope == LpRow::AngleControl && torqueControl))
+        if ((row.scope == LpRow::TorqueControl && !torqueControl)
+            || (row.scope == LpRow::AngleControl && torqueControl))
             continue;
         const double value = values.*row.value;
         if (row.skipsZero && value == 0.0)

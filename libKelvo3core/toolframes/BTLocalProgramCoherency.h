@@ -77,6 +77,6 @@ public:
 
 private:
     // False when a refusing row fired.
-    static bool runRows(const Loggable& logger, const char* file, const Row* rows, uint32_t count,
-                        const Values& values, bool torqueControl, int32_t spindleNumber, CheckReport& report);
+    static bool runRows(const Loggable& logger, const char* file, const Row* rows, uint32_t count, const Values& values,
+                        bool torqueControl, int32_t spindleNumber, CheckReport& report);
 };

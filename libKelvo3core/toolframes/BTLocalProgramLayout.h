@@ -70,17 +70,28 @@ struct BTLocalProgramLayout {
     BTLocalProgramLayout shifted(uint16_t first, uint16_t delta) const
     {
         BTLocalProgramLayout l = *this;
-        for (uint16_t BTLocalProgramLayout::*field :
-             {&BTLocalProgramLayout::controlType, &BTLocalProgramLayout::clockwise, &BTLocalProgramLayout::targetTorque,
-              &BTLocalProgramLayout::targetAngle, &BTLocalProgramLayout::minAngle, &BTLocalProgramLayout::maxAngle,
-              &BTLocalProgramLayout::minTorque, &BTLocalProgramLayout::maxTorque, &BTLocalProgramLayout::abortAngle,
-              &BTLocalProgramLayout::abortTorque, &BTLocalProgramLayout::removeFastenerLimit,
-              &BTLocalProgramLayout::cycleStartTorque, &BTLocalProgramLayout::angleThreshold,
-              &BTLocalProgramLayout::rundownSpeed, &BTLocalProgramLayout::transitionTime,
-              &BTLocalProgramLayout::downshiftSpeed, &BTLocalProgramLayout::downshiftTorque,
-              &BTLocalProgramLayout::ergoStopEnabled, &BTLocalProgramLayout::ergoStopTime,
-              &BTLocalProgramLayout::maximumTime, &BTLocalProgramLayout::pulseThreshold,
-              &BTLocalProgramLayout::pulseAmplitude}) {
+        for (uint16_t BTLocalProgramLayout::*field : {&BTLocalProgramLayout::controlType,
+                                                      &BTLocalProgramLayout::clockwise,
+                                                      &BTLocalProgramLayout::targetTorque,
+                                                      &BTLocalProgramLayout::targetAngle,
+                                                      &BTLocalProgramLayout::minAngle,
+                                                      &BTLocalProgramLayout::maxAngle,
+                                                      &BTLocalProgramLayout::minTorque,
+                                                      &BTLocalProgramLayout::maxTorque,
+                                                      &BTLocalProgramLayout::abortAngle,
+                                                      &BTLocalProgramLayout::abortTorque,
+                                                      &BTLocalProgramLayout::removeFastenerLimit,
+                                                      &BTLocalProgramLayout::cycleStartTorque,
+                                                      &BTLocalProgramLayout::angleThreshold,
+                                                      &BTLocalProgramLayout::rundownSpeed,
+                                                      &BTLocalProgramLayout::transitionTime,
+                                                      &BTLocalProgramLayout::downshiftSpeed,
+                                                      &BTLocalProgramLayout::downshiftTorque,
+                                                      &BTLocalProgramLayout::ergoStopEnabled,
+                                                      &BTLocalProgramLayout::ergoStopTime,
+                                                      &BTLocalProgramLayout::maximumTime,
+                                                      &BTLocalProgramLayout::pulseThreshold,
+                                                      &BTLocalProgramLayout::pulseAmplitude}) {
             if (l.*field != kAbsent && l.*field >= first)
                 l.*field = static_cast<uint16_t>(l.*field + delta);
         }

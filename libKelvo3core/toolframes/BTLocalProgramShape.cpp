@@ -53,8 +53,8 @@ bool BTLocalProgramShape::findStep(const Cycle& program, int32_t spindleNumber)
 
 bool BTLocalProgramShape::findSpindle(const Cycle& program, int32_t spindleNumber)
 {
-    itsSpindle =
-        spindleNumber < 0 ? nullptr : program.getCycleParameterPerSpindle(static_cast<uint32_t>(spindleNumber));
+    itsSpindle = spindleNumber < 0 ? nullptr
+                                   : program.getCycleParameterPerSpindle(static_cast<uint32_t>(spindleNumber));
     if (itsSpindle == nullptr)
         return refuse("CycleParameterPerSpindle is NULL");
     return true;

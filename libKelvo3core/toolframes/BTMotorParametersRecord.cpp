@@ -20,17 +20,17 @@ struct MotorField {
     void (*set)(MotorParameters&, double);
 };
 
-#define MOTOR_REAL(offset, encoding, Name)                                                                       \
-    MotorField                                                                                                   \
-    {                                                                                                            \
+#define MOTOR_REAL(offset, encoding, Name) \
+    MotorField \
+    { \
         offset, MotorEncoding::encoding, [](const MotorParameters& m) { return static_cast<double>(m.get##Name()); }, \
-            [](MotorParameters& m, double v) { m.set##Name(v); }                                                 \
+            [](MotorParameters& m, double v) { m.set##Name(v); } \
     }
-#define MOTOR_INT(offset, encoding, Name, Type)                                                                  \
-    MotorField                                                                                                   \
-    {                                                                                                            \
+#define MOTOR_INT(offset, encoding, Name, Type) \
+    MotorField \
+    { \
         offset, MotorEncoding::encoding, [](const MotorParameters& m) { return static_cast<double>(m.get##Name()); }, \
-            [](MotorParameters& m, double v) { m.set##Name(static_cast<Type>(v)); }                              \
+            [](MotorParameters& m, double v) { m.set##Name(static_cast<Type>(v)); } \
     }
 
 const MotorField kMotorFields[BTMotorParametersRecord::kPrevailingFields] = {

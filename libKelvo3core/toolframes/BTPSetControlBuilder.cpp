@@ -31,8 +31,8 @@ constexpr int32_t kControlPrevailingForward = 6;
 constexpr int64_t kTorsionConstant = 1000;
 } // namespace
 
-bool BTPSetControlBuilder::buildMonitorings(BTProgramPass& pass, BTRecordFields& step,
-                                            const StopCondition& condition, bool withAngle) const
+bool BTPSetControlBuilder::buildMonitorings(BTProgramPass& pass, BTRecordFields& step, const StopCondition& condition,
+                                            bool withAngle) const
 {
     if (withAngle && !itsMonitoring.buildMonitoringAngle(pass, step, *condition.getItsMonitoringAngle()))
         return false;
@@ -70,7 +70,7 @@ bool BTPSetControlBuilder::buildControlTorque(BTProgramPass& pass, BTRecordField
         const int32_t maxAngle = static_cast<int32_t>(step.readU32(itsLayout.monitoringMaxAngle));
         const double limit = maxAngle * 1.2;
         step.u32(at.abortAngle, static_cast<int64_t>(itsLayout.roundsLooseningAngleLimit ? std::floor(limit + 0.5)
-                                                                                          : std::trunc(limit)));
+                                                                                         : std::trunc(limit)));
         if (itsLayout.roundsLooseningAngleLimit)
             step.u32(itsLayout.angleMaxRewrite, maxAngle);
     }
@@ -171,8 +171,8 @@ bool BTPSetControlBuilder::buildControlPrevailing(BTProgramPass& pass, BTRecordF
         return false;
     }
     const BTControlLayout::Prevailing& at = itsLayout.prevailing;
-    const bool nokShown =
-        itsLayout.displaysPrevailingNok && control->getBDisplayOnNok() && control->getTEnumResult() == 2;
+    const bool nokShown = itsLayout.displaysPrevailingNok && control->getBDisplayOnNok()
+                          && control->getTEnumResult() == 2;
     step.u16(at.threshold, pass.torque(control->getRPrevailingThreshold()));
     step.u16(at.constant, pass.torque(control->getRPrevailingTorqueConstantValue()));
     step.u8(at.offset, control->getTEnumPrevailingTorqueOffset());

@@ -54,8 +54,7 @@ public:
                                         const MonitoringSlipOff& monitoring) const;
     virtual bool buildMonitoringStickSlip(BTProgramPass& pass, BTRecordFields& step,
                                           const MonitoringStickSlip& monitoring) const;
-    virtual bool buildMonitoringTime(BTProgramPass& pass, BTRecordFields& step,
-                                     const MonitoringTime& monitoring) const;
+    virtual bool buildMonitoringTime(BTProgramPass& pass, BTRecordFields& step, const MonitoringTime& monitoring) const;
     virtual bool buildMonitoringTorque(BTProgramPass& pass, BTRecordFields& step,
                                        const MonitoringTorque& monitoring) const;
     // Not supported by the tools: writes nothing and refuses.

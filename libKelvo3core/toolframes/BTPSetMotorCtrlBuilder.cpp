@@ -20,7 +20,10 @@ constexpr int64_t kStageContinues = 2;
 constexpr int64_t kNoStageTorque = -1;
 
 // The raw direction as the tool reads it back: the byte, sign-extended.
-int32_t directionByte(int64_t direction) { return static_cast<int8_t>(static_cast<uint8_t>(direction)); }
+int32_t directionByte(int64_t direction)
+{
+    return static_cast<int8_t>(static_cast<uint8_t>(direction));
+}
 // A raw speed times a stage factor, truncated toward zero.
 int64_t scaledSpeed(int64_t raw, double factor)
 {
@@ -28,8 +31,8 @@ int64_t scaledSpeed(int64_t raw, double factor)
 }
 } // namespace
 
-bool BTPSetMotorCtrlBuilder::writeStage(BTRecordFields& step, uint16_t index, int64_t direction,
-                                        int64_t continuation, int64_t ramp, int64_t speed, int64_t torque) const
+bool BTPSetMotorCtrlBuilder::writeStage(BTRecordFields& step, uint16_t index, int64_t direction, int64_t continuation,
+                                        int64_t ramp, int64_t speed, int64_t torque) const
 {
     if (!BTRecordFields::fits(BTFieldCodec::Type::U16, speed)) {
         KLOG(Loggable::ERROR, itsLayout.file, "writeStage",
@@ -58,8 +61,8 @@ int64_t BTPSetMotorCtrlBuilder::link(BTProgramPass& pass, int64_t direction) con
     int64_t transition = 1;
     if (previous.readU16(itsLayout.previousPostStepDelay) != 0) {
         transition = 2;
-    } else if (directionByte(direction) == pass.getPreviousRotationDirection() &&
-               previous.readU8(itsLayout.previousControlCode) != 0) {
+    } else if (directionByte(direction) == pass.getPreviousRotationDirection()
+               && previous.readU8(itsLayout.previousControlCode) != 0) {
         continuation = kStageContinues;
         transition = 3;
     }
@@ -171,8 +174,8 @@ bool BTPSetMotorCtrlBuilder::buildTighteningMotorCtrl(BTProgramPass& pass, BTRec
     const int64_t rundown = pass.speed(motor.getRRundownSpeed());
     const double target = motor.getRTargetTorque();
     step.u8(itsLayout.speedControlCode, code);
-    bool written = writeStage(step, 0, direction, link(pass, direction), pass.time(motor.getRTransitionTime()),
-                              rundown, pass.torque(mode == 0 ? 0.1 * target : motor.getRDownshiftTorque()));
+    bool written = writeStage(step, 0, direction, link(pass, direction), pass.time(motor.getRTransitionTime()), rundown,
+                              pass.torque(mode == 0 ? 0.1 * target : motor.getRDownshiftTorque()));
     if (mode == 0) {
         static const double kSpeedFactors[] = {0.8, 0.5, 0.2, 0.1};
         static const double kTorqueFactors[] = {0.3, 0.7, 0.9, 1.0};
@@ -180,13 +183,16 @@ bool BTPSetMotorCtrlBuilder::buildTighteningMotorCtrl(BTProgramPass& pass, BTRec
             written = writeStage(step, i, direction, kStageContinues, 0, scaledSpeed(rundown, kSpeedFactors[i - 1]),
                                  pass.torque(kTorqueFactors[i - 1] * target));
     } else if (mode == 1) {
-        written = written && writeStage(step, 1, direction, kStageContinues, 0, pass.speed(motor.getRDownshiftSpeed()),
-                                        pass.torque(0.0));
+        written = written
+                  && writeStage(step, 1, direction, kStageContinues, 0, pass.speed(motor.getRDownshiftSpeed()),
+                                pass.torque(0.0));
     } else if (mode == 2) {
-        written = written && writeStage(step, 1, direction, kStageContinues, 0, pass.speed(motor.getRDownshiftSpeed()),
-                                        pass.torque(0.8 * target));
-        written = written && writeStage(step, 2, direction, kStageContinues, 0, pass.speed(motor.getRFinalSpeed()),
-                                        pass.torque(0.0));
+        written = written
+                  && writeStage(step, 1, direction, kStageContinues, 0, pass.speed(motor.getRDownshiftSpeed()),
+                                pass.torque(0.8 * target));
+        written = written
+                  && writeStage(step, 2, direction, kStageContinues, 0, pass.speed(motor.getRFinalSpeed()),
+                                pass.torque(0.0));
     }
     if (!written)
         return false;

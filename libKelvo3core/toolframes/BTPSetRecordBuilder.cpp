@@ -48,8 +48,8 @@ bool BTPSetRecordBuilder::inside(const BTRecordFields& fields, const char* metho
 }
 
 int32_t BTPSetRecordBuilder::build(RhpBinary& aBuffer, const SpindlePrgForBT& program,
-                                   const RunReverseParam& runReverse,
-                                   const CycleParameterPerSpindle& spindleParameters, const ToolParameters& tool)
+                                   const RunReverseParam& runReverse, const CycleParameterPerSpindle& spindleParameters,
+                                   const ToolParameters& tool)
 {
     BTFrameEnvelope envelope(itsLayout.size);
     if (!envelope.begin(itsLayout.size))
@@ -224,8 +224,8 @@ void BTPSetRecordBuilder::buildTail(BTProgramPass& pass, BTRecordFields& record,
     uint32_t removeFastener = static_cast<uint32_t>(pass.programTorque(capped ? limit : requested));
     if (removeFastener > kMaxToolAdcValue) {
         KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
-             "removeFastenerTorqueLimit(" + std::to_string(removeFastener) + ") > MAX_BT_TOOL_ADC_VALUE(" +
-                 std::to_string(kMaxToolAdcValue) + ") --> Setting it to MAX_BT_TOOL_ADC_VALUE...");
+             "removeFastenerTorqueLimit(" + std::to_string(removeFastener) + ") > MAX_BT_TOOL_ADC_VALUE("
+                 + std::to_string(kMaxToolAdcValue) + ") --> Setting it to MAX_BT_TOOL_ADC_VALUE...");
         removeFastener = kMaxToolAdcValue;
     }
     record.u16(itsLayout.removeFastenerLimit, removeFastener);
@@ -235,8 +235,7 @@ void BTPSetRecordBuilder::buildTail(BTProgramPass& pass, BTRecordFields& record,
                tool.isPulseSupported() ? pass.programTorque(measurement.getRPulseThreshold()) : 0);
 }
 
-int32_t BTPSetRecordBuilder::buildPSetData(BTProgramPass& pass, BTRecordFields& record,
-                                           const SpindlePrgForBT& program,
+int32_t BTPSetRecordBuilder::buildPSetData(BTProgramPass& pass, BTRecordFields& record, const SpindlePrgForBT& program,
                                            const CycleParameterPerSpindle& spindleParameters) const
 {
     pass.reset();
@@ -261,8 +260,8 @@ int32_t BTPSetRecordBuilder::buildPSetData(BTProgramPass& pass, BTRecordFields& 
     }
     if (count > itsLayout.maxSteps) {
         KLOG(Loggable::ERROR, itsLayout.file, "buildPSetData",
-             "Step Number:" + std::to_string(count) + " >= " + itsLayout.maxStepName + ":" +
-                 std::to_string(itsLayout.maxSteps));
+             "Step Number:" + std::to_string(count) + " >= " + itsLayout.maxStepName + ":"
+                 + std::to_string(itsLayout.maxSteps));
         return BTFrameStatus::BUILD_REFUSED;
     }
     uint32_t index = 0;
@@ -320,8 +319,8 @@ bool BTPSetRecordBuilder::buildRunReverseBTProgram(BTProgramPass& pass, BTRecord
     // The block's torques are never scaled by the torque coefficient.
     block.u16(at.minTorque, tool.getVELUTorqueAsUInt(runReverse.getRMinTorque()));
     block.u16(at.speed, pass.speed(runReverse.getRRunReverseSpeed() * tool.getToolMaximumSpeed() / 100.0));
-    block.u32(at.maxAngle, static_cast<uint32_t>(runReverse.getIMaxNumberOfTurns()) *
-                               static_cast<uint32_t>(pass.angle(360.0)));
+    block.u32(at.maxAngle,
+              static_cast<uint32_t>(runReverse.getIMaxNumberOfTurns()) * static_cast<uint32_t>(pass.angle(360.0)));
     block.u8(at.direction, tool.convertRotationDirection(
                                spindleParameters.getItsCalibrationFactorsParameters().getTRunReverseDirection()));
     const bool pulse = tool.isPulseSupported();
@@ -339,10 +338,10 @@ int32_t BTPSetRecordBuilder::extractPsetInfos(const RhpBinary& aBuffer, PSetBTIn
     if (length != 0)
         std::copy(aBuffer.getData(), aBuffer.getData() + length, head.begin());
     const BTFieldCodec fields(head.data(), itsLayout.size);
-    const uint16_t numberAt =
-        BTRecordFields::isPresent(itsLayout.infoNumber) ? itsLayout.infoNumber : itsLayout.accessoryNumber;
-    const uint16_t guidAt =
-        BTRecordFields::isPresent(itsLayout.infoGuid) ? itsLayout.infoGuid : itsLayout.accessoryGuid;
+    const uint16_t numberAt = BTRecordFields::isPresent(itsLayout.infoNumber) ? itsLayout.infoNumber
+                                                                              : itsLayout.accessoryNumber;
+    const uint16_t guidAt = BTRecordFields::isPresent(itsLayout.infoGuid) ? itsLayout.infoGuid
+                                                                          : itsLayout.accessoryGuid;
     uint16_t number = 0;
     fields.readU16LE(numberAt, number);
     infos.setNumber(number);

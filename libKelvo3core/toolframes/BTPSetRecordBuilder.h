@@ -44,8 +44,7 @@ public:
                                   const CycleParameterPerSpindle& spindleParameters) const;
     virtual bool buildReindexTubenutParam(BTProgramPass& pass, BTRecordFields& block,
                                           const CycleParameterPerSpindle& spindleParameters) const;
-    virtual bool buildRunReverseBTProgram(BTProgramPass& pass, BTRecordFields& block,
-                                          const RunReverseParam& runReverse,
+    virtual bool buildRunReverseBTProgram(BTProgramPass& pass, BTRecordFields& block, const RunReverseParam& runReverse,
                                           const CycleParameterPerSpindle& spindleParameters) const;
 
 private:

@@ -96,8 +96,8 @@ bool BTPSetStepBuilder::buildJogStep(BTProgramPass& pass, BTRecordFields& step, 
     if (rehit == nullptr)
         return step.ok();
     // Only the oldest layout has room for a jog step's rehit monitoring; the others refuse such a step.
-    return itsLayout.writesJogRehit &&
-           itsStrategy.getControl().getMonitoring().buildMonitoringRehit(pass, step, *rehit);
+    return itsLayout.writesJogRehit
+           && itsStrategy.getControl().getMonitoring().buildMonitoringRehit(pass, step, *rehit);
 }
 
 bool BTPSetStepBuilder::buildLooseningOnNOKStep(BTProgramPass& pass, BTRecordFields& step,

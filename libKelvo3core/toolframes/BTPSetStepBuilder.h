@@ -55,8 +55,7 @@ public:
     // Code 103 only (the layouts that build external-tool steps).
     virtual bool buildExternalToolStep(BTProgramPass& pass, BTRecordFields& step, ExternalToolStep& action) const;
     virtual bool buildJogStep(BTProgramPass& pass, BTRecordFields& step, JogStep& action) const;
-    virtual bool buildLooseningOnNOKStep(BTProgramPass& pass, BTRecordFields& step,
-                                         LooseningOnNOKStep& action) const;
+    virtual bool buildLooseningOnNOKStep(BTProgramPass& pass, BTRecordFields& step, LooseningOnNOKStep& action) const;
     virtual bool buildLooseningStep(BTProgramPass& pass, BTRecordFields& step, LooseningStep& action) const;
     virtual bool buildPrevailingStep(BTProgramPass& pass, BTRecordFields& step, PrevailingStep& action) const;
     // Not supported by the tools: refused.
@@ -64,13 +63,11 @@ public:
     virtual bool buildSocketReleaseStep(BTProgramPass& pass, BTRecordFields& step, SocketReleaseStep& action) const;
     // Copies the stop condition's target torque into the step's motor control (the model object changes).
     virtual bool buildTighteningStep(BTProgramPass& pass, BTRecordFields& step, TighteningStep& action) const;
-    virtual bool buildVibrationOnNOKStep(BTProgramPass& pass, BTRecordFields& step,
-                                         VibrationOnNOKStep& action) const;
+    virtual bool buildVibrationOnNOKStep(BTProgramPass& pass, BTRecordFields& step, VibrationOnNOKStep& action) const;
 
 private:
     // Maximum time, flags and post-step delay of every kind.
-    void writeHeader(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action,
-                     bool jogKind) const;
+    void writeHeader(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action, bool jogKind) const;
     // The pulse target word, or the pulse block where the layout has one (second target only for tightening).
     void writePulseTarget(BTProgramPass& pass, BTRecordFields& step, const SpindleAction& action,
                           bool tightening) const;

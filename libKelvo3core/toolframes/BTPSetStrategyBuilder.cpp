@@ -64,8 +64,8 @@ bool BTPSetStrategyBuilder::buildTorqueOrAngleControl(BTProgramPass& pass, BTRec
     }
 }
 
-bool BTPSetStrategyBuilder::buildPrevailingControl(BTProgramPass& pass, BTRecordFields& step,
-                                                   const Strategy& strategy, const char* method) const
+bool BTPSetStrategyBuilder::buildPrevailingControl(BTProgramPass& pass, BTRecordFields& step, const Strategy& strategy,
+                                                   const char* method) const
 {
     const StopCondition* condition = stopConditionOf(strategy, method);
     return condition != nullptr && itsControl.buildControlPrevailing(pass, step, *condition);

@@ -27,8 +27,8 @@ void writeAccessoryField(uint8_t* out, int64_t value, uint32_t width)
 
 int32_t readAccessoryS32(const uint8_t* in)
 {
-    return static_cast<int32_t>((static_cast<uint32_t>(in[0]) << 24) | (static_cast<uint32_t>(in[1]) << 16) |
-                                (static_cast<uint32_t>(in[2]) << 8) | static_cast<uint32_t>(in[3]));
+    return static_cast<int32_t>((static_cast<uint32_t>(in[0]) << 24) | (static_cast<uint32_t>(in[1]) << 16)
+                                | (static_cast<uint32_t>(in[2]) << 8) | static_cast<uint32_t>(in[3]));
 }
 
 int16_t readAccessoryS16(const uint8_t* in)
@@ -45,7 +45,8 @@ bool BTPartialFrameRemovableAcccessoryParamNumDataV32::buildRemovableAccessoryPa
     uint8_t* block, const RemovableAccessory& accessory) const
 {
     writeAccessoryField(block, accessoryWhole(accessory.getRCalibrationValueCoeff(), kAccessoryCoefficientScale), 4);
-    writeAccessoryField(block + 4, accessoryWhole(accessory.getRTorqueCurrentFactorCoeff(), kAccessoryCoefficientScale), 4);
+    writeAccessoryField(block + 4, accessoryWhole(accessory.getRTorqueCurrentFactorCoeff(), kAccessoryCoefficientScale),
+                        4);
     writeAccessoryField(block + 8, accessoryWhole(accessory.getRGearRatio(), kAccessoryRatioScale), 4);
     writeAccessoryField(block + 12, accessoryWhole(accessory.getREfficiencyCoeff(), kAccessoryRatioScale), 2);
     writeAccessoryField(block + 14, accessoryWhole(accessory.getRMaxInputTorque(), kAccessoryTorqueScale), 2);

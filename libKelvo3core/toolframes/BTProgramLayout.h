@@ -77,12 +77,11 @@ struct BTProgramLayout {
     uint16_t blockSize = 0;
     struct RunReverse {
         uint16_t maxTime = kAbsent, minAngle = kAbsent, minTorque = kAbsent, speed = kAbsent, maxAngle = kAbsent,
-                 direction = kAbsent, pulseThreshold = kAbsent, pulseAmplitude = kAbsent,
-                 curveDuration = kAbsent;
+                 direction = kAbsent, pulseThreshold = kAbsent, pulseAmplitude = kAbsent, curveDuration = kAbsent;
     } runReverse;
     struct Reindex {
-        uint16_t maxTime = kAbsent, angle1 = kAbsent, indexTorque = kAbsent, indexSpeed = kAbsent,
-                 angle2 = kAbsent, direction = kAbsent, curveDuration = kAbsent;
+        uint16_t maxTime = kAbsent, angle1 = kAbsent, indexTorque = kAbsent, indexSpeed = kAbsent, angle2 = kAbsent,
+                 direction = kAbsent, curveDuration = kAbsent;
     } reindex;
 
     BTStepLayout step;

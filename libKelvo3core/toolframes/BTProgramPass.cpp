@@ -20,13 +20,31 @@ void BTProgramPass::reset()
     itsPreviousRotationDirection = -1;
 }
 
-int64_t BTProgramPass::torque(double value) const { return itsTool.getVELUTorqueAsUInt(value * itsTorqueFactor); }
+int64_t BTProgramPass::torque(double value) const
+{
+    return itsTool.getVELUTorqueAsUInt(value * itsTorqueFactor);
+}
 int64_t BTProgramPass::programTorque(double value) const
 {
     return itsTool.getVELUTorqueAsUInt(value * itsProgramTorqueFactor);
 }
-int64_t BTProgramPass::angle(double degrees) const { return itsTool.getVELUAngle(degrees); }
-int64_t BTProgramPass::time(double seconds) const { return itsTool.getVELUTime(seconds); }
-int64_t BTProgramPass::speed(double rpm) const { return itsTool.getVELUSpeed(rpm); }
-int64_t BTProgramPass::current(double amperes) const { return itsTool.getVELUCurrent(amperes); }
-int64_t BTProgramPass::torqueRate(double value) const { return itsTool.getVELUTorqueRateAsInt(value); }
+int64_t BTProgramPass::angle(double degrees) const
+{
+    return itsTool.getVELUAngle(degrees);
+}
+int64_t BTProgramPass::time(double seconds) const
+{
+    return itsTool.getVELUTime(seconds);
+}
+int64_t BTProgramPass::speed(double rpm) const
+{
+    return itsTool.getVELUSpeed(rpm);
+}
+int64_t BTProgramPass::current(double amperes) const
+{
+    return itsTool.getVELUCurrent(amperes);
+}
+int64_t BTProgramPass::torqueRate(double value) const
+{
+    return itsTool.getVELUTorqueRateAsInt(value);
+}

@@ -13,7 +13,9 @@ public:
     enum class Conversion : uint8_t { None, Angle, Torque, Current, Time, Speed, TorqueRate };
 
     BTRawUnits(const ToolParameters& toolParameters, double calibration)
-        : itsToolParameters(toolParameters), itsCalibration(calibration) {}
+        : itsToolParameters(toolParameters), itsCalibration(calibration)
+    {
+    }
     virtual ~BTRawUnits() = default;
 
     const ToolParameters& getToolParameters() const { return itsToolParameters; }

@@ -36,6 +36,15 @@ uint32_t BTRecordFields::read(uint16_t offset, BTFieldCodec::Type type)
     return static_cast<uint32_t>(value);
 }
 
-uint32_t BTRecordFields::readU8(uint16_t offset) { return read(offset, BTFieldCodec::Type::U8); }
-uint32_t BTRecordFields::readU16(uint16_t offset) { return read(offset, BTFieldCodec::Type::U16); }
-uint32_t BTRecordFields::readU32(uint16_t offset) { return read(offset, BTFieldCodec::Type::U32); }
+uint32_t BTRecordFields::readU8(uint16_t offset)
+{
+    return read(offset, BTFieldCodec::Type::U8);
+}
+uint32_t BTRecordFields::readU16(uint16_t offset)
+{
+    return read(offset, BTFieldCodec::Type::U16);
+}
+uint32_t BTRecordFields::readU32(uint16_t offset)
+{
+    return read(offset, BTFieldCodec::Type::U32);
+}

@@ -128,7 +128,7 @@ double BTResultCommon::calibrationOrToolsOwn(double calibration, const ToolParam
 
 bool BTResultCommon::mapStepType(uint32_t stepType, int32_t& control, int32_t& strategy)
 {
-    static const int32_t kMap[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
+    static const int32_t kMap[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0},   {1, 0},   {2, 0},  {3, 0},
                                         {4, 0},   {5, 0}, {0, 1}, {1, 1}, {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}};
     if (stepType == 13 || stepType > 16)
         return false;

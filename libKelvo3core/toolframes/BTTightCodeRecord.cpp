@@ -38,8 +38,7 @@ int32_t BTTightCodeRecord::build(RhpBinary& aBuffer, const TightCode& code, uint
     return BTFrameStatus::SUCCESS;
 }
 
-int32_t BTTightCodeRecord::extract(const RhpBinary& aBuffer, TightCode& code, const Loggable& logger,
-                                   const char* unit)
+int32_t BTTightCodeRecord::extract(const RhpBinary& aBuffer, TightCode& code, const Loggable& logger, const char* unit)
 {
     const uint32_t size = aBuffer.getLength();
     if (size != kRecordSize) {

@@ -21,8 +21,7 @@ bool BTToolLockRecords::isFolded(int32_t lockId, uint32_t limit)
     return id > limit || id == static_cast<uint32_t>(LCK_TOOL_UNSUPPORTED);
 }
 
-bool BTToolLockRecords::buildRecord(RhpBinary& aBuffer, const ToolLocksBT& locks, uint32_t limit,
-                                    ToolLocksBT& folded)
+bool BTToolLockRecords::buildRecord(RhpBinary& aBuffer, const ToolLocksBT& locks, uint32_t limit, ToolLocksBT& folded)
 {
     uint8_t mode = static_cast<uint8_t>(static_cast<uint32_t>(locks.getLockMode()) & 0xFFu);
     RhpBinary entries;
@@ -84,10 +83,10 @@ int32_t BTToolLockRecords::extract(ToolLocksBT& locks, const RhpBinary& aBuffer,
                                    const char* unit)
 {
     const uint32_t size = aBuffer.getLength();
-    const char* refusal = size < 2                 ? "Data size < 2, aBuffer.getSize()="
-                          : size > kMaxRecordSize  ? "Data size > 122, aBuffer.getSize()="
-                          : (size - 2) % 4 != 0    ? "Incorrect aBuffer.getSize()="
-                                                   : nullptr;
+    const char* refusal = size < 2                ? "Data size < 2, aBuffer.getSize()="
+                          : size > kMaxRecordSize ? "Data size > 122, aBuffer.getSize()="
+                          : (size - 2) % 4 != 0   ? "Incorrect aBuffer.getSize()="
+                                                  : nullptr;
     if (refusal != nullptr) {
         if (Loggable::isLevelEnabled(Loggable::ERROR))
             logger.log(Loggable::ERROR, unit, __LINE__, true, "extract", OMString(refusal + std::to_string(size)));

@@ -151,126 +151,254 @@ bool hasCodecs(uint32_t version)
 const BatteryToolAPIAdapter::SelectionRow* BatteryToolAPIAdapter::selectionRows()
 {
     static const SelectionRow rows[] = {
-        {"itsBTFrameAPList", 32, "BTFrameAPListV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPList = new BTFrameAPListV32(); }},
-        {"itsBTFrameAPSelect", 32, "BTFrameAPSelectV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPSelect = new BTFrameAPSelectV32(); }},
-        {"itsBTFrameAckCurve", 32, "BTFrameAckCurveV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckCurve = new BTFrameAckCurveV32(); }},
-        {"itsBTFrameAckGUID", 32, "BTFrameAckGUIDV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckGUID = new BTFrameAckGUIDV32(); }},
-        {"itsBTFrameAckResult", 32, "BTFrameAckResultV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckResult = new BTFrameAckResultV32(); }},
-        {"itsBTFrameAssemblyProcess", 32, "BTFrameAssemblyProcessV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV32(); }},
-        {"itsBTFrameAssemblyProcess", 36, "BTFrameAssemblyProcessV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV36(); }},
-        {"itsBTFrameAssemblyProcess", 41, "BTFrameAssemblyProcessV41", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV41(); }},
-        {"itsBTFrameAssemblyProcess", 60, "BTFrameAssemblyProcessV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV60(); }},
-        {"itsBTFrameBatchAction", 36, "BTFrameBatchActionV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameBatchAction = new BTFrameBatchActionV36(); }},
-        {"itsBTFrameCurve", 32, "BTFrameCurveV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV32(); }},
-        {"itsBTFrameCurve", 33, "BTFrameCurveV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV33(); }},
-        {"itsBTFrameCurve", 36, "BTFrameCurveV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV36(); }},
-        {"itsBTFrameCurve", 42, "BTFrameCurveV42", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV42(); }},
-        {"itsBTFrameCurve", 47, "BTFrameCurveV47", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV47(); }},
-        {"itsBTFrameCurve", 50, "BTFrameCurveV50", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV50(); }},
-        {"itsBTFrameCurve", 56, "BTFrameCurveV56", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV56(); }},
-        {"itsBTFrameCustomizedProtocolInfo", 34, "BTFrameCustomizedProtocolInfoV34", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCustomizedProtocolInfo = new BTFrameCustomizedProtocolInfoV34(); }},
-        {"itsBTFrameDisplayButtonsStatus", 34, "BTFrameDisplayButtonsStatusV34", [](BatteryToolAPIAdapter& a) { a.itsBTFrameDisplayButtonsStatus = new BTFrameDisplayButtonsStatusV34(); }},
-        {"itsBTFrameFormatNand", 32, "BTFrameFormatNandV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameFormatNand = new BTFrameFormatNandV32(); }},
-        {"itsBTFrameFormatNand", 33, "BTFrameFormatNandV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameFormatNand = new BTFrameFormatNandV33(); }},
-        {"itsBTFrameGetTuningStatus", 33, "BTFrameGetTuningStatusV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameGetTuningStatus = new BTFrameGetTuningStatusV33(); }},
-        {"itsBTFrameIdentifier", 35, "BTFrameIdentifierV35", [](BatteryToolAPIAdapter& a) { a.itsBTFrameIdentifier = new BTFrameIdentifierV35(); }},
-        {"itsBTFrameLocalProgram", 40, "BTFrameLocalProgramV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV40(); }},
-        {"itsBTFrameLocalProgram", 48, "BTFrameLocalProgramV48", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV48(); }},
-        {"itsBTFrameLocalProgram", 49, "BTFrameLocalProgramV49", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV49(); }},
-        {"itsBTFrameLocalProgram", 54, "BTFrameLocalProgramV54", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV54(); }},
-        {"itsBTFrameLocalProgram", 58, "BTFrameLocalProgramV58", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV58(); }},
-        {"itsBTFrameLocalProgram", 62, "BTFrameLocalProgramV62", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV62(); }},
-        {"itsBTFramePSet", 32, "BTFramePSetV32", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV32(); }},
-        {"itsBTFramePSet", 40, "BTFramePSetV40", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV40(); }},
-        {"itsBTFramePSet", 41, "BTFramePSetV41", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV41(); }},
-        {"itsBTFramePSet", 42, "BTFramePSetV42", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV42(); }},
-        {"itsBTFramePSet", 43, "BTFramePSetV43", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV43(); }},
-        {"itsBTFramePSet", 47, "BTFramePSetV47", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV47(); }},
-        {"itsBTFramePSet", 53, "BTFramePSetV53", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV53(); }},
-        {"itsBTFramePSet", 56, "BTFramePSetV56", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV56(); }},
-        {"itsBTFramePSet", 57, "BTFramePsetV57", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePsetV57(); }},
-        {"itsBTFramePSet", 62, "BTFramePSetV62", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV62(); }},
-        {"itsBTFramePSetList", 32, "BTFramePSetListV32", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSetList = new BTFramePSetListV32(); }},
-        {"itsBTFramePSetSelect", 32, "BTFramePSetSelectV32", [](BatteryToolAPIAdapter& a) { a.itsBTFramePSetSelect = new BTFramePSetSelectV32(); }},
-        {"itsBTFrameRemoteControlModeSelect", 33, "BTFrameRemoteControlModeSelectV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlModeSelect = new BTFrameRemoteControlModeSelectV33(); }},
-        {"itsBTFrameRemoteControlPsetLoad", 33, "BTFrameRemoteControlPsetLoadV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlPsetLoad = new BTFrameRemoteControlPsetLoadV33(); }},
-        {"itsBTFrameRemoteControlStart", 33, "BTFrameRemoteControlStartV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlStart = new BTFrameRemoteControlStartV33(); }},
-        {"itsBTFrameRemovableAccessoryParameter", 32, "BTFrameRemovableAccessoryParameterV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemovableAccessoryParameter = new BTFrameRemovableAccessoryParameterV32(); }},
-        {"itsBTFrameResult", 32, "BTFrameResultV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV32(); }},
-        {"itsBTFrameResult", 33, "BTFrameResultV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV33(); }},
-        {"itsBTFrameResult", 34, "BTFrameResultV34", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV34(); }},
-        {"itsBTFrameResult", 41, "BTFrameResultV41", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV41(); }},
-        {"itsBTFrameResult", 42, "BTFrameResultV42", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV42(); }},
-        {"itsBTFrameResult", 43, "BTFrameResultV43", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV43(); }},
-        {"itsBTFrameResult", 45, "BTFrameResultV45", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV45(); }},
-        {"itsBTFrameResult", 47, "BTFrameResultV47", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV47(); }},
-        {"itsBTFrameResult", 56, "BTFrameResultV56", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV56(); }},
-        {"itsBTFrameResult", 57, "BTFrameResultV57", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV57(); }},
-        {"itsBTFrameResult", 60, "BTFrameResultV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV60(); }},
-        {"itsBTFrameScreenTestSelect", 34, "BTFrameScreenTestSelectV34", [](BatteryToolAPIAdapter& a) { a.itsBTFrameScreenTestSelect = new BTFrameScreenTestSelectV34(); }},
-        {"itsBTFrameSendNetworkParameters", 35, "BTFrameSendNetworkParametersV35", [](BatteryToolAPIAdapter& a) { a.itsBTFrameSendNetworkParameters = new BTFrameSendNetworkParametersV35(); }},
-        {"itsBTFrameSetMaintenanceMode", 33, "BTFrameSetMaintenanceModeV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetMaintenanceMode = new BTFrameSetMaintenanceModeV33(); }},
-        {"itsBTFrameSetMaintenanceMode", 34, "BTFrameSetMaintenanceModeV34", [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetMaintenanceMode = new BTFrameSetMaintenanceModeV34(); }},
-        {"itsBTFrameStartStopTuning", 32, "BTFrameStartStopTuningV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameStartStopTuning = new BTFrameStartStopTuningV32(); }},
-        {"itsBTFrameStartStopTuning", 34, "BTFrameStartStopTuningV34", [](BatteryToolAPIAdapter& a) { a.itsBTFrameStartStopTuning = new BTFrameStartStopTuningV34(); }},
-        {"itsBTFrameTUConfig", 32, "BTFrameTUConfigV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV32(); }},
-        {"itsBTFrameTUConfig", 33, "BTFrameTUConfigV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV33(); }},
-        {"itsBTFrameTUConfig", 35, "BTFrameTUConfigV35", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV35(); }},
-        {"itsBTFrameTUConfig", 36, "BTFrameTUConfigV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV36(); }},
-        {"itsBTFrameTUConfig", 44, "BTFrameTUConfigV44", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV44(); }},
-        {"itsBTFrameTUConfig", 46, "BTFrameTUConfigV46", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV46(); }},
-        {"itsBTFrameTUConfig", 48, "BTFrameTUConfigV48", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV48(); }},
-        {"itsBTFrameTUConfig", 57, "BTFrameTUConfigV57", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV57(); }},
-        {"itsBTFrameTUConfig", 58, "BTFrameTUConfigV58", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV58(); }},
-        {"itsBTFrameTUConfig", 59, "BTFrameTUConfigV59", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV59(); }},
-        {"itsBTFrameToolContext", 32, "BTFrameToolContextV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolContext = new BTFrameToolContextV32(); }},
-        {"itsBTFrameToolLocks", 32, "BTFrameToolLocksV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV32(); }},
-        {"itsBTFrameToolLocks", 33, "BTFrameToolLocksV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV33(); }},
-        {"itsBTFrameToolLocks", 35, "BTFrameToolLocksV35", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV35(); }},
-        {"itsBTFrameToolLocks", 49, "BTFrameToolLocksV49", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV49(); }},
-        {"itsBTFrameToolLocks", 52, "BTFrameToolLocksV52", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV52(); }},
-        {"itsBTFrameToolLocks", 55, "BTFrameToolLocksV55", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV55(); }},
-        {"itsBTFrameToolLocks", 58, "BTFrameToolLocksV58", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV58(); }},
-        {"itsBTFrameToolLocks", 61, "BTFrameToolLocksV61", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV61(); }},
-        {"itsBTFrameUsrInfo", 32, "BTFrameUsrInfoV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameUsrInfo = new BTFrameUsrInfoV32(); }},
-        {"itsBTFrameADCDriver3", 32, "BTFrameADCDriver3V32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameADCDriver3 = new BTFrameADCDriver3V32(); }},
-        {"itsBTFrameDataMarker", 36, "BTFrameDataMarkerV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameDataMarker = new BTFrameDataMarkerV36(); }},
-        {"itsBTFrameMotorParameters", 32, "BTFrameMotorParametersV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameMotorParameters = new BTFrameMotorParametersV32(); }},
-        {"itsBTFrameMotorParameters", 40, "BTFrameMotorParametersV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameMotorParameters = new BTFrameMotorParametersV40(); }},
-        {"itsBTFrameMotorParameters", 57, "BTFrameMotorParametersV57", [](BatteryToolAPIAdapter& a) { a.itsBTFrameMotorParameters = new BTFrameMotorParametersV57(); }},
-        {"itsBTFrameTightCode", 36, "BTFrameTightCodeV36", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTightCode = new BTFrameTightCodeV36(); }},
-        {"itsBTFrameTightCode", 42, "BTFrameTightCodeV42", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTightCode = new BTFrameTightCodeV42(); }},
-        {"itsBTFrameTighteningCounter", 32, "BTFrameTighteningCounterV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTighteningCounter = new BTFrameTighteningCounterV32(); }},
-        {"itsBTFrameTighteningCounter", 40, "BTFrameTighteningCounterV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTighteningCounter = new BTFrameTighteningCounterV40(); }},
-        {"itsBTFrameToolMaxAcceleration", 32, "BTFrameToolMaxAccelerationV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxAcceleration = new BTFrameToolMaxAccelerationV32(); }},
-        {"itsBTFrameToolMaxAcceleration", 40, "BTFrameToolMaxAccelerationV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxAcceleration = new BTFrameToolMaxAccelerationV40(); }},
-        {"itsBTFrameToolMaxTorque", 32, "BTFrameToolMaxTorqueV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxTorque = new BTFrameToolMaxTorqueV32(); }},
-        {"itsBTFrameToolMaxTorque", 40, "BTFrameToolMaxTorqueV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxTorque = new BTFrameToolMaxTorqueV40(); }},
-        {"itsBTFrameToolMinTorque", 40, "BTFrameToolMinTorqueV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMinTorque = new BTFrameToolMinTorqueV40(); }},
-        {"itsBTFrameToolType", 32, "BTFrameToolTypeV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV32(); }},
-        {"itsBTFrameToolType", 40, "BTFrameToolTypeV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV40(); }},
-        {"itsBTFrameToolType", 46, "BTFrameToolTypeV46", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV46(); }},
-        {"itsBTFrameToolType", 60, "BTFrameToolTypeV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV60(); }},
-        {"itsBTFrameTorqueFilterFrequency", 32, "BTFrameTorqueFilterFrequencyV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTorqueFilterFrequency = new BTFrameTorqueFilterFrequencyV32(); }},
-        {"itsBTFrameTorqueFilterFrequency", 40, "BTFrameTorqueFilterFrequencyV40", [](BatteryToolAPIAdapter& a) { a.itsBTFrameTorqueFilterFrequency = new BTFrameTorqueFilterFrequencyV40(); }},
-        {"itsBTFrameAPStatus", 60, "BTFrameAPStatusV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPStatus = new BTFrameAPStatusV60(); }},
-        {"itsBTFrameAssemblyProcessInRAM", 53, "BTFrameAssemblyProcessInRAMV53", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcessInRAM = new BTFrameAssemblyProcessInRAMV53(); }},
-        {"itsBTFrameAssemblyProcessInRAM", 60, "BTFrameAssemblyProcessInRAMV60", [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcessInRAM = new BTFrameAssemblyProcessInRAMV60(); }},
-        {"itsBTFrameBatteryInfo", 49, "BTFrameBatteryInfoV49", [](BatteryToolAPIAdapter& a) { a.itsBTFrameBatteryInfo = new BTFrameBatteryInfoV49(); }},
-        {"itsBTFrameCommModule", 32, "BTFrameCommModuleV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameCommModule = new BTFrameCommModuleV32(); }},
-        {"itsBTFrameGetGyroCalibStatus", 57, "BTFrameGetGyroCalibStatusV57", [](BatteryToolAPIAdapter& a) { a.itsBTFrameGetGyroCalibStatus = new BTFrameGetGyroCalibStatusV57(); }},
-        {"itsBTFrameLiveResult", 42, "BTFrameLiveResultV42", [](BatteryToolAPIAdapter& a) { a.itsBTFrameLiveResult = new BTFrameLiveResultV42(); }},
-        {"itsBTFrameRemoteControlModeSelectFixture", 50, "BTFrameRemoteControlModeSelectFixtureV50", [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlModeSelectFixture = new BTFrameRemoteControlModeSelectFixtureV50(); }},
-        {"itsBTFrameRemoteControlStartFixture", 50, "BTFrameRemoteControlStartFixtureV50", [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlStartFixture = new BTFrameRemoteControlStartFixtureV50(); }},
-        {"itsBTFrameResultCount", 32, "BTFrameResultCountV32", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResultCount = new BTFrameResultCountV32(); }},
-        {"itsBTFrameResultCount", 33, "BTFrameResultCountV33", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResultCount = new BTFrameResultCountV33(); }},
-        {"itsBTFrameResultCount", 46, "BTFrameResultCountV46", [](BatteryToolAPIAdapter& a) { a.itsBTFrameResultCount = new BTFrameResultCountV46(); }},
-        {"itsBTFrameSAPProtocol", 57, "BTFrameSAPProtocolV57", [](BatteryToolAPIAdapter& a) { a.itsBTFrameSAPProtocol = new BTFrameSAPProtocolV57(); }},
-        {"itsBTFrameSetLegacyMode", 42, "BTFrameSetLegacyModeV42", [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetLegacyMode = new BTFrameSetLegacyModeV42(); }},
-        {"itsBTFrameSetWirelessMode", 44, "BTFrameSetWirelessModeV44", [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetWirelessMode = new BTFrameSetWirelessModeV44(); }},
-        {"itsBTFrameToolEvent", 42, "BTFrameToolEventV42", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolEvent = new BTFrameToolEventV42(); }},
-        {"itsBTFrameToolEvent", 46, "BTFrameToolEventV46", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolEvent = new BTFrameToolEventV46(); }},
-        {"itsBTFrameToolOutputs", 50, "BTFrameToolOutputsV50", [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolOutputs = new BTFrameToolOutputsV50(); }},
+        {"itsBTFrameAPList", 32, "BTFrameAPListV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPList = new BTFrameAPListV32(); }},
+        {"itsBTFrameAPSelect", 32, "BTFrameAPSelectV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPSelect = new BTFrameAPSelectV32(); }},
+        {"itsBTFrameAckCurve", 32, "BTFrameAckCurveV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckCurve = new BTFrameAckCurveV32(); }},
+        {"itsBTFrameAckGUID", 32, "BTFrameAckGUIDV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckGUID = new BTFrameAckGUIDV32(); }},
+        {"itsBTFrameAckResult", 32, "BTFrameAckResultV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAckResult = new BTFrameAckResultV32(); }},
+        {"itsBTFrameAssemblyProcess", 32, "BTFrameAssemblyProcessV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV32(); }},
+        {"itsBTFrameAssemblyProcess", 36, "BTFrameAssemblyProcessV36",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV36(); }},
+        {"itsBTFrameAssemblyProcess", 41, "BTFrameAssemblyProcessV41",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV41(); }},
+        {"itsBTFrameAssemblyProcess", 60, "BTFrameAssemblyProcessV60",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcess = new BTFrameAssemblyProcessV60(); }},
+        {"itsBTFrameBatchAction", 36, "BTFrameBatchActionV36",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameBatchAction = new BTFrameBatchActionV36(); }},
+        {"itsBTFrameCurve", 32, "BTFrameCurveV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV32(); }},
+        {"itsBTFrameCurve", 33, "BTFrameCurveV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV33(); }},
+        {"itsBTFrameCurve", 36, "BTFrameCurveV36",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV36(); }},
+        {"itsBTFrameCurve", 42, "BTFrameCurveV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV42(); }},
+        {"itsBTFrameCurve", 47, "BTFrameCurveV47",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV47(); }},
+        {"itsBTFrameCurve", 50, "BTFrameCurveV50",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV50(); }},
+        {"itsBTFrameCurve", 56, "BTFrameCurveV56",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCurve = new BTFrameCurveV56(); }},
+        {"itsBTFrameCustomizedProtocolInfo", 34, "BTFrameCustomizedProtocolInfoV34",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCustomizedProtocolInfo = new BTFrameCustomizedProtocolInfoV34(); }},
+        {"itsBTFrameDisplayButtonsStatus", 34, "BTFrameDisplayButtonsStatusV34",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameDisplayButtonsStatus = new BTFrameDisplayButtonsStatusV34(); }},
+        {"itsBTFrameFormatNand", 32, "BTFrameFormatNandV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameFormatNand = new BTFrameFormatNandV32(); }},
+        {"itsBTFrameFormatNand", 33, "BTFrameFormatNandV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameFormatNand = new BTFrameFormatNandV33(); }},
+        {"itsBTFrameGetTuningStatus", 33, "BTFrameGetTuningStatusV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameGetTuningStatus = new BTFrameGetTuningStatusV33(); }},
+        {"itsBTFrameIdentifier", 35, "BTFrameIdentifierV35",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameIdentifier = new BTFrameIdentifierV35(); }},
+        {"itsBTFrameLocalProgram", 40, "BTFrameLocalProgramV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV40(); }},
+        {"itsBTFrameLocalProgram", 48, "BTFrameLocalProgramV48",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV48(); }},
+        {"itsBTFrameLocalProgram", 49, "BTFrameLocalProgramV49",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV49(); }},
+        {"itsBTFrameLocalProgram", 54, "BTFrameLocalProgramV54",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV54(); }},
+        {"itsBTFrameLocalProgram", 58, "BTFrameLocalProgramV58",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV58(); }},
+        {"itsBTFrameLocalProgram", 62, "BTFrameLocalProgramV62",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLocalProgram = new BTFrameLocalProgramV62(); }},
+        {"itsBTFramePSet", 32, "BTFramePSetV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV32(); }},
+        {"itsBTFramePSet", 40, "BTFramePSetV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV40(); }},
+        {"itsBTFramePSet", 41, "BTFramePSetV41",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV41(); }},
+        {"itsBTFramePSet", 42, "BTFramePSetV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV42(); }},
+        {"itsBTFramePSet", 43, "BTFramePSetV43",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV43(); }},
+        {"itsBTFramePSet", 47, "BTFramePSetV47",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV47(); }},
+        {"itsBTFramePSet", 53, "BTFramePSetV53",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV53(); }},
+        {"itsBTFramePSet", 56, "BTFramePSetV56",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV56(); }},
+        {"itsBTFramePSet", 57, "BTFramePsetV57",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePsetV57(); }},
+        {"itsBTFramePSet", 62, "BTFramePSetV62",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSet = new BTFramePSetV62(); }},
+        {"itsBTFramePSetList", 32, "BTFramePSetListV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSetList = new BTFramePSetListV32(); }},
+        {"itsBTFramePSetSelect", 32, "BTFramePSetSelectV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFramePSetSelect = new BTFramePSetSelectV32(); }},
+        {"itsBTFrameRemoteControlModeSelect", 33, "BTFrameRemoteControlModeSelectV33",
+         [](BatteryToolAPIAdapter& a) {
+             a.itsBTFrameRemoteControlModeSelect = new BTFrameRemoteControlModeSelectV33();
+         }},
+        {"itsBTFrameRemoteControlPsetLoad", 33, "BTFrameRemoteControlPsetLoadV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlPsetLoad = new BTFrameRemoteControlPsetLoadV33(); }},
+        {"itsBTFrameRemoteControlStart", 33, "BTFrameRemoteControlStartV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameRemoteControlStart = new BTFrameRemoteControlStartV33(); }},
+        {"itsBTFrameRemovableAccessoryParameter", 32, "BTFrameRemovableAccessoryParameterV32",
+         [](BatteryToolAPIAdapter& a) {
+             a.itsBTFrameRemovableAccessoryParameter = new BTFrameRemovableAccessoryParameterV32();
+         }},
+        {"itsBTFrameResult", 32, "BTFrameResultV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV32(); }},
+        {"itsBTFrameResult", 33, "BTFrameResultV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV33(); }},
+        {"itsBTFrameResult", 34, "BTFrameResultV34",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV34(); }},
+        {"itsBTFrameResult", 41, "BTFrameResultV41",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV41(); }},
+        {"itsBTFrameResult", 42, "BTFrameResultV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV42(); }},
+        {"itsBTFrameResult", 43, "BTFrameResultV43",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV43(); }},
+        {"itsBTFrameResult", 45, "BTFrameResultV45",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV45(); }},
+        {"itsBTFrameResult", 47, "BTFrameResultV47",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV47(); }},
+        {"itsBTFrameResult", 56, "BTFrameResultV56",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV56(); }},
+        {"itsBTFrameResult", 57, "BTFrameResultV57",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV57(); }},
+        {"itsBTFrameResult", 60, "BTFrameResultV60",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResult = new BTFrameResultV60(); }},
+        {"itsBTFrameScreenTestSelect", 34, "BTFrameScreenTestSelectV34",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameScreenTestSelect = new BTFrameScreenTestSelectV34(); }},
+        {"itsBTFrameSendNetworkParameters", 35, "BTFrameSendNetworkParametersV35",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameSendNetworkParameters = new BTFrameSendNetworkParametersV35(); }},
+        {"itsBTFrameSetMaintenanceMode", 33, "BTFrameSetMaintenanceModeV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetMaintenanceMode = new BTFrameSetMaintenanceModeV33(); }},
+        {"itsBTFrameSetMaintenanceMode", 34, "BTFrameSetMaintenanceModeV34",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetMaintenanceMode = new BTFrameSetMaintenanceModeV34(); }},
+        {"itsBTFrameStartStopTuning", 32, "BTFrameStartStopTuningV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameStartStopTuning = new BTFrameStartStopTuningV32(); }},
+        {"itsBTFrameStartStopTuning", 34, "BTFrameStartStopTuningV34",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameStartStopTuning = new BTFrameStartStopTuningV34(); }},
+        {"itsBTFrameTUConfig", 32, "BTFrameTUConfigV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV32(); }},
+        {"itsBTFrameTUConfig", 33, "BTFrameTUConfigV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV33(); }},
+        {"itsBTFrameTUConfig", 35, "BTFrameTUConfigV35",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV35(); }},
+        {"itsBTFrameTUConfig", 36, "BTFrameTUConfigV36",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV36(); }},
+        {"itsBTFrameTUConfig", 44, "BTFrameTUConfigV44",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV44(); }},
+        {"itsBTFrameTUConfig", 46, "BTFrameTUConfigV46",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV46(); }},
+        {"itsBTFrameTUConfig", 48, "BTFrameTUConfigV48",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV48(); }},
+        {"itsBTFrameTUConfig", 57, "BTFrameTUConfigV57",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV57(); }},
+        {"itsBTFrameTUConfig", 58, "BTFrameTUConfigV58",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV58(); }},
+        {"itsBTFrameTUConfig", 59, "BTFrameTUConfigV59",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTUConfig = new BTFrameTUConfigV59(); }},
+        {"itsBTFrameToolContext", 32, "BTFrameToolContextV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolContext = new BTFrameToolContextV32(); }},
+        {"itsBTFrameToolLocks", 32, "BTFrameToolLocksV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV32(); }},
+        {"itsBTFrameToolLocks", 33, "BTFrameToolLocksV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV33(); }},
+        {"itsBTFrameToolLocks", 35, "BTFrameToolLocksV35",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV35(); }},
+        {"itsBTFrameToolLocks", 49, "BTFrameToolLocksV49",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV49(); }},
+        {"itsBTFrameToolLocks", 52, "BTFrameToolLocksV52",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV52(); }},
+        {"itsBTFrameToolLocks", 55, "BTFrameToolLocksV55",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV55(); }},
+        {"itsBTFrameToolLocks", 58, "BTFrameToolLocksV58",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV58(); }},
+        {"itsBTFrameToolLocks", 61, "BTFrameToolLocksV61",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolLocks = new BTFrameToolLocksV61(); }},
+        {"itsBTFrameUsrInfo", 32, "BTFrameUsrInfoV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameUsrInfo = new BTFrameUsrInfoV32(); }},
+        {"itsBTFrameADCDriver3", 32, "BTFrameADCDriver3V32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameADCDriver3 = new BTFrameADCDriver3V32(); }},
+        {"itsBTFrameDataMarker", 36, "BTFrameDataMarkerV36",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameDataMarker = new BTFrameDataMarkerV36(); }},
+        {"itsBTFrameMotorParameters", 32, "BTFrameMotorParametersV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameMotorParameters = new BTFrameMotorParametersV32(); }},
+        {"itsBTFrameMotorParameters", 40, "BTFrameMotorParametersV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameMotorParameters = new BTFrameMotorParametersV40(); }},
+        {"itsBTFrameMotorParameters", 57, "BTFrameMotorParametersV57",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameMotorParameters = new BTFrameMotorParametersV57(); }},
+        {"itsBTFrameTightCode", 36, "BTFrameTightCodeV36",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTightCode = new BTFrameTightCodeV36(); }},
+        {"itsBTFrameTightCode", 42, "BTFrameTightCodeV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTightCode = new BTFrameTightCodeV42(); }},
+        {"itsBTFrameTighteningCounter", 32, "BTFrameTighteningCounterV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTighteningCounter = new BTFrameTighteningCounterV32(); }},
+        {"itsBTFrameTighteningCounter", 40, "BTFrameTighteningCounterV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTighteningCounter = new BTFrameTighteningCounterV40(); }},
+        {"itsBTFrameToolMaxAcceleration", 32, "BTFrameToolMaxAccelerationV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxAcceleration = new BTFrameToolMaxAccelerationV32(); }},
+        {"itsBTFrameToolMaxAcceleration", 40, "BTFrameToolMaxAccelerationV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxAcceleration = new BTFrameToolMaxAccelerationV40(); }},
+        {"itsBTFrameToolMaxTorque", 32, "BTFrameToolMaxTorqueV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxTorque = new BTFrameToolMaxTorqueV32(); }},
+        {"itsBTFrameToolMaxTorque", 40, "BTFrameToolMaxTorqueV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMaxTorque = new BTFrameToolMaxTorqueV40(); }},
+        {"itsBTFrameToolMinTorque", 40, "BTFrameToolMinTorqueV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolMinTorque = new BTFrameToolMinTorqueV40(); }},
+        {"itsBTFrameToolType", 32, "BTFrameToolTypeV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV32(); }},
+        {"itsBTFrameToolType", 40, "BTFrameToolTypeV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV40(); }},
+        {"itsBTFrameToolType", 46, "BTFrameToolTypeV46",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV46(); }},
+        {"itsBTFrameToolType", 60, "BTFrameToolTypeV60",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolType = new BTFrameToolTypeV60(); }},
+        {"itsBTFrameTorqueFilterFrequency", 32, "BTFrameTorqueFilterFrequencyV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTorqueFilterFrequency = new BTFrameTorqueFilterFrequencyV32(); }},
+        {"itsBTFrameTorqueFilterFrequency", 40, "BTFrameTorqueFilterFrequencyV40",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameTorqueFilterFrequency = new BTFrameTorqueFilterFrequencyV40(); }},
+        {"itsBTFrameAPStatus", 60, "BTFrameAPStatusV60",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAPStatus = new BTFrameAPStatusV60(); }},
+        {"itsBTFrameAssemblyProcessInRAM", 53, "BTFrameAssemblyProcessInRAMV53",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcessInRAM = new BTFrameAssemblyProcessInRAMV53(); }},
+        {"itsBTFrameAssemblyProcessInRAM", 60, "BTFrameAssemblyProcessInRAMV60",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameAssemblyProcessInRAM = new BTFrameAssemblyProcessInRAMV60(); }},
+        {"itsBTFrameBatteryInfo", 49, "BTFrameBatteryInfoV49",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameBatteryInfo = new BTFrameBatteryInfoV49(); }},
+        {"itsBTFrameCommModule", 32, "BTFrameCommModuleV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameCommModule = new BTFrameCommModuleV32(); }},
+        {"itsBTFrameGetGyroCalibStatus", 57, "BTFrameGetGyroCalibStatusV57",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameGetGyroCalibStatus = new BTFrameGetGyroCalibStatusV57(); }},
+        {"itsBTFrameLiveResult", 42, "BTFrameLiveResultV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameLiveResult = new BTFrameLiveResultV42(); }},
+        {"itsBTFrameRemoteControlModeSelectFixture", 50, "BTFrameRemoteControlModeSelectFixtureV50",
+         [](BatteryToolAPIAdapter& a) {
+             a.itsBTFrameRemoteControlModeSelectFixture = new BTFrameRemoteControlModeSelectFixtureV50();
+         }},
+        {"itsBTFrameRemoteControlStartFixture", 50, "BTFrameRemoteControlStartFixtureV50",
+         [](BatteryToolAPIAdapter& a) {
+             a.itsBTFrameRemoteControlStartFixture = new BTFrameRemoteControlStartFixtureV50();
+         }},
+        {"itsBTFrameResultCount", 32, "BTFrameResultCountV32",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResultCount = new BTFrameResultCountV32(); }},
+        {"itsBTFrameResultCount", 33, "BTFrameResultCountV33",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResultCount = new BTFrameResultCountV33(); }},
+        {"itsBTFrameResultCount", 46, "BTFrameResultCountV46",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameResultCount = new BTFrameResultCountV46(); }},
+        {"itsBTFrameSAPProtocol", 57, "BTFrameSAPProtocolV57",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameSAPProtocol = new BTFrameSAPProtocolV57(); }},
+        {"itsBTFrameSetLegacyMode", 42, "BTFrameSetLegacyModeV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetLegacyMode = new BTFrameSetLegacyModeV42(); }},
+        {"itsBTFrameSetWirelessMode", 44, "BTFrameSetWirelessModeV44",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameSetWirelessMode = new BTFrameSetWirelessModeV44(); }},
+        {"itsBTFrameToolEvent", 42, "BTFrameToolEventV42",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolEvent = new BTFrameToolEventV42(); }},
+        {"itsBTFrameToolEvent", 46, "BTFrameToolEventV46",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolEvent = new BTFrameToolEventV46(); }},
+        {"itsBTFrameToolOutputs", 50, "BTFrameToolOutputsV50",
+         [](BatteryToolAPIAdapter& a) { a.itsBTFrameToolOutputs = new BTFrameToolOutputsV50(); }},
         {nullptr, 0, nullptr, nullptr},
     };
     return rows;
@@ -465,7 +593,8 @@ bool BatteryToolAPIAdapter::buildFrameAP(RhpBinary& aBuffer, const AssemblyProce
 int32_t BatteryToolAPIAdapter::buildFrameAPInRAM(RhpBinary& aBuffer, const AssemblyProcess& process)
 {
     if (itsBTFrameAssemblyProcessInRAM != nullptr)
-        return itsBTFrameAssemblyProcessInRAM->build(aBuffer, process) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameAssemblyProcessInRAM->build(aBuffer, process) ? BTFrameStatus::SUCCESS
+                                                                       : BTFrameStatus::BUILD_REFUSED;
     logMissingForAPI("buildFrameAPInRAM", "itsBTFrameAssemblyProcessInRAM");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
@@ -505,7 +634,8 @@ bool BatteryToolAPIAdapter::buildFrameAckResult(RhpBinary& aBuffer, const int32_
 int32_t BatteryToolAPIAdapter::buildFrameBatchAction(RhpBinary& aBuffer, const int32_t& action, int32_t value)
 {
     if (itsBTFrameBatchAction != nullptr)
-        return itsBTFrameBatchAction->build(aBuffer, action, value) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameBatchAction->build(aBuffer, action, value) ? BTFrameStatus::SUCCESS
+                                                                    : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::WARNING, "buildFrameBatchAction", "Reference not handled in API");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
@@ -518,10 +648,13 @@ bool BatteryToolAPIAdapter::buildFrameCommModule(RhpBinary& aBuffer, const CommM
     return false;
 }
 
-int32_t BatteryToolAPIAdapter::buildFrameCustomizedProtocolInfo(RhpBinary& aBuffer, const UniqueIdentifier& identifier, uint16_t value, const RhpBinary& protocolData)
+int32_t BatteryToolAPIAdapter::buildFrameCustomizedProtocolInfo(RhpBinary& aBuffer, const UniqueIdentifier& identifier,
+                                                                uint16_t value, const RhpBinary& protocolData)
 {
     if (itsBTFrameCustomizedProtocolInfo != nullptr)
-        return itsBTFrameCustomizedProtocolInfo->build(aBuffer, identifier, value, protocolData) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameCustomizedProtocolInfo->build(aBuffer, identifier, value, protocolData)
+                   ? BTFrameStatus::SUCCESS
+                   : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::ERROR, "buildFrameCustomizedProtocolInfo", "CustomizedProtocolInfo not handled");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
@@ -558,23 +691,31 @@ bool BatteryToolAPIAdapter::buildFrameFormatNand(OMList<RhpBinary>& records, uin
     return false;
 }
 
-int32_t BatteryToolAPIAdapter::buildFrameLocalProgram(RhpBinary& aBuffer, Cycle& program, const ToolParameters& tool, int32_t spindleNumber, CheckReport& report, const RunReverseParam& runReverse)
+int32_t BatteryToolAPIAdapter::buildFrameLocalProgram(RhpBinary& aBuffer, Cycle& program, const ToolParameters& tool,
+                                                      int32_t spindleNumber, CheckReport& report,
+                                                      const RunReverseParam& runReverse)
 {
     if (itsBTFrameLocalProgram != nullptr)
-        return itsBTFrameLocalProgram->build(aBuffer, program, tool, spindleNumber, report, runReverse) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameLocalProgram->build(aBuffer, program, tool, spindleNumber, report, runReverse)
+                   ? BTFrameStatus::SUCCESS
+                   : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::WARNING, "buildFrameLocalProgram", "Reference not handled in API");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::buildFrameLocalProgram(RhpBinary& aBuffer, Cycle& program, const ToolParameters& tool, int32_t spindleNumber, CheckReport& report)
+int32_t BatteryToolAPIAdapter::buildFrameLocalProgram(RhpBinary& aBuffer, Cycle& program, const ToolParameters& tool,
+                                                      int32_t spindleNumber, CheckReport& report)
 {
     if (itsBTFrameLocalProgram != nullptr)
-        return itsBTFrameLocalProgram->build(aBuffer, program, tool, spindleNumber, report) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameLocalProgram->build(aBuffer, program, tool, spindleNumber, report)
+                   ? BTFrameStatus::SUCCESS
+                   : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::WARNING, "buildFrameLocalProgram", "Reference not handled in API");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-bool BatteryToolAPIAdapter::buildFrameMotorParameters(RhpBinary& aBuffer, const MotorParameters& motor, const ToolParameters& tool)
+bool BatteryToolAPIAdapter::buildFrameMotorParameters(RhpBinary& aBuffer, const MotorParameters& motor,
+                                                      const ToolParameters& tool)
 {
     if (itsBTFrameMotorParameters != nullptr)
         return itsBTFrameMotorParameters->build(aBuffer, motor, tool);
@@ -582,7 +723,10 @@ bool BatteryToolAPIAdapter::buildFrameMotorParameters(RhpBinary& aBuffer, const 
     return false;
 }
 
-int32_t BatteryToolAPIAdapter::buildFramePSet(RhpBinary& aBuffer, const SpindlePrgForBT& program, const RunReverseParam& runReverse, const CycleParameterPerSpindle& spindleParameters, const ToolParameters& tool)
+int32_t BatteryToolAPIAdapter::buildFramePSet(RhpBinary& aBuffer, const SpindlePrgForBT& program,
+                                              const RunReverseParam& runReverse,
+                                              const CycleParameterPerSpindle& spindleParameters,
+                                              const ToolParameters& tool)
 {
     if (itsBTFramePSet != nullptr)
         return itsBTFramePSet->build(aBuffer, program, runReverse, spindleParameters, tool);
@@ -610,14 +754,16 @@ bool BatteryToolAPIAdapter::buildFrameRemoteControlModeSelectFixture(RhpBinary& 
 {
     if (itsBTFrameRemoteControlModeSelectFixture != nullptr)
         return itsBTFrameRemoteControlModeSelectFixture->build(aBuffer, mode);
-    logMissing(Loggable::ERROR, "buildFrameRemoteControlModeSelectFixture", "itsBTFrameRemoteControlModeSelectFixture is NULL");
+    logMissing(Loggable::ERROR, "buildFrameRemoteControlModeSelectFixture",
+               "itsBTFrameRemoteControlModeSelectFixture is NULL");
     return false;
 }
 
 int32_t BatteryToolAPIAdapter::buildFrameRemoteControlPsetLoad(RhpBinary& aBuffer, uint32_t psetNumber)
 {
     if (itsBTFrameRemoteControlPsetLoad != nullptr)
-        return itsBTFrameRemoteControlPsetLoad->build(aBuffer, psetNumber) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameRemoteControlPsetLoad->build(aBuffer, psetNumber) ? BTFrameStatus::SUCCESS
+                                                                           : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::ERROR, "buildFrameRemoteControlPsetLoad", "RemoteControlPsetLoad not handled");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
@@ -638,11 +784,13 @@ bool BatteryToolAPIAdapter::buildFrameRemoteControlStartFixture(RhpBinary& aBuff
     return false;
 }
 
-bool BatteryToolAPIAdapter::buildFrameRemovableAccessoryParameter(RhpBinary& aBuffer, const RemovableAccessory& accessory)
+bool BatteryToolAPIAdapter::buildFrameRemovableAccessoryParameter(RhpBinary& aBuffer,
+                                                                  const RemovableAccessory& accessory)
 {
     if (itsBTFrameRemovableAccessoryParameter != nullptr)
         return itsBTFrameRemovableAccessoryParameter->build(aBuffer, accessory);
-    logMissing(Loggable::ERROR, "buildFrameRemovableAccessoryParameter", "itsBTFrameRemovableAccessoryParameter is NULL");
+    logMissing(Loggable::ERROR, "buildFrameRemovableAccessoryParameter",
+               "itsBTFrameRemovableAccessoryParameter is NULL");
     return false;
 }
 
@@ -657,15 +805,18 @@ bool BatteryToolAPIAdapter::buildFrameSAPProtocol(RhpBinary& aBuffer)
 int32_t BatteryToolAPIAdapter::buildFrameScreenTestSelect(RhpBinary& aBuffer, uint32_t image)
 {
     if (itsBTFrameScreenTestSelect != nullptr)
-        return itsBTFrameScreenTestSelect->build(aBuffer, image) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameScreenTestSelect->build(aBuffer, image) ? BTFrameStatus::SUCCESS
+                                                                 : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::ERROR, "buildFrameScreenTestSelect", "ScreenTestSelect not handled");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::buildFrameSendNetworkParameters(RhpBinary& aBuffer, uint32_t value1, uint32_t value2, uint32_t value3)
+int32_t BatteryToolAPIAdapter::buildFrameSendNetworkParameters(RhpBinary& aBuffer, uint32_t value1, uint32_t value2,
+                                                               uint32_t value3)
 {
     if (itsBTFrameSendNetworkParameters != nullptr)
-        return itsBTFrameSendNetworkParameters->build(aBuffer, value1, value2, value3) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameSendNetworkParameters->build(aBuffer, value1, value2, value3) ? BTFrameStatus::SUCCESS
+                                                                                       : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::ERROR, "buildFrameSendNetworkParameters", "SendNetworkParameters not handled");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
@@ -678,10 +829,12 @@ int32_t BatteryToolAPIAdapter::buildFrameSetLegacyMode(RhpBinary& aBuffer, bool 
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::buildFrameSetMaintenanceMode(RhpBinary& aBuffer, bool enter, const OMList<uint32_t>& services)
+int32_t BatteryToolAPIAdapter::buildFrameSetMaintenanceMode(RhpBinary& aBuffer, bool enter,
+                                                            const OMList<uint32_t>& services)
 {
     if (itsBTFrameSetMaintenanceMode != nullptr)
-        return itsBTFrameSetMaintenanceMode->build(aBuffer, enter, services) ? BTFrameStatus::SUCCESS : BTFrameStatus::BUILD_REFUSED;
+        return itsBTFrameSetMaintenanceMode->build(aBuffer, enter, services) ? BTFrameStatus::SUCCESS
+                                                                             : BTFrameStatus::BUILD_REFUSED;
     logMissing(Loggable::ERROR, "buildFrameSetMaintenanceMode", "SetMaintenanceMode not handled");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
@@ -710,7 +863,8 @@ int32_t BatteryToolAPIAdapter::buildFrameTightCode(RhpBinary& aBuffer, const Tig
     return BTFrameStatus::BUILD_REFUSED;
 }
 
-bool BatteryToolAPIAdapter::buildFrameToolEvent(RhpBinary& aBuffer, const OMList<Enum_BTToolEvent>& first, const OMList<Enum_BTToolEvent>& second)
+bool BatteryToolAPIAdapter::buildFrameToolEvent(RhpBinary& aBuffer, const OMList<Enum_BTToolEvent>& first,
+                                                const OMList<Enum_BTToolEvent>& second)
 {
     if (itsBTFrameToolEvent != nullptr)
         return itsBTFrameToolEvent->build(aBuffer, first, second);
@@ -726,7 +880,8 @@ bool BatteryToolAPIAdapter::buildFrameToolLocks(OMList<RhpBinary>& records, cons
     return false;
 }
 
-bool BatteryToolAPIAdapter::buildFrameToolMaxAcceleration(RhpBinary& aBuffer, uint32_t value1, uint32_t value2, uint32_t value3, uint32_t value4)
+bool BatteryToolAPIAdapter::buildFrameToolMaxAcceleration(RhpBinary& aBuffer, uint32_t value1, uint32_t value2,
+                                                          uint32_t value3, uint32_t value4)
 {
     if (itsBTFrameToolMaxAcceleration != nullptr)
         return itsBTFrameToolMaxAcceleration->build(aBuffer, value1, value2, value3, value4);
@@ -734,7 +889,8 @@ bool BatteryToolAPIAdapter::buildFrameToolMaxAcceleration(RhpBinary& aBuffer, ui
     return false;
 }
 
-bool BatteryToolAPIAdapter::buildFrameToolMaxTorque(RhpBinary& aBuffer, bool pulseSupported, double torque1, double torque2, double torque3, double torque4)
+bool BatteryToolAPIAdapter::buildFrameToolMaxTorque(RhpBinary& aBuffer, bool pulseSupported, double torque1,
+                                                    double torque2, double torque3, double torque4)
 {
     if (itsBTFrameToolMaxTorque != nullptr)
         return itsBTFrameToolMaxTorque->build(aBuffer, pulseSupported, torque1, torque2, torque3, torque4);
@@ -758,7 +914,8 @@ int32_t BatteryToolAPIAdapter::buildFrameToolOutputs(RhpBinary& aBuffer, uint32_
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-bool BatteryToolAPIAdapter::buildFrameToolType(RhpBinary& aBuffer, uint32_t family, uint32_t type, bool flag1, bool flag2, bool flag3, bool flag4, bool flag5)
+bool BatteryToolAPIAdapter::buildFrameToolType(RhpBinary& aBuffer, uint32_t family, uint32_t type, bool flag1,
+                                               bool flag2, bool flag3, bool flag4, bool flag5)
 {
     if (itsBTFrameToolType != nullptr)
         return itsBTFrameToolType->build(aBuffer, family, type, flag1, flag2, flag3, flag4, flag5);
@@ -766,7 +923,8 @@ bool BatteryToolAPIAdapter::buildFrameToolType(RhpBinary& aBuffer, uint32_t fami
     return false;
 }
 
-bool BatteryToolAPIAdapter::buildFrameTorqueFilterFrequency(RhpBinary& aBuffer, uint32_t frequency1, uint32_t frequency2)
+bool BatteryToolAPIAdapter::buildFrameTorqueFilterFrequency(RhpBinary& aBuffer, uint32_t frequency1,
+                                                            uint32_t frequency2)
 {
     if (itsBTFrameTorqueFilterFrequency != nullptr)
         return itsBTFrameTorqueFilterFrequency->build(aBuffer, frequency1, frequency2);
@@ -846,7 +1004,8 @@ int32_t BatteryToolAPIAdapter::extractFrameCommModule(const RhpBinary& aBuffer, 
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameCustomizedProtocolInfo(UniqueIdentifier& identifier, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameCustomizedProtocolInfo(UniqueIdentifier& identifier,
+                                                                  const RhpBinary& aBuffer)
 {
     if (itsBTFrameCustomizedProtocolInfo != nullptr)
         return itsBTFrameCustomizedProtocolInfo->extract(identifier, aBuffer);
@@ -862,15 +1021,19 @@ int32_t BatteryToolAPIAdapter::extractFrameDataMarker(UniqueIdentifier& identifi
     return BTFrameStatus::BUILD_REFUSED;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameDisplayButtonsStatus(const RhpBinary& aBuffer, bool& button1, bool& button2, bool& button3, bool& button4, bool& button5, bool& button6, bool& button7)
+int32_t BatteryToolAPIAdapter::extractFrameDisplayButtonsStatus(const RhpBinary& aBuffer, bool& button1, bool& button2,
+                                                                bool& button3, bool& button4, bool& button5,
+                                                                bool& button6, bool& button7)
 {
     if (itsBTFrameDisplayButtonsStatus != nullptr)
-        return itsBTFrameDisplayButtonsStatus->extract(aBuffer, button1, button2, button3, button4, button5, button6, button7);
+        return itsBTFrameDisplayButtonsStatus->extract(aBuffer, button1, button2, button3, button4, button5, button6,
+                                                       button7);
     logMissing(Loggable::WARNING, "extractFrameDisplayButtonsStatus", "Reference not handled in API");
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameGetGyroCalibrationStatus(uint32_t& status1, uint32_t& status2, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameGetGyroCalibrationStatus(uint32_t& status1, uint32_t& status2,
+                                                                    const RhpBinary& aBuffer)
 {
     if (itsBTFrameGetGyroCalibStatus != nullptr)
         return itsBTFrameGetGyroCalibStatus->extract(status1, status2, aBuffer);
@@ -878,7 +1041,8 @@ int32_t BatteryToolAPIAdapter::extractFrameGetGyroCalibrationStatus(uint32_t& st
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameGetTuningStatus(uint32_t& status1, uint32_t& status2, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameGetTuningStatus(uint32_t& status1, uint32_t& status2,
+                                                           const RhpBinary& aBuffer)
 {
     if (itsBTFrameGetTuningStatus != nullptr)
         return itsBTFrameGetTuningStatus->extract(status1, status2, aBuffer);
@@ -886,7 +1050,9 @@ int32_t BatteryToolAPIAdapter::extractFrameGetTuningStatus(uint32_t& status1, ui
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameLiveResult(Result& result, const RhpBinary& aBuffer, const ToolParameters& tool, int32_t unitNumber, int32_t spindleNumber)
+int32_t BatteryToolAPIAdapter::extractFrameLiveResult(Result& result, const RhpBinary& aBuffer,
+                                                      const ToolParameters& tool, int32_t unitNumber,
+                                                      int32_t spindleNumber)
 {
     if (itsBTFrameLiveResult != nullptr)
         return itsBTFrameLiveResult->extract(result, aBuffer, tool, unitNumber, spindleNumber);
@@ -894,7 +1060,9 @@ int32_t BatteryToolAPIAdapter::extractFrameLiveResult(Result& result, const RhpB
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameLocalProgram(Cycle*& program, int32_t spindleNumber, const RhpBinary& aBuffer, const ToolParameters& tool, RunReverseParam& runReverse)
+int32_t BatteryToolAPIAdapter::extractFrameLocalProgram(Cycle*& program, int32_t spindleNumber,
+                                                        const RhpBinary& aBuffer, const ToolParameters& tool,
+                                                        RunReverseParam& runReverse)
 {
     if (itsBTFrameLocalProgram != nullptr)
         return itsBTFrameLocalProgram->extract(program, spindleNumber, aBuffer, tool, runReverse);
@@ -902,7 +1070,8 @@ int32_t BatteryToolAPIAdapter::extractFrameLocalProgram(Cycle*& program, int32_t
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameLocalProgram(Cycle*& program, int32_t spindleNumber, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameLocalProgram(Cycle*& program, int32_t spindleNumber,
+                                                        const RhpBinary& aBuffer)
 {
     if (itsBTFrameLocalProgram != nullptr)
         return itsBTFrameLocalProgram->extract(program, spindleNumber, aBuffer);
@@ -910,7 +1079,8 @@ int32_t BatteryToolAPIAdapter::extractFrameLocalProgram(Cycle*& program, int32_t
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameMotorParameters(const RhpBinary& aBuffer, MotorParameters& motor, const ToolParameters& tool)
+int32_t BatteryToolAPIAdapter::extractFrameMotorParameters(const RhpBinary& aBuffer, MotorParameters& motor,
+                                                           const ToolParameters& tool)
 {
     if (itsBTFrameMotorParameters != nullptr)
         return itsBTFrameMotorParameters->extract(aBuffer, motor, tool);
@@ -950,7 +1120,8 @@ int32_t BatteryToolAPIAdapter::extractFrameRemoteControlPsetLoad(uint32_t& psetN
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameRemovableAccessoryParameter(RemovableAccessory& accessory, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameRemovableAccessoryParameter(RemovableAccessory& accessory,
+                                                                       const RhpBinary& aBuffer)
 {
     if (itsBTFrameRemovableAccessoryParameter != nullptr)
         return itsBTFrameRemovableAccessoryParameter->extract(accessory, aBuffer);
@@ -958,7 +1129,8 @@ int32_t BatteryToolAPIAdapter::extractFrameRemovableAccessoryParameter(Removable
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameResult(Result& result, const RhpBinary& aBuffer, ToolParameters& tool, int32_t unitNumber, int32_t spindleNumber, int32_t& corrupted)
+int32_t BatteryToolAPIAdapter::extractFrameResult(Result& result, const RhpBinary& aBuffer, ToolParameters& tool,
+                                                  int32_t unitNumber, int32_t spindleNumber, int32_t& corrupted)
 {
     if (itsBTFrameResult != nullptr)
         return itsBTFrameResult->extract(result, aBuffer, tool, unitNumber, spindleNumber, corrupted);
@@ -966,7 +1138,8 @@ int32_t BatteryToolAPIAdapter::extractFrameResult(Result& result, const RhpBinar
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameResultCount(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves, bool& curvesByType, uint32_t& total, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameResultCount(uint32_t& results, uint32_t& okCurves, uint32_t& nokCurves,
+                                                       bool& curvesByType, uint32_t& total, const RhpBinary& aBuffer)
 {
     if (itsBTFrameResultCount != nullptr)
         return itsBTFrameResultCount->extract(results, okCurves, nokCurves, curvesByType, total, aBuffer);
@@ -998,7 +1171,8 @@ int32_t BatteryToolAPIAdapter::extractFrameTightCode(const RhpBinary& aBuffer, T
     return BTFrameStatus::BUILD_REFUSED;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameTighteningCounter(const RhpBinary& aBuffer, uint32_t& tightenings, uint32_t& pulses)
+int32_t BatteryToolAPIAdapter::extractFrameTighteningCounter(const RhpBinary& aBuffer, uint32_t& tightenings,
+                                                             uint32_t& pulses)
 {
     if (itsBTFrameTighteningCounter != nullptr)
         return itsBTFrameTighteningCounter->extract(aBuffer, tightenings, pulses);
@@ -1014,7 +1188,9 @@ int32_t BatteryToolAPIAdapter::extractFrameToolContext(ToolContextBT& context, c
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
+                                                     uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
+                                                     bool& hasThirdCounter, const RhpBinary& aBuffer)
 {
     if (itsBTFrameToolEvent != nullptr)
         return itsBTFrameToolEvent->extract(first, second, counter1, counter2, counter3, hasThirdCounter, aBuffer);
@@ -1022,7 +1198,8 @@ int32_t BatteryToolAPIAdapter::extractFrameToolEvent(OMList<Enum_BTToolEvent>& f
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameToolEventCounters(uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter, const RhpBinary& aBuffer)
+int32_t BatteryToolAPIAdapter::extractFrameToolEventCounters(uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
+                                                             bool& hasThirdCounter, const RhpBinary& aBuffer)
 {
     if (itsBTFrameToolEvent != nullptr)
         return itsBTFrameToolEvent->extractCounters(counter1, counter2, counter3, hasThirdCounter, aBuffer);
@@ -1038,7 +1215,8 @@ int32_t BatteryToolAPIAdapter::extractFrameToolLocks(ToolLocksBT& locks, const R
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameToolMaxAcceleration(const RhpBinary& aBuffer, uint32_t& value1, uint32_t& value2, uint32_t& value3, uint32_t& value4)
+int32_t BatteryToolAPIAdapter::extractFrameToolMaxAcceleration(const RhpBinary& aBuffer, uint32_t& value1,
+                                                               uint32_t& value2, uint32_t& value3, uint32_t& value4)
 {
     if (itsBTFrameToolMaxAcceleration != nullptr)
         return itsBTFrameToolMaxAcceleration->extract(aBuffer, value1, value2, value3, value4);
@@ -1046,7 +1224,8 @@ int32_t BatteryToolAPIAdapter::extractFrameToolMaxAcceleration(const RhpBinary& 
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameToolMaxTorque(const RhpBinary& aBuffer, bool pulseSupported, double& torque1, double& torque2, double& torque3, double& torque4)
+int32_t BatteryToolAPIAdapter::extractFrameToolMaxTorque(const RhpBinary& aBuffer, bool pulseSupported, double& torque1,
+                                                         double& torque2, double& torque3, double& torque4)
 {
     if (itsBTFrameToolMaxTorque != nullptr)
         return itsBTFrameToolMaxTorque->extract(aBuffer, pulseSupported, torque1, torque2, torque3, torque4);
@@ -1062,7 +1241,8 @@ int32_t BatteryToolAPIAdapter::extractFrameToolMinTorque(const RhpBinary& aBuffe
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameToolType(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type, bool& flag1, bool& flag2, bool& flag3, bool& flag4, bool& flag5)
+int32_t BatteryToolAPIAdapter::extractFrameToolType(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type,
+                                                    bool& flag1, bool& flag2, bool& flag3, bool& flag4, bool& flag5)
 {
     if (itsBTFrameToolType != nullptr)
         return itsBTFrameToolType->extract(aBuffer, family, type, flag1, flag2, flag3, flag4, flag5);
@@ -1070,7 +1250,8 @@ int32_t BatteryToolAPIAdapter::extractFrameToolType(const RhpBinary& aBuffer, ui
     return BTFrameStatus::NOT_HANDLED_IN_API;
 }
 
-int32_t BatteryToolAPIAdapter::extractFrameTorqueFilterFrequency(const RhpBinary& aBuffer, uint32_t& frequency1, uint32_t& frequency2)
+int32_t BatteryToolAPIAdapter::extractFrameTorqueFilterFrequency(const RhpBinary& aBuffer, uint32_t& frequency1,
+                                                                 uint32_t& frequency2)
 {
     if (itsBTFrameTorqueFilterFrequency != nullptr)
         return itsBTFrameTorqueFilterFrequency->extract(aBuffer, frequency1, frequency2);
@@ -1245,17 +1426,50 @@ bool BatteryToolAPIAdapter::isAPIVersionAbove(uint32_t version) const
     return !(known && number <= version);
 }
 
-bool BatteryToolAPIAdapter::isAPIVersionAbove35() const { return isAPIVersionAbove(35); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove36() const { return isAPIVersionAbove(36); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove40() const { return isAPIVersionAbove(40); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove41() const { return isAPIVersionAbove(41); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove42() const { return isAPIVersionAbove(42); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove43() const { return isAPIVersionAbove(43); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove44() const { return isAPIVersionAbove(44); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove46() const { return isAPIVersionAbove(46); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove48() const { return isAPIVersionAbove(48); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove56() const { return isAPIVersionAbove(56); }
-bool BatteryToolAPIAdapter::isAPIVersionAbove57() const { return isAPIVersionAbove(57); }
+bool BatteryToolAPIAdapter::isAPIVersionAbove35() const
+{
+    return isAPIVersionAbove(35);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove36() const
+{
+    return isAPIVersionAbove(36);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove40() const
+{
+    return isAPIVersionAbove(40);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove41() const
+{
+    return isAPIVersionAbove(41);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove42() const
+{
+    return isAPIVersionAbove(42);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove43() const
+{
+    return isAPIVersionAbove(43);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove44() const
+{
+    return isAPIVersionAbove(44);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove46() const
+{
+    return isAPIVersionAbove(46);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove48() const
+{
+    return isAPIVersionAbove(48);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove56() const
+{
+    return isAPIVersionAbove(56);
+}
+bool BatteryToolAPIAdapter::isAPIVersionAbove57() const
+{
+    return isAPIVersionAbove(57);
+}
 
 bool BatteryToolAPIAdapter::isFunctionHandled(const uint32_t& functionCode) const
 {

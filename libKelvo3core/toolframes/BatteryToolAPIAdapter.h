@@ -129,8 +129,14 @@ public:
     const BTFrameAssemblyProcess* getItsBTFrameAssemblyProcess() const { return itsBTFrameAssemblyProcess; }
     const BTFrameBatchAction* getItsBTFrameBatchAction() const { return itsBTFrameBatchAction; }
     const BTFrameCurve* getItsBTFrameCurve() const { return itsBTFrameCurve; }
-    const BTFrameCustomizedProtocolInfo* getItsBTFrameCustomizedProtocolInfo() const { return itsBTFrameCustomizedProtocolInfo; }
-    const BTFrameDisplayButtonsStatus* getItsBTFrameDisplayButtonsStatus() const { return itsBTFrameDisplayButtonsStatus; }
+    const BTFrameCustomizedProtocolInfo* getItsBTFrameCustomizedProtocolInfo() const
+    {
+        return itsBTFrameCustomizedProtocolInfo;
+    }
+    const BTFrameDisplayButtonsStatus* getItsBTFrameDisplayButtonsStatus() const
+    {
+        return itsBTFrameDisplayButtonsStatus;
+    }
     const BTFrameFormatNand* getItsBTFrameFormatNand() const { return itsBTFrameFormatNand; }
     const BTFrameGetTuningStatus* getItsBTFrameGetTuningStatus() const { return itsBTFrameGetTuningStatus; }
     const BTFrameIdentifier* getItsBTFrameIdentifier() const { return itsBTFrameIdentifier; }
@@ -138,13 +144,25 @@ public:
     const BTFramePSet* getItsBTFramePSet() const { return itsBTFramePSet; }
     const BTFramePSetList* getItsBTFramePSetList() const { return itsBTFramePSetList; }
     const BTFramePSetSelect* getItsBTFramePSetSelect() const { return itsBTFramePSetSelect; }
-    const BTFrameRemoteControlModeSelect* getItsBTFrameRemoteControlModeSelect() const { return itsBTFrameRemoteControlModeSelect; }
-    const BTFrameRemoteControlPsetLoad* getItsBTFrameRemoteControlPsetLoad() const { return itsBTFrameRemoteControlPsetLoad; }
+    const BTFrameRemoteControlModeSelect* getItsBTFrameRemoteControlModeSelect() const
+    {
+        return itsBTFrameRemoteControlModeSelect;
+    }
+    const BTFrameRemoteControlPsetLoad* getItsBTFrameRemoteControlPsetLoad() const
+    {
+        return itsBTFrameRemoteControlPsetLoad;
+    }
     const BTFrameRemoteControlStart* getItsBTFrameRemoteControlStart() const { return itsBTFrameRemoteControlStart; }
-    const BTFrameRemovableAccessoryParameter* getItsBTFrameRemovableAccessoryParameter() const { return itsBTFrameRemovableAccessoryParameter; }
+    const BTFrameRemovableAccessoryParameter* getItsBTFrameRemovableAccessoryParameter() const
+    {
+        return itsBTFrameRemovableAccessoryParameter;
+    }
     const BTFrameResult* getItsBTFrameResult() const { return itsBTFrameResult; }
     const BTFrameScreenTestSelect* getItsBTFrameScreenTestSelect() const { return itsBTFrameScreenTestSelect; }
-    const BTFrameSendNetworkParameters* getItsBTFrameSendNetworkParameters() const { return itsBTFrameSendNetworkParameters; }
+    const BTFrameSendNetworkParameters* getItsBTFrameSendNetworkParameters() const
+    {
+        return itsBTFrameSendNetworkParameters;
+    }
     const BTFrameSetMaintenanceMode* getItsBTFrameSetMaintenanceMode() const { return itsBTFrameSetMaintenanceMode; }
     const BTFrameStartStopTuning* getItsBTFrameStartStopTuning() const { return itsBTFrameStartStopTuning; }
     const BTFrameTUConfig* getItsBTFrameTUConfig() const { return itsBTFrameTUConfig; }
@@ -160,15 +178,27 @@ public:
     const BTFrameToolMaxTorque* getItsBTFrameToolMaxTorque() const { return itsBTFrameToolMaxTorque; }
     const BTFrameToolMinTorque* getItsBTFrameToolMinTorque() const { return itsBTFrameToolMinTorque; }
     const BTFrameToolType* getItsBTFrameToolType() const { return itsBTFrameToolType; }
-    const BTFrameTorqueFilterFrequency* getItsBTFrameTorqueFilterFrequency() const { return itsBTFrameTorqueFilterFrequency; }
+    const BTFrameTorqueFilterFrequency* getItsBTFrameTorqueFilterFrequency() const
+    {
+        return itsBTFrameTorqueFilterFrequency;
+    }
     const BTFrameAPStatus* getItsBTFrameAPStatus() const { return itsBTFrameAPStatus; }
-    const BTFrameAssemblyProcessInRAM* getItsBTFrameAssemblyProcessInRAM() const { return itsBTFrameAssemblyProcessInRAM; }
+    const BTFrameAssemblyProcessInRAM* getItsBTFrameAssemblyProcessInRAM() const
+    {
+        return itsBTFrameAssemblyProcessInRAM;
+    }
     const BTFrameBatteryInfo* getItsBTFrameBatteryInfo() const { return itsBTFrameBatteryInfo; }
     const BTFrameCommModule* getItsBTFrameCommModule() const { return itsBTFrameCommModule; }
     const BTFrameGetGyroCalibStatus* getItsBTFrameGetGyroCalibStatus() const { return itsBTFrameGetGyroCalibStatus; }
     const BTFrameLiveResult* getItsBTFrameLiveResult() const { return itsBTFrameLiveResult; }
-    const BTFrameRemoteControlModeSelectFixture* getItsBTFrameRemoteControlModeSelectFixture() const { return itsBTFrameRemoteControlModeSelectFixture; }
-    const BTFrameRemoteControlStartFixture* getItsBTFrameRemoteControlStartFixture() const { return itsBTFrameRemoteControlStartFixture; }
+    const BTFrameRemoteControlModeSelectFixture* getItsBTFrameRemoteControlModeSelectFixture() const
+    {
+        return itsBTFrameRemoteControlModeSelectFixture;
+    }
+    const BTFrameRemoteControlStartFixture* getItsBTFrameRemoteControlStartFixture() const
+    {
+        return itsBTFrameRemoteControlStartFixture;
+    }
     const BTFrameResultCount* getItsBTFrameResultCount() const { return itsBTFrameResultCount; }
     const BTFrameSAPProtocol* getItsBTFrameSAPProtocol() const { return itsBTFrameSAPProtocol; }
     const BTFrameSetLegacyMode* getItsBTFrameSetLegacyMode() const { return itsBTFrameSetLegacyMode; }
@@ -180,8 +210,8 @@ public:
     bool buildFrameAP(RhpBinary& aBuffer, const AssemblyProcess& process);
     int32_t buildFrameAPInRAM(RhpBinary& aBuffer, const AssemblyProcess& process);
     bool buildFrameAPSelect(RhpBinary& aBuffer, const APSelectBT& selection);
-    int32_t buildFrameAPStatus(RhpBinary& aBuffer, uint16_t word1, const UniqueIdentifier& identifier,
-                               uint16_t word2, uint16_t word3, uint16_t word4, uint16_t word5);
+    int32_t buildFrameAPStatus(RhpBinary& aBuffer, uint16_t word1, const UniqueIdentifier& identifier, uint16_t word2,
+                               uint16_t word3, uint16_t word4, uint16_t word5);
     bool buildFrameAckCurve(RhpBinary& aBuffer, const int32_t& curveNumber);
     bool buildFrameAckGUID(RhpBinary& aBuffer, const UniqueIdentifier& identifier);
     bool buildFrameAckResult(RhpBinary& aBuffer, const int32_t& resultNumber);
@@ -260,8 +290,7 @@ public:
     int32_t extractFrameLocalProgram(Cycle*& program, int32_t spindleNumber, const RhpBinary& aBuffer,
                                      const ToolParameters& tool, RunReverseParam& runReverse);
     int32_t extractFrameLocalProgram(Cycle*& program, int32_t spindleNumber, const RhpBinary& aBuffer);
-    int32_t extractFrameMotorParameters(const RhpBinary& aBuffer, MotorParameters& motor,
-                                        const ToolParameters& tool);
+    int32_t extractFrameMotorParameters(const RhpBinary& aBuffer, MotorParameters& motor, const ToolParameters& tool);
     int32_t extractFramePSetList(PSetListBT& list, const RhpBinary& aBuffer);
     int32_t extractFramePSetSelect(PSetSelectBT& selection, const RhpBinary& aBuffer);
     int32_t extractFramePsetInfos(const RhpBinary& aBuffer, PSetBTInfos& infos);
@@ -276,19 +305,19 @@ public:
     int32_t extractFrameTightCode(const RhpBinary& aBuffer, TightCode& code);
     int32_t extractFrameTighteningCounter(const RhpBinary& aBuffer, uint32_t& tightenings, uint32_t& pulses);
     int32_t extractFrameToolContext(ToolContextBT& context, const RhpBinary& aBuffer);
-    int32_t extractFrameToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
-                                  uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter,
+    int32_t extractFrameToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
+                                  uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter,
                                   const RhpBinary& aBuffer);
     int32_t extractFrameToolEventCounters(uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
                                           bool& hasThirdCounter, const RhpBinary& aBuffer);
     int32_t extractFrameToolLocks(ToolLocksBT& locks, const RhpBinary& aBuffer);
     int32_t extractFrameToolMaxAcceleration(const RhpBinary& aBuffer, uint32_t& value1, uint32_t& value2,
                                             uint32_t& value3, uint32_t& value4);
-    int32_t extractFrameToolMaxTorque(const RhpBinary& aBuffer, bool pulseSupported, double& torque1,
-                                      double& torque2, double& torque3, double& torque4);
+    int32_t extractFrameToolMaxTorque(const RhpBinary& aBuffer, bool pulseSupported, double& torque1, double& torque2,
+                                      double& torque3, double& torque4);
     int32_t extractFrameToolMinTorque(const RhpBinary& aBuffer, double& torque1, double& torque2);
-    int32_t extractFrameToolType(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type, bool& flag1,
-                                 bool& flag2, bool& flag3, bool& flag4, bool& flag5);
+    int32_t extractFrameToolType(const RhpBinary& aBuffer, uint32_t& family, uint32_t& type, bool& flag1, bool& flag2,
+                                 bool& flag3, bool& flag4, bool& flag5);
     int32_t extractFrameTorqueFilterFrequency(const RhpBinary& aBuffer, uint32_t& frequency1, uint32_t& frequency2);
     int32_t extractFrameUsrInfo(UsrInfoBT& info, const RhpBinary& aBuffer);
     int32_t extractFrameWirelessMode(const RhpBinary& aBuffer, bool& standalone);
@@ -312,8 +341,8 @@ public:
     bool isAPIVersionAbove56() const;
     bool isAPIVersionAbove57() const;
     int32_t getNbTightCode() const;
-    void getMinimumAPIForFunctions(int32_t& tightCodeVersion, int32_t& liveResultVersion,
-                                   int32_t& tightCodeCount, int32_t& gyroVersion) const;
+    void getMinimumAPIForFunctions(int32_t& tightCodeVersion, int32_t& liveResultVersion, int32_t& tightCodeCount,
+                                   int32_t& gyroVersion) const;
     bool isTightCodeHandled(uint32_t& tightCodeCount, bool deletedByCommand) const;
 
 private:

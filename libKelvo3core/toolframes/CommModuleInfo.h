@@ -7,7 +7,7 @@
 #include <cstdint>
 
 struct CommModuleInfo {
-    int32_t moduleType = 0;  // 4 bits
+    int32_t moduleType = 0; // 4 bits
     int32_t moduleInfo1 = 0; // 6 bits
     int32_t moduleInfo2 = 0; // 22 bits
     uint8_t moduleInfo3 = 0; // 5 bits
@@ -20,11 +20,10 @@ struct CommModuleInfo {
 
     bool operator==(const CommModuleInfo& other) const
     {
-        return moduleType == other.moduleType && moduleInfo1 == other.moduleInfo1 &&
-               moduleInfo2 == other.moduleInfo2 && moduleInfo3 == other.moduleInfo3 &&
-               moduleInfo4 == other.moduleInfo4 && moduleInfo5 == other.moduleInfo5 &&
-               moduleInfo6 == other.moduleInfo6 && moduleFlag == other.moduleFlag &&
-               moduleInfo7 == other.moduleInfo7 && moduleInfo8 == other.moduleInfo8;
+        return moduleType == other.moduleType && moduleInfo1 == other.moduleInfo1 && moduleInfo2 == other.moduleInfo2
+               && moduleInfo3 == other.moduleInfo3 && moduleInfo4 == other.moduleInfo4
+               && moduleInfo5 == other.moduleInfo5 && moduleInfo6 == other.moduleInfo6 && moduleFlag == other.moduleFlag
+               && moduleInfo7 == other.moduleInfo7 && moduleInfo8 == other.moduleInfo8;
     }
     bool operator!=(const CommModuleInfo& other) const { return !(*this == other); }
 };

@@ -2,8 +2,8 @@
 
 bool operator==(const UsrInfoBT& a, const UsrInfoBT& b)
 {
-    return a.sTxt == b.sTxt && a.tDate.getTime() == b.tDate.getTime() && a.tId == b.tId && a.tSource == b.tSource &&
-           a.tStatus == b.tStatus && a.itsUniqueIdentifier == b.itsUniqueIdentifier;
+    return a.sTxt == b.sTxt && a.tDate.getTime() == b.tDate.getTime() && a.tId == b.tId && a.tSource == b.tSource
+           && a.tStatus == b.tStatus && a.itsUniqueIdentifier == b.itsUniqueIdentifier;
 }
 
 OMString UsrInfoBT::toString() const

@@ -7,7 +7,8 @@
 #include "serialization/SerializableAttributeRow.h"
 #include "utilities/TimeValue.h"
 
-template <typename Owner> class DayDateRow : public SerializableAttributeRow<Owner> {
+template <typename Owner>
+class DayDateRow : public SerializableAttributeRow<Owner> {
 public:
     DayDateRow(uint32_t number, const char* name, TimeValue Owner::*member)
         : SerializableAttributeRow<Owner>(number, name), m_member(member)
@@ -25,7 +26,10 @@ public:
             (owner.*m_member).setFromDateString(text);
     }
     void reset(Owner& owner) const override { owner.*m_member = TimeValue(); }
-    bool equal(const Owner& a, const Owner& b) const override { return (a.*m_member).getTime() == (b.*m_member).getTime(); }
+    bool equal(const Owner& a, const Owner& b) const override
+    {
+        return (a.*m_member).getTime() == (b.*m_member).getTime();
+    }
     void copy(Owner& to, const Owner& from) const override { to.*m_member = from.*m_member; }
     void fill(Owner& owner, uint32_t seed) const override
     {

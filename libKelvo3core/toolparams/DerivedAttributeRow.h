@@ -8,7 +8,8 @@
 #include "serialization/SerializableAttributeCodec.h"
 #include "serialization/SerializableAttributeRow.h"
 
-template <typename Owner, typename V> class DerivedAttributeRow : public SerializableAttributeRow<Owner> {
+template <typename Owner, typename V>
+class DerivedAttributeRow : public SerializableAttributeRow<Owner> {
 public:
     typedef V (*Getter)(const Owner&);
     typedef void (*Setter)(Owner&, const V&);

@@ -41,11 +41,13 @@ std::array<double, ETT::kFirstStageGains>& firstStageTable()
 std::array<double, ETT::kSecondStageGains> batterySecondStage = {10, 16, 25, 40, 63, 100, 160, 250};
 std::array<double, ETT::kSecondStageGains> secondStage = {17.5, 25, 35, 50, 70, 100, 140, 200};
 
-template <std::size_t N> double entry(const std::array<double, N>& table, uint32_t index)
+template <std::size_t N>
+double entry(const std::array<double, N>& table, uint32_t index)
 {
     return index < N ? table[index] : 0.0;
 }
-template <std::size_t N> void store(std::array<double, N>& table, uint32_t index, double value)
+template <std::size_t N>
+void store(std::array<double, N>& table, uint32_t index, double value)
 {
     if (index < N)
         table[index] = value;

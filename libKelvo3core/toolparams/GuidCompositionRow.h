@@ -6,10 +6,12 @@
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/UniqueIdentifier.h"
 
-template <typename Owner> class GuidCompositionRow : public SerializableValueCompositionRow<Owner, UniqueIdentifier> {
+template <typename Owner>
+class GuidCompositionRow : public SerializableValueCompositionRow<Owner, UniqueIdentifier> {
 public:
     GuidCompositionRow(const char* name, UniqueIdentifier Owner::*identifier, OMString Owner::*text)
-        : SerializableValueCompositionRow<Owner, UniqueIdentifier>(name, identifier), m_identifier(identifier),
+        : SerializableValueCompositionRow<Owner, UniqueIdentifier>(name, identifier),
+          m_identifier(identifier),
           m_text(text)
     {
     }

@@ -7,7 +7,8 @@
 #include "serialization/SerializableAttributeRow.h"
 #include "serialization/UniqueIdentifier.h"
 
-template <typename Owner> class GuidTextRow : public SerializableAttributeRow<Owner> {
+template <typename Owner>
+class GuidTextRow : public SerializableAttributeRow<Owner> {
 public:
     GuidTextRow(uint32_t number, const char* name, OMString Owner::*text, UniqueIdentifier Owner::*identifier)
         : SerializableAttributeRow<Owner>(number, name), m_text(text), m_identifier(identifier)

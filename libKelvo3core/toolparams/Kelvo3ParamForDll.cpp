@@ -48,9 +48,12 @@ OMString Kelvo3ParamForDll::getControllerTypeName() const
 OMString Kelvo3ParamForDll::getFMModuleTypeName() const
 {
     switch (static_cast<int32_t>(tTypeModule)) {
-    case 0: return "PYXEL-SX";
-    case 1: return "PYXEL-SW";
-    default: return "FM MODULE UNKNOWN";
+    case 0:
+        return "PYXEL-SX";
+    case 1:
+        return "PYXEL-SW";
+    default:
+        return "FM MODULE UNKNOWN";
     }
 }
 

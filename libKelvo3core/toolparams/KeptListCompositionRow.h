@@ -12,7 +12,8 @@
 
 #include <vector>
 
-template <typename Owner, typename T> class KeptListCompositionRow : public SerializableCompositionRow<Owner> {
+template <typename Owner, typename T>
+class KeptListCompositionRow : public SerializableCompositionRow<Owner> {
 public:
     typedef bool (Owner::*Predicate)() const;
     typedef void (T::*Clearer)();
@@ -20,7 +21,10 @@ public:
 
     KeptListCompositionRow(const char* name, SerializableOwnedList<T> Owner::*member, Predicate written,
                            Clearer clearer, Sampler sampler)
-        : SerializableCompositionRow<Owner>(name), m_member(member), m_written(written), m_clearer(clearer),
+        : SerializableCompositionRow<Owner>(name),
+          m_member(member),
+          m_written(written),
+          m_clearer(clearer),
           m_sampler(sampler)
     {
     }

@@ -27,15 +27,15 @@ bool MaintenanceAlarm::isDue(uint32_t counter) const
 
 bool MaintenanceAlarm::operator==(const MaintenanceAlarm& other) const
 {
-    return sText == other.sText && Date.toString(1) == other.Date.toString(1) &&
-           uiPartialCounter == other.uiPartialCounter && uiThreshold == other.uiThreshold;
+    return sText == other.sText && Date.toString(1) == other.Date.toString(1)
+           && uiPartialCounter == other.uiPartialCounter && uiThreshold == other.uiThreshold;
 }
 
 OMString MaintenanceAlarm::dump() const
 {
-    return "  Date : " + Date.toString(1) + "\n  sText : " + sText +
-           OMString::format("\n  uiPartialCounter : %i\n  uiThreshold : %i\n", static_cast<int32_t>(uiPartialCounter),
-                            static_cast<int32_t>(uiThreshold));
+    return "  Date : " + Date.toString(1) + "\n  sText : " + sText
+           + OMString::format("\n  uiPartialCounter : %i\n  uiThreshold : %i\n", static_cast<int32_t>(uiPartialCounter),
+                              static_cast<int32_t>(uiThreshold));
 }
 
 SERIALIZABLE_TABLE_INSTANCE(MaintenanceAlarm)

@@ -13,8 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class MotorTuneParametersCx4
-    : public SerializableTable<MotorTuneParametersCx4, SerializableCompatiblePersistentItem> {
+class MotorTuneParametersCx4 : public SerializableTable<MotorTuneParametersCx4, SerializableCompatiblePersistentItem> {
 public:
     static constexpr std::size_t kPackedSize = 116;
     static constexpr uint32_t kTableSize = 100;

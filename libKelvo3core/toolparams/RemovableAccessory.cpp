@@ -112,9 +112,9 @@ bool RemovableAccessory::isSameAccessory(const RemovableAccessory& other) const
 {
     if (this == &other)
         return true;
-    return uniqueIdentifier == other.uniqueIdentifier && bInverter == other.bInverter &&
-           rEfficiencyCoeff == other.rEfficiencyCoeff && rGearRatio == other.rGearRatio &&
-           rMaxInputTorque == other.rMaxInputTorque;
+    return uniqueIdentifier == other.uniqueIdentifier && bInverter == other.bInverter
+           && rEfficiencyCoeff == other.rEfficiencyCoeff && rGearRatio == other.rGearRatio
+           && rMaxInputTorque == other.rMaxInputTorque;
 }
 
 void RemovableAccessory::serializeTypeSpecificMetadata(OMString& out) const

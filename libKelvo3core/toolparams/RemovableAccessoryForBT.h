@@ -18,7 +18,10 @@ public:
     void setFromTool(const ToolParameters& tool);
     const UniqueIdentifier& getItsUniqueIdentifierDependingTool() const { return itsUniqueIdentifierDependingTool; }
     // The identifier as a tool reports it back (the accessory parameter record carries it).
-    void setItsUniqueIdentifierDependingTool(const UniqueIdentifier& value) { itsUniqueIdentifierDependingTool = value; }
+    void setItsUniqueIdentifierDependingTool(const UniqueIdentifier& value)
+    {
+        itsUniqueIdentifierDependingTool = value;
+    }
     // The accessory's identifier plus the CRC-32 of this accessory's binary form (with the second identifier
     // zero) in its fourth part; stays zero (logged) when the binary form cannot be made.
     void generateUniqueIdentifierDependingTool();

@@ -10,8 +10,7 @@
 
 #include <cstdint>
 
-class TemperatureSupervision
-    : public SerializableTable<TemperatureSupervision, SerializableCompatiblePersistentItem> {
+class TemperatureSupervision : public SerializableTable<TemperatureSupervision, SerializableCompatiblePersistentItem> {
 public:
     TemperatureSupervision() { classTable().reset(*this); }
     ~TemperatureSupervision() override = default;

@@ -15,9 +15,9 @@ class SystemClock : public TimeMeasure::Clock {
 public:
     uint64_t nowMicroseconds() const override
     {
-        return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                         std::chrono::steady_clock::now().time_since_epoch())
-                                         .count());
+        return static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     }
     int32_t wallSeconds() const override { return static_cast<int32_t>(std::time(nullptr)); }
 };
@@ -143,7 +143,8 @@ void TimeMeasure::setTraceMonitoring(bool enableMonitoring, uint32_t threshold, 
         return;
     }
     if (!service->isMonitoringInitialised() && !service->initMonitoring()) {
-        KLOG(Loggable::ERROR, kTimeMeasureUnit, "setTraceMonitoring", "Error when initMonitoring() (USB Stick present ?)");
+        KLOG(Loggable::ERROR, kTimeMeasureUnit, "setTraceMonitoring",
+             "Error when initMonitoring() (USB Stick present ?)");
         bTraceMonitoring = false;
     }
 }
@@ -159,9 +160,8 @@ OMString TimeMeasure::durationText(uint64_t microseconds)
 
 OMString TimeMeasure::toString() const
 {
-    return sName + ": [NB=" + OMString::format("%llu", static_cast<unsigned long long>(count)) + "] " +
-           durationText(mean) + " (Min " + durationText(min) + "; Max " + durationText(max) + " at " + sMaxTime +
-           ")";
+    return sName + ": [NB=" + OMString::format("%llu", static_cast<unsigned long long>(count)) + "] "
+           + durationText(mean) + " (Min " + durationText(min) + "; Max " + durationText(max) + " at " + sMaxTime + ")";
 }
 
 uint32_t TimeMeasure::getLastMicro() const

@@ -96,11 +96,13 @@ void ToolCharacteristics::declareTable(SerializableClassTable<ToolCharacteristic
         .attribute(18, "rToolMaximumSpeedLowVoltage", &ToolChars::rToolMaximumSpeedLowVoltage, 0.0)
         .notCompared()
         .attribute(19, "usToolMaximumAcceleration", &ToolChars::usToolMaximumAcceleration, uint16_t(0))
-        .attribute(20, "usToolMaximumAccelerationLowVoltage", &ToolChars::usToolMaximumAccelerationLowVoltage, uint16_t(0))
+        .attribute(20, "usToolMaximumAccelerationLowVoltage", &ToolChars::usToolMaximumAccelerationLowVoltage,
+                   uint16_t(0))
         .notCompared()
         .attribute(25, "uiToolMaximumAccelerationPulse", &ToolChars::uiToolMaximumAccelerationPulse, 0u)
         .notCompared()
-        .attribute(26, "uiToolMaximumAccelerationPulseLowVoltage", &ToolChars::uiToolMaximumAccelerationPulseLowVoltage, 0u)
+        .attribute(26, "uiToolMaximumAccelerationPulseLowVoltage", &ToolChars::uiToolMaximumAccelerationPulseLowVoltage,
+                   0u)
         .notCompared()
         .attribute(21, "usToolParameterRelease", &ToolChars::usToolParameterRelease, uint16_t(0))
         .notCompared()
@@ -134,17 +136,18 @@ void ToolCharacteristics::clear()
 
 bool ToolCharacteristics::operator==(const ToolCharacteristics& other) const
 {
-    return itsMotorTuneParameters.tableEquals(other.itsMotorTuneParameters) &&
-           itsMotorTuneParametersCx4.tableEquals(other.itsMotorTuneParametersCx4) &&
-           rToolMaximumSpeed == other.rToolMaximumSpeed && usToolMaximumAcceleration == other.usToolMaximumAcceleration;
+    return itsMotorTuneParameters.tableEquals(other.itsMotorTuneParameters)
+           && itsMotorTuneParametersCx4.tableEquals(other.itsMotorTuneParametersCx4)
+           && rToolMaximumSpeed == other.rToolMaximumSpeed
+           && usToolMaximumAcceleration == other.usToolMaximumAcceleration;
 }
 
 double ToolCharacteristics::getPulseAcceleration() const
 {
     if (uiToolMaximumAccelerationPulse == 0)
         return 0.0;
-    return static_cast<double>(itsMotorParameters.getPulseFullSpeed()) * 1000000.0 /
-           static_cast<double>(uiToolMaximumAccelerationPulse);
+    return static_cast<double>(itsMotorParameters.getPulseFullSpeed()) * 1000000.0
+           / static_cast<double>(uiToolMaximumAccelerationPulse);
 }
 
 uint32_t ToolCharacteristics::toFlagsWord() const

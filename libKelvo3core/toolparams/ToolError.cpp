@@ -86,7 +86,8 @@ struct ToolError::Flags {
         return table;
     }
 
-    template <typename Test> static bool any(const ToolError& e, Test test)
+    template <typename Test>
+    static bool any(const ToolError& e, Test test)
     {
         std::size_t count = 0;
         const FlagRow* table = rows(count);

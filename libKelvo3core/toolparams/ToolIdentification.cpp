@@ -108,7 +108,9 @@ void ToolIdentification::setHWVersion(uint16_t value)
 OMString ToolIdentification::dump() const
 {
     OMString text = "ToolIdentification\n";
-    auto line = [&text](const char* name, const OMString& value) { text += "  " + OMString(name) + " : " + value + "\n"; };
+    auto line = [&text](const char* name, const OMString& value) {
+        text += "  " + OMString(name) + " : " + value + "\n";
+    };
     auto integer = [&line](const char* name, int32_t value) { line(name, OMString::format("%i", value)); };
     line("ProductionDate", ProductionDate.toString(1));
     line("sManufacturerName", sManufacturerName);

@@ -20,8 +20,7 @@ void ToolMaintenance::declareTable(SerializableClassTable<ToolMaintenance>& tabl
         .attribute(10, "usConsumedLifeTimeForAngleHead", &C::usConsumedLifeTimeForAngleHead, uint16_t(0))
         .attribute(11, "usConsumedLifeTimeForElectricMotor", &C::usConsumedLifeTimeForElectricMotor, uint16_t(0))
         .attribute(12, "usConsumedLifeTimeForGearBox", &C::usConsumedLifeTimeForGearBox, uint16_t(0))
-        .attribute(13, "usConsumedLifeTimeForTorqueTransducer", &C::usConsumedLifeTimeForTorqueTransducer,
-                   uint16_t(0))
+        .attribute(13, "usConsumedLifeTimeForTorqueTransducer", &C::usConsumedLifeTimeForTorqueTransducer, uint16_t(0))
         .compositionRow(new ValueArrayCompositionRow<C, MaintenanceAlarm, kAlarmCount>("itsMaintenanceAlarm",
                                                                                        &C::itsMaintenanceAlarm));
 }

@@ -39,11 +39,11 @@ uint32_t low32OfInt64(long double x)
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(x)));
 }
 
-const double kBatteryAngleScale = 0.000244140625;  // 2^-12: 4096 counts per motor turn
+const double kBatteryAngleScale = 0.000244140625; // 2^-12: 4096 counts per motor turn
 const double kCabledAngleScale = 0.00006103515625; // 2^-14: 16384 counts per motor turn
-const double kCabledSpeedToRpm = 3.662109375;      // 15000 / 4096
+const double kCabledSpeedToRpm = 3.662109375; // 15000 / 4096
 const double kCabledRpmToSpeed = 0.2730666666666667;
-const double kBatteryOffsetScale = 1.220703125;   // 5000 / 4096
+const double kBatteryOffsetScale = 1.220703125; // 5000 / 4096
 const double kCabledOffsetScale = 1.2412121212121212;
 const double kMaxRawTorque = 262160.0;
 const double kRawAccelerationPerRadian = 170.89131895338872;
@@ -150,13 +150,13 @@ bool ToolParameters::operator==(const ToolParameters& other) const
         return false;
     const RemovableAccessory* accessory = itsRemovableAccessory.get();
     const RemovableAccessory* otherAccessory = other.itsRemovableAccessory.get();
-    if ((accessory == nullptr) != (otherAccessory == nullptr) ||
-        (accessory != nullptr && !(*accessory == *otherAccessory)))
+    if ((accessory == nullptr) != (otherAccessory == nullptr)
+        || (accessory != nullptr && !(*accessory == *otherAccessory)))
         return false;
     const EndFitting* endFitting = itsEndFitting.get();
     const EndFitting* otherEndFitting = other.itsEndFitting.get();
-    return (endFitting == nullptr) == (otherEndFitting == nullptr) &&
-           (endFitting == nullptr || *endFitting == *otherEndFitting);
+    return (endFitting == nullptr) == (otherEndFitting == nullptr)
+           && (endFitting == nullptr || *endFitting == *otherEndFitting);
 }
 
 void ToolParameters::unserializeIsDone()
@@ -285,8 +285,8 @@ bool ToolParameters::copyItsAdditionalSensorParameters(ToolParameters& target) c
 
 bool ToolParameters::isToolEquippedOfATubeNut() const
 {
-    return itsToolAccessoryConfiguration.getIsToolEquippedOfATubeNut() ||
-           (itsRemovableAccessory.get() != nullptr && itsRemovableAccessory->getBIsTubeNutAccessory());
+    return itsToolAccessoryConfiguration.getIsToolEquippedOfATubeNut()
+           || (itsRemovableAccessory.get() != nullptr && itsRemovableAccessory->getBIsTubeNutAccessory());
 }
 
 uint32_t ToolParameters::getNbEmbeddedTorqueTransducers() const
@@ -360,7 +360,8 @@ int32_t ToolParameters::readToolParameters(RhpString& out) const
     MarkUpPSBuffer buffer("ConfigFile");
     const int32_t result = const_cast<ToolParameters*>(this)->Store(&buffer);
     if (result != 0) {
-        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::readToolParameters", "Error when storing parameters");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::readToolParameters",
+             "Error when storing parameters");
         return result;
     }
     out = buffer.getBuffer();
@@ -375,7 +376,8 @@ int32_t ToolParameters::writeToolParameters(const RhpString& in)
     ToolParameters loaded(*this);
     const int32_t result = loaded.Load(&buffer, 0);
     if (result != 0) {
-        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::writeToolParameters", "Error when loading parameters");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::writeToolParameters",
+             "Error when loading parameters");
         return result;
     }
     *this = loaded;
@@ -438,7 +440,8 @@ double ToolParameters::getOSKAAngle(const int32_t& raw) const
 {
     const double gear = getGearFactor();
     if (gear == 0.0) {
-        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getOSKAAngle", " rGearRatio set to 0 : getOSKAAngle return 0 !");
+        KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::getOSKAAngle",
+             " rGearRatio set to 0 : getOSKAAngle return 0 !");
         return 0.0;
     }
     const double value = raw * 360.0 / gear;
@@ -766,8 +769,8 @@ int32_t ToolParameters::convertRotationDirection(int32_t direction) const
     bool invert;
     if (isToolEquippedOfATubeNut()) {
         invert = accessory.getIsToolEquippedOfATubeNut() ? accessory.getBInverterModule() : removable->getBInverter();
-    } else if (accessory.getIsToolEquippedOfACrowfoot() || accessory.getIsToolEquippedOfATorqueMultiplier() ||
-               removable != nullptr) {
+    } else if (accessory.getIsToolEquippedOfACrowfoot() || accessory.getIsToolEquippedOfATorqueMultiplier()
+               || removable != nullptr) {
         invert = accessory.getBInverterModule() != !sameDirection;
         if (removable != nullptr)
             invert = invert != removable->getBInverter();
@@ -793,8 +796,8 @@ void ToolParameters::computeVELUMaxAcceleration()
     if (isBatteryTool()) {
         const uint16_t divisor = characteristics.getUsToolMaximumAcceleration();
         if (divisor != 0) {
-            iVELUMaxAcceleration = truncToInt32(
-                characteristics.getRGearRatio() * 1000.0 * characteristics.getRToolMaximumSpeed() / divisor);
+            iVELUMaxAcceleration = truncToInt32(characteristics.getRGearRatio() * 1000.0
+                                                * characteristics.getRToolMaximumSpeed() / divisor);
         } else {
             iVELUMaxAcceleration = 500;
             KLOG(Loggable::ERROR, kToolParametersUnit, "ToolParameters::computeVELUMaxAcceleration",
@@ -808,7 +811,8 @@ void ToolParameters::computeVELUMaxAcceleration()
     const char* const method = "ToolParameters::computeVELUMaxAcceleration";
     double acceleration = 0.0;
     if (motor.getRotorInertia() == 0.0) {
-        KLOG(Loggable::ERROR, kToolParametersUnit, method, " rotorInertia set to 0 : computeVELUMaxAcceleration return 0 !");
+        KLOG(Loggable::ERROR, kToolParametersUnit, method,
+             " rotorInertia set to 0 : computeVELUMaxAcceleration return 0 !");
     } else if (motor.getRevision() == 3) {
         const uint16_t minor = motor.getRevisionMinor();
         if (minor == 0 || minor == 1)

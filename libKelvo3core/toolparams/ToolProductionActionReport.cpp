@@ -14,7 +14,8 @@ const char* const kToolProductionActionReportUnit = "ToolProductionActionReport.
 const char* const kReadingLabel = "ToolProductionActionReport::unserializeAttributes";
 
 // One element of a table member, written and read as a 32-bit signed attribute of its own.
-template <std::size_t N> class TableElementRow : public SerializableAttributeRow<TPAR> {
+template <std::size_t N>
+class TableElementRow : public SerializableAttributeRow<TPAR> {
 public:
     TableElementRow(uint32_t number, const char* name, int32_t (TPAR::*member)[N], std::size_t index)
         : SerializableAttributeRow<TPAR>(number, name), m_member(member), m_index(index)
@@ -43,12 +44,16 @@ private:
 
 // A checked enumeration written as a 32-bit signed number and read as R (16 or 32 bits) into a 0 that a
 // stored value replaces; a value that valid refuses reads as 0 with the reading error.
-template <typename E, typename R> class CheckedEnumRow : public SerializableAttributeRow<TPAR> {
+template <typename E, typename R>
+class CheckedEnumRow : public SerializableAttributeRow<TPAR> {
 public:
     typedef bool (*Valid)(int32_t value);
     CheckedEnumRow(uint32_t number, const char* name, E TPAR::*member, Valid valid, const char* defaultName,
                    int32_t lowest)
-        : SerializableAttributeRow<TPAR>(number, name), m_member(member), m_valid(valid), m_defaultName(defaultName),
+        : SerializableAttributeRow<TPAR>(number, name),
+          m_member(member),
+          m_valid(valid),
+          m_defaultName(defaultName),
           m_lowest(lowest)
     {
     }
@@ -93,10 +98,22 @@ private:
     int32_t m_lowest;
 };
 
-bool validAction(int32_t value) { return isInEnumRange(-1, 8, value, "PRODUCTION_ACTION"); }
-bool validError(int32_t value) { return isValidErrorFlag(static_cast<Enum_ERROR>(value)); }
-bool validStopSource(int32_t value) { return isInEnumRange(-2, 37, value, "Enum_STOP_SOURCE"); }
-bool validGyroStatus(int32_t value) { return isInEnumRange(-1, 4, value, "GYRO_CALIB"); }
+bool validAction(int32_t value)
+{
+    return isInEnumRange(-1, 8, value, "PRODUCTION_ACTION");
+}
+bool validError(int32_t value)
+{
+    return isValidErrorFlag(static_cast<Enum_ERROR>(value));
+}
+bool validStopSource(int32_t value)
+{
+    return isInEnumRange(-2, 37, value, "Enum_STOP_SOURCE");
+}
+bool validGyroStatus(int32_t value)
+{
+    return isInEnumRange(-1, 4, value, "GYRO_CALIB");
+}
 
 // The element names, kept for the table's lifetime.
 const char* keptName(const std::string& name)
@@ -122,8 +139,9 @@ void ToolProductionActionReport::declareTable(SerializableClassTable<ToolProduct
         }
     }
     for (uint32_t index = 0; index < kAngleLinearSize; ++index)
-        table.row(new TableElementRow<kAngleLinearSize>(
-            2000 + index, keptName("aiAngleLinearTable[" + std::to_string(index) + "]"), &TPAR::aiAngleLinearTable, index));
+        table.row(new TableElementRow<kAngleLinearSize>(2000 + index,
+                                                        keptName("aiAngleLinearTable[" + std::to_string(index) + "]"),
+                                                        &TPAR::aiAngleLinearTable, index));
     table.attribute(2, "iCommutationOffsetCos", &TPAR::iCommutationOffsetCos, 0)
         .attribute(3, "iCommutationOffsetSin", &TPAR::iCommutationOffsetSin, 0)
         .attribute(4, "iMotorAlignElectricalOffset", &TPAR::iMotorAlignElectricalOffset, 0)
@@ -137,10 +155,10 @@ void ToolProductionActionReport::declareTable(SerializableClassTable<ToolProduct
         .attribute(7, "iShuntCalibrationResult", &TPAR::iShuntCalibrationResult, 0)
         .array(8, "iShuntCalibrationSpan", &TPAR::iShuntCalibrationSpan, 0, -1, 0, ',')
         .row(new CheckedEnumRow<PRODUCTION_ACTION, int16_t>(10, "tActionId", &TPAR::tActionId, &validAction,
-                                                             "PRODUCTION_ACTION_UNKNOW", 0))
+                                                            "PRODUCTION_ACTION_UNKNOW", 0))
         // Read in 32 bits: the flags from bit 15 up do not fit 16.
-        .row(new CheckedEnumRow<Enum_ERROR, int32_t>(11, "tEnumError", &TPAR::tEnumError, &validError,
-                                                     "Enum_ERROR_NO", 0))
+        .row(new CheckedEnumRow<Enum_ERROR, int32_t>(11, "tEnumError", &TPAR::tEnumError, &validError, "Enum_ERROR_NO",
+                                                     0))
         .row(new CheckedEnumRow<Enum_STOP_SOURCE, int16_t>(12, "tEnumStopSource", &TPAR::tEnumStopSource,
                                                            &validStopSource, "Enum_STOP_SOURCE_NO", -1))
         .attribute(13, "iGyroCalibZeroRateX", &TPAR::iGyroCalibZeroRateX, 0)
@@ -148,7 +166,7 @@ void ToolProductionActionReport::declareTable(SerializableClassTable<ToolProduct
         .attribute(15, "iGyroCalibZeroRateZ", &TPAR::iGyroCalibZeroRateZ, 0)
         .attribute(16, "iGyroCalibTemperature", &TPAR::iGyroCalibTemperature, 0)
         .row(new CheckedEnumRow<GYRO_CALIB, int16_t>(17, "eGyroCalibStatus", &TPAR::eGyroCalibStatus, &validGyroStatus,
-                                                      "GYRO_CALIB_IDLE", 0));
+                                                     "GYRO_CALIB_IDLE", 0));
 }
 
 void ToolProductionActionReport::unserializeAttributes(UnserializerForAttributes& u)
@@ -156,8 +174,8 @@ void ToolProductionActionReport::unserializeAttributes(UnserializerForAttributes
     SerializableCompatiblePersistentItem::unserializeAttributes(u);
     const auto& rows = classTable().getAttributes();
     auto isEnumeration = [](uint32_t number) {
-        return std::find(std::begin(kEnumerationReadOrder), std::end(kEnumerationReadOrder), number) !=
-               std::end(kEnumerationReadOrder);
+        return std::find(std::begin(kEnumerationReadOrder), std::end(kEnumerationReadOrder), number)
+               != std::end(kEnumerationReadOrder);
     };
     for (const auto& row : rows) {
         if (!isEnumeration(row->getNumber()))

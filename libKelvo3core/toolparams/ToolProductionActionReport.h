@@ -41,8 +41,14 @@ public:
     void resetCalibrationData();
 
     // Indexed accessors; the indexes are not checked (row 0..1, column 0..15, index 0..49, array index 0..1).
-    int32_t getAiTuneCorrTable(uint32_t row, uint32_t column) const { return aiTuneCorrTable[kTuneCorrColumns * row + column]; }
-    void setAiTuneCorrTable(uint32_t row, uint32_t column, int32_t value) { aiTuneCorrTable[kTuneCorrColumns * row + column] = value; }
+    int32_t getAiTuneCorrTable(uint32_t row, uint32_t column) const
+    {
+        return aiTuneCorrTable[kTuneCorrColumns * row + column];
+    }
+    void setAiTuneCorrTable(uint32_t row, uint32_t column, int32_t value)
+    {
+        aiTuneCorrTable[kTuneCorrColumns * row + column] = value;
+    }
     int32_t getAiAngleLinearTable(uint32_t index) const { return aiAngleLinearTable[index]; }
     void setAiAngleLinearTable(uint32_t index, int32_t value) { aiAngleLinearTable[index] = value; }
     int32_t getIShuntCalibrationOffset(uint32_t index) const { return iShuntCalibrationOffset[index]; }

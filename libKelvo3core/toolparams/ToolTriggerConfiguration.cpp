@@ -10,10 +10,8 @@ void ToolTriggerConfiguration::declareTable(SerializableClassTable<ToolTriggerCo
         .attribute(11, "isToolEquippedOfASafetyTriggerGuard", &C::isToolEquippedOfASafetyTriggerGuard, false)
         .attribute(12, "isToolEquippedOfABistableReverse", &C::isToolEquippedOfABistableReverse, false)
         .attribute(13, "isToolEquippedOfAFunctionTrigger", &C::isToolEquippedOfAFunctionTrigger, false)
-        .attribute(4, "usMiddleCourseNegativeThreshold", &C::usMiddleCourseNegativeThreshold,
-                   kDefaultNegativeThreshold)
-        .attribute(5, "usMiddleCoursePositiveThreshold", &C::usMiddleCoursePositiveThreshold,
-                   kDefaultPositiveThreshold)
+        .attribute(4, "usMiddleCourseNegativeThreshold", &C::usMiddleCourseNegativeThreshold, kDefaultNegativeThreshold)
+        .attribute(5, "usMiddleCoursePositiveThreshold", &C::usMiddleCoursePositiveThreshold, kDefaultPositiveThreshold)
         .attribute(6, "usMiddleCourseReleaseHysteresis", &C::usMiddleCourseReleaseHysteresis, 0)
         .attribute(7, "usMiddleCourseNegativeBistableThreshold", &C::usMiddleCourseNegativeBistableThreshold,
                    kDefaultNegativeThreshold)

@@ -22,7 +22,8 @@ OMString TorqueConfiguration::dump() const
 {
     OMString text = "TorqueConfiguration\n";
     text += OMString::format("  isMainEmbeddedTorquePresent : %s\n", isMainEmbeddedTorquePresent ? "true" : "false");
-    text += OMString::format("  isSecondEmbeddedTorquePresent : %s\n", isSecondEmbeddedTorquePresent ? "true" : "false");
+    text += OMString::format("  isSecondEmbeddedTorquePresent : %s\n",
+                             isSecondEmbeddedTorquePresent ? "true" : "false");
     text += OMString::format("  rTorqueCurrentFactor : %.10g\n", rTorqueCurrentFactor);
     text += OMString::format("  rTorqueCurrentLossFactor : %.10g\n", rTorqueCurrentLossFactor);
     text += OMString::format("  usTorqueFilterFrequency : %i\n", static_cast<int32_t>(usTorqueFilterFrequency));

@@ -49,10 +49,17 @@ OMString UsrInfo::getCode() const
 {
     const char* letter = "X";
     switch (itsInfoItem.getTUsrInfoClass()) {
-    case 0: letter = "I"; break;
-    case 1: letter = "W"; break;
-    case 2: letter = "E"; break;
-    default: break;
+    case 0:
+        letter = "I";
+        break;
+    case 1:
+        letter = "W";
+        break;
+    case 2:
+        letter = "E";
+        break;
+    default:
+        break;
     }
     return OMString::format("%s%03d", letter, itsInfoItem.getTUsrInfo());
 }

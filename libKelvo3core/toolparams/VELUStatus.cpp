@@ -4,7 +4,8 @@
 #include "toolparams/KeptListCompositionRow.h"
 
 namespace {
-template <typename Record> bool anyFlag(const Record& record)
+template <typename Record>
+bool anyFlag(const Record& record)
 {
     return record.hasAnyFlag();
 }
@@ -102,8 +103,8 @@ bool VELUStatus::isAnyMaintenanceAlarmDue() const
 
 bool VELUStatus::isPartialThresholdExceeded() const
 {
-    return uiPartialToolTighteningThreshold != 0 && uiToolTighteningCounter > uiPartialToolTighteningCounter &&
-           uiPartialToolTighteningThreshold < uiToolTighteningCounter - uiPartialToolTighteningCounter;
+    return uiPartialToolTighteningThreshold != 0 && uiToolTighteningCounter > uiPartialToolTighteningCounter
+           && uiPartialToolTighteningThreshold < uiToolTighteningCounter - uiPartialToolTighteningCounter;
 }
 
 bool VELUStatus::hasReportableFault(bool ignoreDriveEnableOff) const

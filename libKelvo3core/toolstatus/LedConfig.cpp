@@ -20,7 +20,7 @@ void LedConfig::declareTable(SerializableClassTable<LedConfig>& table)
 
 bool LedConfig::loadFailed(int result) const
 {
-    const char* message = result == -1 ? "can not open the file"
+    const char* message = result == -1   ? "can not open the file"
                           : result == -2 ? "Parse error"
                           : result == -5 ? "Reading file error"
                                          : nullptr;
@@ -43,7 +43,8 @@ int LedConfig::Load(PersistenceSupport* support, const int& mode)
             tLed = static_cast<Enum_LED>(led);
         } else {
             tLed = Enum_LED_GREEN;
-            KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Load", " Reading Error param : tLed set to default value : ");
+            KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Load",
+                 " Reading Error param : tLed set to default value : ");
         }
         support->readUnsignedLong("ucFrequency", ucFrequency);
         support->readUnsignedLong("uiDutyCycle", uiDutyCycle);

@@ -62,14 +62,37 @@ const char* const kNames[LockReasonNames::kLastCode + 1] = {
     "LCK_SELECTOR_WRONG_POSITION",
     "LCK_PLEXRULE",
     "LCK_WORKING_AREA",
-    kReserved, kReserved, kReserved, kReserved, kReserved, kReserved, // 57 to 62
-    kReserved, kReserved, kReserved, kReserved, kReserved, kReserved, // 63 to 68
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved, // 57 to 62
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved, // 63 to 68
     "LCK_TOOL_BACKUP_RESTORE_IN_PROGRESS",
-    kReserved, kReserved, kReserved, kReserved, kReserved, kReserved, kReserved, // 70 to 76
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved, // 70 to 76
     "LCK_BY_TRACKING_SYSTEM",
-    kReserved, kReserved, kReserved, kReserved, // 78 to 81
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved, // 78 to 81
     "LCK_TRACKING_SYSTEM_OUT_WORKSPACE",
-    kReserved, kReserved, kReserved, kReserved, kReserved, // 83 to 87
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved,
+    kReserved, // 83 to 87
     "LCK_MISMATCH_CONFIGURATION",
     "LCK_SYSTEM_ERROR",
     "LCK_INVALID_END_FITTING",
@@ -96,10 +119,14 @@ const char* LockReasonNames::name(uint32_t code)
 const char* LockReasonNames::sectionTitle(Enum_Tool_Lock_Services service)
 {
     switch (service) {
-    case Enum_TOOL_LOCK_SERVICE_TIGHTENING: return "  Tightening locks :\n";
-    case Enum_TOOL_LOCK_SERVICE_LOOSENING: return "  Loosening locks :\n";
-    case Enum_TOOL_LOCK_SERVICE_TUNING: return "  Tuning locks :\n";
-    case Enum_TOOL_LOCK_SERVICE_REINDEXING: return "  Reindexing locks :\n";
+    case Enum_TOOL_LOCK_SERVICE_TIGHTENING:
+        return "  Tightening locks :\n";
+    case Enum_TOOL_LOCK_SERVICE_LOOSENING:
+        return "  Loosening locks :\n";
+    case Enum_TOOL_LOCK_SERVICE_TUNING:
+        return "  Tuning locks :\n";
+    case Enum_TOOL_LOCK_SERVICE_REINDEXING:
+        return "  Reindexing locks :\n";
     }
     return "  Unknown service locks :\n";
 }

@@ -8,11 +8,7 @@
 
 void registerToolStatusPackage()
 {
-    static const bool registered = registerTableClasses<
-        AllLedsStatus,
-        LedConfig,
-        LedStatus,
-        ServiceStatus,
-        ToolServicesLocksStatus>();
+    static const bool registered
+        = registerTableClasses<AllLedsStatus, LedConfig, LedStatus, ServiceStatus, ToolServicesLocksStatus>();
     (void)registered;
 }

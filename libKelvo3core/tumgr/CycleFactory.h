@@ -17,7 +17,8 @@ public:
 
     // A new PSet owned by the caller, or null when the request is refused.
     virtual Cycle* createCycle(double targetTorque, const ToolParameters& tool, uint32_t tableIndex,
-                               int32_t spindleNumber, const OMString& description) = 0;
+                               int32_t spindleNumber, const OMString& description)
+        = 0;
 
     int32_t getIFactoryId() const { return iFactoryId; }
     void setIFactoryId(int32_t value) { iFactoryId = value; }

@@ -5,6 +5,4 @@
 
 #include <cstdint>
 
-enum Enum_BTCommInfoType : uint32_t {
-    Enum_BT_COMM_INFO_BOOT_LOADER_VERSION = 15
-};
+enum Enum_BTCommInfoType : uint32_t { Enum_BT_COMM_INFO_BOOT_LOADER_VERSION = 15 };

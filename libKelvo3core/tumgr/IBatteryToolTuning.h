@@ -28,7 +28,8 @@ public:
     virtual int isToolRunning(RhpBoolean& running) = 0;
     virtual int readDisplayButtonsStatus(RhpBoolean& button1, RhpBoolean& button2, RhpBoolean& button3,
                                          RhpBoolean& button4, RhpBoolean& button5, RhpBoolean& button6,
-                                         RhpBoolean& button7) = 0;
+                                         RhpBoolean& button7)
+        = 0;
     virtual int readSupervisorStatus(uint32_t& value1, uint32_t& value2) = 0;
     virtual int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) = 0;
     virtual int selectScreenTestImage(RhpPositive image) = 0;

@@ -17,10 +17,10 @@ public:
     virtual void forceToolDisconnectConnect() = 0;
     // useHeldValues: the implementation may answer from the values it holds.
     virtual int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) = 0;
-    virtual int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                                    OMString& value) = 0;
+    virtual int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) = 0;
     virtual void reconnectTool() = 0;
     virtual int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) = 0;
     virtual int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                                     const OMString& value) = 0;
+                                     const OMString& value)
+        = 0;
 };

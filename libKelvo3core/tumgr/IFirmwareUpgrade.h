@@ -20,13 +20,15 @@ public:
 
     // Reads count bytes of a memory bank of the board at address into out.
     virtual int readBank(const Enum_FixAddressType& address, const Enum_BTBankType& bank, const uint32_t& bankAddress,
-                         const uint8_t& count, uint8_t* out) = 0;
+                         const uint8_t& count, uint8_t* out)
+        = 0;
     // Fills the 8-byte communication-information block of the board at address.
     virtual int readCommInfo(const Enum_FixAddressType& address, const Enum_BTCommInfoType& kind, uint8_t* out) = 0;
     virtual int sendCheckTask(const Enum_FixAddressType& address, uint8_t bankId) = 0;
     virtual int sendGetBankInfo(const Enum_FixAddressType& address, uint32_t& info) = 0;
     virtual int sendGetModelVariant(const Enum_FixAddressType& address, uint16_t& model, uint16_t& variant,
-                                    const uint8_t& parameter) = 0;
+                                    const uint8_t& parameter)
+        = 0;
     virtual int sendGetSync(const Enum_FixAddressType& address) = 0;
     virtual int sendGoToAppMode(const Enum_FixAddressType& address) = 0;
     virtual int sendGoToBootMode(const Enum_FixAddressType& address) = 0;
@@ -35,5 +37,6 @@ public:
     virtual int sendSetBootOptions(RhpBoolean option, const uint32_t& value) = 0;
     virtual int sendStartTask(const Enum_FixAddressType& address, uint8_t task) = 0;
     virtual int writeBank(const Enum_FixAddressType& address, const Enum_BTBankType& bank, const uint8_t& flag,
-                          const uint8_t* data) = 0;
+                          const uint8_t* data)
+        = 0;
 };

@@ -6,7 +6,8 @@
 #include "pubsub/ITighteningStationToSort.h"
 #include "serialization/GenericSingleton.h"
 
-class ITUMgr_ITighteningStationToSort : public GenericSingleton<ITUMgr_ITighteningStationToSort>, public ITighteningStationToSort {
+class ITUMgr_ITighteningStationToSort : public GenericSingleton<ITUMgr_ITighteningStationToSort>,
+                                        public ITighteningStationToSort {
 public:
     ITUMgr_ITighteningStationToSort() = default;
     ~ITUMgr_ITighteningStationToSort() override = default;

@@ -42,8 +42,8 @@ uint16_t Crc16CCITTNimbra::compute(uint16_t initial, const uint8_t* data, uint64
     const uint64_t blocks = sliced ? length / 8 : 0;
     for (uint64_t block = 0; block < blocks; ++block, data += 8) {
         const uint32_t first = crc ^ (static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8);
-        crc = slices[7][first & 0xFFu] ^ slices[6][first >> 8] ^ slices[5][data[2]] ^ slices[4][data[3]] ^
-            slices[3][data[4]] ^ slices[2][data[5]] ^ slices[1][data[6]] ^ slices[0][data[7]];
+        crc = slices[7][first & 0xFFu] ^ slices[6][first >> 8] ^ slices[5][data[2]] ^ slices[4][data[3]]
+              ^ slices[3][data[4]] ^ slices[2][data[5]] ^ slices[1][data[6]] ^ slices[0][data[7]];
     }
     return CrcTables::reflected16Compute(table.data(), static_cast<uint16_t>(crc), data, length - blocks * 8);
 }

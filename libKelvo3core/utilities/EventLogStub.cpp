@@ -70,8 +70,7 @@ const char* EventLogStub::severityText(uint32_t severity)
     return severity < 8 ? kTexts[severity] : "UNDEF    ";
 }
 
-void EventLogStub::write(uint32_t eventCategory, uint32_t severity, bool ownCategory, const char* format,
-                         va_list args)
+void EventLogStub::write(uint32_t eventCategory, uint32_t severity, bool ownCategory, const char* format, va_list args)
 {
     if (!isEnabled(eventCategory, severity))
         return;
@@ -81,7 +80,7 @@ void EventLogStub::write(uint32_t eventCategory, uint32_t severity, bool ownCate
     char message[256] = "";
     if (format != nullptr)
         std::vsnprintf(message, sizeof message, format, args);
-    struct timespec now{};
+    struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%u:%06u]", static_cast<unsigned>(now.tv_sec),

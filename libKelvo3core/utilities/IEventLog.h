@@ -42,7 +42,8 @@ public:
     // An event of the sink's own category.
     __attribute__((format(printf, 3, 4))) virtual void logEvent(uint32_t severity, const char* format, ...) = 0;
     __attribute__((format(printf, 4, 5))) virtual void logEvent(uint32_t category, uint32_t severity,
-                                                                const char* format, ...) = 0;
+                                                                const char* format, ...)
+        = 0;
     virtual void setMask(int32_t mask) = 0;
     virtual void close() = 0;
 };

@@ -102,11 +102,7 @@ const Label kIoInLabels[] = {
 };
 
 const Layout kIoInLayouts[] = {
-    {124, 213, 31, ""},
-    {268, 271, 42, ""},
-    {109, 110, 24, "\t  "},
-    {120, 120, 21, "\t\t  "},
-    {225, 225, 0, "\t\t  "},
+    {124, 213, 31, ""}, {268, 271, 42, ""}, {109, 110, 24, "\t  "}, {120, 120, 21, "\t\t  "}, {225, 225, 0, "\t\t  "},
 };
 
 const Label kIoOutLabels[] = {
@@ -237,13 +233,8 @@ const Label kIoOutLabels[] = {
 };
 
 const Layout kIoOutLayouts[] = {
-    {269, 274, 35, ""},
-    {275, 275, 33, ""},
-    {280, 282, 36, ""},
-    {283, 284, 40, ""},
-    {276, 276, 0, "\t\t"},
-    {285, 285, 0, "\t       "},
-    {286, 388, 0, ""},
+    {269, 274, 35, ""},    {275, 275, 33, ""},         {280, 282, 36, ""}, {283, 284, 40, ""},
+    {276, 276, 0, "\t\t"}, {285, 285, 0, "\t       "}, {286, 388, 0, ""},
 };
 
 const Label kFieldbusItemLabels[] = {
@@ -369,12 +360,8 @@ const Label kFieldbusItemLabels[] = {
 };
 
 const Layout kFieldbusItemLayouts[] = {
-    {179, 179, 27, ""},
-    {182, 183, 27, ""},
-    {10008, 10121, 27, ""},
-    {184, 185, 0, "\t   "},
-    {186, 196, 0, ""},
-    {10122, 10122, 0, ""},
+    {179, 179, 27, ""},     {182, 183, 27, ""}, {10008, 10121, 27, ""},
+    {184, 185, 0, "\t   "}, {186, 196, 0, ""},  {10122, 10122, 0, ""},
 };
 
 const char* const kFieldbusKindLabels[] = {
@@ -400,15 +387,7 @@ struct InputRange {
 
 // Edge-triggered inputs; 0 and 106 trigger nothing; every other input from 1 to 271 is state-triggered.
 const InputRange kEdgeTriggeredInputs[] = {
-    {2, 2},
-    {14, 14},
-    {17, 19},
-    {32, 33},
-    {51, 59},
-    {85, 95},
-    {107, 109},
-    {111, 120},
-    {214, 265},
+    {2, 2}, {14, 14}, {17, 19}, {32, 33}, {51, 59}, {85, 95}, {107, 109}, {111, 120}, {214, 265},
 };
 
 const char kUnknown[] = "UNKNOWN !";
@@ -511,14 +490,14 @@ bool isSocketLiftedInput(const IO_IN& value)
 
 bool isSelectionInput(const IO_IN& value)
 {
-    return isPsetSelectionInput(value) || isApSelectionInput(value) || isApWorkGroupSelectionInput(value) ||
-           isSocketLiftedInput(value);
+    return isPsetSelectionInput(value) || isApSelectionInput(value) || isApWorkGroupSelectionInput(value)
+           || isSocketLiftedInput(value);
 }
 
 bool isValidIoDevice(const IO_DEVICE& value)
 {
-    return inRange(value, 0, 4) || value == 129 || inRange(value, 132, 134) || value == 138 || value == 139 ||
-           inRange(value, 141, 143);
+    return inRange(value, 0, 4) || value == 129 || inRange(value, 132, 134) || value == 138 || value == 139
+           || inRange(value, 141, 143);
 }
 
 bool isValidIoNetworkType(const IO_NETWORK_TYPE& value)

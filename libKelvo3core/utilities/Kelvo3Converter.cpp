@@ -239,8 +239,7 @@ RhpBinary Kelvo3Converter::base64DecodeBinary(const RhpBinary& input)
     DecodeShape shape{0, 0, 0};
     if (length != 0)
         shape = decodeShape(input.getData(), length);
-    std::cout << "base size: " << length << " pad1: " << shape.tail << " pad2: " << shape.twoTail << '\n'
-              << std::flush;
+    std::cout << "base size: " << length << " pad1: " << shape.tail << " pad2: " << shape.twoTail << '\n' << std::flush;
     if (length == 0)
         return RhpBinary();
     return decode(input.getData(), length, shape);

@@ -29,8 +29,8 @@ OMString Kelvo3StringFormat::formatNumber(double value, uint32_t maxDecimals, in
         room = 0;
     const uint32_t precision = maxDecimals < static_cast<uint32_t>(room) ? maxDecimals : static_cast<uint32_t>(room);
     std::vector<char> buffer(static_cast<std::size_t>(width) + 1);
-    const int printed =
-        std::snprintf(buffer.data(), buffer.size(), "%0*.*f", width, static_cast<int>(precision), value);
+    const int printed = std::snprintf(buffer.data(), buffer.size(), "%0*.*f", width, static_cast<int>(precision),
+                                      value);
     if (printed != width)
         return OMString(static_cast<std::size_t>(width), '0');
     return OMString(buffer.data());

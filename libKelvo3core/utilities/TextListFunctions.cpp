@@ -81,8 +81,7 @@ struct NumberRange {
 // The count of distinct numbers the ranges cover, each number once however many ranges hold it.
 uint64_t distinctCount(std::vector<NumberRange> ranges)
 {
-    std::sort(ranges.begin(), ranges.end(),
-              [](const NumberRange& a, const NumberRange& b) { return a.low < b.low; });
+    std::sort(ranges.begin(), ranges.end(), [](const NumberRange& a, const NumberRange& b) { return a.low < b.low; });
     uint64_t count = 0;
     bool open = false;
     uint64_t low = 0;
@@ -111,8 +110,8 @@ OMList<uint32_t> parseNumberRanges(const OMString& text)
         uint32_t high = 0;
         if (part.find('-') != OMString::npos) {
             const OMList<OMString> bounds = splitText(part, '-');
-            if (bounds.getCount() == 2 && parseNonNegativeInt(bounds.getAt(0), low) &&
-                parseNonNegativeInt(bounds.getAt(1), high) && low <= high)
+            if (bounds.getCount() == 2 && parseNonNegativeInt(bounds.getAt(0), low)
+                && parseNonNegativeInt(bounds.getAt(1), high) && low <= high)
                 ranges.push_back({low, high});
         } else if (parseNonNegativeInt(part, low)) {
             ranges.push_back({low, low});
@@ -294,8 +293,8 @@ bool haveSameGroups(const IntegerGroupList* first, const IntegerGroupList* secon
 
 bool areGroupsCovered(const IntegerGroupList* groupsA, const IntegerGroupList* groupsB)
 {
-    if (groupsA == nullptr || groupsB == nullptr || groupsA->isEmpty() || groupsB->isEmpty() ||
-        groupsA->getCount() > groupsB->getCount())
+    if (groupsA == nullptr || groupsB == nullptr || groupsA->isEmpty() || groupsB->isEmpty()
+        || groupsA->getCount() > groupsB->getCount())
         return false;
     return allGroupsCovered(*groupsA, *groupsB);
 }

@@ -85,7 +85,7 @@ public:
 
 private:
     static constexpr int64_t kFirst = -252460800; // 1962-01-01
-    static constexpr int64_t kLast = 2398291200;  // 2046-01-01
+    static constexpr int64_t kLast = 2398291200; // 2046-01-01
     // Scan step: a change back and forth within one step would go unseen. mktime's own search for standard
     // time steps by the same amount on the same assumption, which the zone data of these years meets.
     static constexpr int64_t kStep = 601200;
@@ -108,7 +108,7 @@ private:
 ZoneHistory::Reading ZoneHistory::read(int64_t t)
 {
     const auto value = static_cast<time_t>(t);
-    struct tm fields{};
+    struct tm fields {};
     if (::localtime_r(&value, &fields) == nullptr)
         return {0, false};
     return {static_cast<int32_t>(fields.tm_gmtoff), fields.tm_isdst > 0};
@@ -369,7 +369,7 @@ int32_t TimeValue::field(Field which, int32_t west) const
             int32_t fallback;
         };
         static const Reader kReaders[] = {
-            {"TimeValue::GetCalendarYear", 744, 1900}, {"TimeValue::GetCalendarMonth", 562, 1},
+            {"TimeValue::GetCalendarYear", 744, 1900},  {"TimeValue::GetCalendarMonth", 562, 1},
             {"TimeValue::GetCalendarMonthDay", 622, 0}, {"TimeValue::GetCalendarHour", 429, 0},
             {"TimeValue::GetCalendarMin", 505, 0},      {"TimeValue::GetCalendarSec", 682, 0},
         };
@@ -438,8 +438,8 @@ bool TimeValue::toSeconds(int32_t year, int32_t month, int32_t day, int32_t hour
 {
     // The fields read as UTC; month 1..12 and day 1..31 are the callers' checks, a day past the month's end
     // and hour 24 roll over as mktime rolls them.
-    const int64_t local = (daysFromCivil(year, static_cast<uint32_t>(month), 1) + day - 1) * kSecondsPerDay +
-                          int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
+    const int64_t local = (daysFromCivil(year, static_cast<uint32_t>(month), 1) + day - 1) * kSecondsPerDay
+                          + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
     // Before 1970 or after 2038-01-19 in any zone: out of reach of 32-bit seconds.
     if (local < -kWidestOffset || local > int64_t{INT32_MAX} + kWidestOffset)
         return false;
@@ -453,8 +453,8 @@ bool TimeValue::toSeconds(int32_t year, int32_t month, int32_t day, int32_t hour
 void TimeValue::setFromCalendar(uint32_t day, uint32_t month, uint32_t year, uint32_t hour, uint32_t minute,
                                 uint32_t second)
 {
-    if (static_cast<int32_t>(year) < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 ||
-        minute > 59 || second > 59)
+    if (static_cast<int32_t>(year) < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59
+        || second > 59)
         return;
     int32_t result = 0;
     if (toSeconds(static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day),
@@ -502,8 +502,8 @@ void TimeValue::setFromDateTimeString(const OMString& text)
     const int32_t hour = leadingNumber(text, 11, 2);
     const int32_t minute = leadingNumber(text, 14, 2);
     const int32_t second = leadingNumber(text, 17, 2);
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59 || second < 0 || second > 59)
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0
+        || minute > 59 || second < 0 || second > 59)
         return;
     int32_t result = 0;
     if (toSeconds(year, month, day, hour, minute, second, result))
@@ -526,8 +526,7 @@ void TimeValue::toBCD(uint8_t*& bytes, bool withTime) const
     bytes = new uint8_t[8]();
     const int32_t west = zoneWest();
     // One reader call per digit.
-    const uint8_t day = bcdDigits(static_cast<uint32_t>(dayIn(west)) / 10,
-                                  static_cast<uint32_t>(dayIn(west)) % 10);
+    const uint8_t day = bcdDigits(static_cast<uint32_t>(dayIn(west)) / 10, static_cast<uint32_t>(dayIn(west)) % 10);
     const uint8_t month = bcdDigits(monthIn(west) / 10, monthIn(west) % 10);
     const uint8_t year = bcdDigits((yearIn(west) % 100) / 10, yearIn(west) % 10);
     if (!withTime) {
@@ -575,12 +574,16 @@ OMString TimeValue::toString(const uint32_t& form) const
             uint32_t day = 0;
             civilFromDays(adjusted / kSecondsPerDay, year, month, day);
             const auto y = static_cast<uint32_t>(year); // 1970 to 2038
-            const char text[10] = {static_cast<char>('0' + day / 10),        static_cast<char>('0' + day % 10),
+            const char text[10] = {static_cast<char>('0' + day / 10),
+                                   static_cast<char>('0' + day % 10),
                                    '/',
-                                   static_cast<char>('0' + month / 10),      static_cast<char>('0' + month % 10),
+                                   static_cast<char>('0' + month / 10),
+                                   static_cast<char>('0' + month % 10),
                                    '/',
-                                   static_cast<char>('0' + y / 1000),        static_cast<char>('0' + y / 100 % 10),
-                                   static_cast<char>('0' + y / 10 % 10),     static_cast<char>('0' + y % 10)};
+                                   static_cast<char>('0' + y / 1000),
+                                   static_cast<char>('0' + y / 100 % 10),
+                                   static_cast<char>('0' + y / 10 % 10),
+                                   static_cast<char>('0' + y % 10)};
             return OMString(text, sizeof text);
         }
         const int32_t day = dayIn(west);
@@ -722,7 +725,7 @@ OMString TimeValue::getTimeStamp(const ISO8601Format& format) const
         // The offset of the current local time, not of the stored one.
         char zone[6] = {0};
         const time_t now = ::time(nullptr);
-        struct tm local{};
+        struct tm local {};
         if (::localtime_r(&now, &local) != nullptr && std::strftime(zone, sizeof zone, "%z", &local) != 0)
             stamp += zone;
         break;

@@ -21,7 +21,9 @@ public:
         ISO8601Format() = default;
         explicit ISO8601Format(uint32_t dateForm) : date(dateForm) {}
         ISO8601Format(uint32_t dateForm, uint32_t timeForm, uint32_t zoneForm)
-            : date(dateForm), time(timeForm), zone(zoneForm) {}
+            : date(dateForm), time(timeForm), zone(zoneForm)
+        {
+        }
         virtual ~ISO8601Format() = default;
 
         uint32_t date = 0;
@@ -53,8 +55,7 @@ public:
 
     // Local standard time from fields (hour 24 rolls into the next day; 31 April becomes 1 May). Invalid
     // fields, or a time that 32-bit seconds cannot hold, leave the value unchanged. nanoseconds never change.
-    void setFromCalendar(uint32_t day, uint32_t month, uint32_t year, uint32_t hour, uint32_t minute,
-                         uint32_t second);
+    void setFromCalendar(uint32_t day, uint32_t month, uint32_t year, uint32_t hour, uint32_t minute, uint32_t second);
     // "dd/mm/yyyy" at 00:00:00; any failure gives 0 seconds.
     void setFromDateString(const OMString& text);
     // "yyyy-mm-dd hh:mm:ss" (separators not examined); any failure gives the zero time.

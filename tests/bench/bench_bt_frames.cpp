@@ -115,8 +115,9 @@ uint32_t decodeAll(const Records& made, Targets& targets, ToolParameters& readin
     int32_t corrupted = 0;
     for (std::size_t n = 0; n < made.bytes.size(); ++n) {
         const int32_t status = n < targets.results.size()
-            ? adapter().extractFrameResult(*targets.results[n], made.bytes[n], reading, 1, 1, corrupted)
-            : adapter().extractFrameCurve(*targets.curves[n], made.bytes[n], reading, 1, 1);
+                                   ? adapter().extractFrameResult(*targets.results[n], made.bytes[n], reading, 1, 1,
+                                                                  corrupted)
+                                   : adapter().extractFrameCurve(*targets.curves[n], made.bytes[n], reading, 1, 1);
         if (status == 0)
             ++read;
     }

@@ -96,8 +96,7 @@ void BM_Crc32AgainstZlib(benchmark::State& state)
     const std::vector<uint8_t>& data = sample();
     CRCCalculator crc;
     againstReference(
-        state,
-        [&] { benchmark::DoNotOptimize(crc.computeCrc32(0, data.data(), static_cast<uint32_t>(data.size()))); },
+        state, [&] { benchmark::DoNotOptimize(crc.computeCrc32(0, data.data(), static_cast<uint32_t>(data.size()))); },
         [&] { benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(data.size()))); });
 }
 BENCHMARK(BM_Crc32AgainstZlib)->Iterations(200);
@@ -108,8 +107,8 @@ void BM_Base64EncodeAgainstOpenSsl(benchmark::State& state)
     const RhpBinary input(data.data(), static_cast<uint32_t>(data.size()));
     std::vector<unsigned char> text(4 * ((data.size() + 2) / 3) + 1);
     const int length = EVP_EncodeBlock(text.data(), data.data(), static_cast<int>(data.size()));
-    if (Kelvo3Converter::base64Encode(input, true).str() !=
-        std::string(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(length))) {
+    if (Kelvo3Converter::base64Encode(input, true).str()
+        != std::string(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(length))) {
         state.SkipWithError("the Base64 texts differ");
         return;
     }

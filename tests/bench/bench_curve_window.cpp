@@ -97,13 +97,19 @@ double speedAt(double t)
 double yOf(int type, double t, int r)
 {
     switch (type) {
-    case 0: return angleAt(t, r);
+    case 0:
+        return angleAt(t, r);
     case 1:
-    case 2: return torqueAt(t, r);
-    case 6: return t < 0.6 ? 0.0 : 0.05 + 0.02 * std::sin(t * 20.0 + r);
-    case 8: return 2.0 + torqueAt(t, r) * 0.8;
-    case 9: return speedAt(t);
-    default: return 0.0;
+    case 2:
+        return torqueAt(t, r);
+    case 6:
+        return t < 0.6 ? 0.0 : 0.05 + 0.02 * std::sin(t * 20.0 + r);
+    case 8:
+        return 2.0 + torqueAt(t, r) * 0.8;
+    case 9:
+        return speedAt(t);
+    default:
+        return 0.0;
     }
 }
 
@@ -158,9 +164,10 @@ struct ViewerSide {
         for (const BenchCurve& c : curves) {
             const bool time = c.xAxis == ChartAxes::kBottomAxis;
             auto item = std::make_unique<CurveItem>(
-                c.type, QStringLiteral("R1 1-Curve %1").arg(items.size()), time ? QStringLiteral("Time") : QStringLiteral("Angle"),
-                QStringLiteral("Y %1").arg(c.yAxis), c.colour, QwtPlotCurve::Lines, QwtPlotCurve::Fitted, c.xAxis,
-                c.yAxis, time ? QStringLiteral("s") : QStringLiteral("deg"), QStringLiteral("u%1").arg(c.yAxis), 3,
+                c.type, QStringLiteral("R1 1-Curve %1").arg(items.size()),
+                time ? QStringLiteral("Time") : QStringLiteral("Angle"), QStringLiteral("Y %1").arg(c.yAxis), c.colour,
+                QwtPlotCurve::Lines, QwtPlotCurve::Fitted, c.xAxis, c.yAxis,
+                time ? QStringLiteral("s") : QStringLiteral("deg"), QStringLiteral("u%1").arg(c.yAxis), 3,
                 QwtPlotMarker::NoLine, Qt::AlignRight | Qt::AlignTop);
             item->setSampleArrays(c.x.data(), c.y.data(), kSamples, 1.0, 1.0);
             viewer.addItem(item.get(), true, false);
@@ -311,8 +318,8 @@ QByteArray storedCurve(int r)
             ctrl = 25;
         else if (k == kSamples - 1)
             mntr = 34;
-        curve.addCurvePoint(angleAt(t, r), yOf(8, t, r), angleAt(t, r) + 30.0, speedAt(t), torqueAt(t, r),
-                            yOf(6, t, r), ctrl, mntr, 0.0, 0.0);
+        curve.addCurvePoint(angleAt(t, r), yOf(8, t, r), angleAt(t, r) + 30.0, speedAt(t), torqueAt(t, r), yOf(6, t, r),
+                            ctrl, mntr, 0.0, 0.0);
     }
     RhpBinary bytes;
     curve.serialize(bytes, SERIALIZATION_BINARY);
@@ -360,8 +367,12 @@ struct WindowSide {
             if (!curve || !curve->isVisible() || !curve->series())
                 continue;
             const CurveSeriesData& series = *curve->series();
-            BenchCurve c{curve->getType(), curve->chartXAxis(), curve->chartYAxis(), curve->pen().color(),
-                         std::vector<double>(series.size()), std::vector<double>(series.size())};
+            BenchCurve c{curve->getType(),
+                         curve->chartXAxis(),
+                         curve->chartYAxis(),
+                         curve->pen().color(),
+                         std::vector<double>(series.size()),
+                         std::vector<double>(series.size())};
             for (std::size_t i = 0; i < series.size(); ++i) {
                 const QPointF p = series.sample(i);
                 c.x[i] = p.x();

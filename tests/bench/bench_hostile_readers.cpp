@@ -46,9 +46,11 @@ public:
         uiDepth = 0;
         itsNext.reset();
     }
-    void unserializeAttributes(UnserializerForAttributes& u) override { u.unserializeAttribute(0, "uiDepth", &uiDepth); }
-    Serializable* unserializeGetCompositionPointer(const OMString&, const OMString& className, unsigned,
-                                                   bool&) override
+    void unserializeAttributes(UnserializerForAttributes& u) override
+    {
+        u.unserializeAttribute(0, "uiDepth", &uiDepth);
+    }
+    Serializable* unserializeGetCompositionPointer(const OMString&, const OMString& className, unsigned, bool&) override
     {
         if (className != "Link")
             return nullptr;
@@ -62,8 +64,8 @@ std::string jsonChain(int levels, std::size_t payload)
 {
     std::string text;
     for (int level = 0; level < levels; ++level)
-        text += "{\"LINK_ID\":" + std::to_string(level) + ",\"uiDepth\":" + std::to_string(level) +
-                ",\"COMPOSITIONS\":{\"itsNext\":{\"Link\":";
+        text += "{\"LINK_ID\":" + std::to_string(level) + ",\"uiDepth\":" + std::to_string(level)
+                + ",\"COMPOSITIONS\":{\"itsNext\":{\"Link\":";
     text += "{\"LINK_ID\":" + std::to_string(levels) + ",\"sPadding\":\"" + std::string(payload, 'p') + "\"}";
     for (int level = 0; level < levels; ++level)
         text += "}}}";
@@ -107,8 +109,8 @@ const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" stand
 // One XML line of identity elements none of which meets a ">".
 std::string xmlLongLine(int elements)
 {
-    std::string text = std::string(kDeclaration) +
-                       "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n";
+    std::string text = std::string(kDeclaration)
+                       + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n";
     for (int i = 0; i < elements; ++i)
         text += "<obj_ident value=\"" + std::to_string(i) + "\"";
     return text + "\n</S>\n</XMLFile>\n";
@@ -117,8 +119,8 @@ std::string xmlLongLine(int elements)
 // chains relation blocks, each nested depth deep, under the main object's block.
 std::string deepBlocks(bool xml, int chains, int depth)
 {
-    std::string text = xml ? std::string(kDeclaration) +
-                                 "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
+    std::string text = xml ? std::string(kDeclaration)
+                                 + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
                            : std::string("<DefaultName>\n__Ident : 0\n<S>\n");
     for (int chain = 0; chain < chains; ++chain) {
         for (int i = 0; i < depth; ++i)
@@ -164,9 +166,9 @@ public:
 // One relation of items composed in the main object's block.
 std::string wideRelation(bool xml, int items)
 {
-    std::string text = xml ? std::string(kDeclaration) +
-                                 "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
-                                 "<itsItems type=\"link\">\n"
+    std::string text = xml ? std::string(kDeclaration)
+                                 + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
+                                   "<itsItems type=\"link\">\n"
                            : std::string("<DefaultName>\n__Ident : 0\n<S>\n<itsItems>\n");
     for (int i = 1; i <= items; ++i) {
         const std::string ident = std::to_string(i);
@@ -278,7 +280,8 @@ void storeAndLoadChain(const std::string& length)
     benchmark::DoNotOptimize(loaded.itsItems.size());
 }
 
-template <typename Buffer> void walkPersisted(const std::string& text)
+template <typename Buffer>
+void walkPersisted(const std::string& text)
 {
     Buffer buffer;
     buffer.setBuffer(text);
@@ -287,7 +290,8 @@ template <typename Buffer> void walkPersisted(const std::string& text)
     benchmark::DoNotOptimize(item.walked);
 }
 
-template <typename Buffer> void loadPersisted(const std::string& text)
+template <typename Buffer>
+void loadPersisted(const std::string& text)
 {
     Buffer buffer;
     buffer.setBuffer(text);

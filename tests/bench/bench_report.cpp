@@ -40,7 +40,8 @@ QString firstFactory(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report"));
         db.setDatabaseName(path);
         if (db.open()) {
-            QSqlQuery query(QStringLiteral("SELECT ctrl_factory FROM Controllers_table ORDER BY ctrl_uniqueIdentifier"), db);
+            QSqlQuery query(QStringLiteral("SELECT ctrl_factory FROM Controllers_table ORDER BY ctrl_uniqueIdentifier"),
+                            db);
             if (query.next())
                 factory = query.value(0).toString();
         }
@@ -58,10 +59,10 @@ struct Baseline {
     bool valid = true;
 };
 
-const char* const kBaselineResult =
-    " FROM Result_table r JOIN Controllers_table c ON c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier WHERE "
-    "c.ctrl_factory=:fact AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
-    "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum)";
+const char* const kBaselineResult
+    = " FROM Result_table r JOIN Controllers_table c ON c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier WHERE "
+      "c.ctrl_factory=:fact AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
+      "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum)";
 
 bool execBound(QSqlQuery& query, const QString& statement, const QString& factory)
 {
@@ -92,8 +93,11 @@ Baseline baseline(const QString& path, const QString& factory)
             timer.start();
             {
                 QSqlQuery pie(db);
-                figures.valid &= execBound(pie, QStringLiteral("SELECT r.res_status, COUNT(*)") + QLatin1String(kBaselineResult)
-                                                  + QStringLiteral(" GROUP BY r.res_status"), factory);
+                figures.valid &= execBound(pie,
+                                           QStringLiteral("SELECT r.res_status, COUNT(*)")
+                                               + QLatin1String(kBaselineResult)
+                                               + QStringLiteral(" GROUP BY r.res_status"),
+                                           factory);
                 while (pie.next()) {
                     if (pie.value(0).toInt() == 1)
                         figures.ok = pie.value(1).toDouble();
@@ -104,8 +108,10 @@ Baseline baseline(const QString& path, const QString& factory)
             figures.pie = timer.restart() / 1000.0;
             {
                 QSqlQuery markups(db);
-                figures.valid &= execBound(markups, QStringLiteral("SELECT r.res_markup") + QLatin1String(kBaselineResult)
-                                                      + QStringLiteral(" AND r.res_status=-1"), factory);
+                figures.valid &= execBound(markups,
+                                           QStringLiteral("SELECT r.res_markup") + QLatin1String(kBaselineResult)
+                                               + QStringLiteral(" AND r.res_status=-1"),
+                                           factory);
                 while (markups.next())
                     MonitoringReportThread::addStoredCounts(figures.monitoring, markups.value(0).toByteArray());
             }
@@ -114,12 +120,13 @@ Baseline baseline(const QString& path, const QString& factory)
                 QSqlQuery stops(db);
                 figures.valid &= execBound(
                     stops,
-                    QStringLiteral("SELECT code, SUM(weight) FROM (SELECT t.tools_stopReason AS code, 1.0 / COUNT(*) OVER "
-                                   "(PARTITION BY r.rowid) AS weight FROM Controllers_table c JOIN Tools_table t ON "
-                                   "c.ctrl_uniqueIdentifier=t.tools_cUniqueIdentifier JOIN Result_table r ON "
-                                   "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier AND r.res_GUIDFirstPart=t.tools_resGUIDFirstPart "
-                                   "AND r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND r.res_resNum=t.tools_resNum WHERE "
-                                   "c.ctrl_factory=:fact) GROUP BY code"),
+                    QStringLiteral(
+                        "SELECT code, SUM(weight) FROM (SELECT t.tools_stopReason AS code, 1.0 / COUNT(*) OVER "
+                        "(PARTITION BY r.rowid) AS weight FROM Controllers_table c JOIN Tools_table t ON "
+                        "c.ctrl_uniqueIdentifier=t.tools_cUniqueIdentifier JOIN Result_table r ON "
+                        "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier AND r.res_GUIDFirstPart=t.tools_resGUIDFirstPart "
+                        "AND r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND r.res_resNum=t.tools_resNum WHERE "
+                        "c.ctrl_factory=:fact) GROUP BY code"),
                     factory);
                 QMap<int, double> weights;
                 while (stops.next())
@@ -156,7 +163,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dataFolder;
     qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());
-    const int runs = qEnvironmentVariableIsSet("KELVO_BENCH_RUNS") ? qEnvironmentVariableIntValue("KELVO_BENCH_RUNS") : 3;
+    const int runs = qEnvironmentVariableIsSet("KELVO_BENCH_RUNS") ? qEnvironmentVariableIntValue("KELVO_BENCH_RUNS")
+                                                                   : 3;
     QString path = qEnvironmentVariable("KELVO_BENCH_REPORT_FILE");
     if (path.isEmpty())
         path = benchMillionResultsFile();
@@ -208,9 +216,9 @@ int main(int argc, char** argv)
                                                                 });
             const ReportRequest request{static_cast<quint64>(run), 1, {factory}, {}};
             timer.start();
-            for (ReportRequestThread* thread : {static_cast<ReportRequestThread*>(&counts),
-                                                static_cast<ReportRequestThread*>(&monitoring),
-                                                static_cast<ReportRequestThread*>(&stops)}) {
+            for (ReportRequestThread* thread :
+                 {static_cast<ReportRequestThread*>(&counts), static_cast<ReportRequestThread*>(&monitoring),
+                  static_cast<ReportRequestThread*>(&stops)}) {
                 thread->setRequest(request);
                 thread->start();
             }
@@ -226,12 +234,12 @@ int main(int argc, char** argv)
                 same = false;
             }
             const double whole = base.pie + base.monitored + base.stopped;
-            const double figures[4][2] = {{pie, base.pie}, {monitored, base.monitored}, {stopped, base.stopped},
-                                          {complete, whole}};
+            const double figures[4][2] = {
+                {pie, base.pie}, {monitored, base.monitored}, {stopped, base.stopped}, {complete, whole}};
             for (int i = 0; i < 4; ++i)
                 ratios[i].push_back(figures[i][1] > 0 ? figures[i][0] / figures[i][1] : 0.0);
-            std::printf("%-6d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %9.0f %9.0f\n", run,
-                        pie, base.pie, ratios[0].back(), monitored, base.monitored, ratios[1].back(), stopped,
+            std::printf("%-6d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %9.0f %9.0f\n",
+                        run, pie, base.pie, ratios[0].back(), monitored, base.monitored, ratios[1].back(), stopped,
                         base.stopped, ratios[2].back(), complete, whole, ratios[3].back(), ok, nok);
             std::fflush(stdout);
         }

@@ -180,8 +180,7 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
     rows.finish();
     page.rowMs = firstPageMs(timer.nsecsElapsed());
 
-    page.script = firstPageWithLiterals(view.row.text, view.row.binds())
-                  + QStringLiteral(" LIMIT %1;\n").arg(pageSize);
+    page.script = firstPageWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1;\n").arg(pageSize);
     QSqlQuery markup(db);
     markup.setForwardOnly(true);
     markup.prepare(QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
@@ -366,7 +365,8 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
         const QVariant factory = query.value(0);
         query.finish();
         QSqlQuery newest(db);
-        const QDate day = newest.exec(QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
+        const QDate day = newest.exec(
+                              QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
                                   && newest.next()
                               ? QDate::fromString(newest.value(0).toString(), Qt::ISODate)
                               : QDate();
@@ -389,10 +389,10 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
                 const char* name;
                 Enum_ProfileColumn column;
                 struct_FilterConfiguration filter;
-            } filtered[] = {{"factory, date (newest day)", PROFILE_COL_RESULT_DATE, date},
-                            {"factory, time of day (08:00 to 11:59:59)", PROFILE_COL_RESULT_TIME, time},
-                            {"factory, date and time (newest day, 06:00 to 17:59:59 UTC)", PROFILE_COL_RESULT_DATE_TIME,
-                             dateTime}};
+            } filtered[] = {
+                {"factory, date (newest day)", PROFILE_COL_RESULT_DATE, date},
+                {"factory, time of day (08:00 to 11:59:59)", PROFILE_COL_RESULT_TIME, time},
+                {"factory, date and time (newest day, 06:00 to 17:59:59 UTC)", PROFILE_COL_RESULT_DATE_TIME, dateTime}};
             for (const auto& f : filtered) {
                 FirstPageView view;
                 view.name = f.name;
@@ -421,9 +421,9 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
             FirstPageView pset;
             pset.name = "PSet, status OK";
             pset.kind = ResultToolRowHybridFilterFactory::SELECTION_PSET;
-            pset.selection = {view.selection.value(0), view.selection.value(1), view.selection.value(2),
-                              query.value(0),          query.value(1),          query.value(2),
-                              query.value(3).toString(), query.value(4).toString()};
+            pset.selection = {
+                view.selection.value(0), view.selection.value(1), view.selection.value(2),   query.value(0),
+                query.value(1),          query.value(2),          query.value(3).toString(), query.value(4).toString()};
             pset.filters.insert(PROFILE_COL_RESULT_STATUS, ok);
             views << pset;
         }
@@ -489,14 +489,14 @@ int main(int argc, char** argv)
                 continue;
             }
             script.close();
-            std::printf("\n== %s: %d rows on the page, %d PSet markup reads\n  statement: %s\n  plan: %s\n",
-                        view.name, static_cast<int>(page.records.size()), static_cast<int>(page.psets.size()),
+            std::printf("\n== %s: %d rows on the page, %d PSet markup reads\n  statement: %s\n  plan: %s\n", view.name,
+                        static_cast<int>(page.records.size()), static_cast<int>(page.psets.size()),
                         qPrintable(view.row.text), qPrintable(firstPagePlan(db, view).join(QStringLiteral("; "))));
 
             // Warm-up, and the check that both sides show the same rows.
             const FirstPageModelRun warm = firstPageModel(view, profile, pageSize);
-            const QString limited =
-                firstPageWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1").arg(pageSize);
+            const QString limited = firstPageWithLiterals(view.row.text, view.row.binds())
+                                    + QStringLiteral(" LIMIT %1").arg(pageSize);
             const QList<qint64> cli = firstPageSqliteNumbers(path, limited);
             firstPageSqlite(path, scriptFile);
             qint64 count = 0;
@@ -548,9 +548,9 @@ int main(int argc, char** argv)
                     lines += converter.rows().size();
             const double convertMs = firstPageMs(timer.nsecsElapsed());
             // The count statement the models maker runs before it hands the model over.
-            const ResultToolRowHybridFilterFactory::Statement countStatement =
-                statements.filterFactory()->countStatement(view.kind, view.selection, false, profile.sSortColumn,
-                                                           profile.bSortAscending);
+            const ResultToolRowHybridFilterFactory::Statement countStatement
+                = statements.filterFactory()->countStatement(view.kind, view.selection, false, profile.sSortColumn,
+                                                             profile.bSortAscending);
             QSqlQuery viewCount(db);
             viewCount.prepare(countStatement.text);
             for (const auto& bind : countStatement.binds())

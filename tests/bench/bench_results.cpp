@@ -79,8 +79,7 @@ void binaryPass(std::vector<RhpBinary>& bytes)
         bytes[i].clear();
         BinarySerializer().serialize(*results()[i], bytes[i], SERIALIZATION_BINARY);
         Result read;
-        BinaryUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(),
-                                         read);
+        BinaryUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(), read);
         benchmark::DoNotOptimize(read.getUiIdRes());
     }
 }
@@ -92,8 +91,8 @@ void markupPass(std::vector<RhpBinary>& bytes)
         MarkupSerializer().serialize(*results()[i], bytes[i], OMString());
         Result read;
         OMString mainName;
-        MarkupUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(),
-                                         read, mainName);
+        MarkupUnserializer().unserialize(reinterpret_cast<const char*>(bytes[i].getData()), bytes[i].getLength(), read,
+                                         mainName);
         benchmark::DoNotOptimize(read.getUiIdRes());
     }
 }

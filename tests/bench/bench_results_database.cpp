@@ -111,8 +111,9 @@ int main(int argc, char** argv)
         QSqlQuery pset(db);
         QString guid1, guid2;
         int number = 0;
-        if (pset.exec(QStringLiteral("SELECT Pset_Num, Pset_GUIDFirstPart, Pset_GUIDSecondPart FROM PsetInfo_table WHERE "
-                                     "Pset_cUniqueIdentifier=1 AND Pset_tuID=1 ORDER BY Pset_Num"))
+        if (pset.exec(
+                QStringLiteral("SELECT Pset_Num, Pset_GUIDFirstPart, Pset_GUIDSecondPart FROM PsetInfo_table WHERE "
+                               "Pset_cUniqueIdentifier=1 AND Pset_tuID=1 ORDER BY Pset_Num"))
             && pset.next()) {
             number = pset.value(0).toInt();
             guid1 = pset.value(1).toString();
@@ -129,8 +130,9 @@ int main(int argc, char** argv)
 
         timer.restart();
         QSqlQuery count(db);
-        count.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart"
-                                  " AND tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum"));
+        count.exec(QStringLiteral(
+            "SELECT COUNT(*) FROM Result_table JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart"
+            " AND tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum"));
         count.next();
         std::printf("results and their tool rows: %lld, joined in %.0f ms\n", count.value(0).toLongLong(),
                     static_cast<double>(timer.nsecsElapsed()) / 1e6);

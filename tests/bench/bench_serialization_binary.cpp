@@ -22,14 +22,25 @@ public:
     {
         typedef BenchStep C;
         t.name("BenchStep")
-            .attribute(0, "iA", &C::iA, 1).attribute(1, "iB", &C::iB, 2).attribute(2, "iC", &C::iC, 3)
-            .attribute(3, "uiA", &C::uiA, 4u).attribute(4, "uiB", &C::uiB, 5u).attribute(5, "uiC", &C::uiC, 6u)
-            .attribute(6, "rA", &C::rA, 1.5, 2).attribute(7, "rB", &C::rB, 2.5, 2).attribute(8, "rC", &C::rC, 3.5, 2)
-            .attribute(9, "fA", &C::fA, 1.0f).attribute(10, "fB", &C::fB, 2.0f)
-            .attribute(11, "bA", &C::bA, true).attribute(12, "bB", &C::bB, false)
-            .attribute(13, "sName", &C::sName, "tightening step").attribute(14, "sComment", &C::sComment, "none")
-            .attribute(15, "i16A", &C::i16A, -3).attribute(16, "ui16A", &C::ui16A, 7)
-            .attribute(17, "i64A", &C::i64A, 123456789012ll).attribute(18, "vPoints", &C::vPoints, {})
+            .attribute(0, "iA", &C::iA, 1)
+            .attribute(1, "iB", &C::iB, 2)
+            .attribute(2, "iC", &C::iC, 3)
+            .attribute(3, "uiA", &C::uiA, 4u)
+            .attribute(4, "uiB", &C::uiB, 5u)
+            .attribute(5, "uiC", &C::uiC, 6u)
+            .attribute(6, "rA", &C::rA, 1.5, 2)
+            .attribute(7, "rB", &C::rB, 2.5, 2)
+            .attribute(8, "rC", &C::rC, 3.5, 2)
+            .attribute(9, "fA", &C::fA, 1.0f)
+            .attribute(10, "fB", &C::fB, 2.0f)
+            .attribute(11, "bA", &C::bA, true)
+            .attribute(12, "bB", &C::bB, false)
+            .attribute(13, "sName", &C::sName, "tightening step")
+            .attribute(14, "sComment", &C::sComment, "none")
+            .attribute(15, "i16A", &C::i16A, -3)
+            .attribute(16, "ui16A", &C::ui16A, 7)
+            .attribute(17, "i64A", &C::i64A, 123456789012ll)
+            .attribute(18, "vPoints", &C::vPoints, {})
             .array(19, "rLimits", &C::rLimits, 0.25f);
     }
     int32_t iA, iB, iC;
@@ -51,7 +62,9 @@ public:
     ~BenchProgram() override { deleteCompositions(); }
     static void declareTable(SerializableClassTable<BenchProgram>& t)
     {
-        t.name("BenchProgram").compositionList("itsSteps", &BenchProgram::itsSteps).composition("itsHead", &BenchProgram::itsHead);
+        t.name("BenchProgram")
+            .compositionList("itsSteps", &BenchProgram::itsSteps)
+            .composition("itsHead", &BenchProgram::itsHead);
     }
     std::vector<BenchStep*> itsSteps;
     BenchStep* itsHead = nullptr;
@@ -148,7 +161,9 @@ void BM_BinaryRoundTripVersusMemcpyCrc(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(sample.getLength());
     state.counters["roundtrip_us"] = static_cast<double>(roundTrip.count()) / iterations / 1000.0;
     state.counters["memcpy_crc_us"] = static_cast<double>(baseline.count()) / iterations / 1000.0;
-    state.counters["ratio"] = baseline.count() > 0 ? static_cast<double>(roundTrip.count()) / static_cast<double>(baseline.count()) : 0.0;
+    state.counters["ratio"] = baseline.count() > 0
+                                  ? static_cast<double>(roundTrip.count()) / static_cast<double>(baseline.count())
+                                  : 0.0;
 }
 BENCHMARK(BM_BinaryRoundTripVersusMemcpyCrc);
 

@@ -85,8 +85,7 @@ public:
         w.serializeCompositionList("itsRecords", list);
     }
     void serializeLinks(SerializerForLinks& w) const override { w.serializeLink("itsRef", itsRef); }
-    Serializable* unserializeGetCompositionPointer(const OMString&, const OMString& className, unsigned,
-                                                   bool&) override
+    Serializable* unserializeGetCompositionPointer(const OMString&, const OMString& className, unsigned, bool&) override
     {
         if (className != "Record")
             return nullptr;

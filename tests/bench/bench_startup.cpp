@@ -39,8 +39,9 @@ double startOnce(const QString& folder)
     program.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    program.start(QStringLiteral(KELVO_ANALYZER_PROGRAM),
-                  {QStringLiteral("--quit-after-start"), QStringLiteral("-nolog"), QStringLiteral("--data-dir"), folder});
+    program.start(
+        QStringLiteral(KELVO_ANALYZER_PROGRAM),
+        {QStringLiteral("--quit-after-start"), QStringLiteral("-nolog"), QStringLiteral("--data-dir"), folder});
     if (!program.waitForFinished(300000)) {
         program.kill();
         program.waitForFinished();
@@ -62,10 +63,11 @@ bool fillResults(const QString& file, int count)
             QSqlQuery query(db);
             const QString statements[] = {
                 QStringLiteral("BEGIN"),
-                QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
-                               "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers) "
-                               "SELECT 1, wka_factory, wka_assemblyLine, wka_name, '00:1B:C5:00:00:01', 'SN1', 'Press', "
-                               "'127.0.0.1', 1, '1.5.0.0' FROM WorkingArea_table LIMIT 1"),
+                QStringLiteral(
+                    "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                    "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers) "
+                    "SELECT 1, wka_factory, wka_assemblyLine, wka_name, '00:1B:C5:00:00:01', 'SN1', 'Press', "
+                    "'127.0.0.1', 1, '1.5.0.0' FROM WorkingArea_table LIMIT 1"),
                 QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 1, 'Unit 1')"),
                 QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "

@@ -47,8 +47,12 @@ QByteArray binaryOf(const T& object)
 
 QString guid(quint32 n, quint32 kind)
 {
-    return QStringLiteral("%1%2%3%4").arg(n, 8, 16, QLatin1Char('0')).arg(kind, 8, 16, QLatin1Char('0'))
-        .arg(0, 8, 16, QLatin1Char('0')).arg(1, 8, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1%2%3%4")
+        .arg(n, 8, 16, QLatin1Char('0'))
+        .arg(kind, 8, 16, QLatin1Char('0'))
+        .arg(0, 8, 16, QLatin1Char('0'))
+        .arg(1, 8, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 struct Item {
@@ -72,8 +76,8 @@ const QVector<Item>& items()
             tightening->setUiCycleId(5);
             for (int spindle : {1, 2}) {
                 tightening->newItsTighteningResultBySpindle()->setUiSpindleID(static_cast<uint32_t>(spindle));
-                TighteningStepResultBySpindle* step =
-                    tightening->newItsTighteningResultByStep(spindle, 0)->newItsTighteningStepResultBySpindle(spindle);
+                TighteningStepResultBySpindle* step = tightening->newItsTighteningResultByStep(spindle, 0)
+                                                          ->newItsTighteningStepResultBySpindle(spindle);
                 step->getItsSpindleActionResult().setRTorque(12.5f);
                 tightening->addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), step);
                 SpindleParams* params = result.newItsSpindleParams();
@@ -155,8 +159,8 @@ double rawInserts(const QTemporaryDir& dir)
         const auto start = std::chrono::steady_clock::now();
         QVector<Row> rows;
         for (const Item& item : items())
-            rows.push_back({(quint64(item.number) << 32) | 1u, qCompress(item.result, 9), qCompress(item.curve, 9),
-                            item.number});
+            rows.push_back(
+                {(quint64(item.number) << 32) | 1u, qCompress(item.result, 9), qCompress(item.curve, 9), item.number});
         db.transaction();
         QSqlQuery result(db);
         result.prepare(QStringLiteral(

@@ -80,7 +80,7 @@ uint64_t cLibraryAll(const std::vector<Fields>& in, std::vector<char>& texts)
         std::strftime(text, sizeof text, "%Y-%m-%d:%H:%M:%S", &back);
         std::memcpy(out, text, 20);
         out += 20;
-        const uint8_t bcd[8] = {bcdOf(back.tm_sec), bcdOf(back.tm_min), bcdOf(back.tm_hour), 0,
+        const uint8_t bcd[8] = {bcdOf(back.tm_sec),  bcdOf(back.tm_min),     bcdOf(back.tm_hour),       0,
                                 bcdOf(back.tm_mday), bcdOf(back.tm_mon + 1), bcdOf(back.tm_year % 100), 0};
         sum += static_cast<uint32_t>(seconds) + bcd[0];
     }

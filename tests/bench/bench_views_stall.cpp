@@ -261,24 +261,29 @@ void pagedSteps(Tour& tour, ResultsWindow* window, const std::string& kind, int 
         return;
     {
         PagesSettled settled(busyPages(window), 300);
-        tour.step(kind + "/page", [&] { panel->pagingAction(ModelResultPanel::kNextAction)->trigger(); }, [&] { return settled(); });
+        tour.step(
+            kind + "/page", [&] { panel->pagingAction(ModelResultPanel::kNextAction)->trigger(); },
+            [&] { return settled(); });
     }
     {
         PagesSettled settled(busyPages(window), 300);
         QHeaderView* header = view->form()->tWdgFilter->horizontalHeader();
-        tour.step(kind + "/sort", [&] { header->setSortIndicator(0, Qt::AscendingOrder); }, [&] { return settled(); });
+        tour.step(
+            kind + "/sort", [&] { header->setSortIndicator(0, Qt::AscendingOrder); }, [&] { return settled(); });
     }
     if (FilterColumnMenu* menu = view->columnMenus().value(PROFILE_COL_RESULT_STATUS)) {
         struct_FilterConfiguration nok;
         nok.value = -1;
         const Filter filter = makeFilters({{PROFILE_COL_RESULT_STATUS, nok}}).value(PROFILE_COL_RESULT_STATUS);
         PagesSettled settled(busyPages(window), 300);
-        tour.step(kind + "/menu-filter", [&] { emit menu->applyFilter(PROFILE_COL_RESULT_STATUS, filter); },
-                  [&] { return settled(); });
+        tour.step(
+            kind + "/menu-filter", [&] { emit menu->applyFilter(PROFILE_COL_RESULT_STATUS, filter); },
+            [&] { return settled(); });
     }
     if (auto* pages = window->findChild<FilterConfigPanel*>(QStringLiteral("pageFilter"))) {
         PagesSettled settled(busyPages(window), 300);
-        tour.step(kind + "/profile-filter", [&] { emit pages->applyFilter(filterProfile); }, [&] { return settled(); });
+        tour.step(
+            kind + "/profile-filter", [&] { emit pages->applyFilter(filterProfile); }, [&] { return settled(); });
     }
 }
 
@@ -286,11 +291,14 @@ void pagedSteps(Tour& tour, ResultsWindow* window, const std::string& kind, int 
 void runTour(Tour& tour, int filterProfile, bool shots)
 {
     std::unique_ptr<MainWindow> main;
-    tour.step("open", [&] {
-        main = std::make_unique<MainWindow>(nullptr);
-        main->resize(1400, 860);
-        main->show();
-    }, [&] { return !main->resultWindows().isEmpty() && main->resultWindows().first()->getControllersTree(); });
+    tour.step(
+        "open",
+        [&] {
+            main = std::make_unique<MainWindow>(nullptr);
+            main->resize(1400, 860);
+            main->show();
+        },
+        [&] { return !main->resultWindows().isEmpty() && main->resultWindows().first()->getControllersTree(); });
 
     const struct {
         int type;
@@ -306,10 +314,13 @@ void runTour(Tour& tour, int filterProfile, bool shots)
         if (k.type == 0) {
             window = main->resultWindows().first();
         } else {
-            tour.step(kind + "/open", [&] {
-                main->onNewResultWindow(k.type);
-                window = main->resultWindows().last();
-            }, [&] { return window->getControllersTree() != nullptr; });
+            tour.step(
+                kind + "/open",
+                [&] {
+                    main->onNewResultWindow(k.type);
+                    window = main->resultWindows().last();
+                },
+                [&] { return window->getControllersTree() != nullptr; });
         }
         ResultTreeView* view = viewOf(window);
         tour.shows = [window, view] {
@@ -321,7 +332,8 @@ void runTour(Tour& tour, int filterProfile, bool shots)
         };
         {
             PagesSettled settled(busyPages(window), 500);
-            tour.step(kind + "/select", [&] { selectItem(window, treeItem(window, 3)); }, [&] { return settled(); });
+            tour.step(
+                kind + "/select", [&] { selectItem(window, treeItem(window, 3)); }, [&] { return settled(); });
         }
         if (k.type == 4) {
             // The report of the whole factory (every result), replaced half-way by the controller's: the first
@@ -330,20 +342,23 @@ void runTour(Tour& tour, int filterProfile, bool shots)
             // how soon the cancelled run gave way.
             PagesSettled settled(busyPages(window), 500);
             QElapsedTimer replaced;
-            tour.step(kind + "/cancel", [&] {
-                selectItem(window, treeItem(window, 0));
-                QTimer::singleShot(300, window, [&] {
-                    replaced.start();
-                    selectItem(window, treeItem(window, 3));
-                });
-            }, [&] { return replaced.isValid() && settled(); });
+            tour.step(
+                kind + "/cancel",
+                [&] {
+                    selectItem(window, treeItem(window, 0));
+                    QTimer::singleShot(300, window, [&] {
+                        replaced.start();
+                        selectItem(window, treeItem(window, 3));
+                    });
+                },
+                [&] { return replaced.isValid() && settled(); });
             tour.wall["report/after-cancel"] = replaced.elapsed() - 500;
         } else {
             pagedSteps(tour, window, kind, filterProfile);
             if (k.type == 2 && view) {
                 PagesSettled settled(busyPages(window), 1000);
-                tour.step(kind + "/open-curves", [&] { view->selectAllBox()->setChecked(true); },
-                          [&] { return settled(); });
+                tour.step(
+                    kind + "/open-curves", [&] { view->selectAllBox()->setChecked(true); }, [&] { return settled(); });
             }
         }
         if (shots)
@@ -351,17 +366,21 @@ void runTour(Tour& tour, int filterProfile, bool shots)
         if (k.type == 4) {
             // The statistics of the same controller, in the report window's second tab.
             auto* statistics = window->findChild<ControllersResultsStatsPage*>();
-            tour.step(kind + "/statistics", [&] {
-                for (QTabBar* bar : window->findChildren<QTabBar*>())
-                    if (bar->parentWidget() == window)
-                        bar->setCurrentIndex(1);
-            }, [&] { return statistics && !statistics->isRefreshing(); });
+            tour.step(
+                kind + "/statistics",
+                [&] {
+                    for (QTabBar* bar : window->findChildren<QTabBar*>())
+                        if (bar->parentWidget() == window)
+                            bar->setCurrentIndex(1);
+                },
+                [&] { return statistics && !statistics->isRefreshing(); });
             runFor(300);
             if (shots)
                 shoot(*main, "views-statistics.png");
         }
     }
-    tour.step("close", [&] { main.reset(); }, [] { return true; });
+    tour.step(
+        "close", [&] { main.reset(); }, [] { return true; });
 }
 
 // A saved filter profile: the NOK results.
@@ -412,8 +431,12 @@ void BM_ViewsStall(benchmark::State& state)
         MainWindow idleWindow(nullptr);
         idleWindow.resize(1400, 860);
         idleWindow.show();
-        runUntil([&] { return !idleWindow.resultWindows().isEmpty()
-                              && idleWindow.resultWindows().first()->getControllersTree(); }, kStepTimeoutMs);
+        runUntil(
+            [&] {
+                return !idleWindow.resultWindows().isEmpty()
+                       && idleWindow.resultWindows().first()->getControllersTree();
+            },
+            kStepTimeoutMs);
         runFor(500);
         meter.reset();
         runFor(2000);

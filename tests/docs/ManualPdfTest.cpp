@@ -21,8 +21,8 @@ QString run(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << qPrintable(program) << " " << qPrintable(arguments.join(QLatin1Char(' '))) << " failed: "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << qPrintable(program) << " " << qPrintable(arguments.join(QLatin1Char(' ')))
+                      << " failed: " << process.readAllStandardError().toStdString();
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -38,9 +38,9 @@ QString pageText(int page)
 
 int pageCount()
 {
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(run(QStringLiteral("pdfinfo"), {kPdf}));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(run(QStringLiteral("pdfinfo"), {kPdf}));
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
@@ -128,8 +128,8 @@ TEST(ManualPdf, HoldsEveryPictureItsChaptersShowAndNoPictureIsLeftOver)
     qint64 bytes = 0;
     const QFileInfoList files = QDir(kSources + QStringLiteral("/images")).entryInfoList(QDir::Files);
     for (const QFileInfo& file : files) {
-        EXPECT_TRUE(shown.contains(QStringLiteral("images/") + file.fileName())) << "not shown: "
-                                                                                 << qPrintable(file.fileName());
+        EXPECT_TRUE(shown.contains(QStringLiteral("images/") + file.fileName()))
+            << "not shown: " << qPrintable(file.fileName());
         bytes += file.size();
     }
     EXPECT_LT(bytes, 3 * 1024 * 1024);

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string markup;
     if (KeyFileReader::splitEnvelope(text, signature, markup)) {
         // The signed part is what follows the second line break, unchanged.
-        if (markup.empty() || text.size() < markup.size() || text.compare(text.size() - markup.size(), std::string::npos, markup) != 0)
+        if (markup.empty() || text.size() < markup.size()
+            || text.compare(text.size() - markup.size(), std::string::npos, markup) != 0)
             std::abort();
         User user;
         if (KeyFileReader::readUser(markup, user)) {
@@ -33,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KeyFileReader::readUser(text, whole);
     // No public key can be read from this path: nothing is ever accepted.
     User checked;
-    if (KeyFileReader().readText(text, "/nonexistent/public.pem", "AAA111", 0, checked) ==
-        ACCESS_KEY_ACCEPTED)
+    if (KeyFileReader().readText(text, "/nonexistent/public.pem", "AAA111", 0, checked) == ACCESS_KEY_ACCEPTED)
         std::abort();
     return 0;
 }

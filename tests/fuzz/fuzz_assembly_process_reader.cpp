@@ -26,7 +26,8 @@ void checkOperations(const AssemblyOperation* operation)
     for (const AssemblyOperation* child : group->getChildren()) {
         if (child->getItsParent() != group)
             std::abort();
-        if (group->getTClassType() == AssemblyOperation::AO_CPLX_SEQUENTIAL && child->getItsPreviousSibling() != previous)
+        if (group->getTClassType() == AssemblyOperation::AO_CPLX_SEQUENTIAL
+            && child->getItsPreviousSibling() != previous)
             std::abort();
         previous = child;
         checkOperations(child);
@@ -51,8 +52,8 @@ void exercise(const AssemblyProcess& read)
 {
     checkOperations(read.getItsAssemblyOperation());
     checkPostConditions(read.getItsPostCondition());
-    if (read.getItsStartCondition() != nullptr && read.getItsStartCondition()->getItsAssemblyProcess() != &read &&
-        read.getItsAssemblyOperation() != nullptr)
+    if (read.getItsStartCondition() != nullptr && read.getItsStartCondition()->getItsAssemblyProcess() != &read
+        && read.getItsAssemblyOperation() != nullptr)
         std::abort();
     // A read that stops halfway may leave the tree without the process's tight codes; the copy gives them to
     // its tree, so from the copy on the process equals its copies.

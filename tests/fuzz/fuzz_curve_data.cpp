@@ -60,8 +60,8 @@ void curveDataWarmUp()
     RhpBinary bytes;
     curve.serialize(bytes, SERIALIZATION_BINARY);
     const QByteArray stored(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
-    std::unique_ptr<CurveData> data(new CurveData(QStringLiteral("1"), stored, QString(), 0, 0,
-                                                  SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, -1));
+    std::unique_ptr<CurveData> data(new CurveData(QStringLiteral("1"), stored, QString(), 0, 0, SECOND_SENSOR_NOT_USED,
+                                                  SENSOR_EMBEDDED, 0.0, nullptr, -1));
     for (int type = 0; type <= 11; ++type)
         if (CurveItem* item = data->getCurveItem(static_cast<eCurveType>(type), -1))
             item->setTitle(item->title());

@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The bytes as the data element of an envelope with the right checksum, once for each class read above.
     const unsigned checksum = Crc16CCITT::compute(0, data, size);
     for (const char* type : {"Node", "AllKinds"}) {
-        readAll("<data_encapsulated_in_xml>\n\t<metadata>\n\t<storage_version>1.0</storage_version>\n\t<type>" +
-                std::string(type) + "</type>\n\t<type_specific_metadata>\n\t\tnone\t</type_specific_metadata>\n" +
-                "\t</metadata>\n\t<data>" + raw + "</data>\n\t<data_checksum>" + std::to_string(checksum) +
-                "</data_checksum>\n</data_encapsulated_in_xml>");
+        readAll("<data_encapsulated_in_xml>\n\t<metadata>\n\t<storage_version>1.0</storage_version>\n\t<type>"
+                + std::string(type) + "</type>\n\t<type_specific_metadata>\n\t\tnone\t</type_specific_metadata>\n"
+                + "\t</metadata>\n\t<data>" + raw + "</data>\n\t<data_checksum>" + std::to_string(checksum)
+                + "</data_checksum>\n</data_encapsulated_in_xml>");
     }
     return 0;
 }

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QCoreApplication application(argc, argv);
     static DiscoveryManager* const manager = [] {
         Loggable::state().setOn(false);
-        return new DiscoveryManager(nullptr, 0, 0, 1000, QStringLiteral("KELVOVIEWER"), QStringLiteral("1"),
-                                    QString(), QByteArray(20, '\x01'));
+        return new DiscoveryManager(nullptr, 0, 0, 1000, QStringLiteral("KELVOVIEWER"), QStringLiteral("1"), QString(),
+                                    QByteArray(20, '\x01'));
     }();
     static const bool connected = [] {
         QObject::connect(manager, &DiscoveryManager::sg_deviceFound, [](DiscoveryDevice* device) {

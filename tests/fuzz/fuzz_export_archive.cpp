@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QTemporaryDir root;
     static const bool folders = [] {
         qputenv("KELVO_DATA_DIR", (root.path() + QStringLiteral("/data")).toUtf8());
-        return QDir().mkpath(root.path() + QStringLiteral("/data")) && QDir().mkpath(root.path() + QStringLiteral("/in"));
+        return QDir().mkpath(root.path() + QStringLiteral("/data"))
+               && QDir().mkpath(root.path() + QStringLiteral("/in"));
     }();
     if (!folders || !FuzzInput::accepted(size) || size > kMaxInput)
         return 0;

@@ -84,9 +84,9 @@ void filterRowsCheck(const QMap<Enum_ProfileColumn, Filter>& filters,
                 std::abort();
         if (filter.applyType != FILTER_APPLY_RESULT)
             std::abort();
-        if (filter.operators.value(QStringLiteral("Value")) == QLatin1String(" LIKE ") &&
-            filter.values.value(QStringLiteral("Value")).toString() !=
-                QLatin1Char('%') + stored.value(it.key()).value.toString() + QLatin1Char('%'))
+        if (filter.operators.value(QStringLiteral("Value")) == QLatin1String(" LIKE ")
+            && filter.values.value(QStringLiteral("Value")).toString()
+                   != QLatin1Char('%') + stored.value(it.key()).value.toString() + QLatin1Char('%'))
             std::abort();
     }
 }
@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         query.exec();
     }
     db.commit();
-    const QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored = fixture.settings->loadFilterProfile(fixture.profile);
+    const QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored = fixture.settings->loadFilterProfile(
+        fixture.profile);
     filterRowsCheck(makeFilters(stored), stored);
     return 0;
 }

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     const std::string fromInput(reinterpret_cast<const char*>(data), size < 12 ? size : 12);
-    for (const std::string& name : {std::string("ApplicationSW"), std::string("ModeAndMainLEDs"), fromInput,
-                                    std::string("no such item")}) {
+    for (const std::string& name :
+         {std::string("ApplicationSW"), std::string("ModeAndMainLEDs"), fromInput, std::string("no such item")}) {
         OctetData value;
         handler.doReadReference(name.c_str(), value, 0);
         handler.doRawReadReference(name.c_str(), value, 1, 5, 0);

@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const JSONTree::Item& item : tree.node(at).items) {
                 if (item.first > item.last || item.last > size)
                     __builtin_trap();
-                if (item.node != JSONTree::kNoNode &&
-                    tree.kindOf(item) != (tree.node(item.node).array ? JSONValueText::KIND_ARRAY
-                                                                     : JSONValueText::KIND_OBJECT))
+                if (item.node != JSONTree::kNoNode
+                    && tree.kindOf(item)
+                           != (tree.node(item.node).array ? JSONValueText::KIND_ARRAY : JSONValueText::KIND_OBJECT))
                     __builtin_trap();
             }
         }

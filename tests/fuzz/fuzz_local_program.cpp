@@ -26,8 +26,8 @@ void check(int32_t status, Cycle* program, bool programMayStay, uint32_t descrip
 {
     std::unique_ptr<Cycle> owned(program);
     if (status == 0) {
-        if (program == nullptr || program->getItsMacStep().getCount() != 1 || program->getItsUniqueId().isNull() ||
-            program->getSDescription().length() > descriptionLength)
+        if (program == nullptr || program->getItsMacStep().getCount() != 1 || program->getItsUniqueId().isNull()
+            || program->getSDescription().length() > descriptionLength)
             std::abort();
     } else if (program != nullptr && !programMayStay) {
         std::abort();

@@ -12,7 +12,8 @@
 #include <cstring>
 
 namespace {
-template <typename Record> void check(const uint8_t* data, size_t size)
+template <typename Record>
+void check(const uint8_t* data, size_t size)
 {
     Record record;
     if (!record.fromPackedData(data, size))
@@ -37,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check<MotorTuneParameters>(data, size);
     check<MotorTuneParametersCx4>(data, size);
     // Every length the readers accept, cut from the input.
-    for (size_t length : {MotorParameters::kPackedSize, MotorTuneParameters::kPackedSize,
-                          MotorTuneParametersCx4::kPackedSize}) {
+    for (size_t length :
+         {MotorParameters::kPackedSize, MotorTuneParameters::kPackedSize, MotorTuneParametersCx4::kPackedSize}) {
         if (size >= length) {
             check<MotorParameters>(data, length);
             check<MotorTuneParameters>(data, length);

@@ -25,8 +25,8 @@ void checkLinks(const Result& result)
             std::abort();
     }
     for (const TighteningResultBySpindle* spindle : tightening->getItsTighteningResultBySpindle()) {
-        if (spindle->getItsRefStepResult() != nullptr &&
-            spindle->getItsRefStepResult()->getItsTighteningResultBySpindle() != spindle)
+        if (spindle->getItsRefStepResult() != nullptr
+            && spindle->getItsRefStepResult()->getItsTighteningResultBySpindle() != spindle)
             std::abort();
     }
 }

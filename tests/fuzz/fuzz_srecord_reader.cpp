@@ -73,9 +73,9 @@ void checkFile(const std::string& text)
     int number = 0;
     for (const auto& [key, image] : file.getImages()) {
         const auto& records = image->getRecords();
-        if (key != ++number || !image->isHeaderSeen() || !image->isTrailerSeen() || records.empty() ||
-            records.front().getType() != 0 || records.back().getType() != 7 ||
-            image->getStartLine() > image->getEndLine())
+        if (key != ++number || !image->isHeaderSeen() || !image->isTrailerSeen() || records.empty()
+            || records.front().getType() != 0 || records.back().getType() != 7
+            || image->getStartLine() > image->getEndLine())
             std::abort();
         int counted = 0;
         for (const SRecord& record : records)

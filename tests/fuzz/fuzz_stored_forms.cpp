@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     splitGUID(QString::fromUtf8(bytes), first, second);
     splitGUID(QString::fromLatin1(bytes), first, second);
     // 32 upper-case digits of two halves split back into the same halves.
-    const QString text = QStringLiteral("%1%2").arg(first, 16, 16, QLatin1Char('0')).arg(second, 16, 16, QLatin1Char('0')).toUpper();
+    const QString text
+        = QStringLiteral("%1%2").arg(first, 16, 16, QLatin1Char('0')).arg(second, 16, 16, QLatin1Char('0')).toUpper();
     quint64 first2 = 1;
     quint64 second2 = 1;
     splitGUID(text, first2, second2);

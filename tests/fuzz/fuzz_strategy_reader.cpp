@@ -19,7 +19,8 @@
 
 namespace {
 
-template <typename S> void exercise(S& strategy)
+template <typename S>
+void exercise(S& strategy)
 {
     ToolParameters tool;
     tool.getItsToolCharacteristics().setRToolMaximumTorque(20.0);

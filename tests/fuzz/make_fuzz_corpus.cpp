@@ -147,7 +147,8 @@ void markupTrees(const std::function<void(const std::string&, const Serializable
     write("all_kinds", kinds);
 }
 
-template <typename Buffer> std::string persisted(PersistentItem& item)
+template <typename Buffer>
+std::string persisted(PersistentItem& item)
 {
     Buffer buffer;
     if (item.Store(&buffer) != 0)
@@ -155,7 +156,8 @@ template <typename Buffer> std::string persisted(PersistentItem& item)
     return buffer.getBuffer().str();
 }
 
-template <typename Buffer> void persistedItems(const std::string& corpus, const char* suffix)
+template <typename Buffer>
+void persistedItems(const std::string& corpus, const char* suffix)
 {
     const auto holder = persisttest::PHolder::example();
     std::string text = persisted<Buffer>(*holder);

@@ -156,20 +156,22 @@ std::vector<RhpBinary> localProgram(BatteryToolAPIAdapter& adapter, int32_t stop
 {
     LocalProgramFixture program(stopKind);
     RhpBinary record;
-    const int32_t status =
-        withRunReverse ? adapter.buildFrameLocalProgram(record, *program.program, program.tool,
-                                                        LocalProgramFixture::kSpindle, program.report,
-                                                        program.runReverse)
-                       : adapter.buildFrameLocalProgram(record, *program.program, program.tool,
-                                                        LocalProgramFixture::kSpindle, program.report);
+    const int32_t status = withRunReverse
+                               ? adapter.buildFrameLocalProgram(record, *program.program, program.tool,
+                                                                LocalProgramFixture::kSpindle, program.report,
+                                                                program.runReverse)
+                               : adapter.buildFrameLocalProgram(record, *program.program, program.tool,
+                                                                LocalProgramFixture::kSpindle, program.report);
     return one(status == 0, record);
 }
 
 const Build kBuilds[] = {
     {O::LocalProgram, "torque", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, false); }},
     {O::LocalProgram, "angle", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, false); }},
-    {O::LocalProgramWithRunReverse, "torque", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, true); }},
-    {O::LocalProgramWithRunReverse, "angle", [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, true); }},
+    {O::LocalProgramWithRunReverse, "torque",
+     [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 0, true); }},
+    {O::LocalProgramWithRunReverse, "angle",
+     [](BatteryToolAPIAdapter& a, Objects&) { return localProgram(a, 1, true); }},
     {O::AP, "full",
      [](BatteryToolAPIAdapter& a, Objects& o) {
          RhpBinary r;
@@ -411,8 +413,8 @@ void btAdapterCorpus()
                 bytes.push_back(static_cast<char>(static_cast<uint8_t>(build.operation)));
                 bytes.push_back(static_cast<char>(version));
                 bytes += records[i];
-                std::string file = "built_op" + std::to_string(static_cast<int>(build.operation)) + "_v" + std::to_string(version) +
-                                   "_" + build.what;
+                std::string file = "built_op" + std::to_string(static_cast<int>(build.operation)) + "_v"
+                                   + std::to_string(version) + "_" + build.what;
                 if (records.size() > 1)
                     file += "_" + std::to_string(i);
                 corpus::writeFile(btadaptercorpus::kTarget, file, bytes.data(), bytes.size());
@@ -429,8 +431,8 @@ void btAdapterCorpus()
         if (golden.sealed)
             BTRecordWriter::seal(record);
         BatteryToolAPIAdapter adapter(static_cast<Enum_BTAPIVersion>(golden.version));
-        const int32_t status = BTAdapterExtracts::run(adapter, golden.operation,
-                                                      RhpBinary(record.data(), static_cast<uint32_t>(record.size())), tool);
+        const int32_t status = BTAdapterExtracts::run(
+            adapter, golden.operation, RhpBinary(record.data(), static_cast<uint32_t>(record.size())), tool);
         if (status != 0) {
             std::fprintf(stderr, "golden op %d (%s) reads with status %d\n", static_cast<int>(golden.operation),
                          golden.what, status);
@@ -441,8 +443,8 @@ void btAdapterCorpus()
         bytes.push_back(static_cast<char>(golden.version));
         bytes.append(record.begin(), record.end());
         corpus::writeFile(btadaptercorpus::kTarget,
-                          "golden_op" + std::to_string(static_cast<int>(golden.operation)) + "_v" +
-                              std::to_string(golden.version) + "_" + golden.what,
+                          "golden_op" + std::to_string(static_cast<int>(golden.operation)) + "_v"
+                              + std::to_string(golden.version) + "_" + golden.what,
                           bytes.data(), bytes.size());
     }
 }

@@ -96,8 +96,8 @@ void exportCorpus()
     writeBytes("export_markup", "marked_huge_claim", QByteArray::fromHex("FFFFFFFF7FFFFFFF0000000000000000"));
 
     QTemporaryDir folder;
-    const QByteArray params = exportDatabase(folder.path(), QStringLiteral("Kelvo3params.db"), QStringLiteral("PSet_TU1"),
-                                             qCompress(QByteArrayLiteral("pset"), 9));
+    const QByteArray params = exportDatabase(folder.path(), QStringLiteral("Kelvo3params.db"),
+                                             QStringLiteral("PSet_TU1"), qCompress(QByteArrayLiteral("pset"), 9));
     const QByteArray results = exportDatabase(folder.path(), QStringLiteral("Kelvo3results.db"),
                                               QStringLiteral("TightResults_TU1"), marked);
     writeBytes("export_archive", "valid",

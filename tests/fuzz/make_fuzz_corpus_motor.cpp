@@ -23,7 +23,8 @@ RhpBinary correctionTable(uint32_t count)
     return table;
 }
 
-template <typename Record> void writeRecord(const std::string& file, const Record& record)
+template <typename Record>
+void writeRecord(const std::string& file, const Record& record)
 {
     typename Record::PackedRecord bytes{};
     record.toPackedData(bytes);

@@ -29,10 +29,9 @@ void programInfoCorpus()
     BTFramePSetV56 v56;
     BTFramePsetV57 v57;
     BTFramePSetV62 v62;
-    const std::pair<const char*, BTFramePSet*> codecs[] = {{"v32", &v32}, {"v40", &v40}, {"v41", &v41},
-                                                           {"v42", &v42}, {"v43", &v43}, {"v47", &v47},
-                                                           {"v53", &v53}, {"v56", &v56}, {"v57", &v57},
-                                                           {"v62", &v62}};
+    const std::pair<const char*, BTFramePSet*> codecs[] = {{"v32", &v32}, {"v40", &v40}, {"v41", &v41}, {"v42", &v42},
+                                                           {"v43", &v43}, {"v47", &v47}, {"v53", &v53}, {"v56", &v56},
+                                                           {"v57", &v57}, {"v62", &v62}};
     for (const auto& codec : codecs) {
         PSetFixture fixture;
         fixture.tightening(0);

@@ -11,8 +11,8 @@ void BTCurveSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParamet
 {
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    double k =
-        static_cast<double>(side.rawCalibration) * 0.0000152587890625 * side.accessory.getRCalibrationValueCoeff();
+    double k = static_cast<double>(side.rawCalibration) * 0.0000152587890625
+               * side.accessory.getRCalibrationValueCoeff();
     if (itsApiVersion >= 56 && rawDivisor != 0)
         k /= static_cast<double>(rawDivisor) * 0.0000152587890625;
     const bool narrow = itsApiVersion >= 50;

@@ -50,13 +50,21 @@ void putCurveField(std::vector<uint8_t>& f, uint32_t at, int64_t v, uint32_t wid
         f[at + i] = static_cast<uint8_t>(v >> (8 * (width - 1 - i)));
 }
 
-int64_t rawCurveValue(double value, double scale) { return scale == 0.0 ? 0 : std::llround(value / scale); }
+int64_t rawCurveValue(double value, double scale)
+{
+    return scale == 0.0 ? 0 : std::llround(value / scale);
+}
 
 // The channels of every counted sample of a curve.
 struct CurveChannels {
     explicit CurveChannels(const Curve& curve)
-        : angle(Curve::kBufferSize), current(Curve::kBufferSize), overall(Curve::kBufferSize),
-          speed(Curve::kBufferSize), torque(Curve::kBufferSize), rate(Curve::kBufferSize), ctrl(Curve::kBufferSize),
+        : angle(Curve::kBufferSize),
+          current(Curve::kBufferSize),
+          overall(Curve::kBufferSize),
+          speed(Curve::kBufferSize),
+          torque(Curve::kBufferSize),
+          rate(Curve::kBufferSize),
+          ctrl(Curve::kBufferSize),
           mntr(Curve::kBufferSize)
     {
         double maximum = 0.0;
@@ -79,7 +87,7 @@ struct CurveRawScales {
 
 // Sample i of the channels at the offset, in the version's sample record.
 void putCurveSample(std::vector<uint8_t>& f, uint32_t at, const CurveChannels& c, uint32_t i, const CurveRawScales& s,
-               uint32_t sampleSize)
+                    uint32_t sampleSize)
 {
     const bool wide = sampleSize == 24;
     putCurveField(f, at, rawCurveValue(c.torque[i], s.torque), 2);
@@ -115,8 +123,8 @@ RhpBinary BTCurveWriter::write(const Curve& curve, const ToolParameters& toolPar
     const CurveFieldWriter fields;
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    double k =
-        static_cast<double>(side.rawCalibration) * 0.0000152587890625 * side.accessory.getRCalibrationValueCoeff();
+    double k = static_cast<double>(side.rawCalibration) * 0.0000152587890625
+               * side.accessory.getRCalibrationValueCoeff();
     if (l.divisor != 0 && shape.rawDivisor != 0)
         k /= static_cast<double>(shape.rawDivisor) * 0.0000152587890625;
     CurveRawScales scales = {tool.getOSKAAngle(1), tool.getOSKACurrent(1), tool.getOSKASpeed(1),

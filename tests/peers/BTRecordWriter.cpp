@@ -38,7 +38,10 @@ class FieldWriter : public BTPartialFrameGUIDV32,
                     public BTPartialFrameDateTimeV32,
                     public BTPartialFrameRemovableAcccessoryParamNumDataV32 {};
 
-void put8(std::vector<uint8_t>& f, uint32_t at, int64_t v) { f[at] = static_cast<uint8_t>(v); }
+void put8(std::vector<uint8_t>& f, uint32_t at, int64_t v)
+{
+    f[at] = static_cast<uint8_t>(v);
+}
 void put16(std::vector<uint8_t>& f, uint32_t at, int64_t v)
 {
     f[at] = static_cast<uint8_t>(v >> 8);
@@ -56,7 +59,10 @@ void putText(std::vector<uint8_t>& f, uint32_t at, const OMString& text, uint32_
 }
 
 // The raw value whose conversion by a scale of one raw unit gives the value.
-int64_t rawOf(double value, double scale) { return scale == 0.0 ? 0 : std::llround(value / scale); }
+int64_t rawOf(double value, double scale)
+{
+    return scale == 0.0 ? 0 : std::llround(value / scale);
+}
 
 // The tool parameters as the reading side sees them: the record's accessory installed.
 ToolParameters withAccessory(const ToolParameters& tool, const BTToolSide& side)
@@ -70,8 +76,8 @@ ToolParameters withAccessory(const ToolParameters& tool, const BTToolSide& side)
 // the record's is 0.
 double torqueCalibration(const ToolParameters& tool, const BTToolSide& side)
 {
-    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                       0.0000152587890625;
+    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff()
+                       * 0.0000152587890625;
     return own != 0.0 ? own : tool.getCalibrationValue(0);
 }
 
@@ -151,10 +157,11 @@ void writeStep(std::vector<uint8_t>& f, uint32_t at, const TighteningResultBySte
     put16(f, at + 64, rawOf(s.getRMaxTorqueRate(), rate));
     put16(f, at + 66, rawOf(s.getRTorqueRate(), rate));
     const SpindleActionTrend& t = s.getItsSpindleActionTrend();
-    const int32_t trends[10] = {t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(), t.getTEnumAngleTrend(),
-                                t.getTEnumCurrentTrend(),       t.getTEnumOverallAngleTrend(),  t.getTEnumOverallTimeTrend(),
-                                t.getTEnumRundownAngleTrend(),  t.getTEnumTimeTrend(),          t.getTEnumTorqueRateTrend(),
-                                t.getTEnumTorqueTrend()};
+    const int32_t trends[10] = {t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(),
+                                t.getTEnumAngleTrend(),         t.getTEnumCurrentTrend(),
+                                t.getTEnumOverallAngleTrend(),  t.getTEnumOverallTimeTrend(),
+                                t.getTEnumRundownAngleTrend(),  t.getTEnumTimeTrend(),
+                                t.getTEnumTorqueRateTrend(),    t.getTEnumTorqueTrend()};
     for (uint32_t i = 0; i < 10; ++i)
         put8(f, at + 68 + i, trends[i]);
 }
@@ -167,9 +174,9 @@ BTRecordWriter::BTRecordWriter(int32_t apiVersion)
 
 bool BTRecordWriter::isSupported() const
 {
-    return itsResultLayout != nullptr || BTResultWriterV33::writes(itsApiVersion) ||
-           BTResultWriterV41(itsApiVersion).isSupported() || BTResultWriterV45(itsApiVersion).isSupported() ||
-           BTResultWriterV57(itsApiVersion).isSupported();
+    return itsResultLayout != nullptr || BTResultWriterV33::writes(itsApiVersion)
+           || BTResultWriterV41(itsApiVersion).isSupported() || BTResultWriterV45(itsApiVersion).isSupported()
+           || BTResultWriterV57(itsApiVersion).isSupported();
 }
 
 void BTRecordWriter::seal(std::vector<uint8_t>& frame)
@@ -214,13 +221,14 @@ RhpBinary BTRecordWriter::writeResult(const Result& constResult, const ToolParam
         writeStatuses(f, result, 196, 200);
         put16(f, 198, tightening->getUiCycleId());
         if (const LedState* led = result.findItsLedState(spindleNumber))
-            put16(f, 208, (led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0) |
-                              (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0));
+            put16(f, 208,
+                  (led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0)
+                      | (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0));
         put32(f, 210, side.rawCalibration);
         fields.buildRemovableAccessoryParamNumData(f.data() + 214, side.accessory);
         put16(f, 236, static_cast<int64_t>(steps.size()));
-        if (const TighteningResultBySpindle* bySpindle =
-                tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(spindleNumber))) {
+        if (const TighteningResultBySpindle* bySpindle = tightening->findItsTighteningResultBySpindle(
+                static_cast<uint32_t>(spindleNumber))) {
             put8(f, 238, bySpindle->getTStopSource());
             put8(f, 239, bySpindle->getTReport() == 1 ? 1 : 0);
         }
@@ -277,8 +285,8 @@ uint16_t BTRecordWriter::curveFinalCrc(const std::vector<uint8_t>& ring, uint32_
     return crc;
 }
 
-RhpBinary BTRecordWriter::writeCurve(const Curve& curve, const ToolParameters& toolParameters,
-                                     const BTToolSide& side, const BTCurveRing& ringShape) const
+RhpBinary BTRecordWriter::writeCurve(const Curve& curve, const ToolParameters& toolParameters, const BTToolSide& side,
+                                     const BTCurveRing& ringShape) const
 {
     BTCurveRecordShape shape;
     shape.ring = ringShape;

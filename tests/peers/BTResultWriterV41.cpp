@@ -31,7 +31,10 @@ class V41FieldWriter : public BTPartialFrameGUIDV32,
                        public BTPartialFrameRemovableAcccessoryParamNumDataV32 {};
 
 // The raw value whose conversion by a scale of one raw unit gives the value.
-int64_t v41RawOf(double value, double scale) { return scale == 0.0 ? 0 : std::llround(value / scale); }
+int64_t v41RawOf(double value, double scale)
+{
+    return scale == 0.0 ? 0 : std::llround(value / scale);
+}
 
 // Frame positions of one layout.
 struct V41Layout {
@@ -73,7 +76,8 @@ void v41Statuses(BTFieldCodec& f, const Result& result, uint32_t statusAt)
 
 BTResultWriterV41::BTResultWriterV41(int32_t apiVersion) : itsApiVersion(apiVersion) {}
 
-void BTResultWriterV41::writeStepRecord(std::vector<uint8_t>& frame, uint32_t offset, const TighteningResultByStep& step,
+void BTResultWriterV41::writeStepRecord(std::vector<uint8_t>& frame, uint32_t offset,
+                                        const TighteningResultByStep& step,
                                         const TighteningStepResultBySpindle& stepResult, const ToolParameters& tool,
                                         double calibration)
 {
@@ -88,8 +92,9 @@ void BTResultWriterV41::writeStepRecord(std::vector<uint8_t>& frame, uint32_t of
     f.writeU32(offset + 5, v41StepTypeOf(s.getTEnumStepControl(), s.getTEnumStepStrategy()));
     f.writeU8(offset + 9, static_cast<uint8_t>(s.getTEnumStopSource()));
     f.writeU8(offset + 10, stepResult.getTighteningReportStatus() == 1 ? 1 : 0);
-    const bool flags[6] = {s.getBCycleLastStep(), s.getBCycleStartTorque(), s.getBRehit(),
-                           s.getBRemoveFastenerTorqueLimit(), s.getBSlipOff(), s.getBStickSlip()};
+    const bool flags[6] = {s.getBCycleLastStep(), s.getBCycleStartTorque(),
+                           s.getBRehit(),         s.getBRemoveFastenerTorqueLimit(),
+                           s.getBSlipOff(),       s.getBStickSlip()};
     for (uint32_t i = 0; i < 6; ++i)
         f.writeU8(offset + 15 + i, flags[i] ? 1 : 0);
     const std::pair<uint32_t, int64_t> words[] = {
@@ -99,20 +104,21 @@ void BTResultWriterV41::writeStepRecord(std::vector<uint8_t>& frame, uint32_t of
     for (const auto& w : words)
         f.writeU32(offset + w.first, static_cast<uint32_t>(w.second));
     const std::pair<uint32_t, int64_t> halves[] = {
-        {33, v41RawOf(s.getRTorque(), torque)},        {35, v41RawOf(s.getRCurrent(), current)},
-        {41, v41RawOf(s.getROverallTime(), time)},     {51, v41RawOf(s.getRTorqueOffset(), torque)},
-        {53, v41RawOf(s.getRTime(), time)},            {55, v41RawOf(s.getRMeanTorque(), torque)},
-        {57, v41RawOf(s.getRMinTorque(), torque)},     {59, v41RawOf(s.getRMaxTorque(), torque)},
-        {62, v41RawOf(s.getRMinTorqueRate(), rate)},   {64, v41RawOf(s.getRMaxTorqueRate(), rate)},
-        {66, v41RawOf(s.getRTorqueRate(), rate)},      {68, s.getIPulseCount()}};
+        {33, v41RawOf(s.getRTorque(), torque)},      {35, v41RawOf(s.getRCurrent(), current)},
+        {41, v41RawOf(s.getROverallTime(), time)},   {51, v41RawOf(s.getRTorqueOffset(), torque)},
+        {53, v41RawOf(s.getRTime(), time)},          {55, v41RawOf(s.getRMeanTorque(), torque)},
+        {57, v41RawOf(s.getRMinTorque(), torque)},   {59, v41RawOf(s.getRMaxTorque(), torque)},
+        {62, v41RawOf(s.getRMinTorqueRate(), rate)}, {64, v41RawOf(s.getRMaxTorqueRate(), rate)},
+        {66, v41RawOf(s.getRTorqueRate(), rate)},    {68, s.getIPulseCount()}};
     for (const auto& h : halves)
         f.writeU16(offset + h.first, static_cast<uint16_t>(h.second));
     f.writeU8(offset + 61, static_cast<uint8_t>(s.getTEnumResultType()));
     const SpindleActionTrend& t = s.getItsSpindleActionTrend();
-    const int32_t trends[11] = {t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(), t.getTEnumAngleTrend(),
-                                t.getTEnumCurrentTrend(),       t.getTEnumOverallAngleTrend(),  t.getTEnumOverallTimeTrend(),
-                                t.getTEnumRundownAngleTrend(),  t.getTEnumTimeTrend(),          t.getTEnumTorqueRateTrend(),
-                                t.getTEnumTorqueTrend(),        t.getTEnumPulseCount()};
+    const int32_t trends[11] = {
+        t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(), t.getTEnumAngleTrend(),
+        t.getTEnumCurrentTrend(),       t.getTEnumOverallAngleTrend(),  t.getTEnumOverallTimeTrend(),
+        t.getTEnumRundownAngleTrend(),  t.getTEnumTimeTrend(),          t.getTEnumTorqueRateTrend(),
+        t.getTEnumTorqueTrend(),        t.getTEnumPulseCount()};
     for (uint32_t i = 0; i < 11; ++i)
         f.writeU8(offset + 70 + i, static_cast<uint8_t>(trends[i]));
 }
@@ -149,8 +155,8 @@ RhpBinary BTResultWriterV41::writeResult(const Result& constResult, const ToolPa
     const V41FieldWriter fields;
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                       0.0000152587890625;
+    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff()
+                       * 0.0000152587890625;
     const double calibration = own != 0.0 ? own : tool.getCalibrationValue(0);
 
     const uint32_t manager = at.manager;
@@ -199,12 +205,12 @@ RhpBinary BTResultWriterV41::writeResult(const Result& constResult, const ToolPa
         w.writeU16(counters + 2, static_cast<uint16_t>(tightening->getUiCycleId()));
         v41Statuses(w, result, counters + 4);
         if (const LedState* led = result.findItsLedState(spindleNumber))
-            w.writeU16(counters + 12, (led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0) |
-                                          (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0));
+            w.writeU16(counters + 12, (led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0)
+                                          | (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0));
         accessory(w);
         w.writeU16(library + 26, static_cast<uint16_t>(steps.size()));
-        if (const TighteningResultBySpindle* bySpindle =
-                tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(spindleNumber))) {
+        if (const TighteningResultBySpindle* bySpindle = tightening->findItsTighteningResultBySpindle(
+                static_cast<uint32_t>(spindleNumber))) {
             w.writeU8(library + 28, static_cast<uint8_t>(bySpindle->getTStopSource()));
             w.writeU8(library + 29, bySpindle->getTReport() == 1 ? 1 : 0);
             w.writeI16(library + 98, static_cast<int16_t>(bySpindle->getIPulseCount()));
@@ -230,7 +236,8 @@ RhpBinary BTResultWriterV41::writeResult(const Result& constResult, const ToolPa
             const RunReverseReport& report = bySpindle->getItsRunReverseReport();
             w.writeU8(library + 26, static_cast<uint8_t>(report.getTEnumStopSource()));
             w.writeU8(library + 27, report.getBRunReverseDone() ? 1 : 0);
-            w.writeU16(library + 28, static_cast<uint16_t>(v41RawOf(report.getRTorque(), tool.getOSKATorque(1, calibration))));
+            w.writeU16(library + 28,
+                       static_cast<uint16_t>(v41RawOf(report.getRTorque(), tool.getOSKATorque(1, calibration))));
             w.writeU32(library + 30, static_cast<uint32_t>(v41RawOf(report.getRAngle(), tool.getOSKAAngle(1))));
             w.writeU16(library + 34, static_cast<uint16_t>(v41RawOf(report.getRCurrent(), tool.getOSKACurrent(1))));
             w.writeI16(library + 36, static_cast<int16_t>(report.getIPulseCount()));

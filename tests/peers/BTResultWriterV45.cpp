@@ -29,13 +29,16 @@
 namespace {
 // The partial frames of the library write the GUID, date-time and accessory fields, as the tool lays them out.
 class V45FieldWriter : public BTPartialFrameGUIDV32,
-                    public BTPartialFrameDateTimeV32,
-                    public BTPartialFrameRemovableAcccessoryParamNumDataV32 {};
+                       public BTPartialFrameDateTimeV32,
+                       public BTPartialFrameRemovableAcccessoryParamNumDataV32 {};
 
 const uint32_t kV45Library = 98;
 
 // The raw value whose conversion by a scale of one raw unit gives the value.
-int64_t v45RawOf(double value, double scale) { return scale == 0.0 ? 0 : std::llround(value / scale); }
+int64_t v45RawOf(double value, double scale)
+{
+    return scale == 0.0 ? 0 : std::llround(value / scale);
+}
 
 // Writes the list and, when the kind carries one, the sub-frame (or its zero length); gives the offset behind them.
 uint32_t v45WriteTail(std::vector<uint8_t>& bytes, uint32_t at, const Result& result, bool withSubFrame,
@@ -62,9 +65,10 @@ void v45WriteStatuses(BTFieldCodec& f, const Result& result, uint32_t apAt, uint
 } // namespace
 
 BTResultWriterV45::BTResultWriterV45(int32_t apiVersion)
-    : itsLayout(apiVersion == 45 || apiVersion == 46 ? 45 : apiVersion >= 47 && apiVersion <= 55 ? 47
-                                                        : apiVersion == 56                        ? 56
-                                                                                                  : 0)
+    : itsLayout(apiVersion == 45 || apiVersion == 46   ? 45
+                : apiVersion >= 47 && apiVersion <= 55 ? 47
+                : apiVersion == 56                     ? 56
+                                                       : 0)
 {
 }
 
@@ -78,8 +82,8 @@ RhpBinary BTResultWriterV45::writeResult(const Result& constResult, const ToolPa
     const V45FieldWriter fields;
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                       BTResultCommon::FIXED_POINT_16;
+    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff()
+                       * BTResultCommon::FIXED_POINT_16;
     const double calibration = own != 0.0 ? own : tool.getCalibrationValue(0);
     const uint32_t accessory = kV45Library + (itsLayout == 56 ? 8 : 4);
 
@@ -116,11 +120,12 @@ RhpBinary BTResultWriterV45::writeResult(const Result& constResult, const ToolPa
             fields.buildGUID(bytes.data() + 68, *curve);
         v45WriteStatuses(f, result, 84, tightening->getUiCycleId());
         if (const LedState* led = result.findItsLedState(spindleNumber))
-            f.writeU8(97, static_cast<uint8_t>((led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0) |
-                                               (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0)));
+            f.writeU8(97,
+                      static_cast<uint8_t>((led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0)
+                                           | (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0)));
         f.writeU16(accessory + 22, static_cast<uint16_t>(steps.size()));
-        if (const TighteningResultBySpindle* bySpindle =
-                tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(spindleNumber))) {
+        if (const TighteningResultBySpindle* bySpindle = tightening->findItsTighteningResultBySpindle(
+                static_cast<uint32_t>(spindleNumber))) {
             f.writeField(accessory + 24, BTFieldCodec::Type::I8, bySpindle->getTStopSource());
             f.writeU8(accessory + 25, bySpindle->getTReport() == 1 ? 1 : 0);
             f.writeField(accessory + 94, BTFieldCodec::Type::I16, bySpindle->getIPulseCount());
@@ -144,9 +149,11 @@ RhpBinary BTResultWriterV45::writeResult(const Result& constResult, const ToolPa
             const RunReverseReport& report = bySpindle->getItsRunReverseReport();
             f.writeField(accessory + 22, BTFieldCodec::Type::I8, report.getTEnumStopSource());
             f.writeU8(accessory + 23, report.getBRunReverseDone() ? 1 : 0);
-            f.writeField(accessory + 24, BTFieldCodec::Type::U16, v45RawOf(report.getRTorque(), tool.getOSKATorque(1, calibration)));
+            f.writeField(accessory + 24, BTFieldCodec::Type::U16,
+                         v45RawOf(report.getRTorque(), tool.getOSKATorque(1, calibration)));
             f.writeField(accessory + 26, BTFieldCodec::Type::I32, v45RawOf(report.getRAngle(), tool.getOSKAAngle(1)));
-            f.writeField(accessory + 30, BTFieldCodec::Type::I16, v45RawOf(report.getRCurrent(), tool.getOSKACurrent(1)));
+            f.writeField(accessory + 30, BTFieldCodec::Type::I16,
+                         v45RawOf(report.getRCurrent(), tool.getOSKACurrent(1)));
             f.writeField(accessory + 32, BTFieldCodec::Type::I16, report.getIPulseCount());
         }
         end = v45WriteTail(bytes, accessory + 34, result, true, subFrame);

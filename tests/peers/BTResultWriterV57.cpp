@@ -37,7 +37,10 @@ constexpr uint32_t kStepRecordSize = 86;
 constexpr uint32_t kMaxSteps = 10;
 
 // The raw value whose conversion by a scale of one raw unit gives the value.
-int64_t rawOf(double value, double scale) { return scale == 0.0 ? 0 : std::llround(value / scale); }
+int64_t rawOf(double value, double scale)
+{
+    return scale == 0.0 ? 0 : std::llround(value / scale);
+}
 
 // A record under construction: a zero-filled frame written through a field view.
 struct Record {
@@ -82,12 +85,11 @@ void writeStep(Record& r, uint32_t at, const TighteningResultByStep& step,
     const SpindleActionResult& s = stepResult.getItsSpindleActionResult();
     r.fields.writeI32(at + 70, static_cast<int32_t>(rawOf(s.getRGyroAngle(), tool.getOSKAAngle(1))));
     const SpindleActionTrend& t = s.getItsSpindleActionTrend();
-    const int32_t trends[12] = {t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(),
-                                t.getTEnumAngleTrend(),         t.getTEnumCurrentTrend(),
-                                t.getTEnumOverallAngleTrend(),  t.getTEnumOverallTimeTrend(),
-                                t.getTEnumRundownAngleTrend(),  t.getTEnumTimeTrend(),
-                                t.getTEnumTorqueRateTrend(),    t.getTEnumTorqueTrend(),
-                                t.getTEnumPulseCount(),         t.getTEnumGyroscopeAngleTrend()};
+    const int32_t trends[12] = {
+        t.getTEnum2ndPartAngle1Trend(), t.getTEnum2ndPartAngle2Trend(), t.getTEnumAngleTrend(),
+        t.getTEnumCurrentTrend(),       t.getTEnumOverallAngleTrend(),  t.getTEnumOverallTimeTrend(),
+        t.getTEnumRundownAngleTrend(),  t.getTEnumTimeTrend(),          t.getTEnumTorqueRateTrend(),
+        t.getTEnumTorqueTrend(),        t.getTEnumPulseCount(),         t.getTEnumGyroscopeAngleTrend()};
     for (uint32_t i = 0; i < 12; ++i)
         r.fields.writeU8(at + 74 + i, static_cast<uint8_t>(trends[i]));
 }
@@ -96,7 +98,9 @@ void writeStep(Record& r, uint32_t at, const TighteningResultByStep& step,
 namespace rw = resultwriterv57;
 
 BTResultWriterV57::BTResultWriterV57(int32_t apiVersion)
-    : itsManagerGrowth(apiVersion >= 57 && apiVersion <= 59 ? 0 : apiVersion >= 60 && apiVersion <= 62 ? 28 : -1)
+    : itsManagerGrowth(apiVersion >= 57 && apiVersion <= 59   ? 0
+                       : apiVersion >= 60 && apiVersion <= 62 ? 28
+                                                              : -1)
 {
 }
 
@@ -143,20 +147,19 @@ RhpBinary BTResultWriterV57::writeResult(const Result& constResult, const ToolPa
             writer.buildGUID(r.at(52), *tightening->getItsUid_PsetPar());
             rw::writeNumbers(r, result, 84, tightening->getUiCycleId());
             if (const LedState* led = result.findItsLedState(spindleNumber))
-                r.fields.writeU8(withOperation ? 99 : 97,
-                                 static_cast<uint8_t>((led->getBGreenLedState() ? 1 : 0) |
-                                                      (led->getBYellowLedState() ? 2 : 0) |
-                                                      (led->getBRedLedState() ? 4 : 0) |
-                                                      (led->getBFourthLedState() ? 8 : 0)));
+                r.fields.writeU8(
+                    withOperation ? 99 : 97,
+                    static_cast<uint8_t>((led->getBGreenLedState() ? 1 : 0) | (led->getBYellowLedState() ? 2 : 0)
+                                         | (led->getBRedLedState() ? 4 : 0) | (led->getBFourthLedState() ? 8 : 0)));
             std::vector<std::pair<const TighteningResultByStep*, const TighteningStepResultBySpindle*>> steps;
             for (const TighteningResultByStep* step : tightening->getItsTighteningResultByStep()) {
-                const TighteningStepResultBySpindle* stepResult =
-                    step->findItsTighteningStepResultBySpindle(spindleNumber);
+                const TighteningStepResultBySpindle* stepResult = step->findItsTighteningStepResultBySpindle(
+                    spindleNumber);
                 if (stepResult != nullptr && steps.size() < rw::kMaxSteps)
                     steps.emplace_back(step, stepResult);
             }
-            if (const TighteningResultBySpindle* bySpindle =
-                    tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(spindleNumber))) {
+            if (const TighteningResultBySpindle* bySpindle = tightening->findItsTighteningResultBySpindle(
+                    static_cast<uint32_t>(spindleNumber))) {
                 r.fields.writeU8(block + 32, static_cast<uint8_t>(bySpindle->getTStopSource()));
                 r.fields.writeU8(block + 33, bySpindle->getTReport() == 1 ? 1 : 0);
                 r.fields.writeI16(block + 102, static_cast<int16_t>(bySpindle->getIPulseCount()));
@@ -167,7 +170,7 @@ RhpBinary BTResultWriterV57::writeResult(const Result& constResult, const ToolPa
             r.grow(list);
             for (size_t k = 0; k < steps.size(); ++k)
                 rw::writeStep(r, block + 120 + rw::kStepRecordSize * static_cast<uint32_t>(k), *steps[k].first,
-                          *steps[k].second, tool, calibration);
+                              *steps[k].second, tool, calibration);
             behindList = rw::writeTightCodes(r, result, list);
         } else if (const LooseningResult* loosening = result.getLooseningResult()) {
             rw::writeNumbers(r, result, 84, loosening->getUiCycleId());
@@ -175,10 +178,12 @@ RhpBinary BTResultWriterV57::writeResult(const Result& constResult, const ToolPa
                 const RunReverseReport& report = bySpindle->getItsRunReverseReport();
                 r.fields.writeU8(block + 30, static_cast<uint8_t>(report.getTEnumStopSource()));
                 r.fields.writeU8(block + 31, report.getBRunReverseDone() ? 1 : 0);
-                r.fields.writeU16(block + 32,
-                                  static_cast<uint16_t>(rw::rawOf(report.getRTorque(), tool.getOSKATorque(1, calibration))));
-                r.fields.writeI32(block + 34, static_cast<int32_t>(rw::rawOf(report.getRAngle(), tool.getOSKAAngle(1))));
-                r.fields.writeI16(block + 38, static_cast<int16_t>(rw::rawOf(report.getRCurrent(), tool.getOSKACurrent(1))));
+                r.fields.writeU16(block + 32, static_cast<uint16_t>(
+                                                  rw::rawOf(report.getRTorque(), tool.getOSKATorque(1, calibration))));
+                r.fields.writeI32(block + 34,
+                                  static_cast<int32_t>(rw::rawOf(report.getRAngle(), tool.getOSKAAngle(1))));
+                r.fields.writeI16(block + 38,
+                                  static_cast<int16_t>(rw::rawOf(report.getRCurrent(), tool.getOSKACurrent(1))));
                 r.fields.writeI16(block + 40, static_cast<int16_t>(report.getIPulseCount()));
             }
             behindList = rw::writeTightCodes(r, result, block + 42);

@@ -19,7 +19,10 @@
 #include "utilities/TimeValue.h"
 
 namespace {
-uint8_t bcd(int64_t value) { return static_cast<uint8_t>((value / 10) << 4 | value % 10); }
+uint8_t bcd(int64_t value)
+{
+    return static_cast<uint8_t>((value / 10) << 4 | value % 10);
+}
 
 // (control, strategy) of the step types 0 to 12.
 const int32_t kStepTypes[13][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0},
@@ -35,8 +38,8 @@ ToolParameters readingToolOf(const ToolParameters& tool, const BTToolSide& side)
 // The calibration the reader uses for the record's torques.
 double readCalibration(const ToolParameters& tool, const BTToolSide& side)
 {
-    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                       0.0000152587890625;
+    const double own = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff()
+                       * 0.0000152587890625;
     return own != tool.getCalibrationValue(0) ? own : 0.0;
 }
 
@@ -87,7 +90,7 @@ void BTSeedModel::makeHead(Result& result, int32_t unitNumber)
     result.resetToDefault();
     result.setUiIdTightStation(static_cast<uint32_t>(unitNumber));
     randomGuid(*result.getItsUid(), itsRandom);
-    const uint8_t clock[8] = {bcd(between(0, 59)), bcd(between(0, 59)), bcd(between(0, 23)), 1,
+    const uint8_t clock[8] = {bcd(between(0, 59)), bcd(between(0, 59)), bcd(between(0, 23)),  1,
                               bcd(between(1, 28)), bcd(between(1, 12)), bcd(between(10, 40)), 0};
     TimeValue end;
     end.setFromBCD(clock, true);
@@ -166,9 +169,16 @@ void BTSeedModel::makeTightening(Result& result, const ToolParameters& toolParam
         s.setBRemoveFastenerTorqueLimit(between(0, 1) != 0);
         s.setBSlipOff(between(0, 1) != 0);
         s.setBStickSlip(between(0, 1) != 0);
-        auto angle = [&]() { return static_cast<float>(tool.getOSKAAngle(static_cast<int32_t>(between(-1000000, 1000000)))); };
-        auto torque = [&](int64_t low) { return static_cast<float>(tool.getOSKATorque(static_cast<int32_t>(between(low, low < 0 ? 32767 : 65535)), c)); };
-        auto rate = [&]() { return static_cast<float>(tool.getOSKATorqueRate(static_cast<int32_t>(between(-32768, 32767)), c)); };
+        auto angle = [&]() {
+            return static_cast<float>(tool.getOSKAAngle(static_cast<int32_t>(between(-1000000, 1000000))));
+        };
+        auto torque = [&](int64_t low) {
+            return static_cast<float>(
+                tool.getOSKATorque(static_cast<int32_t>(between(low, low < 0 ? 32767 : 65535)), c));
+        };
+        auto rate = [&]() {
+            return static_cast<float>(tool.getOSKATorqueRate(static_cast<int32_t>(between(-32768, 32767)), c));
+        };
         auto time = [&]() { return static_cast<float>(tool.getOSKATime(static_cast<uint32_t>(between(0, 65535)))); };
         s.setR2ndPartAngle1(angle());
         s.setR2ndPartAngle2(angle());
@@ -253,8 +263,8 @@ void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, 
                             int32_t unitNumber, int32_t spindleNumber, uint32_t pointCount)
 {
     ToolParameters tool = readingToolOf(toolParameters, side);
-    const double k = static_cast<double>(side.rawCalibration) * 0.0000152587890625 *
-                     side.accessory.getRCalibrationValueCoeff();
+    const double k = static_cast<double>(side.rawCalibration) * 0.0000152587890625
+                     * side.accessory.getRCalibrationValueCoeff();
     curve.resetToDefault();
     curve.setUiTUId(static_cast<uint32_t>(unitNumber));
     curve.setUiCurveSpindleId(static_cast<uint32_t>(spindleNumber));
@@ -262,7 +272,7 @@ void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, 
     randomGuid(curve.getSCurveGUID(), itsRandom);
     randomGuid(curve.getSPsetGUID(), itsRandom);
     randomGuid(curve.getSResultGUID(), itsRandom);
-    const uint8_t clock[8] = {bcd(between(0, 59)), bcd(between(0, 59)), bcd(between(0, 23)), 1,
+    const uint8_t clock[8] = {bcd(between(0, 59)), bcd(between(0, 59)), bcd(between(0, 23)),  1,
                               bcd(between(1, 28)), bcd(between(1, 12)), bcd(between(10, 40)), 0};
     TimeValue date;
     date.setFromBCD(clock, true);
@@ -279,7 +289,8 @@ void BTSeedModel::makeCurve(Curve& curve, const ToolParameters& toolParameters, 
         roundHalfUpToDecimals(tool.getOSKATorque(static_cast<int32_t>(between(-32768, 32767)), k), 4));
     curve.setUiCurveSettingsStartStepId(static_cast<int32_t>(between(-1, 20)));
     curve.setRCurveSettingsRecordTime(tool.getOSKATime(static_cast<uint32_t>(between(0, 32767))));
-    curve.setUiCurvePointDuration(static_cast<uint32_t>(tool.getOSKATime(static_cast<uint32_t>(between(1, 100)) * 25000u)));
+    curve.setUiCurvePointDuration(
+        static_cast<uint32_t>(tool.getOSKATime(static_cast<uint32_t>(between(1, 100)) * 25000u)));
     curve.setUiCurveNb(static_cast<uint32_t>(between(0, 65535)));
 
     double angleScale = tool.getOSKAAngle(1);

@@ -17,8 +17,8 @@ BTSeedModelV41::BTSeedModelV41(uint32_t seed, int32_t apiVersion)
 {
 }
 
-void BTSeedModelV41::makeResult(Result& result, const ToolParameters& tool, const BTToolSide& side,
-                                int32_t unitNumber, int32_t spindleNumber, uint16_t type, uint32_t stepCount)
+void BTSeedModelV41::makeResult(Result& result, const ToolParameters& tool, const BTToolSide& side, int32_t unitNumber,
+                                int32_t spindleNumber, uint16_t type, uint32_t stepCount)
 {
     itsBase.makeResult(result, tool, side, unitNumber, spindleNumber, type, stepCount);
     if (itsApiVersion >= 43)
@@ -33,8 +33,8 @@ void BTSeedModelV41::makeResult(Result& result, const ToolParameters& tool, cons
     }
 
     if (TighteningResult* tightening = result.getTighteningResult()) {
-        TighteningResultBySpindle* bySpindle =
-            tightening->findItsTighteningResultBySpindle(static_cast<uint32_t>(spindleNumber));
+        TighteningResultBySpindle* bySpindle = tightening->findItsTighteningResultBySpindle(
+            static_cast<uint32_t>(spindleNumber));
         if (bySpindle == nullptr)
             return;
         bySpindle->setIPulseCount(static_cast<int32_t>(between(-32768, 32767)));

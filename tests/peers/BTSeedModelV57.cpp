@@ -30,8 +30,8 @@ double BTSeedModelV57::readCalibration(const ToolParameters& toolParameters, con
 {
     ToolParameters tool(toolParameters);
     tool.setItsRemovableAccessory(side.accessory);
-    double calibration = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff() *
-                         BTResultCommon::FIXED_POINT_16;
+    double calibration = static_cast<double>(side.rawCalibration) * side.accessory.getRCalibrationValueCoeff()
+                         * BTResultCommon::FIXED_POINT_16;
     const double divisor = static_cast<double>(rawDivisor) * BTResultCommon::FIXED_POINT_16;
     if (divisor != 0.0)
         calibration /= divisor;
@@ -66,8 +66,8 @@ void BTSeedModelV57::completeHead(Result& result)
 void BTSeedModelV57::makeTightening(Result& result, const ToolParameters& toolParameters, const BTToolSide& side,
                                     int32_t unitNumber, int32_t spindleNumber, uint32_t stepCount)
 {
-    BTSeedModel(itsSeed, itsApiVersion).makeTightening(result, toolParameters, side, unitNumber, spindleNumber,
-                                                       stepCount);
+    BTSeedModel(itsSeed, itsApiVersion)
+        .makeTightening(result, toolParameters, side, unitNumber, spindleNumber, stepCount);
     completeHead(result);
     if (between(0, 1) != 0)
         BTCustomProtocolWriter::makeProcessInfos(result, itsSeed);
@@ -84,7 +84,9 @@ void BTSeedModelV57::makeTightening(Result& result, const ToolParameters& toolPa
         return static_cast<float>(
             tool.getOSKATorque(static_cast<int32_t>(isSigned ? between(-32768, 32767) : between(0, 65535)), c));
     };
-    auto rate = [&]() { return static_cast<float>(tool.getOSKATorqueRate(static_cast<int32_t>(between(-32768, 32767)), c)); };
+    auto rate = [&]() {
+        return static_cast<float>(tool.getOSKATorqueRate(static_cast<int32_t>(between(-32768, 32767)), c));
+    };
     uint32_t k = 0;
     for (TighteningResultByStep* step : tightening->getItsTighteningResultByStep()) {
         TighteningStepResultBySpindle* stepResult = step->getItsTighteningStepResultBySpindle().getFirst();
@@ -103,8 +105,8 @@ void BTSeedModelV57::makeTightening(Result& result, const ToolParameters& toolPa
         s.getItsSpindleActionTrend().setTEnumGyroscopeAngleTrend(static_cast<int32_t>(between(-1, 2)));
         // The reference is the first NOK step, or the last when all are OK.
         ++k;
-        if (bySpindle->getItsRefStepResult() == nullptr &&
-            (stepResult->getTighteningReportStatus() != 1 || k == stepCount))
+        if (bySpindle->getItsRefStepResult() == nullptr
+            && (stepResult->getTighteningReportStatus() != 1 || k == stepCount))
             bySpindle->setItsRefStepResult(stepResult);
     }
 }

@@ -14,8 +14,8 @@ bool ControllerCertificates::run(const QString& folder, const QStringList& argum
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("openssl"), arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error = QStringLiteral("openssl %1: %2").arg(arguments.join(QLatin1Char(' ')),
-                                                     QString::fromLocal8Bit(process.readAll()));
+        error = QStringLiteral("openssl %1: %2")
+                    .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAll()));
         return false;
     }
     return true;
@@ -35,8 +35,8 @@ bool ControllerCertificates::make(const QString& folder, QString& error)
     passFile.close();
 
     const QList<QStringList> commands = {
-        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "30",
-         "-subj", "/CN=Kelvo test CA"},
+        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "30", "-subj",
+         "/CN=Kelvo test CA"},
         {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr", "-subj", subjectServer},
         {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out",
          "server.crt", "-days", "30"},
@@ -47,8 +47,8 @@ bool ControllerCertificates::make(const QString& folder, QString& error)
         {"rsa", "-in", "client-plain.key", "-aes256", "-passout", "file:client.pass", "-out", "client.key"},
         {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "foreign-ca.key", "-out", "foreign-ca.crt",
          "-days", "30", "-subj", "/CN=Foreign CA"},
-        {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "foreign-server.key", "-out", "foreign-server.csr",
-         "-subj", subjectServer},
+        {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "foreign-server.key", "-out", "foreign-server.csr", "-subj",
+         subjectServer},
         {"x509", "-req", "-in", "foreign-server.csr", "-CA", "foreign-ca.crt", "-CAkey", "foreign-ca.key",
          "-CAcreateserial", "-out", "foreign-server.crt", "-days", "30"},
     };
@@ -64,9 +64,9 @@ bool ControllerCertificates::make(const QString& folder, QString& error)
 bool ControllerCertificates::use(const QString& folder, QString& error)
 {
     name(folder);
-    for (const QString* file : {&caCertificate, &serverCertificate, &serverKey, &clientCertificate, &clientKey,
-                                &clientKeyPassPhraseFile, &foreignCaCertificate, &foreignServerCertificate,
-                                &foreignServerKey}) {
+    for (const QString* file :
+         {&caCertificate, &serverCertificate, &serverKey, &clientCertificate, &clientKey, &clientKeyPassPhraseFile,
+          &foreignCaCertificate, &foreignServerCertificate, &foreignServerKey}) {
         if (!QFile::exists(*file)) {
             error = QStringLiteral("no certificate file %1").arg(*file);
             return false;

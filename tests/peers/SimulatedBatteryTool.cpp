@@ -31,20 +31,31 @@ enum Kind : uint16_t {
 
 // The parameter items a tool serves, from its parameters: its characteristics (torques, speeds, acceleration,
 // gear ratios, motor type, tuning and parameters) and its transducers' configuration and calibration.
-const char* const kServedParameters[] = {"ToolNominalTorque", "ToolMaxTorque",     "ToolMinTorque",
-                                         "ToolMaxSpeed",      "Tool Max Acceleration", "GearRatio",
-                                         "MotorTune",         "Releases",          "MotorType",
-                                         "MotorControl",      "TorqueTransducerConfig", "TorqueCurrent",
-                                         "TorqueAmplification", "InitialCalibrationValue", "CalibrationValue",
-                                         "SpanReference",     "OffsetReference"};
+const char* const kServedParameters[] = {"ToolNominalTorque",
+                                         "ToolMaxTorque",
+                                         "ToolMinTorque",
+                                         "ToolMaxSpeed",
+                                         "Tool Max Acceleration",
+                                         "GearRatio",
+                                         "MotorTune",
+                                         "Releases",
+                                         "MotorType",
+                                         "MotorControl",
+                                         "TorqueTransducerConfig",
+                                         "TorqueCurrent",
+                                         "TorqueAmplification",
+                                         "InitialCalibrationValue",
+                                         "CalibrationValue",
+                                         "SpanReference",
+                                         "OffsetReference"};
 
 // The words a tool holds for data as the analyzer writes it to the named item (it undoes the analyzer's word
 // order: a host-word item's bytes are the words in the host's order, little-endian here, the others'
 // big-endian words).
 std::vector<uint16_t> itemWords(const std::string& name, const uint8_t* data, uint32_t length)
 {
-    const bool host = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession::
-        isHostWordReference(OMString(name.c_str()));
+    const bool host = BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession::isHostWordReference(
+        OMString(name.c_str()));
     std::vector<uint16_t> words((length + 1) / 2, 0);
     for (uint32_t i = 0; i < length; ++i) {
         const bool high = (i % 2 == 0) != host;
@@ -319,13 +330,14 @@ void SimulatedBatteryTool::setParameters(const ToolParameters& parameters)
     itsState->parameters.clear();
     for (const BTSessionParameterSet::Write& write : writes) {
         const std::string name(write.name.c_str());
-        if (std::find_if(std::begin(kServedParameters), std::end(kServedParameters), [&](const char* served) {
-                return name == served;
-            }) == std::end(kServedParameters))
+        if (std::find_if(std::begin(kServedParameters), std::end(kServedParameters),
+                         [&](const char* served) { return name == served; })
+            == std::end(kServedParameters))
             continue;
-        const uint32_t length = write.length == 0 ? write.data.getLength() : std::min(write.length, write.data.getLength());
-        itsState->parameters.push_back({name, static_cast<std::size_t>(write.offset / 2),
-                                        itemWords(name, write.data.getData(), length)});
+        const uint32_t length = write.length == 0 ? write.data.getLength()
+                                                  : std::min(write.length, write.data.getLength());
+        itsState->parameters.push_back(
+            {name, static_cast<std::size_t>(write.offset / 2), itemWords(name, write.data.getData(), length)});
     }
 }
 
@@ -540,9 +552,8 @@ void SimulatedBatteryTool::dock(SimulatedStation& station, uint8_t parent, uint1
 
 bool SimulatedBatteryTool::undock(SimulatedStation& station, uint8_t address)
 {
-    return station.withDevice(address, [](SimulatedStationDevice& device) {
-        device = SimulatedStationDevice(device.type, device.id);
-    });
+    return station.withDevice(
+        address, [](SimulatedStationDevice& device) { device = SimulatedStationDevice(device.type, device.id); });
 }
 
 std::vector<uint16_t> SimulatedBatteryTool::wordsOf(const std::vector<uint8_t>& bytes)

@@ -30,17 +30,17 @@ class SimulatedController : public QObject {
     Q_OBJECT
 public:
     enum Behaviour {
-        Normal,       // each frame in one write
-        Slow,         // each frame in pieces of 7 bytes, one piece per 2 ms
-        ByteByByte,   // each frame one byte at a time
-        CutMidFrame,  // the first half of the next frame, then the connection is closed
-        Garbage,      // bytes that are no frame, as many as the frame would have had
-        WrongLength,  // the header announces a negative payload length
+        Normal, // each frame in one write
+        Slow, // each frame in pieces of 7 bytes, one piece per 2 ms
+        ByteByByte, // each frame one byte at a time
+        CutMidFrame, // the first half of the next frame, then the connection is closed
+        Garbage, // bytes that are no frame, as many as the frame would have had
+        WrongLength, // the header announces a negative payload length
         DropOnConnect, // every new connection is closed at once
-        Silent,        // connections are accepted (and encrypted) and nothing is ever sent
-        Truncated,     // the first half of the next frame, then nothing more; the connection stays open
-        Trickle,       // each frame one byte at a time, one byte per 100 ms
-        Undecodable,   // each frame with its own id and a payload that does not decode (one 0 byte)
+        Silent, // connections are accepted (and encrypted) and nothing is ever sent
+        Truncated, // the first half of the next frame, then nothing more; the connection stays open
+        Trickle, // each frame one byte at a time, one byte per 100 ms
+        Undecodable, // each frame with its own id and a payload that does not decode (one 0 byte)
         UnknownFrameId // each frame under a frame id that no payload class belongs to
     };
     struct ReceivedFrame {

@@ -33,7 +33,8 @@ constexpr int32_t kNoSuchCurve = 23;
 
 typedef SimulatedControllerData Data;
 
-template <typename T> const T* as(const Kelvo3RequestData* request)
+template <typename T>
+const T* as(const Kelvo3RequestData* request)
 {
     return dynamic_cast<const T*>(request);
 }
@@ -44,7 +45,8 @@ RhpString rhp(const std::string& text)
 }
 
 // Storing only reads the object; a copy would lose what a class does not copy (a network's own MAC address).
-template <typename T> std::string markupOf(const T& object, const char* root = nullptr)
+template <typename T>
+std::string markupOf(const T& object, const char* root = nullptr)
 {
     return SimulatedControllerAnswers::markup(const_cast<T&>(object), root);
 }
@@ -147,15 +149,16 @@ int32_t resultPackage(const Data& data, const Kelvo3RequestData* request, Kelvo3
     const auto* read = as<ResultListByIDReadingRequestData>(request);
     if (read == nullptr || data.unit(static_cast<uint32_t>(read->getITUId())) == nullptr)
         return kNoSuchUnit;
-    const std::vector<const Result*> results =
-        data.results(static_cast<uint32_t>(read->getITUId()), read->getUiFirstResultId(), read->getUiLastResultId());
+    const std::vector<const Result*> results = data.results(static_cast<uint32_t>(read->getITUId()),
+                                                            read->getUiFirstResultId(), read->getUiLastResultId());
     const std::string text = SimulatedControllerAnswers::resultPackage(results);
     auto& answer = static_cast<ResultListByIDReadingReplyData&>(reply);
     answer.setIFirstValue(read->getITUId());
     answer.setISecondValue(static_cast<int32_t>(results.size()));
     answer.setUiDataSize(static_cast<uint32_t>(text.size()));
     answer.setData(rhp(text));
-    answer.setBinaryResult(RhpBinary(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size())));
+    answer.setBinaryResult(
+        RhpBinary(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size())));
     return 0;
 }
 
@@ -244,7 +247,8 @@ void SimulatedControllerAnswers::ensureSerializers()
 }
 
 namespace {
-template <typename Item> std::string storedText(Item& item, const char* root)
+template <typename Item>
+std::string storedText(Item& item, const char* root)
 {
     SimulatedControllerAnswers::ensureSerializers();
     std::unique_ptr<MarkUpPSBuffer> buffer(root != nullptr ? new MarkUpPSBuffer(root) : new MarkUpPSBuffer());

@@ -28,8 +28,8 @@ constexpr int32_t kMntrEndOfStep = 137;
 class Numbers {
 public:
     Numbers(uint32_t seed, uint32_t kind, uint32_t unit, uint32_t id)
-        : itsState((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(kind) << 56) ^
-                   (static_cast<uint64_t>(unit) << 24) ^ id)
+        : itsState((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(kind) << 56)
+                   ^ (static_cast<uint64_t>(unit) << 24) ^ id)
     {
         next();
     }
@@ -175,7 +175,8 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
         TighteningResultBySpindle* bySpindle = tightening->newItsTighteningResultBySpindle();
         bySpindle->setUiSpindleID(toolId);
         TighteningResultByStep* step = tightening->newItsTighteningResultByStep(static_cast<int32_t>(place) * 10, 0);
-        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(static_cast<int32_t>(toolId));
+        TighteningStepResultBySpindle* stepResult = step->newItsTighteningStepResultBySpindle(
+            static_cast<int32_t>(toolId));
         stepResult->getItsSpindleActionResult().setRTorque(static_cast<float>(numbers.quarters(8.0, 40)));
         stepResult->getItsSpindleActionResult().setRAngle(static_cast<float>(numbers.quarters(60.0, 240)));
         stepResult->getItsSpindleActionResult().setTEnumStopSource(3);
@@ -423,7 +424,7 @@ uint32_t SimulatedControllerData::lastAssemblyProcessResultId(uint32_t unitId) c
 }
 
 std::vector<const AssemblyProcess*> SimulatedControllerData::assemblyProcessResults(uint32_t unitId, uint32_t first,
-                                                                                  uint32_t last) const
+                                                                                    uint32_t last) const
 {
     std::vector<const AssemblyProcess*> found;
     const UnitData* data = unitData(unitId);

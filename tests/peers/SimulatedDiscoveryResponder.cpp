@@ -29,7 +29,7 @@ bool SimulatedDiscoveryResponder::listen(const QHostAddress& address, quint16 em
 }
 
 SimulatedDiscoveryResponder::Identity SimulatedDiscoveryResponder::identityOf(const SimulatedControllerData& data,
-                                                                          quint16 port)
+                                                                              quint16 port)
 {
     Identity identity;
     const Kelvo3ParamForDll& description = data.description();
@@ -42,8 +42,7 @@ SimulatedDiscoveryResponder::Identity SimulatedDiscoveryResponder::identityOf(co
     return identity;
 }
 
-bool SimulatedDiscoveryResponder::verify(const QByteArray& request, const QString& senderAddress,
-                                         const QByteArray& key)
+bool SimulatedDiscoveryResponder::verify(const QByteArray& request, const QString& senderAddress, const QByteArray& key)
 {
     const int prefix = static_cast<int>(sizeof kPrefix - 1);
     if (!request.startsWith(kPrefix) || !request.endsWith(kSignatureEnd))
@@ -53,8 +52,8 @@ bool SimulatedDiscoveryResponder::verify(const QByteArray& request, const QStrin
         return false;
     const QByteArray body = request.mid(prefix, signatureAt - prefix);
     const int digitsAt = signatureAt + static_cast<int>(sizeof kSignatureStart - 1);
-    const QByteArray digits
-        = request.mid(digitsAt, request.size() - static_cast<int>(sizeof kSignatureEnd - 1) - digitsAt);
+    const QByteArray digits = request.mid(digitsAt,
+                                          request.size() - static_cast<int>(sizeof kSignatureEnd - 1) - digitsAt);
     QMessageAuthenticationCode code(QCryptographicHash::Sha1, key);
     code.addData(body);
     code.addData(senderAddress.toUtf8());
@@ -98,8 +97,8 @@ void SimulatedDiscoveryResponder::onReadyRead()
     while (itsSocket->hasPendingDatagrams()) {
         Request request;
         request.bytes.resize(static_cast<int>(qMax<qint64>(itsSocket->pendingDatagramSize(), 0)));
-        const qint64 read
-            = itsSocket->readDatagram(request.bytes.data(), request.bytes.size(), &request.sender, &request.senderPort);
+        const qint64 read = itsSocket->readDatagram(request.bytes.data(), request.bytes.size(), &request.sender,
+                                                    &request.senderPort);
         if (read < 0)
             continue;
         request.bytes.resize(static_cast<int>(read));

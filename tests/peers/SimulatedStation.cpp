@@ -139,7 +139,8 @@ std::vector<uint8_t> SimulatedStation::frameFor(const std::vector<uint8_t>& pack
     if (behaviour == badChecksums) {
         // The packet and its checksum, the checksum one higher, framed again.
         std::vector<uint8_t> body(packet);
-        const uint16_t wrong = static_cast<uint16_t>(LinkFrame::checksum(packet.data(), static_cast<uint16_t>(packet.size())) + 1);
+        const uint16_t wrong = static_cast<uint16_t>(
+            LinkFrame::checksum(packet.data(), static_cast<uint16_t>(packet.size())) + 1);
         body.push_back(static_cast<uint8_t>(wrong & 0xFF));
         body.push_back(static_cast<uint8_t>(wrong >> 8));
         std::vector<uint8_t> stuffed(2 * body.size());
@@ -181,7 +182,8 @@ void SimulatedStation::takeBytes(const uint8_t* bytes, std::size_t count)
         itsHeld.erase(itsHeld.begin(), itsHeld.end() - LinkFrame::receiveBufferSize);
     uint8_t body[LinkFrame::maxDecodedBody + 1];
     for (;;) {
-        const LinkFrame::Found found = LinkFrame::findFrame(itsHeld.data(), static_cast<uint16_t>(itsHeld.size()), body);
+        const LinkFrame::Found found = LinkFrame::findFrame(itsHeld.data(), static_cast<uint16_t>(itsHeld.size()),
+                                                            body);
         if (found.result == LinkFrame::noEndMarker)
             return;
         itsHeld.erase(itsHeld.begin(), itsHeld.begin() + found.consumed);
@@ -290,7 +292,8 @@ bool SimulatedStation::sendSubscription(uint8_t address, uint8_t reference)
         if (subscription == device.subscriptions.end())
             return false;
         const std::vector<uint16_t>& item = device.item(reference);
-        const std::size_t end = std::min<std::size_t>(item.size(), subscription->second.offset + subscription->second.size);
+        const std::size_t end = std::min<std::size_t>(item.size(),
+                                                      subscription->second.offset + subscription->second.size);
         if (subscription->second.offset < end)
             words.assign(item.begin() + subscription->second.offset, item.begin() + end);
         wordsPerPacket = device.wordsPerPacket();
@@ -430,8 +433,8 @@ void SimulatedStation::handleGic(const uint8_t* bytes, uint16_t length)
             request.key = body[1];
             partial = itsPartial.insert_or_assign(source, request).first;
             first = 2;
-        } else if (partial == itsPartial.end() || TarnGicPacket::messageId(packet) != partial->second.messageId ||
-                   counter != TarnGicPacket::nextCounter(static_cast<uint8_t>(partial->second.packets % 15))) {
+        } else if (partial == itsPartial.end() || TarnGicPacket::messageId(packet) != partial->second.messageId
+                   || counter != TarnGicPacket::nextCounter(static_cast<uint8_t>(partial->second.packets % 15))) {
             // A packet out of its message: the message is dropped, as the device's receiver would.
             if (partial != itsPartial.end())
                 itsPartial.erase(partial);
@@ -459,9 +462,9 @@ void SimulatedStation::handleGic(const uint8_t* bytes, uint16_t length)
                     wordsPerPacket = waiting.device.wordsPerPacket();
                     delayMs = waiting.device.replyDelayMs;
                     if (whole.task == kTaskAssignAddress) {
-                        const bool matches = whole.words.size() == 2 && whole.words[0] == waiting.device.type &&
-                                             whole.words[1] == waiting.device.id && whole.key != dynamicAddress &&
-                                             whole.key != 0 && itsDevices.count(whole.key) == 0;
+                        const bool matches = whole.words.size() == 2 && whole.words[0] == waiting.device.type
+                                             && whole.words[1] == waiting.device.id && whole.key != dynamicAddress
+                                             && whole.key != 0 && itsDevices.count(whole.key) == 0;
                         reply.kind = SimulatedStationDevice::Answer::taskStatus;
                         reply.status = matches ? 0 : SimulatedStationDevice::statusOutOfRange;
                         if (matches) {

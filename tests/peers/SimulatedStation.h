@@ -28,11 +28,11 @@
 class SimulatedStation {
 public:
     enum Behaviour {
-        answering,    // every link control request answered with its own command
-        silent,       // reads on, answers nothing
-        cutFrames,    // answers with the frame's first half only
+        answering, // every link control request answered with its own command
+        silent, // reads on, answers nothing
+        cutFrames, // answers with the frame's first half only
         badChecksums, // answers whole frames whose checksum is off by one
-        wrongLengths  // link control and boot answered; GIC packets sent shorter than their length byte says
+        wrongLengths // link control and boot answered; GIC packets sent shorter than their length byte says
     };
     // This system's address on the link, the destination of every reply.
     static constexpr uint8_t hostAddress = 3;

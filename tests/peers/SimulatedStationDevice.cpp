@@ -185,7 +185,8 @@ SimulatedStationDevice::Answer SimulatedStationDevice::writeItem(uint8_t referen
     return statusAnswer(0);
 }
 
-std::vector<uint8_t> SimulatedStationDevice::bootDone(uint8_t command, uint8_t sequence, const std::vector<uint8_t>& data)
+std::vector<uint8_t> SimulatedStationDevice::bootDone(uint8_t command, uint8_t sequence,
+                                                      const std::vector<uint8_t>& data)
 {
     // The command echoed at byte 1 (the short layout) and at byte 3 (the standard one); data from byte 4.
     std::vector<uint8_t> reply{TarnBootRequest::packetType, command, sequence, command};
@@ -195,11 +196,13 @@ std::vector<uint8_t> SimulatedStationDevice::bootDone(uint8_t command, uint8_t s
     return reply;
 }
 
-std::vector<uint8_t> SimulatedStationDevice::bootFailed(uint8_t command, uint8_t sequence, uint8_t errorId, uint16_t waitMs)
+std::vector<uint8_t> SimulatedStationDevice::bootFailed(uint8_t command, uint8_t sequence, uint8_t errorId,
+                                                        uint16_t waitMs)
 {
     // No echo; the command at byte 4, the error id at 5, the wait time at 6..7.
-    return {TarnBootRequest::packetType, 0x00, sequence, 0x00, command, errorId,
-            static_cast<uint8_t>(waitMs & 0xFF), static_cast<uint8_t>(waitMs >> 8)};
+    return {
+        TarnBootRequest::packetType,      0x00, sequence, 0x00, command, errorId, static_cast<uint8_t>(waitMs & 0xFF),
+        static_cast<uint8_t>(waitMs >> 8)};
 }
 
 void SimulatedStationDevice::placeModel()
@@ -224,16 +227,17 @@ std::vector<uint8_t> SimulatedStationDevice::answerBoot(const uint8_t* request, 
             break;
         if (request[4] == 0x20) {
             // The sync reply: 0x80 at byte 2, the options at bytes 4..5.
-            return {TarnBootRequest::packetType, command, 0x80, command, static_cast<uint8_t>(syncOptions & 0xFF),
-                    static_cast<uint8_t>(syncOptions >> 8)};
+            return {
+                TarnBootRequest::packetType,           command, 0x80, command, static_cast<uint8_t>(syncOptions & 0xFF),
+                static_cast<uint8_t>(syncOptions >> 8)};
         }
         return bootDone(command, sequence);
     case 0x1:
         if (length < 8)
             break;
         selectedBank = low;
-        bankAddress = static_cast<uint32_t>(request[4]) | static_cast<uint32_t>(request[5]) << 8 |
-                      static_cast<uint32_t>(request[6]) << 16 | static_cast<uint32_t>(request[7]) << 24;
+        bankAddress = static_cast<uint32_t>(request[4]) | static_cast<uint32_t>(request[5]) << 8
+                      | static_cast<uint32_t>(request[6]) << 16 | static_cast<uint32_t>(request[7]) << 24;
         return bootDone(command, sequence);
     case 0x2:
     case 0x4: {
@@ -288,7 +292,8 @@ std::vector<uint8_t> SimulatedStationDevice::answerBoot(const uint8_t* request, 
             return bootDone(command, sequence);
         // Where the model type lies: bank at byte 4, its address at bytes 5..8.
         return bootDone(command, sequence,
-                        {modelBank, static_cast<uint8_t>(modelAddress & 0xFF), static_cast<uint8_t>((modelAddress >> 8) & 0xFF),
+                        {modelBank, static_cast<uint8_t>(modelAddress & 0xFF),
+                         static_cast<uint8_t>((modelAddress >> 8) & 0xFF),
                          static_cast<uint8_t>((modelAddress >> 16) & 0xFF), static_cast<uint8_t>(modelAddress >> 24)});
     }
     case 0xF:

@@ -34,9 +34,9 @@ public:
     // The answer to a GIC request.
     struct Answer {
         enum Kind {
-            none,       // nothing is sent back (a broadcast, a reboot into the boot loader)
-            data,       // a data reply: a header word, then words
-            taskStatus  // a task-status reply carrying status (0 for an accepted write)
+            none, // nothing is sent back (a broadcast, a reboot into the boot loader)
+            data, // a data reply: a header word, then words
+            taskStatus // a task-status reply carrying status (0 for an accepted write)
         };
         Kind kind = none;
         uint8_t status = 0;

@@ -97,8 +97,8 @@ void SimulatedToolFaults::State::spoil(std::vector<uint16_t>& item)
 
 bool SimulatedToolFaults::Settings::any() const
 {
-    return silentAt >= 0 || refusedAt >= 0 || corruptedAt >= 0 || liftedOffAt >= 0 || countRefusedFrom >= 0 || entryRefused ||
-           exitRefused || replyDelayMs > 0 || chatterBytes > 0;
+    return silentAt >= 0 || refusedAt >= 0 || corruptedAt >= 0 || liftedOffAt >= 0 || countRefusedFrom >= 0
+           || entryRefused || exitRefused || replyDelayMs > 0 || chatterBytes > 0;
 }
 
 SimulatedToolFaults::SimulatedToolFaults(const Settings& settings, const SimulatedBatteryTool& tool)
@@ -120,16 +120,16 @@ void SimulatedToolFaults::install(SimulatedStationDevice& device) const
         return state->answer(self, task, key, words, answer);
     };
     auto answering = device.itemHook;
-    device.itemHook = [state, answering](SimulatedStationDevice& self, uint8_t reference, bool written,
-                                         uint16_t offset, uint16_t count) {
+    device.itemHook = [state, answering](SimulatedStationDevice& self, uint8_t reference, bool written, uint16_t offset,
+                                         uint16_t count) {
         // A tool lifted off presents nothing any more.
         if (state->lifted)
             return;
         if (answering)
             answering(self, reference, written, offset, count);
         // The record is spoilt once, as the selection presents it.
-        if (written && reference == state->selectionItem && state->resultSelected(state->settings.corruptedAt) &&
-            state->resultItem >= 0) {
+        if (written && reference == state->selectionItem && state->resultSelected(state->settings.corruptedAt)
+            && state->resultItem >= 0) {
             ++state->triggered;
             State::spoil(self.item(static_cast<uint8_t>(state->resultItem)));
         }

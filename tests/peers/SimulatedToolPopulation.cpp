@@ -68,7 +68,8 @@ std::vector<uint8_t> psetRecord(int version, int number, uint32_t seed)
     RhpBinary frame;
     RunReverseParam runReverse;
     const CycleParameterPerSpindle* spindleBlock = pset.getCycleParameterPerSpindle(static_cast<uint32_t>(kUnit));
-    if (spindleBlock == nullptr || adapter.buildFramePSet(frame, program, runReverse, *spindleBlock, batteryTool()) != 0)
+    if (spindleBlock == nullptr
+        || adapter.buildFramePSet(frame, program, runReverse, *spindleBlock, batteryTool()) != 0)
         return {};
     return BTRecordBytes::bytesOf(frame);
 }
@@ -191,8 +192,8 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         const std::string& option = arguments[i];
         const auto flag = flags.find(option);
         const auto valued = numeric.find(option);
-        const bool takesValue =
-            option == "--tool" || option == "--serial" || option == "--model" || valued != numeric.end();
+        const bool takesValue = option == "--tool" || option == "--serial" || option == "--model"
+                                || valued != numeric.end();
         if (flag == flags.end() && !takesValue) {
             error = "unknown option " + option;
             return false;
@@ -222,8 +223,8 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         const long low = option == "--tool" ? 1 : valued->second.low;
         const long high = option == "--tool" ? 99 : valued->second.high;
         if (!parsedNumber(text, low, high, value)) {
-            error = option + ": " + text + " is not a number from " + std::to_string(low) + " to " +
-                    std::to_string(high);
+            error = option + ": " + text + " is not a number from " + std::to_string(low) + " to "
+                    + std::to_string(high);
             return false;
         }
         if (option == "--tool") {

@@ -70,8 +70,8 @@ bool quitOnSignals()
     action.sa_handler = simulatorQuitHandler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0 &&
-           sigaction(SIGHUP, &action, nullptr) == 0;
+    return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0
+           && sigaction(SIGHUP, &action, nullptr) == 0;
 }
 
 void printServed(const SimulatedControllerData& data)
@@ -118,8 +118,8 @@ bool runCommand(SimulatedControllerData& data, const QString& line)
         const uint32_t count = words.at(2).toUInt(&countOk);
         if (!countOk || !data.addResults(unit, count))
             return false;
-    } else if (words.at(0) == QLatin1String("hole") &&
-               (words.at(2) == QLatin1String("on") || words.at(2) == QLatin1String("off"))) {
+    } else if (words.at(0) == QLatin1String("hole")
+               && (words.at(2) == QLatin1String("on") || words.at(2) == QLatin1String("off"))) {
         data.setEmptyHole(unit, words.at(2) == QLatin1String("on"));
     } else {
         return false;
@@ -237,7 +237,8 @@ int main(int argc, char** argv)
     if (!discoveryKey.isEmpty()) {
         responder = std::make_unique<SimulatedDiscoveryResponder>(QByteArray::fromHex(discoveryKey.toLatin1()));
         responder->setIdentity(SimulatedDiscoveryResponder::identityOf(controller.data(), controller.port()));
-        const quint16 discoveryPort = static_cast<quint16>(valueOf("--discovery-port", QStringLiteral("4545")).toUInt());
+        const quint16 discoveryPort = static_cast<quint16>(
+            valueOf("--discovery-port", QStringLiteral("4545")).toUInt());
         if (!responder->listen(QHostAddress::AnyIPv4, discoveryPort)) {
             std::fprintf(stderr, "cannot answer discovery requests on port %u\n", discoveryPort);
             return 1;

@@ -106,19 +106,19 @@ private:
 
 int help(const char* program)
 {
-    std::printf(
-                 "usage: %s [--dynamic] [--battery-tool <interface version> [--second-tool]] [--tool V [options]]...\n"
-                 "  --dynamic         without a battery tool: a second device (type 0x8006) waits behind the first\n"
-                 "  --battery-tool N  the first station holds a battery tool of interface version N (as --tool N)\n"
-                 "  --second-tool     with --battery-tool: a second battery tool of that version (seed one higher,\n"
-                 "                    the next serial number) waits behind the first\n"
-                 "%s",
+    std::printf("usage: %s [--dynamic] [--battery-tool <interface version> [--second-tool]] [--tool V [options]]...\n"
+                "  --dynamic         without a battery tool: a second device (type 0x8006) waits behind the first\n"
+                "  --battery-tool N  the first station holds a battery tool of interface version N (as --tool N)\n"
+                "  --second-tool     with --battery-tool: a second battery tool of that version (seed one higher,\n"
+                "                    the next serial number) waits behind the first\n"
+                "%s",
                 program, SimulatedToolPopulation::help());
     return 0;
 }
 
 // The tool of toolSetup in its station, its records stocked and its misbehaviours in place.
-SimulatedStationDevice toolDevice(const SimulatedToolPopulation::Tool& toolSetup, const std::string& serial, uint16_t id)
+SimulatedStationDevice toolDevice(const SimulatedToolPopulation::Tool& toolSetup, const std::string& serial,
+                                  uint16_t id)
 {
     SimulatedBatteryTool tool(toolSetup.version, KELVO_ITEM_TABLES);
     SimulatedToolPopulation::stock(tool, toolSetup, serial);

@@ -61,7 +61,8 @@ bool writeOldDatabase(const QString& folder)
                    {guid, storedMarkup(result), mac, "SO-1", 1, pset, processGuid, 7});
         if (number <= kOldCurves) {
             const QString curveGuid = guidHex(0xC00 + number, 0, 0, 1);
-            old.insert("CurvesResults_table", {"curve_GUID", "curve_markup", "curve_cMAC", "curve_cSerial", "curve_tuID"},
+            old.insert("CurvesResults_table",
+                       {"curve_GUID", "curve_markup", "curve_cMAC", "curve_cSerial", "curve_tuID"},
                        {curveGuid, storedCurve(curveGuid, guid), mac, "SO-1", 1});
         }
     }
@@ -73,7 +74,8 @@ bool writeOldDatabase(const QString& folder)
     AssemblyProcess process;
     process.setUiId(7);
     process.getItsUniqueIdentifier()->setFromHexString(processGuid.toLatin1().constData());
-    old.insert("AssemblyProcessResults_table", {"ap_GUID", "ap_num", "ap_markup"}, {processGuid, 7, storedMarkup(process)});
+    old.insert("AssemblyProcessResults_table", {"ap_GUID", "ap_num", "ap_markup"},
+               {processGuid, 7, storedMarkup(process)});
     std::printf("%s controller=Old press results=%u curves=%u psets=1 processes=1\n", qPrintable(path), kOldResults,
                 kOldCurves);
     return true;

@@ -35,17 +35,20 @@ public:
 private:
     friend class SerializerForAttributesAdapter<AttributeRecorder>;
 
-    template <typename T> bool writeValue(Id id, Name name, const T&, int)
+    template <typename T>
+    bool writeValue(Id id, Name name, const T&, int)
     {
         entries.push_back({id, name, 1});
         return true;
     }
-    template <typename T> bool writeArray(Id id, Name name, const T*, uint32_t count, int, const int*, char)
+    template <typename T>
+    bool writeArray(Id id, Name name, const T*, uint32_t count, int, const int*, char)
     {
         entries.push_back({id, name, count});
         return true;
     }
-    template <typename C> bool writeList(Id id, Name name, const C& values, int)
+    template <typename C>
+    bool writeList(Id id, Name name, const C& values, int)
     {
         entries.push_back({id, name, static_cast<uint32_t>(std::distance(values.begin(), values.end()))});
         return true;

@@ -32,7 +32,10 @@ public:
         return run({QStringLiteral("mousemove"), QString::number(place.x()), QString::number(place.y())});
     }
     // Presses and releases keys in turn, each named as X names them ("Down", "Return", "ctrl+a").
-    bool keys(const QStringList& names) { return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + names); }
+    bool keys(const QStringList& names)
+    {
+        return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + names);
+    }
     // Types a text into whatever has the keyboard.
     bool type(const QString& text)
     {

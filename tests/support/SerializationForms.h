@@ -14,20 +14,16 @@
 inline std::vector<Enum_SerializationType> serializationForms()
 {
     return {
-        SERIALIZATION_BINARY,
-        SERIALIZATION_BINARY_BIGENDIAN,
-        SERIALIZATION_BINARY_LITTLEENDIAN,
-        SERIALIZATION_MARKUP,
-        SERIALIZATION_XMLMARKUP,
-        SERIALIZATION_DATAOVERXML,
+        SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN,
+        SERIALIZATION_MARKUP, SERIALIZATION_XMLMARKUP,        SERIALIZATION_DATAOVERXML,
         SERIALIZATION_JSON,
     };
 }
 
 inline bool isBinaryForm(Enum_SerializationType type)
 {
-    return type == SERIALIZATION_BINARY || type == SERIALIZATION_BINARY_BIGENDIAN ||
-           type == SERIALIZATION_BINARY_LITTLEENDIAN;
+    return type == SERIALIZATION_BINARY || type == SERIALIZATION_BINARY_BIGENDIAN
+           || type == SERIALIZATION_BINARY_LITTLEENDIAN;
 }
 
 // A serializer factory for the scope when none exists yet (a test that captures the log makes one first:

@@ -21,7 +21,9 @@ public:
     TestItem() { resetToDefault(); }
     static void declareTable(SerializableClassTable<TestItem>& table)
     {
-        table.name("TestItem").attribute(0, "iCode", &TestItem::iCode, 7).attribute(1, "sName", &TestItem::sName, "item");
+        table.name("TestItem")
+            .attribute(0, "iCode", &TestItem::iCode, 7)
+            .attribute(1, "sName", &TestItem::sName, "item");
     }
     int32_t iCode;
     OMString sName;

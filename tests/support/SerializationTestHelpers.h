@@ -40,8 +40,8 @@ public:
         if (readAttributes)
             readAttributes(u);
     }
-    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className,
-                                                   unsigned index, bool& toBeFilled) override
+    Serializable* unserializeGetCompositionPointer(const OMString& sCompName, const OMString& className, unsigned index,
+                                                   bool& toBeFilled) override
     {
         return createMember ? createMember(sCompName, className, index, toBeFilled) : nullptr;
     }

@@ -40,8 +40,7 @@ inline void endProcess(QProcess& process)
 // A direct look at the X display: window places and the screen's pixels.
 class DisplayProbe {
 public:
-    explicit DisplayProbe(const QByteArray& display)
-        : connection(xcb_connect(display.constData(), nullptr))
+    explicit DisplayProbe(const QByteArray& display) : connection(xcb_connect(display.constData(), nullptr))
     {
         if (!xcb_connection_has_error(connection))
             root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -54,8 +53,8 @@ public:
     bool windowManagerRuns()
     {
         const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atom
-            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
         if (!atom)
             return false;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -93,7 +92,8 @@ public:
     QVector<uint32_t> items(quint64 window, const char* name, xcb_atom_t type)
     {
         QVector<uint32_t> values;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection,
             xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom(name), type, 0, 1 << 20), nullptr);
         if (reply && reply->format == 32 && reply->type == type) {
             const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -107,11 +107,14 @@ public:
     QString title(quint64 window)
     {
         QString text;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom("_NET_WM_NAME"),
+                             atom("UTF8_STRING"), 0, 1024),
             nullptr);
         if (reply)
-            text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+            text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                     xcb_get_property_value_length(reply));
         std::free(reply);
         return text;
     }
@@ -148,8 +151,8 @@ public:
 
     bool selectionOwned(const char* selection)
     {
-        xcb_get_selection_owner_reply_t* reply
-            = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr);
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, atom(selection)), nullptr);
         const bool owned = reply && reply->owner != XCB_NONE;
         std::free(reply);
         return owned;
@@ -160,7 +163,7 @@ public:
     {
         const xcb_window_t owner = xcb_generate_id(connection);
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-            XCB_COPY_FROM_PARENT, 0, nullptr);
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_set_selection_owner(connection, owner, atom(selection), XCB_CURRENT_TIME);
         xcb_flush(connection);
     }
@@ -221,17 +224,21 @@ public:
         event.data.data32[0] = XCB_CURRENT_TIME;
         event.data.data32[1] = 2;
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-            reinterpret_cast<const char*>(&event));
+                       reinterpret_cast<const char*>(&event));
         xcb_flush(connection);
     }
 
     QImage screenshot()
     {
         QImage image;
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, kScreenWidth, kScreenHeight, ~0u), nullptr);
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, kScreenWidth, kScreenHeight, ~0u),
+            nullptr);
         if (reply && xcb_get_image_data_length(reply) >= kScreenWidth * kScreenHeight * 4)
-            image = QImage(xcb_get_image_data(reply), kScreenWidth, kScreenHeight, kScreenWidth * 4, QImage::Format_RGB32).copy();
+            image = QImage(xcb_get_image_data(reply), kScreenWidth, kScreenHeight, kScreenWidth * 4,
+                           QImage::Format_RGB32)
+                        .copy();
         std::free(reply);
         return image;
     }
@@ -243,8 +250,8 @@ public:
     quint32 showPlainWindow()
     {
         const xcb_window_t window = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 20, 20, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-            XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 20, 20, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_map_window(connection, window);
         xcb_flush(connection);
         return window;
@@ -274,27 +281,31 @@ private:
     int dockRequests = 0;
 };
 
-
 // Starts an X server of its own on a free display, with a screen of kScreenWidth x kScreenHeight and a black
 // desktop; gives the display's name (":N"), or an empty name with the reason in error.
 inline QByteArray startServer(QProcess& server, const QStringList& options, QString& error)
 {
-    server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                             QStringLiteral("-br"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                             QStringLiteral("-noreset")} + options);
+    server.start(QStringLiteral("Xvfb"),
+                 QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
+                             QStringLiteral("-br"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("-noreset")}
+                     + options);
     if (!server.waitForStarted(kWaitMs)) {
         error = QStringLiteral("Xvfb did not start");
         return QByteArray();
     }
     // The server writes the number of the display it chose once it accepts connections.
     QByteArray number;
-    EventWait::until([&] {
-        number += server.readAllStandardOutput();
-        return number.endsWith('\n') || server.state() == QProcess::NotRunning;
-    }, kWaitMs);
+    EventWait::until(
+        [&] {
+            number += server.readAllStandardOutput();
+            return number.endsWith('\n') || server.state() == QProcess::NotRunning;
+        },
+        kWaitMs);
     if (server.state() != QProcess::Running || !number.endsWith('\n')) {
-        error = QStringLiteral("Xvfb ended or chose no display: ") + QString::fromLocal8Bit(server.readAllStandardError());
+        error = QStringLiteral("Xvfb ended or chose no display: ")
+                + QString::fromLocal8Bit(server.readAllStandardError());
         return QByteArray();
     }
     return ':' + number.trimmed();

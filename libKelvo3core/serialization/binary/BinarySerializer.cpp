@@ -17,15 +17,28 @@ namespace {
 
 const char* const kBinarySerializerUnit = "BinarySerializer";
 
-template <std::size_t W> struct UIntOfWidth;
-template <> struct UIntOfWidth<1> { typedef uint8_t type; };
-template <> struct UIntOfWidth<2> { typedef uint16_t type; };
-template <> struct UIntOfWidth<4> { typedef uint32_t type; };
-template <> struct UIntOfWidth<8> { typedef uint64_t type; };
-
+template <std::size_t W>
+struct UIntOfWidth;
+template <>
+struct UIntOfWidth<1> {
+    typedef uint8_t type;
+};
+template <>
+struct UIntOfWidth<2> {
+    typedef uint16_t type;
+};
+template <>
+struct UIntOfWidth<4> {
+    typedef uint32_t type;
+};
+template <>
+struct UIntOfWidth<8> {
+    typedef uint64_t type;
+};
 
 // The element's bit pattern as an unsigned integer of its width (bool as 0 or 1).
-template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& value)
+template <typename T>
+typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& value)
 {
     typedef typename UIntOfWidth<sizeof(T)>::type U;
     if constexpr (std::is_same_v<T, bool>) {
@@ -41,7 +54,8 @@ template <typename T> typename UIntOfWidth<sizeof(T)>::type bitsOf(const T& valu
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE single and double expected");
 
 // Writes value at out, its bytes reversed when swap.
-template <typename U> inline void storeBits(uint8_t* out, U value, bool swap)
+template <typename U>
+inline void storeBits(uint8_t* out, U value, bool swap)
 {
     if (swap)
         value = reverseByteOrder(value);
@@ -61,7 +75,8 @@ inline void BinarySerializer::appendBytes(const void* data, uint32_t count)
     serializeBinaryContainer->append(static_cast<const uint8_t*>(data), count);
 }
 
-template <typename U> inline void BinarySerializer::appendValue(U value)
+template <typename U>
+inline void BinarySerializer::appendValue(U value)
 {
     if (swapBytes)
         value = reverseByteOrder(value);
@@ -129,8 +144,8 @@ bool BinarySerializer::serializeObject(const Serializable& object)
     uint16_t classId = 0xFFFF;
     const OMString& className = object.getClassName();
     result = (object.classNameLasts(className) ? getLastingClassNameId(className, classId)
-                                               : getClassNameId(className, classId)) &&
-             result;
+                                               : getClassNameId(className, classId))
+             && result;
 
     // The link id, the object's size, the class id and the attributes' size, written at once.
     RhpBinary& buffer = *serializeBinaryContainer;
@@ -168,7 +183,8 @@ bool BinarySerializer::serializeCompositionList(const char* sCompName, const std
     for (const Serializable* member : objects) {
         if (member == nullptr) {
             // A null member cannot be written; the form stays complete without it.
-            KLOG_COLD(ERROR, kBinarySerializerUnit, "serializeCompositionList", OMString("NULL object in composition ") + sCompName);
+            KLOG_COLD(ERROR, kBinarySerializerUnit, "serializeCompositionList",
+                      OMString("NULL object in composition ") + sCompName);
             result = false;
             continue;
         }
@@ -243,8 +259,8 @@ bool BinarySerializer::serializeNamesTables()
     RhpBinary& buffer = *serializeBinaryContainer;
     const std::vector<const OMString*>* const tables[3] = {&classNames(), &compositionNames(), &linkNames()};
     LastWrittenTables& last = lastWrittenTables();
-    if (!last.bytes.empty() && last.swapped == swapBytes && *tables[0] == last.names[0] &&
-        *tables[1] == last.names[1] && *tables[2] == last.names[2]) {
+    if (!last.bytes.empty() && last.swapped == swapBytes && *tables[0] == last.names[0] && *tables[1] == last.names[1]
+        && *tables[2] == last.names[2]) {
         uint8_t* at = roomFor(last.bytes.size(), "serializeNamesTables");
         if (at == nullptr)
             return false;
@@ -305,7 +321,8 @@ void BinarySerializer::patchSize(uint32_t position)
     std::memcpy(serializeBinaryContainer->getData() + position, &size, 4);
 }
 
-template <typename U> inline void BinarySerializer::storeValue(uint8_t* out, U value) const
+template <typename U>
+inline void BinarySerializer::storeValue(uint8_t* out, U value) const
 {
     storeBits(out, value, swapBytes);
 }
@@ -315,12 +332,24 @@ inline uint32_t BinarySerializer::encodeAttributeHeader(Id id, uint64_t valueLen
     const uint8_t idCode = id < 256u ? 0x10 : (id < 65536u ? 0x20 : 0x30);
     uint8_t sizeCode;
     switch (valueLength) {
-    case 0: sizeCode = 1; break;
-    case 1: sizeCode = 2; break;
-    case 2: sizeCode = 3; break;
-    case 4: sizeCode = 4; break;
-    case 8: sizeCode = 5; break;
-    default: sizeCode = valueLength < 256u ? 6 : (valueLength < 65536u ? 7 : 8); break;
+    case 0:
+        sizeCode = 1;
+        break;
+    case 1:
+        sizeCode = 2;
+        break;
+    case 2:
+        sizeCode = 3;
+        break;
+    case 4:
+        sizeCode = 4;
+        break;
+    case 8:
+        sizeCode = 5;
+        break;
+    default:
+        sizeCode = valueLength < 256u ? 6 : (valueLength < 65536u ? 7 : 8);
+        break;
     }
     out[0] = static_cast<uint8_t>(idCode | sizeCode);
     uint32_t length = 1;
@@ -351,7 +380,8 @@ void BinarySerializer::appendAttributeHeader(Id id, uint64_t valueLength)
     appendBytes(header, encodeAttributeHeader(id, valueLength, header));
 }
 
-template <typename T> bool BinarySerializer::writeValue(Id id, Name, const T& value, int)
+template <typename T>
+bool BinarySerializer::writeValue(Id id, Name, const T& value, int)
 {
     if constexpr (std::is_arithmetic_v<T>) {
         // Header and value in one append.
@@ -391,28 +421,48 @@ inline void writePlainValue(uint8_t* out, const SerializablePlainAttribute& entr
     const uint8_t transfer = swap ? uint8_t{SerializablePlainAttribute::CONVERT} : entry.transfer;
     switch (transfer) {
     case SerializablePlainAttribute::COPY1:
-    case SerializablePlainAttribute::CHECKED1: out[0] = at[0]; break;
+    case SerializablePlainAttribute::CHECKED1:
+        out[0] = at[0];
+        break;
     case SerializablePlainAttribute::COPY2:
-    case SerializablePlainAttribute::CHECKED2: std::memcpy(out, at, 2); break;
+    case SerializablePlainAttribute::CHECKED2:
+        std::memcpy(out, at, 2);
+        break;
     case SerializablePlainAttribute::COPY4:
-    case SerializablePlainAttribute::CHECKED4: std::memcpy(out, at, 4); break;
+    case SerializablePlainAttribute::CHECKED4:
+        std::memcpy(out, at, 4);
+        break;
     case SerializablePlainAttribute::COPY8:
-    case SerializablePlainAttribute::CHECKED8: std::memcpy(out, at, 8); break;
-    case SerializablePlainAttribute::INT4_IN2: writeLow2Of4(out, at); break;
+    case SerializablePlainAttribute::CHECKED8:
+        std::memcpy(out, at, 8);
+        break;
+    case SerializablePlainAttribute::INT4_IN2:
+        writeLow2Of4(out, at);
+        break;
     case SerializablePlainAttribute::INT4_IN1: {
         uint32_t member;
         std::memcpy(&member, at, 4);
         out[0] = static_cast<uint8_t>(member);
         break;
     }
-    case SerializablePlainAttribute::BOOL_BYTE: out[0] = *reinterpret_cast<const bool*>(at) ? 1 : 0; break;
+    case SerializablePlainAttribute::BOOL_BYTE:
+        out[0] = *reinterpret_cast<const bool*>(at) ? 1 : 0;
+        break;
     default: {
         const uint64_t bits = entry.storedBits(object);
         switch (entry.storedSize) {
-        case 1: out[0] = static_cast<uint8_t>(bits); break;
-        case 2: storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap); break;
-        case 4: storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap); break;
-        default: storeBits<uint64_t>(out, bits, swap); break;
+        case 1:
+            out[0] = static_cast<uint8_t>(bits);
+            break;
+        case 2:
+            storeBits<uint16_t>(out, static_cast<uint16_t>(bits), swap);
+            break;
+        case 4:
+            storeBits<uint32_t>(out, static_cast<uint32_t>(bits), swap);
+            break;
+        default:
+            storeBits<uint64_t>(out, bits, swap);
+            break;
         }
     }
     }
@@ -511,7 +561,8 @@ bool BinarySerializer::writeArray(Id id, Name, const T* values, uint32_t count, 
     return true;
 }
 
-template <typename Container> bool BinarySerializer::writeContainer(Id id, const Container& values)
+template <typename Container>
+bool BinarySerializer::writeContainer(Id id, const Container& values)
 {
     typedef typename Container::value_type T;
     std::size_t count = 0;
@@ -524,15 +575,34 @@ template <typename Container> bool BinarySerializer::writeContainer(Id id, const
 }
 
 namespace {
-const uint8_t* bytesOf(const RhpBinary& b) { return b.getData(); }
-uint32_t lengthOf(const RhpBinary& b) { return b.getLength(); }
-const char* bytesOf(const std::string& s) { return s.data(); }
-uint32_t lengthOf(const std::string& s) { return static_cast<uint32_t>(s.size()); }
-const char* bytesOf(const Veltrane::VString& s) { return s.data(); }
-uint32_t lengthOf(const Veltrane::VString& s) { return s.size(); }
+const uint8_t* bytesOf(const RhpBinary& b)
+{
+    return b.getData();
+}
+uint32_t lengthOf(const RhpBinary& b)
+{
+    return b.getLength();
+}
+const char* bytesOf(const std::string& s)
+{
+    return s.data();
+}
+uint32_t lengthOf(const std::string& s)
+{
+    return static_cast<uint32_t>(s.size());
+}
+const char* bytesOf(const Veltrane::VString& s)
+{
+    return s.data();
+}
+uint32_t lengthOf(const Veltrane::VString& s)
+{
+    return s.size();
+}
 } // namespace
 
-template <typename Container> bool BinarySerializer::writeVariableElements(Id id, const Container& values)
+template <typename Container>
+bool BinarySerializer::writeVariableElements(Id id, const Container& values)
 {
     uint64_t total = 0;
     for (const auto& element : values)
@@ -552,7 +622,8 @@ bool BinarySerializer::writeText(Id id, const char* data, std::size_t length)
     return true;
 }
 
-template <typename Container> bool BinarySerializer::writeList(Id id, Name, const Container& values, int)
+template <typename Container>
+bool BinarySerializer::writeList(Id id, Name, const Container& values, int)
 {
     if constexpr (std::is_arithmetic_v<typename Container::value_type>)
         return writeContainer(id, values);

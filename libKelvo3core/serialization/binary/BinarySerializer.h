@@ -51,12 +51,16 @@ private:
     // The attribute writes (see SerializerForAttributesAdapter); the name and the precision are not used.
     // A value, or each element of an array or list, is its bytes in the form's order (bool as one byte 0 or 1);
     // a text or RhpBinary is its bytes, and each element of a list of them a u32 length and its bytes.
-    template <typename T> bool writeValue(Id id, Name, const T& value, int);
-    template <typename T> bool writeArray(Id id, Name, const T* values, uint32_t count, int, const int*, char);
-    template <typename Container> bool writeList(Id id, Name, const Container& values, int);
+    template <typename T>
+    bool writeValue(Id id, Name, const T& value, int);
+    template <typename T>
+    bool writeArray(Id id, Name, const T* values, uint32_t count, int, const int*, char);
+    template <typename Container>
+    bool writeList(Id id, Name, const Container& values, int);
 
     void appendBytes(const void* data, uint32_t count);
-    template <typename U> void appendValue(U value);
+    template <typename U>
+    void appendValue(U value);
     // Room for count bytes after the buffer's data (see RhpBinary::room); null, logged and the write failed,
     // when the form would pass 4 GiB.
     uint8_t* roomFor(uint64_t count, const char* method)
@@ -72,11 +76,14 @@ private:
     // Writes an attribute's header (kind byte, id, size field when needed) at out; returns its length (<= 9).
     uint32_t encodeAttributeHeader(Id id, uint64_t valueLength, uint8_t* out) const;
     // Writes value at out in the form's byte order.
-    template <typename U> void storeValue(uint8_t* out, U value) const;
+    template <typename U>
+    void storeValue(uint8_t* out, U value) const;
     // Starts a composition or link record: its size placeholder and its name id.
     bool openNamedRecord(const char* name, bool composition, uint32_t& sizePosition);
-    template <typename Container> bool writeContainer(Id id, const Container& values);
-    template <typename Container> bool writeVariableElements(Id id, const Container& values);
+    template <typename Container>
+    bool writeContainer(Id id, const Container& values);
+    template <typename Container>
+    bool writeVariableElements(Id id, const Container& values);
     bool writeText(Id id, const char* data, std::size_t length);
 
     bool result = true;

@@ -23,8 +23,10 @@ namespace {
 const char* const kBinaryUnserializerUnit = "BinaryUnserializer";
 const char* const kInto = " while unserialize into class ";
 
-
-uint32_t swap32(uint32_t v) { return reverseByteOrder(v); }
+uint32_t swap32(uint32_t v)
+{
+    return reverseByteOrder(v);
+}
 
 // The names tables of the last form read on this thread whose names were all interned: their bytes (the
 // three tables with their size fields), the names, and by class id the lasting class names that objects of
@@ -43,7 +45,8 @@ LastNamesTables& lastNamesTables()
 }
 
 // The unsigned value stored at `at`, in the host's order.
-template <typename U> inline U loadStored(const uint8_t* at, bool swap)
+template <typename U>
+inline U loadStored(const uint8_t* at, bool swap)
 {
     U value;
     std::memcpy(&value, at, sizeof(U));
@@ -54,10 +57,14 @@ template <typename U> inline U loadStored(const uint8_t* at, bool swap)
 inline uint64_t loadPlain(const uint8_t* at, uint32_t n, bool swap)
 {
     switch (n) {
-    case 1: return at[0];
-    case 2: return loadStored<uint16_t>(at, swap);
-    case 4: return loadStored<uint32_t>(at, swap);
-    default: return loadStored<uint64_t>(at, swap);
+    case 1:
+        return at[0];
+    case 2:
+        return loadStored<uint16_t>(at, swap);
+    case 4:
+        return loadStored<uint32_t>(at, swap);
+    default:
+        return loadStored<uint64_t>(at, swap);
     }
 }
 
@@ -122,13 +129,20 @@ bool BinaryUnserializer::unserializeMainObject(Serializable& root)
     formatVersion = 0;
     uint32_t magic = 0;
     if (!readOne(magic)) {
-        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeMainObject", OMString("Magic number not found") + kInto + root.getClassName());
+        KLOG(ERROR, kBinaryUnserializerUnit, "unserializeMainObject",
+             OMString("Magic number not found") + kInto + root.getClassName());
         return false;
     }
     switch (magic) {
-    case BinarySerializer::kMagicVersion1: formatVersion = 1; break;
-    case BinarySerializer::kMagicVersion2: formatVersion = 2; break;
-    case BinarySerializer::kMagicVersion3: formatVersion = 3; break;
+    case BinarySerializer::kMagicVersion1:
+        formatVersion = 1;
+        break;
+    case BinarySerializer::kMagicVersion2:
+        formatVersion = 2;
+        break;
+    case BinarySerializer::kMagicVersion3:
+        formatVersion = 3;
+        break;
     default:
         if (magic == swap32(BinarySerializer::kMagicVersion1))
             formatVersion = 1;
@@ -185,8 +199,8 @@ bool BinaryUnserializer::unserializeNamesTables()
     // the data holds them here, give the same names without reading them again.
     LastNamesTables& last = lastNamesTables();
     const uint32_t tablesStart = uiPosition;
-    if (!last.bytes.empty() && last.bytes.size() <= uiSize - tablesStart &&
-        std::memcmp(pBuffer + tablesStart, last.bytes.data(), last.bytes.size()) == 0) {
+    if (!last.bytes.empty() && last.bytes.size() <= uiSize - tablesStart
+        && std::memcmp(pBuffer + tablesStart, last.bytes.data(), last.bytes.size()) == 0) {
         for (const Table table : {CLASS_NAMES, COMPOSITION_NAMES, LINK_NAMES})
             setNames(table, last.names[table]);
         for (uint32_t id = 0; id < kConfirmedClassIds && id < last.confirmed.size(); ++id) {
@@ -263,7 +277,8 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
 {
     uint32_t objectSize = 0;
     if (!readOne(objectSize)) {
-        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject", OMString("Object size not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject",
+                  OMString("Object size not found") + kInto + object.getClassName());
         return false;
     }
     const uint32_t start = uiPosition;
@@ -275,7 +290,8 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     else
         found = readObjectClassName(storedName, -1, classId);
     if (found == nullptr) {
-        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject", OMString("Class name not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject",
+                  OMString("Class name not found") + kInto + object.getClassName());
         return false;
     }
     const OMString& className = *found;
@@ -287,8 +303,8 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
     if (&className != &ownName) {
         if (className != ownName) {
             KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject",
-                      "Class name of serialized object is different than persistent item : " +
-                          InputExcerpt::of(className) + " != " + ownName);
+                      "Class name of serialized object is different than persistent item : "
+                          + InputExcerpt::of(className) + " != " + ownName);
             return false;
         }
         if (classId < kConfirmedClassIds) {
@@ -308,13 +324,13 @@ bool BinaryUnserializer::unserializeObject(Serializable& object, const OMString*
         uiPosition += 4;
         return true;
     };
-    if (!unserializeSectionAttributes(object) || !(emptySectionNext() || unserializeSectionCompositions(object)) ||
-        !(emptySectionNext() || unserializeSectionLinks(object)))
+    if (!unserializeSectionAttributes(object) || !(emptySectionNext() || unserializeSectionCompositions(object))
+        || !(emptySectionNext() || unserializeSectionLinks(object)))
         return false;
     if (static_cast<uint64_t>(uiPosition) != static_cast<uint64_t>(start) + objectSize) {
         KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeObject",
-                  OMString("Number of parsed bytes is not coherent with declared object size") + kInto +
-                      object.getClassName());
+                  OMString("Number of parsed bytes is not coherent with declared object size") + kInto
+                      + object.getClassName());
         return false;
     }
     return true;
@@ -380,8 +396,8 @@ bool BinaryUnserializer::indexSection(uint32_t start, uint64_t end, const Serial
         }
         if (size > remaining()) {
             KLOG(ERROR, kBinaryUnserializerUnit, "unserializeSectionAttributes",
-                 OMString::format("Attribute value of %u bytes exceeds the data, NameId=%u", size, id) + kInto +
-                     object.getClassName());
+                 OMString::format("Attribute value of %u bytes exceeds the data, NameId=%u", size, id) + kInto
+                     + object.getClassName());
             clearAttributes();
             return false;
         }
@@ -598,8 +614,8 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
             OMString storedClassName;
             uint32_t classId = UINT32_MAX;
-            const OMString* foundClassName =
-                readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4, classId);
+            const OMString* foundClassName = readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4,
+                                                                 classId);
             if (foundClassName == nullptr) {
                 KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
                           OMString("Class name not found") + kInto + object.getClassName());
@@ -607,7 +623,8 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
             const OMString& className = *foundClassName;
             bool toBeFilled = false;
-            Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount, toBeFilled);
+            Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount,
+                                                                           toBeFilled);
             ++memberCount;
             if (member == nullptr) {
                 KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
@@ -624,8 +641,8 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
                 if (toBeFilled)
                     delete member;
                 KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          OMString::format("Duplicated composition, failed to register LinkId=%u", linkId) +
-                              " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
+                          OMString::format("Duplicated composition, failed to register LinkId=%u", linkId)
+                              + " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
                 return false;
             }
             if (nesting >= kMaxNesting) {
@@ -650,8 +667,8 @@ bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
             }
             if (toBeFilled && !object.unserializeFillMap(compName, member)) {
                 KLOG_COLD(WARNING, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto +
-                              object.getClassName());
+                          "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto
+                              + object.getClassName());
                 forgetSince(before);
                 delete member;
             }
@@ -672,7 +689,8 @@ bool BinaryUnserializer::readSectionEnd(const char* method, const Serializable& 
     // (the reports out of line: each object reads three sections)
     uint32_t sectionSize = 0;
     if (__builtin_expect(!readOne(sectionSize), 0)) {
-        KLOG_COLD(ERROR, kBinaryUnserializerUnit, method, OMString("Section size not found") + kInto + object.getClassName());
+        KLOG_COLD(ERROR, kBinaryUnserializerUnit, method,
+                  OMString("Section size not found") + kInto + object.getClassName());
         return false;
     }
     end = static_cast<uint64_t>(uiPosition) + sectionSize;
@@ -684,8 +702,8 @@ bool BinaryUnserializer::checkSectionEnd(uint64_t end, const char* method, const
     if (__builtin_expect(uiPosition == end, 1))
         return true;
     KLOG_COLD(ERROR, kBinaryUnserializerUnit, method,
-              OMString("Number of parsed bytes is not coherent with declared section size") + kInto +
-                  object.getClassName());
+              OMString("Number of parsed bytes is not coherent with declared section size") + kInto
+                  + object.getClassName());
     return false;
 }
 
@@ -750,7 +768,8 @@ bool BinaryUnserializer::readBytes(void* destination, uint32_t count, int64_t of
     return true;
 }
 
-template <typename U> bool BinaryUnserializer::readNative(U* destination, uint32_t count, int64_t offset)
+template <typename U>
+bool BinaryUnserializer::readNative(U* destination, uint32_t count, int64_t offset)
 {
     const uint64_t bytes = static_cast<uint64_t>(count) * sizeof(U);
     uint32_t position = 0;
@@ -844,7 +863,8 @@ uint64_t BinaryUnserializer::readStored(uint32_t position, uint32_t width)
 
 namespace {
 // The stored value of width bytes, widened to 64 bits (sign-extended for signed destinations).
-template <typename T> T convertInteger(uint64_t stored, uint32_t width)
+template <typename T>
+T convertInteger(uint64_t stored, uint32_t width)
 {
     if (std::is_signed_v<T> && width > 0 && width < 8) {
         const uint64_t sign = uint64_t(1) << (8 * width - 1);
@@ -859,13 +879,15 @@ bool isIntegerWidth(uint32_t n)
     return n == 0 || n == 1 || n == 2 || n == 4 || n == 8;
 }
 
-template <typename T> uint32_t elementWidth()
+template <typename T>
+uint32_t elementWidth()
 {
     return std::is_same_v<T, bool> ? 1u : static_cast<uint32_t>(sizeof(T));
 }
 } // namespace
 
-template <typename T> bool BinaryUnserializer::readInteger(Id id, T* value, const char* typeText)
+template <typename T>
+bool BinaryUnserializer::readInteger(Id id, T* value, const char* typeText)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -879,7 +901,8 @@ template <typename T> bool BinaryUnserializer::readInteger(Id id, T* value, cons
     return true;
 }
 
-template <typename T> bool BinaryUnserializer::readReal(Id id, T* value, const char* typeText)
+template <typename T>
+bool BinaryUnserializer::readReal(Id id, T* value, const char* typeText)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -903,7 +926,8 @@ template <typename T> bool BinaryUnserializer::readReal(Id id, T* value, const c
     return false;
 }
 
-template <typename T> bool BinaryUnserializer::readText(Id id, T* value)
+template <typename T>
+bool BinaryUnserializer::readText(Id id, T* value)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -959,7 +983,8 @@ inline bool storeInteger(unsigned char* at, const SerializablePlainAttribute& en
 
 // Moves a value read in the machine's byte order into its member as the description says; false, with the
 // member untouched, when its check refuses it.
-__attribute__((always_inline)) inline bool storePlain(unsigned char* object, const SerializablePlainAttribute& entry, const uint8_t* value)
+__attribute__((always_inline)) inline bool storePlain(unsigned char* object, const SerializablePlainAttribute& entry,
+                                                      const uint8_t* value)
 {
     unsigned char* at = object + entry.offset;
     const uint8_t transfer = entry.transfer;
@@ -989,12 +1014,18 @@ __attribute__((always_inline)) inline bool storePlain(unsigned char* object, con
     if (transfer == SerializablePlainAttribute::INT4_IN2)
         return storeInteger<uint16_t, uint32_t>(at, entry, value);
     switch (transfer) {
-    case SerializablePlainAttribute::CHECKED1: return storeInteger<uint8_t, uint8_t>(at, entry, value);
-    case SerializablePlainAttribute::CHECKED2: return storeInteger<uint16_t, uint16_t>(at, entry, value);
-    case SerializablePlainAttribute::CHECKED4: return storeInteger<uint32_t, uint32_t>(at, entry, value);
-    case SerializablePlainAttribute::CHECKED8: return storeInteger<uint64_t, uint64_t>(at, entry, value);
-    case SerializablePlainAttribute::INT4_IN1: return storeInteger<uint8_t, uint32_t>(at, entry, value);
-    default: return entry.store(object, loadPlain(value, entry.storedSize, false));
+    case SerializablePlainAttribute::CHECKED1:
+        return storeInteger<uint8_t, uint8_t>(at, entry, value);
+    case SerializablePlainAttribute::CHECKED2:
+        return storeInteger<uint16_t, uint16_t>(at, entry, value);
+    case SerializablePlainAttribute::CHECKED4:
+        return storeInteger<uint32_t, uint32_t>(at, entry, value);
+    case SerializablePlainAttribute::CHECKED8:
+        return storeInteger<uint64_t, uint64_t>(at, entry, value);
+    case SerializablePlainAttribute::INT4_IN1:
+        return storeInteger<uint8_t, uint32_t>(at, entry, value);
+    default:
+        return entry.store(object, loadPlain(value, entry.storedSize, false));
     }
 }
 
@@ -1069,8 +1100,8 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
             for (; i < count; ++i) {
                 const SerializablePlainAttribute& entry = plain[i];
                 const uint32_t step = 2u + entry.storedSize;
-                if (left < step || headerAt(data + cursor) != entry.binaryHeader ||
-                    !entry.store(object, loadPlain(data + cursor + 2, entry.storedSize, true)))
+                if (left < step || headerAt(data + cursor) != entry.binaryHeader
+                    || !entry.store(object, loadPlain(data + cursor + 2, entry.storedSize, true)))
                     break; // (refused: the row reads it in its own way, still at the cursor)
                 cursor += step;
                 left -= step;
@@ -1078,9 +1109,9 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
         } else {
             // A span whose headers all lie where the table expects them: the values by kind, at their places.
             if (const SerializablePlainSpan* span = plain[0].span) {
-                if (span->count() <= count && span->bytes() <= left &&
-                    static_cast<uint64_t>(cursor) + span->bytes() + SerializablePlainSpan::kReadPast <= uiSize &&
-                    span->headersMatch(data + cursor) && readSpan(object, plain, *span, data + cursor)) {
+                if (span->count() <= count && span->bytes() <= left
+                    && static_cast<uint64_t>(cursor) + span->bytes() + SerializablePlainSpan::kReadPast <= uiSize
+                    && span->headersMatch(data + cursor) && readSpan(object, plain, *span, data + cursor)) {
                     i = span->count();
                     cursor += span->bytes();
                     left -= span->bytes();
@@ -1089,8 +1120,8 @@ int32_t BinaryUnserializer::readPlainAttributes(unsigned char* object, const Ser
             for (; i < count; ++i) {
                 const SerializablePlainAttribute& entry = plain[i];
                 const uint32_t step = 2u + entry.storedSize;
-                if (left < step || headerAt(data + cursor) != entry.binaryHeader ||
-                    !storePlain(object, entry, data + cursor + 2))
+                if (left < step || headerAt(data + cursor) != entry.binaryHeader
+                    || !storePlain(object, entry, data + cursor + 2))
                     break;
                 cursor += step;
                 left -= step;
@@ -1147,7 +1178,8 @@ bool BinaryUnserializer::readArray(Id id, Name, T* values, uint32_t capacity, co
     return true;
 }
 
-template <typename T, typename Container> bool BinaryUnserializer::readContainer(Id id, Container* values)
+template <typename T, typename Container>
+bool BinaryUnserializer::readContainer(Id id, Container* values)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -1191,8 +1223,14 @@ template <typename T, typename Container> bool BinaryUnserializer::readContainer
 }
 
 namespace {
-void appendElement(OMList<RhpBinary>& list, const uint8_t* bytes, uint32_t n) { list.add(RhpBinary(bytes, n)); }
-void appendElement(std::vector<RhpBinary>& list, const uint8_t* bytes, uint32_t n) { list.emplace_back(bytes, n); }
+void appendElement(OMList<RhpBinary>& list, const uint8_t* bytes, uint32_t n)
+{
+    list.add(RhpBinary(bytes, n));
+}
+void appendElement(std::vector<RhpBinary>& list, const uint8_t* bytes, uint32_t n)
+{
+    list.emplace_back(bytes, n);
+}
 void appendElement(std::vector<std::string>& list, const uint8_t* bytes, uint32_t n)
 {
     list.emplace_back(reinterpret_cast<const char*>(bytes), n);
@@ -1203,7 +1241,8 @@ void appendElement(std::vector<Veltrane::VString>& list, const uint8_t* bytes, u
 }
 } // namespace
 
-template <typename Container> bool BinaryUnserializer::readVariableElements(Id id, Container* values)
+template <typename Container>
+bool BinaryUnserializer::readVariableElements(Id id, Container* values)
 {
     uint32_t offset = 0;
     uint32_t n = 0;
@@ -1232,7 +1271,8 @@ template <typename Container> bool BinaryUnserializer::readVariableElements(Id i
     return true;
 }
 
-template <typename T> bool BinaryUnserializer::readValue(Id id, Name, T* value)
+template <typename T>
+bool BinaryUnserializer::readValue(Id id, Name, T* value)
 {
     if constexpr (std::is_floating_point_v<T>)
         return readReal(id, value, attributeKindName<T>());
@@ -1269,7 +1309,8 @@ bool BinaryUnserializer::readValue(Id id, Name, RhpBinary* value)
     return true;
 }
 
-template <typename Container> bool BinaryUnserializer::readList(Id id, Name, Container* values)
+template <typename Container>
+bool BinaryUnserializer::readList(Id id, Name, Container* values)
 {
     typedef typename Container::value_type T;
     if constexpr (std::is_arithmetic_v<T>)

@@ -66,11 +66,14 @@ public:
 private:
     friend class UnserializerForAttributesAdapter<BinaryUnserializer>;
     // The attribute reads (see UnserializerForAttributesAdapter); the name and the separator are not used.
-    template <typename T> bool readValue(Id id, Name, T* value);
+    template <typename T>
+    bool readValue(Id id, Name, T* value);
     bool readValue(Id id, Name, bool* value);
     bool readValue(Id id, Name, RhpBinary* value);
-    template <typename T> bool readArray(Id id, Name, T* values, uint32_t capacity, const int*, char);
-    template <typename Container> bool readList(Id id, Name, Container* values);
+    template <typename T>
+    bool readArray(Id id, Name, T* values, uint32_t capacity, const int*, char);
+    template <typename Container>
+    bool readList(Id id, Name, Container* values);
 
     // unserializeObject of an object whose class id (third version) the caller has read in place after its
     // size, with the name it gave.
@@ -86,9 +89,11 @@ private:
             uiPosition = position + count;
         return true;
     }
-    template <typename U> bool readNative(U* destination, uint32_t count, int64_t offset);
+    template <typename U>
+    bool readNative(U* destination, uint32_t count, int64_t offset);
     // One value at the cursor, which moves past it; false, the cursor unchanged, when the data ends before.
-    template <typename U> bool readOne(U& value)
+    template <typename U>
+    bool readOne(U& value)
     {
         // (without data the size is 0, so no value fits)
         if (uint64_t{uiPosition} + sizeof(U) > uiSize)
@@ -113,11 +118,16 @@ private:
     // entry that an object of this document has shown to spell its class's name gives that name itself (the
     // same text at an address the class's own checks recognise). classId is the entry's id (version 3).
     const OMString* readObjectClassName(OMString& storage, int64_t offset, uint32_t& classId);
-    template <typename T> bool readInteger(Id id, T* value, const char* typeText);
-    template <typename T> bool readReal(Id id, T* value, const char* typeText);
-    template <typename T> bool readText(Id id, T* value);
-    template <typename T, typename Container> bool readContainer(Id id, Container* values);
-    template <typename Container> bool readVariableElements(Id id, Container* values);
+    template <typename T>
+    bool readInteger(Id id, T* value, const char* typeText);
+    template <typename T>
+    bool readReal(Id id, T* value, const char* typeText);
+    template <typename T>
+    bool readText(Id id, T* value);
+    template <typename T, typename Container>
+    bool readContainer(Id id, Container* values);
+    template <typename Container>
+    bool readVariableElements(Id id, Container* values);
     void warn(const OMString& message);
 
     // An object's attributes are mostly asked for in the order they were written. While each one asked for is

@@ -23,8 +23,8 @@ namespace {
 uint64_t threadNumber()
 {
     static std::atomic<uint64_t> next{1};
-    static thread_local const uint64_t number __attribute__((tls_model("initial-exec"))) =
-        next.fetch_add(1, std::memory_order_relaxed);
+    static thread_local const uint64_t number __attribute__((tls_model("initial-exec"))) = next.fetch_add(
+        1, std::memory_order_relaxed);
     return number;
 }
 
@@ -42,9 +42,8 @@ void NamesTablesForBinarySerialization::place(SeenIndex& seen, const Seen& entry
     seen.slots[slot] = entry;
 }
 
-NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::findSeen(SeenIndex& seen,
-                                                                                    const char* name,
-                                                                                    std::size_t length, bool lasting)
+NamesTablesForBinarySerialization::Seen* NamesTablesForBinarySerialization::findSeen(SeenIndex& seen, const char* name,
+                                                                                     std::size_t length, bool lasting)
 {
     if (seen.used == 0)
         return nullptr;

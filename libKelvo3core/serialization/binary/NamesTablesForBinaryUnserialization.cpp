@@ -6,7 +6,8 @@ const OMString* NamesTablesForBinaryUnserialization::getName(Table table, uint32
 {
     const std::vector<const OMString*>& names = m_tables[table];
     if (id >= names.size()) {
-        KLOG(ERROR, "NamesTablesForBinaryUnserialization", method, OMString::format("Name id does not exist, id=%u", id));
+        KLOG(ERROR, "NamesTablesForBinaryUnserialization", method,
+             OMString::format("Name id does not exist, id=%u", id));
         return nullptr;
     }
     return names[id];

@@ -27,7 +27,10 @@ public:
     std::size_t getNameCount(Table table) const { return m_tables[table].size(); }
     // The table's names; a table given whole (names that stay valid as long as the reader uses them).
     const std::vector<const OMString*>& getNames(Table table) const { return m_tables[table]; }
-    void setNames(Table table, const std::vector<const OMString*>& names) { m_tables[table].assign(names.begin(), names.end()); }
+    void setNames(Table table, const std::vector<const OMString*>& names)
+    {
+        m_tables[table].assign(names.begin(), names.end());
+    }
     // True when every name added is the thread's interned copy.
     bool allNamesInterned() const { return m_ownNames.empty(); }
     void clear();

@@ -26,7 +26,8 @@ OMString unexpectedType(int type)
 }
 
 // The two JSON writers, into either buffer.
-template <typename Out> bool serializeJSON(const Serializable& object, Out& out, Enum_SerializationType type)
+template <typename Out>
+bool serializeJSON(const Serializable& object, Out& out, Enum_SerializationType type)
 {
     if (type == SERIALIZATION_JSON) {
         JSONSerializer writer;
@@ -40,7 +41,8 @@ bool findWithin(const char* data, unsigned size, unsigned window, const char* pa
 {
     const unsigned span = size < window ? size : window;
     return findBytes(reinterpret_cast<const uint8_t*>(data), span, reinterpret_cast<const uint8_t*>(pattern),
-                     static_cast<uint32_t>(std::strlen(pattern))) >= 0;
+                     static_cast<uint32_t>(std::strlen(pattern)))
+           >= 0;
 }
 } // namespace
 
@@ -142,15 +144,17 @@ bool SerializerFactory::serialize(const Serializable& object, RhpString& out, co
 }
 
 // Reading.
-bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object,
-                                    Enum_SerializationType& type, OMString& mainName, OMString& styleSheet)
+bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object, Enum_SerializationType& type,
+                                    OMString& mainName, OMString& styleSheet)
 {
     if (size == 0) {
-        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "Size NUL provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
+             "Size NUL provided to unserialize class " + object.getClassName());
         return false;
     }
     if (data == nullptr) {
-        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "NULL data pointer provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
+             "NULL data pointer provided to unserialize class " + object.getClassName());
         return false;
     }
     Enum_SerializationType local = type;
@@ -187,8 +191,8 @@ bool SerializerFactory::unserialize(const char* data, unsigned size, Serializabl
     }
     default:
         KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
-             OMString::format("Unexpected value %d during unserialization of class ", static_cast<int>(local)) +
-                 object.getClassName());
+             OMString::format("Unexpected value %d during unserialization of class ", static_cast<int>(local))
+                 + object.getClassName());
         return false;
     }
 }
@@ -243,7 +247,8 @@ bool SerializerFactory::unserialize(const RhpBinary& in, Serializable& object, E
                                     unsigned uiNbBytesToParse)
 {
     if (in.getLength() == 0) {
-        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "Empty RhpBinary provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
+             "Empty RhpBinary provided to unserialize class " + object.getClassName());
         return false;
     }
     if (in.getData() == nullptr) {
@@ -251,8 +256,8 @@ bool SerializerFactory::unserialize(const RhpBinary& in, Serializable& object, E
              "RhpBinary with NULL data pointer provided to unserialize class " + object.getClassName());
         return false;
     }
-    return unserialize(reinterpret_cast<const char*>(in.getData()), in.getLength(), object, type, mainName,
-                       styleSheet, uiParseFromOffset, uiNbBytesToParse);
+    return unserialize(reinterpret_cast<const char*>(in.getData()), in.getLength(), object, type, mainName, styleSheet,
+                       uiParseFromOffset, uiNbBytesToParse);
 }
 
 bool SerializerFactory::unserialize(const RhpString& in, Serializable& object, Enum_SerializationType& type,
@@ -260,7 +265,8 @@ bool SerializerFactory::unserialize(const RhpString& in, Serializable& object, E
                                     unsigned uiNbBytesToParse)
 {
     if (in.length() == 0) {
-        KLOG(ERROR, kSerializerFactoryUnit, "unserialize", "Empty RhpString provided to unserialize class " + object.getClassName());
+        KLOG(ERROR, kSerializerFactoryUnit, "unserialize",
+             "Empty RhpString provided to unserialize class " + object.getClassName());
         return false;
     }
     return unserialize(in.data(), static_cast<unsigned>(in.length()), object, type, mainName, styleSheet,
@@ -302,24 +308,24 @@ bool SerializerFactory::checkRange(const char* method, const char* data, unsigne
     }
     if (size < offset) {
         KLOG(ERROR, kSerializerFactoryUnit, method,
-                    OMString::format("Incorrect values, uiDataSize=%u, uiParseFromOffset=%u", size, offset) + suffix);
+             OMString::format("Incorrect values, uiDataSize=%u, uiParseFromOffset=%u", size, offset) + suffix);
         return false;
     }
     if (count == 0)
         count = size - offset;
     if (static_cast<uint64_t>(offset) + count > size) {
         KLOG(ERROR, kSerializerFactoryUnit, method,
-                    OMString::format("Incorrect values, uiDataSize=%u, uiParseFromOffset=%u, uiNbBytesToParse=%u",
-                                     size, offset, count) +
-                        suffix);
+             OMString::format("Incorrect values, uiDataSize=%u, uiParseFromOffset=%u, uiNbBytesToParse=%u", size,
+                              offset, count)
+                 + suffix);
         return false;
     }
     return true;
 }
 
-bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object,
-                                    Enum_SerializationType& type, OMString& mainName, OMString& styleSheet,
-                                    unsigned uiParseFromOffset, unsigned uiNbBytesToParse)
+bool SerializerFactory::unserialize(const char* data, unsigned size, Serializable& object, Enum_SerializationType& type,
+                                    OMString& mainName, OMString& styleSheet, unsigned uiParseFromOffset,
+                                    unsigned uiNbBytesToParse)
 {
     unsigned count = uiNbBytesToParse;
     if (!checkRange("unserialize", data, size, uiParseFromOffset, count,

@@ -9,7 +9,8 @@
 
 namespace {
 
-template <typename T> std::string elementText(const T& value)
+template <typename T>
+std::string elementText(const T& value)
 {
     return JSONValueText::numberText(value);
 }
@@ -38,7 +39,8 @@ bool AttributesSerializerForJSON::setMember(Name name, std::string value)
     return true;
 }
 
-template <typename T> bool AttributesSerializerForJSON::writeValue(Id, Name name, const T& value, int)
+template <typename T>
+bool AttributesSerializerForJSON::writeValue(Id, Name name, const T& value, int)
 {
     return setMember(name, elementText(value));
 }

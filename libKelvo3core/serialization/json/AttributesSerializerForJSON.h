@@ -33,9 +33,12 @@ protected:
 private:
     friend class SerializerForAttributesAdapter<AttributesSerializerForJSON>;
     // The attribute writes (see SerializerForAttributesAdapter).
-    template <typename T> bool writeValue(Id, Name name, const T& value, int);
-    template <typename T> bool writeArray(Id, Name name, const T* values, uint32_t count, int, const int*, char);
-    template <typename Container> bool writeList(Id, Name name, const Container& values, int);
+    template <typename T>
+    bool writeValue(Id, Name name, const T& value, int);
+    template <typename T>
+    bool writeArray(Id, Name name, const T* values, uint32_t count, int, const int*, char);
+    template <typename Container>
+    bool writeList(Id, Name name, const Container& values, int);
 
     bool setMember(Name name, std::string value);
 };

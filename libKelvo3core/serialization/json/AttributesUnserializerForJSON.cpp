@@ -32,7 +32,8 @@ void assignText(Veltrane::VString& to, std::string&& text)
 }
 
 // One element of an array value, as written.
-template <typename T> bool convertElement(const std::string& element, T& value)
+template <typename T>
+bool convertElement(const std::string& element, T& value)
 {
     if constexpr (std::is_same_v<T, bool>) {
         value = JSONValueText::isTrue(JSONValueText::contentOf(element));
@@ -49,7 +50,8 @@ template <typename T> bool convertElement(const std::string& element, T& value)
 }
 
 // The converted elements of an array value; false, none, when it is no array or an element does not convert.
-template <typename T> bool convertElements(const std::string& text, std::vector<T>& values)
+template <typename T>
+bool convertElements(const std::string& text, std::vector<T>& values)
 {
     values.clear();
     std::vector<std::string> elements;
@@ -69,7 +71,8 @@ template <typename T> bool convertElements(const std::string& text, std::vector<
 
 } // namespace
 
-template <typename T> bool AttributesUnserializerForJSON::readNumber(Name name, T* value)
+template <typename T>
+bool AttributesUnserializerForJSON::readNumber(Name name, T* value)
 {
     const std::string* text = m_current.find(name);
     if (value == nullptr || text == nullptr)
@@ -90,7 +93,8 @@ template <typename T> bool AttributesUnserializerForJSON::readNumber(Name name, 
     return true;
 }
 
-template <typename Text> bool AttributesUnserializerForJSON::readText(Name name, Text* value)
+template <typename Text>
+bool AttributesUnserializerForJSON::readText(Name name, Text* value)
 {
     const std::string* text = m_current.find(name);
     if (value == nullptr || text == nullptr)
@@ -116,7 +120,8 @@ bool AttributesUnserializerForJSON::readArray(Id, Name name, T* values, uint32_t
     return true;
 }
 
-template <typename Container> bool AttributesUnserializerForJSON::appendElements(Name name, Container* values)
+template <typename Container>
+bool AttributesUnserializerForJSON::appendElements(Name name, Container* values)
 {
     typedef typename Container::value_type Element;
     const std::string* text = m_current.find(name);
@@ -132,7 +137,8 @@ template <typename Container> bool AttributesUnserializerForJSON::appendElements
     return true;
 }
 
-template <typename T> bool AttributesUnserializerForJSON::replaceElements(Name name, std::vector<T>* values)
+template <typename T>
+bool AttributesUnserializerForJSON::replaceElements(Name name, std::vector<T>* values)
 {
     const std::string* text = m_current.find(name);
     if (values == nullptr || text == nullptr)
@@ -143,7 +149,8 @@ template <typename T> bool AttributesUnserializerForJSON::replaceElements(Name n
     return true;
 }
 
-template <typename T> bool AttributesUnserializerForJSON::readValue(Id, Name name, T* value)
+template <typename T>
+bool AttributesUnserializerForJSON::readValue(Id, Name name, T* value)
 {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, RhpBinary>) {
         const std::string* text = m_current.find(name);
@@ -162,11 +169,13 @@ template <typename T> bool AttributesUnserializerForJSON::readValue(Id, Name nam
 }
 
 // OMList appends; std::vector is replaced, except a std::vector of RhpBinary or of VString, which appends.
-template <typename Container> bool AttributesUnserializerForJSON::readList(Id, Name name, Container* values)
+template <typename Container>
+bool AttributesUnserializerForJSON::readList(Id, Name name, Container* values)
 {
     typedef typename Container::value_type T;
-    if constexpr (std::is_same_v<Container, std::vector<T>> && !std::is_same_v<T, RhpBinary> &&
-                  !std::is_same_v<T, Veltrane::VString>)
+    if constexpr (std::is_same_v<
+                      Container,
+                      std::vector<T>> && !std::is_same_v<T, RhpBinary> && !std::is_same_v<T, Veltrane::VString>)
         return replaceElements(name, values);
     else
         return appendElements(name, values);

@@ -30,9 +30,9 @@ class AttributesUnserializerForJSON : public virtual Loggable,
 public:
     AttributesUnserializerForJSON() = default;
     // Reads from the members of object.
-    explicit AttributesUnserializerForJSON(const JSONObject& object) : m_current(object) { }
+    explicit AttributesUnserializerForJSON(const JSONObject& object) : m_current(object) {}
     // Reads from the members of an object node of a parsed document.
-    explicit AttributesUnserializerForJSON(JSONObjectView object) : m_current(std::move(object)) { }
+    explicit AttributesUnserializerForJSON(JSONObjectView object) : m_current(std::move(object)) {}
     ~AttributesUnserializerForJSON() override = default;
 
     const JSONObjectView& getCurrentObject() const { return m_current; }
@@ -46,16 +46,23 @@ protected:
 private:
     friend class UnserializerForAttributesAdapter<AttributesUnserializerForJSON>;
     // The attribute reads (see UnserializerForAttributesAdapter).
-    template <typename T> bool readValue(Id, Name name, T* value);
-    template <typename T> bool readArray(Id, Name name, T* values, uint32_t capacity, const int*, char);
-    template <typename Container> bool readList(Id, Name name, Container* values);
+    template <typename T>
+    bool readValue(Id, Name name, T* value);
+    template <typename T>
+    bool readArray(Id, Name name, T* values, uint32_t capacity, const int*, char);
+    template <typename Container>
+    bool readList(Id, Name name, Container* values);
 
-    template <typename T> bool readNumber(Name name, T* value);
-    template <typename Text> bool readText(Name name, Text* value);
+    template <typename T>
+    bool readNumber(Name name, T* value);
+    template <typename Text>
+    bool readText(Name name, Text* value);
     // Appends the elements; false, nothing appended, when the value has none.
-    template <typename Container> bool appendElements(Name name, Container* values);
+    template <typename Container>
+    bool appendElements(Name name, Container* values);
     // Replaces the content by the elements.
-    template <typename T> bool replaceElements(Name name, std::vector<T>* values);
+    template <typename T>
+    bool replaceElements(Name name, std::vector<T>* values);
 };
 
 extern template class UnserializerForAttributesAdapter<AttributesUnserializerForJSON>;

@@ -49,7 +49,8 @@ protected:
     // A writer of the same kind for one object composed by this one, sharing its link ids.
     virtual std::unique_ptr<JSONDocumentWriter> makeNestedWriter() const = 0;
     // A new writer of class Writer that writes an object composed by this one.
-    template <typename Writer> std::unique_ptr<JSONDocumentWriter> makeNestedWriterOf() const
+    template <typename Writer>
+    std::unique_ptr<JSONDocumentWriter> makeNestedWriterOf() const
     {
         std::unique_ptr<Writer> nested = std::make_unique<Writer>();
         nested->nestUnder(*this);

@@ -20,8 +20,8 @@ class JSONTree;
 class JSONObjectView {
 public:
     JSONObjectView() = default;
-    explicit JSONObjectView(JSONObject object) : m_object(std::move(object)) { }
-    JSONObjectView(const JSONTree& tree, int node) : m_tree(&tree), m_node(node) { }
+    explicit JSONObjectView(JSONObject object) : m_object(std::move(object)) {}
+    JSONObjectView(const JSONTree& tree, int node) : m_tree(&tree), m_node(node) {}
 
     // The value text of the first member of that name (names compare byte for byte), or null.
     const std::string* find(const std::string& name) const;

@@ -62,9 +62,9 @@ bool JSONScanner::run()
         m_status = STATUS_SYNTAX_FAULT;
         return false;
     }
-    const bool parsed =
-        nlohmann::json::sax_parse(JSONTrackingIterator(m_data, &m_position), JSONTrackingIterator(m_end, &m_position), this,
-                                  nlohmann::json::input_format_t::json, false, false);
+    const bool parsed = nlohmann::json::sax_parse(JSONTrackingIterator(m_data, &m_position),
+                                                  JSONTrackingIterator(m_end, &m_position), this,
+                                                  nlohmann::json::input_format_t::json, false, false);
     if (!parsed && m_status == STATUS_OK)
         m_status = STATUS_SYNTAX_FAULT;
     return parsed;

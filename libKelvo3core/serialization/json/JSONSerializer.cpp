@@ -3,7 +3,7 @@
 #include "serialization/json/JSONValueText.h"
 #include "serialization/Serializable.h"
 
-JSONSerializer::JSONSerializer() : JSONDocumentWriter("JSONSerializer") { }
+JSONSerializer::JSONSerializer() : JSONDocumentWriter("JSONSerializer") {}
 
 std::unique_ptr<JSONDocumentWriter> JSONSerializer::makeNestedWriter() const
 {

@@ -14,7 +14,7 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    JSONTrackingIterator(const char* at, const char** position) : m_at(at), m_position(position) { }
+    JSONTrackingIterator(const char* at, const char** position) : m_at(at), m_position(position) {}
     reference operator*() const { return *m_at; }
     JSONTrackingIterator& operator++()
     {

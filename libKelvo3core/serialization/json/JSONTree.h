@@ -63,13 +63,21 @@ public:
     bool number_unsigned(uint64_t value);
     bool number_float(double value, const std::string& text);
     bool string(std::string& value);
-    template <typename Binary> bool binary(Binary&) { return false; }
+    template <typename Binary>
+    bool binary(Binary&)
+    {
+        return false;
+    }
     bool start_object(std::size_t count);
     bool key(std::string& name);
     bool end_object();
     bool start_array(std::size_t count);
     bool end_array();
-    template <typename Fault> bool parse_error(std::size_t, const std::string&, const Fault&) { return false; }
+    template <typename Fault>
+    bool parse_error(std::size_t, const std::string&, const Fault&)
+    {
+        return false;
+    }
 
 private:
     // An open container that has a node.

@@ -18,7 +18,10 @@ const int kTreeDepth = 4 * (JSONUnserializer::kMaxNesting + 1) + 8;
 JSONUnserializer::JSONUnserializer() = default;
 
 JSONUnserializer::JSONUnserializer(const JSONTree& tree, int node, LinksMngtForUnserialization* links, int depth)
-    : AttributesUnserializerForJSON(JSONObjectView(tree, node)), m_tree(&tree), m_node(node), m_links(links),
+    : AttributesUnserializerForJSON(JSONObjectView(tree, node)),
+      m_tree(&tree),
+      m_node(node),
+      m_links(links),
       m_depth(depth)
 {
 }
@@ -70,8 +73,8 @@ bool JSONUnserializer::registerComposition(int node, Serializable* object)
 {
     const JSONTree::Item* item = m_tree->find(node, "LINK_ID");
     uint32_t linkId = 0;
-    if (item == nullptr || m_tree->kindOf(*item) != JSONValueText::KIND_NUMBER ||
-        !JSONValueText::toNumber(m_tree->text(*item), linkId)) {
+    if (item == nullptr || m_tree->kindOf(*item) != JSONValueText::KIND_NUMBER
+        || !JSONValueText::toNumber(m_tree->text(*item), linkId)) {
         KLOG(ERROR, kJSONUnserializerUnit, "registerComposition", "Composition without LINK_ID.");
         return false;
     }
@@ -173,8 +176,8 @@ bool JSONUnserializer::mapAndUnserializeComposition(const std::string& name, con
         return false;
     }
     bool toBeFilled = false;
-    Serializable* child =
-        owner.unserializeGetCompositionPointer(OMString(name), OMString(className), index, toBeFilled);
+    Serializable* child = owner.unserializeGetCompositionPointer(OMString(name), OMString(className), index,
+                                                                 toBeFilled);
     if (child == nullptr) {
         KLOG(ERROR, kJSONUnserializerUnit, "mapAndUnserializeComposition", "Unknown composition in the json.");
         return false;

@@ -45,8 +45,8 @@ private:
     bool unserializeCompositions(Serializable& owner);
     bool handleComposition(const std::string& name, int entry, Serializable& owner);
     bool handleCompositionList(const std::string& name, int list, Serializable& owner);
-    bool mapAndUnserializeComposition(const std::string& name, const std::string& className, unsigned index,
-                                      int node, Serializable& owner);
+    bool mapAndUnserializeComposition(const std::string& name, const std::string& className, unsigned index, int node,
+                                      Serializable& owner);
     bool unserializeLinks(Serializable& owner);
     // Logs a member of "COMPOSITIONS" or "LINKS" whose value is of the wrong kind; false.
     bool refuseMember(const char* method, const JSONTree::Item& member);

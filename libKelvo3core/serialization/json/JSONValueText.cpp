@@ -21,7 +21,8 @@ bool startsWith(const std::string& text, std::size_t at, const char* word)
     return text.compare(at, std::char_traits<char>::length(word), word) == 0;
 }
 
-template <typename T> std::string integerText(T value)
+template <typename T>
+std::string integerText(T value)
 {
     char buffer[24];
     const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -30,7 +31,8 @@ template <typename T> std::string integerText(T value)
 
 // Scientific text with the fewest decimals, six at least, that reads back as the same value, its exponent
 // widened to three digits.
-template <typename T> std::string realText(T value)
+template <typename T>
+std::string realText(T value)
 {
     if (std::isnan(value))
         return "\"nan\"";
@@ -172,9 +174,8 @@ std::size_t resolveEscape(const std::string& text, std::size_t at, std::string& 
         if (code >= 0xD800 && code <= 0xDBFF && startsWith(text, at + 6, "\\u")) {
             const long low = hexQuad(text, at + 8);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                appendCode(out,
-                           0x10000 + ((static_cast<unsigned long>(code) - 0xD800) << 10) +
-                               (static_cast<unsigned long>(low) - 0xDC00));
+                appendCode(out, 0x10000 + ((static_cast<unsigned long>(code) - 0xD800) << 10)
+                                    + (static_cast<unsigned long>(low) - 0xDC00));
                 return at + 12;
             }
         }
@@ -321,7 +322,8 @@ std::string JSONValueText::contentOf(const std::string& text)
     return out;
 }
 
-template <typename T> bool JSONValueText::toNumber(const std::string& text, T& value)
+template <typename T>
+bool JSONValueText::toNumber(const std::string& text, T& value)
 {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "an integer or floating-point type");
     const char* p = text.data();
@@ -345,8 +347,8 @@ template <typename T> bool JSONValueText::toNumber(const std::string& text, T& v
         // Signed numbers also come in hexadecimal after "0x" and in octal after a leading 0.
         int base = 10;
         if constexpr (std::is_signed_v<T>) {
-            if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
-                std::isxdigit(static_cast<unsigned char>(p[2]))) {
+            if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')
+                && std::isxdigit(static_cast<unsigned char>(p[2]))) {
                 base = 16;
                 p += 2;
             } else if (p < end && *p == '0') {

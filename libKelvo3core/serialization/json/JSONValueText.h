@@ -48,5 +48,6 @@ public:
     // (an integer or floating-point type); signed integers are also read in hexadecimal after "0x" and in
     // octal after a leading 0, unsigned ones in decimal only. False, value untouched, when there is no
     // number of that kind or it lies outside the range of T (a negative number has no unsigned value).
-    template <typename T> static bool toNumber(const std::string& text, T& value);
+    template <typename T>
+    static bool toNumber(const std::string& text, T& value);
 };

@@ -3,7 +3,7 @@
 #include "serialization/json/JSONValueText.h"
 #include "serialization/Serializable.h"
 
-OmbrelJSONSerializer::OmbrelJSONSerializer() : JSONDocumentWriter("OmbrelJSONSerializer") { }
+OmbrelJSONSerializer::OmbrelJSONSerializer() : JSONDocumentWriter("OmbrelJSONSerializer") {}
 
 std::unique_ptr<JSONDocumentWriter> OmbrelJSONSerializer::makeNestedWriter() const
 {

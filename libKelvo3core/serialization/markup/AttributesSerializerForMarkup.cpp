@@ -40,8 +40,8 @@ template <typename T>
 bool AttributesSerializerForMarkup::writeValue(Id, Name name, const T& value, int precision)
 {
     return writeAttribute(name, [&](OMString& out) {
-        if constexpr (std::is_same_v<T, OMString> || std::is_same_v<T, std::string> ||
-                      std::is_same_v<T, Veltrane::VString>)
+        if constexpr (std::is_same_v<
+                          T, OMString> || std::is_same_v<T, std::string> || std::is_same_v<T, Veltrane::VString>)
             writeStringValue(out, value);
         else
             appendValue(out, value, precision);

@@ -8,8 +8,11 @@
 #include <string_view>
 
 Block::Block(const OMString& name, IdentLine* parentLine)
-    : name(name), parentLine(parentLine),
-      depth(parentLine == nullptr ? 0 : parentLine->parentBlock == nullptr ? 1 : parentLine->parentBlock->depth + 1)
+    : name(name),
+      parentLine(parentLine),
+      depth(parentLine == nullptr                ? 0
+            : parentLine->parentBlock == nullptr ? 1
+                                                 : parentLine->parentBlock->depth + 1)
 {
 }
 

@@ -264,8 +264,8 @@ bool BlockTreePSBuffer::holdsComposedItem(int ident) const
 
 int BlockTreePSBuffer::laterTargetIdent() const
 {
-    if (currentLine != nullptr && currentLine->parentBlock == currentBlock &&
-        findLinkIdentById(currentLine->ident) == nullptr && holdsComposedItem(currentLine->ident))
+    if (currentLine != nullptr && currentLine->parentBlock == currentBlock
+        && findLinkIdentById(currentLine->ident) == nullptr && holdsComposedItem(currentLine->ident))
         return currentLine->ident;
     return -1;
 }
@@ -279,8 +279,8 @@ PersistentItem* BlockTreePSBuffer::loadLink(const OMString& name)
     if (later >= 0) {
         // The target is composed further on in the text: the load has not reached it yet.
         KLOG(WARNING, unitName(), "loadLink",
-             "Link " + name + OMString::format(" to LinkIdent=%d", later) +
-                 " refers to an object loaded later, link left empty");
+             "Link " + name + OMString::format(" to LinkIdent=%d", later)
+                 + " refers to an object loaded later, link left empty");
     }
     leaveRelation();
     return target;

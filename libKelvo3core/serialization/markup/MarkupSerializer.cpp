@@ -89,8 +89,8 @@ bool MarkupSerializer::serializeAttrOpen(const char* name)
 {
     // A name reads back when it holds no line feed and no " : " (a name without a blank cannot hold it).
     const std::size_t length = name != nullptr ? std::strlen(name) : 0;
-    if (length > 0 && std::memchr(name, '\n', length) == nullptr &&
-        (std::memchr(name, ' ', length) == nullptr || std::strstr(name, kSeparator) == nullptr)) {
+    if (length > 0 && std::memchr(name, '\n', length) == nullptr
+        && (std::memchr(name, ' ', length) == nullptr || std::strstr(name, kSeparator) == nullptr)) {
         // The name and the separator in one write.
         char line[128];
         if (length + 3 > sizeof line)
@@ -117,11 +117,11 @@ bool MarkupSerializer::serializeAttrClose(const char*)
 bool MarkupSerializer::writeTagLine(const char* method, const char* opening, const OMString& name)
 {
     const bool isOpen = opening[1] == '\0';
-    if (std::memchr(name.data(), '\n', name.length()) == nullptr && name.str().find(kSeparator) == std::string::npos &&
-        !(isOpen && !name.empty() && name[0] == '/')) {
+    if (std::memchr(name.data(), '\n', name.length()) == nullptr && name.str().find(kSeparator) == std::string::npos
+        && !(isOpen && !name.empty() && name[0] == '/')) {
         // A name that reads back as written: the line is written without a copy.
-        return writeText(method, opening, isOpen ? 1 : 2) && writeText(method, name.data(), name.length()) &&
-               writeText(method, ">\n", 2);
+        return writeText(method, opening, isOpen ? 1 : 2) && writeText(method, name.data(), name.length())
+               && writeText(method, ">\n", 2);
     }
     OMString line(opening);
     OMString tagName(name);

@@ -13,9 +13,7 @@
 
 class Serializable;
 
-class MarkupSerializer : public TreeSerializerForMarkup,
-                         public virtual Loggable,
-                         public AttributesSerializerForMarkup {
+class MarkupSerializer : public TreeSerializerForMarkup, public virtual Loggable, public AttributesSerializerForMarkup {
 public:
     MarkupSerializer() = default;
     ~MarkupSerializer() override = default;

@@ -132,8 +132,7 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
     parseNextElement();
     if (m_elementKind != ELEMENT_LINKIDENT) {
         KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Link ident of main object not found while unserialize into class " + object.getClassName() +
-                 lastData());
+             "Link ident of main object not found while unserialize into class " + object.getClassName() + lastData());
         return false;
     }
     if (!registerObject(static_cast<uint32_t>(m_identity), &object)) {
@@ -163,7 +162,8 @@ bool MarkupUnserializer::unserializeMainObject(Serializable& object, OMString& m
         return false;
     }
     if (m_elementName != rootName) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method, "Root node name incoherent while unserialize into class " + object.getClassName());
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
+             "Root node name incoherent while unserialize into class " + object.getClassName());
         return false;
     }
     callIsDoneCallbacks();
@@ -184,7 +184,8 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
         return true;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
+             "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_depth >= kMaxNesting) {
@@ -200,8 +201,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
         const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
         if (!addAttributeLocationInPlace(name, m_attributeNameLength, m_valuePosition, m_valueLength))
             KLOG(WARNING, kMarkupUnserializerUnit, method,
-                 "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile +
-                     className);
+                 "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile + className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -222,7 +222,8 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
         return false;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kMarkupUnserializerUnit, method,
+             "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -260,12 +261,14 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     }
     if (m_elementKind != ELEMENT_CLOSE) {
         KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
+             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
+                 + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
         KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
+             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of "
+                 + InputExcerpt::of(role));
         return false;
     }
     return true;
@@ -299,9 +302,10 @@ void MarkupUnserializer::dumpElements()
             line = "Found ELEMENT_CLOSE, name=|" + m_elementName.str() + "|";
             break;
         case ELEMENT_ATTRIBUTE:
-            line = "Found ELEMENT_ATTRIBUTE, name=|" +
-                   std::string(reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition, m_attributeNameLength) +
-                   "|, size=" + std::to_string(m_valueLength);
+            line = "Found ELEMENT_ATTRIBUTE, name=|"
+                   + std::string(reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition,
+                                 m_attributeNameLength)
+                   + "|, size=" + std::to_string(m_valueLength);
             break;
         case ELEMENT_LINKIDENT:
             line = "Found ELEMENT_LINKIDENT, link id value=" + std::to_string(m_identity);

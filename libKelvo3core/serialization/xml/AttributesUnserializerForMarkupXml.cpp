@@ -13,8 +13,7 @@ void AttributesUnserializerForMarkupXml::copyStringValue(const char* data, uint3
     XmlValueText::appendUnescaped(target, data, length);
 }
 
-void AttributesUnserializerForMarkupXml::copyStringValue(const char* data, uint32_t length,
-                                                         Veltrane::VString& target)
+void AttributesUnserializerForMarkupXml::copyStringValue(const char* data, uint32_t length, Veltrane::VString& target)
 {
     std::string text;
     XmlValueText::appendUnescaped(text, data, length);

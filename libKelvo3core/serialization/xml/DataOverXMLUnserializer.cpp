@@ -46,12 +46,14 @@ bool DataOverXMLUnserializer::unserialize(const char* data, unsigned size, Seria
     const char* const method = "unserialize";
     m_result = true;
     if (data == nullptr || size < kMinimumSize) {
-        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, OMString::format("ERROR <SIZE> %u vs %u", data != nullptr ? size : 0u, kMinimumSize));
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method,
+             OMString::format("ERROR <SIZE> %u vs %u", data != nullptr ? size : 0u, kMinimumSize));
         return m_result = false;
     }
     const std::string_view text(data, size);
     const std::string_view envelope = "<data_encapsulated_in_xml>";
-    if (text.substr(0, envelope.size()) != envelope || text.find("</data_encapsulated_in_xml>") == std::string_view::npos) {
+    if (text.substr(0, envelope.size()) != envelope
+        || text.find("</data_encapsulated_in_xml>") == std::string_view::npos) {
         KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TAG> <data_encapsulated_in_xml>");
         return m_result = false;
     }
@@ -71,7 +73,8 @@ bool DataOverXMLUnserializer::unserialize(const char* data, unsigned size, Seria
         return m_result = false;
     }
     if (!m_classNameOnly && OMString(type.data(), type.size()) != object.getClassName()) {
-        KLOG(ERROR, kDataOverXMLUnserializerUnit, method, "ERROR <TYPE> " + InputExcerpt::of(type) + " vs " + object.getClassName());
+        KLOG(ERROR, kDataOverXMLUnserializerUnit, method,
+             "ERROR <TYPE> " + InputExcerpt::of(type) + " vs " + object.getClassName());
         return m_result = false;
     }
     std::string_view escaped;

@@ -2,6 +2,6 @@
 
 OMString XMLHeader::getText() const
 {
-    return "<?xml version=\"" + version + "\" encoding=\"" + encoding + "\" standalone=\"" +
-           (standalone ? "yes" : "no") + "\" ?>\n";
+    return "<?xml version=\"" + version + "\" encoding=\"" + encoding + "\" standalone=\"" + (standalone ? "yes" : "no")
+           + "\" ?>\n";
 }

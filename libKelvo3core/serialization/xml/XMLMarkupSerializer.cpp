@@ -31,8 +31,8 @@ bool XMLMarkupSerializer::serializeDocument(const Serializable& object, const OM
                                             const OMString& styleSheet)
 {
     m_result = true;
-    const bool result =
-        serializeMainObject(object, mainName.empty() ? OMString("XMLFile") : mainName, styleSheet) && m_result;
+    const bool result = serializeMainObject(object, mainName.empty() ? OMString("XMLFile") : mainName, styleSheet)
+                        && m_result;
     m_outText = nullptr;
     m_outBytes = nullptr;
     return result;

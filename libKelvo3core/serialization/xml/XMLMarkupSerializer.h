@@ -22,11 +22,9 @@ public:
 
     // Appends the document of object to bytes (switched to growth mode; no terminating zero); an empty
     // mainName gives the root name "XMLFile", an empty styleSheet no style-sheet line.
-    bool serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName,
-                   const OMString& styleSheet);
+    bool serialize(const Serializable& object, RhpBinary& bytes, const OMString& mainName, const OMString& styleSheet);
     // The same appended to a text.
-    bool serialize(const Serializable& object, RhpString& text, const OMString& mainName,
-                   const OMString& styleSheet);
+    bool serialize(const Serializable& object, RhpString& text, const OMString& mainName, const OMString& styleSheet);
 
     // Called back by the objects being written.
     bool serializeAttrClose(const char* name) override;

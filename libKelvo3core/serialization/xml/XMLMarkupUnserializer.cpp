@@ -111,7 +111,8 @@ void XMLMarkupUnserializer::classifyInstruction(const char* text, uint32_t lengt
         }
     }
     m_elementKind = ELEMENT_UNDEFINEDHEADER;
-    KLOG(WARNING, kXMLMarkupUnserializerUnit, "parseNextElement", "Unknown XML header found=|" + InputExcerpt::of(m_elementName) + "|");
+    KLOG(WARNING, kXMLMarkupUnserializerUnit, "parseNextElement",
+         "Unknown XML header found=|" + InputExcerpt::of(m_elementName) + "|");
 }
 
 void XMLMarkupUnserializer::classifyElement(uint32_t lt, uint32_t gt)
@@ -182,7 +183,8 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
     const char* const method = "unserializeMainObject";
     parseNextElement();
     if (m_elementKind != ELEMENT_XMLHEADER) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "XML header not found" + OMString(kWhile) + object.getClassName() + lastData());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
+             "XML header not found" + OMString(kWhile) + object.getClassName() + lastData());
         return false;
     }
     parseNextElement();
@@ -232,7 +234,8 @@ bool XMLMarkupUnserializer::unserializeMainObject(Serializable& object, OMString
         return false;
     }
     if (m_elementName != rootName) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Root node name incoherent" + OMString(kWhile) + object.getClassName());
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
+             "Root node name incoherent" + OMString(kWhile) + object.getClassName());
         return false;
     }
     callIsDoneCallbacks();
@@ -253,7 +256,8 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
         return true;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
+             "Unexpected opening class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     if (m_elementKind == ELEMENT_EMPTY_CLASS)
@@ -269,7 +273,8 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     useNamesOf(&object.getClassName());
     while (m_elementKind == ELEMENT_ATTRIBUTE) {
         if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kXMLMarkupUnserializerUnit, method, "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
+            KLOG(WARNING, kXMLMarkupUnserializerUnit, method,
+                 "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
         parseNextElement();
     }
     object.unserializeAttributes(*this);
@@ -290,7 +295,8 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
         return false;
     }
     if (m_elementName != tagName) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
+        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
+             "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
         return false;
     }
     return true;
@@ -317,7 +323,8 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
                 return unserializeObject(object, &className);
             };
             const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip, false))
+            if (!unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip,
+                                        false))
                 return false;
             parseNextElement();
         } else {
@@ -327,12 +334,14 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     }
     if (m_elementKind != ELEMENT_CLOSE) {
         KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class " + owner.getClassName() + lastData());
+             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
+                 + owner.getClassName() + lastData());
         return false;
     }
     if (m_elementName != role) {
         KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of " + InputExcerpt::of(role));
+             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of "
+                 + InputExcerpt::of(role));
         return false;
     }
     return true;
@@ -341,8 +350,8 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
 bool XMLMarkupUnserializer::skipDummyData(const OMString& className)
 {
     int depth = 1;
-    while (m_elementKind == ELEMENT_ATTRIBUTE || m_elementKind == ELEMENT_LINKIDENT ||
-           (m_elementKind >= ELEMENT_OPEN_CLASS && m_elementKind <= ELEMENT_CLOSE)) {
+    while (m_elementKind == ELEMENT_ATTRIBUTE || m_elementKind == ELEMENT_LINKIDENT
+           || (m_elementKind >= ELEMENT_OPEN_CLASS && m_elementKind <= ELEMENT_CLOSE)) {
         parseNextElement();
         if (m_elementKind == ELEMENT_OPEN_CLASS || m_elementKind == ELEMENT_OPEN_LINK) {
             ++depth;

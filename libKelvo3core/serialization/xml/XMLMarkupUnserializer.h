@@ -42,8 +42,7 @@ public:
 
     // Reads data[0, size) into object; mainName receives the root element's name and styleSheet the
     // style-sheet name, each as soon as it is read.
-    bool unserialize(const char* data, unsigned size, Serializable& object, OMString& mainName,
-                     OMString& styleSheet);
+    bool unserialize(const char* data, unsigned size, Serializable& object, OMString& mainName, OMString& styleSheet);
     // The class name of the main object (only the elements up to the main class element are read).
     bool unserializeClassName(const char* data, unsigned size, OMString& className);
 

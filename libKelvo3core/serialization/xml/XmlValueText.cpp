@@ -113,10 +113,9 @@ void XmlValueText::appendUnescaped(std::string& out, const char* data, std::size
             continue;
         }
         const std::size_t span = static_cast<std::size_t>(end - data - 1);
-        const char* semicolon =
-            static_cast<const char*>(std::memchr(data + 1, ';', span < kMaxReference ? span : kMaxReference));
-        if (semicolon != nullptr &&
-            decodeReference(data + 1, static_cast<std::size_t>(semicolon - data - 1), out)) {
+        const char* semicolon = static_cast<const char*>(
+            std::memchr(data + 1, ';', span < kMaxReference ? span : kMaxReference));
+        if (semicolon != nullptr && decodeReference(data + 1, static_cast<std::size_t>(semicolon - data - 1), out)) {
             data = semicolon + 1;
         } else {
             out += '&';

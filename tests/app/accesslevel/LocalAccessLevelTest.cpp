@@ -125,9 +125,10 @@ TEST_F(LocalAccessLevelTest, TheClientsSignalsReachTheSlotsByNameAndGrantNothing
     level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
     FakeClient client;
     ASSERT_TRUE(QObject::connect(&client, SIGNAL(accessManagerReply(QString)), level, SLOT(getAccessManager(QString))));
-    ASSERT_TRUE(QObject::connect(&client, SIGNAL(newAccessLevel(User*, bool)), level, SLOT(setAccessLevel(User*, bool))));
-    ASSERT_TRUE(QObject::connect(&client, SIGNAL(newUsbAccessLevelConnection(Level*)), level,
-                                 SLOT(verifyAccessLevel(Level*))));
+    ASSERT_TRUE(
+        QObject::connect(&client, SIGNAL(newAccessLevel(User*, bool)), level, SLOT(setAccessLevel(User*, bool))));
+    ASSERT_TRUE(
+        QObject::connect(&client, SIGNAL(newUsbAccessLevelConnection(Level*)), level, SLOT(verifyAccessLevel(Level*))));
     ASSERT_TRUE(QObject::connect(&client, SIGNAL(newUsbFrontDeconnection()), level, SLOT(accessLevelLost())));
 
     User user;

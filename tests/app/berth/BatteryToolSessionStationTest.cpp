@@ -94,7 +94,8 @@ TEST_F(BatteryToolSessionStationTest, ToolsOfSeveralVersionsAreIdentifiedAndThei
         // A stream item written by name arrives in the tool's order.
         OctetData comment;
         comment.append(reinterpret_cast<const uint8_t*>("Kelvo"), 6);
-        ASSERT_EQ(0, station.managerCall([&]() { return session->writeAlpReference("UserComment", comment, false, 0, 0); }));
+        ASSERT_EQ(
+            0, station.managerCall([&]() { return session->writeAlpReference("UserComment", comment, false, 0, 0); }));
         const std::vector<SimulatedBatteryTool::Write> written = station.tool().writesOf("UserComment");
         ASSERT_FALSE(written.empty());
         EXPECT_EQ(0x4B65, written.back().words[0]);
@@ -123,8 +124,8 @@ void readStoredResultsAndCurves(StationSession& session, BatteryToolStation& sta
 {
     uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
     bool byType = false;
-    ASSERT_EQ(0, station.managerCall(
-                     [&]() { return session.readResultCount(results, curvesOk, curvesNok, byType, total); }));
+    ASSERT_EQ(
+        0, station.managerCall([&]() { return session.readResultCount(results, curvesOk, curvesNok, byType, total); }));
     EXPECT_EQ(2u, results);
     EXPECT_EQ(1u, curvesOk);
     EXPECT_EQ(0u, curvesNok);
@@ -160,8 +161,8 @@ TEST_F(BatteryToolSessionStationTest, StoredResultsAndCurvesAreReadAndDecoded)
     station.tool().addResult(BTRecordBytes::bytesOf(BTRecordWriter(version).writeResult(second, tool, side, 1)));
     Curve curve;
     seed.makeCurve(curve, tool, side, 1, 1, 300);
-    station.tool().addCurve(true,
-                            BTRecordBytes::bytesOf(BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing())));
+    station.tool().addCurve(
+        true, BTRecordBytes::bytesOf(BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing())));
     ASSERT_TRUE(station.connect());
     SessionOnStation session(station);
     ASSERT_TRUE(session.identified());
@@ -221,7 +222,8 @@ void writeAnAssemblyProcessAndAPSet(StationSession& session, BatteryToolStation&
     Cycle pset;
     pset.setIId(5);
     pset.setSDescription("Five");
-    for (uint32_t spindle : {static_cast<uint32_t>(session.getMTUNumber()), static_cast<uint32_t>(session.getMToolId())}) {
+    for (uint32_t spindle :
+         {static_cast<uint32_t>(session.getMTUNumber()), static_cast<uint32_t>(session.getMToolId())}) {
         auto* block = new CycleParameterPerSpindle();
         block->setUiSpindleNumber(spindle);
         pset.addItsCycleParameterPerSpindle(block);
@@ -245,8 +247,8 @@ void writeAnAssemblyProcessAndAPSet(StationSession& session, BatteryToolStation&
     PSetBTInfos infos;
     ASSERT_EQ(0, station.managerCall([&]() { return session.getPSetInfos(5u, infos); }));
     PSetBTInfos expected;
-    ASSERT_EQ(0, adapter.extractFramePsetInfos(RhpBinary(stored.data(), static_cast<uint32_t>(stored.size())),
-                                               expected));
+    ASSERT_EQ(0,
+              adapter.extractFramePsetInfos(RhpBinary(stored.data(), static_cast<uint32_t>(stored.size())), expected));
     EXPECT_STREQ("Five", infos.getDescription().c_str());
     EXPECT_EQ(expected.getNumber(), infos.getNumber());
 }
@@ -303,7 +305,9 @@ TEST_F(BatteryToolSessionStationTest, ParametersReadFromOneToolWrittenToAnotherR
 // The stack's subscriber, as the manager is: hands the words to the session under the manager's lock.
 class SessionSubscriber : public TarnStackSpecificationPkg::ITarnSubscriptionCallback {
 public:
-    SessionSubscriber(StationSession& session, BatteryToolStation& station) : itsSession(session), itsStation(station) {}
+    SessionSubscriber(StationSession& session, BatteryToolStation& station) : itsSession(session), itsStation(station)
+    {
+    }
     void subscriptionCallback(TarnStackSpecificationPkg::ITarnSession*, uint8_t reference, const uint16_t* words,
                               uint16_t count) override
     {
@@ -322,7 +326,8 @@ void notifyStartAcknowledgeAndCondition(StationSession& session, BatteryToolStat
 {
     SessionSubscriber subscriber(session, station);
     for (uint8_t reference : {82, 83})
-        ASSERT_EQ(0, station.managerCall([&]() { return station.session()->subscribe(&subscriber, 10, reference, 0, 1); }));
+        ASSERT_EQ(
+            0, station.managerCall([&]() { return station.session()->subscribe(&subscriber, 10, reference, 0, 1); }));
     station.station().withDevice(2, [](SimulatedStationDevice& device) {
         device.item(82) = {0x1234};
         device.item(83) = {0x0203};
@@ -402,4 +407,3 @@ TEST_F(BatteryToolSessionStationTest, ASilentStationOrADisconnectionInALongReadE
 } // namespace
 } // namespace batterytoolsessionstationtest
 } // namespace berthtest
-

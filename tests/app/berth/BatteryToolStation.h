@@ -68,8 +68,8 @@ template <typename Call>
 auto batteryToolCall(Call call) -> decltype(call())
 {
     std::future<decltype(call())> result = std::async(std::launch::async, call);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kBatteryToolWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                kBatteryToolWaitMs));
     return result.get();
 }
 
@@ -162,13 +162,12 @@ public:
                     return false;
                 const std::vector<std::string> texts = itsLog.texts();
                 const auto count = [&](const char* prefix) {
-                    return std::count_if(texts.begin(), texts.end(), [&](const std::string& text) {
-                        return text.rfind(prefix, 0) == 0;
-                    });
+                    return std::count_if(texts.begin(), texts.end(),
+                                         [&](const std::string& text) { return text.rfind(prefix, 0) == 0; });
                 };
                 const auto reported = count("Disconnected session layer.");
-                return count("SessionLayerEth (mChannel") >= reported &&
-                       count("TransactionLayerEth is in Terminate state.") >= reported;
+                return count("SessionLayerEth (mChannel") >= reported
+                       && count("TransactionLayerEth is in Terminate state.") >= reported;
             },
             kBatteryToolWaitMs));
     }
@@ -289,13 +288,14 @@ private:
     class Registry : public IBerthConnectionRegistry {
     public:
         explicit Registry(TarnStackImplementationPkg::TarnStack& stack) : itsStack(stack) {}
-        TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-        registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection,
-                                       uint8_t mode, uint16_t deviceType) override
+        TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
+            TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode,
+            uint16_t deviceType) override
         {
             return itsStack.registerEthOverRs232Connection(connection, mode, deviceType);
         }
-        void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override
+        void unregisterEthOverRs232Connection(
+            TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override
         {
             itsStack.deleteConnection(connection);
         }

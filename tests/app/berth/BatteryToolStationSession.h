@@ -31,10 +31,11 @@ public:
     // Over the stack session stack; only the station's own session is told of the stack's disconnection.
     SessionOnStation(BatteryToolStation& station, TarnStackSpecificationPkg::ITarnSession* stack)
         : itsStation(station),
-          itsSession(new StationSession(&itsLog, &itsManagerLog, &itsCallBack, stack,
-                                        static_cast<int>(BatteryToolTarnDeviceManagerImplementationPkg::
-                                                             BatteryToolSessionTimings::checksumPollPeriodMs()),
-                                        batteryToolTables(), nullptr)),
+          itsSession(new StationSession(
+              &itsLog, &itsManagerLog, &itsCallBack, stack,
+              static_cast<int>(
+                  BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolSessionTimings::checksumPollPeriodMs()),
+              batteryToolTables(), nullptr)),
           itsWatchesStation(stack == station.session())
     {
         if (!itsWatchesStation)
@@ -101,9 +102,8 @@ public:
     {
         uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
         bool byType = false;
-        EXPECT_EQ(0, call([&](StationSession& s) {
-                      return s.readResultCount(results, curvesOk, curvesNok, byType, total);
-                  }));
+        EXPECT_EQ(
+            0, call([&](StationSession& s) { return s.readResultCount(results, curvesOk, curvesNok, byType, total); }));
         return results;
     }
     StationSession& operator*() { return *itsSession; }

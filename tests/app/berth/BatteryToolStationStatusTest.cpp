@@ -103,8 +103,7 @@ TEST_F(BatteryToolStationStatusTest, ARemotePressStoresOneResultAndHoldsTheTrigg
     EXPECT_EQ(1u, session.resultCount());
     EXPECT_EQ(1, station.tool().remotePresses());
     EXPECT_TRUE(station.tool().triggerHeld());
-    EXPECT_EQ(SimulatedBatteryTool::statusReadyToRun | SimulatedBatteryTool::statusMainTrigger,
-              session.deviceStatus());
+    EXPECT_EQ(SimulatedBatteryTool::statusReadyToRun | SimulatedBatteryTool::statusMainTrigger, session.deviceStatus());
     Result read;
     uint32_t corrupted = 7;
     ASSERT_EQ(0, session.call([&](StationSession& s) { return s.readResult(read, corrupted, 0u); }));

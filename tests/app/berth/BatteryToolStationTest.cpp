@@ -56,9 +56,9 @@ public:
     ToolItems(BatteryToolStation& station)
     {
         testing::internal::CaptureStdout();
-        itsHandler.doInitHandler(station.session(), (batteryToolTables() + "BatteryToolAlpRef_V" +
-                                                      std::to_string(station.tool().apiVersion()) + ".xml")
-                                                         .c_str());
+        itsHandler.doInitHandler(station.session(), (batteryToolTables() + "BatteryToolAlpRef_V"
+                                                     + std::to_string(station.tool().apiVersion()) + ".xml")
+                                                        .c_str());
         testing::internal::GetCapturedStdout();
     }
     ~ToolItems() { itsHandler.shutdown(true); }
@@ -70,8 +70,8 @@ public:
     uint8_t read(const char* name, std::vector<uint8_t>& bytes, int byteCount = 0)
     {
         OctetData value;
-        const uint8_t status =
-            batteryToolCall([&]() { return itsHandler.doRawReadReference(name, value, 0, byteCount, 0); });
+        const uint8_t status = batteryToolCall(
+            [&]() { return itsHandler.doRawReadReference(name, value, 0, byteCount, 0); });
         bytes = streamBytes(value);
         return status;
     }
@@ -113,7 +113,8 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         std::vector<uint8_t> comment;
         ASSERT_EQ(0, items.read("UserComment", comment, 6));
         EXPECT_EQ((std::vector<uint8_t>{'K', 'e', 'l', 'v', 'o', 0}), comment);
-        EXPECT_EQ(0x4B65, station.station().device(2).item(static_cast<uint8_t>(station.tool().number("UserComment")))[0]);
+        EXPECT_EQ(0x4B65,
+                  station.station().device(2).item(static_cast<uint8_t>(station.tool().number("UserComment")))[0]);
 
         station.pull();
     }
@@ -126,9 +127,10 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         EXPECT_EQ(station.droppedSessions(), station.sessions());
         const std::vector<std::string> texts = station.logTexts();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "SessionLayerEth Terminate from wrong state!"), 0);
-        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                                [](const std::string& text) { return text.rfind("SessionLayerEth (mChannel", 0) == 0; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& text) { return text.rfind("SessionLayerEth (mChannel", 0) == 0; }),
+            1);
     }
 }
 
@@ -148,8 +150,8 @@ TEST_F(BatteryToolStationTest, StoredRecordsComeThroughTheMailboxAndProgramsAreK
     }
     Curve curve;
     seed.makeCurve(curve, tool, side, 1, 1, 400);
-    const std::vector<uint8_t> curveRecord =
-        BTRecordBytes::bytesOf(BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing()));
+    const std::vector<uint8_t> curveRecord = BTRecordBytes::bytesOf(
+        BTRecordWriter(version).writeCurve(curve, tool, side, BTCurveRing()));
     station.tool().addCurve(true, curveRecord);
     ASSERT_TRUE(station.connect());
     ToolItems items(station);

@@ -93,7 +93,8 @@ private:
 // XDG_CONFIG_HOME on a temporary folder for one scope, with the launcher's key store in it.
 class LauncherKeyStoreScope {
 public:
-    LauncherKeyStoreScope() : itsSaved(qgetenv("XDG_CONFIG_HOME")), itsHadValue(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    LauncherKeyStoreScope()
+        : itsSaved(qgetenv("XDG_CONFIG_HOME")), itsHadValue(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     {
         qputenv("XDG_CONFIG_HOME", itsDir.path().toUtf8());
         QDir(itsDir.path()).mkpath(QStringLiteral("Kelvo"));
@@ -156,7 +157,8 @@ struct FastStationWaits {
 class BerthConnectionStation {
 public:
     explicit BerthConnectionStation(int apiVersion)
-        : itsResources(tablesParentFolder()), itsTool(apiVersion, batteryToolTables()),
+        : itsResources(tablesParentFolder()),
+          itsTool(apiVersion, batteryToolTables()),
           itsStation(itsPty.peerPath().toStdString())
     {
         itsTool.setSerialNumber("A0001");

@@ -61,7 +61,8 @@ TEST_F(BerthConnectionTest, AMissingFolderWarnsAtConstructionAndLeavesTheThreadI
     ConnectionUnderTest connection;
     ASSERT_EQ(itsPresenter.warnings().size(), 1u);
     EXPECT_EQ(itsPresenter.warnings()[0].first, QStringLiteral("DCT_MOT_WARNING"));
-    EXPECT_EQ(itsPresenter.warnings()[0].second, QStringLiteral("BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));
+    EXPECT_EQ(itsPresenter.warnings()[0].second,
+              QStringLiteral("BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));
 
     QSignalSpy logSpy(&connection, &CBerthConnection::sig_newLog);
     QSignalSpy startedSpy(&connection, &CBerthConnection::sig_startedConnection);
@@ -153,7 +154,7 @@ TEST_F(BerthConnectionTest, OperationPatternMapsTheStatusByResultKind)
     ConnectionUnderTest connection;
     connection.adoptBerthLib(new CBerthLib());
     // facade status, int result, bool result (the enumeration carries the status unchanged)
-    const std::vector<std::tuple<int, int, bool>> cases = {{0, 0, true}, {1, -1, false}, {2, -1, false},
+    const std::vector<std::tuple<int, int, bool>> cases = {{0, 0, true},   {1, -1, false},  {2, -1, false},
                                                            {4, -1, false}, {12, -1, false}, {-3, -1, false}};
     for (const auto& [status, intResult, boolResult] : cases) {
         EXPECT_EQ(patternOperation<int>(connection, status, texts), intResult) << status;
@@ -165,9 +166,9 @@ TEST_F(BerthConnectionTest, OperationPatternMapsTheStatusByResultKind)
 TEST_F(BerthConnectionTest, OperationPatternLogsItsOpeningOutcomeAndStatus)
 {
     LogLevelScope level(Loggable::DEBUG1);
-    const std::string shortName =
-        getShortFunctionName("Result berthconnectiontest::patternOperation(CBerthConnection&, int, const "
-                             "CBerthConnection::OperationTexts&) [with Result = int]");
+    const std::string shortName = getShortFunctionName(
+        "Result berthconnectiontest::patternOperation(CBerthConnection&, int, const "
+        "CBerthConnection::OperationTexts&) [with Result = int]");
     CBerthConnection::OperationTexts texts;
     texts.sOpening = QStringLiteral(": begin");
     texts.sOk = QStringLiteral(": ok");
@@ -294,8 +295,8 @@ TEST_F(BerthConnectionTest, RawBootFramesGoToThePortInUseAcrossPortChanges)
     EXPECT_TRUE(baReceived.startsWith(QByteArray(2, '\xff'))) << baReceived.toHex().constData();
 
     connection.ChangeSerialPort(QString());
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return connection.getSerialPortThread() == nullptr; },
-                                berthtest::kBatteryToolWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&]() { return connection.getSerialPortThread() == nullptr; }, berthtest::kBatteryToolWaitMs));
     other.readPeer(1 << 16, 200);
     connection.goFastToBootMode(true, true);
     EXPECT_FALSE(connection.IsBootModeActivated(true));

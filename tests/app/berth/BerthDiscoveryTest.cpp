@@ -38,11 +38,11 @@ TEST(BerthDiscoveryTest, OnlyPortsWithTheStationAdapterIdsAreScanned)
 {
     const QList<SerialPortInfo> present = {
         port("/dev/ttyUSB3", true, 0x0403, 0x6001),
-        port("/dev/ttyUSB0", true, 0x0403, 0x6015),  // another product of the same vendor
-        port("/dev/ttyACM0", true, 0x2341, 0x6001),  // another vendor
-        port("/dev/ttyS0", false, 0x0403, 0x6001),   // no USB ids at all
+        port("/dev/ttyUSB0", true, 0x0403, 0x6015), // another product of the same vendor
+        port("/dev/ttyACM0", true, 0x2341, 0x6001), // another vendor
+        port("/dev/ttyS0", false, 0x0403, 0x6001), // no USB ids at all
         port("/dev/serial/by-id/station", true, 1027, 24577),
-        port("/dev/ttyUSB3", true, 0x0403, 0x6001),  // listed twice
+        port("/dev/ttyUSB3", true, 0x0403, 0x6001), // listed twice
     };
     berthDiscovery discovery;
     discovery.setPortEnumeration([&] { return present; });
@@ -118,9 +118,14 @@ berthInfo linkedTool(const QString& port)
 // Every field of a berthInfo, in its order.
 QStringList fields(const berthInfo& info)
 {
-    return {info.m_sToolName,   info.m_sToolSerialNumber, QString::number(info.m_iToolFamily),
-            QString::number(info.m_iDeviceState), info.m_sPortName, info.m_sToolVersion,
-            QString::number(info.m_bToolVersionOk), QString::number(info.m_bWirelessMode)};
+    return {info.m_sToolName,
+            info.m_sToolSerialNumber,
+            QString::number(info.m_iToolFamily),
+            QString::number(info.m_iDeviceState),
+            info.m_sPortName,
+            info.m_sToolVersion,
+            QString::number(info.m_bToolVersionOk),
+            QString::number(info.m_bWirelessMode)};
 }
 
 TEST(BerthDiscoveryTest, StateReportsOfKnownPortsAreStoredAndPassedOnWithTheToolDataKept)
@@ -233,7 +238,9 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     const auto linkedSerial = [&]() {
         berthInfo info;
         const bool linked = QTest::qWaitFor(
-            [&]() { return discovery.getBerthInfo(info, sPort) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT; },
+            [&]() {
+                return discovery.getBerthInfo(info, sPort) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
+            },
             berthtest::kBatteryToolWaitMs);
         return linked ? info.m_sToolSerialNumber : QString();
     };

@@ -152,8 +152,8 @@ template <typename Call>
 auto offThread(Call call) -> decltype(call())
 {
     std::future<decltype(call())> result = std::async(std::launch::async, call);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                kWaitMs));
     return result.get();
 }
 
@@ -312,8 +312,8 @@ void loadWithDroppedReplies()
 {
     QTemporaryDir dir;
     BankBytes expected;
-    const std::string path = writeFile(dir, {image(kOtherModel, 3, kOtherBank, 4, 0x50),
-                                             image(kModel, kVariant, kBank, 20, 0x11, &expected)});
+    const std::string path = writeFile(
+        dir, {image(kOtherModel, 3, kOtherBank, 4, 0x50), image(kModel, kVariant, kBank, 20, 0x11, &expected)});
     FirmwareBench bench(stationDevice(kOldBytes));
     // The station writes its start-up texts when the device enters its boot loader and when it leaves it.
     bench.station().setBanners(true);
@@ -378,8 +378,8 @@ void loadWithDroppedReplies()
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(0xF0, commands.back());
     EXPECT_FALSE(device.inBoot);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]() { return sessionLayerState(bench.session()) == SessionLayerEth::ToolConnected; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return sessionLayerState(bench.session()) == SessionLayerEth::ToolConnected; },
+                                kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return bench.manager().itsBackFromBoot == 1; }, kWaitMs));
     ITarnSession* session = bench.session();
     uint16_t words[2] = {};

@@ -52,8 +52,8 @@ public:
             return false;
         itsLib.reset(new RecordingBerthLib());
         itsLib->setItsIBTMachineForBatteryToolVELU(&itsRecorder);
-        if (!itsLib->INIT_Subscription() || !itsLib->init(unitIndex, unitIndex, unitIndex) ||
-            itsLib->setXmlBTFolder(OMString(batteryToolTables())) != 0)
+        if (!itsLib->INIT_Subscription() || !itsLib->init(unitIndex, unitIndex, unitIndex)
+            || itsLib->setXmlBTFolder(OMString(batteryToolTables())) != 0)
             return false;
         itsSerial = startSerialThread(itsPty.stationPath(), &itsRegistry);
         return true;
@@ -118,13 +118,14 @@ private:
     class Registry : public IBerthConnectionRegistry {
     public:
         explicit Registry(BerthLibStation& owner) : itsOwner(owner) {}
-        TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback*
-        registerEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection,
-                                       uint8_t mode, uint16_t deviceType) override
+        TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
+            TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode,
+            uint16_t deviceType) override
         {
             return itsOwner.itsLib->registerEthOverRs232Connection(connection, mode, deviceType);
         }
-        void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override
+        void unregisterEthOverRs232Connection(
+            TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override
         {
             itsOwner.itsLib->unregisterEthOverRs232Connection(connection);
         }

@@ -85,7 +85,8 @@ TEST_F(BerthLibStationModesTest, VersionReadsWhileTheResultWatchPollsLeaveItAnAd
     for (int read = 0; read < 10; ++read) {
         OMString apiVersion;
         OMString versionByte;
-        ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.sendReadAPIVersion(apiVersion, versionByte); }));
+        ASSERT_EQ(
+            0, station.call([&](RecordingBerthLib& lib) { return lib.sendReadAPIVersion(apiVersion, versionByte); }));
         EXPECT_STREQ("57", apiVersion.c_str());
     }
     // The watch kept polling meanwhile, and stops with the release.
@@ -133,7 +134,8 @@ TEST_F(BerthLibStationModesTest, AFirmwareLoadReportsItsProgressAndSuccess)
     QTemporaryDir dir;
     firmwareload::BankBytes expected;
     const std::string path = firmwareload::writeFile(
-        dir, {firmwareload::image(9, 3, 2, 4, 0x50), firmwareload::image(kModel, kVariant, kBank, 20, 0x11, &expected)});
+        dir,
+        {firmwareload::image(9, 3, 2, 4, 0x50), firmwareload::image(kModel, kVariant, kBank, 20, 0x11, &expected)});
     ASSERT_TRUE(station.connect());
     ASSERT_EQ(0, toBoot(station));
     const Enum_FixAddressType address = Enum_FIX_ADDRESS_BATTERY_TOOL;

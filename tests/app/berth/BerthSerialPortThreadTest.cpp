@@ -125,7 +125,8 @@ protected:
         apptest::application();
         ASSERT_TRUE(m_pty.ready()) << "socat made no pty pair";
         m_port = new SerialPort(m_pty.stationPath());
-        m_thread.reset(new CBerthSerialPortThread(nullptr, m_pty.stationPath(), m_port, &m_registry, true, kBatteryTool));
+        m_thread.reset(
+            new CBerthSerialPortThread(nullptr, m_pty.stationPath(), m_port, &m_registry, true, kBatteryTool));
         m_port->moveToThread(m_thread.get());
         m_thread->start();
         ASSERT_TRUE(QTest::qWaitFor([this]() { return m_registry.registrations == 1; }, 5000));
@@ -153,7 +154,8 @@ protected:
         bool bSent = false;
         std::thread link([&]() {
             QByteArray copy = frameBytes;
-            bSent = m_thread->packetTransmit(reinterpret_cast<uint8_t*>(copy.data()), static_cast<uint16_t>(copy.size()));
+            bSent = m_thread->packetTransmit(reinterpret_cast<uint8_t*>(copy.data()),
+                                             static_cast<uint16_t>(copy.size()));
         });
         link.join();
         return bSent;
@@ -189,7 +191,8 @@ TEST_F(BerthSerialPortThreadTest, HandsUpEveryPieceEndingWithTheEndMarker)
     const QList<Case> cases = {
         {"two frames and half of a third, then its rest", {a + b + c.left(5), c.mid(5)}, {a, b, c}},
         {"a frame in three reads", {a.left(1), a.mid(1, 4), a.mid(5)}, {a}},
-        {"end marker and next start header in front", {bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x11}) + QByteArray(3, '\xFF')},
+        {"end marker and next start header in front",
+         {bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x11}) + QByteArray(3, '\xFF')},
          {bytes({0xFF, 0xFF, 0x11, 0x11, 0xFF, 0xFF, 0xFF})}},
         {"stray bytes in front of a frame drop it, the next one passes", {QByteArray("xy") + a + b}, {b}},
         {"a held piece without the start header is thrown away", {QByteArray("garbage"), a}, {a}},
@@ -222,8 +225,10 @@ TEST_F(BerthSerialPortThreadTest, HandsUpNoPieceLongerThanTheLinkBuffer)
         {"a frame of exactly the link buffer", {frame(limit - 5)}, 1},
         {"a frame one byte longer", {frame(limit - 4)}, 0},
         {"a long run in one write, cut into reads by the terminal", {frame(3 * limit)}, 0},
-        {"a long piece held over several reads", {QByteArray(2, '\xFF') + QByteArray(limit - 10, '\x55'),
-                                                  QByteArray(limit, '\x55'), QByteArray(10, '\x55') + QByteArray(3, '\xFF')}, 0},
+        {"a long piece held over several reads",
+         {QByteArray(2, '\xFF') + QByteArray(limit - 10, '\x55'), QByteArray(limit, '\x55'),
+          QByteArray(10, '\x55') + QByteArray(3, '\xFF')},
+         0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -262,7 +267,8 @@ TEST_F(BerthSerialPortThreadTest, WritesTheLinkThreadsFramesOnTheSerialThread)
 TEST_F(BerthSerialPortThreadTest, ReopensAClosedPortToSend)
 {
     SerialPort* port = m_port;
-    QMetaObject::invokeMethod(port, [port]() { port->close(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        port, [port]() { port->close(); }, Qt::BlockingQueuedConnection);
     const QByteArray sent = frame(7, '\x21');
     ASSERT_TRUE(transmitFromLinkThread(sent));
     EXPECT_EQ(m_pty.readPeer(sent.size()), sent);
@@ -298,7 +304,8 @@ TEST(BerthWorkerTest, ChangingThePortReplacesPortAndThread)
     SerialPtyPair second;
     ASSERT_TRUE(first.ready() && second.ready());
     RecordingRegistry registry;
-    CBerthWorker worker(nullptr, first.stationPath(), new SerialPort(first.stationPath()), &registry, false, kBatteryTool);
+    CBerthWorker worker(nullptr, first.stationPath(), new SerialPort(first.stationPath()), &registry, false,
+                        kBatteryTool);
     worker.CreateSerialPortThread();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return registry.registrations == 1; }, 5000));
     EXPECT_EQ(registry.mode, 0);
@@ -323,7 +330,8 @@ TEST(BerthWorkerTest, APortThatCannotOpenEndsTheThreadUnregistered)
     apptest::application();
     RecordingRegistry registry;
     QTemporaryDir dir;
-    CBerthWorker worker(nullptr, dir.filePath("absent"), new SerialPort(dir.filePath("absent")), &registry, true, kBatteryTool);
+    CBerthWorker worker(nullptr, dir.filePath("absent"), new SerialPort(dir.filePath("absent")), &registry, true,
+                        kBatteryTool);
     worker.CreateSerialPortThread();
     ASSERT_NE(worker.serialPortThread(), nullptr);
     ASSERT_TRUE(worker.serialPortThread()->wait(5000));

@@ -154,8 +154,8 @@ template <typename Call>
 auto offThread(Call call) -> decltype(call())
 {
     std::future<decltype(call())> result = std::async(std::launch::async, call);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kConnectionWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                kConnectionWaitMs));
     return result.get();
 }
 
@@ -310,8 +310,8 @@ void chatteringStation(std::size_t frameBytes)
     const int chattered = station.chatteredFrames();
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() {
-            return station.chatteredFrames() > chattered + 20 &&
-                   serial->bytesProcessed() > processed + 20 * static_cast<qint64>(frameBytes);
+            return station.chatteredFrames() > chattered + 20
+                   && serial->bytesProcessed() > processed + 20 * static_cast<qint64>(frameBytes);
         },
         kConnectionWaitMs));
 

@@ -177,8 +177,8 @@ TEST_F(BerthStationAnsweringTest, BringsTheLinkUpAndKeepsItAliveWhileTheStationA
     EXPECT_TRUE(m_link->isLinkEstablished());
     EXPECT_GE(m_station->count(TarnLcpPacket::cmdFullDuplex), 1);
     // Many link periods, far beyond the retry limit: every keep-alive is answered, so the link stays.
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(TarnLcpPacket::cmdKeepAlive) >= 2 * kStationMaxRetries; },
-                                kStationWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return m_station->count(TarnLcpPacket::cmdKeepAlive) >= 2 * kStationMaxRetries; }, kStationWaitMs));
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
     EXPECT_EQ(0, m_upper.disconnected);
     EXPECT_TRUE(m_upper.errors().empty());
@@ -189,8 +189,8 @@ TEST_F(BerthStationLinkTest, AStationThatStopsAnsweringWellIsGivenUpAfterTheRetr
     struct Case {
         const char* name;
         SimulatedStation::Behaviour behaviour;
-        bool fromTheStart;       // misbehaves before the link is up: the full-duplex requests run out
-        bool checksumErrors;     // each answer gives communication error 3
+        bool fromTheStart; // misbehaves before the link is up: the full-duplex requests run out
+        bool checksumErrors; // each answer gives communication error 3
     };
     const Case cases[] = {
         {"silent after bring-up", SimulatedStation::silent, false, false},

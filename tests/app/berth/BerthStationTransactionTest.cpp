@@ -386,8 +386,8 @@ TEST_F(BerthStationTransactionTest, AnExchangeThatNoDockedToolAnswersLeavesTheLi
     EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(0x81, 28, 5, {0, 1}, 1).status);
     EXPECT_EQ(kLinkRetries, m_station->countTask(28));
     const int keepAlives = m_station->count(TarnLcpPacket::cmdKeepAlive);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(TarnLcpPacket::cmdKeepAlive) >= keepAlives + 3; },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&]() { return m_station->count(TarnLcpPacket::cmdKeepAlive) >= keepAlives + 3; }, kWaitMs));
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
     EXPECT_EQ(0, m_sessionLayer.disconnected.load());
     m_timeoutMs = kReplyTimeoutMs;
@@ -549,7 +549,8 @@ TEST_F(BerthStationTransactionTest, TheBootLoaderTakesABankWriteAndAPackageWithW
     // The package: busy first with its wait time, done when asked again.
     uint32_t waitMs = 0;
     sequence = TarnBootRequest::nextSequence(sequence);
-    EXPECT_EQ(TarnTransaction::StatusBootBusy, bootExchange(TarnBootRequest::processPackage(kDevice, sequence, 2), reply, &waitMs));
+    EXPECT_EQ(TarnTransaction::StatusBootBusy,
+              bootExchange(TarnBootRequest::processPackage(kDevice, sequence, 2), reply, &waitMs));
     EXPECT_EQ(300u, waitMs);
     sequence = TarnBootRequest::nextSequence(sequence);
     EXPECT_EQ(0, bootExchange(TarnBootRequest::processPackage(kDevice, sequence, 2), reply));
@@ -615,12 +616,17 @@ TEST(SimulatedStationDeviceTest, TheBootLoaderAnswersInTheLayoutTheTransactionLa
     };
     const Case cases[] = {
         {"sync", TarnBootRequest::getSync(2), {0x2D, 0x03, 0x80, 0x03, 0x08, 0x00}},
-        {"read before a bank is selected", TarnBootRequest::readBank(2, 1, {0x24, 4}),
+        {"read before a bank is selected",
+         TarnBootRequest::readBank(2, 1, {0x24, 4}),
          {0x2D, 0x00, 0x01, 0x00, 0x24, SimulatedStationDevice::bootErrorNoBank, 0x00, 0x00}},
         {"a package processed", TarnBootRequest::processPackage(2, 2, 0), {0x2D, 0x60, 0x02, 0x60, 0, 0, 0, 0}},
-        {"where the model type lies", TarnBootRequest::getModelType(2, 3, 1), {0x2D, 0xE1, 0x03, 0xE1, 15, 0x00, 0x01, 0x00, 0x00}},
+        {"where the model type lies",
+         TarnBootRequest::getModelType(2, 3, 1),
+         {0x2D, 0xE1, 0x03, 0xE1, 15, 0x00, 0x01, 0x00, 0x00}},
         {"its bank", TarnBootRequest::selectBank(2, 4, 15, 0x100), {0x2D, 0x1F, 0x04, 0x1F, 0, 0, 0, 0}},
-        {"the model type", TarnBootRequest::readBank(2, 5, {0x24, 4}), {0x2D, 0x24, 0x05, 0x24, 0x34, 0x12, 0x56, 0x00}},
+        {"the model type",
+         TarnBootRequest::readBank(2, 5, {0x24, 4}),
+         {0x2D, 0x24, 0x05, 0x24, 0x34, 0x12, 0x56, 0x00}},
         {"task 3 checked", TarnBootRequest::checkTask(2, 6, 3), {0x2D, 0xFF, 0x06, 0xFF, 0, 0, 0, 0}},
     };
     for (const Case& test : cases) {
@@ -628,8 +634,9 @@ TEST(SimulatedStationDeviceTest, TheBootLoaderAnswersInTheLayoutTheTransactionLa
         EXPECT_EQ(test.reply, answer(test.request));
     }
     const uint8_t unknown[] = {0x2D, 2, 7, 0x70};
-    EXPECT_EQ((std::vector<uint8_t>{0x2D, 0x00, 0x07, 0x00, 0x70, SimulatedStationDevice::bootErrorUnknownCommand, 0, 0}),
-              device.answerBoot(unknown, sizeof unknown));
+    EXPECT_EQ(
+        (std::vector<uint8_t>{0x2D, 0x00, 0x07, 0x00, 0x70, SimulatedStationDevice::bootErrorUnknownCommand, 0, 0}),
+        device.answerBoot(unknown, sizeof unknown));
     EXPECT_TRUE(device.inBoot);
     EXPECT_EQ((std::vector<uint8_t>{0x2D, 0xF0, 0x08, 0xF0, 0, 0, 0, 0}), answer(TarnBootRequest::completeLoad(2, 8)));
     EXPECT_FALSE(device.inBoot);

@@ -31,7 +31,8 @@ protected:
 TEST_F(CBerthLibTest, DeviceStatusSetsTheToolFlagAndIsEmittedEachTime)
 {
     // status reported, flag after it
-    const std::vector<std::pair<int, bool>> steps = {{1, true}, {3, true}, {7, true}, {5, false}, {6, false}, {1, true}};
+    const std::vector<std::pair<int, bool>> steps = {{1, true},  {3, true},  {7, true},
+                                                     {5, false}, {6, false}, {1, true}};
     CBerthLib lib;
     QSignalSpy spy(&lib, &CBerthLib::sig_TarnDeviceStatusReported);
     for (const auto& step : steps) {

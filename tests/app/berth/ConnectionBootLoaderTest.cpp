@@ -130,8 +130,8 @@ TEST_F(BootModeFrames, TheWholeAnswerAnywhereInTheBytesReadIsBootMode)
         EXPECT_EQ(connection->IsBootModeActivated(true), c.bBootMode) << c.baReceived.toHex().constData();
         // The first look found bytes; without the answer the next, silent one sends the main board to boot and
         // every silent look asks again.
-        const QByteArray baExpected =
-            c.bBootMode ? kCommInfoRequest : kCommInfoRequest + kMainGoToBoot + kCommInfoRequest.repeated(4);
+        const QByteArray baExpected = c.bBootMode ? kCommInfoRequest
+                                                  : kCommInfoRequest + kMainGoToBoot + kCommInfoRequest.repeated(4);
         EXPECT_EQ(pty.readPeer(baExpected.size()).toHex(), baExpected.toHex());
         EXPECT_TRUE(pty.readPeer(1, 100).isEmpty());
     }
@@ -181,8 +181,9 @@ protected:
     // The block of a board whose short version is the three bytes given (the long form goes on with 04 05 06).
     void setVersion(int iAddress, const char* sShortHex, int iStatus = 0)
     {
-        pLib->setCommInfo(iAddress, QByteArray::fromHex("00") + QByteArray::fromHex(sShortHex) +
-                                        QByteArray::fromHex("04050607"), iStatus);
+        pLib->setCommInfo(iAddress,
+                          QByteArray::fromHex("00") + QByteArray::fromHex(sShortHex) + QByteArray::fromHex("04050607"),
+                          iStatus);
     }
 
     // A tool with a display board (family 6) and its application version 1.12.305.
@@ -234,8 +235,8 @@ TEST_F(BootLoaderVersions, CheckTaskIsSentOnlyAboveMainBoardVersion262)
         pLib->script({4});
         setVersion(2, c.sMain, c.iReadStatus);
         EXPECT_EQ(connection.sendCheckTask(eDisplay, 3), c.iResult) << c.sMain;
-        const bool bSent = std::find(pLib->itsCalls.begin(), pLib->itsCalls.end(), "checkTask 10 3") !=
-                           pLib->itsCalls.end();
+        const bool bSent = std::find(pLib->itsCalls.begin(), pLib->itsCalls.end(), "checkTask 10 3")
+                           != pLib->itsCalls.end();
         EXPECT_EQ(bSent, c.bSent) << c.sMain;
     }
 }
@@ -303,8 +304,7 @@ TEST_F(BootLoaderVersions, DisplayBoardCheckAndLinkSettingsAddressTheirBoards)
     EXPECT_EQ(connection.sendSetCommunicationSpeed(static_cast<Enum_BTCommInfoType>(3)), 0);
     EXPECT_EQ(connection.sendInitSynchronisation(), 0);
     const std::string sBank = "readBank 10 0 " + std::to_string(0x08010040) + " 10";
-    EXPECT_EQ(pLib->itsCalls,
-              (std::vector<std::string>{sBank, sBank, "setComm 2 3", "initSynchronisation 2"}));
+    EXPECT_EQ(pLib->itsCalls, (std::vector<std::string>{sBank, sBank, "setComm 2 3", "initSynchronisation 2"}));
 }
 
 TEST(BootLoaderVersionNumber, SixHexDigitsReadAsDecimal)
@@ -313,8 +313,8 @@ TEST(BootLoaderVersionNumber, SixHexDigitsReadAsDecimal)
         const char* sHex;
         int iNumber;
     };
-    for (const Case& c : {Case{"000301", 301}, Case{"000262", 262}, Case{"000263", 263}, Case{"00030a", 0},
-                          Case{"0a0000", 0}}) {
+    for (const Case& c :
+         {Case{"000301", 301}, Case{"000262", 262}, Case{"000263", 263}, Case{"00030a", 0}, Case{"0a0000", 0}}) {
         EXPECT_EQ(CBerthConnection::bootLoaderVersionNumber(QByteArray::fromHex(c.sHex)), c.iNumber) << c.sHex;
     }
 }

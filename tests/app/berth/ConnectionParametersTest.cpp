@@ -88,8 +88,12 @@ public:
         ToolConfig* pTool = pConfig->getItsToolConfig().isEmpty() ? nullptr : pConfig->getItsToolConfig().getFirst();
         if (pTool && pTool->getItsScannerConfig()) {
             const ScannerConfig& s = *pTool->getItsScannerConfig();
-            scanner = SentScanner{static_cast<int32_t>(pTool->getTTypeTool()), pTool->getUiToolId(), pConfig->getUiTUId(),
-                                  s.getBStartWithHandleTrigger(), s.getBStartWithScanButton(), s.getUiMaxScanTime()};
+            scanner = SentScanner{static_cast<int32_t>(pTool->getTTypeTool()),
+                                  pTool->getUiToolId(),
+                                  pConfig->getUiTUId(),
+                                  s.getBStartWithHandleTrigger(),
+                                  s.getBStartWithScanButton(),
+                                  s.getUiMaxScanTime()};
         }
         return answer;
     }
@@ -149,7 +153,8 @@ TEST_F(ConnectionParametersTest, ParameterReadKeepsOnlyAWholeParameterSet)
         int status;
         const char* text;
     };
-    for (const Case& c : {Case{2, ""}, Case{1, ""}, Case{0, "<ConfigFile><ToolIdentification>"}, Case{0, "no markup"}}) {
+    for (const Case& c :
+         {Case{2, ""}, Case{1, ""}, Case{0, "<ConfigFile><ToolIdentification>"}, Case{0, "no markup"}}) {
         manager.parametersAnswer = 0;
         manager.parametersText = parametersOf("EAB30");
         ASSERT_EQ(connection.ReadStaticOrDynamicToolParameters(), 0);
@@ -254,9 +259,11 @@ TEST_F(ConnectionParametersTest, QueuedActionsRunTheirOperations)
     LogLevelScope level{Loggable::DEBUG1};
     SessionLogRecords log;
     // address text, call made
-    const std::vector<std::pair<const char*, const char*>> loads = {
-        {"10", "loadTMAFile(/tmp/main fw.tma,10)"}, {"2", "loadTMAFile(/tmp/main fw.tma,2)"}, {"abc", nullptr},
-        {"", nullptr}, {"258", nullptr}};
+    const std::vector<std::pair<const char*, const char*>> loads = {{"10", "loadTMAFile(/tmp/main fw.tma,10)"},
+                                                                    {"2", "loadTMAFile(/tmp/main fw.tma,2)"},
+                                                                    {"abc", nullptr},
+                                                                    {"", nullptr},
+                                                                    {"258", nullptr}};
     for (const auto& [address, call] : loads) {
         manager.calls.clear();
         log.clear();

@@ -81,7 +81,8 @@ protected:
     void startIdle()
     {
         connection.start();
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return connection.berthLib() != nullptr && connection.isRunning(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&]() { return connection.berthLib() != nullptr && connection.isRunning(); }, kWaitMs));
     }
     void TearDown() override
     {
@@ -212,7 +213,8 @@ TEST_F(ConnectionStatusStationTest, RestartOfAConnectedLinkBringsTheToolBackWith
     berthtest::BerthConnectionStation station(62);
     // The checks at their own pace: the tool has time to come back before they give up.
     BerthTimings::set(BerthTimings::ConnectionCheckFirst, BerthTimings::defaultMs(BerthTimings::ConnectionCheckFirst));
-    BerthTimings::set(BerthTimings::ConnectionCheckRepeat, BerthTimings::defaultMs(BerthTimings::ConnectionCheckRepeat));
+    BerthTimings::set(BerthTimings::ConnectionCheckRepeat,
+                      BerthTimings::defaultMs(BerthTimings::ConnectionCheckRepeat));
     ASSERT_TRUE(station.ready());
     CBerthConnection& connection = station.start();
     QSignalSpy relayed(&connection, &CBerthConnection::sig_berthSerialComStatusReported);

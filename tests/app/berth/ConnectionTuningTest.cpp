@@ -123,7 +123,7 @@ TEST_F(ConnectionTuningTest, FormatAndFactoryResetConfirmWithTheSumOfResultsAndC
         EXPECT_TRUE(log.contains(line("CBerthConnection::sendResetToFactory()", ": ok")));
     }
     EXPECT_EQ(itsLib->calls, (std::vector<std::string>{"sendGetResultCount", "sendFormatNANDVersion 6",
-                                                        "sendGetResultCount", "sendSetResetFactory 6"}));
+                                                       "sendGetResultCount", "sendSetResetFactory 6"}));
 
     // The tool's refusals, by status.
     const std::vector<std::tuple<int, std::string, std::string>> refusals = {
@@ -198,7 +198,8 @@ TEST_F(ConnectionTuningTest, ReleaseReadsKeepTheLastTextAndChecksCompareExactly)
     itsLib->items[81] = "E-1.0";
     EXPECT_TRUE(itsConnection.ReadNANDRelease());
     EXPECT_TRUE(itsConnection.ReadEEPROMRelease());
-    EXPECT_EQ(itsLib->calls, (std::vector<std::string>{"readDeviceParameter 32773 82", "readDeviceParameter 32773 81"}));
+    EXPECT_EQ(itsLib->calls,
+              (std::vector<std::string>{"readDeviceParameter 32773 82", "readDeviceParameter 32773 81"}));
     EXPECT_EQ(itsConnection.nandRelease(), QStringLiteral("N-2.1"));
     EXPECT_EQ(itsConnection.eepromRelease(), QStringLiteral("E-1.0"));
 
@@ -264,7 +265,8 @@ TEST_F(ConnectionTuningTest, TheInterfaceVersionIsReadAndGated)
     }
 
     // handled by the facade, result, line
-    for (const auto& [handled, text] : {std::make_pair(true, " bResult :true"), std::make_pair(false, " bResult :false")}) {
+    for (const auto& [handled, text] :
+         {std::make_pair(true, " bResult :true"), std::make_pair(false, " bResult :false")}) {
         itsLib->apiHandled = handled;
         LogCapture log;
         EXPECT_EQ(itsConnection.isAPIHandled(static_cast<Enum_BTAPIVersion>(47)), handled);

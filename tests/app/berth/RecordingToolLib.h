@@ -38,7 +38,10 @@ public:
     }
 
     // ---- Boot mode and firmware
-    int sendGoToBootMode(const Enum_FixAddressType& address) override { return record("sendGoToBootMode", int(address)); }
+    int sendGoToBootMode(const Enum_FixAddressType& address) override
+    {
+        return record("sendGoToBootMode", int(address));
+    }
     int sendGoToAppMode(const Enum_FixAddressType& address) override { return record("sendGoToAppMode", int(address)); }
     int sendSetBootOptions(RhpBoolean option, const uint32_t& value) override
     {

@@ -72,8 +72,8 @@ public:
     int readBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank, const uint32_t& uiBankAddress,
                  const uint8_t& uiCount, uint8_t*) override
     {
-        return call("readBank " + std::to_string(eAddress) + " " + std::to_string(eBank) + " " +
-                    std::to_string(uiBankAddress) + " " + std::to_string(uiCount));
+        return call("readBank " + std::to_string(eAddress) + " " + std::to_string(eBank) + " "
+                    + std::to_string(uiBankAddress) + " " + std::to_string(uiCount));
     }
     int sendSetComm(Enum_FixAddressType eAddress, Enum_BTCommInfoType eSpeed) override
     {

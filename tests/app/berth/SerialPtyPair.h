@@ -31,9 +31,8 @@ class SerialPtyPair {
 public:
     SerialPtyPair()
     {
-        m_socat.start(QStringLiteral("socat"),
-                      {QStringLiteral("pty,raw,echo=0,link=") + stationPath(),
-                       QStringLiteral("pty,raw,echo=0,link=") + peerPath()});
+        m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + stationPath(),
+                                                QStringLiteral("pty,raw,echo=0,link=") + peerPath()});
         QDeadlineTimer deadline(5000);
         while (!(QFile::exists(stationPath()) && QFile::exists(peerPath())) && !deadline.hasExpired())
             QThread::msleep(5);

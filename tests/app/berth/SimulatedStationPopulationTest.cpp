@@ -40,8 +40,10 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
 {
     SimulatedToolPopulation two;
     std::string error;
-    ASSERT_TRUE(two.parse({"--tool", "57", "--seed", "9", "--results", "12", "--standalone", "--tool", "41", "--curves", "0",
-                           "--psets", "3", "--aps", "0", "--serial", "X-1", "--model", "Line 3 tool", "--refuse-count"},
+    ASSERT_TRUE(two.parse({"--tool",   "57",           "--seed",  "9",           "--results",
+                           "12",       "--standalone", "--tool",  "41",          "--curves",
+                           "0",        "--psets",      "3",       "--aps",       "0",
+                           "--serial", "X-1",          "--model", "Line 3 tool", "--refuse-count"},
                           error))
         << error;
     ASSERT_EQ(2u, two.tools().size());
@@ -142,8 +144,8 @@ TEST(SimulatedStationPopulationRecordsTest, TheSameSeedGivesTheSameRecordsOfEver
         }
         for (const auto& process : made.assemblyProcesses) {
             AssemblyProcess decoded;
-            ASSERT_EQ(0, adapter.extractFrameAP(decoded, RhpBinary(process.second.data(),
-                                                                   static_cast<uint32_t>(process.second.size()))));
+            ASSERT_EQ(0, adapter.extractFrameAP(
+                             decoded, RhpBinary(process.second.data(), static_cast<uint32_t>(process.second.size()))));
             EXPECT_EQ(static_cast<uint32_t>(process.first), decoded.getUiId());
         }
     }
@@ -157,7 +159,8 @@ protected:
 // A station whose tool holds the records of toolSetup and misbehaves as it says.
 class StockedStation : public BatteryToolStation {
 public:
-    explicit StockedStation(const Tool& toolSetup) : BatteryToolStation(toolSetup.version), itsFaults(toolSetup.faults, tool())
+    explicit StockedStation(const Tool& toolSetup)
+        : BatteryToolStation(toolSetup.version), itsFaults(toolSetup.faults, tool())
     {
         testing::internal::CaptureStdout();
         SimulatedToolPopulation::stock(tool(), toolSetup, "0001");
@@ -251,8 +254,7 @@ int countRead(SessionOnStation& session, BatteryToolStation& station)
 {
     uint32_t results = 0, curvesOk = 0, curvesNok = 0, total = 0;
     bool byType = false;
-    return station.managerCall(
-        [&]() { return session->readResultCount(results, curvesOk, curvesNok, byType, total); });
+    return station.managerCall([&]() { return session->readResultCount(results, curvesOk, curvesNok, byType, total); });
 }
 
 int maintenance(SessionOnStation& session, BatteryToolStation& station, bool enter)
@@ -287,8 +289,7 @@ TEST_F(SimulatedStationPopulationTest, EachMisbehaviourEndsItsOperationWithAFail
          [](SessionOnStation& session, BatteryToolStation& station) {
              Result result;
              uint32_t corrupted = 0;
-             const int status =
-                 station.managerCall([&]() { return session->readResult(result, corrupted, 1u); });
+             const int status = station.managerCall([&]() { return session->readResult(result, corrupted, 1u); });
              // The record's CRC does not hold.
              EXPECT_EQ(9, status);
              EXPECT_EQ(0, readAt(session, station, 2));

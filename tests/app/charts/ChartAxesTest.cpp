@@ -20,9 +20,9 @@ TEST(ChartAxes, SidesAndPlacesOfTheTenIds)
         bool vertical;
     };
     const Case cases[] = {
-        {0, ChartAxes::LeftSide, 0, true},   {1, ChartAxes::LeftSide, 1, true},   {2, ChartAxes::LeftSide, 2, true},
-        {3, ChartAxes::LeftSide, 3, true},   {4, ChartAxes::RightSide, 0, true},  {5, ChartAxes::RightSide, 1, true},
-        {6, ChartAxes::RightSide, 2, true},  {7, ChartAxes::RightSide, 3, true},  {8, ChartAxes::BottomSide, 0, false},
+        {0, ChartAxes::LeftSide, 0, true},  {1, ChartAxes::LeftSide, 1, true},  {2, ChartAxes::LeftSide, 2, true},
+        {3, ChartAxes::LeftSide, 3, true},  {4, ChartAxes::RightSide, 0, true}, {5, ChartAxes::RightSide, 1, true},
+        {6, ChartAxes::RightSide, 2, true}, {7, ChartAxes::RightSide, 3, true}, {8, ChartAxes::BottomSide, 0, false},
         {9, ChartAxes::TopSide, 0, false},
     };
     for (const Case& c : cases) {
@@ -52,10 +52,10 @@ TEST(ChartAxes, ValueToPixelPerId)
         double pixel;
     };
     const Case cases[] = {
-        {0, 0.0, 100.0, 0.0, 120.0},     {0, 0.0, 100.0, 100.0, 20.0},    {1, 0.0, 50.0, 25.0, 70.0},
-        {2, -10.0, 10.0, 5.0, 45.0},     {3, 0.0, 100.0, 150.0, -30.0},   {4, 0.0, 100.0, 75.0, 45.0},
-        {5, 100.0, 0.0, 75.0, 95.0},     {6, 0.0, 1.0, 0.5, 70.0},        {7, 2.0, 4.0, 2.0, 120.0},
-        {8, 0.0, 100.0, 0.0, 10.0},      {8, 0.0, 100.0, 25.0, 60.0},     {9, 0.0, 2.0, 2.0, 210.0},
+        {0, 0.0, 100.0, 0.0, 120.0},       {0, 0.0, 100.0, 100.0, 20.0},  {1, 0.0, 50.0, 25.0, 70.0},
+        {2, -10.0, 10.0, 5.0, 45.0},       {3, 0.0, 100.0, 150.0, -30.0}, {4, 0.0, 100.0, 75.0, 45.0},
+        {5, 100.0, 0.0, 75.0, 95.0},       {6, 0.0, 1.0, 0.5, 70.0},      {7, 2.0, 4.0, 2.0, 120.0},
+        {8, 0.0, 100.0, 0.0, 10.0},        {8, 0.0, 100.0, 25.0, 60.0},   {9, 0.0, 2.0, 2.0, 210.0},
         {9, 1000.0, 3000.0, 1500.0, 60.0},
     };
     for (const Case& c : cases) {

@@ -97,11 +97,10 @@ TEST(ChartItemsOnDisplayChild, CurveItemsWithPointSlopeMarkersAndZone)
     std::vector<std::unique_ptr<CurveItem>> items;
     for (int i = 0; i < static_cast<int>(itemCurves().size()); ++i) {
         const ItemCurve& c = itemCurves()[i];
-        auto item = std::make_unique<CurveItem>(i, QString::fromLatin1(c.title), QString::fromLatin1(c.xTitle),
-                                                QString::fromLatin1(c.yTitle), c.colour, QwtPlotCurve::Lines,
-                                                QwtPlotCurve::Fitted, c.xAxis, c.yAxis, QString::fromLatin1(c.xUnit),
-                                                QString::fromLatin1(c.yUnit), 3, QwtPlotMarker::VLine,
-                                                Qt::AlignRight | Qt::AlignTop);
+        auto item = std::make_unique<CurveItem>(
+            i, QString::fromLatin1(c.title), QString::fromLatin1(c.xTitle), QString::fromLatin1(c.yTitle), c.colour,
+            QwtPlotCurve::Lines, QwtPlotCurve::Fitted, c.xAxis, c.yAxis, QString::fromLatin1(c.xUnit),
+            QString::fromLatin1(c.yUnit), 3, QwtPlotMarker::VLine, Qt::AlignRight | Qt::AlignTop);
         item->setPen(QPen(c.colour, 2.0));
         QVector<double> x;
         QVector<double> y;
@@ -162,8 +161,8 @@ TEST(ChartItemsOnDisplayChild, CurveItemsWithPointSlopeMarkersAndZone)
             legPixels += QColor(canvas.pixel(xe + dx, y)).red() > 150 && QColor(canvas.pixel(xe + dx, y)).green() < 80;
     EXPECT_GT(legPixels, (ys - ye) / 4);
     // The zone's fill inside its rectangle on the axes (9, 4).
-    const QColor fill(canvas.pixel(qRound(viewer.canvasMap(9).transform(470.0)),
-                                   qRound(viewer.canvasMap(4).transform(160.0))));
+    const QColor fill(
+        canvas.pixel(qRound(viewer.canvasMap(9).transform(470.0)), qRound(viewer.canvasMap(4).transform(160.0))));
     EXPECT_GT(fill.green(), fill.red()) << fill.name().toStdString();
 
     viewer.deleteBaseCurve();
@@ -179,9 +178,8 @@ TEST(ChartItemsOnDisplay, CurveItemsWithPointSlopeMarkersAndZone)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QStringList names = {QLatin1String(kItems)};
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("ChartItemsOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ChartItemsOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
 }

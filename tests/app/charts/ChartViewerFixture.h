@@ -29,8 +29,8 @@ struct PlainCurve {
 inline const std::vector<PlainCurve>& plainCurves()
 {
     static const std::vector<PlainCurve> curves = {
-        {"Torque", 8, 0, QColor(200, 0, 0)},          {"Angle", 8, 1, QColor(0, 0, 220)},
-        {"Current", 8, 2, QColor(0, 140, 0)},         {"Torque by angle", 9, 4, QColor(180, 0, 180)},
+        {"Torque", 8, 0, QColor(200, 0, 0)},        {"Angle", 8, 1, QColor(0, 0, 220)},
+        {"Current", 8, 2, QColor(0, 140, 0)},       {"Torque by angle", 9, 4, QColor(180, 0, 180)},
         {"Torque rate", 9, 5, QColor(230, 120, 0)},
     };
     return curves;
@@ -39,14 +39,22 @@ inline const std::vector<PlainCurve>& plainCurves()
 inline const char* axisTitleOf(int axisId)
 {
     switch (axisId) {
-    case 0: return "Torque (Nm)";
-    case 1: return "Angle (deg)";
-    case 2: return "Current (A)";
-    case 4: return "Torque (Nm)";
-    case 5: return "Torque rate (Nm/deg)";
-    case 8: return "Time (s)";
-    case 9: return "Angle (deg)";
-    default: return "";
+    case 0:
+        return "Torque (Nm)";
+    case 1:
+        return "Angle (deg)";
+    case 2:
+        return "Current (A)";
+    case 4:
+        return "Torque (Nm)";
+    case 5:
+        return "Torque rate (Nm/deg)";
+    case 8:
+        return "Time (s)";
+    case 9:
+        return "Angle (deg)";
+    default:
+        return "";
     }
 }
 
@@ -88,10 +96,7 @@ struct ViewerWithCurves {
         }
         viewer.resize(900, 560);
     }
-    ~ViewerWithCurves()
-    {
-        viewer.detachItems(QwtPlotItem::Rtti_PlotCurve, false);
-    }
+    ~ViewerWithCurves() { viewer.detachItems(QwtPlotItem::Rtti_PlotCurve, false); }
 };
 
 } // namespace chartstest

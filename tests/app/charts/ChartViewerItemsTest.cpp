@@ -27,8 +27,8 @@ namespace chartviewleritemstest {
 std::unique_ptr<CurveItem> curveOn(int xAxis, int yAxis, const QString& yTitle, const QColor& colour,
                                    const QString& yUnit = QStringLiteral("Nm"))
 {
-    auto item = std::make_unique<CurveItem>(1, QStringLiteral("R1 1-") + yTitle, QStringLiteral("Time"), yTitle,
-                                            colour, QwtPlotCurve::Lines, QwtPlotCurve::Fitted, xAxis, yAxis,
+    auto item = std::make_unique<CurveItem>(1, QStringLiteral("R1 1-") + yTitle, QStringLiteral("Time"), yTitle, colour,
+                                            QwtPlotCurve::Lines, QwtPlotCurve::Fitted, xAxis, yAxis,
                                             QStringLiteral("s"), yUnit, 3, QwtPlotMarker::VLine,
                                             Qt::AlignRight | Qt::AlignTop);
     QVector<double> x;
@@ -258,8 +258,8 @@ TEST(ChartViewerItems, HistogramItemsPickTheirBars)
 // The colour of the canvas pixel at plot value (x, y) of the axes (xAxis, yAxis).
 QColor pixelAt(ChartViewer& viewer, const QImage& canvas, int xAxis, int yAxis, double x, double y)
 {
-    return QColor(canvas.pixel(qRound(viewer.canvasMap(xAxis).transform(x)),
-                               qRound(viewer.canvasMap(yAxis).transform(y))));
+    return QColor(
+        canvas.pixel(qRound(viewer.canvasMap(xAxis).transform(x)), qRound(viewer.canvasMap(yAxis).transform(y))));
 }
 
 TEST(ChartViewerItems, AcceptanceZonesDrawDashedLinesAndTheirFill)
@@ -297,7 +297,7 @@ TEST(ChartViewerItems, AcceptanceZonesDrawDashedLinesAndTheirFill)
     // Filled: blue at alpha 50 over the white canvas, whatever alpha the colour had; the fill changes at replot.
     zone->setColor(QColor(0, 0, 255, 200), QColor(255, 0, 0), QColor(0, 160, 0));
     zone->showZone(true);
-    EXPECT_EQ(zoneUpdates.size(), 2);  // the attachment only
+    EXPECT_EQ(zoneUpdates.size(), 2); // the attachment only
     viewer.replot();
     canvas = viewer.canvas()->grab().toImage();
     const QColor filled = pixelAt(viewer, canvas, 9, 5, 0.45, 22.0);
@@ -326,9 +326,8 @@ TEST(SlopeMarker, DrawsTheTwoLegsOfTheSlopeTriangle)
     const struct {
         QPointF start;
         QPointF end;
-    } cases[] = {{QPointF(10, 20), QPointF(70, 80)},
-                 {QPointF(70, 80), QPointF(20, 30)},
-                 {QPointF(20, 50), QPointF(60, 50)}};
+    } cases[] = {
+        {QPointF(10, 20), QPointF(70, 80)}, {QPointF(70, 80), QPointF(20, 30)}, {QPointF(20, 50), QPointF(60, 50)}};
     for (const auto& c : cases) {
         QwtPlotMarker start;
         QwtPlotMarker end;
@@ -339,7 +338,7 @@ TEST(SlopeMarker, DrawsTheTwoLegsOfTheSlopeTriangle)
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            line.draw(&painter, xMap, yMap, QRectF());  // no markers: nothing
+            line.draw(&painter, xMap, yMap, QRectF()); // no markers: nothing
         }
         EXPECT_EQ(image.pixel(50, 50), QColor(Qt::white).rgb());
         line.setMarkers(&start, &end);

@@ -32,8 +32,9 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
     printtest::printLandscapeToPdf(printer, pdf);
     QPainter painter(&printer);
     ASSERT_TRUE(painter.isActive());
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRect page = printer.pageLayout()
+                           .paintRectPixels(printer.resolution())
+                           .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     const QRect chart = page.adjusted(0, 0, 0, -300);
     const ChartAxisPlacement::Layout layout = plot.viewer.printLayout(chart);
     plot.viewer.print(&painter, chart);
@@ -54,8 +55,8 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
     std::string error;
-    const QImage png =
-        printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/chart-viewer-print"), error);
+    const QImage png = printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/chart-viewer-print"),
+                                                    error);
     ASSERT_FALSE(png.isNull()) << error;
     // At 100 dpi a third of the page's pixels: each y scale is drawn in its curve's colour, each curve in
     // the printed canvas.
@@ -63,7 +64,8 @@ TEST(ChartViewerPrint, PageWithEveryAxisAsPdfAndPng)
     const QPoint margin = printer.pageLayout().paintRectPixels(300).topLeft();
     auto onPng = [&](const QRect& r) {
         return QRect(qFloor((r.left() + margin.x()) * scale), qFloor((r.top() + margin.y()) * scale),
-                     qCeil(r.width() * scale), qCeil(r.height() * scale)) & png.rect();
+                     qCeil(r.width() * scale), qCeil(r.height() * scale))
+               & png.rect();
     };
     for (const chartstest::PlainCurve& curve : chartstest::plainCurves()) {
         EXPECT_GT(printtest::pixelsOf(png, curve.colour, onPng(layout.scales[curve.yAxis])), 20) << curve.title;

@@ -16,12 +16,12 @@ namespace chartviewertitlestest {
 class TitledCurve : public AxisPlotCurve, public AxisTitledItem {
 public:
     TitledCurve(int xAxis, int yAxis, QString xTitle, QString yTitle, QString xUnit, QString yUnit, QColor colour)
-        : AxisPlotCurve(yTitle, xAxis, yAxis)
-        , m_xTitle(std::move(xTitle))
-        , m_yTitle(std::move(yTitle))
-        , m_xUnit(std::move(xUnit))
-        , m_yUnit(std::move(yUnit))
-        , m_colour(colour)
+        : AxisPlotCurve(yTitle, xAxis, yAxis),
+          m_xTitle(std::move(xTitle)),
+          m_yTitle(std::move(yTitle)),
+          m_xUnit(std::move(xUnit)),
+          m_yUnit(std::move(yUnit)),
+          m_colour(colour)
     {
         setSamples(QVector<QPointF>{{0.0, 0.0}, {1.0, 2.0}});
     }

@@ -35,11 +35,10 @@ std::unique_ptr<CurveItem> item(const char* title, const char* xTitle, const cha
                                 const char* yUnit, const QVector<double>& x, const QVector<double>& y)
 {
     chartstest::ensureApplication();
-    auto curve = std::make_unique<CurveItem>(2, QString::fromUtf8(title), QString::fromUtf8(xTitle),
-                                             QString::fromUtf8(yTitle), QColor(200, 0, 0), QwtPlotCurve::Lines,
-                                             QwtPlotCurve::Fitted, 8, 0, QString::fromUtf8(xUnit),
-                                             QString::fromUtf8(yUnit), 3, QwtPlotMarker::VLine,
-                                             Qt::AlignRight | Qt::AlignTop);
+    auto curve = std::make_unique<CurveItem>(
+        2, QString::fromUtf8(title), QString::fromUtf8(xTitle), QString::fromUtf8(yTitle), QColor(200, 0, 0),
+        QwtPlotCurve::Lines, QwtPlotCurve::Fitted, 8, 0, QString::fromUtf8(xUnit), QString::fromUtf8(yUnit), 3,
+        QwtPlotMarker::VLine, Qt::AlignRight | Qt::AlignTop);
     curve->recieveSamples(x, y);
     return curve;
 }
@@ -68,7 +67,9 @@ TEST(CurveCsvWriter, PairLayoutGoldenText)
     // Two items of other lengths: the shorter one's fields stay empty; the second item is shifted as drawn.
     auto second = item("12 1-Torque 2", "Angle", "deg", "Torque", "Nm", {1.0, 2.0}, {10.0, 20.0});
     second->setPositionOffset(100.0, -1.0);
-    EXPECT_EQ(written([&](QTextStream& s) { CurveCsvWriter::writePairs({torque.get(), second.get()}, s); }),
+    EXPECT_EQ(written([&](QTextStream& s) {
+                  CurveCsvWriter::writePairs({torque.get(), second.get()}, s);
+              }),
               QStringLiteral(";12 1-Torque;;12 1-Torque 2\n"
                              "Angle(deg);Torque(Nm);Angle(deg);Torque(Nm)\n"
                              "0;0;101;9\n"
@@ -91,7 +92,9 @@ TEST(CurveCsvWriter, TimeLayoutGoldenTextWithMarkerLabels)
     };
     // The German decimal comma, no group separator; the titles line keeps its last character; a marker label
     // follows the last separator, a line without one loses it; the shorter torque gives ";" only.
-    EXPECT_EQ(written([&](QTextStream& s) { CurveCsvWriter::writeTimes({angle.get(), torque.get()}, s, labels); }),
+    EXPECT_EQ(written([&](QTextStream& s) {
+                  CurveCsvWriter::writeTimes({angle.get(), torque.get()}, s, labels);
+              }),
               QStringLiteral(";7 1-Angle;7 1-Torque\n"
                              "Time(s);Angle(deg);Torque(Nm)\n"
                              "0;0;0,1\n"
@@ -100,7 +103,9 @@ TEST(CurveCsvWriter, TimeLayoutGoldenTextWithMarkerLabels)
                              "0,003;4,5;0,4;\n"
                              "0,004;1234,5;;Final\n"));
     // The first item shorter than another: its two columns stay empty, the other keeps its column.
-    EXPECT_EQ(written([&](QTextStream& s) { CurveCsvWriter::writeTimes({torque.get(), angle.get()}, s, {}); }),
+    EXPECT_EQ(written([&](QTextStream& s) {
+                  CurveCsvWriter::writeTimes({torque.get(), angle.get()}, s, {});
+              }),
               QStringLiteral(";7 1-Torque;7 1-Angle\n"
                              "Time(s);Torque(Nm);Angle(deg)\n"
                              "0;0,1;0\n"
@@ -143,12 +148,12 @@ TEST(CurveCsvWriter, LabelsOrderResultsDownAndToolsUp)
 {
     chartstest::ensureApplication();
     // Untranslated, the keys stand in the label.
-    EXPECT_EQ(CurveCsvWriter::curveLabel(QStringLiteral("12 34"), 0), QStringLiteral("DCT_MOT_CURVES1234-DCT_MOT_TOOL1"));
+    EXPECT_EQ(CurveCsvWriter::curveLabel(QStringLiteral("12 34"), 0),
+              QStringLiteral("DCT_MOT_CURVES1234-DCT_MOT_TOOL1"));
 
-    QStringList labels = {CurveCsvWriter::curveLabel(QStringLiteral("9"), 0),
-                          CurveCsvWriter::curveLabel(QStringLiteral("12"), 1),
-                          CurveCsvWriter::curveLabel(QStringLiteral("12"), 0),
-                          CurveCsvWriter::curveLabel(QStringLiteral("100"), 2)};
+    QStringList labels = {
+        CurveCsvWriter::curveLabel(QStringLiteral("9"), 0), CurveCsvWriter::curveLabel(QStringLiteral("12"), 1),
+        CurveCsvWriter::curveLabel(QStringLiteral("12"), 0), CurveCsvWriter::curveLabel(QStringLiteral("100"), 2)};
     std::stable_sort(labels.begin(), labels.end(), CurveCsvWriter::curveLabelLessThan);
     EXPECT_EQ(labels, (QStringList{QStringLiteral("DCT_MOT_CURVES100-DCT_MOT_TOOL3"),
                                    QStringLiteral("DCT_MOT_CURVES12-DCT_MOT_TOOL1"),
@@ -174,20 +179,27 @@ TEST(CurveCsvWriter, HostileTitlesReadBackWhole)
     const QString times = folder.filePath(QStringLiteral("times.csv"));
     QString error;
     ASSERT_TRUE(CurveCsvWriter::writeFile(
-        pairs, [&](QTextStream& s) { CurveCsvWriter::writePairs({first.get(), second.get()}, s); }, &error));
+        pairs,
+        [&](QTextStream& s) {
+            CurveCsvWriter::writePairs({first.get(), second.get()}, s);
+        },
+        &error));
     const auto marker = [](int index, QString& label) {
         label = QStringLiteral("=Final; \"peak\"");
         return index == 1;
     };
     ASSERT_TRUE(CurveCsvWriter::writeFile(
-        times, [&](QTextStream& s) { CurveCsvWriter::writeTimes({first.get(), second.get()}, s, marker); }, &error));
+        times,
+        [&](QTextStream& s) {
+            CurveCsvWriter::writeTimes({first.get(), second.get()}, s, marker);
+        },
+        &error));
 
     const IndependentCsvRead pairRead = readCsvIndependently(pairs);
     ASSERT_TRUE(pairRead.ok) << pairRead.error.toStdString();
     // "sep=;", the titles, the units, two samples.
     ASSERT_EQ(pairRead.records.size(), 5);
-    EXPECT_EQ(pairRead.records.at(1),
-              (QStringList{"", "'=cmd|' /C calc'!A0", "", "'+1+1;\"x\""}));
+    EXPECT_EQ(pairRead.records.at(1), (QStringList{"", "'=cmd|' /C calc'!A0", "", "'+1+1;\"x\""}));
     EXPECT_EQ(pairRead.records.at(2), (QStringList{"An;gle(d\"eg)", "'@Torque(N\nm)", "'\tTime(s)", "'-Angle(\rdeg)"}));
     EXPECT_EQ(pairRead.records.at(3), (QStringList{"-1,5", "-0,5", "0", "-12,5"}));
     EXPECT_EQ(pairRead.records.at(4), (QStringList{"2,25", "3", "0,001", "7"}));

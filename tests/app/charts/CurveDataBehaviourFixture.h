@@ -34,8 +34,8 @@ constexpr int kStartStepSamples[] = {10, 20};
 // sensor angle 2i and torque 3i (values a float holds exactly).
 inline curvedatatest::RampSample stepSample(int i)
 {
-    curvedatatest::RampSample s{double(i), i / 4.0, i + 100.0, 3.0 * i, 1.0 + i / 8.0, i / 16.0, 0, 0, 2.0 * i,
-                                3.0 * i};
+    curvedatatest::RampSample s{double(i), i / 4.0, i + 100.0, 3.0 * i, 1.0 + i / 8.0,
+                                i / 16.0,  0,       0,         2.0 * i, 3.0 * i};
     if (i == 10)
         s.ctrlMarker = 15;
     if (i == 20)
@@ -98,7 +98,8 @@ protected:
     }
 
     // Every item of the curve data: step -1 for the curve set, then each step.
-    template <typename F> void forEachItem(F f)
+    template <typename F>
+    void forEachItem(F f)
     {
         for (int type = 0; type < kCurveSetSize; ++type)
             if (CurveItem* item = data->m_pCurveItems[type])
@@ -132,8 +133,10 @@ protected:
         case CURVE_ADDITIONAL_TORQUE_BY_TIME:
         case CURVE_TORQUE_RATE:
         case CURVE_TORQUE_BY_OVERALL_ANGLE:
-        case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE: return true;
-        default: return false;
+        case CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE:
+            return true;
+        default:
+            return false;
         }
     }
 

@@ -15,8 +15,7 @@ namespace curvedataslopestests {
 
 using curvebehaviourtest::CurveBehaviourTest;
 
-class CurveDataSlopes : public CurveBehaviourTest {
-};
+class CurveDataSlopes : public CurveBehaviourTest {};
 
 // A finished slope measurement on the item, from sample 3 to sample 9.
 void measure(CurveItem* item)
@@ -221,7 +220,7 @@ TEST_F(CurveDataSlopes, APickedPointIsReportedWithTheTitleAndColourOfItsCurve)
     // After a language change the point carries the title in the new language.
     {
         markertest::InstalledTranslator other(QStringLiteral("fr:"));
-        emit (*settings)->languageChanged();
+        emit(*settings)->languageChanged();
     }
     spy.clear();
     data->getCurveItem(CURVE_TORQUE_BY_ANGLE, -1)->onPointSelected(1);

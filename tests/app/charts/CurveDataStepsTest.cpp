@@ -39,22 +39,40 @@ enum : int32_t {
 };
 
 // Limits of step s of the PSets below: each step has its own, so that a window shows where it came from.
-double minTorqueOf(int s) { return 10.0 + s; }
-double maxTorqueOf(int s) { return 20.0 + s; }
-double minAngleOf(int s) { return 30.0 + s; }
-double maxAngleOf(int s) { return 40.0 + s; }
-int torqueKindOf(int s) { return s % 3; }
-int angleKindOf(int s) { return (s + 1) % 3; }
+double minTorqueOf(int s)
+{
+    return 10.0 + s;
+}
+double maxTorqueOf(int s)
+{
+    return 20.0 + s;
+}
+double minAngleOf(int s)
+{
+    return 30.0 + s;
+}
+double maxAngleOf(int s)
+{
+    return 40.0 + s;
+}
+int torqueKindOf(int s)
+{
+    return s % 3;
+}
+int angleKindOf(int s)
+{
+    return (s + 1) % 3;
+}
 
 enum class Block { None, OffsetInCurves, OffsetNotInCurves };
 
 struct PsetShape {
-    int steps = 3;            // rotation macro steps
-    uint32_t spindle = 0;     // the spindle they drive
-    int lastKind = 0;         // step kind of the last step's action (4: prevailing)
+    int steps = 3; // rotation macro steps
+    uint32_t spindle = 0; // the spindle they drive
+    int lastKind = 0; // step kind of the last step's action (4: prevailing)
     bool endStepLast = false; // an end macro step after the rotation steps
     Block block = Block::None;
-    double threshold = 0.0;   // angle threshold of the last rotation step
+    double threshold = 0.0; // angle threshold of the last rotation step
 };
 
 // A PSet of tightening steps for one spindle, step s with the limits above, last changed on 15 March 2024 at
@@ -101,7 +119,7 @@ QString psetMarkup(const PsetShape& shape)
 struct CurveShape {
     int samples = 30;
     std::vector<int> separators{10, 20}; // sample indices of the step separators (15, then 26, then 15...)
-    int motorStop = -1;                  // sample index of a motor-stop marker (34)
+    int motorStop = -1; // sample index of a motor-stop marker (34)
     double motorStopTorque = 5.0;
     double motorStopAngle = 7.0;
     bool torqueRate = false;
@@ -152,20 +170,20 @@ struct Window {
 
 Window windowOf(const CurveData& data)
 {
-    return {data.m_dMinTorque, data.m_dMaxTorque, data.m_dMinAngle, data.m_dMaxAngle, data.m_eTorqueMonitoring,
-            data.m_eAngleMonitoring};
+    return {data.m_dMinTorque, data.m_dMaxTorque,        data.m_dMinAngle,
+            data.m_dMaxAngle,  data.m_eTorqueMonitoring, data.m_eAngleMonitoring};
 }
 
 Window windowOf(const StepCurveData& step)
 {
-    return {step.dMinTorque, step.dMaxTorque, step.dMinAngle, step.dMaxAngle, step.eTorqueMonitoring,
-            step.eAngleMonitoring};
+    return {step.dMinTorque, step.dMaxTorque,        step.dMinAngle,
+            step.dMaxAngle,  step.eTorqueMonitoring, step.eAngleMonitoring};
 }
 
 Window stepWindow(int s, double offset = 0.0)
 {
-    return {minTorqueOf(s) - offset, maxTorqueOf(s) - offset, minAngleOf(s), maxAngleOf(s), torqueKindOf(s),
-            angleKindOf(s)};
+    return {minTorqueOf(s) - offset, maxTorqueOf(s) - offset, minAngleOf(s),
+            maxAngleOf(s),           torqueKindOf(s),         angleKindOf(s)};
 }
 
 void expectWindow(const Window& actual, const Window& expected)
@@ -191,11 +209,15 @@ TEST(CurveDataSteps, StepSetsComeFromTheSegmentsHighestStepDown)
         std::vector<int> separators;
         double startTorque;
         std::vector<Step> steps; // ascending
-        int windowStep;          // the step whose limits make the window of the curve data
+        int windowStep; // the step whose limits make the window of the curve data
     } cases[] = {
         {"3 steps, 2 separators", 3, {10, 20}, 0.0, {{0, 0, 10}, {1, 10, 10}, {2, 20, 10}}, 2},
-        {"5 steps, 2 separators: the last two have no segment", 5, {10, 20}, 0.0,
-         {{2, 20, 10}, {3, -1, 0}, {4, -1, 0}}, 4},
+        {"5 steps, 2 separators: the last two have no segment",
+         5,
+         {10, 20},
+         0.0,
+         {{2, 20, 10}, {3, -1, 0}, {4, -1, 0}},
+         4},
         {"1 step, 2 separators: steps below 0 are skipped", 1, {10, 20}, 0.0, {{0, 0, 10}}, 0},
         {"2 steps, 1 separator at the first sample", 2, {0}, 0.0, {{0, -1, 0}, {1, 0, 30}}, 1},
         {"no separator: no step set", 3, {}, 0.0, {}, 2},
@@ -235,8 +257,8 @@ TEST(CurveDataSteps, StepSetsComeFromTheSegmentsHighestStepDown)
                 EXPECT_DOUBLE_EQ(step.pdCurrent[i], (s.firstSample + i) / 4.0);
                 EXPECT_DOUBLE_EQ(step.pdSpeed[i], 3.0 * (s.firstSample + i));
             }
-            const bool opensOnSeparator =
-                std::find(c.separators.begin(), c.separators.end(), s.firstSample) != c.separators.end();
+            const bool opensOnSeparator = std::find(c.separators.begin(), c.separators.end(), s.firstSample)
+                                          != c.separators.end();
             EXPECT_EQ(step.piCtrlMarkers[0] != 0, opensOnSeparator);
             EXPECT_EQ(step.piMntrMarkers[0], 0);
             EXPECT_EQ(step.pdTorqueRate, nullptr);
@@ -488,8 +510,7 @@ TEST(CurveDataSteps, StepItemsCarryTheStepsZonesAndMarkers)
         EXPECT_EQ(keysWith(byAngle, QStringLiteral("mntrMarker")).filter(QStringLiteral(";5;34")).size(),
                   s == 2 ? 1 : 0);
         EXPECT_EQ(keysWith(byAngle, QStringLiteral("RectZoneAcceptance")).size(), 1);
-        EXPECT_EQ(keysWith(data->getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, s), QStringLiteral("RectZone")).size(),
-                  1);
+        EXPECT_EQ(keysWith(data->getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, s), QStringLiteral("RectZone")).size(), 1);
         EXPECT_TRUE(keysWith(data->getCurveItem(CURVE_TORQUE_BY_TIME, s), QStringLiteral("RectZone")).isEmpty());
     }
     // The curve set keeps the markers at the curve's own indices.

@@ -34,8 +34,8 @@ std::unique_ptr<CurveData> fromBytes(const QByteArray& bytes, Enum_SensorId sens
                                      const QString& psetMarkup = QString(), int colorIndex = -1)
 {
     curvedatatest::ensureModelClasses();
-    return std::make_unique<CurveData>(kName, bytes, psetMarkup, 4, 7, SECOND_SENSOR_DISPLAYED, sensor, 0.0,
-                                       nullptr, colorIndex);
+    return std::make_unique<CurveData>(kName, bytes, psetMarkup, 4, 7, SECOND_SENSOR_DISPLAYED, sensor, 0.0, nullptr,
+                                       colorIndex);
 }
 
 std::unique_ptr<CurveData> fromCurve(const Curve& curve, Enum_SensorId sensor = SENSOR_EMBEDDED)
@@ -69,11 +69,11 @@ TEST(CurveData, LoadsUpToTheCapacityFromEitherForm)
 {
     const struct {
         const char* what;
-        int samples;      // samples added to the model's curve
-        bool markup;      // stored as markup text rather than binary bytes
-        int zeroTail;     // trailing samples of torque 0 and angle 0
+        int samples; // samples added to the model's curve
+        bool markup; // stored as markup text rather than binary bytes
+        int zeroTail; // trailing samples of torque 0 and angle 0
         bool loaded;
-        int points;       // m_iNbPoints once loaded
+        int points; // m_iNbPoints once loaded
     } cases[] = {
         {"one sample", 1, false, 0, true, 1},
         {"at capacity", 2000, false, 0, true, 2000},
@@ -174,7 +174,7 @@ TEST(CurveData, SecondSensorAndTorqueRateDecideTheirItems)
     const struct {
         const char* what;
         bool secondSensor;
-        int rateIndex;   // the one sample with a torque rate, -1 for none
+        int rateIndex; // the one sample with a torque rate, -1 for none
         double rate;
         bool secondItems;
         bool rateItem;
@@ -221,9 +221,9 @@ TEST(CurveData, ItemsSitOnTheAxesOfTheirType)
         int yAxis;
         eUnitType xKind;
         eUnitType yKind;
-        double x5;   // sample 5 as plotted
+        double x5; // sample 5 as plotted
         double y5;
-        const char* label;  // the value label's halves for sample 5 (formatters), "" where none is given
+        const char* label; // the value label's halves for sample 5 (formatters), "" where none is given
     } cases[] = {
         {CURVE_ANGLE_BY_TIME, 8, 4, UNIT_TYPE_TIME, UNIT_TYPE_ANGLE, 0.005, 2.5, "0.005 2.5"},
         {CURVE_TORQUE_BY_TIME, 8, 1, UNIT_TYPE_TIME, UNIT_TYPE_TORQUE, 0.005, 0.55, "0.005 0.550"},
@@ -235,8 +235,7 @@ TEST(CurveData, ItemsSitOnTheAxesOfTheirType)
         {CURVE_TORQUE_BY_OVERALL_ANGLE, 9, 0, UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, 22.5, 0.55, "22.5 0.550"},
         {CURVE_CURRENT_BY_TIME, 8, 0, UNIT_TYPE_TIME, UNIT_TYPE_CURRENT, 0.005, 0.5, "0.005 0.500"},
         {CURVE_SPEED_BY_TIME, 8, 5, UNIT_TYPE_TIME, UNIT_TYPE_SPEED, 0.005, 15.0, "0.005 15"},
-        {CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, 9, 0, UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, 22.5, 0.35,
-         "22.5 0.350"},
+        {CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, 9, 0, UNIT_TYPE_ANGLE, UNIT_TYPE_TORQUE, 22.5, 0.35, "22.5 0.350"},
     };
     for (const auto& c : cases) {
         CurveItem* item = data->getCurveItem(c.type, -1);
@@ -296,8 +295,8 @@ TEST(CurveData, ItemsFollowTheTorqueUnitThroughTheirFactor)
 }
 
 // A curve data whose main item of type is built again after the acceptance window is set as given.
-void rebuildWith(CurveData& data, eCurveType type, double minTorque, double maxTorque, double minAngle,
-                 double maxAngle, double offset, int angleMonitoring = 0, int torqueMonitoring = 0)
+void rebuildWith(CurveData& data, eCurveType type, double minTorque, double maxTorque, double minAngle, double maxAngle,
+                 double offset, int angleMonitoring = 0, int torqueMonitoring = 0)
 {
     delete data.m_pCurveItems[type];
     data.m_pCurveItems[type] = nullptr;
@@ -328,7 +327,7 @@ TEST(CurveData, AcceptanceZonesOfTheWindow)
         QColor vertical;
         QColor horizontal;
         bool filled;
-        QPointF topLeft;      // stored and shown (N.m, degrees, seconds)
+        QPointF topLeft; // stored and shown (N.m, degrees, seconds)
         QPointF bottomRight;
     } cases[] = {
         {"angle by time", CURVE_ANGLE_BY_TIME, 1, 2, 10, 40, 0, 0, true, Qt::transparent, Qt::darkGreen, false,
@@ -341,16 +340,39 @@ TEST(CurveData, AcceptanceZonesOfTheWindow)
         {"torque by angle, angle monitored", CURVE_TORQUE_BY_ANGLE, 1, 2, 10, 40, 0, 1, true, Qt::darkGreen,
          Qt::darkBlue, false, QPointF(10, 2), QPointF(40, 1)},
         {"angle window disabled", CURVE_TORQUE_BY_ANGLE, 1, 2, -1, -1, 0, 0, false, {}, {}, false, {}, {}},
-        {"angle window disabled, angle by time", CURVE_ANGLE_BY_TIME, 1, 2, -1, -1, 0, 0, false, {}, {}, false, {},
+        {"angle window disabled, angle by time", CURVE_ANGLE_BY_TIME, 1, 2, -1, -1, 0, 0, false, {}, {}, false, {}, {}},
+        {"overall angle needs an offset",
+         CURVE_TORQUE_BY_OVERALL_ANGLE,
+         1,
+         2,
+         10,
+         40,
+         0,
+         0,
+         false,
+         {},
+         {},
+         false,
+         {},
          {}},
-        {"overall angle needs an offset", CURVE_TORQUE_BY_OVERALL_ANGLE, 1, 2, 10, 40, 0, 0, false, {}, {}, false,
-         {}, {}},
-        {"overall angle shifted", CURVE_TORQUE_BY_OVERALL_ANGLE, 1, 2, 10, 40, 25, 0, true, Qt::darkGreen,
-         Qt::darkBlue, true, QPointF(35, 2), QPointF(65, 1)},
+        {"overall angle shifted", CURVE_TORQUE_BY_OVERALL_ANGLE, 1, 2, 10, 40, 25, 0, true, Qt::darkGreen, Qt::darkBlue,
+         true, QPointF(35, 2), QPointF(65, 1)},
         {"a limit that is not a number differs", CURVE_TORQUE_BY_TIME, nan, 2, 10, 40, 0, 0, true, Qt::transparent,
          Qt::darkBlue, false, QPointF(0, 2), QPointF(0.1, nan)},
-        {"second-sensor curves have none", CURVE_ADDITIONAL_TORQUE_BY_ANGLE, 1, 2, 10, 40, 0, 0, false, {}, {},
-         false, {}, {}},
+        {"second-sensor curves have none",
+         CURVE_ADDITIONAL_TORQUE_BY_ANGLE,
+         1,
+         2,
+         10,
+         40,
+         0,
+         0,
+         false,
+         {},
+         {},
+         false,
+         {},
+         {}},
         {"speed has none", CURVE_SPEED_BY_TIME, 1, 2, 10, 40, 0, 0, false, {}, {}, false, {}, {}},
     };
     auto data = ramp(100, true);
@@ -367,7 +389,9 @@ TEST(CurveData, AcceptanceZonesOfTheWindow)
         EXPECT_EQ(zone->line(0).linePen().color(), c.vertical) << c.what;
         EXPECT_EQ(zone->line(1).linePen().color(), c.horizontal) << c.what;
         EXPECT_EQ(zone->isZoneShown(), c.filled) << c.what;
-        const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) < 1e-9; };
+        const auto same = [](double a, double b) {
+            return (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) < 1e-9;
+        };
         EXPECT_TRUE(same(zone->storedTopLeft().x(), c.topLeft.x())) << c.what;
         EXPECT_TRUE(same(zone->storedTopLeft().y(), c.topLeft.y())) << c.what;
         EXPECT_TRUE(same(zone->storedBottomRight().x(), c.bottomRight.x())) << c.what;
@@ -431,8 +455,8 @@ TEST(CurveData, CopiesPerTypeWithTheirAxesAndTitles)
     settings->changeUnit(UNIT_TYPE_TORQUE, UNIT_N_CM);
     const struct {
         eCurveType type;
-        bool display;   // createCurveCopy gives an item
-        bool raw;       // createRawCurveCopy gives an item
+        bool display; // createCurveCopy gives an item
+        bool raw; // createRawCurveCopy gives an item
         int xAxis;
         int yAxis;
         eUnit rawX;
@@ -494,7 +518,7 @@ TEST(CurveData, CurveNamesByControlSensor)
         bool secondSensor;
         eCurveType type;
         const char* name;
-        const char* log;    // a line the name writes, "" for none
+        const char* log; // a line the name writes, "" for none
     } cases[] = {
         {SENSOR_EMBEDDED, true, CURVE_TORQUE_BY_ANGLE, "DCT_MOT_CONTROL_TORQUE_SLASH_ANGLE", ""},
         {SENSOR_EMBEDDED, true, CURVE_ADDITIONAL_TORQUE_BY_ANGLE, "DCT_MOT_MONITOR_TORQUE_SLASH_ANGLE", ""},
@@ -505,10 +529,8 @@ TEST(CurveData, CurveNamesByControlSensor)
         {SENSOR_ADDITIONAL, true, CURVE_TORQUE_BY_TIME, "DCT_MOT_MONITOR_TORQUE", ""},
         {SENSOR_ADDITIONAL, true, CURVE_ADDITIONAL_TORQUE_BY_TIME, "DCT_MOT_CONTROL_TORQUE", ""},
         {SENSOR_EMBEDDED, true, CURVE_TORQUE_BY_OVERALL_ANGLE, "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE", ""},
-        {SENSOR_EMBEDDED, true, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, "DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE",
-         ""},
-        {SENSOR_ADDITIONAL, true, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE,
-         "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE", ""},
+        {SENSOR_EMBEDDED, true, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, "DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE", ""},
+        {SENSOR_ADDITIONAL, true, CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, "DCT_MOT_CONTROL_TORQUE_OVERALL_ANGLE", ""},
         {static_cast<Enum_SensorId>(0), true, CURVE_ADDITIONAL_TORQUE_BY_TIME, "DCT_MOT_MONITOR_TORQUE",
          "CurveData::generateCurveNameSecondTorqueByTime()| Default name used"},
         {static_cast<Enum_SensorId>(0), true, CURVE_TORQUE_BY_TIME, "DCT_MOT_TORQUE",
@@ -667,10 +689,16 @@ TEST(CurveDataSteps, StepItemsTheirZonesAndCopies)
         eCurveType type;
         bool zone;
     } cases[] = {
-        {CURVE_ANGLE_BY_TIME, false}, {CURVE_TORQUE_BY_TIME, false}, {CURVE_TORQUE_BY_ANGLE, true},
-        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, false},
-        {CURVE_ADDITIONAL_ANGLE_BY_TIME, false}, {CURVE_TORQUE_RATE, false}, {CURVE_TORQUE_BY_OVERALL_ANGLE, true},
-        {CURVE_CURRENT_BY_TIME, false}, {CURVE_SPEED_BY_TIME, false},
+        {CURVE_ANGLE_BY_TIME, false},
+        {CURVE_TORQUE_BY_TIME, false},
+        {CURVE_TORQUE_BY_ANGLE, true},
+        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false},
+        {CURVE_ADDITIONAL_TORQUE_BY_TIME, false},
+        {CURVE_ADDITIONAL_ANGLE_BY_TIME, false},
+        {CURVE_TORQUE_RATE, false},
+        {CURVE_TORQUE_BY_OVERALL_ANGLE, true},
+        {CURVE_CURRENT_BY_TIME, false},
+        {CURVE_SPEED_BY_TIME, false},
         {CURVE_ADDITIONAL_TORQUE_BY_OVERALL_ANGLE, true},
     };
     for (const auto& c : cases) {
@@ -710,8 +738,10 @@ TEST(CurveDataSteps, StepItemsTheirZonesAndCopies)
         bool display;
         bool raw;
     } copies[] = {
-        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false, true}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, true, true},
-        {CURVE_ADDITIONAL_ANGLE_BY_TIME, true, true},    {CURVE_TORQUE_RATE, false, false},
+        {CURVE_ADDITIONAL_TORQUE_BY_ANGLE, false, true},
+        {CURVE_ADDITIONAL_TORQUE_BY_TIME, true, true},
+        {CURVE_ADDITIONAL_ANGLE_BY_TIME, true, true},
+        {CURVE_TORQUE_RATE, false, false},
         {CURVE_TORQUE_BY_ANGLE, true, true},
     };
     for (const auto& c : copies) {
@@ -722,8 +752,9 @@ TEST(CurveDataSteps, StepItemsTheirZonesAndCopies)
         if (display) {
             ASSERT_EQ(sampleCount(display.get()), 10);
             // The last ten samples of the step: curve samples 60 to 69.
-            EXPECT_NEAR(display->series()->sample(0).y(),
-                        data->getCurveItem(c.type, -1)->series()->sample(60).y(), 1e-9) << c.type;
+            EXPECT_NEAR(display->series()->sample(0).y(), data->getCurveItem(c.type, -1)->series()->sample(60).y(),
+                        1e-9)
+                << c.type;
         }
         if (raw) {
             EXPECT_EQ(sampleCount(raw.get()), 30) << c.type;
@@ -767,8 +798,8 @@ namespace curvedatatests {
 
 struct WindowPset {
     bool readable = true;
-    uint32_t lastKind = 0;       // step kind of the last step's action for spindle 0 (4: prevailing)
-    bool offsetBlock = false;    // a parameter block for spindle 0 whose curves do not carry the offset
+    uint32_t lastKind = 0; // step kind of the last step's action for spindle 0 (4: prevailing)
+    bool offsetBlock = false; // a parameter block for spindle 0 whose curves do not carry the offset
 };
 
 // A PSet of one rotation step for spindle 0: torque 1 to 2 N.m, angle 10 to 40 degrees, both monitoring kinds
@@ -802,11 +833,11 @@ TEST(CurveDataWindow, ZonesOfACurveReadWithItsPset)
     const struct {
         const char* what;
         WindowPset pset;
-        int motorStop;       // sample with the motor-stop marker, -1 for none
-        bool angleZones;     // types 0 and 2
-        bool torqueZone;     // type 1
-        bool overallZone;    // type 7
-        double minTorque;    // stored bottom of the torque zones
+        int motorStop; // sample with the motor-stop marker, -1 for none
+        bool angleZones; // types 0 and 2
+        bool torqueZone; // type 1
+        bool overallZone; // type 7
+        double minTorque; // stored bottom of the torque zones
         double maxTorque;
     } cases[] = {
         {"plain window", {}, -1, true, true, false, 1.0, 2.0},
@@ -830,8 +861,7 @@ TEST(CurveDataWindow, ZonesOfACurveReadWithItsPset)
         EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_ANGLE_BY_TIME, -1)) != nullptr, c.angleZones) << c.what;
         EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_ANGLE, -1)) != nullptr, c.angleZones) << c.what;
         EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_TIME, -1)) != nullptr, c.torqueZone) << c.what;
-        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, -1)) != nullptr, c.overallZone)
-            << c.what;
+        EXPECT_EQ(zoneOf(data.getCurveItem(CURVE_TORQUE_BY_OVERALL_ANGLE, -1)) != nullptr, c.overallZone) << c.what;
         if (RectZone* zone = zoneOf(data.getCurveItem(CURVE_TORQUE_BY_TIME, -1))) {
             EXPECT_DOUBLE_EQ(zone->storedTopLeft().y(), c.maxTorque) << c.what;
             EXPECT_DOUBLE_EQ(zone->storedBottomRight().y(), c.minTorque) << c.what;

@@ -104,7 +104,7 @@ TEST_F(CurveDataUnits, ZonesMoveOnlyOnTorqueCurvesAndKeepTheirStoredCorners)
         double xFactor;
         double yFactor;
     } cases[] = {
-        {CURVE_ANGLE_BY_TIME, -1, 1.0, 1.0},    {CURVE_TORQUE_BY_TIME, -1, 1.0, 100.0},
+        {CURVE_ANGLE_BY_TIME, -1, 1.0, 1.0},     {CURVE_TORQUE_BY_TIME, -1, 1.0, 100.0},
         {CURVE_TORQUE_BY_ANGLE, -1, 1.0, 100.0}, {CURVE_TORQUE_BY_ANGLE, 0, 1.0, 100.0},
         {CURVE_TORQUE_BY_ANGLE, 2, 1.0, 100.0},
     };
@@ -190,7 +190,7 @@ TEST_F(CurveDataUnits, ALanguageChangeRenamesCurvesMarkersAndAxes)
     });
     {
         markertest::InstalledTranslator other(QStringLiteral("fr:"));
-        emit (*settings)->languageChanged();
+        emit(*settings)->languageChanged();
     }
     const struct {
         eCurveType type;

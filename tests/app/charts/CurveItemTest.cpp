@@ -30,8 +30,8 @@ std::unique_ptr<CurveItem> torqueByAngle(int labelFlags = 3, const QColor& colou
     chartstest::ensureApplication();
     return std::make_unique<CurveItem>(2, QStringLiteral("R1 1-Torque"), QStringLiteral("Angle"),
                                        QStringLiteral("Torque"), colour, QwtPlotCurve::Lines, QwtPlotCurve::Fitted, 9,
-                                       4, QStringLiteral("deg"), QStringLiteral("Nm"), labelFlags,
-                                       QwtPlotMarker::VLine, Qt::AlignRight | Qt::AlignTop);
+                                       4, QStringLiteral("deg"), QStringLiteral("Nm"), labelFlags, QwtPlotMarker::VLine,
+                                       Qt::AlignRight | Qt::AlignTop);
 }
 
 // Samples (0, 0), (10, 1.5), (20, 3), (30, 4.5).
@@ -58,8 +58,8 @@ TEST(CurveItem, ValueLabelsFollowTheLabelFlags)
 {
     const struct {
         int flags;
-        const char* picked;  // label after a picker move to sample 1
-        const char* titled;  // label after setMarkerTitles("A", "T")
+        const char* picked; // label after a picker move to sample 1
+        const char* titled; // label after setMarkerTitles("A", "T")
     } cases[] = {
         {3, "Angle 10 deg Torque 1.5 Nm", "A 10 deg, T 1.5 Nm"},
         {1, "Angle 10 deg", "A 10 deg"},
@@ -132,13 +132,13 @@ TEST(CurveItem, SlopeMeasurementGoesFromPressToRelease)
 
     item->setSlopeMarkersActive(true);
     EXPECT_TRUE(item->isWaitingForSlopeStart());
-    item->onMarkerMove(1);  // while armed both slope markers follow the point
+    item->onMarkerMove(1); // while armed both slope markers follow the point
     EXPECT_EQ(item->slopeStartMarker().value(), QPointF(10.0, 1.5));
     EXPECT_EQ(item->slopeEndMarker().value(), QPointF(10.0, 1.5));
     item->onMousePress();
     EXPECT_TRUE(item->isWaitingForSlopeEnd());
     EXPECT_EQ(item->slopeStartIndex(), 1);
-    item->onMarkerMove(3);  // between press and release the end follows
+    item->onMarkerMove(3); // between press and release the end follows
     EXPECT_EQ(item->slopeStartMarker().value(), QPointF(10.0, 1.5));
     EXPECT_EQ(item->slopeEndMarker().value(), QPointF(30.0, 4.5));
     item->onMouseRelease();
@@ -147,7 +147,7 @@ TEST(CurveItem, SlopeMeasurementGoesFromPressToRelease)
     EXPECT_DOUBLE_EQ(item->getSlopeDeltaX(), 20.0);
     EXPECT_DOUBLE_EQ(item->getSlopeDeltaY(), 3.0);
     EXPECT_EQ(slopeValues.size(), 4);
-    item->onMarkerMove(0);  // idle: the measurement stays
+    item->onMarkerMove(0); // idle: the measurement stays
     EXPECT_DOUBLE_EQ(item->getSlopeDeltaX(), 20.0);
 
     // Switching the tool off and on keeps a finished measurement; a reset arms a new one at (0, 0).
@@ -232,13 +232,16 @@ TEST(CurveItem, PointsOfTheSamples)
     double x = -7.0;
     double y = -7.0;
     item->getPoint(2, x, y);
-    EXPECT_EQ(QPointF(x, y), QPointF(0.0, 0.0));  // no samples
+    EXPECT_EQ(QPointF(x, y), QPointF(0.0, 0.0)); // no samples
     feed(*item);
     const struct {
         int index;
         QPointF expected;
-    } cases[] = {{-1, QPointF(-1.0, -1.0)}, {0, QPointF(0.0, 0.0)}, {2, QPointF(20.0, 3.0)},
-                 {4, QPointF(30.0, 4.5)},   {99, QPointF(30.0, 4.5)}};
+    } cases[] = {{-1, QPointF(-1.0, -1.0)},
+                 {0, QPointF(0.0, 0.0)},
+                 {2, QPointF(20.0, 3.0)},
+                 {4, QPointF(30.0, 4.5)},
+                 {99, QPointF(30.0, 4.5)}};
     for (const auto& c : cases) {
         x = -1.0;
         y = -1.0;
@@ -323,7 +326,7 @@ TEST(CurveItem, RecordedArraysAreReadWithoutCopiesThroughTheUnitFactor)
     double y = 0.0;
     item->getPoint(2, x, y);
     EXPECT_EQ(QPointF(x, y), QPointF(190.0, 400.0));
-    ys[2] = 5.0;  // read on every sample
+    ys[2] = 5.0; // read on every sample
     item->getPoint(2, x, y);
     EXPECT_DOUBLE_EQ(y, 500.0);
     // A unit change: a new factor, the offset kept, the picked point placed again.
@@ -342,7 +345,7 @@ TEST(CurveItem, SamplesInRectangles)
     EXPECT_FALSE(item->samplesInRect(QPointF(5.0, 2.0), QPointF(4.0, 3.0), reached));
     EXPECT_EQ(reached, QPointF(4.0, 2.0));
     feed(*item);
-    item->setPositionOffset(100.0);  // the rectangles test the unshifted samples
+    item->setPositionOffset(100.0); // the rectangles test the unshifted samples
     const struct {
         QPointF topLeft;
         QPointF bottomRight;
@@ -358,8 +361,7 @@ TEST(CurveItem, SamplesInRectangles)
     for (const auto& c : cases) {
         EXPECT_EQ(item->samplesInRect(c.topLeft, c.bottomRight, reached), c.inside) << c.topLeft.x();
         EXPECT_EQ(reached, c.reached) << c.topLeft.x();
-        EXPECT_EQ(item->hasSampleInRect(c.topLeft.x(), c.bottomRight.x(), c.topLeft.y(), c.bottomRight.y()),
-                  c.inside);
+        EXPECT_EQ(item->hasSampleInRect(c.topLeft.x(), c.bottomRight.x(), c.topLeft.y(), c.bottomRight.y()), c.inside);
     }
 }
 
@@ -431,7 +433,7 @@ TEST(CurveItem, ConstructionSetsUpPenFitterAndMarkers)
     EXPECT_EQ(item->pen().color(), QColor(1, 2, 3));
     EXPECT_DOUBLE_EQ(item->pen().widthF(), 0.5);
     EXPECT_NE(item->curveFitter(), nullptr);
-    EXPECT_FALSE(item->testPaintAttribute(QwtPlotCurve::ImageBuffer));  // the typed form: no paint attributes
+    EXPECT_FALSE(item->testPaintAttribute(QwtPlotCurve::ImageBuffer)); // the typed form: no paint attributes
     EXPECT_TRUE(item->testRenderHint(QwtPlotItem::RenderAntialiased));
     EXPECT_EQ(item->slopeLine().color(), QColor(1, 2, 3));
     EXPECT_EQ(item->currentMarker().symbol()->brush().color(), QColor(1, 2, 3));
@@ -439,8 +441,8 @@ TEST(CurveItem, ConstructionSetsUpPenFitterAndMarkers)
     EXPECT_EQ(item->valueLabelMarker().symbol()->pen().color(), QColor(1, 2, 3));
     EXPECT_EQ(item->currentMarker().lineStyle(), QwtPlotMarker::VLine);
     EXPECT_EQ(item->valueLabelMarker().lineStyle(), QwtPlotMarker::HLine);
-    for (const QwtPlotMarker* marker : {&item->valueLabelMarker(), &item->currentMarker(), &item->slopeStartMarker(),
-                                        &item->slopeEndMarker()}) {
+    for (const QwtPlotMarker* marker :
+         {&item->valueLabelMarker(), &item->currentMarker(), &item->slopeStartMarker(), &item->slopeEndMarker()}) {
         EXPECT_EQ(AxisPlotMarker::itemXAxis(marker), 9);
         EXPECT_EQ(AxisPlotMarker::itemYAxis(marker), 4);
     }

@@ -111,7 +111,10 @@ TEST(CurveMarkerTables, ACategoryIsStoredUnderItsLowestIdSearchedUpToTheLastButO
     const struct {
         int category;
         const char* name; // null: the null string
-    } ctrl[] = {{0, "Hrte_ctrlMarker_NO"}, {1, "Hrte_ctrlMarker_TAAF"}, {12, nullptr}, {18, "Hrte_ctrlMarker_TATP2"},
+    } ctrl[] = {{0, "Hrte_ctrlMarker_NO"},
+                {1, "Hrte_ctrlMarker_TAAF"},
+                {12, nullptr},
+                {18, "Hrte_ctrlMarker_TATP2"},
                 {20, "Hrte_ctrlMarker_TRCA"}};
     for (const auto& c : ctrl) {
         const QString name = getCtrlMarkerNameByCategory(static_cast<Enum_DisplayCurveCtrlMarker>(c.category));
@@ -121,9 +124,15 @@ TEST(CurveMarkerTables, ACategoryIsStoredUnderItsLowestIdSearchedUpToTheLastButO
     const struct {
         int category;
         const char* name;
-    } mntr[] = {{0, "Hrte_mntrMarker_AMIN2"}, {1, "Hrte_mntrMarker_NO"}, {6, "Hrte_mntrMarker_ATH"},
-                {15, "Hrte_mntrMarker_ATH2"}, {16, "Hrte_mntrMarker_STARTSTEP_0"}, {17, "Hrte_mntrMarker_ENDSTEP_0"},
-                {18, ""}, {23, ""}, {24, nullptr}};
+    } mntr[] = {{0, "Hrte_mntrMarker_AMIN2"},
+                {1, "Hrte_mntrMarker_NO"},
+                {6, "Hrte_mntrMarker_ATH"},
+                {15, "Hrte_mntrMarker_ATH2"},
+                {16, "Hrte_mntrMarker_STARTSTEP_0"},
+                {17, "Hrte_mntrMarker_ENDSTEP_0"},
+                {18, ""},
+                {23, ""},
+                {24, nullptr}};
     for (const auto& c : mntr) {
         const QString name = getMntrMarkerNameByCategory(static_cast<Enum_DisplayCurveMntrMarker>(c.category));
         EXPECT_EQ(name.isNull(), c.name == nullptr) << c.category;
@@ -184,17 +193,18 @@ TEST(CurveMarkers, ApplicabilityQueriesAnswerInsideTheTablesAndLogOutside)
         int type;
         bool applies;
     } cases[] = {
-        {true, 33, 11, true}, {true, 1, 0, true},    {true, 34, 0, false},   {true, 0, 2, false},
-        {true, 4, 12, false}, {true, 4, -1, false},  {false, 242, 11, true}, {false, 1, 0, true},
+        {true, 33, 11, true}, {true, 1, 0, true},     {true, 34, 0, false},   {true, 0, 2, false},
+        {true, 4, 12, false}, {true, 4, -1, false},   {false, 242, 11, true}, {false, 1, 0, true},
         {false, 0, 2, false}, {false, 243, 0, false}, {false, 5, 12, false},
     };
     for (const auto& c : cases) {
         chartstest::MessageRecorder log;
         const auto type = static_cast<eCurveType>(c.type);
-        const bool applies = c.ctrl ? CurveMarkers::getIsCtrlMarkersCurveTypeApply(
-                                          static_cast<Hrte_CtrlMarker_et>(c.id), type)
-                                    : CurveMarkers::getIsMntrMarkersCurveTypeApply(
-                                          static_cast<Hrte_MntrMarker_et>(c.id), type);
+        const bool applies = c.ctrl
+                                 ? CurveMarkers::getIsCtrlMarkersCurveTypeApply(static_cast<Hrte_CtrlMarker_et>(c.id),
+                                                                                type)
+                                 : CurveMarkers::getIsMntrMarkersCurveTypeApply(static_cast<Hrte_MntrMarker_et>(c.id),
+                                                                                type);
         EXPECT_EQ(applies, c.applies) << c.ctrl << " " << c.id << " " << c.type;
         EXPECT_EQ(log.countContaining(QStringLiteral("Out of bond marker/curve values")), c.applies ? 0 : 1)
             << c.ctrl << " " << c.id << " " << c.type;

@@ -88,8 +88,22 @@ TEST(CurveMarkersModel, TheTreeHoldsFiveGroupsOfCategoriesInTheirOrder)
         {{C, 1}, {C, 2}, {C, 14}, {C, 19}, {C, 17}, {M, 6}, {M, 15}, {C, 13}},
         {{C, 8}, {C, 9}, {C, 10}, {M, 12}},
         {{M, 16}, {M, 17}},
-        {{C, 5}, {C, 6}, {M, 13}, {M, 9}, {M, 10}, {M, 11}, {C, 7}, {C, 16}, {C, 20}, {M, 2}, {M, 3}, {M, 4}, {M, 5},
-         {M, 7}, {M, 8}, {M, 14}},
+        {{C, 5},
+         {C, 6},
+         {M, 13},
+         {M, 9},
+         {M, 10},
+         {M, 11},
+         {C, 7},
+         {C, 16},
+         {C, 20},
+         {M, 2},
+         {M, 3},
+         {M, 4},
+         {M, 5},
+         {M, 7},
+         {M, 8},
+         {M, 14}},
     };
     int ctrl = 0;
     int mntr = 0;
@@ -104,8 +118,7 @@ TEST(CurveMarkersModel, TheTreeHoldsFiveGroupsOfCategoriesInTheirOrder)
             nodes << Node(tree.node(index)->kind(), tree.node(index)->id());
             EXPECT_EQ(tree.model.parent(index), group);
             EXPECT_EQ(tree.model.rowCount(index), 0);
-            EXPECT_EQ(tree.model.flags(index),
-                      Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            EXPECT_EQ(tree.model.flags(index), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             (tree.node(index)->kind() == C ? ctrl : mntr)++;
         }
         EXPECT_EQ(nodes, expected[g]) << g;
@@ -271,8 +284,8 @@ TEST(CurveMarkersModel, AStoredSelectionIsReadBackExactly)
     }
     // Names of no node are ignored; the match is whole and case-sensitive.
     Tree tree;
-    tree.model.setCheckedMarkers({"Hrte_ctrlMarker_HOT", "hrte_ctrlMarker_TAAF", "Hrte_ctrlMarker_TAA",
-                                  "Hrte_mntrMarker_MSTOP"});
+    tree.model.setCheckedMarkers(
+        {"Hrte_ctrlMarker_HOT", "hrte_ctrlMarker_TAAF", "Hrte_ctrlMarker_TAA", "Hrte_mntrMarker_MSTOP"});
     EXPECT_EQ(tree.model.getCheckedMarkers(), QStringList{"Hrte_mntrMarker_MSTOP"});
 }
 
@@ -288,8 +301,8 @@ TEST(CurveMarkersModel, TheSelectionGoesThroughTheSettingsFile)
         tree.check(tree.find(M, 24), Qt::Checked);
         stored = tree.model.getCheckedMarkers();
         settings->updateCheckedMarkers(stored);
-        const QString column =
-            settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
+        const QString column
+            = settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
         EXPECT_EQ(column, stored.join(QLatin1Char(',')));
         EXPECT_TRUE(column.contains(QLatin1String("Hrte_mntrMarker_STARTSTEP_0")));
         EXPECT_TRUE(column.contains(QLatin1String("Hrte_mntrMarker_ENDSTEP_0")));
@@ -345,8 +358,8 @@ TEST(CurveMarkersModel, AClickInTheDropDownTreeSwitchesAGroupAndTheClosedDropDow
     EXPECT_EQ(tree.state(tree.all()), 1);
 
     combo.hidePopup();
-    const QString column =
-        settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
+    const QString column
+        = settings.select(QStringLiteral("SELECT soft_markers FROM SoftParameters")).value(0).toString();
     EXPECT_EQ(sorted(column.split(QLatin1Char(','))),
               sorted({"Hrte_ctrlMarker_TAAF", "Hrte_ctrlMarker_TATP", "Hrte_ctrlMarker_TAAF2", "Hrte_ctrlMarker_TATP2",
                       "Hrte_ctrlMarker_RUSP", "Hrte_ctrlMarker_DOSP", "Hrte_ctrlMarker_FISP", "Hrte_mntrMarker_ATH",

@@ -49,10 +49,8 @@ struct MarkedCurve {
 const std::vector<MarkedCurve>& markedCurves()
 {
     static const std::vector<MarkedCurve> curves = {
-        {1, "R1 1-Torque", 8, 0, QColor(200, 0, 0)},
-        {0, "R1 1-Angle", 8, 1, QColor(0, 0, 220)},
-        {8, "R1 1-Current", 8, 2, QColor(0, 140, 0)},
-        {2, "R1 1-Torque by angle", 9, 4, QColor(180, 0, 180)},
+        {1, "R1 1-Torque", 8, 0, QColor(200, 0, 0)},        {0, "R1 1-Angle", 8, 1, QColor(0, 0, 220)},
+        {8, "R1 1-Current", 8, 2, QColor(0, 140, 0)},       {2, "R1 1-Torque by angle", 9, 4, QColor(180, 0, 180)},
         {6, "R1 1-Torque rate", 9, 5, QColor(230, 120, 0)},
     };
     return curves;
@@ -91,11 +89,10 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
             const double shape = i == 4 ? std::sin(t * 6.0) * 0.5 + 0.5 : (i == 1 ? t : (i == 0 ? t * t * t : t * t));
             ys[i].append(shape * std::pow(10.0, i) * (i + 2));
         }
-        auto item = std::make_unique<CurveItem>(c.type, QString::fromLatin1(c.title), QStringLiteral("x"),
-                                                QStringLiteral("y"), c.colour, QwtPlotCurve::Lines,
-                                                QwtPlotCurve::Fitted, c.xAxis, c.yAxis, QStringLiteral("u"),
-                                                QStringLiteral("v"), 3, QwtPlotMarker::VLine,
-                                                Qt::AlignRight | Qt::AlignTop);
+        auto item = std::make_unique<CurveItem>(
+            c.type, QString::fromLatin1(c.title), QStringLiteral("x"), QStringLiteral("y"), c.colour,
+            QwtPlotCurve::Lines, QwtPlotCurve::Fitted, c.xAxis, c.yAxis, QStringLiteral("u"), QStringLiteral("v"), 3,
+            QwtPlotMarker::VLine, Qt::AlignRight | Qt::AlignTop);
         item->setPen(QPen(c.colour, 2.0));
         item->recieveSamples(xs[i], ys[i]);
         set[c.type] = item.get();

@@ -57,8 +57,9 @@ TEST(CurvePanelsOnDisplayChild, FilterMenuAndPointInformation)
 
     CurveFilterWdg menu(&window);
     std::vector<std::pair<eCurveType, bool>> shown;
-    QObject::connect(&menu, &CurveFilterWdg::sg_showCurve,
-                     [&shown](eCurveType type, bool bShow) { shown.push_back({type, bShow}); });
+    QObject::connect(&menu, &CurveFilterWdg::sg_showCurve, [&shown](eCurveType type, bool bShow) {
+        shown.push_back({type, bShow});
+    });
     menu.setCurvesCheckState(Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked);
     menu.popup(button->mapToGlobal(QPoint(0, button->height())));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));

@@ -91,8 +91,9 @@ TEST(CurvePointInfoWdg, AppendsColouredParagraphsAndResets)
 struct ShownRecorder {
     explicit ShownRecorder(CurveFilterWdg* menu)
     {
-        QObject::connect(menu, &CurveFilterWdg::sg_showCurve,
-                         [this](eCurveType type, bool bShow) { shown.push_back({type, bShow}); });
+        QObject::connect(menu, &CurveFilterWdg::sg_showCurve, [this](eCurveType type, bool bShow) {
+            shown.push_back({type, bShow});
+        });
     }
     std::vector<std::pair<eCurveType, bool>> shown;
 };
@@ -107,9 +108,10 @@ TEST(CurveFilterWdg, BoxesPerCurveTypeAndUnmanagedTypes)
     chartstest::ensureApplication();
     CurveFilterWdg menu(nullptr);
     EXPECT_EQ(menu.objectName(), QStringLiteral("CurveFilterWdg"));
-    const BoxCase boxes[] = {{CURVE_TORQUE_BY_TIME, "cBxTorqueCurve"}, {CURVE_ADDITIONAL_TORQUE_BY_TIME, "cBxTorqueCurve"},
-                             {CURVE_ANGLE_BY_TIME, "cBxAngleCurve"},   {CURVE_ADDITIONAL_ANGLE_BY_TIME, "cBxAngleCurve"},
-                             {CURVE_CURRENT_BY_TIME, "cBxCurrentCurve"}, {CURVE_SPEED_BY_TIME, "cBxSpeedCurve"}};
+    const BoxCase boxes[] = {
+        {CURVE_TORQUE_BY_TIME, "cBxTorqueCurve"},   {CURVE_ADDITIONAL_TORQUE_BY_TIME, "cBxTorqueCurve"},
+        {CURVE_ANGLE_BY_TIME, "cBxAngleCurve"},     {CURVE_ADDITIONAL_ANGLE_BY_TIME, "cBxAngleCurve"},
+        {CURVE_CURRENT_BY_TIME, "cBxCurrentCurve"}, {CURVE_SPEED_BY_TIME, "cBxSpeedCurve"}};
     for (const BoxCase& c : boxes) {
         ASSERT_NE(menu.curveCbxByType(c.type), nullptr) << c.type;
         EXPECT_EQ(menu.curveCbxByType(c.type)->objectName(), QLatin1String(c.box));
@@ -122,7 +124,8 @@ TEST(CurveFilterWdg, BoxesPerCurveTypeAndUnmanagedTypes)
 
     ShownRecorder spy(&menu);
     auto& shown = spy.shown;
-    for (eCurveType type : {CURVE_TORQUE_BY_ANGLE, CURVE_TORQUE_RATE, CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_POSITION_BY_TIME}) {
+    for (eCurveType type :
+         {CURVE_TORQUE_BY_ANGLE, CURVE_TORQUE_RATE, CURVE_TORQUE_BY_OVERALL_ANGLE, CURVE_POSITION_BY_TIME}) {
         LogCapture log;
         EXPECT_FALSE(menu.isCurveCbxByType(type));
         menu.setCurveCbxByType(type, Qt::Unchecked);

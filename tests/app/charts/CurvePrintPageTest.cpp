@@ -110,7 +110,6 @@ TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)
     plot.viewer.hide();
 }
 
-
 // With its legend: the labels where the plot layout puts them, in the legend's own font, each whole.
 TEST(ChartRenderer, LegendKeptWhenNotDiscarded)
 {
@@ -165,8 +164,8 @@ TEST(CurvePrintPage, PageAsPdfAndPng)
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
     std::string error;
-    const QImage png =
-        printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-print"), error);
+    const QImage png = printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-print"),
+                                                    error);
     ASSERT_FALSE(png.isNull()) << error;
 
     // At 100 dpi a third of the page's pixels: each curve in the chart below the two blocks, the red title

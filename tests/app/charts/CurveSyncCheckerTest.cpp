@@ -109,11 +109,16 @@ TEST_F(CurveSyncCheckerTest, StepsCheck)
         {"fewer steps second", {{QStringLiteral("1"), m_a}, {QStringLiteral("2"), m_b}}, false, {b}, QString()},
         {"fewer steps first", {{QStringLiteral("1"), m_b}, {QStringLiteral("2"), m_a}}, false, {b}, QString()},
         {"same steps", {{QStringLiteral("1"), m_a}, {QStringLiteral("2"), m_c}}, true, {}, QString()},
-        {"one step fewer", {{QStringLiteral("1"), m_d}, {QStringLiteral("2"), m_a}, {QStringLiteral("3"), m_c}},
-         false, {m_d->m_strName}, QString()},
+        {"one step fewer",
+         {{QStringLiteral("1"), m_d}, {QStringLiteral("2"), m_a}, {QStringLiteral("3"), m_c}},
+         false,
+         {m_d->m_strName},
+         QString()},
         // A missing curve data stops the walk; what was listed before stays.
         {"missing curve data",
-         {{QStringLiteral("1"), m_b}, {QStringLiteral("2"), m_a}, {QStringLiteral("3"), nullptr},
+         {{QStringLiteral("1"), m_b},
+          {QStringLiteral("2"), m_a},
+          {QStringLiteral("3"), nullptr},
           {QStringLiteral("4"), m_c}},
          false,
          {b},
@@ -165,12 +170,18 @@ TEST_F(CurveSyncCheckerTest, EventMarkersCheck)
         QStringList missing;
     };
     const Case cases[] = {
-        {"all kinds, torque by angle", -1, 0, false,
-         {a + QStringLiteral(" (") + peak + QLatin1Char(')'),
-          b + QStringLiteral(" (") + stop + QStringLiteral(", ") + peak + QStringLiteral(", ") + threshold
-              + QLatin1Char(')')}},
+        {"all kinds, torque by angle",
+         -1,
+         0,
+         false,
+         {a + QStringLiteral(" (") + peak + QLatin1Char(')'), b + QStringLiteral(" (") + stop + QStringLiteral(", ")
+                                                                  + peak + QStringLiteral(", ") + threshold
+                                                                  + QLatin1Char(')')}},
         {"motor stop", 1, 0, false, {b + QStringLiteral(" (") + stop + QLatin1Char(')')}},
-        {"torque peak", 2, 0, false,
+        {"torque peak",
+         2,
+         0,
+         false,
          {a + QStringLiteral(" (") + peak + QLatin1Char(')'), b + QStringLiteral(" (") + peak + QLatin1Char(')')}},
         {"none", 0, 0, true, {}},
         {"unknown kind", 4, 0, true, {}},

@@ -55,12 +55,11 @@ protected:
     }
     static bool damage(const chartstest::StoredCurve& curve, const apptest::DamagedStoredValue& damage)
     {
-        return apptest::storeDamage(Datas::getInstance()->getDatabaseLocation(), QStringLiteral("CurvesResults_table"),
-                                    QStringLiteral("curve_markup"),
-                                    QStringLiteral("curve_GUIDFirstPart='%1' AND curve_GUIDSecondPart='%2'")
-                                        .arg(curve.first)
-                                        .arg(curve.second),
-                                    damage);
+        return apptest::storeDamage(
+            Datas::getInstance()->getDatabaseLocation(), QStringLiteral("CurvesResults_table"),
+            QStringLiteral("curve_markup"),
+            QStringLiteral("curve_GUIDFirstPart='%1' AND curve_GUIDSecondPart='%2'").arg(curve.first).arg(curve.second),
+            damage);
     }
 
     // Asks for the curves together and waits until each is answered and the window has had its say; the curves
@@ -95,8 +94,8 @@ protected:
     static QString expectedWarning(const QStringList& results)
     {
         return QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVE") + QStringLiteral(": ")
-            + QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVES_NOT_READ_PERCENT1")
-                  .arg(results.join(QStringLiteral(", ")));
+               + QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVES_NOT_READ_PERCENT1")
+                     .arg(results.join(QStringLiteral(", ")));
     }
 
     RecordingAsker m_asker;

@@ -108,9 +108,8 @@ TEST(CurveWindowDBOnDisplay, UndocksToFillTheScreenAndDocksAgain)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QStringList names = {QLatin1String(kDocked), QLatin1String(kUndocked), QLatin1String(kRedocked)};
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.*"),
-                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
-                                                       120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     ASSERT_EQ(shots.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();

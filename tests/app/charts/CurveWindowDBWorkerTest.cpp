@@ -25,8 +25,9 @@ class ReplyCollector : public QObject {
 public:
     explicit ReplyCollector(CurveWindowDBWorker& worker)
     {
-        connect(&worker, &CurveWindowDBWorker::sg_curveRead, this,
-                [this](const CurveWindowDBWorker::Reply& reply) { replies.append(reply); }, Qt::QueuedConnection);
+        connect(
+            &worker, &CurveWindowDBWorker::sg_curveRead, this,
+            [this](const CurveWindowDBWorker::Reply& reply) { replies.append(reply); }, Qt::QueuedConnection);
     }
     QList<CurveWindowDBWorker::Reply> replies;
 };
@@ -133,7 +134,8 @@ TEST_F(CurveWindowDBWorkerTest, MissingCurveMissingPsetAndClosedDatabase)
     read = replies(collector, 1);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_FAILED);
-    EXPECT_TRUE(read.at(0).errorText.contains(QStringLiteral("CurvesResults_table"))) << read.at(0).errorText.toStdString();
+    EXPECT_TRUE(read.at(0).errorText.contains(QStringLiteral("CurvesResults_table")))
+        << read.at(0).errorText.toStdString();
 }
 
 TEST_F(CurveWindowDBWorkerTest, LatestRequestForACurveWinsAndCancelDropsAll)

@@ -117,8 +117,8 @@ TEST(CurveWindowExport, SectionsInLabelOrderPerView)
     EXPECT_TRUE(lines[9].startsWith(QStringLiteral(";9 1-"))) << lines[9].toStdString();
     EXPECT_EQ(lines[2].count(QLatin1Char(';')), 1);
     // Samples of the ramp: angle i/2, torque 0.01 i + 0.5.
-    EXPECT_EQ(lines.mid(11, 3), (QStringList{QStringLiteral("0;0.5"), QStringLiteral("0.5;0.51"),
-                                             QStringLiteral("1;0.52")}));
+    EXPECT_EQ(lines.mid(11, 3),
+              (QStringList{QStringLiteral("0;0.5"), QStringLiteral("0.5;0.51"), QStringLiteral("1;0.52")}));
     EXPECT_TRUE(lines.last().isEmpty());
 
     // Curves over time: the time column, angle and torque (the window's shown time curves), the marker's label
@@ -174,8 +174,9 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     ASSERT_TRUE(w.window->exportToCSV(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList titles = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).filter(
-        QRegularExpression(QStringLiteral("^;\\d+ ")));
+    const QStringList titles = QString::fromUtf8(file.readAll())
+                                   .split(QLatin1Char('\n'))
+                                   .filter(QRegularExpression(QStringLiteral("^;\\d+ ")));
     ASSERT_EQ(titles.size(), 4);
     EXPECT_TRUE(titles[2].startsWith(QStringLiteral(";9 1-")) && titles[3].startsWith(QStringLiteral(";9 1-")));
     file.close();
@@ -214,8 +215,8 @@ TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
     std::string error;
-    const QImage png =
-        printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-page"), error);
+    const QImage png = printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-page"),
+                                                    error);
     ASSERT_FALSE(png.isNull()) << error;
     // A landscape page.
     EXPECT_GT(png.width(), png.height());
@@ -238,7 +239,8 @@ TEST(CurveWindowExport, ProposedNameCutTo250Characters)
 {
     WindowWithCurves w;
     for (int i = 0; i < 12; ++i)
-        ASSERT_TRUE(w.window->addCurve(QStringLiteral("e%1").arg(i), curveBytes(2, 0), QString(), resultOf(100 + i, 0)));
+        ASSERT_TRUE(
+            w.window->addCurve(QStringLiteral("e%1").arg(i), curveBytes(2, 0), QString(), resultOf(100 + i, 0)));
     w.window->csvExport();
     ASSERT_EQ(w.asker.fileDialogPlaces.size(), 1);
     const QString proposed = QFileInfo(w.asker.fileDialogPlaces.first()).fileName();

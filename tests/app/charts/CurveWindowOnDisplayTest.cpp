@@ -168,11 +168,11 @@ int markersWith(const CurveItem* item, const char* part)
 
 struct View {
     int index;
-    std::vector<int> types;     // the curve types shown
-    std::vector<int> axes;      // the axis ids shown
-    int slopeType;              // the item whose slope is measured
+    std::vector<int> types; // the curve types shown
+    std::vector<int> axes; // the axis ids shown
+    int slopeType; // the item whose slope is measured
     std::vector<int> zoneTypes; // items with an acceptance zone
-    QPointF inFilledZone;       // a point of the filled zone on axes 9 and 0 that no curve crosses, or (-1, -1)
+    QPointF inFilledZone; // a point of the filled zone on axes 9 and 0 that no curve crosses, or (-1, -1)
 };
 
 TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
@@ -288,8 +288,8 @@ TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
 
         QTest::qWait(400);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-        EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') +
-                              QLatin1String(kShots[view.index])));
+        EXPECT_TRUE(
+            shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShots[view.index])));
     }
     window.resetWindow();
 }
@@ -304,9 +304,8 @@ TEST(CurveWindowOnDisplay, ViewsWithMarkersZonesAndSlope)
     QStringList names;
     for (const char* name : kShots)
         names << QLatin1String(name);
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("CurveWindowOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     ASSERT_EQ(shots.size(), 3);
     for (const QImage& shot : shots)
         EXPECT_FALSE(shot.isNull());

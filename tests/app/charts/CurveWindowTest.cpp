@@ -82,8 +82,8 @@ public:
         Curve curve;
         curvedatatest::fillCurve(curve, n, make, bSecondSensor, spindle);
         auto* data = new CurveData(QString::number(resultNumber), curvedatatest::binaryOf(curve), QString(), 0, 0,
-                                   bSecondSensor ? SECOND_SENSOR_DISPLAYED : SECOND_SENSOR_NOT_USED,
-                                   SENSOR_EMBEDDED, 0.0, nullptr, 0);
+                                   bSecondSensor ? SECOND_SENSOR_DISPLAYED : SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED,
+                                   0.0, nullptr, 0);
         curveDataMap().insert(guid, data);
         ResultDataStruct result;
         result.resNum = resultNumber;
@@ -117,8 +117,7 @@ int attachedCurveItems(ChartViewer* viewer)
 class PrefixTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
@@ -163,8 +162,8 @@ TEST_F(CurveWindowTest, ConstructionBuildsTheFormTheToolbarAndAnEmptyWindow)
     // Checkable actions and the form's pages.
     for (QAction* action : {ui->actionZoom, ui->actionCurveSlope, ui->actionPointInfo})
         EXPECT_TRUE(action->isCheckable()) << action->objectName().toStdString();
-    for (QAction* action : {ui->actionPreview, ui->actionPrintCurve, ui->actionClear, ui->actionZoomRAZ,
-                            ui->actionExportToCSV})
+    for (QAction* action :
+         {ui->actionPreview, ui->actionPrintCurve, ui->actionClear, ui->actionZoomRAZ, ui->actionExportToCSV})
         EXPECT_FALSE(action->isCheckable()) << action->objectName().toStdString();
     EXPECT_EQ(ui->stckWdg->currentWidget(), ui->pageCurve);
     EXPECT_EQ(ui->lblError->text(), QStringLiteral("DCT_MOT_CURVE_BUFFER_EMPTY"));
@@ -209,8 +208,7 @@ TEST_F(CurveWindowTest, MergeCheckStateFoldsTheVisibleFlagsOfOneValue)
 TEST_F(CurveWindowTest, TheCurrentCurveTypesOfEachView)
 {
     TestWindow window;
-    const std::vector<std::pair<int, QSet<int>>> rows = {
-        {0, {2, 3}}, {1, {7, 10}}, {2, {1, 6, 4, 0, 5, 8, 9, 11}}};
+    const std::vector<std::pair<int, QSet<int>>> rows = {{0, {2, 3}}, {1, {7, 10}}, {2, {1, 6, 4, 0, 5, 8, 9, 11}}};
     for (const auto& row : rows) {
         window.setCurveIndex(row.first);
         QSet<int> types;
@@ -420,11 +418,11 @@ TEST_F(CurveWindowTest, TheBuildingFormsAskForThePrevailingOffsetAndConnectThePo
 {
     TestWindow window;
     QObject::connect(&window, &CurveWindow::sg_getPrevailingOffsetRequest, &window,
-            [](int iToolId, int iUnitId, double& dOffset) {
-                EXPECT_EQ(iToolId, 0);
-                EXPECT_EQ(iUnitId, 0);
-                dOffset = 1.5;
-            });
+                     [](int iToolId, int iUnitId, double& dOffset) {
+                         EXPECT_EQ(iToolId, 0);
+                         EXPECT_EQ(iUnitId, 0);
+                         dOffset = 1.5;
+                     });
     Curve curve;
     curvedatatest::fillCurve(curve, 25, curvedatatest::rampSample, false, 2);
     ResultDataStruct result;
@@ -838,9 +836,9 @@ TEST_F(CurveWindowTest, RemovingCurvesEmptiesTheWindowAndReportsWhatWasNotShown)
     // A curve data stored but never shown, and a null entry.
     Curve curve;
     curvedatatest::fillCurve(curve, 10);
-    window.curveDataMap().insert(QStringLiteral("C"), new CurveData(QStringLiteral("9"), curvedatatest::binaryOf(curve),
-                                                                 QString(), 0, 0, SECOND_SENSOR_NOT_USED,
-                                                                 SENSOR_EMBEDDED, 0.0, nullptr, 0));
+    window.curveDataMap().insert(QStringLiteral("C"),
+                                 new CurveData(QStringLiteral("9"), curvedatatest::binaryOf(curve), QString(), 0, 0,
+                                               SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0, nullptr, 0));
     window.curveDataMap().insert(QStringLiteral("D"), nullptr);
     chartstest::MessageRecorder log;
     window.clearCurves();

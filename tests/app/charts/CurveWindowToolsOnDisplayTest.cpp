@@ -51,8 +51,8 @@ public:
             },
             bSecondSensor);
         auto* data = new CurveData(QString::number(resultNumber), curvedatatest::binaryOf(curve), QString(), 0, 0,
-                                   bSecondSensor ? SECOND_SENSOR_DISPLAYED : SECOND_SENSOR_NOT_USED,
-                                   SENSOR_EMBEDDED, 0.0, nullptr, resultNumber % 3);
+                                   bSecondSensor ? SECOND_SENSOR_DISPLAYED : SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED,
+                                   0.0, nullptr, resultNumber % 3);
         curveDataMap().insert(guid, data);
         ResultDataStruct result;
         result.resNum = resultNumber;
@@ -148,9 +148,9 @@ TEST(CurveWindowToolsOnDisplay, SlopeMeasuredByMouseThenTimeCurvesWithTheFilterM
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QStringList names = {QLatin1String(kSlope), QLatin1String(kTime)};
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("CurveWindowToolsOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowToolsOnDisplayChild.*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
     ASSERT_EQ(shots.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();

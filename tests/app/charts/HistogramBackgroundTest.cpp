@@ -32,8 +32,7 @@ TEST(HistogramBackgroundGeometry, LineHeightsForMarginsAndSteps)
         QVector<int> lines;
     };
     const std::vector<Case> cases = {
-        {"10 % steps over a bottom margin of 20", 220, 0, 20, 10.0f,
-         {200, 180, 160, 140, 120, 100, 80, 60, 40, 20, 0}},
+        {"10 % steps over a bottom margin of 20", 220, 0, 20, 10.0f, {200, 180, 160, 140, 120, 100, 80, 60, 40, 20, 0}},
         {"30 % steps: three thirds, the top one on the top margin", 220, 0, 20, 30.0f, {200, 133, 66, 0}},
         {"both margins", 120, 10, 10, 25.0f, {110, 85, 60, 35, 10}},
         {"margins beyond the height: the lines run downwards", 100, 80, 40, 50.0f, {60, 70, 80}},
@@ -44,8 +43,7 @@ TEST(HistogramBackgroundGeometry, LineHeightsForMarginsAndSteps)
         {"not a number: no line", 220, 0, 20, std::numeric_limits<float>::quiet_NaN(), {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HistogramBackgroundGeometry::lineHeights(c.height, c.top, c.bottom, c.percentage), c.lines)
-            << c.what;
+        EXPECT_EQ(HistogramBackgroundGeometry::lineHeights(c.height, c.top, c.bottom, c.percentage), c.lines) << c.what;
     EXPECT_EQ(HistogramBackgroundGeometry::lineHeights(220, 0, 20, 1.0e-30f).size(),
               HistogramBackgroundGeometry::kMaxLines + 1)
         << "a tiny step stops at the most lines drawn";

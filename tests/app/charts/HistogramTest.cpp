@@ -74,8 +74,8 @@ TEST(HistogramGeometry, SlantedTitleAboveTheBarOrInsideIt)
         {"a full bar", 0, 40, 0, QPointF(0, 40 * HistogramGeometry::kSin15 + 20), true},
     };
     for (const Case& c : cases) {
-        const HistogramGeometry::TitlePlacement placement =
-            HistogramGeometry::titlePlacement(c.index, 150, c.titleWidth, c.barTop);
+        const HistogramGeometry::TitlePlacement placement = HistogramGeometry::titlePlacement(c.index, 150,
+                                                                                              c.titleWidth, c.barTop);
         EXPECT_EQ(placement.insideBar, c.inside) << c.what;
         EXPECT_DOUBLE_EQ(placement.origin.x(), c.origin.x()) << c.what;
         EXPECT_DOUBLE_EQ(placement.origin.y(), c.origin.y()) << c.what;

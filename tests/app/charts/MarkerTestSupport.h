@@ -10,15 +10,12 @@ namespace markertest {
 
 class MarkingTranslator : public QTranslator {
 public:
-    explicit MarkingTranslator(const QString& mark)
-        : m_mark(mark)
-    {
-    }
+    explicit MarkingTranslator(const QString& mark) : m_mark(mark) {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        if (QLatin1String(context) != QLatin1String("QObject") ||
-            !QLatin1String(sourceText).startsWith(QLatin1String("DCT_")))
+        if (QLatin1String(context) != QLatin1String("QObject")
+            || !QLatin1String(sourceText).startsWith(QLatin1String("DCT_")))
             return QString();
         return m_mark + QLatin1String(sourceText);
     }
@@ -30,8 +27,7 @@ private:
 // Installs a marking translator for one scope.
 class InstalledTranslator {
 public:
-    explicit InstalledTranslator(const QString& mark)
-        : m_translator(mark)
+    explicit InstalledTranslator(const QString& mark) : m_translator(mark)
     {
         QCoreApplication::installTranslator(&m_translator);
     }

@@ -52,8 +52,8 @@ bool countResults(const QString& file, Counts& all, std::map<int, Counts>& perPs
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         QSqlQuery query(db);
-        read = db.open() &&
-               query.exec(QStringLiteral(
+        read = db.open()
+               && query.exec(QStringLiteral(
                    "SELECT res_psetNum, SUM(res_status = 1), SUM(res_status = -1) FROM (SELECT DISTINCT "
                    "res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_psetNum, res_status FROM Result_table "
                    "WHERE res_type = 1) GROUP BY res_psetNum ORDER BY res_psetNum"));
@@ -192,9 +192,9 @@ TEST(PaintedChartsOnDisplay, PieLegendAndHistogramsFromAMadeDatabase)
     chartstest::ensureApplication();
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("PaintedChartsOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("PaintedChartsOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)},
+                                                       120000);
     ASSERT_EQ(shots.size(), 1);
     ASSERT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 5, 4));

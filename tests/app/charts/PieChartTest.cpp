@@ -61,7 +61,10 @@ TEST(PieChartGeometry, LabelBoxesOnTheQuarterWidthCircle)
         QVector<QRect> boxes;
     };
     const std::vector<Case> cases = {
-        {"1 and 3: at 45 and 225 degrees", {1, 3}, 4, QSize(402, 402),
+        {"1 and 3: at 45 and 225 degrees",
+         {1, 3},
+         4,
+         QSize(402, 402),
          {QRect(220, 129, 100, 20), QRect(79, 270, 100, 20)}},
         {"a value of 0 has no label", {0, 1}, 1, QSize(402, 402), {QRect(), QRect(50, 200, 100, 20)}},
         {"a total of 0: no label at all", {0, 0}, 0, QSize(402, 402), {QRect(), QRect()}},
@@ -298,7 +301,7 @@ TEST_F(PaintedPieTest, SlicesInTheirColoursTheSelectedOneInTheSelectionColour)
     m_chart->addItem(new PieItem(Qt::blue, QStringLiteral("NOK"), 3));
     m_chart->addItem(new PieItem(Qt::green, QStringLiteral("zero"), 0));
     QImage image = pixelsOf(*m_chart);
-    const QPoint inFirst = polar(20, 80);  // the first quarter
+    const QPoint inFirst = polar(20, 80); // the first quarter
     const QPoint inSecond = polar(200, 80); // the other three quarters
     EXPECT_EQ(colourAt(image, inFirst.x(), inFirst.y()), QColor(Qt::red));
     EXPECT_EQ(colourAt(image, inSecond.x(), inSecond.y()), QColor(Qt::blue));
@@ -349,10 +352,8 @@ TEST_F(PaintedPieTest, MouseMoveNamesTheSliceUnderThePointer)
         int index;
     };
     const std::vector<Case> cases = {
-        {"the first slice", polar(20, 80), 0},
-        {"the second slice", polar(200, 80), 1},
-        {"an outline", outline, -1},
-        {"a label", label, -1},
+        {"the first slice", polar(20, 80), 0}, {"the second slice", polar(200, 80), 1},
+        {"an outline", outline, -1},           {"a label", label, -1},
         {"the background", QPoint(2, 2), -1},
     };
     for (const Case& c : cases) {

@@ -48,8 +48,7 @@ inline QString pdftoppmProgram()
 
 // Rasterises pdf at 100 dpi to pngBase + ".png" (an older one removed first) and reads it back; a null image
 // when the rasteriser did not finish, failed (its error output in error) or wrote nothing readable.
-inline QImage rasteriseAt100Dpi(const QString& pdftoppm, const QString& pdf, const QString& pngBase,
-                                std::string& error)
+inline QImage rasteriseAt100Dpi(const QString& pdftoppm, const QString& pdf, const QString& pngBase, std::string& error)
 {
     QFile::remove(pngBase + QStringLiteral(".png"));
     QProcess rasterise;

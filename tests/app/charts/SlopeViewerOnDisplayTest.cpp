@@ -30,9 +30,9 @@ const char* const kShot = "slope-viewer.png";
 std::unique_ptr<CurveItem> curveOfType(int curveType, const QColor& colour)
 {
     auto item = std::make_unique<CurveItem>(curveType, QStringLiteral("R1 1-curve"), QStringLiteral("x"),
-                                            QStringLiteral("y"), colour, QwtPlotCurve::Lines, QwtPlotCurve::Fitted,
-                                            8, 0, QStringLiteral("xu"), QStringLiteral("yu"), 3,
-                                            QwtPlotMarker::NoLine, Qt::AlignRight | Qt::AlignTop);
+                                            QStringLiteral("y"), colour, QwtPlotCurve::Lines, QwtPlotCurve::Fitted, 8,
+                                            0, QStringLiteral("xu"), QStringLiteral("yu"), 3, QwtPlotMarker::NoLine,
+                                            Qt::AlignRight | Qt::AlignTop);
     item->setPen(QPen(colour, 2.0));
     return item;
 }
@@ -93,9 +93,9 @@ TEST(SlopeViewerOnDisplay, RowsOfThreeCurves)
     chartstest::ensureApplication();
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("SlopeViewerOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("SlopeViewerOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)},
+                                                       120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
 }

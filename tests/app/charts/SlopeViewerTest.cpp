@@ -33,11 +33,13 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        static const QMap<QString, QString> texts{
-            {"QObject/DCT_MOT_TORQUE", "Torque"},          {"QObject/DCT_MOT_ANGLE", "Angle"},
-            {"QObject/DCT_MOT_TIME", "Time"},              {"QObject/DCT_MOT_SPEED", "Speed"},
-            {"QObject/DCT_MOT_CURRENT", "Current"},        {"QObject/DCT_MOT_TORQUE_RATE", "Torque rate"},
-            {"SlopeViewer/DCT_MOT_SLOPE_INFORMATIONS", "Slope information"}};
+        static const QMap<QString, QString> texts{{"QObject/DCT_MOT_TORQUE", "Torque"},
+                                                  {"QObject/DCT_MOT_ANGLE", "Angle"},
+                                                  {"QObject/DCT_MOT_TIME", "Time"},
+                                                  {"QObject/DCT_MOT_SPEED", "Speed"},
+                                                  {"QObject/DCT_MOT_CURRENT", "Current"},
+                                                  {"QObject/DCT_MOT_TORQUE_RATE", "Torque rate"},
+                                                  {"SlopeViewer/DCT_MOT_SLOPE_INFORMATIONS", "Slope information"}};
         return texts.value(QString::fromLatin1(context) + QLatin1Char('/') + QString::fromLatin1(sourceText));
     }
 };
@@ -59,10 +61,7 @@ protected:
     }
 
     QString text(int row, int column) const { return viewer->tableWdgSlope->item(row, column)->text(); }
-    QColor colour(int row, int column) const
-    {
-        return viewer->tableWdgSlope->item(row, column)->foreground().color();
-    }
+    QColor colour(int row, int column) const { return viewer->tableWdgSlope->item(row, column)->foreground().color(); }
     bool hidden(int row) const { return viewer->tableWdgSlope->isRowHidden(row); }
     QString unitName(eUnitType type) const { return (*settings)->getUnitNameByType(type); }
     QColor defaultColour(int curveType) const

@@ -86,8 +86,8 @@ protected:
                 curve.result.tuId = query.value(3).toInt();
                 curve.result.psetGuidFirstPart = StoredGuid::half(query.value(4));
                 curve.result.psetGuidSecondPart = StoredGuid::half(query.value(5));
-                curve.result.psetGuid =
-                    StoredGuid::text(curve.result.psetGuidFirstPart, curve.result.psetGuidSecondPart);
+                curve.result.psetGuid = StoredGuid::text(curve.result.psetGuidFirstPart,
+                                                         curve.result.psetGuidSecondPart);
                 curve.result.spindle = query.value(6).toInt();
                 curve.result.controlSensor = 1;
                 curves.append(curve);

@@ -96,7 +96,8 @@ SentFrame rawFrame(int frameId, QByteArray payload)
     };
 }
 
-template <class Object> RhpString markupOf(Object& object)
+template <class Object>
+RhpString markupOf(Object& object)
 {
     MarkUpPSBuffer buffer;
     EXPECT_EQ(object.Store(&buffer), 0);
@@ -114,8 +115,8 @@ RhpString userInfoMarkup(int32_t kind, int32_t unit, int32_t spindle)
 }
 
 // The serialised lock status of a tool: the codes of each service given.
-RhpBinary lockStatus(uint32_t tool, std::initializer_list<uint32_t> tightening, std::initializer_list<uint32_t> loosening,
-                     bool withTightening = true)
+RhpBinary lockStatus(uint32_t tool, std::initializer_list<uint32_t> tightening,
+                     std::initializer_list<uint32_t> loosening, bool withTightening = true)
 {
     ToolServicesLocksStatus status;
     status.setUiToolId(tool);
@@ -179,17 +180,16 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
         lends(14, "sg_TuAvailablReadingReply"),
         lends(16, "sg_FileRequestReply"),
         row("17 subscription of another kind", {frame(17)}, {}),
-        row("50 pset selected",
-            {frame(50, with<PsetSelectedEventData>([](PsetSelectedEventData& d) {
-                 d.setIPsetId(12);
-                 d.setIUnitId(3);
-             }))},
+        row("50 pset selected", {frame(50, with<PsetSelectedEventData>([](PsetSelectedEventData& d) {
+                                           d.setIPsetId(12);
+                                           d.setIUnitId(3);
+                                       }))},
             {{"sendPsetSelected", {12, 3, false}}}),
         row("51 assembly process selected",
             {frame(51, with<AssemblyProcessSelectedEventData>([](AssemblyProcessSelectedEventData& d) {
-                 d.setIUnitId(2);
-                 d.setIAssemblyProcessId(9);
-             }))},
+                       d.setIUnitId(2);
+                       d.setIAssemblyProcessId(9);
+                   }))},
             {{"sendAssemblyProcessSelected", {2, 9, false}}}),
         passesText(59, "sgDisplayUserInfo"),
         row("60 clear user info", {frame(60)}, {{"sgClearUserInfo", {}}}),
@@ -208,12 +208,11 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
         row("62 user info acknowledged", {frame(62)}, {}),
         row("63 lock status", {lockEvent(lockStatus(5, {3}, {}))},
             {{"toolLocked", {5, true}}, {"sgToolLockState", {5, ints({3}), false}}}),
-        row("64 USB key attached",
-            {frame(64, with<USBKeyAttachedEventData>([](USBKeyAttachedEventData& d) {
-                 d.setBFlag(true);
-                 d.setTUsbPort(1);
-                 d.setSPersistedUSBKey(kText);
-             }))},
+        row("64 USB key attached", {frame(64, with<USBKeyAttachedEventData>([](USBKeyAttachedEventData& d) {
+                                              d.setBFlag(true);
+                                              d.setTUsbPort(1);
+                                              d.setSPersistedUSBKey(kText);
+                                          }))},
             {{"sendUsbKeyAttached", {1, kQText}}}),
         row("64 USB key attached without its flag",
             {frame(64, with<USBKeyAttachedEventData>([](USBKeyAttachedEventData& d) { d.setTUsbPort(1); }))}, {}),
@@ -230,52 +229,51 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
         passesText(73, "sgControllerCharacteristics"),
         row("75 customised protocol activated",
             {frame(75, with<ProtocolActivatedStatusEventData>([](ProtocolActivatedStatusEventData& d) {
-                 d.setICustomizedProtocol(3);
-                 d.setBActivated(true);
-             }))},
+                       d.setICustomizedProtocol(3);
+                       d.setBActivated(true);
+                   }))},
             {{"sgCustomizedProtocolStatusActivated", {3, true}}}),
         row("76 customised protocol connected",
             {frame(76, with<ProtocolConnectedStatusEventData>([](ProtocolConnectedStatusEventData& d) {
-                 d.setICustomizedProtocol(4);
-                 d.setBConnected(true);
-             }))},
+                       d.setICustomizedProtocol(4);
+                       d.setBConnected(true);
+                   }))},
             {{"sgCustomizedProtocolStatusConnected", {4, true}}}),
-        row("77 tool connected",
-            {frame(77, with<ToolConnectedEventData>([](ToolConnectedEventData& d) {
-                 d.setUnitId(2);
-                 d.setIToolId(8);
-                 d.setBToolConnected(true);
-             }))},
+        row("77 tool connected", {frame(77, with<ToolConnectedEventData>([](ToolConnectedEventData& d) {
+                                            d.setUnitId(2);
+                                            d.setIToolId(8);
+                                            d.setBToolConnected(true);
+                                        }))},
             {{"sgToolConnected", {2, 8, true, false}}}),
         passesText(78, "sgGeneralBoxParamEvent"),
         row("79 curve event", {frame(79, with<CurveEventData>([](CurveEventData& d) {
-                                  d.setIUnitId(5);
-                                  d.setSBuffer(kText);
-                              }))},
+                                         d.setIUnitId(5);
+                                         d.setSBuffer(kText);
+                                     }))},
             {{"curveEvent", {5, kQText}}}),
         row("80 rule event", {frame(80, with<PlexruleEventData>([](PlexruleEventData& d) {
-                                 d.setIUnitId(6);
-                                 d.setSBuffer(kText);
-                             }))},
+                                        d.setIUnitId(6);
+                                        d.setSBuffer(kText);
+                                    }))},
             {{"sgPlexruleEvent", {6, kQText}}}),
         lends(81, "sgCurveBinaryEvent"),
         row("83 synchronisation status",
             {frame(83, with<SynchronizationStatusEventData>([](SynchronizationStatusEventData& d) {
-                 d.setUnitId(2);
-                 d.setIToolId(3);
-                 d.setBSynchroOnGoing(true);
-                 d.setINbResults(40);
-                 d.setINbCurves(12);
-             }))},
+                       d.setUnitId(2);
+                       d.setIToolId(3);
+                       d.setBSynchroOnGoing(true);
+                       d.setINbResults(40);
+                       d.setINbCurves(12);
+                   }))},
             {{"sg_synchronizationStatus", {2, 3, true, 40, 12}}}),
         row("84 synchronisation progress",
             {frame(84, with<ProgressionStatusEventData>([](ProgressionStatusEventData& d) {
-                 d.setUnitId(2);
-                 d.setIToolId(3);
-                 d.setIMaximumValue(100);
-                 d.setICurrentValue(25);
-                 d.setIAuxValue(9);
-             }))},
+                       d.setUnitId(2);
+                       d.setIToolId(3);
+                       d.setIMaximumValue(100);
+                       d.setICurrentValue(25);
+                       d.setIAuxValue(9);
+                   }))},
             {{"sg_synchronizationProgress", {2, 3, 100, 25}}}),
         row("85 running mode of a unit without tools", {runningMode(1, 2)}, {}),
         lends(87, "sg_rimStatusEvent"),
@@ -308,19 +306,19 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
         lends(246, "assemblyProcessInfoReply"),
         row("251 identifier table of the PSet mode",
             {frame(251, with<IdentifierTablePsetModeReadingReplyData>([](IdentifierTablePsetModeReadingReplyData& d) {
-                 d.setITUId(3);
-                 d.setSTable(kText);
-             }))},
+                       d.setITUId(3);
+                       d.setSTable(kText);
+                   }))},
             {{"identifierTablePsetModeReply", {3, kQText}}}),
         lends(253, "fieldbusParametersReply"),
         passesText(255, "accessManagerReply"),
         lends(257, "sgKelvoNetConfigReadingReply"),
         row("259 user information log state",
             {frame(259, with<UserInfoLogStateReadingReplyData>([](UserInfoLogStateReadingReplyData& d) {
-                 d.setIEntryCount(30);
-                 d.setIFirstEntryId(101);
-                 d.setILastEntryId(130);
-             }))},
+                       d.setIEntryCount(30);
+                       d.setIFirstEntryId(101);
+                       d.setILastEntryId(130);
+                   }))},
             {{"sgUserInfoLogState", {30, 101, 130}}}),
         lends(261, "sgUserInfoLogListById"),
         lends(265, "sgQuorralConfigReadingReply"),
@@ -349,7 +347,8 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
         lends(323, "sgTuConfig"),
         lends(325, "sgTuList"),
         row("328 automatic backup",
-            {frame(328, with<AutoBackupStatusReadingReplyData>([](AutoBackupStatusReadingReplyData& d) { d.setBStarted(true); }))},
+            {frame(328, with<AutoBackupStatusReadingReplyData>(
+                            [](AutoBackupStatusReadingReplyData& d) { d.setBStarted(true); }))},
             {{"sg_autoBackupStatus", {true}}}),
         lends(330, "sgOpenProtocolConfigReadingReply"),
         lends(333, "geoLockPositionReply"),
@@ -369,29 +368,28 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
             {{"sg_virtualCableLearningModeCheckStatus", {2}}}),
         row("364 drive connected: no unit travels",
             {frame(364, with<DriveConnectedEventData>([](DriveConnectedEventData& d) {
-                 d.setUnitId(5);
-                 d.setIToolId(2);
-                 d.setBDriveConnected(true);
-             }))},
+                       d.setUnitId(5);
+                       d.setIToolId(2);
+                       d.setBDriveConnected(true);
+                   }))},
             {{"sg_driveConnected", {0, 2, true}}}),
-        row("365 cable connected",
-            {frame(365, with<CableConnectedEventData>([](CableConnectedEventData& d) {
-                 d.setIToolId(4);
-                 d.setBCableConnected(true);
-             }))},
+        row("365 cable connected", {frame(365, with<CableConnectedEventData>([](CableConnectedEventData& d) {
+                                              d.setIToolId(4);
+                                              d.setBCableConnected(true);
+                                          }))},
             {{"sg_cableConnected", {0, 4, true}}}),
         lendsWithUnit(367, "sg_driveParameterRead"),
         lends(369, "sgUserInfoLogListByTU"),
         lends(371, "sg_positioningSystemReadReply"),
         lends(373, "sg_writeTokenEvent"),
         lends(374, "sg_kravionSystemStatusEventData"),
-        row("377 PIN code access level", {frame(377)}, {{"readEvent", {}}, {"sg_PinCodeUserAccessLevelEvent", {lent()}}}),
+        row("377 PIN code access level", {frame(377)},
+            {{"readEvent", {}}, {"sg_PinCodeUserAccessLevelEvent", {lent()}}}),
         lends(379, "sg_tagLastPositionReadingReply"),
         lends(383, "sg_ConfigChangeTraceability"),
-        row("385 unit types",
-            {frame(385, with<TUTypesListReadingReplyData>([](TUTypesListReadingReplyData& d) {
-                 d.setMTypes({{1, 3}, {4, 7}});
-             }))},
+        row("385 unit types", {frame(385, with<TUTypesListReadingReplyData>([](TUTypesListReadingReplyData& d) {
+                                         d.setMTypes({{1, 3}, {4, 7}});
+                                     }))},
             {{"sg_tuTypeList", {QVariantList{ints({1, 3}), ints({4, 7})}}}}),
         lends(392, "sg_authenticationStatusChanged"),
         lends(395, "vortelmHeadListReply"),
@@ -413,7 +411,8 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
             {{"sgIdentifierTableReadingAck", {kQText}}}),
         lends(1067, "tighteningCountersReply"),
         row("1072 advanced diagnostic",
-            {frame(1072, with<AdvancedDiagnosticReadingReplyData>([](AdvancedDiagnosticReadingReplyData& d) { d.setIPeriod(60); }))},
+            {frame(1072, with<AdvancedDiagnosticReadingReplyData>(
+                             [](AdvancedDiagnosticReadingReplyData& d) { d.setIPeriod(60); }))},
             {{"sgAdvancedDiagnosticReadReply", {60}}}),
         lends(1077, "sg_gyroCalibrationResult"),
         lends(1078, "sg_identifierDisplayEvent"),
@@ -459,34 +458,39 @@ TEST_F(CommClientDispatch, EveryReplyAndEventFrameIdGivesItsSignals)
 TEST_F(CommClientDispatch, AcknowledgementRules)
 {
     const std::vector<DispatchRow> rows = {
-        row("write token taken", {acknowledgement(1, 0, 7)}, {{"takeTokenOk", {3}}})
-            .then([this] { EXPECT_TRUE(probe->isWriteTokenTaken()); }),
+        row("write token taken", {acknowledgement(1, 0, 7)}, {{"takeTokenOk", {3}}}).then([this] {
+            EXPECT_TRUE(probe->isWriteTokenTaken());
+        }),
         row("write token refused: held elsewhere", {acknowledgement(0, 12, 7)}, {{"sg_tokenAlreadyTaken", {}}})
             .then([this] { EXPECT_TRUE(probe->isWriteTokenTaken()); }),
-        row("write token released", {acknowledgement(1, 0, 8)}, {{"releaseTokenOk", {3}}})
-            .then([this] { EXPECT_FALSE(probe->isWriteTokenTaken()); }),
+        row("write token released", {acknowledgement(1, 0, 8)}, {{"releaseTokenOk", {3}}}).then([this] {
+            EXPECT_FALSE(probe->isWriteTokenTaken());
+        }),
         row("write token refused otherwise", {acknowledgement(0, 13, 7)}, {{"deconnection", {3, 13, 7}}}),
         row("error 12 for another frame", {acknowledgement(0, 12, 8)}, {{"deconnection", {3, 12, 8}}}),
-        row("access-control setting written", {acknowledgement(1, 0, 389)}, {{"sg_accessControlWrittingSettingSucceed", {}}}),
+        row("access-control setting written", {acknowledgement(1, 0, 389)},
+            {{"sg_accessControlWrittingSettingSucceed", {}}}),
         row("authenticated", {acknowledgement(1, 0, 390)}, {{"sg_authenticationResult", {true}}}),
         row("authentication refused", {acknowledgement(0, 11, 390)}, {{"sg_authenticationResult", {false}}}),
         row("error 11 for another frame", {acknowledgement(0, 11, 389)}, {{"deconnection", {3, 11, 389}}}),
         row("logged out", {acknowledgement(1, 0, 391)}, {{"sg_logoutSucceed", {}}}),
-        row("peripherals transfer failed", {acknowledgement(0, 39, 215)}, {{"sg_TransferPeripheralsConfigFailed", {3, 215}}}),
+        row("peripherals transfer failed", {acknowledgement(0, 39, 215)},
+            {{"sg_TransferPeripheralsConfigFailed", {3, 215}}}),
         row("accepted without error", {acknowledgement(1, 0, 102)}, {{"ack", {3, 102}}}),
         row("status not accepted, no error", {acknowledgement(2, 0, 102)}, {{"deconnection", {3, 0, 102}}}),
         row("accepted with an error", {acknowledgement(1, 5, 102)}, {{"deconnection", {3, 5, 102}}}),
         // The user information leaves the display once: by the event, or else by its acknowledgement.
         row("user info acknowledged", {acknowledgement(1, 0, 9994)}, {{"sgClearUserInfo", {}}}),
-        row("user info cleared, then acknowledged", {frame(60), acknowledgement(1, 0, 9994)}, {{"sgClearUserInfo", {}}}),
+        row("user info cleared, then acknowledged", {frame(60), acknowledgement(1, 0, 9994)},
+            {{"sgClearUserInfo", {}}}),
         row("user info acknowledged again", {acknowledgement(1, 0, 9994)}, {{"sgClearUserInfo", {}}}),
     };
     SimulatedController controller;
     listenTls(controller);
     startProbe(controller);
     run(controller, rows);
-    const std::string log =
-        runLogged(controller, {row("decoding error", {acknowledgement(0, 4, 102)}, {{"deconnection", {3, 4, 102}}})});
+    const std::string log = runLogged(
+        controller, {row("decoding error", {acknowledgement(0, 4, 102)}, {{"deconnection", {3, 4, 102}}})});
     EXPECT_NE(log.find(" decoding error !"), std::string::npos);
 }
 
@@ -502,7 +506,9 @@ TEST_F(CommClientDispatch, ToolLocksFollowTheRunningModeOfTheirUnit)
             {{"toolLocked", {5, true}}, {"sgToolLockState", {5, ints({2, 5, 5}), false}}}),
         row("its unit loosens", {runningMode(1, 2)},
             {{"toolLocked", {5, true}}, {"sgToolLockState", {5, ints({2, 5}), true}}})
-            .given([](ProbeClient& c) { c.setUnitTools({{1, 5}, {2, 6}, {3, 8}}); }),
+            .given([](ProbeClient& c) {
+                c.setUnitTools({{1, 5}, {2, 6}, {3, 8}});
+            }),
         row("its unit tightens again", {runningMode(1, 1)},
             {{"toolLocked", {5, true}}, {"sgToolLockState", {5, ints({2, 5, 5}), false}}}),
         row("a new status replaces the kept one", {lockEvent(second), runningMode(1, 3)},
@@ -517,7 +523,8 @@ TEST_F(CommClientDispatch, ToolLocksFollowTheRunningModeOfTheirUnit)
         row("older controller, tightening service", {olderLockEvent(4, Enum_TOOL_LOCK_SERVICE_TIGHTENING)},
             {{"toolLocked", {4, true}}})
             .atVersion(3),
-        row("older controller, another service", {olderLockEvent(4, Enum_TOOL_LOCK_SERVICE_LOOSENING)}, {}).atVersion(3),
+        row("older controller, another service", {olderLockEvent(4, Enum_TOOL_LOCK_SERVICE_LOOSENING)}, {})
+            .atVersion(3),
     };
     SimulatedController controller;
     listenTls(controller);
@@ -525,8 +532,9 @@ TEST_F(CommClientDispatch, ToolLocksFollowTheRunningModeOfTheirUnit)
     run(controller, rows);
     // A tool of a unit whose running mode changes is evaluated even without a kept status; a status that does
     // not read is dropped.
-    const std::string log = runLogged(controller, {row("a tool without kept status", {runningMode(3, 2)}, {}),
-                                                   row("a status that does not read", {lockEvent(RhpBinary("junk"))}, {})});
+    const std::string log = runLogged(controller,
+                                      {row("a tool without kept status", {runningMode(3, 2)}, {}),
+                                       row("a status that does not read", {lockEvent(RhpBinary("junk"))}, {})});
     EXPECT_NE(log.find(" error : pToolServicesLocksStatus is NULL !"), std::string::npos);
     EXPECT_NE(log.find(" error : unserialize error !"), std::string::npos);
 }
@@ -535,8 +543,8 @@ TEST_F(CommClientDispatch, IOStatesGiveOneSignalPerState)
 {
     PhysicalStateMemory physical;
     DevicePhysicalState* device = physical.getItsDevicePhysicalState(0);
-    const uint8_t inputs = 0x08;   // input 3
-    const uint8_t outputs = 0x81;  // outputs 0 and 7
+    const uint8_t inputs = 0x08; // input 3
+    const uint8_t outputs = 0x81; // outputs 0 and 7
     device->getInputs().append(&inputs, 1);
     device->getOutputs().append(&outputs, 1);
     const RhpString physicalText = markupOf(physical);
@@ -548,26 +556,27 @@ TEST_F(CommClientDispatch, IOStatesGiveOneSignalPerState)
 
     const std::vector<DispatchRow> rows = {
         row("input", {frame(304, with<IOStateReadingReplyData>([](IOStateReadingReplyData& d) {
-                         d.setBInput(true);
-                         d.setIIndex(6);
-                         d.setBState(true);
-                     }))},
+                                d.setBInput(true);
+                                d.setIIndex(6);
+                                d.setBState(true);
+                            }))},
             {{"hardInputState", {6, 1}}}),
         row("output", {frame(304, with<IOStateReadingReplyData>([](IOStateReadingReplyData& d) { d.setIIndex(2); }))},
             {{"hardOutputState", {2, 0}}}),
-        row("direction 2 is an input", {rawFrame(304, separated({"2", "4", "0", "0", "1"}))}, {{"hardInputState", {4, 1}}}),
+        row("direction 2 is an input", {rawFrame(304, separated({"2", "4", "0", "0", "1"}))},
+            {{"hardInputState", {4, 1}}}),
         row("input event", {frame(306, with<IOEventStateReadingReplyData>([](IOEventStateReadingReplyData& d) {
-                               d.setBInput(true);
-                               d.setIEvent(35);
-                               d.setITUId(2);
-                               d.setISpindleId(1);
-                               d.setBState(true);
-                           }))},
+                                      d.setBInput(true);
+                                      d.setIEvent(35);
+                                      d.setITUId(2);
+                                      d.setISpindleId(1);
+                                      d.setBState(true);
+                                  }))},
             {{"eventInputState", {35, 2, 1, 1}}}),
         row("all states", {frame(309, with<AllIOEventStateReadingReplyData>([&](AllIOEventStateReadingReplyData& d) {
-                              d.setSPhysicalStates(physicalText);
-                              d.setSEventStates(eventText);
-                          }))},
+                                     d.setSPhysicalStates(physicalText);
+                                     d.setSEventStates(eventText);
+                                 }))},
             {{"allPhysicalInputState", {8, ints({0, 0, 0, 1, 0, 0, 0, 0})}},
              {"allPhysicalOutputState", {8, ints({1, 0, 0, 0, 0, 0, 0, 1})}},
              {"allEventInputState", {object()}},
@@ -575,10 +584,11 @@ TEST_F(CommClientDispatch, IOStatesGiveOneSignalPerState)
              {"eventInputState", {5, 1, 0, 0}},
              {"eventInputState", {35, 2, 0, 1}},
              {"eventOutputState", {17, 1, 3, 1}}}),
-        row("event states that do not load", {frame(309, with<AllIOEventStateReadingReplyData>([&](AllIOEventStateReadingReplyData& d) {
-                                                  d.setSPhysicalStates(physicalText);
-                                                  d.setSEventStates("junk");
-                                              }))},
+        row("event states that do not load",
+            {frame(309, with<AllIOEventStateReadingReplyData>([&](AllIOEventStateReadingReplyData& d) {
+                       d.setSPhysicalStates(physicalText);
+                       d.setSEventStates("junk");
+                   }))},
             {{"allPhysicalInputState", {8, any()}}, {"allPhysicalOutputState", {8, any()}}}),
     };
     SimulatedController controller;
@@ -599,28 +609,30 @@ TEST_F(CommClientDispatch, OlderControllersDeviceParametersAreRenumbered)
         int expectedParameter;
     };
     const Case cases[] = {
-        {6, 2, 3, 4, 27},           {6, 2, 14, 4, 0},       {6, 2, 0, 4, 6},    {6, 2, 9, 4, 10009},
-        {6, 100002, 10007, 4, 38},  {6, 1, 3, 7, 3},        {6, 5, 3, 100005, 3}, {6, 100005, 3, 100005, 3},
-        {7, 2, 3, 2, 3},            {10, 5, 3, 5, 3},
+        {6, 2, 3, 4, 27},          {6, 2, 14, 4, 0}, {6, 2, 0, 4, 6},      {6, 2, 9, 4, 10009},
+        {6, 100002, 10007, 4, 38}, {6, 1, 3, 7, 3},  {6, 5, 3, 100005, 3}, {6, 100005, 3, 100005, 3},
+        {7, 2, 3, 2, 3},           {10, 5, 3, 5, 3},
     };
     SimulatedController controller;
     listenTls(controller);
     startProbe(controller);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "version " << c.version << " type " << c.deviceType << " parameter "
-                                          << c.parameterId);
+        SCOPED_TRACE(::testing::Message()
+                     << "version " << c.version << " type " << c.deviceType << " parameter " << c.parameterId);
         std::pair<int, int> seen{-1, -1};
         QObject context;
         QObject::connect(probe.get(), &CommClient::deviceSingleParameter, &context,
                          [&](DeviceSingleParameterReadingReplyData* d) {
                              seen = {d->getIDeviceType(), d->getIParameterId()};
                          });
-        run(controller, {row("reply", {frame(282, with<DeviceSingleParameterReadingReplyData>([c](DeviceSingleParameterReadingReplyData& d) {
-                                           d.setIDeviceType(c.deviceType);
-                                           d.setIParameterId(c.parameterId);
-                                       }))},
-                             {{"deviceSingleParameter", {lent()}}})
-                             .atVersion(c.version)});
+        run(controller,
+            {row("reply",
+                 {frame(282, with<DeviceSingleParameterReadingReplyData>([c](DeviceSingleParameterReadingReplyData& d) {
+                            d.setIDeviceType(c.deviceType);
+                            d.setIParameterId(c.parameterId);
+                        }))},
+                 {{"deviceSingleParameter", {lent()}}})
+                 .atVersion(c.version)});
         EXPECT_EQ(seen, std::make_pair(c.expectedType, c.expectedParameter));
     }
 }

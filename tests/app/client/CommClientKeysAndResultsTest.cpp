@@ -21,10 +21,10 @@ namespace {
 std::string keyMarkup(uint32_t expiration)
 {
     return "<DefaultName>\n__Ident : 0\n<User>\nsName : Line 4 setter\nsSerialNumberOfUSBKey : 0401A7C3\n"
-           "uiExpirationDate : " +
-           std::to_string(expiration) +
-           "\n<itsCurrentLevel>\n__Ident : 1\n<Level>\nsName : Production\nbFunction0 : true\nbFunction8 : true\n"
-           "</Level>\n</itsCurrentLevel>\n</User>\n</DefaultName>\n";
+           "uiExpirationDate : "
+           + std::to_string(expiration)
+           + "\n<itsCurrentLevel>\n__Ident : 1\n<Level>\nsName : Production\nbFunction0 : true\nbFunction8 : true\n"
+             "</Level>\n</itsCurrentLevel>\n</User>\n</DefaultName>\n";
 }
 
 SentFrame accessLevelIdentification(const std::string& text)
@@ -86,7 +86,8 @@ SentFrame subscriptionEvent(int32_t type, const RhpBinary& bytes)
 
 SentFrame resultEvent(const RhpBinary& bytes)
 {
-    return frame(82, with<ResultBinaryEventData>([bytes](ResultBinaryEventData& d) { d.setABinarySerializedResult(bytes); }));
+    return frame(
+        82, with<ResultBinaryEventData>([bytes](ResultBinaryEventData& d) { d.setABinarySerializedResult(bytes); }));
 }
 
 SentFrame assemblyProcessStatus(int unit, const RhpString& text)
@@ -121,7 +122,8 @@ TEST_F(CommClientKeysAndResults, AccessKeyTextGivesTheUserWithItsRightsUntilItEx
     QList<SeenUser> users;
     QList<QList<int>> levels;
     QObject context;
-    QObject::connect(probe.get(), &CommClient::newAccessLevel, &context, [&](User* user, bool) { users << seen(user); });
+    QObject::connect(probe.get(), &CommClient::newAccessLevel, &context,
+                     [&](User* user, bool) { users << seen(user); });
     QObject::connect(probe.get(), &CommClient::newUsbAccessLevelConnection, &context, [&](Level* level) {
         QList<int> rights;
         for (int32_t f = 0; f < Level::kFunctionCount; ++f)
@@ -185,8 +187,9 @@ TEST_F(CommClientKeysAndResults, PushedResultsGoToTheCacheOfTheirUnit)
     const QString name = controllerName(controller);
     run(controller,
         {
-            row("loosening, pushed", {resultEvent(serialisedResult(2, 4))}, {{"readEvent", {}}})
-                .then([name] { EXPECT_EQ(storedKind(name, 4), 2); }),
+            row("loosening, pushed", {resultEvent(serialisedResult(2, 4))}, {{"readEvent", {}}}).then([name] {
+                EXPECT_EQ(storedKind(name, 4), 2);
+            }),
             row("batch abort, pushed", {resultEvent(serialisedResult(5, 6))}, {{"readEvent", {}}})
                 .sendsBack({unusable})
                 .then([name] { EXPECT_EQ(storedKind(name, 6), -1); }),
@@ -197,13 +200,13 @@ TEST_F(CommClientKeysAndResults, PushedResultsGoToTheCacheOfTheirUnit)
                 .sendsBack({unusable}),
             row("batch increment, read", {frame(216, unitAndText(0, resultMarkup(3, 9)))}, {{"readEvent", {}}})
                 .then([name] { EXPECT_EQ(storedKind(name, 9), 3); }),
-            row("group status, subscribed", {subscriptionEvent(40, RhpBinary(reinterpret_cast<const uint8_t*>("\x01\x00\x7f"), 3))},
+            row("group status, subscribed",
+                {subscriptionEvent(40, RhpBinary(reinterpret_cast<const uint8_t*>("\x01\x00\x7f"), 3))},
                 {{"readEvent", {}}, {"sg_vwxmlGroupsStatus", {QByteArray("\x01\x00\x7f", 3)}}}),
             row("another kind, subscribed", {subscriptionEvent(2, RhpBinary("x"))}, {}),
         });
     // The latest result of a unit replaces the former one.
-    EXPECT_EQ(PsetResults::getInstance()->getMapPsetResults().keys(),
-              (QList<LatestResultKey>{{name, 4}, {name, 9}}));
+    EXPECT_EQ(PsetResults::getInstance()->getMapPsetResults().keys(), (QList<LatestResultKey>{{name, 4}, {name, 9}}));
 }
 
 // Each controller keeps the latest result of its own units: unit 4 of a second controller does not replace unit

@@ -50,8 +50,8 @@ TEST_F(CommClientReceive, SlowAndPiecewiseDeliveryGivesTheSignalsOfWholeFrames)
         QSignalSpy acks(&client, &CommClient::ack);
         QSignalSpy errors(&client, &CommClient::deserialisationError);
         controller.setBehaviour(row.second);
-        controller.sendBytes(acknowledgement(controller, 102) + acknowledgement(controller, 103) +
-                             acknowledgement(controller, 104));
+        controller.sendBytes(acknowledgement(controller, 102) + acknowledgement(controller, 103)
+                             + acknowledgement(controller, 104));
         ASSERT_TRUE(waitFor([&] { return acks.count() == 3; }));
         EXPECT_EQ(acknowledgedFrames(acks), (QList<int>{102, 103, 104}));
         EXPECT_EQ(errors.count(), 0);

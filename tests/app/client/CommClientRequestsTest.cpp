@@ -17,10 +17,10 @@ TEST_F(CommClientRequests, ReadingAndSubscriptionPayloads)
         {"eventSubscribeRequest", [](CommClient& c) { c.eventSubscribeRequest(EnumRequestId(61)); }, 9, fields({"61"})},
         {"eventUnsubscribeRequest", [](CommClient& c) { c.eventUnsubscribeRequest(EnumRequestId(61)); }, 10,
          fields({"61"})},
-        {"newEventSubscribeRequest", [](CommClient& c) { c.newEventSubscribeRequest(Enum_SubscribeEventType(27)); },
-         11, fields({"27"})},
-        {"newEventUnsubscribeRequest",
-         [](CommClient& c) { c.newEventUnsubscribeRequest(Enum_SubscribeEventType(27)); }, 12, fields({"27"})},
+        {"newEventSubscribeRequest", [](CommClient& c) { c.newEventSubscribeRequest(Enum_SubscribeEventType(27)); }, 11,
+         fields({"27"})},
+        {"newEventUnsubscribeRequest", [](CommClient& c) { c.newEventUnsubscribeRequest(Enum_SubscribeEventType(27)); },
+         12, fields({"27"})},
         {"ctrlGenParamReading", [](CommClient& c) { c.ctrlGenParamReading(); }, 203, QByteArray()},
         {"unitParamReading", [](CommClient& c) { c.unitParamReading(4); }, 205, fields({"4"})},
         {"spindleParamReading", [](CommClient& c) { c.spindleParamReading(3, true); }, 207, fields({"3", "true"})},
@@ -99,17 +99,17 @@ TEST_F(CommClientRequests, PayloadsOfOlderControllers)
                  {"cableParamReadingRequest on version 1", [](CommClient& c) { c.cableParamReadingRequest(2); }, 277,
                   fields({"2"})},
              });
-    check(6, {
-                 {"tool parameter mapped", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(37), T(4)); },
-                  281, fields({"1", "2", "6"})},
-                 {"parameter above 9999", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(10005), T(4)); },
-                  281, fields({"1", "2", "5"})},
-                 {"device type above 99999",
-                  [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(27), T(100004)); }, 281,
-                  fields({"1", "4", "27"})},
-                 {"device type 7", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(27), T(7)); }, 281,
-                  fields({"1", "1", "27"})},
-             });
+    check(6,
+          {
+              {"tool parameter mapped", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(37), T(4)); }, 281,
+               fields({"1", "2", "6"})},
+              {"parameter above 9999", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(10005), T(4)); }, 281,
+               fields({"1", "2", "5"})},
+              {"device type above 99999", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(27), T(100004)); },
+               281, fields({"1", "4", "27"})},
+              {"device type 7", [](CommClient& c) { c.deviceSingleParamReadingRequest(1, E(27), T(7)); }, 281,
+               fields({"1", "1", "27"})},
+          });
 }
 
 TEST_F(CommClientRequests, ExtendedSubscriptionsTravelSerialised)

@@ -68,8 +68,8 @@ TEST_F(CommClientSession, RequestsCarryTheClientIdAndVersionOfTheLastReceivedHea
 
 struct TokenCase {
     const char* name;
-    int refusal;   // error code of the controller's refusal of the token request, 0 when it accepts
-    bool release;  // then release the token
+    int refusal; // error code of the controller's refusal of the token request, 0 when it accepts
+    bool release; // then release the token
     const char* signal;
     bool tokenAfter;
 };

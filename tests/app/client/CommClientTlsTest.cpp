@@ -64,12 +64,17 @@ TEST_F(CommClientTls, UnusableSettingsStopTheConnectionWithTheirReason)
          "key does not open"},
         {"missing key", [](ClientTlsSettings& s, const QString& folder) { s.keyFile = folder + "/absent.key"; },
          "key file cannot be read"},
-        {"missing CA", [](ClientTlsSettings& s, const QString& folder) { s.caCertificateFile = folder + "/absent.crt"; },
+        {"missing CA",
+         [](ClientTlsSettings& s, const QString& folder) { s.caCertificateFile = folder + "/absent.crt"; },
          "CA certificate file cannot be read"},
         {"missing certificate",
          [](ClientTlsSettings& s, const QString& folder) { s.certificateFile = folder + "/absent.crt"; },
          "certificate file cannot be read"},
-        {"nothing set", [](ClientTlsSettings& s, const QString&) { s = ClientTlsSettings(); s.allowPlainFallback = true; },
+        {"nothing set",
+         [](ClientTlsSettings& s, const QString&) {
+             s = ClientTlsSettings();
+             s.allowPlainFallback = true;
+         },
          "certificate file cannot be read"},
     };
     for (const UnusableCase& row : cases) {
@@ -115,7 +120,8 @@ TEST_F(CommClientTls, OnlyForwardSecretSuitesAreOffered)
     ASSERT_TRUE(tlsSettings().applyTo(configuration, error)) << error.toStdString();
     ASSERT_FALSE(configuration.ciphers().isEmpty());
     for (const QSslCipher& cipher : configuration.ciphers()) {
-        EXPECT_TRUE(cipher.keyExchangeMethod() == QLatin1String("ECDH") || cipher.keyExchangeMethod() == QLatin1String("DH"))
+        EXPECT_TRUE(cipher.keyExchangeMethod() == QLatin1String("ECDH")
+                    || cipher.keyExchangeMethod() == QLatin1String("DH"))
             << cipher.name().toStdString();
     }
     // The defaults hold suites without forward secrecy, which the filter drops.
@@ -123,7 +129,8 @@ TEST_F(CommClientTls, OnlyForwardSecretSuitesAreOffered)
     for (const QSslCipher& cipher : QSslConfiguration::defaultConfiguration().ciphers())
         staticSuites += cipher.keyExchangeMethod() == QLatin1String("RSA") ? 1 : 0;
     EXPECT_GT(staticSuites, 0);
-    for (const QSslCipher& cipher : ClientTlsSettings::forwardSecretCiphers(QSslConfiguration::defaultConfiguration().ciphers()))
+    for (const QSslCipher& cipher :
+         ClientTlsSettings::forwardSecretCiphers(QSslConfiguration::defaultConfiguration().ciphers()))
         EXPECT_TRUE(ClientTlsSettings::isForwardSecret(cipher)) << cipher.name().toStdString();
 
     SimulatedController controller;
@@ -146,8 +153,8 @@ TEST_F(CommClientTls, OnlyForwardSecretSuitesAreOffered)
     EXPECT_EQ(started.count(), 0);
     // The controller ends the handshake, with an alert or without a word.
     const auto socketError = failed.at(0).at(1).value<QAbstractSocket::SocketError>();
-    EXPECT_TRUE(socketError == QAbstractSocket::SslHandshakeFailedError ||
-                socketError == QAbstractSocket::RemoteHostClosedError)
+    EXPECT_TRUE(socketError == QAbstractSocket::SslHandshakeFailedError
+                || socketError == QAbstractSocket::RemoteHostClosedError)
         << socketError;
     EXPECT_EQ(staticRsa.countReceived(1), 0);
 }

@@ -32,12 +32,9 @@ using CommClientTransport = ClientLoopback;
 TEST_F(CommClientTransport, AddressAndPortTable)
 {
     const std::vector<AddressCase> cases = {
-        {"tls default port", "127.0.0.1", true, 't'},
-        {"plain default port", "127.0.0.1", false, 'p'},
-        {"tls named port", "127.0.0.1:%1", true, 't'},
-        {"plain ignores named port", "127.0.0.1:%1", false, 'p'},
-        {"port zero", "127.0.0.1:0", true, 0},
-        {"port 65535", "127.0.0.1:65535", true, 0},
+        {"tls default port", "127.0.0.1", true, 't'},  {"plain default port", "127.0.0.1", false, 'p'},
+        {"tls named port", "127.0.0.1:%1", true, 't'}, {"plain ignores named port", "127.0.0.1:%1", false, 'p'},
+        {"port zero", "127.0.0.1:0", true, 0},         {"port 65535", "127.0.0.1:65535", true, 0},
         {"port not a number", "127.0.0.1:x", true, 0},
     };
     for (const AddressCase& row : cases) {
@@ -117,11 +114,11 @@ TEST_F(CommClientTransport, StatesFollowTheSocketAndDisconnectionEndsTheSession)
 
 // What listens on the TLS port.
 enum class TlsPeer {
-    Foreign,      // a TLS controller whose certificate is signed by a CA the client does not trust
-    Refused,      // nobody: the connection is refused
+    Foreign, // a TLS controller whose certificate is signed by a CA the client does not trust
+    Refused, // nobody: the connection is refused
     ClosedAtOnce, // a controller that closes every connection at once
-    PlainOnly,    // a controller without TLS: it reads the TLS greeting as a broken frame and hangs up
-    MissingKey    // a good TLS controller, but the client has no usable key
+    PlainOnly, // a controller without TLS: it reads the TLS greeting as a broken frame and hangs up
+    MissingKey // a good TLS controller, but the client has no usable key
 };
 
 struct TlsFailureCase {
@@ -139,7 +136,8 @@ struct TlsFailureCase {
 TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
 {
     const std::vector<TlsFailureCase> cases = {
-        {"untrusted controller, no fall-back", TlsPeer::Foreign, false, false, QAbstractSocket::SslHandshakeFailedError},
+        {"untrusted controller, no fall-back", TlsPeer::Foreign, false, false,
+         QAbstractSocket::SslHandshakeFailedError},
         {"untrusted controller, fall-back allowed", TlsPeer::Foreign, true, false,
          QAbstractSocket::SslHandshakeFailedError},
         {"refused, no fall-back", TlsPeer::Refused, false, false, QAbstractSocket::ConnectionRefusedError},
@@ -148,8 +146,10 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
         {"closed at once, fall-back allowed", TlsPeer::ClosedAtOnce, true, true, QAbstractSocket::UnknownSocketError},
         {"controller without TLS, no fall-back", TlsPeer::PlainOnly, false, false,
          QAbstractSocket::RemoteHostClosedError},
-        {"controller without TLS, fall-back allowed", TlsPeer::PlainOnly, true, true, QAbstractSocket::UnknownSocketError},
-        {"client without key, no fall-back", TlsPeer::MissingKey, false, false, QAbstractSocket::SslInvalidUserDataError},
+        {"controller without TLS, fall-back allowed", TlsPeer::PlainOnly, true, true,
+         QAbstractSocket::UnknownSocketError},
+        {"client without key, no fall-back", TlsPeer::MissingKey, false, false,
+         QAbstractSocket::SslInvalidUserDataError},
         {"client without key, fall-back allowed", TlsPeer::MissingKey, true, false,
          QAbstractSocket::SslInvalidUserDataError},
     };
@@ -199,8 +199,8 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_FALSE(reason.contains(QStringLiteral("Unknown error"))) << reason.toStdString();
         if (row.peer == TlsPeer::Foreign) {
-            EXPECT_TRUE(reason.contains(QStringLiteral("issuer"), Qt::CaseInsensitive) ||
-                        reason.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+            EXPECT_TRUE(reason.contains(QStringLiteral("issuer"), Qt::CaseInsensitive)
+                        || reason.contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
                 << reason.toStdString();
             EXPECT_EQ(tls.countReceived(1), 0);
         }

@@ -28,11 +28,23 @@ public:
 };
 
 // Tokens of the recorded pointer arguments.
-inline QVariant lent() { return QStringLiteral("lent"); }        // the payload of the frame being dispatched
-inline QVariant object() { return QStringLiteral("object"); }    // another object
-inline QVariant null() { return QStringLiteral("null"); }
+inline QVariant lent()
+{
+    return QStringLiteral("lent");
+} // the payload of the frame being dispatched
+inline QVariant object()
+{
+    return QStringLiteral("object");
+} // another object
+inline QVariant null()
+{
+    return QStringLiteral("null");
+}
 // An argument whose value is not compared.
-inline QVariant any() { return QVariant(); }
+inline QVariant any()
+{
+    return QVariant();
+}
 
 struct Emission {
     QByteArray name;
@@ -117,7 +129,8 @@ private:
         }
         if (type == "QSharedPointer<RhpBinary>") {
             const auto& binary = *static_cast<QSharedPointer<RhpBinary>*>(arg);
-            return binary ? QByteArray(reinterpret_cast<const char*>(binary->getData()), static_cast<int>(binary->getLength()))
+            return binary ? QByteArray(reinterpret_cast<const char*>(binary->getData()),
+                                       static_cast<int>(binary->getLength()))
                           : QVariant(null());
         }
         if (type.endsWith('*')) {
@@ -143,7 +156,8 @@ inline SentFrame frame(int frameId, Fill fill = nullptr)
 }
 
 // A payload filled through its own class.
-template <class Data, class F> Fill with(F fill)
+template <class Data, class F>
+Fill with(F fill)
 {
     return [fill](Kelvo3FrameData* payload) {
         auto* data = dynamic_cast<Data*>(payload);
@@ -249,9 +263,8 @@ protected:
             for (const SentFrame& f : row.frames)
                 bytes += f(controller);
             controller.sendBytes(bytes + controller.frameBytes(4));
-            ASSERT_TRUE(waitFor([&] {
-                return !recorder.emissions.isEmpty() && recorder.emissions.last().name == "sgEndSessionAck";
-            }));
+            ASSERT_TRUE(waitFor(
+                [&] { return !recorder.emissions.isEmpty() && recorder.emissions.last().name == "sgEndSessionAck"; }));
             recorder.emissions.removeLast();
             probe->sendEcho();
             ASSERT_TRUE(waitFor([&] {
@@ -283,7 +296,8 @@ protected:
 
     static void expectEmissions(const QList<Emission>& actual, const std::vector<Emission>& expected)
     {
-        ASSERT_EQ(actual.size(), static_cast<int>(expected.size())) << ::testing::PrintToString(std::vector<Emission>(actual.begin(), actual.end()));
+        ASSERT_EQ(actual.size(), static_cast<int>(expected.size()))
+            << ::testing::PrintToString(std::vector<Emission>(actual.begin(), actual.end()));
         for (int i = 0; i < actual.size(); ++i) {
             const Emission& a = actual.at(i);
             const Emission& e = expected.at(static_cast<std::size_t>(i));

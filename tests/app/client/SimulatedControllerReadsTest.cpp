@@ -53,7 +53,8 @@ std::string textOf(const RhpString& text)
     return std::string(text.c_str(), text.size());
 }
 
-template <typename T> bool loadMarkup(const std::string& text, T& object)
+template <typename T>
+bool loadMarkup(const std::string& text, T& object)
 {
     MarkUpPSBuffer buffer;
     buffer.setBuffer(OMString(text.c_str(), text.size()));
@@ -110,12 +111,12 @@ protected:
     void read(void (CommClient::*signal)(Reply*), const std::function<void()>& send, Handler handler)
     {
         int replies = 0;
-        const QMetaObject::Connection connection =
-            QObject::connect(client.get(), signal, client.get(), [&](Reply* reply) {
-                ++replies;
-                ASSERT_NE(reply, nullptr);
-                handler(*reply);
-            });
+        const QMetaObject::Connection connection = QObject::connect(client.get(), signal, client.get(),
+                                                                    [&](Reply* reply) {
+                                                                        ++replies;
+                                                                        ASSERT_NE(reply, nullptr);
+                                                                        handler(*reply);
+                                                                    });
         send();
         EXPECT_TRUE(waitFor([&] { return replies > 0; }));
         QObject::disconnect(connection);
@@ -125,17 +126,18 @@ protected:
     std::vector<uint32_t> readPackage(int unitId, int first, int last)
     {
         std::vector<uint32_t> ids;
-        read(&CommClient::resultListByIdReply, [&] { client->resultListByIdRequest(unitId, first, last); },
-             [&](ResultListByIDReadingReplyData& reply) {
-                 for (const std::string& part : resultParts(textOf(reply.getData()))) {
-                     Result result;
-                     ASSERT_TRUE(loadMarkup(part, result)) << part;
-                     const Result* generated = data().result(static_cast<uint32_t>(unitId), result.getUiIdRes());
-                     ASSERT_NE(generated, nullptr);
-                     EXPECT_TRUE(result == *generated) << "result " << result.getUiIdRes();
-                     ids.push_back(result.getUiIdRes());
-                 }
-             });
+        read(
+            &CommClient::resultListByIdReply, [&] { client->resultListByIdRequest(unitId, first, last); },
+            [&](ResultListByIDReadingReplyData& reply) {
+                for (const std::string& part : resultParts(textOf(reply.getData()))) {
+                    Result result;
+                    ASSERT_TRUE(loadMarkup(part, result)) << part;
+                    const Result* generated = data().result(static_cast<uint32_t>(unitId), result.getUiIdRes());
+                    ASSERT_NE(generated, nullptr);
+                    EXPECT_TRUE(result == *generated) << "result " << result.getUiIdRes();
+                    ids.push_back(result.getUiIdRes());
+                }
+            });
         return ids;
     }
 
@@ -147,57 +149,63 @@ TEST_F(SimulatedControllerReads, IdentificationReplyDecodesAndIsIgnored)
     QSignalSpy broken(client.get(), &CommClient::deserialisationError);
     client->IdentificationRequest(RhpBinary(reinterpret_cast<const uint8_t*>("id"), 2));
     // The reply after it shows that the identification reply has been received.
-    read(&CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(1); },
-         [](ResultInfoReadingReplyData&) {});
+    read(
+        &CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(1); }, [](ResultInfoReadingReplyData&) {});
     EXPECT_EQ(controller.countReceived(1005), 1);
     EXPECT_EQ(broken.count(), 0);
 }
 
 TEST_F(SimulatedControllerReads, ConfigurationAndUnitReadsGiveTheGeneratedObjects)
 {
-    read(&CommClient::ctrlGenParamReply, [&] { client->ctrlGenParamReading(); },
-         [&](CtrlGenParamReadingReplyData& reply) {
-             Kelvo3ParamForDll description;
-             ASSERT_TRUE(loadMarkup(textOf(reply.getSControllerDescription()), description));
-             EXPECT_TRUE(description == data().description());
-             EXPECT_EQ(description.getSTighteningSystemDescription(), "Simulated controller 11");
-         });
-    read(&CommClient::networkConfigReply, [&] { client->networkConfigReading(); },
-         [&](NetworkConfigReadingReplyData& reply) {
-             Kelvo3EthernetConfig network;
-             ASSERT_TRUE(loadMarkup(textOf(reply.getData()), network));
-             EXPECT_TRUE(network == data().network());
-             ASSERT_NE(network.getItsSpecificEthParam(0), nullptr);
-             EXPECT_EQ(network.getItsSpecificEthParam(0)->getSMacAddress(), data().description().getSMacAddress());
-         });
-    read(&CommClient::workgroupInfoReadingReply, [&] { client->workingGroupInfoRequest(); },
-         [&](WorkGroupConfigReadingReplyData& reply) {
-             WorkgroupConfiguration workgroup;
-             Enum_SerializationType type = SERIALIZATION_BINARY;
-             ASSERT_TRUE(workgroup.unserialize(reply.getABinarySerializedConfig(), type));
-             EXPECT_TRUE(workgroup == data().workgroup());
-         });
-    read(&CommClient::sgTuManagerConfig, [&] { client->tuManagerConfigReading(); },
-         [&](TuManagerConfigReadingReplyData& reply) {
-             TUMgrConfig units;
-             ASSERT_TRUE(loadMarkup(textOf(reply.getData()), units));
-             EXPECT_TRUE(units == data().unitManager());
-             ASSERT_EQ(units.getItsTUConfig().getCount(), 2u);
-             EXPECT_EQ(units.getItsTUConfig().getFirst()->getItsToolConfig().getCount(), 2u);
-         });
-    read(&CommClient::sgTuConfig, [&] { client->tuConfigReadingRequest(2); },
-         [&](TuConfigReadingReplyData& reply) {
-             EXPECT_EQ(reply.getUnitId(), 2);
-             TUConfig unit;
-             ASSERT_TRUE(loadMarkup(textOf(reply.getData()), unit));
-             EXPECT_TRUE(unit == *data().unit(2));
-         });
-    read(&CommClient::unitParamReply, [&] { client->unitParamReading(1); },
-         [&](UnitParamReadingReplyData& reply) {
-             EXPECT_EQ(reply.getUnitId(), 1);
-             MachineParam parameters;
-             EXPECT_TRUE(loadMarkup(textOf(reply.getData()), parameters));
-         });
+    read(
+        &CommClient::ctrlGenParamReply, [&] { client->ctrlGenParamReading(); },
+        [&](CtrlGenParamReadingReplyData& reply) {
+            Kelvo3ParamForDll description;
+            ASSERT_TRUE(loadMarkup(textOf(reply.getSControllerDescription()), description));
+            EXPECT_TRUE(description == data().description());
+            EXPECT_EQ(description.getSTighteningSystemDescription(), "Simulated controller 11");
+        });
+    read(
+        &CommClient::networkConfigReply, [&] { client->networkConfigReading(); },
+        [&](NetworkConfigReadingReplyData& reply) {
+            Kelvo3EthernetConfig network;
+            ASSERT_TRUE(loadMarkup(textOf(reply.getData()), network));
+            EXPECT_TRUE(network == data().network());
+            ASSERT_NE(network.getItsSpecificEthParam(0), nullptr);
+            EXPECT_EQ(network.getItsSpecificEthParam(0)->getSMacAddress(), data().description().getSMacAddress());
+        });
+    read(
+        &CommClient::workgroupInfoReadingReply, [&] { client->workingGroupInfoRequest(); },
+        [&](WorkGroupConfigReadingReplyData& reply) {
+            WorkgroupConfiguration workgroup;
+            Enum_SerializationType type = SERIALIZATION_BINARY;
+            ASSERT_TRUE(workgroup.unserialize(reply.getABinarySerializedConfig(), type));
+            EXPECT_TRUE(workgroup == data().workgroup());
+        });
+    read(
+        &CommClient::sgTuManagerConfig, [&] { client->tuManagerConfigReading(); },
+        [&](TuManagerConfigReadingReplyData& reply) {
+            TUMgrConfig units;
+            ASSERT_TRUE(loadMarkup(textOf(reply.getData()), units));
+            EXPECT_TRUE(units == data().unitManager());
+            ASSERT_EQ(units.getItsTUConfig().getCount(), 2u);
+            EXPECT_EQ(units.getItsTUConfig().getFirst()->getItsToolConfig().getCount(), 2u);
+        });
+    read(
+        &CommClient::sgTuConfig, [&] { client->tuConfigReadingRequest(2); },
+        [&](TuConfigReadingReplyData& reply) {
+            EXPECT_EQ(reply.getUnitId(), 2);
+            TUConfig unit;
+            ASSERT_TRUE(loadMarkup(textOf(reply.getData()), unit));
+            EXPECT_TRUE(unit == *data().unit(2));
+        });
+    read(
+        &CommClient::unitParamReply, [&] { client->unitParamReading(1); },
+        [&](UnitParamReadingReplyData& reply) {
+            EXPECT_EQ(reply.getUnitId(), 1);
+            MachineParam parameters;
+            EXPECT_TRUE(loadMarkup(textOf(reply.getData()), parameters));
+        });
 }
 
 TEST_F(SimulatedControllerReads, AnOlderControllerHasTheSingleUnitZero)
@@ -208,15 +216,17 @@ TEST_F(SimulatedControllerReads, AnOlderControllerHasTheSingleUnitZero)
     sizes.softwareVersion = "1.3.7";
     sizes.controllerType = 8;
     controller.setData(std::make_unique<SimulatedControllerData>(kSeed, sizes));
-    read(&CommClient::ctrlGenParamReply, [&] { client->ctrlGenParamReading(); },
-         [&](CtrlGenParamReadingReplyData& reply) {
-             Kelvo3ParamForDll description;
-             ASSERT_TRUE(loadMarkup(textOf(reply.getSControllerDescription()), description));
-             EXPECT_EQ(description.getSSoftVersion(), "1.3.7");
-             EXPECT_EQ(static_cast<int32_t>(description.getTTypController()), 8);
-         });
-    read(&CommClient::unitParamReply, [&] { client->unitParamReading(0); },
-         [](UnitParamReadingReplyData& reply) { EXPECT_EQ(reply.getUnitId(), 0); });
+    read(
+        &CommClient::ctrlGenParamReply, [&] { client->ctrlGenParamReading(); },
+        [&](CtrlGenParamReadingReplyData& reply) {
+            Kelvo3ParamForDll description;
+            ASSERT_TRUE(loadMarkup(textOf(reply.getSControllerDescription()), description));
+            EXPECT_EQ(description.getSSoftVersion(), "1.3.7");
+            EXPECT_EQ(static_cast<int32_t>(description.getTTypController()), 8);
+        });
+    read(
+        &CommClient::unitParamReply, [&] { client->unitParamReading(0); },
+        [](UnitParamReadingReplyData& reply) { EXPECT_EQ(reply.getUnitId(), 0); });
     EXPECT_EQ(readPackage(0, 19, 30), (std::vector<uint32_t>{19, 20}));
     QSignalSpy refused(client.get(), &CommClient::deconnection);
     client->resultInfoReading(1);
@@ -226,11 +236,12 @@ TEST_F(SimulatedControllerReads, AnOlderControllerHasTheSingleUnitZero)
 
 TEST_F(SimulatedControllerReads, ResultInformationAndPackagesByRange)
 {
-    read(&CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(2); },
-         [](ResultInfoReadingReplyData& reply) {
-             EXPECT_EQ(reply.getUiFirstResultId(), 1u);
-             EXPECT_EQ(reply.getUiLastResultId(), 20u);
-         });
+    read(
+        &CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(2); },
+        [](ResultInfoReadingReplyData& reply) {
+            EXPECT_EQ(reply.getUiFirstResultId(), 1u);
+            EXPECT_EQ(reply.getUiLastResultId(), 20u);
+        });
     const struct {
         int first;
         int last;
@@ -273,59 +284,64 @@ TEST_F(SimulatedControllerReads, PsetsCurveListsAndCurves)
     ASSERT_NE(pset, nullptr);
     const std::string guid = SimulatedControllerData::guidText(pset->getItsUniqueId());
     ASSERT_EQ(guid.size(), 32u);
-    read(&CommClient::psetReply, [&] { client->psetInfoReading(1, 2, RhpString(guid.c_str())); },
-         [&](PSetReadingReplyData& reply) {
-             EXPECT_EQ(reply.getITUId(), 1);
-             EXPECT_EQ(reply.getUnitId(), 2);
-             Cycle read;
-             ASSERT_TRUE(loadMarkup(textOf(reply.getData()), read));
-             EXPECT_TRUE(read == *pset);
-         });
+    read(
+        &CommClient::psetReply, [&] { client->psetInfoReading(1, 2, RhpString(guid.c_str())); },
+        [&](PSetReadingReplyData& reply) {
+            EXPECT_EQ(reply.getITUId(), 1);
+            EXPECT_EQ(reply.getUnitId(), 2);
+            Cycle read;
+            ASSERT_TRUE(loadMarkup(textOf(reply.getData()), read));
+            EXPECT_TRUE(read == *pset);
+        });
 
     // The second tool of the unit: tool 1, its tools counted from 0.
     std::vector<std::string> listed;
-    read(&CommClient::curveListReadingReply, [&] { client->curveListReadingRequest(1, 1); },
-         [&](CurveListsReadingReplyData& reply) {
-             for (const RhpString& item : reply.getLCurveListA())
-                 listed.push_back(textOf(item));
-         });
+    read(
+        &CommClient::curveListReadingReply, [&] { client->curveListReadingRequest(1, 1); },
+        [&](CurveListsReadingReplyData& reply) {
+            for (const RhpString& item : reply.getLCurveListA())
+                listed.push_back(textOf(item));
+        });
     EXPECT_EQ(listed, data().curveGuids(1, 1));
     ASSERT_EQ(listed.size(), 20u);
     for (const std::string& curveGuid : {listed.front(), listed.back()}) {
-        read(&CommClient::curveReadingReply,
-             [&] { client->curveReadingRequest(1, 1, QString::fromStdString(curveGuid)); },
-             [&](CurveReadingReplyData& reply) {
-                 Curve curve;
-                 Enum_SerializationType type = SERIALIZATION_MARKUP;
-                 ASSERT_TRUE(curve.unserialize(reply.getSCurve(), type));
-                 EXPECT_TRUE(curve == *data().curve(curveGuid));
-                 EXPECT_EQ(curve.getUiCurveSpindleId(), 1u);
-                 EXPECT_EQ(curve.getUiCurvePointCount(), 8u);
-             });
+        read(
+            &CommClient::curveReadingReply,
+            [&] { client->curveReadingRequest(1, 1, QString::fromStdString(curveGuid)); },
+            [&](CurveReadingReplyData& reply) {
+                Curve curve;
+                Enum_SerializationType type = SERIALIZATION_MARKUP;
+                ASSERT_TRUE(curve.unserialize(reply.getSCurve(), type));
+                EXPECT_TRUE(curve == *data().curve(curveGuid));
+                EXPECT_EQ(curve.getUiCurveSpindleId(), 1u);
+                EXPECT_EQ(curve.getUiCurvePointCount(), 8u);
+            });
     }
 }
 
 TEST_F(SimulatedControllerReads, AssemblyProcessInformationAndPackages)
 {
-    read(&CommClient::apResultsInfoReply, [&] { client->apResultsInfoRequest(2); },
-         [](APResultInfoReadingReplyData& reply) {
-             EXPECT_EQ(reply.getUnitId(), 2);
-             EXPECT_EQ(reply.getUiFirstAPResultId(), 1u);
-             EXPECT_EQ(reply.getUiLastAPResultId(), 4u);
-         });
+    read(
+        &CommClient::apResultsInfoReply, [&] { client->apResultsInfoRequest(2); },
+        [](APResultInfoReadingReplyData& reply) {
+            EXPECT_EQ(reply.getUnitId(), 2);
+            EXPECT_EQ(reply.getUiFirstAPResultId(), 1u);
+            EXPECT_EQ(reply.getUiLastAPResultId(), 4u);
+        });
     std::vector<uint32_t> ids;
-    read(&CommClient::apResultsByIDReply, [&] { client->apResultsByIDRequest(2, 2, 9); },
-         [&](APResultListByIDReadingReplyData& reply) {
-             for (const std::string& part : processParts(textOf(reply.getData()))) {
-                 AssemblyProcess process;
-                 ASSERT_TRUE(loadMarkup(part, process)) << part;
-                 const std::vector<const AssemblyProcess*> generated =
-                     data().assemblyProcessResults(2, process.getUiId(), process.getUiId());
-                 ASSERT_EQ(generated.size(), 1u);
-                 EXPECT_TRUE(process == *generated.front());
-                 ids.push_back(process.getUiId());
-             }
-         });
+    read(
+        &CommClient::apResultsByIDReply, [&] { client->apResultsByIDRequest(2, 2, 9); },
+        [&](APResultListByIDReadingReplyData& reply) {
+            for (const std::string& part : processParts(textOf(reply.getData()))) {
+                AssemblyProcess process;
+                ASSERT_TRUE(loadMarkup(part, process)) << part;
+                const std::vector<const AssemblyProcess*> generated = data().assemblyProcessResults(
+                    2, process.getUiId(), process.getUiId());
+                ASSERT_EQ(generated.size(), 1u);
+                EXPECT_TRUE(process == *generated.front());
+                ids.push_back(process.getUiId());
+            }
+        });
     EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 4}));
 }
 
@@ -341,7 +357,9 @@ TEST_F(SimulatedControllerReads, MissingUnitsPsetsAndCurvesAreRefused)
         {"package of no unit", [](CommClient& c) { c.resultListByIdRequest(9, 1, 16); }, 16, 243},
         {"curve list of no unit", [](CommClient& c) { c.curveListReadingRequest(9, 1); }, 16, 217},
         {"PSet not held", [](CommClient& c) { c.psetInfoReading(1, 7, "00000000000000000000000000000007"); }, 5, 213},
-        {"curve not held", [](CommClient& c) { c.curveReadingRequest(1, 1, QStringLiteral("0000000000000000000000000000000F")); }, 23, 219},
+        {"curve not held",
+         [](CommClient& c) { c.curveReadingRequest(1, 1, QStringLiteral("0000000000000000000000000000000F")); }, 23,
+         219},
         {"assembly processes of no unit", [](CommClient& c) { c.apResultsInfoRequest(9); }, 16, 271},
     };
     for (const auto& c : cases) {
@@ -357,8 +375,9 @@ TEST_F(SimulatedControllerReads, ResultsAddedLaterAndEmptyPackages)
 {
     ASSERT_TRUE(controller.data().addResults(1, 3));
     EXPECT_FALSE(controller.data().addResults(9, 3));
-    read(&CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(1); },
-         [](ResultInfoReadingReplyData& reply) { EXPECT_EQ(reply.getUiLastResultId(), 23u); });
+    read(
+        &CommClient::resultInfoReadingReply, [&] { client->resultInfoReading(1); },
+        [](ResultInfoReadingReplyData& reply) { EXPECT_EQ(reply.getUiLastResultId(), 23u); });
     EXPECT_EQ(readPackage(1, 21, 36), (std::vector<uint32_t>{21, 22, 23}));
     // The other unit does not change, and the added results depend only on the seed.
     EXPECT_EQ(data().lastResultId(2), 20u);
@@ -388,10 +407,28 @@ TEST(SimulatedControllerAnswers, SameSeedGivesTheSameBytes)
     const std::string pset = SimulatedControllerData::guidText(a.data().pset(1, 1)->getItsUniqueId());
     const std::string curve = a.data().curveGuids(1, 1).front();
     // One request payload per answered frame id: unit 1 and what it holds.
-    const std::map<int32_t, std::string> requests = {
-        {201, ""}, {203, ""}, {205, "1\x10"}, {209, ""}, {213, "1\x10" "1\x10" + pset + "\x10"},
-        {217, "1\x10" "1\x10"}, {219, "1\x10" + curve + "\x10" "1\x10"}, {240, "1\x10"},
-        {243, "1\x10" "1\x10" "16\x10"}, {271, "1\x10"}, {275, "1\x10" "1\x10" "4\x10"}, {320, ""}, {322, "1\x10"}};
+    const std::map<int32_t, std::string> requests = {{201, ""},
+                                                     {203, ""},
+                                                     {205, "1\x10"},
+                                                     {209, ""},
+                                                     {213, "1\x10"
+                                                           "1\x10"
+                                                               + pset + "\x10"},
+                                                     {217, "1\x10"
+                                                           "1\x10"},
+                                                     {219, "1\x10" + curve
+                                                               + "\x10"
+                                                                 "1\x10"},
+                                                     {240, "1\x10"},
+                                                     {243, "1\x10"
+                                                           "1\x10"
+                                                           "16\x10"},
+                                                     {271, "1\x10"},
+                                                     {275, "1\x10"
+                                                           "1\x10"
+                                                           "4\x10"},
+                                                     {320, ""},
+                                                     {322, "1\x10"}};
     std::size_t count = 0;
     const SimulatedControllerAnswers::Row* rows = SimulatedControllerAnswers::rows(count);
     ASSERT_EQ(count, requests.size());
@@ -399,7 +436,8 @@ TEST(SimulatedControllerAnswers, SameSeedGivesTheSameBytes)
         const SimulatedControllerAnswers::Row& row = rows[i];
         ASSERT_EQ(requests.count(row.requestFrameId), 1u) << row.requestFrameId;
         const std::string text = requests.at(row.requestFrameId);
-        std::unique_ptr<Kelvo3RequestData> request(RequestFrameTable::create(row.requestFrameId, RequestFrameTable::kDecoding));
+        std::unique_ptr<Kelvo3RequestData> request(
+            RequestFrameTable::create(row.requestFrameId, RequestFrameTable::kDecoding));
         if (request) {
             std::vector<char> bytes(text.begin(), text.end());
             bytes.push_back('\0');

@@ -70,8 +70,8 @@ struct Tree {
 
     Tree()
     {
-        const QHash<QString, QVariant> place{{"ctrl_factory", "F"}, {"ctrl_assemblyLine", "L"},
-                                             {"ctrl_workingArea", "W"}};
+        const QHash<QString, QVariant> place{
+            {"ctrl_factory", "F"}, {"ctrl_assemblyLine", "L"}, {"ctrl_workingArea", "W"}};
         auto with = [&place](QHash<QString, QVariant> data) {
             for (auto it = place.begin(); it != place.end(); ++it)
                 data.insert(it.key(), it.value());
@@ -80,12 +80,16 @@ struct Tree {
         factory = item(root.get(), {{"ItemType", 1}, {"fact_name", "F"}, {"description", "<b>first</b>"}});
         line = item(factory, {{"ItemType", 2}, {"AssemblyLineName", "L"}, {"as_factory", "F"}, {"description", ""}});
         area = item(line, {{"ItemType", 3}, {"wka_name", "W"}, {"wka_factory", "F"}, {"wka_assemblyLine", "L"}});
-        controller = item(area, with({{"ItemType", 4}, {"Name", "Press 1"}, {"ctrl_type", 7},
-                                      {"IP_Address", "10.0.0.5"}, {"ctrl_softVers", "3.2.1"},
-                                      {"Serial_Number", "SN-1"}, {"MAC_Address", "AA:BB:CC:DD:EE:01"},
+        controller = item(area, with({{"ItemType", 4},
+                                      {"Name", "Press 1"},
+                                      {"ctrl_type", 7},
+                                      {"IP_Address", "10.0.0.5"},
+                                      {"ctrl_softVers", "3.2.1"},
+                                      {"Serial_Number", "SN-1"},
+                                      {"MAC_Address", "AA:BB:CC:DD:EE:01"},
                                       {"Controller_Identifier", 1}}));
-        const QHash<QString, QVariant> unitData
-            = with({{"ItemType", 5}, {"TU_Name", "U"}, {"TU_ID_inController", 0}, {"Controller_Identifier", 1}});
+        const QHash<QString, QVariant> unitData = with(
+            {{"ItemType", 5}, {"TU_Name", "U"}, {"TU_ID_inController", 0}, {"Controller_Identifier", 1}});
         unit = item(controller, unitData);
         namedUnit = item(controller, with({{"ItemType", 5}, {"TU_Name", "Up"}, {"TU_ID_inController", 1}}));
         item(controller, with({{"ItemType", 5}, {"TU_ID_inController", 2}}));
@@ -93,12 +97,18 @@ struct Tree {
         folder.insert("ItemType", 7);
         tools = item(unit, folder);
         spindle = item(tools, with({{"ItemType", 6}, {"spindleID", 0}}));
-        tool = item(tools, with({{"ItemType", 8}, {"spindleID", 1}, {"spindleSerial", "T-9"}, {"toolModel", "EC-40"},
+        tool = item(tools, with({{"ItemType", 8},
+                                 {"spindleID", 1},
+                                 {"spindleSerial", "T-9"},
+                                 {"toolModel", "EC-40"},
                                  {"userComment", "left arm"}}));
         folder.insert("ItemType", 9);
         psets = item(unit, folder);
         pset = item(psets, with({{"ItemType", 10}, {"psetID", 5}}));
-        psetVersion = item(pset, with({{"ItemType", 11}, {"psetID", 5}, {"psetVers", 2}, {"psetName", "P"},
+        psetVersion = item(pset, with({{"ItemType", 11},
+                                       {"psetID", 5},
+                                       {"psetVers", 2},
+                                       {"psetName", "P"},
                                        {"psetDate", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))},
                                        {"psetNbStep", 3}}));
     }
@@ -159,34 +169,65 @@ TEST_F(InfoDialog, EachKindOfItemFillsItsPageTitleAndLocationRows)
         FilteredTreeItem* item;
         int page;
         QString title;
-        const char* rows;  // factory, assembly line, working area, controller: 1 shown
+        const char* rows; // factory, assembly line, working area, controller: 1 shown
         QString controllerRow;
         QList<QPair<const char*, QString>> fields;
     } cases[] = {
         {tree.factory, 0, "F", "0000", {}, {}},
         {tree.line, 1, "L", "1000", {}, {{"lEdtFactory", "F"}}},
         {tree.area, 2, "W", "1100", {}, {{"lEdtFactory", "F"}, {"lEdtAssemblyLine", "L"}}},
-        {tree.controller, 3, "Press 1", "1110", {},
-         {{"lEdtStation", "W"}, {"lEdtIPAddress", "10.0.0.5"}, {"lEdtControllerSoftVers", "3.2.1"},
-          {"lEdtControllerSerial", "SN-1"}, {"lEdtControllerMAC", "AA:BB:CC:DD:EE:01"}, {"lEdtControllerNbTU", "3"}}},
+        {tree.controller,
+         3,
+         "Press 1",
+         "1110",
+         {},
+         {{"lEdtStation", "W"},
+          {"lEdtIPAddress", "10.0.0.5"},
+          {"lEdtControllerSoftVers", "3.2.1"},
+          {"lEdtControllerSerial", "SN-1"},
+          {"lEdtControllerMAC", "AA:BB:CC:DD:EE:01"},
+          {"lEdtControllerNbTU", "3"}}},
         // A name of one character gives the unit's number counted from 1; one of two is kept.
         {tree.unit, 4, unitOne, "1111", "Press 1", {{"lEdtTUName", unitOne}, {"lEdtTUID", "1"}}},
         {tree.namedUnit, 4, "Up", "1111", "Press 1", {{"lEdtTUName", "Up"}, {"lEdtTUID", "2"}}},
         // A folder's parent is its unit, which has no controller name.
         {tree.tools, 4, unitOne, "1111", "", {{"lEdtTUName", unitOne}, {"lEdtTUID", "1"}}},
         {tree.psets, 4, unitOne, "1111", "", {{"lEdtTUID", "1"}}},
-        {tree.spindle, 5, tr("DCT_MOT_TOOL"), "1111", "Press 1",
+        {tree.spindle,
+         5,
+         tr("DCT_MOT_TOOL"),
+         "1111",
+         "Press 1",
          {{"lEdtTUName_Spindle", unitOne}, {"lEdtTUID_Spindle", "1"}, {"lEdtSpindle", "1"}}},
-        {tree.tool, 6, tr("DCT_MOT_TOOL"), "1111", "Press 1",
-         {{"lEdtTUName_Tool", unitOne}, {"lEdtTUID_Tool", "1"}, {"lEdtSpindle_Tool", "2"},
-          {"lEdtSpindleSerial", "T-9"}, {"lEdtToolModel", "EC-40"}, {"lEdtToolComment", "left arm"}}},
-        {tree.pset, 7, tr("DCT_MOT_PARAMETER_SET"), "1111", "Press 1",
+        {tree.tool,
+         6,
+         tr("DCT_MOT_TOOL"),
+         "1111",
+         "Press 1",
+         {{"lEdtTUName_Tool", unitOne},
+          {"lEdtTUID_Tool", "1"},
+          {"lEdtSpindle_Tool", "2"},
+          {"lEdtSpindleSerial", "T-9"},
+          {"lEdtToolModel", "EC-40"},
+          {"lEdtToolComment", "left arm"}}},
+        {tree.pset,
+         7,
+         tr("DCT_MOT_PARAMETER_SET"),
+         "1111",
+         "Press 1",
          {{"lEdtTUName_Pset", unitOne}, {"lEdtTUID_Pset", "1"}, {"lEdtPsetID", "5"}}},
-        {tree.psetVersion, 8, tr("DCT_MOT_PARAMETER_SET"), "1111", "Press 1",
-         {{"lEdtTUID_PsetGUID", "1"}, {"lEdtPsetID_GUID", "5"}, {"lEdtPsetVers", "2"},
-          {"ledtPsetName", tr("DCT_MOT_PSET") + QStringLiteral(" 5")}, {"lEdtNbStep", "3"},
-          {"lEdtPsetDate", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))
-                               .toString(Settings::getInstance()->getDateTimeFormat())}}},
+        {tree.psetVersion,
+         8,
+         tr("DCT_MOT_PARAMETER_SET"),
+         "1111",
+         "Press 1",
+         {{"lEdtTUID_PsetGUID", "1"},
+          {"lEdtPsetID_GUID", "5"},
+          {"lEdtPsetVers", "2"},
+          {"ledtPsetName", tr("DCT_MOT_PSET") + QStringLiteral(" 5")},
+          {"lEdtNbStep", "3"},
+          {"lEdtPsetDate",
+           QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toString(Settings::getInstance()->getDateTimeFormat())}}},
     };
     for (const Case& c : cases) {
         const QString kind = c.item->data("ItemType").toString();
@@ -239,14 +280,13 @@ TEST_F(InfoDialog, ControllerTypesChooseTheIconAndTheNetworkRows)
         const QString what = c.type.toString() + QLatin1Char(' ') + QString::fromLatin1(c.icon);
         ASSERT_FALSE(icon(c.icon).isNull()) << c.icon;
         EXPECT_EQ(ui->lblIcon->pixmap(Qt::ReturnByValue).toImage(), icon(c.icon)) << what.toStdString();
-        for (QWidget* widget : {static_cast<QWidget*>(ui->lEdtIPAddress), static_cast<QWidget*>(ui->pBtnReset),
-                                static_cast<QWidget*>(ui->lblControllerIPAddress),
-                                static_cast<QWidget*>(ui->lEdtControllerMAC),
-                                static_cast<QWidget*>(ui->lblControllerMAC),
-                                static_cast<QWidget*>(ui->lEdtControllerNbTU),
-                                static_cast<QWidget*>(ui->lblControllerNbTU)})
-            EXPECT_EQ(!widget->isHidden(), c.networkRows) << what.toStdString() << " "
-                                                          << widget->objectName().toStdString();
+        for (QWidget* widget :
+             {static_cast<QWidget*>(ui->lEdtIPAddress), static_cast<QWidget*>(ui->pBtnReset),
+              static_cast<QWidget*>(ui->lblControllerIPAddress), static_cast<QWidget*>(ui->lEdtControllerMAC),
+              static_cast<QWidget*>(ui->lblControllerMAC), static_cast<QWidget*>(ui->lEdtControllerNbTU),
+              static_cast<QWidget*>(ui->lblControllerNbTU)})
+            EXPECT_EQ(!widget->isHidden(), c.networkRows)
+                << what.toStdString() << " " << widget->objectName().toStdString();
         dialog->onCancel();
     }
 }
@@ -286,7 +326,7 @@ TEST_F(InfoDialog, AddressIsSavedOnlyWhenItIsAControllerAddressAndItsRowChanged)
     const QString refused = tr("DCT_MOT_ADDRESS_REFUSED_PORTS_PERCENT1").arg("443, 8443, 63443, 63130");
     const struct Case {
         const char* typed;
-        bool closeInstead;  // else Return
+        bool closeInstead; // else Return
         const char* serial; // of the controller as the tree shows it
         const char* stored;
         QString message;

@@ -115,9 +115,8 @@ protected:
     static QModelIndex controllerIn(ControllerTreePanel& panel, int id)
     {
         ControllersTree* tree = panel.getControllersTree();
-        const FilteredTreeItem* item =
-            tree->FilteredTreeModel::findItem({{ControllersTree::kItemTypeKey, int(ItemController)},
-                                               {QStringLiteral("Controller_Identifier"), id}});
+        const FilteredTreeItem* item = tree->FilteredTreeModel::findItem(
+            {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), id}});
         return item ? tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
     }
     QVariant scalar(const QString& statement) const
@@ -148,25 +147,48 @@ TEST_F(PanelEdits, ProposesTheFirstFreeNameAmongThoseOfTheLevel)
     const QString line = ControllerTreePanel::tr("DCT_MOT_ASSEMBLY_LINE");
     const QString area = ControllerTreePanel::tr("DCT_MOT_WORKING_AREA");
     const Case cases[] = {
-        {"free base name", {}, ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, factory, factory,
+        {"free base name",
+         {},
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddFactory,
+         factory,
+         factory,
          {"Factory", "Other"}},
         {"base and _1 taken",
-         {QStringLiteral("INSERT INTO Factory_table VALUES ('%1', ''), ('%1_1', '')").arg(factory)}, ItemFactory,
-         kFactory, &ControllerTreePanel::onAddFactory, factory, factory + "_2",
+         {QStringLiteral("INSERT INTO Factory_table VALUES ('%1', ''), ('%1_1', '')").arg(factory)},
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddFactory,
+         factory,
+         factory + "_2",
          {"Factory", "Other", factory, factory + "_1"}},
         {"case counts",
-         {QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '')").arg(factory.toLower())}, ItemFactory,
-         kFactory, &ControllerTreePanel::onAddFactory, factory, factory, {"Factory", "Other", factory.toLower()}},
+         {QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '')").arg(factory.toLower())},
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddFactory,
+         factory,
+         factory,
+         {"Factory", "Other", factory.toLower()}},
         {"lines of the current area's factory only",
          {QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', '%1', ''), ('Other', '%1_1', '')")
               .arg(line)},
-         ItemWorkingArea, kArea1, &ControllerTreePanel::onAddAssemblyLine, line, line + "_1",
+         ItemWorkingArea,
+         kArea1,
+         &ControllerTreePanel::onAddAssemblyLine,
+         line,
+         line + "_1",
          {"Line 1", "Line 2", line}},
         {"areas of the current controller's line",
          {QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Line 1', '%1_1', ''),"
                          " ('Factory', 'Line 2', '%1', '')")
               .arg(area)},
-         ItemController, kArea1 + QVariantList{1}, &ControllerTreePanel::onAddStation, area, area,
+         ItemController,
+         kArea1 + QVariantList{1},
+         &ControllerTreePanel::onAddStation,
+         area,
+         area,
          {"Area 1", "Area 3", area + "_1"}},
     };
     for (const Case& c : cases) {
@@ -204,13 +226,29 @@ TEST_F(PanelEdits, AnAdditionShowsInBothPanelsAndOnlyTheCreatingOneSelectsIt)
         const char* countStatement;
     };
     const Case cases[] = {
-        {"factory", ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, "Plant 2", ItemFactory,
-         {"Plant 2"}, "SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Plant 2'"},
-        {"line below the current area's factory", ItemWorkingArea, kArea1, &ControllerTreePanel::onAddAssemblyLine,
-         "Line 9", ItemAssemblyLine, {"Factory", "Line 9"},
+        {"factory",
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddFactory,
+         "Plant 2",
+         ItemFactory,
+         {"Plant 2"},
+         "SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Plant 2'"},
+        {"line below the current area's factory",
+         ItemWorkingArea,
+         kArea1,
+         &ControllerTreePanel::onAddAssemblyLine,
+         "Line 9",
+         ItemAssemblyLine,
+         {"Factory", "Line 9"},
          "SELECT COUNT(*) FROM AssemblyLine_table WHERE as_factory = 'Factory' AND as_name = 'Line 9'"},
-        {"area below the current controller's line", ItemController, kArea1 + QVariantList{2},
-         &ControllerTreePanel::onAddStation, "Area 9", ItemWorkingArea, {"Factory", "Line 1", "Area 9"},
+        {"area below the current controller's line",
+         ItemController,
+         kArea1 + QVariantList{2},
+         &ControllerTreePanel::onAddStation,
+         "Area 9",
+         ItemWorkingArea,
+         {"Factory", "Line 1", "Area 9"},
          "SELECT COUNT(*) FROM WorkingArea_table WHERE wka_factory = 'Factory' AND wka_assemblyLine = 'Line 1'"
          " AND wka_name = 'Area 9'"},
     };
@@ -265,8 +303,7 @@ TEST_F(PanelEdits, ARenameInOnePanelIsRepeatedInTheOtherWhichKeepsItsCurrentItem
          "SELECT COUNT(*) FROM Controllers_table WHERE ctrl_factory = 'Plant' AND ctrl_assemblyLine = 'Line L'"
          " AND ctrl_workingArea = 'Area A'"},
     };
-    FilteredTreeItem* secondArea =
-        m_second->getControllersTree()->findItem(selected(ItemWorkingArea, kArea1));
+    FilteredTreeItem* secondArea = m_second->getControllersTree()->findItem(selected(ItemWorkingArea, kArea1));
     ASSERT_NE(secondArea, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,8 +365,8 @@ TEST_F(PanelEdits, TheSortStoresEveryOrderAndTheOtherPanelRepeatsIt)
     ControllersTree* tree = m_first->getControllersTree();
     FilteredTreeItem* controller2 = tree->getItem(controllerIn(*m_first, 2));
     ASSERT_NE(controller2, nullptr);
-    const FilteredTreeItem* pset =
-        tree->FilteredTreeModel::findItem({{ControllersTree::kItemTypeKey, int(ItemPset)}}, controller2);
+    const FilteredTreeItem* pset = tree->FilteredTreeModel::findItem({{ControllersTree::kItemTypeKey, int(ItemPset)}},
+                                                                     controller2);
     ASSERT_NE(pset, nullptr);
     const sSelectionItem psetSelection = ControllersTree::getSelectionItem(pset);
     select(*m_first, ItemPset, psetSelection.vPath);
@@ -364,32 +401,88 @@ TEST_F(PanelEdits, ADeletionRunsTheDeleterUnlessTheDatabaseHoldsOnlyThatFactory)
                                  QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")};
     struct Case {
         const char* name;
-        QStringList made;         // statements of the made database
-        QStringList after;        // statements once the panels show it
+        QStringList made; // statements of the made database
+        QStringList after; // statements once the panels show it
         int type;
-        QVariantList item;        // empty: the first tightening unit of controller 1
-        QList<bool> answers;      // the deletion question, then the emptying question
-        int deletions;            // deleter runs awaited
+        QVariantList item; // empty: the first tightening unit of controller 1
+        QList<bool> answers; // the deletion question, then the emptying question
+        int deletions; // deleter runs awaited
         int emptyQuestions;
         const char* checkStatement;
-        QString checkValue;       // null: unchanged
+        QString checkValue; // null: unchanged
     };
     const Case cases[] = {
-        {"a unit is never deleted", {}, {}, ItemTighteningUnit, {}, {true}, 0, 0,
-         "SELECT COUNT(*) FROM TighteningUnits_table", QString()},
-        {"a refused deletion", {}, {}, ItemController, kArea1 + QVariantList{1}, {false}, 0, 0,
-         "SELECT COUNT(*) FROM Controllers_table", QString()},
-        {"a controller", {}, {}, ItemController, kArea1 + QVariantList{1}, {true}, 1, 0,
-         "SELECT group_concat(ctrl_uniqueIdentifier) FROM Controllers_table", "2,3,4,5,6,7"},
-        {"a factory beside another one", {}, {}, ItemFactory, {"Other"}, {true}, 1, 0,
-         "SELECT group_concat(fact_name) FROM Factory_table", "Factory"},
+        {"a unit is never deleted",
+         {},
+         {},
+         ItemTighteningUnit,
+         {},
+         {true},
+         0,
+         0,
+         "SELECT COUNT(*) FROM TighteningUnits_table",
+         QString()},
+        {"a refused deletion",
+         {},
+         {},
+         ItemController,
+         kArea1 + QVariantList{1},
+         {false},
+         0,
+         0,
+         "SELECT COUNT(*) FROM Controllers_table",
+         QString()},
+        {"a controller",
+         {},
+         {},
+         ItemController,
+         kArea1 + QVariantList{1},
+         {true},
+         1,
+         0,
+         "SELECT group_concat(ctrl_uniqueIdentifier) FROM Controllers_table",
+         "2,3,4,5,6,7"},
+        {"a factory beside another one",
+         {},
+         {},
+         ItemFactory,
+         {"Other"},
+         {true},
+         1,
+         0,
+         "SELECT group_concat(fact_name) FROM Factory_table",
+         "Factory"},
         // The tree shows one factory, the database holds another one since: no emptying.
-        {"the only factory shown", oneFactory, {QStringLiteral("INSERT INTO Factory_table VALUES ('Late', '')")},
-         ItemFactory, kFactory, {true}, 1, 0, "SELECT group_concat(fact_name) FROM Factory_table", "Late"},
-        {"the last factory, emptying refused", oneFactory, {}, ItemFactory, kFactory, {true, false}, 0, 1,
-         "SELECT COUNT(*) FROM Controllers_table", QString()},
-        {"the last factory, emptying accepted", oneFactory, {}, ItemFactory, kFactory, {true, true}, 0, 1,
-         "SELECT COUNT(*) FROM Controllers_table", "0"},
+        {"the only factory shown",
+         oneFactory,
+         {QStringLiteral("INSERT INTO Factory_table VALUES ('Late', '')")},
+         ItemFactory,
+         kFactory,
+         {true},
+         1,
+         0,
+         "SELECT group_concat(fact_name) FROM Factory_table",
+         "Late"},
+        {"the last factory, emptying refused",
+         oneFactory,
+         {},
+         ItemFactory,
+         kFactory,
+         {true, false},
+         0,
+         1,
+         "SELECT COUNT(*) FROM Controllers_table",
+         QString()},
+        {"the last factory, emptying accepted",
+         oneFactory,
+         {},
+         ItemFactory,
+         kFactory,
+         {true, true},
+         0,
+         1,
+         "SELECT COUNT(*) FROM Controllers_table",
+         "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,8 +536,8 @@ TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
 {
     const QString database = defaultPath();
     const int results = scalar(QStringLiteral("SELECT COUNT(*) FROM Result_table")).toInt();
-    const int ofController =
-        scalar(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier = 1")).toInt();
+    const int ofController
+        = scalar(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier = 1")).toInt();
     ASSERT_GT(ofController, 0);
     select(*m_first, ItemController, kArea1 + QVariantList{1});
     m_dialogs.deletions = QList<bool>{true};
@@ -515,11 +608,29 @@ TEST_F(PanelEdits, ARefusedAdditionLeavesTheNextOneOfAnotherPanelUnselectedHere)
         QVariantList added;
     };
     const Case cases[] = {
-        {"factory", ItemFactory, kFactory, &ControllerTreePanel::onAddFactory, "Other", "Plant 3", ItemFactory,
+        {"factory",
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddFactory,
+         "Other",
+         "Plant 3",
+         ItemFactory,
          {"Plant 3"}},
-        {"line", ItemFactory, kFactory, &ControllerTreePanel::onAddAssemblyLine, "Line 2", "Line 7",
-         ItemAssemblyLine, {"Factory", "Line 7"}},
-        {"area", ItemAssemblyLine, kLine1, &ControllerTreePanel::onAddStation, "Area 3", "Area 7", ItemWorkingArea,
+        {"line",
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddAssemblyLine,
+         "Line 2",
+         "Line 7",
+         ItemAssemblyLine,
+         {"Factory", "Line 7"}},
+        {"area",
+         ItemAssemblyLine,
+         kLine1,
+         &ControllerTreePanel::onAddStation,
+         "Area 3",
+         "Area 7",
+         ItemWorkingArea,
          {"Factory", "Line 1", "Area 7"}},
     };
     for (const Case& c : cases) {

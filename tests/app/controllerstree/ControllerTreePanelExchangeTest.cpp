@@ -109,9 +109,13 @@ TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWor
     select({0, 0, 0, 1}); // controller 4, in Factory > Line 1 > Area 1
     const QString source = file();
     const QString mac = select(source, QStringLiteral("SELECT ctrl_MAC FROM Controllers_table WHERE "
-                                                      "ctrl_uniqueIdentifier=4")).value(0).toString();
+                                                      "ctrl_uniqueIdentifier=4"))
+                            .value(0)
+                            .toString();
     const QString name = select(source, QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE "
-                                                       "ctrl_uniqueIdentifier=4")).value(0).toString();
+                                                       "ctrl_uniqueIdentifier=4"))
+                             .value(0)
+                             .toString();
     const QVariantList results = select(source, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
                                                                "res_cUniqueIdentifier=4"));
     ASSERT_GT(results.value(0).toInt(), 0);
@@ -124,8 +128,8 @@ TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWor
     EXPECT_EQ(proposed.absolutePath(), AppFolders::dataFolder());
     EXPECT_TRUE(proposed.fileName().startsWith(name + QLatin1Char('_'))) << proposed.fileName().toStdString();
     EXPECT_EQ(proposed.suffix(), QStringLiteral("actrl"));
-    EXPECT_EQ(m_asker.fileDialogs.first(), panelText("DCT_MOT_CHOOSE_EXPORT_FILE") + QStringLiteral(" *.actrl ")
-                                               + m_asker.fileDialogPlaces.first());
+    EXPECT_EQ(m_asker.fileDialogs.first(),
+              panelText("DCT_MOT_CHOOSE_EXPORT_FILE") + QStringLiteral(" *.actrl ") + m_asker.fileDialogPlaces.first());
     // The file holds that controller alone, with its results.
     const QStringList row = select(exported, kControllerRow).value(0).toString().split(QLatin1Char('/'));
     ASSERT_EQ(row.size(), 4);
@@ -144,10 +148,11 @@ TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWor
     FilteredTreeItem* shown = itemAt(*tree, {0, 0, 0, 0});
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->data(QStringLiteral("Name")).toString(), name);
-    EXPECT_TRUE(m_panel->view()->isExpanded(tree->findIndex(ControllersTree::getSelectionItem(itemAt(*tree, {0, 0, 0})))));
+    EXPECT_TRUE(
+        m_panel->view()->isExpanded(tree->findIndex(ControllersTree::getSelectionItem(itemAt(*tree, {0, 0, 0})))));
     EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_asker.fileDialogs.last(), panelText("DCT_MOT_CHOOSE_IMPORT_FILE")
-                                              + QStringLiteral(" *.actrl;;Zip file (*.zip)"));
+    EXPECT_EQ(m_asker.fileDialogs.last(),
+              panelText("DCT_MOT_CHOOSE_IMPORT_FILE") + QStringLiteral(" *.actrl;;Zip file (*.zip)"));
     EXPECT_EQ(m_asker.fileDialogPlaces.last(), AppFolders::dataFolder());
     // The other database holds the controller at the working area chosen, with every result.
     const QStringList imported = select(file(), kControllerRow).value(0).toString().split(QLatin1Char('/'));
@@ -169,7 +174,7 @@ TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)
     const struct Case {
         const char* what;
         int button; // index of the answer; -1: the box closed otherwise
-        bool told;  // a failure box
+        bool told; // a failure box
     } cases[] = {
         {"cancel", 4, false},
         {"yes to all", 1, false},
@@ -245,7 +250,10 @@ TEST_F(PanelExchange, NothingStartsWithoutAFileOrWithoutAnItem)
         const char* logged;
     } cases[] = {
         {"import cancelled", &ControllerTreePanel::onImportController, {0, 0, 0}, 1, "Choosen file is empty (0)"},
-        {"export cancelled", &ControllerTreePanel::onExportCurrentController, {0, 0, 0, 0}, 1,
+        {"export cancelled",
+         &ControllerTreePanel::onExportCurrentController,
+         {0, 0, 0, 0},
+         1,
          "Choosen file is empty (1)"},
         // The export is for controllers only.
         {"export of an area", &ControllerTreePanel::onExportCurrentController, {0, 0, 0}, 0, nullptr},
@@ -287,10 +295,18 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
         const char* title;
         const char* text;
     } cases[] = {
-        {"import of a file that is no database", &ControllerTreePanel::onImportController, {0, 0, 0}, junk,
-         "DCT_MOT_SYSTEM_IMPORT", "DCT_MOT_DB_NOT_READABLE"},
-        {"export into a missing folder", &ControllerTreePanel::onExportCurrentController, {0, 0, 0, 0},
-         m_folder.file(QStringLiteral("missing/c.actrl")), "DCT_MOT_SYSTEM_EXPORT", "DCT_MOT_SYSTEM_EXPORT_ERROR"},
+        {"import of a file that is no database",
+         &ControllerTreePanel::onImportController,
+         {0, 0, 0},
+         junk,
+         "DCT_MOT_SYSTEM_IMPORT",
+         "DCT_MOT_DB_NOT_READABLE"},
+        {"export into a missing folder",
+         &ControllerTreePanel::onExportCurrentController,
+         {0, 0, 0, 0},
+         m_folder.file(QStringLiteral("missing/c.actrl")),
+         "DCT_MOT_SYSTEM_EXPORT",
+         "DCT_MOT_SYSTEM_EXPORT_ERROR"},
     };
     for (const Case& c : cases) {
         select(c.rows);
@@ -298,8 +314,7 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
         QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
         m_asker.criticals.clear();
         run(c.slot, c.chosen);
-        EXPECT_EQ(m_asker.criticals,
-                  QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)})
+        EXPECT_EQ(m_asker.criticals, QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)})
             << c.what;
         EXPECT_EQ(rebuilds.count(), 0) << c.what;
         EXPECT_EQ(m_panel->getCurrentIndex(), current) << c.what;

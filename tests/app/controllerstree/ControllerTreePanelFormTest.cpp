@@ -141,26 +141,57 @@ TEST_F(PanelForm, WidgetTreeAndProperties)
 
 TEST_F(PanelForm, SignalsAndSlotsInTheirOrder)
 {
-    const QStringList signalsInOrder = {
-        "itemSelected(QString)", "deleteItem()", "itemSelected(sSelectionItem)",
-        "sg_exportController(int,QString)", "sg_importController(QString,QStringList)", "sg_overwriteAnswer(int)",
-        "addTamselManually(QStringList)", "addControllerManually(QStringList)", "scan(QStringList)",
-        "addKelvo3DB(QStringList)", "killLoading()", "alphabeticalSorted()", "startLoadingWheel()",
-        "stopLoadingWheel()", "exportToCSVForResultScan()", "sg_modelChangeFromDeletion()"};
-    const QStringList slotsInOrder = {
-        "onChangeDataBase()", "onModelChangeFromDeletion()", "onModelChangeFromAdd_Accept()",
-        "onModelChangeFromAdd_Reject()", "onModelChangeFromAdd_MetaTransferMng()",
-        "onModelChangeFromAdd_TrfMngKelvo3DB()", "updateModel()", "onExportPSetToResultScan()", "onRefreshModel()",
-        "resetControllerModel()", "onTreeItemSelect(QModelIndex)", "onControllerMenu(QModelIndex,QPoint)",
-        "onTreeItemMoved(int,QVariantList,QVariantList,ControllersTree*)",
-        "onItemNameChange(int,QVariantList,QString,ControllersTree*)", "collapseCurrentItem()", "expandCurrentItem()",
-        "onUpdateCurrentItem()", "onEditCurrentItem()", "onInfoCurrentItem()", "onDeleteCurrentItem()",
-        "onUpdateCurrentItemWithLimit()", "onAlphabeticalSort()", "onImportController()",
-        "onExportCurrentController()", "onOverwriteRequest(QString)",
-        "onControllerImportTerminated(Enum_data_import_overwrite_status,bool)",
-        "onControllerExportTerminated(Enum_data_import_overwrite_status,bool)", "onAddFactory()",
-        "onAddAssemblyLine()", "onAddStation()", "onAddItem(int,QVariantList)", "onAddTamselManually()",
-        "onAddControllerManually()", "onScan()", "onAddKelvo3DB()"};
+    const QStringList signalsInOrder = {"itemSelected(QString)",
+                                        "deleteItem()",
+                                        "itemSelected(sSelectionItem)",
+                                        "sg_exportController(int,QString)",
+                                        "sg_importController(QString,QStringList)",
+                                        "sg_overwriteAnswer(int)",
+                                        "addTamselManually(QStringList)",
+                                        "addControllerManually(QStringList)",
+                                        "scan(QStringList)",
+                                        "addKelvo3DB(QStringList)",
+                                        "killLoading()",
+                                        "alphabeticalSorted()",
+                                        "startLoadingWheel()",
+                                        "stopLoadingWheel()",
+                                        "exportToCSVForResultScan()",
+                                        "sg_modelChangeFromDeletion()"};
+    const QStringList slotsInOrder = {"onChangeDataBase()",
+                                      "onModelChangeFromDeletion()",
+                                      "onModelChangeFromAdd_Accept()",
+                                      "onModelChangeFromAdd_Reject()",
+                                      "onModelChangeFromAdd_MetaTransferMng()",
+                                      "onModelChangeFromAdd_TrfMngKelvo3DB()",
+                                      "updateModel()",
+                                      "onExportPSetToResultScan()",
+                                      "onRefreshModel()",
+                                      "resetControllerModel()",
+                                      "onTreeItemSelect(QModelIndex)",
+                                      "onControllerMenu(QModelIndex,QPoint)",
+                                      "onTreeItemMoved(int,QVariantList,QVariantList,ControllersTree*)",
+                                      "onItemNameChange(int,QVariantList,QString,ControllersTree*)",
+                                      "collapseCurrentItem()",
+                                      "expandCurrentItem()",
+                                      "onUpdateCurrentItem()",
+                                      "onEditCurrentItem()",
+                                      "onInfoCurrentItem()",
+                                      "onDeleteCurrentItem()",
+                                      "onUpdateCurrentItemWithLimit()",
+                                      "onAlphabeticalSort()",
+                                      "onImportController()",
+                                      "onExportCurrentController()",
+                                      "onOverwriteRequest(QString)",
+                                      "onControllerImportTerminated(Enum_data_import_overwrite_status,bool)",
+                                      "onControllerExportTerminated(Enum_data_import_overwrite_status,bool)",
+                                      "onAddFactory()",
+                                      "onAddAssemblyLine()",
+                                      "onAddStation()",
+                                      "onAddItem(int,QVariantList)",
+                                      "onAddTamselManually()",
+                                      "onAddControllerManually()",
+                                      "onScan()",
+                                      "onAddKelvo3DB()"};
     const QMetaObject& meta = ControllerTreePanel::staticMetaObject;
     QStringList signalNames, slotNames;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
@@ -190,7 +221,8 @@ TEST_F(PanelForm, LanguageChangeRenewsTextsTooltipsAndShortcuts)
     EXPECT_EQ(panel->ui()->actionUpdate->shortcut(), QKeySequence(QStringLiteral("F6")));
     EXPECT_EQ(panel->ui()->actionScan->shortcut(), QKeySequence(QStringLiteral("Alt+I")));
     EXPECT_EQ(panel->ui()->actionScan->iconText(), QStringLiteral("#DCT_MOT_1456"));
-    EXPECT_EQ(panel->ui()->tWdgControllerFilter->horizontalHeaderItem(0)->text(), QStringLiteral("#DCT_MOT_PLANT_LINE"));
+    EXPECT_EQ(panel->ui()->tWdgControllerFilter->horizontalHeaderItem(0)->text(),
+              QStringLiteral("#DCT_MOT_PLANT_LINE"));
     EXPECT_EQ(panel->ui()->toolBar->windowTitle(), QStringLiteral("#toolBar"));
     EXPECT_EQ(panel->addMenu()->title(), QStringLiteral("#DCT_MOT_ADD"));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("#MainWindow"));

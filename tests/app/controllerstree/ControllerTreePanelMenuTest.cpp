@@ -37,9 +37,15 @@ protected:
     }
 };
 
-const QStringList kStates = {"actionAddAssemblyLine", "actionAddWorkingArea", "actionDelete",  "actionUpdate",
-                             "actionUpdateLast",      "actionImportController", "actionControllerFromKelvo3DB",
-                             "actionInformation",     "actionAlphabeticalSort"};
+const QStringList kStates = {"actionAddAssemblyLine",
+                             "actionAddWorkingArea",
+                             "actionDelete",
+                             "actionUpdate",
+                             "actionUpdateLast",
+                             "actionImportController",
+                             "actionControllerFromKelvo3DB",
+                             "actionInformation",
+                             "actionAlphabeticalSort"};
 
 TEST_F(PanelMenu, EntriesAndStatesByKind)
 {
@@ -51,10 +57,13 @@ TEST_F(PanelMenu, EntriesAndStatesByKind)
         QStringList on;
         bool shown;
     };
-    const QStringList itemEntries = {"menu",         "actionInformation",      "actionEdit",  "actionUpdate",
-                                     "actionUpdateLast", "actionAlphabeticalSort", "actionDelete"};
+    const QStringList itemEntries = {"menu",         "actionInformation", "actionEdit",
+                                     "actionUpdate", "actionUpdateLast",  "actionAlphabeticalSort",
+                                     "actionDelete"};
     const Case cases[] = {
-        {ItemFactory, itemEntries + QStringList{"actionCollapse"}, {"actionAddFactory", "actionAddAssemblyLine"},
+        {ItemFactory,
+         itemEntries + QStringList{"actionCollapse"},
+         {"actionAddFactory", "actionAddAssemblyLine"},
          {"actionAddAssemblyLine", "actionDelete", "actionUpdate", "actionUpdateLast", "actionInformation",
           "actionAlphabeticalSort"},
          true},
@@ -71,8 +80,11 @@ TEST_F(PanelMenu, EntriesAndStatesByKind)
          {"actionAddWorkingArea", "actionDelete", "actionUpdate", "actionUpdateLast", "actionImportController",
           "actionControllerFromKelvo3DB", "actionInformation", "actionAlphabeticalSort"},
          true},
-        {ItemTighteningUnit, {"actionInformation", "actionExpand"}, {}, {"actionAddWorkingArea", "actionInformation",
-                                                                        "actionAlphabeticalSort"}, true},
+        {ItemTighteningUnit,
+         {"actionInformation", "actionExpand"},
+         {},
+         {"actionAddWorkingArea", "actionInformation", "actionAlphabeticalSort"},
+         true},
         {ItemToolsFolder, {"actionExpand"}, {}, {"actionAddWorkingArea", "actionAlphabeticalSort"}, true},
     };
     for (const Case& c : cases) {
@@ -105,8 +117,9 @@ TEST_F(PanelMenu, AControllerWithoutAddressCannotBeUpdatedFromTheMenu)
 {
     ControllerTreePanel* panel = loadedPanel();
     const QModelIndex controller = firstOfKind(panel, ItemController);
-    panel->getControllersTree()->getItem(controller)->m_itemData.insert(QStringLiteral("IP_Address"),
-                                                                       QStringLiteral("0.0.0.0"));
+    panel->getControllersTree()
+        ->getItem(controller)
+        ->m_itemData.insert(QStringLiteral("IP_Address"), QStringLiteral("0.0.0.0"));
     panel->onControllerMenu(controller, QPoint(20, 20));
     EXPECT_FALSE(panel->ui()->actionUpdate->isEnabled());
     EXPECT_FALSE(panel->ui()->actionUpdateLast->isEnabled());

@@ -51,8 +51,8 @@ protected:
         QList<FilteredTreeItem*> items;
         collect(tree->rootItem(), items);
         for (const FilteredTreeItem* item : items)
-            if (ControllersTree::getItemType(item) == ItemController &&
-                item->data(QStringLiteral("Controller_Identifier")).toInt() == controllerId)
+            if (ControllersTree::getItemType(item) == ItemController
+                && item->data(QStringLiteral("Controller_Identifier")).toInt() == controllerId)
                 return true;
         return false;
     }

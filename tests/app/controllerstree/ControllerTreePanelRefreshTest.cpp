@@ -129,15 +129,24 @@ sLoadInfo recordFor(const QVariantList& unitPath, Relation relation)
     info.iControllerId = unitPath.at(3).toInt();
     info.iTuId = unitPath.at(4).toInt();
     switch (relation) {
-    case Relation::Same: break;
-    case Relation::OtherFactory: info.slGivenPath[0] = QStringLiteral("Elsewhere"); break;
+    case Relation::Same:
+        break;
+    case Relation::OtherFactory:
+        info.slGivenPath[0] = QStringLiteral("Elsewhere");
+        break;
     case Relation::OldPlaceOnly:
         info.slStoredPath = place;
         info.slGivenPath.clear();
         break;
-    case Relation::OtherController: info.iControllerId += 100; break;
-    case Relation::OtherUnit: info.iTuId += 100; break;
-    case Relation::FactoryOnly: info.slGivenPath = place.mid(0, 1); break;
+    case Relation::OtherController:
+        info.iControllerId += 100;
+        break;
+    case Relation::OtherUnit:
+        info.iTuId += 100;
+        break;
+    case Relation::FactoryOnly:
+        info.slGivenPath = place.mid(0, 1);
+        break;
     case Relation::MovedToOtherArea:
         info.slStoredPath = place;
         info.slGivenPath[2] = QStringLiteral("Area 9");
@@ -200,13 +209,27 @@ enum class Report { Accepted, Rejected, TransferEnd, ExportFileEnd, Deletion, Da
 void deliver(ControllerTreePanel& panel, Report report)
 {
     switch (report) {
-    case Report::Accepted: LoadInfoDialog::getInstance()->accept(); break;
-    case Report::Rejected: LoadInfoDialog::getInstance()->reject(); break;
-    case Report::TransferEnd: emit MetaTransferManager::getInstance()->sg_retrieveFinished(); break;
-    case Report::ExportFileEnd: emit TransferManagerKelvo3DB::getInstance()->sg_retrieveFinished(); break;
-    case Report::Deletion: panel.onModelChangeFromDeletion(); break;
-    case Report::DatabaseChange: Datas::getInstance()->emitDataBaseChange(); break;
-    case Report::Hide: panel.hide(); break;
+    case Report::Accepted:
+        LoadInfoDialog::getInstance()->accept();
+        break;
+    case Report::Rejected:
+        LoadInfoDialog::getInstance()->reject();
+        break;
+    case Report::TransferEnd:
+        emit MetaTransferManager::getInstance()->sg_retrieveFinished();
+        break;
+    case Report::ExportFileEnd:
+        emit TransferManagerKelvo3DB::getInstance()->sg_retrieveFinished();
+        break;
+    case Report::Deletion:
+        panel.onModelChangeFromDeletion();
+        break;
+    case Report::DatabaseChange:
+        Datas::getInstance()->emitDataBaseChange();
+        break;
+    case Report::Hide:
+        panel.hide();
+        break;
     case Report::ShowAndUpdate:
         // What the main window does when the panel's result window comes to the front.
         panel.show();
@@ -230,11 +253,13 @@ TEST_F(PanelRefresh, ReportsRebuildWhileShownAndATransferEndWaitsForBothHalves)
         {"export file transfer", {R::ExportFileEnd}, {1}},
         {"deletion", {R::Deletion}, {1}},
         {"other database", {R::DatabaseChange}, {1}},
-        {"hidden: once when shown", {R::Hide, R::TransferEnd, R::Accepted, R::Deletion, R::ShowAndUpdate,
-                                     R::ShowAndUpdate}, {0, 0, 0, 0, 1, 0}},
+        {"hidden: once when shown",
+         {R::Hide, R::TransferEnd, R::Accepted, R::Deletion, R::ShowAndUpdate, R::ShowAndUpdate},
+         {0, 0, 0, 0, 1, 0}},
         // The rebuild answers both halves: the next transfer waits for both of its own again.
-        {"half seen, rebuilt while hidden", {R::Accepted, R::Hide, R::TransferEnd, R::ShowAndUpdate, R::TransferEnd,
-                                             R::Accepted}, {0, 0, 0, 1, 0, 1}},
+        {"half seen, rebuilt while hidden",
+         {R::Accepted, R::Hide, R::TransferEnd, R::ShowAndUpdate, R::TransferEnd, R::Accepted},
+         {0, 0, 0, 1, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,7 +300,7 @@ TEST_P(PanelStepping, AfterNewDataTheNearestItemThatStillExistsBecomesCurrent)
     const SteppingCase& c = GetParam();
     const QModelIndex unit = unitWithPsetsAndTools();
     const QModelIndex item = c.selected <= ItemTighteningUnit ? upTo(unit, c.selected)
-                                                               : firstOfKind(*tree(), c.selected, unit);
+                                                              : firstOfKind(*tree(), c.selected, unit);
     const sSelectionItem selected = select(item);
     ASSERT_EQ(selected.iType, c.selected);
     QStringList statements;
@@ -397,8 +422,8 @@ TEST_F(PanelRefresh, AReportDuringARebuildSupersedesItWithItsOwnSteps)
     // New data first (it would move up to the working area), then the deletion of the current controller while
     // that tree is still being built: only the deletion's steps run, once.
     LoadInfoDialog::getInstance()->reject();
-    sqlOnFile({withPath(QStringLiteral("DELETE FROM Controllers_table WHERE ctrl_uniqueIdentifier={3}"),
-                        selected.vPath)});
+    sqlOnFile(
+        {withPath(QStringLiteral("DELETE FROM Controllers_table WHERE ctrl_uniqueIdentifier={3}"), selected.vPath)});
     m_panel->onModelChangeFromDeletion();
     ASSERT_TRUE(stopped.wait(20000));
     expectCurrentShown(sSelectionItem{ItemNone, {}, {}});
@@ -489,7 +514,7 @@ TEST_F(PanelRefresh, TheModelsRefreshKeepsTheCurrentItemOrMovesUpFromOneItLost)
     // Another panel moved the controller to another working area: this tree repeats it in memory.
     QVariantList area = selected.vPath.mid(0, 3);
     const QString otherArea = area.at(2).toString() == QLatin1String("Area 3") ? QStringLiteral("Area 1")
-                                                                                : QStringLiteral("Area 3");
+                                                                               : QStringLiteral("Area 3");
     QVariantList moved{area.at(0), QStringLiteral("Line 1"), otherArea, 0};
     tree()->moveItem(ItemController, selected.vPath, moved);
     emit tree()->refresh();

@@ -90,15 +90,15 @@ TEST_F(PanelSelection, ActionStatesFollowTheKindOfTheSelectedItem)
 {
     ControllerTreePanel* panel = loadedPanel();
     // Empty areas have no controllers to update: add one.
-    panel->getControllersTree()->addWorkingArea(QStringLiteral("Empty"), {QStringLiteral("Factory"),
-                                                                         QStringLiteral("Line 2")});
+    panel->getControllersTree()->addWorkingArea(QStringLiteral("Empty"),
+                                                {QStringLiteral("Factory"), QStringLiteral("Line 2")});
     struct Case {
         int kind;
         bool information, update, addLine, addArea, erase;
     };
     const Case cases[] = {
-        {ItemFactory, true, true, true, false, true},     {ItemAssemblyLine, true, true, true, true, true},
-        {ItemWorkingArea, true, true, true, true, true},  {ItemController, true, true, false, false, true},
+        {ItemFactory, true, true, true, false, true},           {ItemAssemblyLine, true, true, true, true, true},
+        {ItemWorkingArea, true, true, true, true, true},        {ItemController, true, true, false, false, true},
         {ItemTighteningUnit, true, false, false, false, false}, {ItemSpindle, true, false, false, false, false},
         {ItemToolsFolder, false, false, false, false, false},   {ItemPsetsFolder, true, false, false, false, false},
         {ItemPsetNumber, true, false, false, false, false},
@@ -227,9 +227,8 @@ TEST_F(PanelSelection, ArchiveDatabaseDisablesEveryChange)
     ControllerTreePanel* panel = loadedPanel();
     ControllerTreePanelForm* ui = panel->ui();
     panel->onTreeItemSelect(firstOfKind(panel, ItemWorkingArea));
-    for (QAction* action : {ui->actionAddFactory, ui->actionAddAssemblyLine, ui->actionAddWorkingArea,
-                            ui->actionUpdate, ui->actionDelete, ui->actionScan, ui->actionAddController,
-                            ui->actionAddTamsel})
+    for (QAction* action : {ui->actionAddFactory, ui->actionAddAssemblyLine, ui->actionAddWorkingArea, ui->actionUpdate,
+                            ui->actionDelete, ui->actionScan, ui->actionAddController, ui->actionAddTamsel})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(ui->actionInformation->isEnabled());
     // Results can still be read from a controller database into an archive.
@@ -245,8 +244,10 @@ TEST_F(PanelSelection, SortNeedsMoreThanOneReadableController)
     };
     const Case cases[] = {
         {"four controllers", {}, true},
-        {"one controller", {QStringLiteral("DELETE FROM Controllers_table WHERE rowid NOT IN "
-                                           "(SELECT MIN(rowid) FROM Controllers_table)")}, false},
+        {"one controller",
+         {QStringLiteral("DELETE FROM Controllers_table WHERE rowid NOT IN "
+                         "(SELECT MIN(rowid) FROM Controllers_table)")},
+         false},
     };
     for (const Case& c : cases) {
         sqlOnFile(c.statements);

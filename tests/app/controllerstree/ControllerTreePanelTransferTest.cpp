@@ -34,7 +34,8 @@ public:
     std::map<int, ControllerInfo> records()
     {
         std::map<int, ControllerInfo> all;
-        for (AnalyzerTransferManager* manager : {static_cast<AnalyzerTransferManager*>(berthManager()), ethernetManager()})
+        for (AnalyzerTransferManager* manager :
+             {static_cast<AnalyzerTransferManager*>(berthManager()), ethernetManager()})
             for (const ControllerInfo& info : manager->transfer()->controllers())
                 all.emplace(info.m_iId, info);
         return all;
@@ -43,7 +44,8 @@ public:
     QList<int> ethernetOrder() const
     {
         QList<int> ids;
-        for (const ControllerInfo& info : const_cast<CountingTransfer*>(this)->ethernetManager()->transfer()->controllers())
+        for (const ControllerInfo& info :
+             const_cast<CountingTransfer*>(this)->ethernetManager()->transfer()->controllers())
             ids << info.m_iId;
         return ids;
     }
@@ -107,14 +109,13 @@ protected:
         for (const QVariant& unit : columnOnFile(
                  QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=%1")
                      .arg(controller)))
-            maxima[unit.toInt()] =
-                columnOnFile(QStringLiteral("SELECT IFNULL(MAX(%1), 0) FROM Result_table WHERE "
-                                            "res_cUniqueIdentifier=%2 AND res_tuID=%3")
-                                 .arg(column)
-                                 .arg(controller)
-                                 .arg(unit.toInt()))
-                    .value(0)
-                    .toUInt();
+            maxima[unit.toInt()] = columnOnFile(QStringLiteral("SELECT IFNULL(MAX(%1), 0) FROM Result_table WHERE "
+                                                               "res_cUniqueIdentifier=%2 AND res_tuID=%3")
+                                                    .arg(column)
+                                                    .arg(controller)
+                                                    .arg(unit.toInt()))
+                                       .value(0)
+                                       .toUInt();
         return maxima;
     }
     QString storedText(int controller, const char* column)
@@ -141,10 +142,8 @@ TEST_F(PanelTransfer, AnUpdateHandsOverEveryControllerUnderTheItemInTreeOrder)
         std::initializer_list<int> rows;
         QList<int> ids;
     } cases[] = {
-        {"factory", {0}, {1, 4, 3, 2}},
-        {"assembly line", {0, 0}, {1, 4, 3}},
-        {"working area", {0, 0, 0}, {1, 4}},
-        {"controller", {0, 0, 0, 1}, {4}},
+        {"factory", {0}, {1, 4, 3, 2}},           {"assembly line", {0, 0}, {1, 4, 3}},
+        {"working area", {0, 0, 0}, {1, 4}},      {"controller", {0, 0, 0, 1}, {4}},
         {"tightening unit", {0, 0, 0, 1, 0}, {}},
     };
     for (const Case& c : cases) {
@@ -316,9 +315,9 @@ TEST_F(PanelTransfer, AControllerWhoseStoredNumbersCannotBeReadIsLeftOutAndNamed
         QStringList names;
         for (int id : c.left)
             names << storedText(id, "ctrl_name");
-        EXPECT_EQ(m_asker.warnings, QStringList{panelText("DCT_MOT_UPDATE") + QStringLiteral(": ")
-                                                + panelText("DCT_MOT_UPDATE_SKIPPED_PERCENT1")
-                                                      .arg(names.join(QLatin1Char('\n')))});
+        EXPECT_EQ(m_asker.warnings,
+                  QStringList{panelText("DCT_MOT_UPDATE") + QStringLiteral(": ")
+                              + panelText("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(names.join(QLatin1Char('\n')))});
         sqlOnFile({QStringLiteral("ALTER TABLE hidden RENAME TO %1").arg(QLatin1String(c.hidden))});
         m_asker.warnings.clear();
     }

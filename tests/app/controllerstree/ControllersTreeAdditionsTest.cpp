@@ -32,10 +32,17 @@ TEST_F(Additions, AddedItemsAreLastChildrenOfTheFirstMatchingParent)
     Datas* datas = Datas::getInstance();
     QObject::connect(datas, &Datas::controllersTreeUpdated, m_tree.get(), [this](int type, QVariantList path) {
         switch (type) {
-        case ItemFactory: m_tree->addFactory(path.value(0).toString()); break;
-        case ItemAssemblyLine: m_tree->addAssemblyLine(path.value(1).toString(), path); break;
-        case ItemWorkingArea: m_tree->addWorkingArea(path.value(2).toString(), path); break;
-        default: break;
+        case ItemFactory:
+            m_tree->addFactory(path.value(0).toString());
+            break;
+        case ItemAssemblyLine:
+            m_tree->addAssemblyLine(path.value(1).toString(), path);
+            break;
+        case ItemWorkingArea:
+            m_tree->addWorkingArea(path.value(2).toString(), path);
+            break;
+        default:
+            break;
         }
     });
     QSignalSpy inserted(m_tree.get(), &QAbstractItemModel::rowsInserted);
@@ -48,12 +55,21 @@ TEST_F(Additions, AddedItemsAreLastChildrenOfTheFirstMatchingParent)
     };
     const Case cases[] = {
         {"a factory", [&] { return datas->addFactory("Annex", "d"); }, ItemFactory, {"Annex"}, {}},
-        {"a line under the new factory", [&] { return datas->addAssemblyLine("Annex", "Line 0", "d"); },
-         ItemAssemblyLine, {"Annex", "Line 0"}, {"Annex"}},
-        {"an area under the new line", [&] { return datas->addStation("Annex", "Line 0", "Aa", "d"); },
-         ItemWorkingArea, {"Annex", "Line 0", "Aa"}, {"Annex", "Line 0"}},
-        {"an area named before the others", [&] { return datas->addStation("Factory", "Line 1", "A0", ""); },
-         ItemWorkingArea, {"Factory", "Line 1", "A0"}, {"Factory", "Line 1"}},
+        {"a line under the new factory",
+         [&] { return datas->addAssemblyLine("Annex", "Line 0", "d"); },
+         ItemAssemblyLine,
+         {"Annex", "Line 0"},
+         {"Annex"}},
+        {"an area under the new line",
+         [&] { return datas->addStation("Annex", "Line 0", "Aa", "d"); },
+         ItemWorkingArea,
+         {"Annex", "Line 0", "Aa"},
+         {"Annex", "Line 0"}},
+        {"an area named before the others",
+         [&] { return datas->addStation("Factory", "Line 1", "A0", ""); },
+         ItemWorkingArea,
+         {"Factory", "Line 1", "A0"},
+         {"Factory", "Line 1"}},
     };
     for (const Case& c : cases) {
         const int before = inserted.count();
@@ -113,7 +129,8 @@ TEST_F(Additions, HiddenParentsAndTheWorkingAreaQuestion)
     QSignalSpy inserted(m_tree.get(), &QAbstractItemModel::rowsInserted);
     m_tree->addWorkingArea("Area 9", {"Factory", "Line 2", "Area 9"});
     const FilteredTreeItem* line = m_tree->FilteredTreeModel::findItem(
-        {{ControllersTree::kItemTypeKey, int(ItemAssemblyLine)}, {QStringLiteral("as_factory"), QStringLiteral("Factory")},
+        {{ControllersTree::kItemTypeKey, int(ItemAssemblyLine)},
+         {QStringLiteral("as_factory"), QStringLiteral("Factory")},
          {QStringLiteral("AssemblyLineName"), QStringLiteral("Line 2")}});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->lastChild()->data(QStringLiteral("wka_name")).toString(), QStringLiteral("Area 9"));
@@ -145,7 +162,8 @@ TEST_F(Additions, AddressUpdatesReachShownControllersOnly)
     };
     for (const Case& c : cases) {
         const int before = changed.count();
-        const QString old = c.id ? m_tree->FilteredTreeModel::findItem(
+        const QString old = c.id ? m_tree
+                                       ->FilteredTreeModel::findItem(
                                            {{ControllersTree::kItemTypeKey, int(ItemController)},
                                             {QStringLiteral("Controller_Identifier"), c.id}})
                                        ->data(QStringLiteral("IP_Address"))
@@ -155,9 +173,9 @@ TEST_F(Additions, AddressUpdatesReachShownControllersOnly)
         EXPECT_EQ(changed.count(), before + (c.changes ? 1 : 0)) << c.what;
         if (c.id) {
             const FilteredTreeItem* item = m_tree->FilteredTreeModel::findItem(
-                {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), c.id}});
-            EXPECT_EQ(item->data(QStringLiteral("IP_Address")).toString(),
-                      c.changes ? QStringLiteral("0.0.0.0") : old)
+                {{ControllersTree::kItemTypeKey, int(ItemController)},
+                 {QStringLiteral("Controller_Identifier"), c.id}});
+            EXPECT_EQ(item->data(QStringLiteral("IP_Address")).toString(), c.changes ? QStringLiteral("0.0.0.0") : old)
                 << c.what;
         }
         if (c.changes) {

@@ -45,8 +45,8 @@ class WidgetApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override { ensureApplication(); }
 };
-inline ::testing::Environment* const kWidgetApplicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new WidgetApplicationEnvironment());
+inline ::testing::Environment* const kWidgetApplicationEnvironment = ::testing::AddGlobalTestEnvironment(
+    new WidgetApplicationEnvironment());
 
 // The values of an item of that kind.
 inline QVariantMap kind(int type, QVariantMap values = {})

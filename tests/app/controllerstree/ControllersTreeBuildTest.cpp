@@ -80,9 +80,12 @@ TEST_F(TreeBuild, WalksFactoriesLinesAreasAndControllersWithTheRowsKeys)
     const struct {
         const char* key;
         const char* column;
-    } controllerKeys[] = {{"Name", "ctrl_name"},        {"MAC_Address", "ctrl_MAC"},
-                          {"Serial_Number", "ctrl_serial"}, {"IP_Address", "ctrl_IP"},
-                          {"ctrl_softVers", "ctrl_softVers"}, {"ctrl_isWorkgroup", "ctrl_isWorkgroup"},
+    } controllerKeys[] = {{"Name", "ctrl_name"},
+                          {"MAC_Address", "ctrl_MAC"},
+                          {"Serial_Number", "ctrl_serial"},
+                          {"IP_Address", "ctrl_IP"},
+                          {"ctrl_softVers", "ctrl_softVers"},
+                          {"ctrl_isWorkgroup", "ctrl_isWorkgroup"},
                           {"ctrl_displayOrder", "ctrl_displayOrder"}};
     for (FilteredTreeItem* controller : controllers) {
         const QString id = controller->data(QStringLiteral("Controller_Identifier")).toString();
@@ -136,7 +139,8 @@ TEST_F(TreeBuild, WalksFactoriesLinesAreasAndControllersWithTheRowsKeys)
                 EXPECT_EQ(texts(tools, "spindleSerial"), serials);
                 for (FilteredTreeItem* tool : tools) {
                     EXPECT_EQ(tool->data(QStringLiteral("ItemType")).toInt(), int(ItemTool));
-                    EXPECT_EQ(tool->data(QStringLiteral("spindleID")), spindles.at(s)->data(QStringLiteral("spindleID")));
+                    EXPECT_EQ(tool->data(QStringLiteral("spindleID")),
+                              spindles.at(s)->data(QStringLiteral("spindleID")));
                     // Present and empty: no kind carries the controller's MAC address and serial number.
                     EXPECT_TRUE(tool->m_itemData.contains(QStringLiteral("MAC_Address")));
                     EXPECT_TRUE(tool->data(QStringLiteral("MAC_Address")).toString().isEmpty());
@@ -168,12 +172,14 @@ TEST_F(TreeBuild, ReportsEveryLevelItStartsInWalkOrder)
     ControllersTree tree(false, nullptr);
     QList<QPair<int, int>> steps;
     QObject::connect(&tree, &ControllersTree::sg_loadedElementsProgression, &tree,
-            [&steps](TypeEltCtrlProgression kind, int index) { steps.append({int(kind), index}); });
+                     [&steps](TypeEltCtrlProgression kind, int index) {
+                         steps.append({int(kind), index});
+                     });
     tree.setupModelData();
     // Factory, Line 1, Area 1 (controllers 1 and 4), Area 3 (controller 3), Line 2, Area 2 (controller 2).
-    const QList<QPair<int, int>> expected = {{ELT_FACTORY, 0},      {ELT_ASSEMBLY_LINE, 0}, {ELT_WORKING_AREA, 0},
-                                             {ELT_CONTROLLER, 0},   {ELT_CONTROLLER, 1},    {ELT_WORKING_AREA, 1},
-                                             {ELT_CONTROLLER, 2},   {ELT_ASSEMBLY_LINE, 1}, {ELT_WORKING_AREA, 2},
+    const QList<QPair<int, int>> expected = {{ELT_FACTORY, 0},    {ELT_ASSEMBLY_LINE, 0}, {ELT_WORKING_AREA, 0},
+                                             {ELT_CONTROLLER, 0}, {ELT_CONTROLLER, 1},    {ELT_WORKING_AREA, 1},
+                                             {ELT_CONTROLLER, 2}, {ELT_ASSEMBLY_LINE, 1}, {ELT_WORKING_AREA, 2},
                                              {ELT_CONTROLLER, 3}};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(tree.loadedCount(ELT_CONTROLLER), 3);
@@ -186,11 +192,10 @@ TEST_F(TreeBuild, AWorkerBuildsOnItsOwnThreadAndHandsTheSameTreeOverQueued)
     ControllersTree tree(false, nullptr);
     QList<QThread*> progressThreads;
     int progressCount = 0;
-    QObject::connect(&tree, &ControllersTree::sg_loadedElementsProgression, &tree,
-            [&](TypeEltCtrlProgression, int) {
-                progressThreads.append(QThread::currentThread());
-                ++progressCount;
-            });
+    QObject::connect(&tree, &ControllersTree::sg_loadedElementsProgression, &tree, [&](TypeEltCtrlProgression, int) {
+        progressThreads.append(QThread::currentThread());
+        ++progressCount;
+    });
     QSignalSpy reset(&tree, &QAbstractItemModel::modelReset);
     QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
     tree.startModelBuild();

@@ -52,10 +52,17 @@ void make(Made& made, const QVariantMap& values, Under under = Under::Root)
     FilteredTreeItem* parent = made.tree.root();
     const int type = values.value(QStringLiteral("ItemType")).toInt();
     switch (under) {
-    case Under::Root: break;
-    case Under::SameKind: parent = HandTree::add(parent, kind(type)); break;
-    case Under::ToolsFolder: parent = HandTree::add(parent, kind(ItemToolsFolder)); break;
-    case Under::PsetsFolder: parent = HandTree::add(parent, kind(ItemPsetsFolder)); break;
+    case Under::Root:
+        break;
+    case Under::SameKind:
+        parent = HandTree::add(parent, kind(type));
+        break;
+    case Under::ToolsFolder:
+        parent = HandTree::add(parent, kind(ItemToolsFolder));
+        break;
+    case Under::PsetsFolder:
+        parent = HandTree::add(parent, kind(ItemPsetsFolder));
+        break;
     }
     made.item = HandTree::add(parent, values);
 }
@@ -145,8 +152,11 @@ TEST_F(Display, TooltipsWithTheirCountLines)
     Made emptyFolder;
     make(emptyFolder, kind(7));
     const auto controller = [](bool workgroup, int type) {
-        return kind(4, {{"Name", "N"}, {"IP_Address", "10.0.0.2"}, {"ctrl_softVers", "2.4"},
-                        {"ctrl_isWorkgroup", workgroup}, {"ctrl_type", QVariantList{type, workgroup}}});
+        return kind(4, {{"Name", "N"},
+                        {"IP_Address", "10.0.0.2"},
+                        {"ctrl_softVers", "2.4"},
+                        {"ctrl_isWorkgroup", workgroup},
+                        {"ctrl_type", QVariantList{type, workgroup}}});
     };
     const struct {
         const char* name;
@@ -155,8 +165,12 @@ TEST_F(Display, TooltipsWithTheirCountLines)
         Under under;
         QVariant expected;
     } cases[] = {
-        {"factory", factory.item, {}, Under::Root,
-         "F\n2 " + tr("DCT_MOT_ASSEMBLY_LINES") + "\n2 " + tr("DCT_MOT_WORKING_AREAS") + "\n3 " + tr("DCT_MOT_SYSTEMS")},
+        {"factory",
+         factory.item,
+         {},
+         Under::Root,
+         "F\n2 " + tr("DCT_MOT_ASSEMBLY_LINES") + "\n2 " + tr("DCT_MOT_WORKING_AREAS") + "\n3 "
+             + tr("DCT_MOT_SYSTEMS")},
         {"line", line, {}, Under::Root, "L\n2 " + tr("DCT_MOT_WORKING_AREAS") + "\n3 " + tr("DCT_MOT_SYSTEMS")},
         {"area", area, {}, Under::Root, "A\n1 " + tr("DCT_MOT_SYSTEM")},
         {"empty factory", nullptr, kind(1, {{"fact_name", "F"}}), Under::Root, "F"},
@@ -164,7 +178,8 @@ TEST_F(Display, TooltipsWithTheirCountLines)
         {"twin", nullptr, controller(false, 2), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_TWINKELVO3")},
         {"export without address", nullptr,
          kind(4, {{"Name", "Press 7"}, {"IP_Address", "0.0.0.0"}, {"ctrl_softVers", "2.4"}, {"ctrl_type", 0}}),
-         Under::Root, "Press 7\n0.0.0.0\n2.4\n" + tr("DCT_MOT_KELVO3_FUNCTION") + "\n" + tr("DCT_MOT_SYSTEM_HAS_NO_IP")},
+         Under::Root,
+         "Press 7\n0.0.0.0\n2.4\n" + tr("DCT_MOT_KELVO3_FUNCTION") + "\n" + tr("DCT_MOT_SYSTEM_HAS_NO_IP")},
         {"station", nullptr, controller(false, 9), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_KELVO3_STATION")},
         {"orvik", nullptr, controller(false, 8), Under::Root, "N\n10.0.0.2\n2.4\n" + tr("DCT_MOT_ORVIK")},
         {"essential is unknown", nullptr, controller(false, 7), Under::Root,
@@ -172,14 +187,20 @@ TEST_F(Display, TooltipsWithTheirCountLines)
         {"standalone integer", nullptr,
          kind(4, {{"Name", "N"}, {"IP_Address", "a"}, {"ctrl_softVers", "v"}, {"ctrl_type", 51}}), Under::Root,
          "N\na\nv\n" + tr("DCT_MOT_LUNETC_STANDALONE")},
-        {"named unit", unit.item, {}, Under::Root,
+        {"named unit",
+         unit.item,
+         {},
+         Under::Root,
          tr("DCT_MOT_TIGHTENING_UNIT") + " 1\nU\n1 " + tr("DCT_MOT_TOOL") + "\n2 " + tr("DCT_MOT_PSETS")},
         {"unit without folders", folderless.item, {}, Under::Root, tr("DCT_MOT_TIGHTENING_UNIT") + " 5\nU"},
         {"blank unit", nullptr, kind(5, {{"TU_Name", "  "}, {"TU_ID_inController", 2}}), Under::Root,
          tr("DCT_MOT_TIGHTENING_UNIT") + " 3"},
         {"spindle", nullptr, kind(6, {{"spindleID", 1}}), Under::ToolsFolder, tr("DCT_MOT_TOOL") + " 2"},
         {"empty tools folder", emptyFolder.item, {}, Under::Root, tr("DCT_MOT_TOOLS")},
-        {"tools folder", unit.item->firstFilteredChild(), {}, Under::Root,
+        {"tools folder",
+         unit.item->firstFilteredChild(),
+         {},
+         Under::Root,
          tr("DCT_MOT_TOOLS") + "\n1 " + tr("DCT_MOT_TOOL")},
         {"PSets folder", psets, {}, Under::Root, tr("DCT_MOT_PARAMETER_SETS") + "\n2 " + tr("DCT_MOT_PSETS")},
         {"tool without model", nullptr, kind(8, {{"spindleSerial", "X9"}}), Under::Root, "\nX9"},
@@ -279,10 +300,8 @@ TEST_F(Display, AControllerWithoutAddressIsRedAndItsTooltipSaysWhy)
         QVariantMap values;
         bool red;
     } cases[] = {
-        {kind(4, {{"IP_Address", "0.0.0.0"}}), true},
-        {kind(4, {{"IP_Address", "0.0.0.1"}}), false},
-        {kind(4, {{"IP_Address", ""}}), false},
-        {kind(4), false},
+        {kind(4, {{"IP_Address", "0.0.0.0"}}), true},  {kind(4, {{"IP_Address", "0.0.0.1"}}), false},
+        {kind(4, {{"IP_Address", ""}}), false},        {kind(4), false},
         {kind(3, {{"IP_Address", "0.0.0.0"}}), false},
     };
     for (const auto& c : cases) {

@@ -66,9 +66,9 @@ TEST(EditsOnScreen, DropAndRenameInATreeView)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("EditsOnScreenChild.*"), kEditShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kEditShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("EditsOnScreenChild.*"), kEditShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kEditShot)},
+                                                       120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

@@ -61,20 +61,20 @@ protected:
         sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 1, 2);
         QString error;
         ASSERT_TRUE(ResultsDatabaseMaker::make(defaultPath(), 48, sizes, error)) << error.toStdString();
-        apptest::runSql(defaultPath(),
-                        QStringList{
-                            QStringLiteral("INSERT INTO Factory_table VALUES ('Factory', ''), ('Other', '')"),
-                            QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', 'Line 1', ''),"
-                                           " ('Factory', 'Line 2', ''), ('Other', 'Line 1', '')"),
-                            QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Line 1', 'Area 1', ''),"
-                                           " ('Factory', 'Line 1', 'Area 3', ''), ('Factory', 'Line 2', 'Area 2', ''),"
-                                           " ('Other', 'Line 1', 'Area 1', '')"),
-                            QStringLiteral("UPDATE Controllers_table SET ctrl_displayOrder = ctrl_uniqueIdentifier - 1,"
-                                           " ctrl_name = char(70 - ctrl_uniqueIdentifier)"),
-                            QStringLiteral("UPDATE Controllers_table SET ctrl_assemblyLine = 'Line 2', ctrl_workingArea"
-                                           " = 'Area 2', ctrl_displayOrder = ctrl_uniqueIdentifier - 6"
-                                           " WHERE ctrl_uniqueIdentifier > 5")}
-                            + extra);
+        apptest::runSql(
+            defaultPath(),
+            QStringList{QStringLiteral("INSERT INTO Factory_table VALUES ('Factory', ''), ('Other', '')"),
+                        QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', 'Line 1', ''),"
+                                       " ('Factory', 'Line 2', ''), ('Other', 'Line 1', '')"),
+                        QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Line 1', 'Area 1', ''),"
+                                       " ('Factory', 'Line 1', 'Area 3', ''), ('Factory', 'Line 2', 'Area 2', ''),"
+                                       " ('Other', 'Line 1', 'Area 1', '')"),
+                        QStringLiteral("UPDATE Controllers_table SET ctrl_displayOrder = ctrl_uniqueIdentifier - 1,"
+                                       " ctrl_name = char(70 - ctrl_uniqueIdentifier)"),
+                        QStringLiteral("UPDATE Controllers_table SET ctrl_assemblyLine = 'Line 2', ctrl_workingArea"
+                                       " = 'Area 2', ctrl_displayOrder = ctrl_uniqueIdentifier - 6"
+                                       " WHERE ctrl_uniqueIdentifier > 5")}
+                + extra);
         loaded();
         m_tree = std::make_unique<ControllersTree>(true);
     }
@@ -89,8 +89,7 @@ protected:
     // The same from the tree's memory, with the place every tightening unit below a controller names.
     static QStringList places(const ControllersTree& tree)
     {
-        QList<FilteredTreeItem*> controllers =
-            tree.findItems({{ControllersTree::kItemTypeKey, int(ItemController)}});
+        QList<FilteredTreeItem*> controllers = tree.findItems({{ControllersTree::kItemTypeKey, int(ItemController)}});
         std::sort(controllers.begin(), controllers.end(), [](FilteredTreeItem* a, FilteredTreeItem* b) {
             return a->data(QStringLiteral("Controller_Identifier")).toInt()
                    < b->data(QStringLiteral("Controller_Identifier")).toInt();
@@ -133,13 +132,15 @@ protected:
         QStringList out;
         for (const FilteredTreeItem* item : tree.findItems({})) {
             switch (ControllersTree::getItemType(item)) {
-            case ItemFactory: out << item->data(QStringLiteral("fact_name")).toString(); break;
+            case ItemFactory:
+                out << item->data(QStringLiteral("fact_name")).toString();
+                break;
             case ItemAssemblyLine: {
                 const QString text = item->data(QStringLiteral("as_factory")).toString() + QLatin1Char('/')
                                      + item->data(QStringLiteral("AssemblyLineName")).toString();
                 const QString parent = item->m_parentItem->data(QStringLiteral("fact_name")).toString();
                 out << (parent == item->data(QStringLiteral("as_factory")).toString() ? text
-                                                                                       : text + " under " + parent);
+                                                                                      : text + " under " + parent);
                 break;
             }
             case ItemWorkingArea: {
@@ -153,7 +154,8 @@ protected:
                 out << (parent == text ? text : text + " under " + parent);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
         out.sort();
@@ -183,9 +185,8 @@ protected:
     }
     QModelIndex controller(int id) const
     {
-        const FilteredTreeItem* item =
-            m_tree->FilteredTreeModel::findItem({{ControllersTree::kItemTypeKey, int(ItemController)},
-                                                 {QStringLiteral("Controller_Identifier"), id}});
+        const FilteredTreeItem* item = m_tree->FilteredTreeModel::findItem(
+            {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), id}});
         return item ? m_tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
     }
     // Drags the indexes and drops them at row below parent, as the view does.

@@ -34,8 +34,8 @@ TEST_F(TreeModel, FlagsFollowTheKind)
     const struct {
         QVariant type;
         int flags;
-    } cases[] = {{QVariant(), 0},   {0, 0},    {1, 0x2B}, {2, 0x2F}, {3, 0x2F}, {4, 0x25}, {5, 0x21}, {6, 0x21},
-                 {7, 0x21},         {8, 0x21}, {9, 0x21}, {10, 0x21}, {11, 0x21}, {12, 0}, {-1, 0}};
+    } cases[] = {{QVariant(), 0}, {0, 0},    {1, 0x2B}, {2, 0x2F},  {3, 0x2F},  {4, 0x25}, {5, 0x21}, {6, 0x21},
+                 {7, 0x21},       {8, 0x21}, {9, 0x21}, {10, 0x21}, {11, 0x21}, {12, 0},   {-1, 0}};
     for (const auto& c : cases) {
         QVariantMap values;
         if (c.type.isValid())
@@ -65,22 +65,36 @@ TEST_F(TreeModel, PredicatesTellSpindlesFromHistoriesAndNumbersFromTheirHistorie
     FilteredTreeItem* psetHistory = HandTree::add(number, kind(10));
     FilteredTreeItem* pset = HandTree::add(psetHistory, kind(11));
     using Predicate = bool (*)(const FilteredTreeItem*);
-    const Predicate predicates[] = {&ControllersTree::isFactory,     &ControllersTree::isAssemblyLine,
-                                    &ControllersTree::isWorkingArea, &ControllersTree::isController,
-                                    &ControllersTree::isTighteningUnitOrFolder, &ControllersTree::isSpindle,
-                                    &ControllersTree::isToolHistory, &ControllersTree::isTool,
-                                    &ControllersTree::isPsetNumber,  &ControllersTree::isPsetHistory,
+    const Predicate predicates[] = {&ControllersTree::isFactory,
+                                    &ControllersTree::isAssemblyLine,
+                                    &ControllersTree::isWorkingArea,
+                                    &ControllersTree::isController,
+                                    &ControllersTree::isTighteningUnitOrFolder,
+                                    &ControllersTree::isSpindle,
+                                    &ControllersTree::isToolHistory,
+                                    &ControllersTree::isTool,
+                                    &ControllersTree::isPsetNumber,
+                                    &ControllersTree::isPsetHistory,
                                     &ControllersTree::isPset};
     // Which predicates answer true, by position in the list above.
     const struct {
         const char* name;
         FilteredTreeItem* item;
         QList<int> truths;
-    } cases[] = {{"factory", factory, {0}},         {"line", line, {1}},          {"area", area, {2}},
-                 {"controller", controller, {3}},   {"unit", unit, {4}},          {"tools folder", tools, {4}},
-                 {"PSets folder", psets, {4}},      {"spindle", spindle, {5}},    {"tool history", history, {6}},
-                 {"tool", tool, {7}},               {"PSet number", number, {8}}, {"PSet history", psetHistory, {9}},
-                 {"PSet", pset, {10}},              {"root", tree.root(), {}}};
+    } cases[] = {{"factory", factory, {0}},
+                 {"line", line, {1}},
+                 {"area", area, {2}},
+                 {"controller", controller, {3}},
+                 {"unit", unit, {4}},
+                 {"tools folder", tools, {4}},
+                 {"PSets folder", psets, {4}},
+                 {"spindle", spindle, {5}},
+                 {"tool history", history, {6}},
+                 {"tool", tool, {7}},
+                 {"PSet number", number, {8}},
+                 {"PSet history", psetHistory, {9}},
+                 {"PSet", pset, {10}},
+                 {"root", tree.root(), {}}};
     for (const auto& c : cases)
         for (int p = 0; p < int(std::size(predicates)); ++p) {
             EXPECT_EQ(predicates[p](c.item), c.truths.contains(p)) << c.name << " predicate " << p;
@@ -226,9 +240,10 @@ TEST_F(ToolInfo, TheModelAndCommentComeFromAReadableResultOfTheToolsSpindle)
     };
     for (const auto& c : cases) {
         HandTree tree;
-        FilteredTreeItem* tool =
-            HandTree::add(tree.root(), kind(8, {{"spindleID", 1}, {"TU_ID_inController", 1},
-                                                {"Controller_Identifier", 900}, {"spindleSerial", c.serial}}));
+        FilteredTreeItem* tool = HandTree::add(tree.root(), kind(8, {{"spindleID", 1},
+                                                                     {"TU_ID_inController", 1},
+                                                                     {"Controller_Identifier", 900},
+                                                                     {"spindleSerial", c.serial}}));
         const auto before = tool->m_itemData;
         ControllersTree::setupToolInfo(tool);
         EXPECT_EQ(tool->data(QStringLiteral("toolModel")), c.model) << c.serial;

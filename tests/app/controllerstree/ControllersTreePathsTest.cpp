@@ -91,11 +91,13 @@ TEST_F(TreePaths, PathsOfEachKindHoldTheValuesThatTellSiblingsApart)
         {"tool history", itemAt(tree, {0, 0, 0, 0, 0, 0, 0, 0}), 6,
          unitPath + QVariantList{spindle->data(QStringLiteral("spindleID"))}},
         {"tool", tool, 8,
-         unitPath + QVariantList{spindle->data(QStringLiteral("spindleID")), tool->data(QStringLiteral("spindleSerial"))}},
+         unitPath
+             + QVariantList{spindle->data(QStringLiteral("spindleID")), tool->data(QStringLiteral("spindleSerial"))}},
         {"PSet number", number, 10, unitPath + QVariantList{number->data(QStringLiteral("psetID"))}},
         {"PSet", pset, 11,
-         unitPath + QVariantList{pset->data(QStringLiteral("psetID")), pset->data(QStringLiteral("psetIDGUID1")),
-                                 pset->data(QStringLiteral("psetIDGUID2"))}},
+         unitPath
+             + QVariantList{pset->data(QStringLiteral("psetID")), pset->data(QStringLiteral("psetIDGUID1")),
+                            pset->data(QStringLiteral("psetIDGUID2"))}},
     };
     for (const auto& c : cases) {
         const sSelectionItem selection = ControllersTree::getSelectionItem(c.item);
@@ -165,7 +167,8 @@ TEST_F(TreePaths, HiddenItemsAreNotFoundButStillGetKeysWrittenBelow)
     ASSERT_EQ(area->m_childItems.size(), 2);
     auto* hidden = static_cast<FilteredTreeItem*>(area->m_childItems.at(1));
     const sSelectionItem hiddenPath = ControllersTree::getSelectionItem(hidden);
-    const sSelectionItem shownPath = ControllersTree::getSelectionItem(static_cast<FilteredTreeItem*>(area->m_childItems.at(0)));
+    const sSelectionItem shownPath = ControllersTree::getSelectionItem(
+        static_cast<FilteredTreeItem*>(area->m_childItems.at(0)));
     ASSERT_TRUE(tree.itemExists(hiddenPath));
     tree.addFilter(QStringLiteral("Name"), refusing(hidden->data(QStringLiteral("Name")).toString()));
     EXPECT_FALSE(tree.itemExists(hiddenPath));

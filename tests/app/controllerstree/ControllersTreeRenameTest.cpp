@@ -35,17 +35,28 @@ TEST_F(Rename, RenamesReachEveryRowAndCopyBelowTheItem)
         return out;
     };
     const Case cases[] = {
-        {"factory", ItemFactory, {"Factory"}, "Plant", {"Plant"},
+        {"factory",
+         ItemFactory,
+         {"Factory"},
+         "Plant",
+         {"Plant"},
          area1("Plant/Line 1/Area 1") + QStringList{"6:Plant/Line 2/Area 2@0", "7:Plant/Line 2/Area 2@1"},
          {"-Factory", "-Factory/Line 1", "-Factory/Line 2", "-Factory/Line 1/Area 1", "-Factory/Line 1/Area 3",
           "-Factory/Line 2/Area 2", "+Plant", "+Plant/Line 1", "+Plant/Line 2", "+Plant/Line 1/Area 1",
           "+Plant/Line 1/Area 3", "+Plant/Line 2/Area 2"}},
-        {"assembly line of the same name as another factory's", ItemAssemblyLine, {"Factory", "Line 1"}, "Press",
+        {"assembly line of the same name as another factory's",
+         ItemAssemblyLine,
+         {"Factory", "Line 1"},
+         "Press",
          {"Factory", "Press"},
          area1("Factory/Press/Area 1") + QStringList{"6:Factory/Line 2/Area 2@0", "7:Factory/Line 2/Area 2@1"},
          {"-Factory/Line 1", "-Factory/Line 1/Area 1", "-Factory/Line 1/Area 3", "+Factory/Press",
           "+Factory/Press/Area 1", "+Factory/Press/Area 3"}},
-        {"working area", ItemWorkingArea, {"Factory", "Line 1", "Area 1"}, "Cell", {"Factory", "Line 1", "Cell"},
+        {"working area",
+         ItemWorkingArea,
+         {"Factory", "Line 1", "Area 1"},
+         "Cell",
+         {"Factory", "Line 1", "Cell"},
          area1("Factory/Line 1/Cell") + QStringList{"6:Factory/Line 2/Area 2@0", "7:Factory/Line 2/Area 2@1"},
          {"-Factory/Line 1/Area 1", "+Factory/Line 1/Cell"}},
     };
@@ -99,10 +110,19 @@ TEST_F(Rename, EditsThatCannotBeMadeChangeNothing)
         {"a refusal at the controllers (last statement)",
          {"CREATE TRIGGER refuse BEFORE UPDATE OF ctrl_factory ON Controllers_table WHEN NEW.ctrl_factory = 'Plant'"
           " BEGIN SELECT RAISE(ABORT, 'refused'); END"},
-         ItemFactory, {"Factory"}, "Plant", Qt::EditRole, false},
-        {"a name the database already holds there", {"CREATE UNIQUE INDEX one_area ON WorkingArea_table"
-                                                     " (wka_factory, wka_assemblyLine, wka_name)"},
-         ItemWorkingArea, {"Factory", "Line 1", "Area 1"}, "Area 3", Qt::EditRole, false},
+         ItemFactory,
+         {"Factory"},
+         "Plant",
+         Qt::EditRole,
+         false},
+        {"a name the database already holds there",
+         {"CREATE UNIQUE INDEX one_area ON WorkingArea_table"
+          " (wka_factory, wka_assemblyLine, wka_name)"},
+         ItemWorkingArea,
+         {"Factory", "Line 1", "Area 1"},
+         "Area 3",
+         Qt::EditRole,
+         false},
         {"a line whose row is gone", {}, ItemAssemblyLine, {"Factory", "Line 2"}, "Press", Qt::EditRole, false},
     };
     for (const Case& c : cases) {
@@ -154,18 +174,32 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
         {"controller down in its area", [&] { return drop({controller(2)}, 3, at(ItemWorkingArea, kArea1)); }},
         {"controller into another area", [&] { return drop({controller(4)}, 1, at(ItemWorkingArea, kArea2)); }},
         {"controller onto an area item", [&] { return drop({controller(7)}, -1, at(ItemWorkingArea, kArea1)); }},
-        {"line renamed", [&] { return m_tree->setData(at(ItemAssemblyLine, {"Factory", "Line 2"}), "Press"); }},
+        {"line renamed",
+         [&] {
+             return m_tree->setData(at(ItemAssemblyLine, {"Factory", "Line 2"}), "Press");
+         }},
         {"area moved to the other factory",
-         [&] { return drop({at(ItemWorkingArea, {"Factory", "Press", "Area 2"})}, -1,
-                           at(ItemAssemblyLine, {"Other", "Line 1"})); }},
+         [&] {
+             return drop({at(ItemWorkingArea, {"Factory", "Press", "Area 2"})}, -1,
+                         at(ItemAssemblyLine, {"Other", "Line 1"}));
+         }},
         {"factory renamed", [&] { return m_tree->setData(at(ItemFactory, {"Other"}), "Plant"); }},
         {"line renamed in the renamed factory",
-         [&] { return m_tree->setData(at(ItemAssemblyLine, {"Plant", "Line 1"}), "Weld"); }},
+         [&] {
+             return m_tree->setData(at(ItemAssemblyLine, {"Plant", "Line 1"}), "Weld");
+         }},
         {"line moved back to the first factory",
-         [&] { return drop({at(ItemAssemblyLine, {"Plant", "Weld"})}, -1, at(ItemFactory, {"Factory"})); }},
+         [&] {
+             return drop({at(ItemAssemblyLine, {"Plant", "Weld"})}, -1, at(ItemFactory, {"Factory"}));
+         }},
         {"controller up in the moved line's area",
-         [&] { return drop({controller(4)}, 0, at(ItemWorkingArea, {"Factory", "Weld", "Area 2"})); }},
-        {"area renamed", [&] { return m_tree->setData(at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}), "Cell"); }},
+         [&] {
+             return drop({controller(4)}, 0, at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}));
+         }},
+        {"area renamed",
+         [&] {
+             return m_tree->setData(at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}), "Cell");
+         }},
     };
     for (const Step& step : steps) {
         ASSERT_TRUE(step.edit()) << step.what;
@@ -210,8 +244,8 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
 {
     QSqlQuery* statement = Datas::getInstance()->createQuery(false);
     ASSERT_TRUE(statement);
-    ASSERT_TRUE(statement->prepare(QStringLiteral(
-        "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID")));
+    ASSERT_TRUE(statement->prepare(
+        QStringLiteral("UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID")));
     apptest::runSql(defaultPath(), {"CREATE TRIGGER refuse BEFORE UPDATE OF ctrl_displayOrder ON Controllers_table"
                                     " WHEN NEW.ctrl_uniqueIdentifier = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"});
     auto* sorter = new TreeSort();
@@ -230,9 +264,9 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
     Datas::getInstance()->getDataBase()->commit();
     // Names E to A: the area now lists 5, 4, 3, 2, 1; 3 kept its stored order 2, which is also its new row.
     EXPECT_EQ(shown(*m_tree, kArea1), (QStringList{"5", "4", "3", "2", "1"}));
-    EXPECT_EQ(places().mid(0, 5), (QStringList{"1:Factory/Line 1/Area 1@4", "2:Factory/Line 1/Area 1@3",
-                                               "3:Factory/Line 1/Area 1@2", "4:Factory/Line 1/Area 1@1",
-                                               "5:Factory/Line 1/Area 1@0"}));
+    EXPECT_EQ(places().mid(0, 5),
+              (QStringList{"1:Factory/Line 1/Area 1@4", "2:Factory/Line 1/Area 1@3", "3:Factory/Line 1/Area 1@2",
+                           "4:Factory/Line 1/Area 1@1", "5:Factory/Line 1/Area 1@0"}));
     EXPECT_EQ(places(*m_tree), places());
     delete statement;
 
@@ -246,9 +280,9 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
     sortControllerCallBack(nullptr, 0, QVariant::fromValue<QSqlQuery*>(nullptr));
     sortControllerFromOtherTreeCallBack(nullptr, 0, QVariant());
     EXPECT_EQ(places(), stored);
-    EXPECT_EQ(places(second).mid(0, 5), (QStringList{"1:Factory/Line 1/Area 1@14", "2:Factory/Line 1/Area 1@13",
-                                                     "3:Factory/Line 1/Area 1@12", "4:Factory/Line 1/Area 1@11",
-                                                     "5:Factory/Line 1/Area 1@10"}));
+    EXPECT_EQ(places(second).mid(0, 5),
+              (QStringList{"1:Factory/Line 1/Area 1@14", "2:Factory/Line 1/Area 1@13", "3:Factory/Line 1/Area 1@12",
+                           "4:Factory/Line 1/Area 1@11", "5:Factory/Line 1/Area 1@10"}));
 }
 
 } // namespace

@@ -64,8 +64,8 @@ TEST_F(MultiSelectView, EachChangeAsLeavesAndCurrentIndex)
         {"a node for every leaf below it, grandchildren too", -1, 0, 0, rows, "A1a A1b-x A2", "", "A"},
         {"a row of two cells counts once", -1, 2, 0, rows, "C1", "", "C"},
         {"moving on deselects the leaves of the last", 0, 2, 0, rows, "C1", "A1a A1b-x A2", "C"},
-        {"only deselected: no current index", 1, 1, 0, QItemSelectionModel::Deselect | QItemSelectionModel::Rows,
-         "", "B", "-"},
+        {"only deselected: no current index", 1, 1, 0, QItemSelectionModel::Deselect | QItemSelectionModel::Rows, "",
+         "B", "-"},
         {"a cell of another column: no leaves, but the current index", -1, 0, 1, QItemSelectionModel::ClearAndSelect,
          "", "", "A.1"},
     };

@@ -98,8 +98,8 @@ TEST_F(NameDialog, EmptyAndTakenNamesAreRefusedCaseSensitively)
     const struct Case {
         const char* typed;
         bool refused;
-    } cases[] = {{"", true}, {"Line 1", true}, {"line 1", false}, {"Line 2", true}, {"Line 22", false},
-                 {"New line", false}};
+    } cases[] = {{"", true},       {"Line 1", true},   {"line 1", false},
+                 {"Line 2", true}, {"Line 22", false}, {"New line", false}};
     for (const Case& c : cases) {
         field()->clear();
         QTest::keyClicks(field(), QLatin1String(c.typed));
@@ -215,8 +215,8 @@ TEST_F(NumberQuestion, ShowsTheSettingWithinItsRange)
         int shown;
     } cases[] = {{"250", 250}, {"0", 1}, {"1000000", 1000000}, {"1000001", 1000000}, {"4294967295", 1000000}};
     for (const Case& c : cases) {
-        apptest::LoadedSettings settings({QStringLiteral("UPDATE SoftParameters SET soft_nbResults = %1")
-                                              .arg(QLatin1String(c.stored))});
+        apptest::LoadedSettings settings(
+            {QStringLiteral("UPDATE SoftParameters SET soft_nbResults = %1").arg(QLatin1String(c.stored))});
         UpdateDialog dialog;
         EXPECT_EQ(dialog.form()->spBxNumberToLoad->value(), c.shown) << c.stored;
     }
@@ -293,8 +293,8 @@ TEST(DialogTexts, EachDialogInItsOwnContext)
     QCoreApplication::removeTranslator(&english);
     // The style sheet's markers.
     EXPECT_EQ(deletion.form()->lblDescription->property("lblType").toString(), QStringLiteral("dialogLabel"));
-    for (QPushButton* button : {deletion.form()->pBtnOK, deletion.form()->pBtnCancel, update.form()->pBtnOK,
-                                update.form()->pBtnCancel})
+    for (QPushButton* button :
+         {deletion.form()->pBtnOK, deletion.form()->pBtnCancel, update.form()->pBtnOK, update.form()->pBtnCancel})
         EXPECT_EQ(button->property("pBtnType").toString(), QStringLiteral("DialogButton"));
 #endif
 }
@@ -328,9 +328,8 @@ protected:
             {"number of results",
              [](TreePanelDialogs& dialogs, QWidget* parent, QStringList& told) {
                  // Stored before the callback runs.
-                 dialogs.askNumberToRetrieve(parent, [&told]() {
-                     told << QString::number(Settings::getInstance()->getNumberToRetrieve());
-                 });
+                 dialogs.askNumberToRetrieve(
+                     parent, [&told]() { told << QString::number(Settings::getInstance()->getNumberToRetrieve()); });
              },
              "pBtnOK", "1"},
         };
@@ -403,12 +402,11 @@ TEST_F(PanelAsks, ScriptedFakeAnswersLikeTheDialogs)
     QWidget asker;
     QStringList told;
     for (int round = 0; round < 3; ++round) {
-        dialogs.askNewName(&asker, QStringLiteral("Assembly line"), QStringLiteral("Line 3"), {QStringLiteral("Line 1")},
-                           [&told](QString name) { told << name; });
+        dialogs.askNewName(&asker, QStringLiteral("Assembly line"), QStringLiteral("Line 3"),
+                           {QStringLiteral("Line 1")}, [&told](QString name) { told << name; });
         dialogs.confirmDelete(&asker, [&told] { told << QStringLiteral("deleted"); });
-        dialogs.askNumberToRetrieve(&asker, [&told] {
-            told << QString::number(Settings::getInstance()->getNumberToRetrieve());
-        });
+        dialogs.askNumberToRetrieve(
+            &asker, [&told] { told << QString::number(Settings::getInstance()->getNumberToRetrieve()); });
     }
     EXPECT_EQ(told, (QStringList{"Line 7", "deleted", "30"}));
     ASSERT_EQ(fake.asks.size(), 9);

@@ -222,7 +222,7 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
 {
     const struct Case {
         const char* what;
-        bool capped;  // writes past 2.5 MiB fail: the copy breaks off in its third chunk
+        bool capped; // writes past 2.5 MiB fail: the copy breaks off in its third chunk
         bool corrupt; // a page of the loaded file is overwritten: the copy is whole but fails its check
     } cases[] = {{"write failure", true, false}, {"corrupt copy", false, true}};
     for (const Case& c : cases) {
@@ -279,8 +279,9 @@ TEST_F(BackupFixture, TheLoadedDatabaseIsNeverItsOwnBackup)
     ASSERT_TRUE(QFile::link(source, link));
     const apptest::FileState before = apptest::fileState(source);
     BackupDBThread* backup = datas->getBackupDBThread();
-    for (const QString& target : {source, link, QFileInfo(source).absolutePath() + QStringLiteral("/../DataBases/")
-                                                    + QFileInfo(source).fileName()}) {
+    for (const QString& target :
+         {source, link,
+          QFileInfo(source).absolutePath() + QStringLiteral("/../DataBases/") + QFileInfo(source).fileName()}) {
         QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
         QSignalSpy purged(backup, &BackupDBThread::databasePurged);
         runBackup(backup, target, true);

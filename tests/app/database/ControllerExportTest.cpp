@@ -47,15 +47,17 @@ TEST(ControllerExport, ParamsTablesAreSortedByUnitInNameOrder)
 TEST(ControllerExport, ResultsTablesAreSortedByKindAndUnit)
 {
     DataFolder folder;
-    apptest::runSql(folder.file(QStringLiteral("Kelvo3results.db")),
-                    {kIdentity, QStringLiteral("INSERT INTO Identity VALUES ('', '3', 'AA:BB', 'SN9', '2.1')"),
-                     QStringLiteral("CREATE TABLE APResults_TU4 (x)"), QStringLiteral("CREATE TABLE TightResults_TU4 (x)"),
-                     QStringLiteral("CREATE TABLE TightResults_TU12 (x)"), QStringLiteral("CREATE TABLE CurvesOK_TU3_TOOL1 (x)"),
-                     QStringLiteral("CREATE TABLE CurvesNOK_TU3_TOOL2 (x)"), QStringLiteral("CREATE TABLE CurvesOK_TU7 (x)"),
-                     QStringLiteral("CREATE TABLE Other (x)")});
+    apptest::runSql(
+        folder.file(QStringLiteral("Kelvo3results.db")),
+        {kIdentity, QStringLiteral("INSERT INTO Identity VALUES ('', '3', 'AA:BB', 'SN9', '2.1')"),
+         QStringLiteral("CREATE TABLE APResults_TU4 (x)"), QStringLiteral("CREATE TABLE TightResults_TU4 (x)"),
+         QStringLiteral("CREATE TABLE TightResults_TU12 (x)"), QStringLiteral("CREATE TABLE CurvesOK_TU3_TOOL1 (x)"),
+         QStringLiteral("CREATE TABLE CurvesNOK_TU3_TOOL2 (x)"), QStringLiteral("CREATE TABLE CurvesOK_TU7 (x)"),
+         QStringLiteral("CREATE TABLE Other (x)")});
     Kelvo3ResultsDataBase results(folderOf(folder));
     ASSERT_TRUE(results.isValid());
-    EXPECT_EQ(results.getApResultTables(), (ControllerExportDataBase::TableMap{{4, {QStringLiteral("APResults_TU4")}}}));
+    EXPECT_EQ(results.getApResultTables(),
+              (ControllerExportDataBase::TableMap{{4, {QStringLiteral("APResults_TU4")}}}));
     EXPECT_EQ(results.getTighteningResultTables().keys(), (QList<int>{4, 12}));
     EXPECT_EQ(results.getCurveTables().value(3),
               (QStringList{QStringLiteral("CurvesNOK_TU3_TOOL2"), QStringLiteral("CurvesOK_TU3_TOOL1")}));
@@ -106,10 +108,12 @@ TEST(ControllerExport, ADamagedFileWithIdentityIsSortedButNotValid)
                            QStringLiteral("CREATE TABLE TightResults_TU1 (x TEXT)"),
                            QStringLiteral("CREATE INDEX idx ON TightResults_TU1 (x)")};
     for (int i = 0; i < 200; ++i)
-        statements << QStringLiteral("INSERT INTO TightResults_TU1 VALUES ('%1')").arg(QString(40, QLatin1Char('a' + i % 26)) + QString::number(i));
+        statements << QStringLiteral("INSERT INTO TightResults_TU1 VALUES ('%1')")
+                          .arg(QString(40, QLatin1Char('a' + i % 26)) + QString::number(i));
     apptest::runSql(path, statements);
     // Spoil one page of the index so that it no longer agrees with the table.
-    const QVariantList rootPage = apptest::selectColumn(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='idx'"));
+    const QVariantList rootPage = apptest::selectColumn(
+        path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='idx'"));
     ASSERT_EQ(rootPage.size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -158,12 +162,13 @@ TEST(ControllerExport, NoValueLargerThanTheLimitIsMade)
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT v FROM Other WHERE rowid = 1")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toByteArray().size(), limit);
-    for (const QString& statement : {QStringLiteral("SELECT v FROM Other WHERE rowid = 2"),
-                                     QStringLiteral("SELECT zeroblob(%1)").arg(limit + 1),
-                                     QStringLiteral("SELECT hex(v) FROM Other WHERE rowid = 1")}) {
+    for (const QString& statement :
+         {QStringLiteral("SELECT v FROM Other WHERE rowid = 2"), QStringLiteral("SELECT zeroblob(%1)").arg(limit + 1),
+          QStringLiteral("SELECT hex(v) FROM Other WHERE rowid = 1")}) {
         SCOPED_TRACE(statement.toStdString());
         EXPECT_FALSE(query.exec(statement) && query.next());
-        EXPECT_TRUE(query.lastError().text().contains(QLatin1String("too big"))) << query.lastError().text().toStdString();
+        EXPECT_TRUE(query.lastError().text().contains(QLatin1String("too big")))
+            << query.lastError().text().toStdString();
     }
 }
 

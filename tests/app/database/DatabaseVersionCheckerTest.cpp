@@ -91,8 +91,8 @@ TEST(DatabaseVersionChecker, VersionTextsAndDatabaseVersions)
         const char* first;
         const char* second;
         int code;
-    } texts[] = {{"2.10.0.3 beta", "2.9.9.9", 8}, {"2.1", "2.1.0.0", 8}, {"2.1.0.0", "2.1", 9}, {"x", "y", 8},
-                 {"V2.1.0.0", "2.1.0.0", 8},     {"1.0.0.9", "1.0.0.9", 10}, {"1.0.0.9", "1.0.1.0", 9}};
+    } texts[] = {{"2.10.0.3 beta", "2.9.9.9", 8}, {"2.1", "2.1.0.0", 8},      {"2.1.0.0", "2.1", 9},    {"x", "y", 8},
+                 {"V2.1.0.0", "2.1.0.0", 8},      {"1.0.0.9", "1.0.0.9", 10}, {"1.0.0.9", "1.0.1.0", 9}};
     DatabaseVersionChecker checker;
     for (const auto& row : texts)
         EXPECT_EQ(checker.compareSoftwareVersion(QString::fromLatin1(row.first), QString::fromLatin1(row.second)),
@@ -124,7 +124,8 @@ TEST(DatabaseVersionChecker, VersionTextsAndDatabaseVersions)
 TEST(DatabaseVersionChecker, StructuresSameSimilarCommonFieldsAndReport)
 {
     DataFolder folder;
-    const QStringList three{QStringLiteral("CREATE TABLE a (x INTEGER, y TEXT)"), QStringLiteral("CREATE TABLE b (z BLOB)"),
+    const QStringList three{QStringLiteral("CREATE TABLE a (x INTEGER, y TEXT)"),
+                            QStringLiteral("CREATE TABLE b (z BLOB)"),
                             QStringLiteral("CREATE TABLE c (flag BOOLEAN, v DOUBLE)")};
     {
         Pair pair(folder, three, three + QStringList{QStringLiteral("CREATE TABLE d (w TEXT)")});
@@ -132,7 +133,8 @@ TEST(DatabaseVersionChecker, StructuresSameSimilarCommonFieldsAndReport)
         checker.compare(pair.first(), pair.second());
         EXPECT_FALSE(checker.haveSameStructure());
         EXPECT_EQ(checker.haveSimilarStructure(), DatabaseVersionChecker::STRUCTURE_SIMILAR); // 3 of 4
-        EXPECT_EQ(checker.getCommonFields(QStringLiteral("a")), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+        EXPECT_EQ(checker.getCommonFields(QStringLiteral("a")),
+                  (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
         EXPECT_TRUE(checker.getCommonFields(QStringLiteral("d")).isEmpty());
         EXPECT_EQ(checker.getStructureReport(),
                   QStringLiteral("First database Tables;First database Attributes;type;;Second database Tables;Second "
@@ -177,7 +179,8 @@ TEST(DatabaseVersionChecker, HostileNamesStayWholeInTheReport)
     const QString formulaTable = QStringLiteral("=cmd|' /C calc'!A0");
     const QString quoteField = QStringLiteral("a;b\"c");
     const QString lineField = QStringLiteral("two\nlines");
-    const QStringList first{QStringLiteral("CREATE TABLE \"=cmd|' /C calc'!A0\" (\"a;b\"\"c\" INTEGER, \"two\nlines\" TEXT)")};
+    const QStringList first{
+        QStringLiteral("CREATE TABLE \"=cmd|' /C calc'!A0\" (\"a;b\"\"c\" INTEGER, \"two\nlines\" TEXT)")};
     const QStringList second{QStringLiteral("CREATE TABLE \"=cmd|' /C calc'!A0\" (\"a;b\"\"c\" INTEGER)"),
                              QStringLiteral("CREATE TABLE \"+1+1\" (\"@SUM(A1)\" TEXT)")};
     Pair pair(folder, first, second);
@@ -218,15 +221,15 @@ TEST(StoredVersion, NumbersAtAndPastTheirLimitsNegativeAndNonNumeric)
         int packed;
     } cases[] = {
         {"1,0,0,9", true, 1009},
-        {"'1','0','1','5'", true, 1015},          // numbers stored as texts
-        {"1.0,0,0,5.0", true, 1005},               // whole reals
-        {"2147482,9,9,9", true, 2147482999},       // the largest packed version
-        {"2147483,0,0,0", true, no},               // first number past it
-        {"1,0,0,10", true, no},                    // a later number past one digit
-        {"4294967,0,0,5", true, no},               // packed, it would wrap below zero
-        {"4294967295,0,0,0", true, no},            // the largest 32-bit number
-        {"4294967296,0,0,0", false, no},           // past it
-        {"1,0,0,4294967301", false, no},           // read as 32 bits, it would be 1.0.0.5
+        {"'1','0','1','5'", true, 1015}, // numbers stored as texts
+        {"1.0,0,0,5.0", true, 1005}, // whole reals
+        {"2147482,9,9,9", true, 2147482999}, // the largest packed version
+        {"2147483,0,0,0", true, no}, // first number past it
+        {"1,0,0,10", true, no}, // a later number past one digit
+        {"4294967,0,0,5", true, no}, // packed, it would wrap below zero
+        {"4294967295,0,0,0", true, no}, // the largest 32-bit number
+        {"4294967296,0,0,0", false, no}, // past it
+        {"1,0,0,4294967301", false, no}, // read as 32 bits, it would be 1.0.0.5
         {"-1,0,0,5", false, no},
         {"1,0,0,-1", false, no},
         {"1,0,'x',0", false, no},

@@ -131,11 +131,21 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
         QStringList objects;
     } table[] = {
         {"newer", newer, false, DataBaseFileRefusal::REFUSAL_NEWER, QStringLiteral("1.0.1.0"), {}},
-        {"foreign", foreign, false, DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS, QString(), {QStringLiteral("view mine")}},
+        {"foreign",
+         foreign,
+         false,
+         DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS,
+         QString(),
+         {QStringLiteral("view mine")}},
         {"locked, not waited for", locked, false, DataBaseFileRefusal::REFUSAL_LOCKED, QString(), {}},
         {"locked, waited for", locked, true, DataBaseFileRefusal::REFUSAL_LOCKED, QString(), {}},
         {"not a database", garbage, true, DataBaseFileRefusal::REFUSAL_UNREADABLE, QString(), {}},
-        {"absent", m_folder.file(QStringLiteral("absent.db")), true, DataBaseFileRefusal::REFUSAL_UNREADABLE, QString(), {}},
+        {"absent",
+         m_folder.file(QStringLiteral("absent.db")),
+         true,
+         DataBaseFileRefusal::REFUSAL_UNREADABLE,
+         QString(),
+         {}},
     };
     for (const auto& row : table) {
         bool needsUpdate = true;
@@ -147,7 +157,8 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
         EXPECT_FALSE(needsUpdate) << row.name;
         EXPECT_EQ(refusal.kind, row.kind) << row.name;
         EXPECT_EQ(refusal.fileVersion, row.fileVersion) << row.name;
-        EXPECT_EQ(refusal.newestVersion, row.kind == DataBaseFileRefusal::REFUSAL_NEWER ? QStringLiteral("1.0.0.9") : QString())
+        EXPECT_EQ(refusal.newestVersion,
+                  row.kind == DataBaseFileRefusal::REFUSAL_NEWER ? QStringLiteral("1.0.0.9") : QString())
             << row.name;
         EXPECT_EQ(refusal.foreignObjects, row.objects) << row.name;
         if (row.kind == DataBaseFileRefusal::REFUSAL_LOCKED) {
@@ -200,8 +211,9 @@ TEST(DatasSizes, MebibytesAndKibibytes)
     const struct {
         qint64 bytes;
         const char* text;
-    } table[] = {{0, "0.0"}, {1048576, "1.0"}, {1048576 + 524288, "1.512"}, {5 * 1048576 + 20 * 1024, "5.20"},
-                 {1023, "0.0"}, {1048575, "0.1023"}, {qint64(3) * 1024 * 1048576, "3072.0"}};
+    } table[] = {
+        {0, "0.0"},    {1048576, "1.0"},    {1048576 + 524288, "1.512"},           {5 * 1048576 + 20 * 1024, "5.20"},
+        {1023, "0.0"}, {1048575, "0.1023"}, {qint64(3) * 1024 * 1048576, "3072.0"}};
     for (const auto& row : table)
         EXPECT_EQ(Datas::sizeToMegaBytesText(row.bytes), QString::fromLatin1(row.text)) << row.bytes;
 }

@@ -24,9 +24,10 @@ protected:
     QStringList places()
     {
         QStringList out;
-        for (const QVariant& v : column(QStringLiteral(
-                 "SELECT ctrl_uniqueIdentifier || ':' || ctrl_factory || '/' || ctrl_assemblyLine || '/' ||"
-                 " ctrl_workingArea || '@' || ctrl_displayOrder FROM Controllers_table ORDER BY ctrl_uniqueIdentifier")))
+        for (
+            const QVariant& v : column(QStringLiteral(
+                "SELECT ctrl_uniqueIdentifier || ':' || ctrl_factory || '/' || ctrl_assemblyLine || '/' ||"
+                " ctrl_workingArea || '@' || ctrl_displayOrder FROM Controllers_table ORDER BY ctrl_uniqueIdentifier")))
             out << v.toString();
         return out;
     }
@@ -53,7 +54,8 @@ protected:
 TEST_F(Hierarchy, ListsAndMap)
 {
     EXPECT_EQ(m_datas->getFactoryList(), (QStringList{QStringLiteral("A"), QStringLiteral("Z")}));
-    EXPECT_EQ(m_datas->getAssemblyLineList(QStringLiteral("A")), (QStringList{QStringLiteral("L1"), QStringLiteral("L2")}));
+    EXPECT_EQ(m_datas->getAssemblyLineList(QStringLiteral("A")),
+              (QStringList{QStringLiteral("L1"), QStringLiteral("L2")}));
     EXPECT_EQ(m_datas->getStationList(QStringLiteral("A"), QStringLiteral("L1")),
               (QStringList{QStringLiteral("W1"), QStringLiteral("W3")}));
     EXPECT_TRUE(m_datas->hasWorkingAreas());
@@ -136,15 +138,17 @@ TEST_F(Hierarchy, ControllerMovesKeepTheDisplayOrders)
     const QStringList w2{QStringLiteral("A"), QStringLiteral("L2"), QStringLiteral("W2")};
     int oldOrder = 2;
     int newOrder = 0;
-    ASSERT_TRUE(m_datas->moveTreeItemWithOrder(4, {QStringLiteral("M3"), QStringLiteral("S3")}, w1, w2, oldOrder, newOrder));
-    EXPECT_EQ(places(), (QStringList{QStringLiteral("1:A/L1/W1@0"), QStringLiteral("2:A/L1/W1@1"),
-                                     QStringLiteral("3:A/L2/W2@0"), QStringLiteral("4:A/L1/W1@2"),
-                                     QStringLiteral("5:A/L2/W2@1"), QStringLiteral("6:A/L2/W2@2"),
-                                     QStringLiteral("7:Z/L1/W1@0")}));
+    ASSERT_TRUE(
+        m_datas->moveTreeItemWithOrder(4, {QStringLiteral("M3"), QStringLiteral("S3")}, w1, w2, oldOrder, newOrder));
+    EXPECT_EQ(places(),
+              (QStringList{QStringLiteral("1:A/L1/W1@0"), QStringLiteral("2:A/L1/W1@1"), QStringLiteral("3:A/L2/W2@0"),
+                           QStringLiteral("4:A/L1/W1@2"), QStringLiteral("5:A/L2/W2@1"), QStringLiteral("6:A/L2/W2@2"),
+                           QStringLiteral("7:Z/L1/W1@0")}));
     // Within one working area the old position stays a gap.
     oldOrder = 2;
     newOrder = 0;
-    ASSERT_TRUE(m_datas->moveTreeItemWithOrder(4, {QStringLiteral("M4"), QStringLiteral("S4")}, w1, w1, oldOrder, newOrder));
+    ASSERT_TRUE(
+        m_datas->moveTreeItemWithOrder(4, {QStringLiteral("M4"), QStringLiteral("S4")}, w1, w1, oldOrder, newOrder));
     EXPECT_EQ(places().mid(0, 4), (QStringList{QStringLiteral("1:A/L1/W1@1"), QStringLiteral("2:A/L1/W1@2"),
                                                QStringLiteral("3:A/L2/W2@0"), QStringLiteral("4:A/L1/W1@0")}));
 }

@@ -269,12 +269,14 @@ TEST_F(Datas_, WritesWaitForAnotherConnectionsTransactionAndReportWhenItOutlasts
         EXPECT_EQ(flagged, c.stored) << c.what << " " << log;
         EXPECT_EQ(added, c.stored) << c.what;
         EXPECT_EQ(renamed, c.stored) << c.what;
-        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_isWorkgroup FROM Controllers_table")), QVariantList{c.stored ? 1 : 0})
+        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_isWorkgroup FROM Controllers_table")),
+                  QVariantList{c.stored ? 1 : 0})
             << c.what;
         QStringList factories;
         for (const QVariant& name : column(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")))
             factories << name.toString();
-        EXPECT_EQ(factories, c.stored ? QStringList({"Held", "New", "Renamed"}) : QStringList({"Held", "Old"})) << c.what;
+        EXPECT_EQ(factories, c.stored ? QStringList({"Held", "New", "Renamed"}) : QStringList({"Held", "Old"}))
+            << c.what;
         for (const char* function : {"setWorkgroupFlag", "addFactory", "changeFactoryName"})
             EXPECT_EQ(log.find(std::string(function) + " SQL Error") != std::string::npos, !c.stored)
                 << c.what << " " << function << " " << log;
@@ -369,10 +371,14 @@ TEST_F(Datas_, ColumnLabelsFollowTheLanguage)
     const struct {
         const char* column;
         const char* label;
-    } table[] = {{"ap_tightCode3", "DCT_MOT_IDENTIFIERS_SZ15 3"}, {"res_tightCode10", "DCT_MOT_IDENTIFIERS_SZ15 10"},
-                 {"ctrl_IP", "DCT_MOT_IP_ADDRESS"},               {"res_time", "DCT_MOT_TIME"},
-                 {"curve_cSerial", "DCT_MOT_SERIAL_NUMBER"},      {"res_markup", ""},
-                 {"tools_resNum", "DCT_MOT_RESULTS"},             {"curves_selection", "DCT_MOT_MULTI_CURVES_SELECTION"}};
+    } table[] = {{"ap_tightCode3", "DCT_MOT_IDENTIFIERS_SZ15 3"},
+                 {"res_tightCode10", "DCT_MOT_IDENTIFIERS_SZ15 10"},
+                 {"ctrl_IP", "DCT_MOT_IP_ADDRESS"},
+                 {"res_time", "DCT_MOT_TIME"},
+                 {"curve_cSerial", "DCT_MOT_SERIAL_NUMBER"},
+                 {"res_markup", ""},
+                 {"tools_resNum", "DCT_MOT_RESULTS"},
+                 {"curves_selection", "DCT_MOT_MULTI_CURVES_SELECTION"}};
     for (const auto& row : table)
         EXPECT_EQ(labels.value(QString::fromLatin1(row.column), QStringLiteral("?")), QString::fromLatin1(row.label))
             << row.column;
@@ -396,11 +402,12 @@ TEST_F(Datas_, ColumnLabelsFollowTheLanguage)
 TEST_F(Datas_, LastResultNumbersPerTighteningUnit)
 {
     Datas* datas = loaded();
-    QStringList statements{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_MAC, ctrl_serial) "
-                                          "VALUES (7, 'AA', 'S7')"),
-                           QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 1, 'a')"),
-                           QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 2, 'b')"),
-                           QStringLiteral("INSERT INTO TighteningUnits_table VALUES (8, 1, 'other')")};
+    QStringList statements{
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_MAC, ctrl_serial) "
+                       "VALUES (7, 'AA', 'S7')"),
+        QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 1, 'a')"),
+        QStringLiteral("INSERT INTO TighteningUnits_table VALUES (7, 2, 'b')"),
+        QStringLiteral("INSERT INTO TighteningUnits_table VALUES (8, 1, 'other')")};
     for (int n = 1; n <= 40; ++n)
         statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                                      "res_cUniqueIdentifier, res_tuID) VALUES ('%1', '0', %1, 7, 1)")

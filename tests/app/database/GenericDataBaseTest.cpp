@@ -131,7 +131,8 @@ TEST(GenericDataBase, VersionIsTheFourDigitsAsOneNumber)
         {"1.0.0.9", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,9)")}, 1009},
         {"1.0.1.6", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,1,6)")}, 1016},
         // Packed, it would read as 1.0.1.0: no version of this form.
-        {"1.0.0.10", {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,10)")},
+        {"1.0.0.10",
+         {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (1,0,0,10)")},
          StoredVersion::kNotAVersion},
         {"first row counts",
          {table, QStringLiteral("INSERT INTO BDDVersion_table VALUES (2,0,0,1)"),
@@ -155,9 +156,9 @@ TEST(GenericDataBase, JournalModesMapBothWaysAndTheModeInForceIsReported)
     const struct {
         const char* text;
         SQLITE_JOURNAL_MODE mode;
-    } table[] = {{"DELETE", SQLITE_JOURNAL_MODE_DELETE}, {"truncate", SQLITE_JOURNAL_MODE_TRUNCATE},
-                 {"Persist", SQLITE_JOURNAL_MODE_PERSIST}, {"memory", SQLITE_JOURNAL_MODE_MEMORY},
-                 {"wal", SQLITE_JOURNAL_MODE_WAL}, {"OFF", SQLITE_JOURNAL_MODE_OFF},
+    } table[] = {{"DELETE", SQLITE_JOURNAL_MODE_DELETE},    {"truncate", SQLITE_JOURNAL_MODE_TRUNCATE},
+                 {"Persist", SQLITE_JOURNAL_MODE_PERSIST},  {"memory", SQLITE_JOURNAL_MODE_MEMORY},
+                 {"wal", SQLITE_JOURNAL_MODE_WAL},          {"OFF", SQLITE_JOURNAL_MODE_OFF},
                  {"rollback", SQLITE_JOURNAL_MODE_UNKNOWN}, {"", SQLITE_JOURNAL_MODE_UNKNOWN}};
     for (const auto& row : table)
         EXPECT_EQ(GenericDataBase::journalModeFromString(QString::fromLatin1(row.text)), row.mode) << row.text;
@@ -278,8 +279,9 @@ TEST(GenericDataBase, AFileThatIsNoDatabaseFailsAnOpeningStatementWithoutError)
 TEST(GenericDataBase, ReadersSeeCommittedRowsWhileAnotherConnectionWrites)
 {
     DataFolder folder;
-    const QString path = makeFile(folder, QStringLiteral("s.db"), {QStringLiteral("CREATE TABLE t (x INTEGER)"),
-                                                                   QStringLiteral("INSERT INTO t VALUES (1)")});
+    const QString path = makeFile(
+        folder, QStringLiteral("s.db"),
+        {QStringLiteral("CREATE TABLE t (x INTEGER)"), QStringLiteral("INSERT INTO t VALUES (1)")});
     GenericDataBase writer(path, QStringLiteral("QSQLITE"));
     GenericDataBase reader(path, QStringLiteral("QSQLITE"));
     ASSERT_TRUE(writer.loadDataBase() && writer.connection());

@@ -58,18 +58,17 @@ const QList<TableSchema>& expectedTables()
                "curve_spindleID INTEGER", "curve_markup BLOB"})},
         {"Factory_table", cols({"fact_name TEXT", "fact_description TEXT"})},
         {"InfoBase_table", cols({"info_name TEXT", "info_value TEXT"})},
-        {"PsetInfo_table",
-         cols({"Pset_cUniqueIdentifier INTEGER", "Pset_tuID INTEGER", "Pset_Num INTEGER", "Pset_GUIDFirstPart TEXT",
-               "Pset_GUIDSecondPart TEXT", "Pset_version TEXT", "Pset_nbStep INTEGER", "Pset_name TEXT",
-               "Pset_date TEXT", "Pset_markup BLOB"})},
-        {"Result_table",
-         cols({"res_GUIDFirstPart TEXT", "res_GUIDSecondPart TEXT", "res_resNum INTEGER", "res_cUniqueIdentifier INTEGER",
-               "res_tuID INTEGER", "res_psetGUIDFirstPart TEXT", "res_psetGUIDSecondPart TEXT", "res_psetNum INTEGER",
-               "res_psetGUID TEXT", "res_apGUIDFirstPart TEXT", "res_apGUIDSecondPart TEXT", "res_apNum INTEGER",
-               "res_date TEXT", "res_status INTEGER", "res_type INTEGER", "res_stopReason INTEGER"})
-             + numbered("res_tightCode", "TEXT")
-             + cols({"res_lastStepNo INTEGER", "res_spindleCount INTEGER", "res_markup BLOB",
-                     "res_GUIDCreatedByAnalyzer BOOL"})},
+        {"PsetInfo_table", cols({"Pset_cUniqueIdentifier INTEGER", "Pset_tuID INTEGER", "Pset_Num INTEGER",
+                                 "Pset_GUIDFirstPart TEXT", "Pset_GUIDSecondPart TEXT", "Pset_version TEXT",
+                                 "Pset_nbStep INTEGER", "Pset_name TEXT", "Pset_date TEXT", "Pset_markup BLOB"})},
+        {"Result_table", cols({"res_GUIDFirstPart TEXT", "res_GUIDSecondPart TEXT", "res_resNum INTEGER",
+                               "res_cUniqueIdentifier INTEGER", "res_tuID INTEGER", "res_psetGUIDFirstPart TEXT",
+                               "res_psetGUIDSecondPart TEXT", "res_psetNum INTEGER", "res_psetGUID TEXT",
+                               "res_apGUIDFirstPart TEXT", "res_apGUIDSecondPart TEXT", "res_apNum INTEGER",
+                               "res_date TEXT", "res_status INTEGER", "res_type INTEGER", "res_stopReason INTEGER"})
+                             + numbered("res_tightCode", "TEXT")
+                             + cols({"res_lastStepNo INTEGER", "res_spindleCount INTEGER", "res_markup BLOB",
+                                     "res_GUIDCreatedByAnalyzer BOOL"})},
         {"TighteningUnits_table", cols({"tUnint_cUniqueIdentifier INTEGER", "tUnint_ID INTEGER", "tUnint_name TEXT"})},
         {"Tools_table",
          cols({"tools_resGUIDFirstPart TEXT", "tools_resGUIDSecondPart TEXT", "tools_resNum INTEGER",
@@ -79,7 +78,8 @@ const QList<TableSchema>& expectedTables()
                "tools_lastTorqueValue DOUBLE", "tools_lastTorqueOffset DOUBLE", "tools_lastAngleValue DOUBLE",
                "tools_lastTorqueTrend INTEGER", "tools_lastAngleTrend INTEGER", "tools_lastStepNo INTEGER",
                "tools_stopReason INTEGER"})},
-        {"WorkingArea_table", cols({"wka_factory TEXT", "wka_assemblyLine TEXT", "wka_name TEXT", "wka_description TEXT"})},
+        {"WorkingArea_table",
+         cols({"wka_factory TEXT", "wka_assemblyLine TEXT", "wka_name TEXT", "wka_description TEXT"})},
     };
     return tables;
 }
@@ -134,19 +134,23 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         {"IDX_RESULT_TIME", "Result_table", "time(res_date)"},
         {"IDX_RESULT_UNIT_DATE", "Result_table", "res_cUniqueIdentifier,res_tuID,date(res_date)"},
         {"IDX_RESULT_UNIT_NUM", "Result_table", "res_cUniqueIdentifier,res_tuID,res_resNum"},
-        {"IDX_RESULT_VIEW_COUNT", "Result_table", "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status"},
+        {"IDX_RESULT_VIEW_COUNT", "Result_table",
+         "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status"},
         {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},
         {"IDX_TOOLS_SPINDLE", "Tools_table", "tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial"},
     };
     QSqlQuery q = query();
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL ORDER BY name")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL ORDER BY name")));
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
     QStringList expectedNames;
     for (const auto& index : indexes) {
         expectedNames << QString::fromLatin1(index.index);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index))) && q.next());
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index)))
+            && q.next());
         EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(index.table));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(QLatin1String(index.index))));
         QStringList columns;
@@ -161,8 +165,11 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         }
         EXPECT_EQ(columns.join(QLatin1Char(',')), QString::fromLatin1(index.columns)) << index.index;
         for (const QString& expression : expressions) {
-            ASSERT_TRUE(q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index))) && q.next());
-            EXPECT_TRUE(expression.endsWith(QLatin1Char(')')) && q.value(0).toString().contains(expression + QLatin1Char(')')))
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index)))
+                && q.next());
+            EXPECT_TRUE(expression.endsWith(QLatin1Char(')'))
+                        && q.value(0).toString().contains(expression + QLatin1Char(')')))
                 << index.index;
         }
     }
@@ -185,8 +192,8 @@ TEST_F(ResultsTemplate, GuidHalvesRoundTripThroughBindingAndComparison)
     const struct {
         quint64 first;
         quint64 second;
-    } guids[] = {{0, 0}, {1, 2}, {0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull}, {max, max - 1},
-                 {max - 1, max}, {0x8000000000000001ull, 0xFEDCBA9876543210ull}};
+    } guids[] = {{0, 0},         {1, 2},         {0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull},
+                 {max, max - 1}, {max - 1, max}, {0x8000000000000001ull, 0xFEDCBA9876543210ull}};
     QSqlQuery insert = query();
     ASSERT_TRUE(insert.prepare(SQL_INSERT_CURVE));
     int n = 0;

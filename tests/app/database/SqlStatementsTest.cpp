@@ -21,8 +21,10 @@ TEST(SqlStatements, StatisticsTextsExtendTheirWiderScope)
         QStringLiteral("Pset_GUIDSecondPart)WHERE res_psetGUIDFirstPart=:psetGUID1")));
     EXPECT_TRUE(SQL_RESULT_STATS_BY_PSET_GUID.endsWith(
         QStringLiteral("Result_table WHERE res_psetGUIDFirstPart=:psetGUID1 AND res_psetGUIDSecondPart=:psetGUID2")));
-    EXPECT_TRUE(SQL_RESULT_STATS_BY_SPINDLE.endsWith(QStringLiteral("tools_resGUIDSecondPart  AND res_resNum=tools_resNum")));
-    EXPECT_TRUE(SQL_PSET_STATS_BY_SPINDLE.endsWith(QStringLiteral("tools_resGUIDSecondPart AND res_resNum=tools_resNum")));
+    EXPECT_TRUE(
+        SQL_RESULT_STATS_BY_SPINDLE.endsWith(QStringLiteral("tools_resGUIDSecondPart  AND res_resNum=tools_resNum")));
+    EXPECT_TRUE(
+        SQL_PSET_STATS_BY_SPINDLE.endsWith(QStringLiteral("tools_resGUIDSecondPart AND res_resNum=tools_resNum")));
     EXPECT_TRUE(SQL_RESULT_STATS_BY_SPINDLE_SERIAL.contains(
         QStringLiteral("tools_spindleID=:sID AND tools_spindleSerial=:toolSerial)AS Tools ON")));
     const QPair<const QString*, const QString*> extensions[] = {
@@ -58,11 +60,16 @@ protected:
     }
     QVariantMap controller(const QString& name, const QString& mac, int order) const
     {
-        return {{QStringLiteral(":fact"), QStringLiteral("F")},      {QStringLiteral(":asline"), QStringLiteral("L")},
-                {QStringLiteral(":workingArea"), QStringLiteral("W")}, {QStringLiteral(":mac"), mac},
-                {QStringLiteral(":sn"), QStringLiteral("SN1")},        {QStringLiteral(":name"), name},
-                {QStringLiteral(":ip"), QStringLiteral("10.0.0.1")},   {QStringLiteral(":type"), 3},
-                {QStringLiteral(":softVersion"), QStringLiteral("2.1")}, {QStringLiteral(":isWkgrp"), false},
+        return {{QStringLiteral(":fact"), QStringLiteral("F")},
+                {QStringLiteral(":asline"), QStringLiteral("L")},
+                {QStringLiteral(":workingArea"), QStringLiteral("W")},
+                {QStringLiteral(":mac"), mac},
+                {QStringLiteral(":sn"), QStringLiteral("SN1")},
+                {QStringLiteral(":name"), name},
+                {QStringLiteral(":ip"), QStringLiteral("10.0.0.1")},
+                {QStringLiteral(":type"), 3},
+                {QStringLiteral(":softVersion"), QStringLiteral("2.1")},
+                {QStringLiteral(":isWkgrp"), false},
                 {QStringLiteral(":iorder"), order}};
     }
     int count(const QString& statement, const QVariantMap& values)
@@ -91,13 +98,15 @@ TEST_F(StatementsOnTemplate, ANewControllerIsFoundByItsElevenValuesAndTheWorking
     ASSERT_TRUE(id.next());
     EXPECT_EQ(id.value(0).toInt(), 2);
     EXPECT_FALSE(id.next());
-    QSqlQuery byMac = prepared(SQL_SELECT_CONTROLLER_BY_MAC_SERIAL,
-                               {{QStringLiteral(":mac"), QStringLiteral("AA")}, {QStringLiteral(":sn"), QStringLiteral("SN1")}});
+    QSqlQuery byMac = prepared(SQL_SELECT_CONTROLLER_BY_MAC_SERIAL, {{QStringLiteral(":mac"), QStringLiteral("AA")},
+                                                                     {QStringLiteral(":sn"), QStringLiteral("SN1")}});
     ASSERT_TRUE(byMac.next());
     EXPECT_EQ(byMac.value(5).toString(), QStringLiteral("10.0.0.1"));
-    prepared(SQL_INSERT_TIGHTENING_UNIT, {{QStringLiteral(":cIdentifier"), 2}, {QStringLiteral(":idInController"), 7},
+    prepared(SQL_INSERT_TIGHTENING_UNIT, {{QStringLiteral(":cIdentifier"), 2},
+                                          {QStringLiteral(":idInController"), 7},
                                           {QStringLiteral(":name"), QStringLiteral("TU7")}});
-    QSqlQuery units = prepared(SQL_COUNT_TIGHTENING_UNIT, {{QStringLiteral(":cIdentifier"), 2}, {QStringLiteral(":place"), 7}});
+    QSqlQuery units = prepared(SQL_COUNT_TIGHTENING_UNIT,
+                               {{QStringLiteral(":cIdentifier"), 2}, {QStringLiteral(":place"), 7}});
     ASSERT_TRUE(units.next());
     EXPECT_EQ(units.value(0).toInt(), 1);
 }
@@ -105,10 +114,13 @@ TEST_F(StatementsOnTemplate, ANewControllerIsFoundByItsElevenValuesAndTheWorking
 TEST_F(StatementsOnTemplate, AResultWithoutStoredProgramCountsOnlyInTheResultStatistics)
 {
     prepared(SQL_INSERT_CONTROLLER, controller(QStringLiteral("C"), QStringLiteral("AA"), 0));
-    prepared(SQL_INSERT_PSET, {{QStringLiteral(":cId"), 1},  {QStringLiteral(":tuId"), 1},
-                               {QStringLiteral(":num"), 4},  {QStringLiteral(":guid1"), quint64(10)},
+    prepared(SQL_INSERT_PSET, {{QStringLiteral(":cId"), 1},
+                               {QStringLiteral(":tuId"), 1},
+                               {QStringLiteral(":num"), 4},
+                               {QStringLiteral(":guid1"), quint64(10)},
                                {QStringLiteral(":guid2"), quint64(0x9000000000000000ull)},
-                               {QStringLiteral(":psetVers"), QStringLiteral("1")}, {QStringLiteral(":stepNum"), 2u},
+                               {QStringLiteral(":psetVers"), QStringLiteral("1")},
+                               {QStringLiteral(":stepNum"), 2u},
                                {QStringLiteral(":psetName"), QStringLiteral("P4")},
                                {QStringLiteral(":pDate"), QDateTime(QDate(2026, 1, 2), QTime(3, 4))},
                                {QStringLiteral(":markup"), QByteArray("m")}});

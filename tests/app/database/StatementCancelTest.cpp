@@ -11,8 +11,8 @@
 namespace {
 
 // A count that SQLite takes minutes over.
-const char* const kLongCount =
-    "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 4000000000) SELECT COUNT(*) FROM n";
+const char* const kLongCount
+    = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 4000000000) SELECT COUNT(*) FROM n";
 
 class StatementCancelTest : public ::testing::Test {
 protected:

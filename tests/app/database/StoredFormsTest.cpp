@@ -18,7 +18,7 @@ TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
         {"0123456789ABCDEF0011223344556677", 0x0123456789ABCDEFull, 0x0011223344556677ull},
         {"ffffffffffffffff8000000000000000", 0xFFFFFFFFFFFFFFFFull, 0x8000000000000000ull},
         {"", 0, 0},
-        {"01234567-89AB-CDEF-0011-223344556677", 0, 0},  // the dashed form does not parse
+        {"01234567-89AB-CDEF-0011-223344556677", 0, 0}, // the dashed form does not parse
         {"0123456789ABCDEFxxxx0011223344556677", 0x0123456789ABCDEFull, 0x0011223344556677ull},
         {"1F", 0x1F, 0x1F},
         {"0123456789ABCDEZ0011223344556677", 0, 0x0011223344556677ull},
@@ -56,8 +56,9 @@ TEST(StoredForms, MarkupsAreCompressedHexadecimalUtf8)
                          reinterpret_cast<const Bytef*>(blob.constData() + 4), static_cast<uLong>(blob.size() - 4)),
               Z_OK);
     EXPECT_EQ(QByteArray(inflated, static_cast<int>(inflatedSize)), QByteArray("616263"));
-    const QString texts[] = {QStringLiteral("abc"), QString::fromUtf8("<Pset name=\"M\xC3\xBC\x6C\x6C\xC3\xA9r \xE2\x82\xAC\"/>"),
-                             QString(), QString(5000, QLatin1Char('z'))};
+    const QString texts[] = {QStringLiteral("abc"),
+                             QString::fromUtf8("<Pset name=\"M\xC3\xBC\x6C\x6C\xC3\xA9r \xE2\x82\xAC\"/>"), QString(),
+                             QString(5000, QLatin1Char('z'))};
     for (const QString& text : texts)
         EXPECT_EQ(uncompressMarkup(compressMarkup(text)), text);
     EXPECT_EQ(uncompressMarkup(compressMarkup(QString::fromUtf8("ab\0cd", 5))), QStringLiteral("ab"));

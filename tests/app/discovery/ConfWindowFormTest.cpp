@@ -79,8 +79,8 @@ struct Row {
     const char* name;
     const char* className;
     const char* parent;
-    const char* key;       // the dictionary key shown, "" for none
-    const char* property;  // the style property, null for none
+    const char* key; // the dictionary key shown, "" for none
+    const char* property; // the style property, null for none
     const char* style;
 };
 
@@ -142,12 +142,12 @@ const Row kTree[] = {
      "InfoFailedLabelText"},
     {"lblParamDBError", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_WRONG_PARAMS_DATABASE_IN_ZIP_FILE", "lblType",
      "InfoFailedLabelText"},
-    {"lblResultsDBCorrupted", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_RESULTS_DATABASE_CORRUPTED_IN_ZIP_FILE",
-     "lblType", "InfoFailedLabelText"},
+    {"lblResultsDBCorrupted", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_RESULTS_DATABASE_CORRUPTED_IN_ZIP_FILE", "lblType",
+     "InfoFailedLabelText"},
     {"lblParamsDBNotFound", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_PARAMS_DATABASE_NOT_FOUND_IN_ZIP_FILE", "lblType",
      "InfoFailedLabelText"},
-    {"lblResultsDBNotFound", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_RESULTS_DATABASE_NOT_FOUND_IN_ZIP_FILE",
-     "lblType", "InfoFailedLabelText"},
+    {"lblResultsDBNotFound", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_RESULTS_DATABASE_NOT_FOUND_IN_ZIP_FILE", "lblType",
+     "InfoFailedLabelText"},
     {"lblControllerInfoNotMatch", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_SYSTEM_INFO_DOES_NOT_MATCH", "lblType",
      "InfoFailedLabelText"},
     {"lblControllerWarning", "QLabel", "groupBoxKelvo3DB", "DCT_MOT_SYSTEM_EXIST_PARAMETERS_WILL_CHANGE", "lblType",
@@ -252,14 +252,30 @@ TEST(ConfWindowMetaObject, SlotsAndSignalsInDeclarationOrder)
 {
     EXPECT_EQ(methods(&ConfWindow::staticMetaObject, QMetaMethod::Signal), QStringList());
     EXPECT_EQ(methods(&ConfWindow::staticMetaObject, QMetaMethod::Slot),
-              QStringList({"onCOMSelection(int)", "onCOMPortScanTerminated()", "onAddBerth(berthInfo)",
-                           "onSelectFactory(QString)", "onSelectAssemblyLine(QString)", "onSetManual(bool)",
-                           "onSetTamselManual()", "onCancel()", "onStartConnection()", "onLoadKelvo3Directory()",
-                           "onEditKelvo3ZipFile()", "onLoadKelvo3()", "onControllerSelectedNetCountChange(int)",
-                           "onControllerSelectedTamselCountChange(int)", "newConfiguration(int,QStringList)",
-                           "startGIFAnimation()", "stopGIFAnimation()", "loadKelvo3DB(QStringList)", "startScan()",
-                           "onChangeResultsNumber(int)", "setIPAddress(QString)", "getIPAddress()",
-                           "onScanNetworkTerminated()", "onScanTamselTerminated()"}));
+              QStringList({"onCOMSelection(int)",
+                           "onCOMPortScanTerminated()",
+                           "onAddBerth(berthInfo)",
+                           "onSelectFactory(QString)",
+                           "onSelectAssemblyLine(QString)",
+                           "onSetManual(bool)",
+                           "onSetTamselManual()",
+                           "onCancel()",
+                           "onStartConnection()",
+                           "onLoadKelvo3Directory()",
+                           "onEditKelvo3ZipFile()",
+                           "onLoadKelvo3()",
+                           "onControllerSelectedNetCountChange(int)",
+                           "onControllerSelectedTamselCountChange(int)",
+                           "newConfiguration(int,QStringList)",
+                           "startGIFAnimation()",
+                           "stopGIFAnimation()",
+                           "loadKelvo3DB(QStringList)",
+                           "startScan()",
+                           "onChangeResultsNumber(int)",
+                           "setIPAddress(QString)",
+                           "getIPAddress()",
+                           "onScanNetworkTerminated()",
+                           "onScanTamselTerminated()"}));
     const int getter = ConfWindow::staticMetaObject.indexOfSlot("getIPAddress()");
     ASSERT_GE(getter, 0);
     EXPECT_EQ(ConfWindow::staticMetaObject.method(getter).returnType(), static_cast<int>(QMetaType::QString));
@@ -275,8 +291,8 @@ TEST(ConfWindowMetaObject, SlotsAndSignalsInDeclarationOrder)
 // signals reach the window's and the list's slots, and the address comes back through an invocation.
 TEST_F(ConfWindowFormTest, ConnectionsByTextReachTheSlots)
 {
-    for (QWidget* list : {static_cast<QWidget*>(f->wdgNetworkControllerScan),
-                          static_cast<QWidget*>(f->wdgTamselControllerScan)}) {
+    for (QWidget* list :
+         {static_cast<QWidget*>(f->wdgNetworkControllerScan), static_cast<QWidget*>(f->wdgTamselControllerScan)}) {
         QSignalSpy spy(list, SIGNAL(sg_ControllerSelectedCountChange(int)));
         ASSERT_TRUE(spy.isValid()) << list->objectName().toStdString();
     }
@@ -301,7 +317,8 @@ TEST_F(ConfWindowFormTest, ConnectionsByTextReachTheSlots)
 
     other.form()->lEdIPAddress->setText(QStringLiteral("10.0.0.5:8443"));
     QString address;
-    ASSERT_TRUE(QMetaObject::invokeMethod(&other, "getIPAddress", Qt::DirectConnection, Q_RETURN_ARG(QString, address)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&other, "getIPAddress", Qt::DirectConnection, Q_RETURN_ARG(QString, address)));
     EXPECT_EQ(address, QStringLiteral("10.0.0.5:8443"));
 }
 

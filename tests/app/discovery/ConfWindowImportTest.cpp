@@ -34,7 +34,8 @@ protected:
     {
         ExportFixture::SetUp();
         Settings::getInstance()->load();
-        sql({"INSERT INTO Factory_table VALUES('Plant', '')", "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
+        sql({"INSERT INTO Factory_table VALUES('Plant', '')",
+             "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
              "INSERT INTO WorkingArea_table VALUES('Plant', 'Line', 'Area', '')"});
         TransferDialogLink::install();
         window = std::make_unique<ConfWindow>(nullptr, nullptr);
@@ -72,8 +73,8 @@ protected:
     {
         QStringList shown;
         for (QLabel* l : {f->lblResultsDBError, f->lblNoControllerInfo, f->lblControllerNoIP, f->lblParamDBCorrupted,
-                          f->lblParamDBError, f->lblResultsDBCorrupted, f->lblParamsDBNotFound,
-                          f->lblResultsDBNotFound, f->lblControllerInfoNotMatch, f->lblControllerWarning})
+                          f->lblParamDBError, f->lblResultsDBCorrupted, f->lblParamsDBNotFound, f->lblResultsDBNotFound,
+                          f->lblControllerInfoNotMatch, f->lblControllerWarning})
             if (!l->isHidden())
                 shown << l->objectName();
         return shown;
@@ -196,8 +197,8 @@ TEST_F(ConfWindowImportTest, CorruptedParametersCanBeForcedAndAKnownControllerIs
     ASSERT_GT(bytes.size(), 4 * pageSize);
     bytes[bytes.size() - pageSize] = '\x55';
     const QString zip = m_staging.filePath(QStringLiteral("corrupted.zip"));
-    ASSERT_TRUE(writeZip(zip, {{QStringLiteral("Kelvo3params.db"), bytes},
-                               {QStringLiteral("Kelvo3results.db"), fileBytes(results)}}));
+    ASSERT_TRUE(writeZip(
+        zip, {{QStringLiteral("Kelvo3params.db"), bytes}, {QStringLiteral("Kelvo3results.db"), fileBytes(results)}}));
 
     window->loadKelvo3DB({QString(), QString(), QString(), zip});
     EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getParamDatabaseStatus(), 3);

@@ -160,7 +160,7 @@ TEST_F(ConfWindowTest, EachPageHasItsTitleAndOnlyTheScanAndPortPagesSearch)
         int scans;
     } cases[] = {
         {1, "DCT_MOT_ADD_SYSTEM", 1, 0},
-        {7, "DCT_MOT_ADD_SYSTEM", 1, 0},  // an unknown page keeps the title and searches nothing
+        {7, "DCT_MOT_ADD_SYSTEM", 1, 0}, // an unknown page keeps the title and searches nothing
         {2, "DCT_MOT_ADD_TAMSEL", 2, 1},
         {0, "DCT_MOT_SCAN_FOR_SYSTEMS", 0, 1},
     };
@@ -193,9 +193,12 @@ TEST_F(ConfWindowTest, TypedAddressIsKeptInNormalFormAndOnlyTheControllerPortsPa
         const char* stored;
         const char* shown;
         bool accepted;
-    } stored[] = {{"10.0.0.9:8443", "10.0.0.9:8443", true},   {"10.0.0.9", "10.0.0.9", true},
-                  {"010.0.0.9", "10.0.0.9", true},            {"not an address", "not an address", false},
-                  {"10.0.0.9:80", "10.0.0.9:80", false},      {"127.0.0.1:9999", "127.0.0.1:9999", false},
+    } stored[] = {{"10.0.0.9:8443", "10.0.0.9:8443", true},
+                  {"10.0.0.9", "10.0.0.9", true},
+                  {"010.0.0.9", "10.0.0.9", true},
+                  {"not an address", "not an address", false},
+                  {"10.0.0.9:80", "10.0.0.9:80", false},
+                  {"127.0.0.1:9999", "127.0.0.1:9999", false},
                   {"", "192.168.5.212", true}};
     for (const Case& c : stored) {
         Settings::getInstance()->changeLastIp(QString::fromLatin1(c.stored));
@@ -209,12 +212,18 @@ TEST_F(ConfWindowTest, TypedAddressIsKeptInNormalFormAndOnlyTheControllerPortsPa
         const char* text;
         const char* address;
         bool acceptable;
-    } typed[] = {{"10.0.0.5:63130", "10.0.0.5:63130", true}, {"10.0.0.5", "10.0.0.5", true},
-                 {"10.0.0.5:443", "10.0.0.5:443", true},     {"10.0.0.5:8443", "10.0.0.5:8443", true},
-                 {"10.0.0.5:63443", "10.0.0.5:63443", true}, {"10.0.0.5:80", "", false},
-                 {"10.0.0.5:9999", "", false},               {"10.0.0.5:", "", false},
-                 {"10.0.0.256", "", false},                  {"10.0.0", "", false},
-                 {"0.0.0.5", "", false},                     {"host.example", "", false},
+    } typed[] = {{"10.0.0.5:63130", "10.0.0.5:63130", true},
+                 {"10.0.0.5", "10.0.0.5", true},
+                 {"10.0.0.5:443", "10.0.0.5:443", true},
+                 {"10.0.0.5:8443", "10.0.0.5:8443", true},
+                 {"10.0.0.5:63443", "10.0.0.5:63443", true},
+                 {"10.0.0.5:80", "", false},
+                 {"10.0.0.5:9999", "", false},
+                 {"10.0.0.5:", "", false},
+                 {"10.0.0.256", "", false},
+                 {"10.0.0", "", false},
+                 {"0.0.0.5", "", false},
+                 {"host.example", "", false},
                  {"", "", false}};
     for (const Typed& t : typed) {
         // Typed key by key: the field keeps every character, whether the address is accepted or not.
@@ -263,9 +272,9 @@ TEST_F(ConfWindowTest, PortListKeepsStationsAndWirelessToolsOnly)
         QStringList ports;
         bool selectable;
     } cases[] = {
-        {station("/dev/ttyUSB1", "T1", 4), {}, false},                 // family 4 without its flag: never listed
-        {station("/dev/ttyUSB0", "T0", 6, 5), {"/dev/ttyUSB0"}, false},  // a station not ready yet
-        {station("/dev/ttyUSB0", "T0", 6, 1), {"/dev/ttyUSB0"}, true},   // ... becomes ready
+        {station("/dev/ttyUSB1", "T1", 4), {}, false}, // family 4 without its flag: never listed
+        {station("/dev/ttyUSB0", "T0", 6, 5), {"/dev/ttyUSB0"}, false}, // a station not ready yet
+        {station("/dev/ttyUSB0", "T0", 6, 1), {"/dev/ttyUSB0"}, true}, // ... becomes ready
         {station("/dev/ttyUSB2", "T2", 4, 1, true), {"/dev/ttyUSB0", "/dev/ttyUSB2"}, true},
         // A status change of a listed family-4 tool changes nothing there.
         {station("/dev/ttyUSB2", "T2", 4, 5, true), {"/dev/ttyUSB0", "/dev/ttyUSB2"}, true},

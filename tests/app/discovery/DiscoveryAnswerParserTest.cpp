@@ -45,8 +45,8 @@ TEST(DiscoveryAnswerParserTest, ReadsEveryFieldWithWhiteSpaceSimplified)
     EXPECT_EQ(parser.activeNetworkType(), 6);
     const auto interfaces = parser.networkInterfaces();
     ASSERT_EQ(interfaces.size(), 2);
-    EXPECT_EQ(interfaces.value(0), (DiscoveryNetworkInterface{0, QStringLiteral("10.0.0.5:4545"),
-                                                              QStringLiteral("00:0A:0B:0C:0D:0E")}));
+    EXPECT_EQ(interfaces.value(0),
+              (DiscoveryNetworkInterface{0, QStringLiteral("10.0.0.5:4545"), QStringLiteral("00:0A:0B:0C:0D:0E")}));
     EXPECT_EQ(interfaces.value(6).sIpAddress, QStringLiteral("192.168.1.9:4545"));
 }
 
@@ -159,8 +159,8 @@ TEST(DiscoveryDeviceTest, ProductAndModuleTablesSupportAndIcons)
         {"UNKNOWN", "", true, -1, -1, false, "workgroup.png"},
     };
     for (const auto& c : cases) {
-        const DiscoveryDevice device(QStringLiteral("n"), QLatin1String(c.product), QLatin1String(c.module),
-                                     QString(), QString(), {}, 0, 1, c.primary, true);
+        const DiscoveryDevice device(QStringLiteral("n"), QLatin1String(c.product), QLatin1String(c.module), QString(),
+                                     QString(), {}, 0, 1, c.primary, true);
         EXPECT_EQ(device.eControllerType, c.type) << c.product;
         EXPECT_EQ(device.eModuleType, c.moduleCode) << c.product;
         EXPECT_EQ(device.isSupported(), c.supported) << c.product;

@@ -250,8 +250,9 @@ TEST_F(DiscoveryManagerTest, AScanThatCannotStartEndsAtOnceAndAgainAtTheTimeout)
         if (!c.addresses)
             m->setAddressProvider([] {
                 // Only IPv6 and unset addresses: nothing to send from.
-                return QList<DiscoveryLocalAddress>{{QStringLiteral("lo"), 1, QHostAddress(QHostAddress::LocalHostIPv6)},
-                                                    {QStringLiteral("x"), 0, QHostAddress(QStringLiteral("0.0.0.0"))}};
+                return QList<DiscoveryLocalAddress>{
+                    {QStringLiteral("lo"), 1, QHostAddress(QHostAddress::LocalHostIPv6)},
+                    {QStringLiteral("x"), 0, QHostAddress(QStringLiteral("0.0.0.0"))}};
             });
         QSignalSpy done(m.get(), &DiscoveryManager::sg_broadcastDone);
         QSignalSpy log(m.get(), &DiscoveryManager::sg_displayComLog);

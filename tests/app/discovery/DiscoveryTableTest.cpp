@@ -52,7 +52,9 @@ TEST(DiscoveryTableModelTest, CellsOfValidInvalidAndServicePortDevices)
     model.addDevice(nullptr);
     ASSERT_EQ(model.rowCount(), 4);
     EXPECT_EQ(model.columnCount(), 5);
-    const auto cell = [&](int row, int column, int role = Qt::DisplayRole) { return model.index(row, column).data(role); };
+    const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+        return model.index(row, column).data(role);
+    };
     EXPECT_EQ(cell(0, 0).toString(), QStringLiteral("good"));
     EXPECT_EQ(cell(0, 1).toString(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(cell(0, 2).toString(), QStringLiteral("ORVIK"));
@@ -192,8 +194,8 @@ TEST_F(DiscoveryAnalyzerTest, KnownControllersAreLookedUpBySerialAndTheMacOfNetw
     model.addDevice(device(QStringLiteral("other mac"), QStringLiteral("10.0.0.2"), QStringLiteral("ORVIK"), true, 0,
                            QStringLiteral("SN-7"), QStringLiteral("AA:BB:CC:DD:EE:02")));
     // The active interface is the service port; the lookup uses network 0's MAC, absent here: empty.
-    model.addDevice(device(QStringLiteral("no network 0"), QStringLiteral("10.0.0.3"), QStringLiteral("ORVIK"), true,
-                           6, QStringLiteral("SN-8"), known));
+    model.addDevice(device(QStringLiteral("no network 0"), QStringLiteral("10.0.0.3"), QStringLiteral("ORVIK"), true, 6,
+                           QStringLiteral("SN-8"), known));
     const struct {
         bool inDatabase;
         int id;
@@ -323,8 +325,8 @@ TEST_F(DiscoveryAnalyzerTest, TextConnectionsReachTheAnalyzerAndTheSelectionCoun
     TamselControllerScanWidget stations;
     QObject receiver;
     for (QObject* list : {static_cast<QObject*>(&network), static_cast<QObject*>(&stations)})
-        EXPECT_TRUE(QObject::connect(list, SIGNAL(sg_ControllerSelectedCountChange(int)), &receiver,
-                                     SLOT(deleteLater())));
+        EXPECT_TRUE(
+            QObject::connect(list, SIGNAL(sg_ControllerSelectedCountChange(int)), &receiver, SLOT(deleteLater())));
 }
 
 TEST(DiscoverySigningKeyTest, OnlyFortyHexDigitsMakeAKey)
@@ -334,7 +336,8 @@ TEST(DiscoverySigningKeyTest, OnlyFortyHexDigitsMakeAKey)
     EXPECT_FALSE(DiscoverySigningKey::load(ini).isValid());
     EXPECT_FALSE(DiscoverySigningKey::load(ini).error().isEmpty());
     for (const QByteArray& text : {QByteArray("abc"), QByteArray(40, 'g'), QByteArray(42, 'a')}) {
-        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Discovery/SigningKey"), QString::fromLatin1(text));
+        QSettings(ini, QSettings::IniFormat)
+            .setValue(QStringLiteral("Discovery/SigningKey"), QString::fromLatin1(text));
         EXPECT_FALSE(DiscoverySigningKey::load(ini).isValid()) << text.constData();
     }
     DiscoverySigningKey::save(ini, testKey());

@@ -98,11 +98,11 @@ struct Answer {
     QString version = QStringLiteral("3.4.0");
     QString role;
     QString activeType = QStringLiteral("0");
-    QString port;  // empty: no communicationport element
-    QString units = QStringLiteral("2");  // empty: no tighteningunit element
+    QString port; // empty: no communicationport element
+    QString units = QStringLiteral("2"); // empty: no tighteningunit element
     // ipaddress, macaddress, networktype (empty type: no element)
-    QList<QStringList> interfaces = {{QStringLiteral("127.0.0.1"), QStringLiteral("00:0A:0B:0C:0D:0E"),
-                                      QStringLiteral("0")}};
+    QList<QStringList> interfaces = {
+        {QStringLiteral("127.0.0.1"), QStringLiteral("00:0A:0B:0C:0D:0E"), QStringLiteral("0")}};
 
     QByteArray xml() const
     {
@@ -145,8 +145,9 @@ public:
                 if (itsDone)
                     continue;
                 itsDone = true;
-                const QRegularExpressionMatch port
-                    = QRegularExpression(QStringLiteral("<answerport>(\\d+)</answerport>")).match(QString::fromUtf8(bytes));
+                const QRegularExpressionMatch port = QRegularExpression(
+                                                         QStringLiteral("<answerport>(\\d+)</answerport>"))
+                                                         .match(QString::fromUtf8(bytes));
                 for (const auto& answer : itsAnswers) {
                     QUdpSocket from;
                     from.bind(answer.first, 0);

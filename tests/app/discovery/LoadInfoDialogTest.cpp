@@ -65,10 +65,15 @@ TEST_F(LoadInfoRows, CellsOfAKeptRecord)
     // Six columns, with or without records; the headers in the global context.
     dialog()->clearInfo();
     EXPECT_EQ(dialog()->infoModel()->columnCount(), 6);
-    const char* const headers[] = {"", "DCT_MOT_SYSTEM", "DCT_MOT_ADDRESS", "DCT_MOT_TIGHTENING_UNIT",
-                                   "DCT_MOT_NUMBER_OF_RESULTS", "DCT_MOT_TOTAL_NUMBER_OF_SAVED_CURVES"};
+    const char* const headers[] = {"",
+                                   "DCT_MOT_SYSTEM",
+                                   "DCT_MOT_ADDRESS",
+                                   "DCT_MOT_TIGHTENING_UNIT",
+                                   "DCT_MOT_NUMBER_OF_RESULTS",
+                                   "DCT_MOT_TOTAL_NUMBER_OF_SAVED_CURVES"};
     for (int section = 0; section < 6; ++section)
-        EXPECT_EQ(dialog()->infoModel()->headerData(section, Qt::Horizontal).toString(), QLatin1String(headers[section]));
+        EXPECT_EQ(dialog()->infoModel()->headerData(section, Qt::Horizontal).toString(),
+                  QLatin1String(headers[section]));
     EXPECT_FALSE(dialog()->infoModel()->headerData(1, Qt::Vertical).isValid());
 }
 
@@ -191,8 +196,12 @@ TEST(InfoModelTexts, ErrorCodesAndPathChanges)
     const struct {
         int code;
         const char* text;
-    } codes[] = {{0, "DCT_MOT_NO_ERROR"}, {2, "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"},
-                 {15, "DCT_MOT_CANCEL_BY_USER"}, {16, "DCT_MOT_UNKNOWN_ERROR"}, {1, ""}, {99, ""}};
+    } codes[] = {{0, "DCT_MOT_NO_ERROR"},
+                 {2, "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"},
+                 {15, "DCT_MOT_CANCEL_BY_USER"},
+                 {16, "DCT_MOT_UNKNOWN_ERROR"},
+                 {1, ""},
+                 {99, ""}};
     for (const auto& c : codes)
         EXPECT_EQ(InfoModel::errorCodeText(c.code), QLatin1String(c.text)) << c.code;
 
@@ -206,8 +215,11 @@ TEST(InfoModelTexts, ErrorCodesAndPathChanges)
     } paths[] = {
         {"no old path", {}, location, QStringLiteral("P"), false},
         {"same place and name", location, location, QStringLiteral("P"), false},
-        {"another working area", location, {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("X")},
-         QStringLiteral("P"), true},
+        {"another working area",
+         location,
+         {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("X")},
+         QStringLiteral("P"),
+         true},
         {"renamed", location, location, QStringLiteral("Q"), true},
     };
     for (const auto& p : paths)

@@ -147,7 +147,8 @@ TEST(LoaderOnDisplayChild, DockingStationWaitAndProgress)
     wheel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
     EXPECT_TRUE(saveScreen(kStationWaitShot));
-    const QImage waiting = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kStationWaitShot));
+    const QImage waiting = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/')
+                                  + QLatin1String(kStationWaitShot));
     const QRect message(wheel->messageLabel()->mapToGlobal(QPoint(0, 0)), wheel->messageLabel()->size());
     EXPECT_LT(blackPercent(waiting, message), 30) << "the wait is a black box";
     EXPECT_TRUE(XvfbTest::hasColours(waiting, 3, 1, message)) << "no message drawn";
@@ -171,8 +172,8 @@ TEST(LoaderOnDisplayChild, DockingStationWaitAndProgress)
     EXPECT_EQ(battery->text(), QStringLiteral("Do not remove the battery of the tool."));
     EXPECT_EQ(loader->form().lblTitleConnection->text(), QStringLiteral("Downloading..."));
     EXPECT_TRUE(saveScreen(kStationProgressShot));
-    const QImage progress
-        = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kStationProgressShot));
+    const QImage progress = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/')
+                                   + QLatin1String(kStationProgressShot));
     for (const QLabel* label : std::initializer_list<const QLabel*>{battery, loader->form().lblTitleConnection}) {
         const QRect area(label->mapToGlobal(QPoint(0, 0)), label->size());
         EXPECT_LT(blackPercent(progress, area), 30) << label->objectName().toStdString();

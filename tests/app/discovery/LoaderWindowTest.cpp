@@ -36,38 +36,57 @@ TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
     const struct Case {
         const char* name;
         std::vector<Step> steps;
-        const char* results;     // lblResultCount
-        const char* retrieved;   // lblRetrieveCount
+        const char* results; // lblResultCount
+        const char* retrieved; // lblRetrieveCount
         const char* controllers; // lblControllerCount
     } cases[] = {
         {"a retrieval without a target", {[](LoaderWindow* w) { w->setResultsToLoad(-1); }}, "0/--", "0/-1", "--/--"},
         {"then 5 stored and 5 read",
          {[](LoaderWindow* w) { w->setResultsToLoad(-1); }, [](LoaderWindow* w) { w->setResultsLoaded(5); },
           [](LoaderWindow* w) { w->setResultRetrievedCount(5); }},
-         "5/--", "5/--", "--/--"},
+         "5/--",
+         "5/--",
+         "--/--"},
         {"a retrieval of nothing", {[](LoaderWindow* w) { w->setResultsToLoad(0); }}, "0/0", "0/0", "--/--"},
         {"then 3 stored",
-         {[](LoaderWindow* w) { w->setResultsToLoad(0); }, [](LoaderWindow* w) { w->setResultsLoaded(3); }}, "3/--",
-         "0/0", "--/--"},
+         {[](LoaderWindow* w) { w->setResultsToLoad(0); }, [](LoaderWindow* w) { w->setResultsLoaded(3); }},
+         "3/--",
+         "0/0",
+         "--/--"},
         {"of 40, 25 stored and 32 read",
          {[](LoaderWindow* w) { w->setResultsToLoad(40); }, [](LoaderWindow* w) { w->setResultsLoaded(25); },
           [](LoaderWindow* w) { w->setResultRetrievedCount(32); }},
-         "25/40", "32/40", "--/--"},
-        {"an unknown controller count is shown unsigned", {[](LoaderWindow* w) { w->setControllerNumber(-1); }},
-         "--/--", "--/--", "0/4294967295"},
+         "25/40",
+         "32/40",
+         "--/--"},
+        {"an unknown controller count is shown unsigned",
+         {[](LoaderWindow* w) { w->setControllerNumber(-1); }},
+         "--/--",
+         "--/--",
+         "0/4294967295"},
         {"two of three controllers done",
          {[](LoaderWindow* w) { w->setControllerNumber(3); }, [](LoaderWindow* w) { w->setControllerProgress(); },
           [](LoaderWindow* w) { w->setControllerProgress(); }},
-         "--/--", "--/--", "2/3"},
-        {"reset", {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->reset(); }}, "0/0",
-         "0/9", "--/--"},
+         "--/--",
+         "--/--",
+         "2/3"},
+        {"reset",
+         {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->reset(); }},
+         "0/0",
+         "0/9",
+         "--/--"},
         {"the next controller's name clears the result count",
          {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->setResultsLoaded(4); },
           [](LoaderWindow* w) { w->displayController(QStringLiteral("Press 2")); }},
-         "--/--", "0/9", "--/--"},
+         "--/--",
+         "0/9",
+         "--/--"},
         {"a new connection empties the result counts",
-         {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->setConnectionInfo(QStringLiteral("10.0.0.2")); }},
-         "", "", "--/--"},
+         {[](LoaderWindow* w) { w->setResultsToLoad(9); },
+          [](LoaderWindow* w) { w->setConnectionInfo(QStringLiteral("10.0.0.2")); }},
+         "",
+         "",
+         "--/--"},
     };
     for (const Case& c : cases) {
         LoaderWindow::deleteInstance();
@@ -125,7 +144,8 @@ TEST_F(LoaderWindowCounters, TitlesFollowTheLoadKind)
 TEST_F(LoaderWindowCounters, ShownAgainMidwayKeepsItsProgress)
 {
     // At construction: the four bars at 24 with their text hidden, the counters unknown.
-    for (QProgressBar* bar : {form().prgBarControllers, form().prgBarTU, form().prgBarResults, form().retrieveProgress}) {
+    for (QProgressBar* bar :
+         {form().prgBarControllers, form().prgBarTU, form().prgBarResults, form().retrieveProgress}) {
         EXPECT_EQ(bar->value(), 24);
         EXPECT_FALSE(bar->isTextVisible());
     }
@@ -180,9 +200,8 @@ TEST_F(LoaderWindowCounters, StopHidesBeforeTheTransferHears)
 {
     window()->onShow();
     bool visibleWhenTold = true;
-    QObject::connect(window(), &LoaderWindow::sg_stopLoading, [&visibleWhenTold] {
-        visibleWhenTold = LoaderWindow::getInstance()->isVisible();
-    });
+    QObject::connect(window(), &LoaderWindow::sg_stopLoading,
+                     [&visibleWhenTold] { visibleWhenTold = LoaderWindow::getInstance()->isVisible(); });
     QSignalSpy stop(window(), &LoaderWindow::sg_stopLoading);
     form().pBtStop->click();
     EXPECT_EQ(stop.count(), 1);
@@ -215,13 +234,26 @@ TEST_F(LoaderWindowCounters, HoldsTheMainWindowDisabledWhileShown)
 
 TEST_F(LoaderWindowCounters, SlotsInTheirTableOrder)
 {
-    const char* const kSlots[] = {"setResultRetrievedCount(int)", "setCurrentController(int)", "setCurrentControllerWrk()",
-                                 "setUpdateFromDB()", "setDownloadFromNetWork()", "setDownloadFromBerth()",
-                                 "setDownloadFromDB()", "setConnectionInfo(QString)", "setControllerNumber(int)",
-                                 "setControllerProgress()", "setTightUnitsNumber(int)", "displayController(QString)",
-                                 "setTUProgress(bool)", "displayLoadInfo(QString)", "displayLoadInfoRetrieve(QString)",
-                                 "setResultsToLoad(int)", "setResultsLoaded(int)", "onShow()", "reset()",
-                                 "stopLoading()"};
+    const char* const kSlots[] = {"setResultRetrievedCount(int)",
+                                  "setCurrentController(int)",
+                                  "setCurrentControllerWrk()",
+                                  "setUpdateFromDB()",
+                                  "setDownloadFromNetWork()",
+                                  "setDownloadFromBerth()",
+                                  "setDownloadFromDB()",
+                                  "setConnectionInfo(QString)",
+                                  "setControllerNumber(int)",
+                                  "setControllerProgress()",
+                                  "setTightUnitsNumber(int)",
+                                  "displayController(QString)",
+                                  "setTUProgress(bool)",
+                                  "displayLoadInfo(QString)",
+                                  "displayLoadInfoRetrieve(QString)",
+                                  "setResultsToLoad(int)",
+                                  "setResultsLoaded(int)",
+                                  "onShow()",
+                                  "reset()",
+                                  "stopLoading()"};
     const QMetaObject* meta = &LoaderWindow::staticMetaObject;
     const int offset = meta->methodOffset();
     EXPECT_EQ(meta->method(offset).methodSignature(), QByteArray("sg_stopLoading()"));

@@ -174,7 +174,8 @@ TEST_F(LoadInfoDialogTest, OneRowPerTighteningUnitWithItsErrors)
     EXPECT_EQ(cellText(0, InfoModel::COLUMN_NAME), QStringLiteral("Ctrl 7"));
     EXPECT_EQ(cellText(0, InfoModel::COLUMN_ADDRESS), QStringLiteral("10.0.0.7"));
     EXPECT_TRUE(red(0, InfoModel::COLUMN_NAME));
-    EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME), QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT\nDCT_MOT_TLS_ERROR_CHECK_VERSION"));
+    EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME),
+              QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT\nDCT_MOT_TLS_ERROR_CHECK_VERSION"));
     EXPECT_EQ(cellText(0, InfoModel::COLUMN_TIGHTENING_UNIT),
               QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT / DCT_MOT_TLS_ERROR_CHECK_VERSION"));
     EXPECT_TRUE(red(0, InfoModel::COLUMN_TIGHTENING_UNIT));
@@ -304,28 +305,36 @@ TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
         const char* state;
     } cases[] = {
         {"finished", false, {}, "DCT_MOT_TRANSFER_FINISHED"},
-        {"refused", false, {ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
+        {"refused",
+         false,
+         {ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
          "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
         // A second import of one export finds everything stored: told in the cells, but the run ended well.
-        {"results already stored", false,
+        {"results already stored",
+         false,
          {ContextError(17, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3)),
           ContextError(18, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(2)),
           ContextError(19, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(1))},
          "DCT_MOT_TRANSFER_FINISHED"},
-        {"already stored beside a refusal", false,
+        {"already stored beside a refusal",
+         false,
          {ContextError(17, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3)),
           ContextError(2, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
          "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
         // A known tool that the user chose not to update: told on its row, the user's choice is no failure.
-        {"skipped by the user", false,
+        {"skipped by the user",
+         false,
          {ContextError(23, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QStringLiteral("F>L>W>Ctrl 4 - 4"))},
          "DCT_MOT_TRANSFER_FINISHED"},
         // Results not stored because another system holds results with their GUIDs: they are missing here.
-        {"results of another system", false,
+        {"results of another system",
+         false,
          {ContextError(24, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3))},
          "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
         {"stopped from the progress dialog", true, {}, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
-        {"stop recorded by the transfer", false, {ContextError(15, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
+        {"stop recorded by the transfer",
+         false,
+         {ContextError(15, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
          "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
     };
     for (const Case& c : cases) {
@@ -365,13 +374,14 @@ TEST_F(LoadInfoDialogTest, UnusableTlsSettingsAreToldWithTheReasonAndWhereToSetT
     QCoreApplication::installTranslator(&english);
     const QString reason = QStringLiteral("the certificate file /home/u/client.pem cannot be read");
     const QString prefix = QString::fromLatin1(LoadInfoDialog::kUnusableTlsSettingsPrefix);
-    dialog()->addErrors({ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason)),
-                         ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason))},
-                        {});
+    dialog()->addErrors(
+        {ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason)),
+         ContextError(22, QStringLiteral("Ctrl 7"), QStringLiteral("10.0.0.7"), QVariant(prefix + reason))},
+        {});
     dialog()->showInfo();
     ASSERT_EQ(dialog()->infoModel()->rowCount(), 1);
     const QString told = QStringLiteral("unusable: ") + reason + QStringLiteral("; set [ControllerTls] in ")
-        + ClientTlsSettings::filePath();
+                         + ClientTlsSettings::filePath();
     EXPECT_TRUE(ClientTlsSettings::filePath().endsWith(QStringLiteral("/Kelvo/KelvoAnalyzer.ini")));
     // Told once on the controller's name (the same reason twice is one text), and above the table.
     EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME), told);

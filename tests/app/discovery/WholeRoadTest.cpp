@@ -122,7 +122,8 @@ TEST_F(WholeRoadTest, TypedAddressTransfersTheControllerResultsIntoThePerUserDat
     const QString file = AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");
     EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), file);
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 6);
-    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 1);
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(),
+              1);
 
     apptest::deleteTransferSingletons();
     Settings::deleteInstance();
@@ -189,8 +190,7 @@ TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
         ASSERT_EQ(list->getResultCount(), 1);
         const QModelIndex action = list->model()->index(0, 4);
         EXPECT_EQ(action.data().toString(), QCoreApplication::translate("DiscoveryTableModelAnalyzer", "DCT_MOT_ADD"));
-        EXPECT_EQ(list->model()->index(0, 1).data().toString(),
-                  QStringLiteral("127.0.0.1:%1").arg(controller.port()));
+        EXPECT_EQ(list->model()->index(0, 1).data().toString(), QStringLiteral("127.0.0.1:%1").arg(controller.port()));
         list->onControllersSelected(action);
         EXPECT_EQ(window.form()->lblSelectNumber->text(), QStringLiteral("1"));
         ASSERT_TRUE(window.form()->pBtnConnect->isEnabled());
@@ -207,8 +207,9 @@ TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
         ASSERT_EQ(list->getResultCount(), 1);
         EXPECT_EQ(list->model()->index(0, 4).data().toString(),
                   QCoreApplication::translate("DiscoveryTableModelAnalyzer", "DCT_MOT_UPDATE"));
-        const QVariantList ids = apptest::selectColumn(AppFolders::dataBasesFolder() + QStringLiteral("/datas.db"),
-                                                       QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"));
+        const QVariantList ids = apptest::selectColumn(
+            AppFolders::dataBasesFolder() + QStringLiteral("/datas.db"),
+            QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"));
         ASSERT_EQ(ids.size(), 1);
         EXPECT_EQ(list->model()->record(0)->iCtrlUniqueIdentifier, ids.at(0).toInt());
         window.onCancel();
@@ -216,7 +217,8 @@ TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
 
     const QString file = AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 4);
-    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 1);
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(),
+              1);
 
     apptest::deleteTransferSingletons();
     Settings::deleteInstance();

@@ -46,12 +46,51 @@ TEST(GroupBar, SlotsAndClicksEmitAsTheOwnerExpects)
     };
     const std::vector<Row> rows = {
         {"setChecked emits nothing", [](GroupBar& b) { b.setChecked(true); }, {}, false, true, true},
-        {"a click on the box reports its new state", [](GroupBar& b) { QTest::mouseClick(b.form()->chBxActive, Qt::LeftButton); }, {"c1"}, false, true, true},
-        {"setOpen on an open bar emits again", [](GroupBar& b) { b.setOpen(true); b.setOpen(true); }, {"o1", "o1"}, true, true, false},
-        {"canOpen(false) on a closed bar emits opened(false)", [](GroupBar& b) { b.canOpen(false); }, {"o0"}, false, false, false},
-        {"canOpen(true) after canOpen(false) stays closed and silent", [](GroupBar& b) { b.canOpen(false); b.canOpen(true); }, {"o0"}, false, true, false},
-        {"setOpen while the button is disabled opens", [](GroupBar& b) { b.canOpen(false); b.setOpen(true); }, {"o0", "o1"}, true, false, false},
-        {"a click on the button opens", [](GroupBar& b) { QTest::mouseClick(b.form()->pBtnOpenClose, Qt::LeftButton); }, {"o1"}, true, true, false},
+        {"a click on the box reports its new state",
+         [](GroupBar& b) { QTest::mouseClick(b.form()->chBxActive, Qt::LeftButton); },
+         {"c1"},
+         false,
+         true,
+         true},
+        {"setOpen on an open bar emits again",
+         [](GroupBar& b) {
+             b.setOpen(true);
+             b.setOpen(true);
+         },
+         {"o1", "o1"},
+         true,
+         true,
+         false},
+        {"canOpen(false) on a closed bar emits opened(false)",
+         [](GroupBar& b) { b.canOpen(false); },
+         {"o0"},
+         false,
+         false,
+         false},
+        {"canOpen(true) after canOpen(false) stays closed and silent",
+         [](GroupBar& b) {
+             b.canOpen(false);
+             b.canOpen(true);
+         },
+         {"o0"},
+         false,
+         true,
+         false},
+        {"setOpen while the button is disabled opens",
+         [](GroupBar& b) {
+             b.canOpen(false);
+             b.setOpen(true);
+         },
+         {"o0", "o1"},
+         true,
+         false,
+         false},
+        {"a click on the button opens",
+         [](GroupBar& b) { QTest::mouseClick(b.form()->pBtnOpenClose, Qt::LeftButton); },
+         {"o1"},
+         true,
+         true,
+         false},
     };
     for (const Row& row : rows) {
         GroupBar bar(nullptr);
@@ -137,8 +176,8 @@ TEST(Filter, DefaultRecordsAndMetaTypes)
 {
     ensureApplication();
     const Filter filter;
-    EXPECT_TRUE(filter.values.isEmpty() && filter.operators.isEmpty() && filter.functions.isEmpty() &&
-                filter.connectors.isEmpty());
+    EXPECT_TRUE(filter.values.isEmpty() && filter.operators.isEmpty() && filter.functions.isEmpty()
+                && filter.connectors.isEmpty());
     EXPECT_EQ(filter.applyType, FILTER_APPLY_RESULT);
     EXPECT_EQ(filter.match, nullptr);
     const struct_FilterConfiguration configuration;

@@ -42,9 +42,9 @@ TEST(FilterConfigController, EachChoiceReportsItsCodeOnceAndLoadsBack)
     FilterConfigController widget(PROFILE_COL_CONTROLLER_TYPE, nullptr);
     SignalRecorder recorder(&widget);
     const std::vector<std::pair<QRadioButton*, int>> choices = {
-        {widget.form()->rBtnFonction, 0},      {widget.form()->rBtnVision, 1},
-        {widget.form()->rBtnTwin, 2},          {widget.form()->rBtnWorkgroup, -1},
-        {widget.form()->rBtnNode, 3},          {widget.form()->rBtnStation, 4},
+        {widget.form()->rBtnFonction, 0},       {widget.form()->rBtnVision, 1},
+        {widget.form()->rBtnTwin, 2},           {widget.form()->rBtnWorkgroup, -1},
+        {widget.form()->rBtnNode, 3},           {widget.form()->rBtnStation, 4},
         {widget.form()->rBtnLunetAdvanced, 50}, {widget.form()->rBtnLunetCStandalone, 51},
     };
     for (const auto& [button, code] : choices) {
@@ -71,10 +71,18 @@ TEST(FilterConfigController, StoredCodesCheckTheirChoice)
         const char* checked; // "" = the button checked before stays
     };
     const Row rows[] = {
-        {6, "rBtnStation"},  {QStringLiteral("9"), "rBtnStation"}, {QStringLiteral("4.0"), "rBtnStation"},
-        {QStringLiteral("-1"), "rBtnWorkgroup"}, {QStringLiteral("-1.0"), "rBtnWorkgroup"},
-        {QStringLiteral("50"), "rBtnLunetAdvanced"}, {51, "rBtnLunetCStandalone"}, {0, "rBtnFonction"},
-        {5, ""}, {QVariant(), ""}, {QStringLiteral("node"), ""}, {QStringLiteral("3.5"), ""},
+        {6, "rBtnStation"},
+        {QStringLiteral("9"), "rBtnStation"},
+        {QStringLiteral("4.0"), "rBtnStation"},
+        {QStringLiteral("-1"), "rBtnWorkgroup"},
+        {QStringLiteral("-1.0"), "rBtnWorkgroup"},
+        {QStringLiteral("50"), "rBtnLunetAdvanced"},
+        {51, "rBtnLunetCStandalone"},
+        {0, "rBtnFonction"},
+        {5, ""},
+        {QVariant(), ""},
+        {QStringLiteral("node"), ""},
+        {QStringLiteral("3.5"), ""},
     };
     for (const Row& row : rows) {
         FilterConfigController widget(PROFILE_COL_CONTROLLER_TYPE, nullptr);

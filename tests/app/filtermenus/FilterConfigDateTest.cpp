@@ -29,8 +29,8 @@ TEST(FilterConfigDate, PresetsFromToday)
         QDate start;
         QDate end;
     };
-    const QDate sunday(2026, 3, 8);  // dayOfWeek 7
-    const QDate monday(2026, 3, 2);  // dayOfWeek 1
+    const QDate sunday(2026, 3, 8); // dayOfWeek 7
+    const QDate monday(2026, 3, 2); // dayOfWeek 1
     const QDate newYear(2027, 1, 1); // a Friday
     const QDate leap(2028, 3, 15);
     const Row rows[] = {
@@ -74,7 +74,8 @@ TEST(FilterConfigDate, APresetReportsOnceWithItsDatesAndAHandEditSwitchesToUserD
     EXPECT_EQ(widget.form()->dEdtStart->date(), QDate::currentDate());
     EXPECT_EQ(widget.form()->cboIntervalType->count(), FilterConfigDate::kPresetCount);
     EXPECT_EQ(widget.form()->cboIntervalType->itemData(4).toInt(), 4);
-    EXPECT_EQ(widget.form()->cboIntervalType->itemText(3), QCoreApplication::translate("FilterConfigDate", "DCT_MOT_THIS_WEEK"));
+    EXPECT_EQ(widget.form()->cboIntervalType->itemText(3),
+              QCoreApplication::translate("FilterConfigDate", "DCT_MOT_THIS_WEEK"));
 
     SignalRecorder recorder(&widget);
     widget.form()->cboIntervalType->setCurrentIndex(4); // last week

@@ -88,8 +88,8 @@ QString describe(const struct_FilterConfiguration& c)
     QStringList value;
     for (const QVariant& v : c.value.type() == QVariant::List ? c.value.toList() : QVariantList{c.value})
         value << v.toString();
-    return QStringLiteral("[%1] apply %2 type %3").arg(value.join(','), QString::number(c.applyType),
-                                                       QString::number(c.valuesType));
+    return QStringLiteral("[%1] apply %2 type %3")
+        .arg(value.join(','), QString::number(c.applyType), QString::number(c.valuesType));
 }
 
 struct Kind {
@@ -119,8 +119,8 @@ std::vector<Kind> kinds()
     const QDateTime start(QDate(2026, 3, 2), QTime(8, 15, 30));
     const QDateTime end(QDate(2026, 3, 2), QTime(17, 0, 0));
     return {
-        {"status", PROFILE_COL_STEP_STATUS, [](Enum_ProfileColumn c) { return new FilterConfigStatus(c, nullptr); },
-         -1, 1, 0, [](FilterConfigInterface* w) { as<FilterConfigStatus>(w)->form()->rBtnOK->click(); }, 1, 1},
+        {"status", PROFILE_COL_STEP_STATUS, [](Enum_ProfileColumn c) { return new FilterConfigStatus(c, nullptr); }, -1,
+         1, 0, [](FilterConfigInterface* w) { as<FilterConfigStatus>(w)->form()->rBtnOK->click(); }, 1, 1},
         {"assembly-process state", PROFILE_COL_AP_STATUS,
          [](Enum_ProfileColumn c) { return new FilterConfigAPStatus(c, nullptr); }, 4, 0, 0,
          [](FilterConfigInterface* w) { as<FilterConfigAPStatus>(w)->form()->rBtnPaused->click(); }, 2, 0},
@@ -242,9 +242,8 @@ TEST(FilterConfigInterface, LoadIsQuietEditsAndTheBarReport)
         bar->form()->chBxActive->click();
         EXPECT_TRUE(bar->form()->pBtnOpenClose->isEnabled()) << kind.name;
         EXPECT_FALSE(bar->form()->pBtnOpenClose->isChecked()) << kind.name;
-        EXPECT_EQ(editRecorder.texts(),
-                  (QStringList{QStringLiteral("applied:false %1").arg(int(kind.column)),
-                               QStringLiteral("applied:true %1").arg(int(kind.column))}))
+        EXPECT_EQ(editRecorder.texts(), (QStringList{QStringLiteral("applied:false %1").arg(int(kind.column)),
+                                                     QStringLiteral("applied:true %1").arg(int(kind.column))}))
             << kind.name;
         EXPECT_TRUE(sameValue(edited->configuration().value, kind.editedValue)) << kind.name;
 
@@ -281,8 +280,8 @@ TEST(FilterConfigInterface, ConfigurationsStoredInAProfileReadBackEqual)
         for (const Kind& kind : kinds()) {
             const struct_FilterConfiguration& before = profile[kind.column];
             const struct_FilterConfiguration& after = loaded[kind.column];
-            const std::string what = std::string(kind.name) + (edit ? " edited " : " new ") +
-                                     describe(before).toStdString() + " / " + describe(after).toStdString();
+            const std::string what = std::string(kind.name) + (edit ? " edited " : " new ")
+                                     + describe(before).toStdString() + " / " + describe(after).toStdString();
             EXPECT_TRUE(sameValue(after.value, before.value)) << what;
             EXPECT_EQ(after.applyType, before.applyType) << what;
             EXPECT_EQ(after.valuesType, before.valuesType) << what;
@@ -321,7 +320,8 @@ TEST(FilterConfigInterface, StoredTextFormsLoadAsTheirCodes)
     const std::vector<Row> rows = {
         {PROFILE_COL_RESULT_STATUS, [](Enum_ProfileColumn c) { return new FilterConfigStatus(c, nullptr); }, "rBtnOK"},
         {PROFILE_COL_STEP_STATUS, [](Enum_ProfileColumn c) { return new FilterConfigStatus(c, nullptr); }, "rBtnNOK"},
-        {PROFILE_COL_AP_STATUS, [](Enum_ProfileColumn c) { return new FilterConfigAPStatus(c, nullptr); }, "rBtnPaused"},
+        {PROFILE_COL_AP_STATUS, [](Enum_ProfileColumn c) { return new FilterConfigAPStatus(c, nullptr); },
+         "rBtnPaused"},
         {PROFILE_COL_CONTROLLER_TYPE, [](Enum_ProfileColumn c) { return new FilterConfigController(c, nullptr); },
          "rBtnStation"},
         {PROFILE_COL_RESULT_TYPE, [](Enum_ProfileColumn c) { return new FilterConfigResultType(c, nullptr); },

@@ -29,12 +29,12 @@ TEST(FilterConfigNumber, TheValidatorFollowsTheEntryGrammar)
         QValidator::State state;
     };
     const Row rows[] = {
-        {"10-20", QValidator::Acceptable}, {"0-5", QValidator::Acceptable}, {" 7 ", QValidator::Acceptable},
-        {"1;2; 3 ", QValidator::Acceptable}, {"0", QValidator::Intermediate}, {"7", QValidator::Intermediate},
-        {"10-", QValidator::Intermediate}, {"4;7;9", QValidator::Intermediate}, {"5;", QValidator::Intermediate},
-        {"", QValidator::Intermediate},     {"a", QValidator::Invalid},       {"-1", QValidator::Invalid},
-        {"1-2-", QValidator::Invalid},      {"1;-", QValidator::Invalid},     {"1;;", QValidator::Invalid},
-        {"01", QValidator::Invalid},        {"1 2", QValidator::Invalid},     {"1.5", QValidator::Invalid},
+        {"10-20", QValidator::Acceptable},   {"0-5", QValidator::Acceptable},     {" 7 ", QValidator::Acceptable},
+        {"1;2; 3 ", QValidator::Acceptable}, {"0", QValidator::Intermediate},     {"7", QValidator::Intermediate},
+        {"10-", QValidator::Intermediate},   {"4;7;9", QValidator::Intermediate}, {"5;", QValidator::Intermediate},
+        {"", QValidator::Intermediate},      {"a", QValidator::Invalid},          {"-1", QValidator::Invalid},
+        {"1-2-", QValidator::Invalid},       {"1;-", QValidator::Invalid},        {"1;;", QValidator::Invalid},
+        {"01", QValidator::Invalid},         {"1 2", QValidator::Invalid},        {"1.5", QValidator::Invalid},
         {"1;2-3", QValidator::Invalid},
     };
     for (const Row& row : rows) {
@@ -51,15 +51,21 @@ TEST(FilterConfigNumber, ConditionValueOfAnEntry)
         QVariant value;
     };
     const Row rows[] = {
-        {"7", QStringLiteral("7")},           {" 7 ", QStringLiteral("7")},
-        {"4;7;9", QStringLiteral("4;7;9")},   {"1;2; 3 ", QStringLiteral("1;2;3")},
-        {"5;", QStringLiteral("5")},          {"10-20", QStringLiteral("10-20")},
-        {"10-", QStringLiteral("10-")},       {"", QVariant()},
-        {" ", QVariant()},                    {";", QVariant()},
+        {"7", QStringLiteral("7")},
+        {" 7 ", QStringLiteral("7")},
+        {"4;7;9", QStringLiteral("4;7;9")},
+        {"1;2; 3 ", QStringLiteral("1;2;3")},
+        {"5;", QStringLiteral("5")},
+        {"10-20", QStringLiteral("10-20")},
+        {"10-", QStringLiteral("10-")},
+        {"", QVariant()},
+        {" ", QVariant()},
+        {";", QVariant()},
         {"-", QVariant()},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(FilterConfigNumber::conditionValue(QString::fromLatin1(row.text)), row.value) << '"' << row.text << '"';
+        EXPECT_EQ(FilterConfigNumber::conditionValue(QString::fromLatin1(row.text)), row.value)
+            << '"' << row.text << '"';
 }
 
 TEST(FilterConfigNumber, EveryKeystrokeReportsAndRefusedOnesNothing)
@@ -92,8 +98,10 @@ TEST(FilterConfigNumber, EveryKeystrokeReportsAndRefusedOnesNothing)
 TEST(FilterConfigNumber, ApplyTypeByColumnAndLoadedValues)
 {
     ensureApplication();
-    const std::pair<Enum_ProfileColumn, int> columns[] = {
-        {PROFILE_COL_STEP, 1}, {PROFILE_COL_SPINDLE, 2}, {PROFILE_COL_TIGHTENING_UNIT, 0}, {PROFILE_COL_PSET_NUMBER, 0}};
+    const std::pair<Enum_ProfileColumn, int> columns[] = {{PROFILE_COL_STEP, 1},
+                                                          {PROFILE_COL_SPINDLE, 2},
+                                                          {PROFILE_COL_TIGHTENING_UNIT, 0},
+                                                          {PROFILE_COL_PSET_NUMBER, 0}};
     for (const auto& [column, apply] : columns) {
         FilterConfigNumber widget(column, nullptr);
         EXPECT_EQ(int(widget.configuration().applyType), apply);
@@ -115,9 +123,13 @@ TEST(FilterConfigNumber, ApplyTypeByColumnAndLoadedValues)
     EXPECT_EQ(widget.form()->lEdtResults->text(), QStringLiteral("2;"));
 
     // Stored values as the settings give them back.
-    const std::pair<QVariant, const char*> stored[] = {
-        {QStringLiteral("2.0"), "2"}, {QStringLiteral("12"), "12"}, {3, "3"}, {2.0, "2"},
-        {QStringLiteral("10-20"), "10-20"}, {QVariant(), ""}, {QStringLiteral("1;2; 3 "), "1;2; 3 "}};
+    const std::pair<QVariant, const char*> stored[] = {{QStringLiteral("2.0"), "2"},
+                                                       {QStringLiteral("12"), "12"},
+                                                       {3, "3"},
+                                                       {2.0, "2"},
+                                                       {QStringLiteral("10-20"), "10-20"},
+                                                       {QVariant(), ""},
+                                                       {QStringLiteral("1;2; 3 "), "1;2; 3 "}};
     for (const auto& [value, text] : stored) {
         widget.setConfiguration({value, FILTER_APPLY_STEP, ARG_TEXT});
         EXPECT_EQ(widget.form()->lEdtResults->text(), QString::fromLatin1(text)) << value.toString().toStdString();

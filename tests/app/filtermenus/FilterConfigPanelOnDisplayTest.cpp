@@ -33,8 +33,9 @@ TEST(FilterConfigPanelOnDisplayChild, PanelWithOneFilterOfEachKind)
     if (qEnvironmentVariableIsEmpty(kPanelShotsVariable))
         GTEST_SKIP() << "run by FilterConfigPanelOnDisplay on an X display of its own";
     filtermenustest::ensureApplication();
-    apptest::LoadedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'Line 3 night shift')"),
-                                      QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'Station 12 NOK')")});
+    apptest::LoadedSettings settings(
+        {QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'Line 3 night shift')"),
+         QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'Station 12 NOK')")});
     QFile style(QStringLiteral(KELVO_TEST_SOURCE_DIR "/../../../app/style/complete_stylesheet.qss"));
     if (style.open(QIODevice::ReadOnly))
         qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
@@ -61,8 +62,8 @@ TEST(FilterConfigPanelOnDisplayChild, PanelWithOneFilterOfEachKind)
     QTest::qWait(kPanelDrawnMs);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    EXPECT_TRUE(!shot.isNull() && shot.save(qEnvironmentVariable(kPanelShotsVariable) + QLatin1Char('/') +
-                                            QLatin1String(kPanelShot)));
+    EXPECT_TRUE(!shot.isNull()
+                && shot.save(qEnvironmentVariable(kPanelShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
 }
 
 TEST(FilterConfigPanelOnDisplay, PanelWithOneFilterOfEachKindIsDrawn)
@@ -72,9 +73,9 @@ TEST(FilterConfigPanelOnDisplay, PanelWithOneFilterOfEachKindIsDrawn)
     filtermenustest::ensureApplication();
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("FilterConfigPanelOnDisplayChild.*"), kPanelShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), QStringList{QLatin1String(kPanelShot)}, 90000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("FilterConfigPanelOnDisplayChild.*"),
+                                                       kPanelShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       QStringList{QLatin1String(kPanelShot)}, 90000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 7));

@@ -47,8 +47,10 @@ public:
     explicit PanelRecorder(FilterConfigPanel& panel)
     {
         QObject::connect(&panel, &FilterConfigPanel::sendOKMsg, &itsContext, [this](QString m) { all << "ok:" + m; });
-        QObject::connect(&panel, &FilterConfigPanel::sendErrorMsg, &itsContext, [this](QString m) { all << "error:" + m; });
-        QObject::connect(&panel, &FilterConfigPanel::sendInfoMsg, &itsContext, [this](QString m) { all << "info:" + m; });
+        QObject::connect(&panel, &FilterConfigPanel::sendErrorMsg, &itsContext,
+                         [this](QString m) { all << "error:" + m; });
+        QObject::connect(&panel, &FilterConfigPanel::sendInfoMsg, &itsContext,
+                         [this](QString m) { all << "info:" + m; });
         QObject::connect(&panel, &FilterConfigPanel::applyFilter, &itsContext,
                          [this](int id) { all << "apply:" + QString::number(id); });
         QObject::connect(&panel, &FilterConfigPanel::filterSaved, &itsContext,
@@ -191,10 +193,11 @@ QString barTitle(FilterConfigInterface* widget)
 // The stored filters of a profile, one text per row, by column.
 QVariantList storedRows(const LoadedSettings& settings, int id)
 {
-    return settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
-                                          "|| ' ' || ifnull(Filter_Value1, '') || '|' || ifnull(Filter_Value2, '') "
-                                          "FROM Filter_table WHERE Filter_Id=%1 ORDER BY Filter_Column_Id")
-                               .arg(id));
+    return settings.select(
+        QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
+                       "|| ' ' || ifnull(Filter_Value1, '') || '|' || ifnull(Filter_Value2, '') "
+                       "FROM Filter_table WHERE Filter_Id=%1 ORDER BY Filter_Column_Id")
+            .arg(id));
 }
 
 struct_FilterConfiguration configurationOf(const QVariant& value, Enum_ARG_Types type,
@@ -225,34 +228,56 @@ struct CatalogueRow {
 
 // The list on screen from position 1 on; identifiers (column 85 to 94) get " 1" to " 10" after their label.
 const CatalogueRow kCatalogue[] = {
-    {"DCT_MOT_FACTORY", nullptr, 6, 0}, {"DCT_MOT_ASSEMBLY_LINE", nullptr, 7, 0},
-    {"DCT_MOT_WORKING_AREA", nullptr, 8, 0}, {"DCT_MOT_SYSTEM_NAME", nullptr, 9, 0},
-    {"DCT_MOT_SYSTEM_TYPE", nullptr, 11, 2}, {"DCT_MOT_SOFTWARE_VERSION", nullptr, 12, 0},
-    {"DCT_MOT_IP_ADDRESS", nullptr, 15, 0}, {"DCT_MOT_MAC_ADDRESS", nullptr, 13, 0},
-    {"DCT_MOT_SYSTEM_SERIAL_NUMBER", nullptr, 14, 0}, {"DCT_MOT_TIGHTENING_UNIT", nullptr, 16, 1},
-    {"DCT_MOT_TOOL", nullptr, 24, 1}, {"DCT_MOT_TOOL_SERIAL", nullptr, 25, 0},
+    {"DCT_MOT_FACTORY", nullptr, 6, 0},
+    {"DCT_MOT_ASSEMBLY_LINE", nullptr, 7, 0},
+    {"DCT_MOT_WORKING_AREA", nullptr, 8, 0},
+    {"DCT_MOT_SYSTEM_NAME", nullptr, 9, 0},
+    {"DCT_MOT_SYSTEM_TYPE", nullptr, 11, 2},
+    {"DCT_MOT_SOFTWARE_VERSION", nullptr, 12, 0},
+    {"DCT_MOT_IP_ADDRESS", nullptr, 15, 0},
+    {"DCT_MOT_MAC_ADDRESS", nullptr, 13, 0},
+    {"DCT_MOT_SYSTEM_SERIAL_NUMBER", nullptr, 14, 0},
+    {"DCT_MOT_TIGHTENING_UNIT", nullptr, 16, 1},
+    {"DCT_MOT_TOOL", nullptr, 24, 1},
+    {"DCT_MOT_TOOL_SERIAL", nullptr, 25, 0},
     {"DCT_MOT_TOOL_STATUS", nullptr, 30, 4},
-    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 85, 0}, {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 86, 0},
-    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 87, 0}, {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 88, 0},
-    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 89, 0}, {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 90, 0},
-    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 91, 0}, {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 92, 0},
-    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 93, 0}, {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 94, 0},
-    {"DCT_MOT_RESULTS", nullptr, 0, 1}, {"DCT_MOT_TYPE", nullptr, 4, 3},
-    {"DCT_MOT_RESULT_STATUS", nullptr, 5, 4}, {"DCT_MOT_DATE", nullptr, 1, 7},
-    {"DCT_MOT_TIME", nullptr, 2, 8}, {"DCT_MOT_DATE_TIME", nullptr, 3, 9},
-    {"DCT_MOT_PSET", nullptr, 21, 1}, {"DCT_MOT_ASSEMBLY_PROCESS", nullptr, 18, 1},
-    {"DCT_MOT_PSET_NAME", nullptr, 22, 0}, {"DCT_MOT_STEP", nullptr, 23, 1},
-    {"DCT_MOT_STEP_STATUS", nullptr, 29, 4}, {"DCT_MOT_STOP_SOURCE", nullptr, 31, 10},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 85, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 86, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 87, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 88, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 89, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 90, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 91, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 92, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 93, 0},
+    {"DCT_MOT_IDENTIFIERS_SZ15", nullptr, 94, 0},
+    {"DCT_MOT_RESULTS", nullptr, 0, 1},
+    {"DCT_MOT_TYPE", nullptr, 4, 3},
+    {"DCT_MOT_RESULT_STATUS", nullptr, 5, 4},
+    {"DCT_MOT_DATE", nullptr, 1, 7},
+    {"DCT_MOT_TIME", nullptr, 2, 8},
+    {"DCT_MOT_DATE_TIME", nullptr, 3, 9},
+    {"DCT_MOT_PSET", nullptr, 21, 1},
+    {"DCT_MOT_ASSEMBLY_PROCESS", nullptr, 18, 1},
+    {"DCT_MOT_PSET_NAME", nullptr, 22, 0},
+    {"DCT_MOT_STEP", nullptr, 23, 1},
+    {"DCT_MOT_STEP_STATUS", nullptr, 29, 4},
+    {"DCT_MOT_STOP_SOURCE", nullptr, 31, 10},
     {"DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS", "DCT_MOT_ANGLE", 35, 6},
     {"DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS", "DCT_MOT_TORQUE", 36, 6},
     {"DCT_MOT_OFFSET", nullptr, 83, 11},
     {"DCT_MOT_ANGLE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS", "DCT_MOT_ANGLE_ADDITIONAL", 37, 6},
     {"DCT_MOT_TORQUE_LEFTPARENTHESIS_MONITORING_RIGHTPARENTHESIS", "DCT_MOT_TORQUE_ADDITIONAL", 38, 6},
-    {"DCT_MOT_CURRENT", nullptr, 40, 6}, {"DCT_MOT_OVERALL_ANGLE", nullptr, 47, 6},
-    {"DCT_MOT_OVERALL_TIME", nullptr, 48, 6}, {"DCT_MOT_RUNDOWN_ANGLE", nullptr, 49, 6},
-    {"DCT_MOT_MONITORING_TIME", nullptr, 50, 6}, {"DCT_MOT_TORQUE_RATE", nullptr, 51, 6},
-    {"DCT_MOT_ZERO_T_ANGLE", nullptr, 52, 12}, {"DCT_MOT_A0_TORQUE_RATE", nullptr, 53, 13},
-    {"DCT_MOT_PULSE", nullptr, 54, 6}, {"DCT_MOT_CONTROLLING_TRANSDUCER", nullptr, 39, 0},
+    {"DCT_MOT_CURRENT", nullptr, 40, 6},
+    {"DCT_MOT_OVERALL_ANGLE", nullptr, 47, 6},
+    {"DCT_MOT_OVERALL_TIME", nullptr, 48, 6},
+    {"DCT_MOT_RUNDOWN_ANGLE", nullptr, 49, 6},
+    {"DCT_MOT_MONITORING_TIME", nullptr, 50, 6},
+    {"DCT_MOT_TORQUE_RATE", nullptr, 51, 6},
+    {"DCT_MOT_ZERO_T_ANGLE", nullptr, 52, 12},
+    {"DCT_MOT_A0_TORQUE_RATE", nullptr, 53, 13},
+    {"DCT_MOT_PULSE", nullptr, 54, 6},
+    {"DCT_MOT_CONTROLLING_TRANSDUCER", nullptr, 39, 0},
 };
 
 QString catalogueLabel(const CatalogueRow& row, bool relabelled, const QString& prefix)
@@ -299,15 +324,24 @@ TEST(FilterConfigPanelCatalogue, EachKindBuildsAWidgetOfItsConfiguration)
         Enum_FilterApplication applyType;
     };
     const KindRow rows[] = {
-        {0, 6, ARG_TEXT, FILTER_APPLY_RESULT},         {1, 16, ARG_TEXT, FILTER_APPLY_RESULT},
-        {1, 23, ARG_TEXT, FILTER_APPLY_STEP},          {1, 24, ARG_TEXT, FILTER_APPLY_TOOL},
-        {2, 11, ARG_INTEGER_CODE, FILTER_APPLY_RESULT}, {3, 4, ARG_FLAG_MASK, FILTER_APPLY_RESULT},
-        {4, 5, ARG_INTEGER_CODE, FILTER_APPLY_RESULT}, {4, 29, ARG_INTEGER_CODE, FILTER_APPLY_STEP},
-        {4, 30, ARG_INTEGER_CODE, FILTER_APPLY_TOOL},  {5, 20, ARG_INTEGER_CODE, FILTER_APPLY_RESULT},
-        {6, 35, ARG_FLAG_MASK, FILTER_APPLY_STEP},     {7, 1, ARG_DATE_INTERVAL, FILTER_APPLY_RESULT},
-        {8, 2, ARG_TIME_INTERVAL, FILTER_APPLY_RESULT}, {9, 3, ARG_DATE_TIME_INTERVAL, FILTER_APPLY_RESULT},
-        {10, 31, ARG_INTEGER_CODE, FILTER_APPLY_STEP}, {11, 83, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP},
-        {12, 52, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP}, {13, 53, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP},
+        {0, 6, ARG_TEXT, FILTER_APPLY_RESULT},
+        {1, 16, ARG_TEXT, FILTER_APPLY_RESULT},
+        {1, 23, ARG_TEXT, FILTER_APPLY_STEP},
+        {1, 24, ARG_TEXT, FILTER_APPLY_TOOL},
+        {2, 11, ARG_INTEGER_CODE, FILTER_APPLY_RESULT},
+        {3, 4, ARG_FLAG_MASK, FILTER_APPLY_RESULT},
+        {4, 5, ARG_INTEGER_CODE, FILTER_APPLY_RESULT},
+        {4, 29, ARG_INTEGER_CODE, FILTER_APPLY_STEP},
+        {4, 30, ARG_INTEGER_CODE, FILTER_APPLY_TOOL},
+        {5, 20, ARG_INTEGER_CODE, FILTER_APPLY_RESULT},
+        {6, 35, ARG_FLAG_MASK, FILTER_APPLY_STEP},
+        {7, 1, ARG_DATE_INTERVAL, FILTER_APPLY_RESULT},
+        {8, 2, ARG_TIME_INTERVAL, FILTER_APPLY_RESULT},
+        {9, 3, ARG_DATE_TIME_INTERVAL, FILTER_APPLY_RESULT},
+        {10, 31, ARG_INTEGER_CODE, FILTER_APPLY_STEP},
+        {11, 83, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP},
+        {12, 52, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP},
+        {13, 53, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP},
     };
     for (const KindRow& row : rows) {
         SCOPED_TRACE(row.kind * 100 + row.column);
@@ -348,8 +382,8 @@ TEST(FilterConfigPanelCatalogue, LanguageChangeRelabelsEntriesTitlesAndTheNoFilt
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (4, 'p')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (4, 35, 1, 1, '2', '')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (4, 90, 3, 0, 'x', '')")});
+                            QStringLiteral("INSERT INTO Filter_table VALUES (4, 35, 1, 1, '2', '')"),
+                            QStringLiteral("INSERT INTO Filter_table VALUES (4, 90, 3, 0, 'x', '')")});
     FilterConfigPanel panel;
     selectProfile(panel, QStringLiteral("p"));
     pick(panel, 39);
@@ -449,8 +483,8 @@ TEST(FilterConfigPanelProfiles, NewPanelListsTheStoredProfilesByNameAfterNoFilte
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'beta')"),
-                             QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'Alpha')"),
-                             QStringLiteral("INSERT INTO FilterProfile_table VALUES (3, 'alpha')")});
+                            QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'Alpha')"),
+                            QStringLiteral("INSERT INTO FilterProfile_table VALUES (3, 'alpha')")});
     FilterConfigPanel panel;
     EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "Alpha", "alpha", "beta"}));
     EXPECT_EQ(panel.currentProfileIndex(), 0);
@@ -480,9 +514,10 @@ TEST(FilterConfigPanelProfiles, NewProposesFreeNamesUpToTheLimitAndDeletingFrees
         panel.form()->pBtnNew->click();
     }
     EXPECT_FALSE(panel.form()->pBtnNew->isEnabled()) << "ten entries, the no-filter entry included";
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table ORDER BY FilterProfile_id")),
-              (QVariantList{"DCT_MOT_FILTER", "DCT_MOT_FILTER_1", "DCT_MOT_FILTER_2", "DCT_MOT_FILTER_3", "DCT_MOT_FILTER_4",
-                            "DCT_MOT_FILTER_5", "DCT_MOT_FILTER_6", "DCT_MOT_FILTER_7", "DCT_MOT_FILTER_8"}));
+    EXPECT_EQ(
+        settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table ORDER BY FilterProfile_id")),
+        (QVariantList{"DCT_MOT_FILTER", "DCT_MOT_FILTER_1", "DCT_MOT_FILTER_2", "DCT_MOT_FILTER_3", "DCT_MOT_FILTER_4",
+                      "DCT_MOT_FILTER_5", "DCT_MOT_FILTER_6", "DCT_MOT_FILTER_7", "DCT_MOT_FILTER_8"}));
     // The last one made is current, empty, and shown in the editors.
     EXPECT_EQ(panel.currentProfileName(), QStringLiteral("DCT_MOT_FILTER_8"));
     EXPECT_EQ(panel.form()->lEdtProfile->text(), QStringLiteral("DCT_MOT_FILTER_8"));
@@ -510,7 +545,7 @@ TEST(FilterConfigPanelProfiles, CreatingOverAnExistingNameReplacesThatProfile)
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (5, 'p')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (5, 6, 3, 0, 'F', '')")});
+                            QStringLiteral("INSERT INTO Filter_table VALUES (5, 6, 3, 0, 'F', '')")});
     FilterConfigPanel panel;
     FilterConfigPanel other;
     for (FilterConfigPanel* p : {&panel, &other}) {
@@ -560,13 +595,17 @@ TEST(FilterConfigPanelProfiles, ComposedProfileIsStoredAtEveryChange)
         const int entry = entryOf(panel, column);
         EXPECT_FALSE(entryIsFree(panel, entry));
         EXPECT_TRUE(panel.form()->cBoFilters->itemData(entry, kMarkRole).toBool());
-        EXPECT_EQ(panel.form()->cBoFilters->itemData(entry, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+        EXPECT_EQ(panel.form()->cBoFilters->itemData(entry, Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor(Qt::gray));
         EXPECT_EQ(panel.form()->cBoFilters->currentIndex(), entry) << "stays selected until applied";
         // The widget's own configuration is stored as it was built.
-        EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_ValuesType || ' ' || Filter_ApplyType FROM Filter_table "
-                                                 "WHERE Filter_Column_Id=%1").arg(column)),
-                  QVariantList{QStringLiteral("%1 %2").arg(int(widget->configuration().valuesType))
-                                   .arg(int(widget->configuration().applyType))});
+        EXPECT_EQ(
+            settings.select(QStringLiteral("SELECT Filter_ValuesType || ' ' || Filter_ApplyType FROM Filter_table "
+                                           "WHERE Filter_Column_Id=%1")
+                                .arg(column)),
+            QVariantList{QStringLiteral("%1 %2")
+                             .arg(int(widget->configuration().valuesType))
+                             .arg(int(widget->configuration().applyType))});
     }
     EXPECT_EQ(widgetOrder(panel), (QList<int>{52, 1, 6})) << "each new widget on top";
 
@@ -603,8 +642,9 @@ TEST(FilterConfigPanelProfiles, ComposedProfileIsStoredAtEveryChange)
     const QVariantList bounds = dateBack.value.toList();
     ASSERT_EQ(bounds.size(), 2);
     EXPECT_EQ(storedRows(settings, 7),
-              (QVariantList{QStringLiteral("1 4 0 %1|%2").arg(bounds.at(0).toDate().toString(QStringLiteral("d/M/yyyy")),
-                                                             bounds.at(1).toDate().toString(QStringLiteral("d/M/yyyy"))),
+              (QVariantList{QStringLiteral("1 4 0 %1|%2")
+                                .arg(bounds.at(0).toDate().toString(QStringLiteral("d/M/yyyy")),
+                                     bounds.at(1).toDate().toString(QStringLiteral("d/M/yyyy"))),
                             "6 3 0 S1|"}));
     // A picked column that has a widget is ignored; so is the blank entry.
     recorder.all.clear();
@@ -658,9 +698,9 @@ TEST(FilterConfigPanelProfiles, StoredNumbersInTextFormReachTheWidgets)
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'p')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (2, 83, 2, 1, '2.0', '-1.5')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (2, 30, 0, 2, '-1', '')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (2, 77, 1, 1, '4', '')")});
+                            QStringLiteral("INSERT INTO Filter_table VALUES (2, 83, 2, 1, '2.0', '-1.5')"),
+                            QStringLiteral("INSERT INTO Filter_table VALUES (2, 30, 0, 2, '-1', '')"),
+                            QStringLiteral("INSERT INTO Filter_table VALUES (2, 77, 1, 1, '4', '')")});
     FilterConfigPanel panel;
     selectProfile(panel, QStringLiteral("p"));
     EXPECT_EQ(widgetOrder(panel), (QList<int>{83, 30})) << "a stored column the list does not offer gets no widget";
@@ -674,7 +714,7 @@ TEST(FilterConfigPanelProfiles, ApplyingMovesTheMarkAndSetActiveFilterFollowsThe
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
-                             QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')")});
+                            QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')")});
     FilterConfigPanel panel;
     PanelRecorder recorder(panel);
     selectProfile(panel, QStringLiteral("A"));
@@ -711,7 +751,7 @@ TEST(FilterConfigPanelProfiles, RenameStoresOnlyAFreeNonEmptyName)
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'b')"),
-                             QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'c')")});
+                            QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'c')")});
     FilterConfigPanel panel;
     FilterConfigPanel other;
     PanelRecorder recorder(panel);
@@ -734,8 +774,9 @@ TEST(FilterConfigPanelProfiles, RenameStoresOnlyAFreeNonEmptyName)
         EXPECT_EQ(recorder.all, row.emitted) << row.typed.toStdString();
         EXPECT_EQ(panel.form()->lEdtProfile->text(), row.typed) << "the typed text stays";
     }
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table ORDER BY FilterProfile_id")),
-              (QVariantList{"b", "a"}));
+    EXPECT_EQ(
+        settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table ORDER BY FilterProfile_id")),
+        (QVariantList{"b", "a"}));
     EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "b", "a"})) << "renamed in place";
     EXPECT_EQ(panel.form()->cBoProfile->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("a"));
     EXPECT_EQ(profileNames(other), (QStringList{"DCT_MOT_NO_FILTER", "a", "b"})) << "sorted again there";
@@ -748,8 +789,8 @@ TEST(FilterConfigPanelProfiles, DeletingTheAppliedProfileAppliesNoFilterInEveryW
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
-                             QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')")});
+                            QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')"),
+                            QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')")});
     FilterConfigPanel panel;
     FilterConfigPanel appliedThere;
     FilterConfigPanel elsewhere;
@@ -796,8 +837,8 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 {
     ensureApplication();
     KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
-                             QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')")});
+                            QStringLiteral("INSERT INTO FilterProfile_table VALUES (2, 'B')"),
+                            QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')")});
     FilterConfigPanel sender;
     FilterConfigPanel sameProfile;
     FilterConfigPanel otherProfile;
@@ -836,10 +877,11 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 TEST(FilterConfigPanelFailures, AFailedStoreKeepsTheStoredProfileAndTheNextNotificationIsHandled)
 {
     ensureApplication();
-    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
-                             QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')"),
-                             QStringLiteral("CREATE TRIGGER refuseStopSource BEFORE INSERT ON Filter_table "
-                                            "WHEN NEW.Filter_Column_Id = 31 BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    KeyedSettings settings(
+        {QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'A')"),
+         QStringLiteral("INSERT INTO Filter_table VALUES (1, 6, 3, 0, 'F', '')"),
+         QStringLiteral("CREATE TRIGGER refuseStopSource BEFORE INSERT ON Filter_table "
+                        "WHEN NEW.Filter_Column_Id = 31 BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     RecordingAsker asker;
     AppContext::setUserAsker(&asker);
     FilterConfigPanel failing;
@@ -868,13 +910,14 @@ TEST(FilterConfigPanelFailures, AFailedStoreKeepsTheStoredProfileAndTheNextNotif
 TEST(FilterConfigPanelFailures, FailedCreateRenameAndDeleteReportAndChangeNothing)
 {
     ensureApplication();
-    KeyedSettings settings({QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'kept')"),
-                             QStringLiteral("CREATE TRIGGER refuseNew BEFORE INSERT ON FilterProfile_table "
-                                            "WHEN NEW.FilterProfile_name = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-                             QStringLiteral("CREATE TRIGGER refuseRename BEFORE UPDATE ON FilterProfile_table "
-                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-                             QStringLiteral("CREATE TRIGGER refuseDelete BEFORE DELETE ON FilterProfile_table "
-                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    KeyedSettings settings(
+        {QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'kept')"),
+         QStringLiteral("CREATE TRIGGER refuseNew BEFORE INSERT ON FilterProfile_table "
+                        "WHEN NEW.FilterProfile_name = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+         QStringLiteral("CREATE TRIGGER refuseRename BEFORE UPDATE ON FilterProfile_table "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+         QStringLiteral("CREATE TRIGGER refuseDelete BEFORE DELETE ON FilterProfile_table "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     FilterConfigPanel panel;
     FilterConfigPanel other;
     PanelRecorder recorder(panel);
@@ -899,7 +942,8 @@ TEST(FilterConfigPanelFailures, FailedCreateRenameAndDeleteReportAndChangeNothin
     panel.onCreate();
     EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
     EXPECT_EQ(panel.currentProfileIndex(), 0);
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table")), QVariantList{"kept"});
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table")),
+              QVariantList{"kept"});
     EXPECT_TRUE(otherRecorder.all.isEmpty());
     EXPECT_EQ(other.currentProfileName(), QStringLiteral("kept"));
 }

@@ -56,9 +56,15 @@ TEST(FilterConfigStatus, StoredValuesCheckTheirButtonQuietly)
         bool nok;
     };
     const Row rows[] = {
-        {1, true, false},     {-1, false, true},   {QStringLiteral("1"), true, false}, {QStringLiteral("-1.0"), false, true},
-        {QStringLiteral("1.0"), true, false}, {0, false, false}, {QStringLiteral("ok"), false, false},
-        {QVariant(), false, false}, {QStringLiteral("1.5"), false, false},
+        {1, true, false},
+        {-1, false, true},
+        {QStringLiteral("1"), true, false},
+        {QStringLiteral("-1.0"), false, true},
+        {QStringLiteral("1.0"), true, false},
+        {0, false, false},
+        {QStringLiteral("ok"), false, false},
+        {QVariant(), false, false},
+        {QStringLiteral("1.5"), false, false},
     };
     for (const Row& row : rows) {
         FilterConfigStatus widget(PROFILE_COL_TOOL_STATUS, nullptr);
@@ -84,8 +90,8 @@ TEST(FilterConfigAPStatus, CodesByButtonBothWays)
     EXPECT_TRUE(widget.form()->rBtnFailed->isChecked());
     EXPECT_EQ(widget.configuration().value.toInt(), 4);
     const std::vector<std::pair<QRadioButton*, int>> buttons = {
-        {widget.form()->rBtnRunning, 0}, {widget.form()->rBtnAborted, 1}, {widget.form()->rBtnPaused, 2},
-        {widget.form()->rBtnCompleted, 3}, {widget.form()->rBtnFailed, 4}, {widget.form()->rBtnNotRunning, 5},
+        {widget.form()->rBtnRunning, 0},   {widget.form()->rBtnAborted, 1}, {widget.form()->rBtnPaused, 2},
+        {widget.form()->rBtnCompleted, 3}, {widget.form()->rBtnFailed, 4},  {widget.form()->rBtnNotRunning, 5},
     };
     SignalRecorder recorder(&widget);
     for (const auto& [button, code] : buttons) {

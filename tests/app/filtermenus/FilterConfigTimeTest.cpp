@@ -75,9 +75,10 @@ TEST(FilterConfigTime, NewConfigurationStoredKeepsTheResultsItShows)
         EXPECT_TRUE(filterTimeInRange(w->form()->tEdtEnd->time(), values));
     }
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE "
-                                             "Filter_Id=%1").arg(id)),
-              QVariantList{added.form()->tEdtStart->time().toString("hh:mm:ss") + '|' +
-                           added.form()->tEdtEnd->time().toString("hh:mm:ss")});
+                                             "Filter_Id=%1")
+                                  .arg(id)),
+              QVariantList{added.form()->tEdtStart->time().toString("hh:mm:ss") + '|'
+                           + added.form()->tEdtEnd->time().toString("hh:mm:ss")});
 }
 
 // Each row: a loaded interval, then one user change, then the times reported (one report per change).
@@ -98,8 +99,8 @@ TEST(FilterConfigTime, EditsStayInOrderAndReportOncePerChange)
         {"start raised above the end", QTime(8, 0), QTime(9, 0), true, QTime(10, 0), QTime(10, 0), QTime(10, 0)},
         {"end lowered below the start", QTime(8, 0), QTime(9, 0), false, QTime(7, 0), QTime(7, 0), QTime(7, 0)},
         {"start within", QTime(8, 0), QTime(9, 0), true, QTime(8, 30), QTime(8, 30), QTime(9, 0)},
-        {"a loaded start after the end is restored by the next change", QTime(11, 0), QTime(9, 0), false,
-         QTime(9, 30), QTime(9, 30), QTime(9, 30)},
+        {"a loaded start after the end is restored by the next change", QTime(11, 0), QTime(9, 0), false, QTime(9, 30),
+         QTime(9, 30), QTime(9, 30)},
     };
     for (const Row& row : rows) {
         FilterConfigTime widget(PROFILE_COL_RESULT_TIME, nullptr);
@@ -111,7 +112,8 @@ TEST(FilterConfigTime, EditsStayInOrderAndReportOncePerChange)
         (row.onStart ? widget.form()->tEdtStart : widget.form()->tEdtEnd)->setTime(row.time);
         ASSERT_EQ(recorder.configurations().size(), 1u) << row.name;
         EXPECT_EQ(recorder.texts(), QStringList{"sg_filterValueChanged:2"}) << row.name;
-        EXPECT_EQ(recorder.configurations()[0].value, QVariant(QVariantList{row.reportedStart, row.reportedEnd})) << row.name;
+        EXPECT_EQ(recorder.configurations()[0].value, QVariant(QVariantList{row.reportedStart, row.reportedEnd}))
+            << row.name;
         EXPECT_EQ(recorder.configurations()[0].valuesType, ARG_TIME_INTERVAL) << row.name;
     }
 }

@@ -53,19 +53,22 @@ TEST(FilterConfigTrend, UntickingEveryTrendReportsEachBitAndMarksTheBarEmpty)
     FilterConfigTrend widget(PROFILE_COL_TORQUE_TREND, nullptr);
     widget.show();
     SignalRecorder recorder(&widget);
-    const std::vector<std::pair<QCheckBox*, int>> clicks = {
-        {widget.form()->cbxUndef, 15}, {widget.form()->cbxOK, 7}, {widget.form()->cbxLow, 3},
-        {widget.form()->cbxHigh, 1}, {widget.form()->cbxAbort, 0}};
+    const std::vector<std::pair<QCheckBox*, int>> clicks = {{widget.form()->cbxUndef, 15},
+                                                            {widget.form()->cbxOK, 7},
+                                                            {widget.form()->cbxLow, 3},
+                                                            {widget.form()->cbxHigh, 1},
+                                                            {widget.form()->cbxAbort, 0}};
     for (const auto& click : clicks) {
         EXPECT_TRUE(widget.form()->groupBar->isChecked());
         click.first->click();
         ASSERT_FALSE(recorder.configurations().empty());
-        EXPECT_EQ(recorder.configurations().back().value.toInt(), click.second) << click.first->objectName().toStdString();
+        EXPECT_EQ(recorder.configurations().back().value.toInt(), click.second)
+            << click.first->objectName().toStdString();
         EXPECT_EQ(recorder.configurations().back().applyType, FILTER_APPLY_STEP);
         EXPECT_EQ(recorder.configurations().back().valuesType, ARG_FLAG_MASK);
     }
     EXPECT_EQ(recorder.names(), (QStringList{"sg_filterValueChanged", "sg_filterValueChanged", "sg_filterValueChanged",
-                                            "sg_filterValueChanged", "sg_filterValueChanged"}));
+                                             "sg_filterValueChanged", "sg_filterValueChanged"}));
     EXPECT_FALSE(widget.form()->groupBar->isChecked());
     EXPECT_TRUE(widget.form()->groupBar->form()->pBtnOpenClose->isEnabled()) << "the bar stays openable";
 
@@ -159,10 +162,12 @@ TEST(FilterConfigTrend, StoredConfigurationReadsBackEqual)
     int id = -1;
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("trends"), id));
     ASSERT_TRUE(settings->updateFilter(id, filters));
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType"
-                                             " || '|' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE "
-                                             "Filter_Id=%1 ORDER BY Filter_Column_Id").arg(id)),
-              (QVariantList{"36|1|2|23|", "54|1|1|31|"}));
+    EXPECT_EQ(
+        settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType"
+                                       " || '|' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE "
+                                       "Filter_Id=%1 ORDER BY Filter_Column_Id")
+                            .arg(id)),
+        (QVariantList{"36|1|2|23|", "54|1|1|31|"}));
 
     const QMap<Enum_ProfileColumn, struct_FilterConfiguration> loaded = settings->loadFilterProfile(id);
     ASSERT_EQ(loaded.keys(), filters.keys());

@@ -23,9 +23,10 @@ void ensureApplication()
 }
 
 const QStringList kControllerTypeClearIcons = {
-    "showFilterIcon:null function", "showFilterIcon:null vision", "showFilterIcon:null twin", "showFilterIcon:null workgroup",
-    "showFilterIcon:null node", "showFilterIcon:null station", "showFilterIcon:null lunetadvanced",
-    "showFilterIcon:null lunetcstandalone"};
+    "showFilterIcon:null function",      "showFilterIcon:null vision",
+    "showFilterIcon:null twin",          "showFilterIcon:null workgroup",
+    "showFilterIcon:null node",          "showFilterIcon:null station",
+    "showFilterIcon:null lunetadvanced", "showFilterIcon:null lunetcstandalone"};
 
 // A controllers-table entry as the tree and the result rows give it: (type code, workgroup flag).
 QVariant controllerEntry(int type, bool workgroup)
@@ -58,14 +59,19 @@ TEST(FilterControllerType, ChoicesEmitTheirIconAndCondition)
     };
     const QVariant station = QVariantList{4, 6, 9};
     const std::vector<Row> rows = {
-        {f->rBtnFonction, "rBtnFonction", "DCT_MOT_KELVO3_FUNCTION", ":/img/icones/Kelvofunction.png", "function", 0, false, "="},
+        {f->rBtnFonction, "rBtnFonction", "DCT_MOT_KELVO3_FUNCTION", ":/img/icones/Kelvofunction.png", "function", 0,
+         false, "="},
         {f->rBtnVision, "rBtnVision", "DCT_MOT_KELVO3_VISION", ":/img/icones/Kelvovision.png", "vision", 1, false, "="},
         {f->rBtnTwin, "rBtnTwin", "DCT_MOT_KELVO3_TWIN", ":/img/icones/twinKelvo.png", "twin", 2, false, "="},
-        {f->rBtnWorkgroup, "rBtnWorkgroup", "DCT_MOT_WORKGROUP", ":/img/icones/workgroup.png", "workgroup", -1, true, "<>"},
+        {f->rBtnWorkgroup, "rBtnWorkgroup", "DCT_MOT_WORKGROUP", ":/img/icones/workgroup.png", "workgroup", -1, true,
+         "<>"},
         {f->rBtnNode, "rBtnNode", "DCT_MOT_KELVO3_NODE", ":/img/icones/kelvo3Node.png", "node", 3, false, "="},
-        {f->rBtnStation, "rBtnStation", "DCT_MOT_KELVO3_STATION", ":/img/icones/Kelvo3Station.png", "station", station, false, "="},
-        {f->rBtnLunetAdvanced, "rBtnLunetAdvanced", "DCT_MOT_LUNETA", ":/img/icones/Tamsel.png", "lunetadvanced", 50, false, "="},
-        {f->rBtnLunetCStandalone, "rBtnLunetCStandalone", "DCT_MOT_LUNETC_STANDALONE", ":/img/icones/Tamsel.png", "lunetcstandalone", 51, false, "="},
+        {f->rBtnStation, "rBtnStation", "DCT_MOT_KELVO3_STATION", ":/img/icones/Kelvo3Station.png", "station", station,
+         false, "="},
+        {f->rBtnLunetAdvanced, "rBtnLunetAdvanced", "DCT_MOT_LUNETA", ":/img/icones/Tamsel.png", "lunetadvanced", 50,
+         false, "="},
+        {f->rBtnLunetCStandalone, "rBtnLunetCStandalone", "DCT_MOT_LUNETC_STANDALONE", ":/img/icones/Tamsel.png",
+         "lunetcstandalone", 51, false, "="},
     };
     EXPECT_EQ(menu.objectName(), QStringLiteral("FilterControllerType"));
     ASSERT_EQ(f->verticalLayout->count(), 9);
@@ -81,17 +87,21 @@ TEST(FilterControllerType, ChoicesEmitTheirIconAndCondition)
         EXPECT_EQ(f->verticalLayout->itemAt(i + 1)->widget(), row.button) << row.name;
         EXPECT_EQ(row.button->objectName(), QLatin1String(row.name));
         EXPECT_EQ(row.button->text(), QLatin1String(row.text));
-        EXPECT_EQ(row.button->icon().pixmap(16).toImage(), QIcon(QLatin1String(row.icon)).pixmap(16).toImage()) << row.name;
+        EXPECT_EQ(row.button->icon().pixmap(16).toImage(), QIcon(QLatin1String(row.icon)).pixmap(16).toImage())
+            << row.name;
         SignalRecorder recorder(&menu);
         row.button->click();
-        const QStringList expected = kControllerTypeClearIcons + QStringList{QStringLiteral("showFilterIcon:") + row.iconName,
-                                                                             "applyFilter:11", "filterApplied:true"};
+        const QStringList expected = kControllerTypeClearIcons
+                                     + QStringList{QStringLiteral("showFilterIcon:") + row.iconName, "applyFilter:11",
+                                                   "filterApplied:true"};
         EXPECT_EQ(recorder.texts(), expected) << row.name;
         const Filter condition = recorder.lastFilter();
         EXPECT_EQ(condition.values.value("Value"), row.value) << row.name;
         EXPECT_EQ(condition.values.value("workgroup"), QVariant(row.workgroup)) << row.name;
-        EXPECT_EQ(condition.values.value("workgroup").type(), QVariant::Bool) << row.name << ": the workgroup flag is a bool";
-        EXPECT_EQ(condition.operators, (QMap<QString, QString>{{"Value", row.valueOperator}, {"workgroup", "="}})) << row.name;
+        EXPECT_EQ(condition.values.value("workgroup").type(), QVariant::Bool)
+            << row.name << ": the workgroup flag is a bool";
+        EXPECT_EQ(condition.operators, (QMap<QString, QString>{{"Value", row.valueOperator}, {"workgroup", "="}}))
+            << row.name;
         EXPECT_EQ(condition.connectors, QList<QString>{"AND"});
         EXPECT_EQ(int(condition.applyType), 0);
         EXPECT_EQ(condition.match, &filterControllerType);
@@ -115,7 +125,8 @@ TEST(FilterControllerType, ChoicesEmitTheirIconAndCondition)
 TEST(FilterControllerType, StationStandsForTheTypesFourSixAndNine)
 {
     ensureApplication();
-    for (const QVariant& stored : {QVariant(), QVariant(4), QVariant(6), QVariant(QStringLiteral("9")), QVariant(QStringLiteral("6.0"))}) {
+    for (const QVariant& stored :
+         {QVariant(), QVariant(4), QVariant(6), QVariant(QStringLiteral("9")), QVariant(QStringLiteral("6.0"))}) {
         FilterControllerType menu(PROFILE_COL_CONTROLLER_TYPE, nullptr);
         SignalRecorder recorder(&menu);
         if (stored.isValid())
@@ -151,13 +162,26 @@ TEST(FilterControllerType, InitResetAndShowCurrentFilter)
         const char* checked;
     };
     const std::vector<Row> rows = {
-        {"a type applying", 3, true, kControllerTypeClearIcons + QStringList{"showFilterIcon:node", "removeFilter:11", "applyFilter:11", "filterApplied:true"}, "rBtnNode"},
-        {"a type without applying", 50, false, kControllerTypeClearIcons + QStringList{"showFilterIcon:lunetadvanced", "filterApplied:true"}, "rBtnLunetAdvanced"},
-        {"the stored workgroup text", QStringLiteral("-1"), true, kControllerTypeClearIcons + QStringList{"showFilterIcon:workgroup", "removeFilter:11", "applyFilter:11", "filterApplied:true"}, "rBtnWorkgroup"},
-        {"the stored text 2.0", QStringLiteral("2.0"), true, kControllerTypeClearIcons + QStringList{"showFilterIcon:twin", "removeFilter:11", "applyFilter:11", "filterApplied:true"}, "rBtnTwin"},
-        {"-2 is all", -2, true, kControllerTypeClearIcons + QStringList{"removeFilter:11", "filterApplied:false"}, "rBtnAll"},
+        {"a type applying", 3, true,
+         kControllerTypeClearIcons
+             + QStringList{"showFilterIcon:node", "removeFilter:11", "applyFilter:11", "filterApplied:true"},
+         "rBtnNode"},
+        {"a type without applying", 50, false,
+         kControllerTypeClearIcons + QStringList{"showFilterIcon:lunetadvanced", "filterApplied:true"},
+         "rBtnLunetAdvanced"},
+        {"the stored workgroup text", QStringLiteral("-1"), true,
+         kControllerTypeClearIcons
+             + QStringList{"showFilterIcon:workgroup", "removeFilter:11", "applyFilter:11", "filterApplied:true"},
+         "rBtnWorkgroup"},
+        {"the stored text 2.0", QStringLiteral("2.0"), true,
+         kControllerTypeClearIcons
+             + QStringList{"showFilterIcon:twin", "removeFilter:11", "applyFilter:11", "filterApplied:true"},
+         "rBtnTwin"},
+        {"-2 is all", -2, true, kControllerTypeClearIcons + QStringList{"removeFilter:11", "filterApplied:false"},
+         "rBtnAll"},
         {"5 is no choice", 5, false, kControllerTypeClearIcons + QStringList{"filterApplied:false"}, "rBtnAll"},
-        {"no number", QStringLiteral("abc"), true, kControllerTypeClearIcons + QStringList{"removeFilter:11", "filterApplied:false"}, "rBtnAll"},
+        {"no number", QStringLiteral("abc"), true,
+         kControllerTypeClearIcons + QStringList{"removeFilter:11", "filterApplied:false"}, "rBtnAll"},
     };
     for (const Row& row : rows) {
         FilterControllerType menu(PROFILE_COL_CONTROLLER_TYPE, nullptr);
@@ -216,8 +240,10 @@ TEST(FilterControllerType, CreateFilterFromStoredCodes)
     for (const Row& row : rows) {
         const Filter condition = FilterControllerType::createFilter(row.stored);
         const std::string name = row.stored.toString().toStdString();
-        EXPECT_EQ(condition.values, (QMap<QString, QVariant>{{"Value", row.value}, {"workgroup", row.workgroup}})) << name;
-        EXPECT_EQ(condition.operators, (QMap<QString, QString>{{"Value", row.valueOperator}, {"workgroup", "="}})) << name;
+        EXPECT_EQ(condition.values, (QMap<QString, QVariant>{{"Value", row.value}, {"workgroup", row.workgroup}}))
+            << name;
+        EXPECT_EQ(condition.operators, (QMap<QString, QString>{{"Value", row.valueOperator}, {"workgroup", "="}}))
+            << name;
         EXPECT_EQ(condition.connectors, QList<QString>{"AND"}) << name;
         EXPECT_TRUE(condition.functions.isEmpty()) << name;
         EXPECT_EQ(int(condition.applyType), 0) << name;
@@ -251,7 +277,8 @@ TEST(FilterControllerType, SavedChoiceStoredAndReadBackRestoresIt)
         EXPECT_TRUE(restored.form()->typeButton(i)->isChecked()) << i;
         EXPECT_EQ(recorder.lastFilter().values, menu.currentFilter().values) << i;
         EXPECT_EQ(FilterControllerType::createFilter(loaded.value(PROFILE_COL_CONTROLLER_TYPE).value).values,
-                  menu.currentFilter().values) << i;
+                  menu.currentFilter().values)
+            << i;
     }
 }
 

@@ -48,8 +48,10 @@ TEST(FilterControllersTree, FormAndFieldNames)
     FilterControllersTreeForm* f = menu.form();
     EXPECT_EQ(menu.objectName(), QStringLiteral("FilterControllers"));
     ASSERT_EQ(f->toolBox->count(), 5);
-    const QStringList texts = {"DCT_MOT_FACTORY", "DCT_MOT_ASSEMBLY_LINE", "DCT_MOT_WORKING_AREA", "DCT_MOT_SYSTEM", "DCT_MOT_SYSTEM_TYPE"};
-    const QStringList pages = {"pageFactory", "pageAssemblyLine", "pageWorkingArea", "pageController", "pageControllerType"};
+    const QStringList texts = {"DCT_MOT_FACTORY", "DCT_MOT_ASSEMBLY_LINE", "DCT_MOT_WORKING_AREA", "DCT_MOT_SYSTEM",
+                               "DCT_MOT_SYSTEM_TYPE"};
+    const QStringList pages = {"pageFactory", "pageAssemblyLine", "pageWorkingArea", "pageController",
+                               "pageControllerType"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(f->toolBox->itemText(i), texts.at(i));
         EXPECT_EQ(f->toolBox->widget(i)->objectName(), pages.at(i));
@@ -64,7 +66,8 @@ TEST(FilterControllersTree, FormAndFieldNames)
     ASSERT_EQ(f->verticalLayout->count(), 9);
     EXPECT_EQ(f->verticalLayout->itemAt(0)->widget(), f->rBtnAll);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(f->verticalLayout->itemAt(i + 1)->widget()->objectName(), QLatin1String(FilterControllerType::choices().at(i).button));
+        EXPECT_EQ(f->verticalLayout->itemAt(i + 1)->widget()->objectName(),
+                  QLatin1String(FilterControllerType::choices().at(i).button));
     EXPECT_TRUE(f->rBtnAll->isChecked());
     EXPECT_EQ(f->rBtnStation->text(), QStringLiteral("DCT_MOT_KELVO3_STATION"));
     EXPECT_EQ(menu.appliedFilterCount(), 0);
@@ -84,42 +87,64 @@ TEST(FilterControllersTree, PagesAndTypesEmitUnderTheirFieldNames)
         QStringList fields;
     };
     const std::vector<Row> rows = {
-        {"a factory text, then a type", [](FilterControllersTree& m) {
+        {"a factory text, then a type",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageFactory, QStringLiteral("north"));
              m.form()->rBtnNode->click();
          },
-         {"applyFilter:fact_name", "filterApplied:true", "applyFilter:ctrl_type", "filterApplied:true"}, 2, {"fact_name", "ctrl_type"}},
-        {"then all removes only the type", [](FilterControllersTree& m) {
+         {"applyFilter:fact_name", "filterApplied:true", "applyFilter:ctrl_type", "filterApplied:true"},
+         2,
+         {"fact_name", "ctrl_type"}},
+        {"then all removes only the type",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageFactory, QStringLiteral("north"));
              m.form()->rBtnNode->click();
              m.form()->rBtnAll->click();
          },
-         {"applyFilter:fact_name", "filterApplied:true", "applyFilter:ctrl_type", "filterApplied:true", "removeFilter:ctrl_type"}, 1, {"fact_name"}},
-        {"a second type replaces the first", [](FilterControllersTree& m) {
+         {"applyFilter:fact_name", "filterApplied:true", "applyFilter:ctrl_type", "filterApplied:true",
+          "removeFilter:ctrl_type"},
+         1,
+         {"fact_name"}},
+        {"a second type replaces the first",
+         [](FilterControllersTree& m) {
              m.form()->rBtnVision->click();
              m.form()->rBtnWorkgroup->click();
          },
-         {"applyFilter:ctrl_type", "filterApplied:true", "applyFilter:ctrl_type", "filterApplied:true"}, 1, {"ctrl_type"}},
-        {"all with no type applied", [](FilterControllersTree& m) { m.form()->rBtnAll->click(); },
-         {"removeFilter:ctrl_type", "filterApplied:false"}, 0, {}},
-        {"the assembly line and controller pages use the given names", [](FilterControllersTree& m) {
+         {"applyFilter:ctrl_type", "filterApplied:true", "applyFilter:ctrl_type", "filterApplied:true"},
+         1,
+         {"ctrl_type"}},
+        {"all with no type applied",
+         [](FilterControllersTree& m) { m.form()->rBtnAll->click(); },
+         {"removeFilter:ctrl_type", "filterApplied:false"},
+         0,
+         {}},
+        {"the assembly line and controller pages use the given names",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageAssemblyLine, QStringLiteral("L1"));
              applyText(m.form()->pageController, QStringLiteral("K3"));
              m.form()->pageAssemblyLine->form()->pBtnReset->click();
          },
-         {"applyFilter:AssemblyLineName", "filterApplied:true", "applyFilter:Name", "filterApplied:true", "removeFilter:AssemblyLineName"}, 1, {"Name"}},
-        {"a page's Cancel without a filter", [](FilterControllersTree& m) { m.form()->pageWorkingArea->form()->pBtnReset->click(); },
-         {"removeFilter:wka_name", "filterApplied:false"}, 0, {}},
-        {"after resetFilter, a factory and then all", [](FilterControllersTree& m) {
+         {"applyFilter:AssemblyLineName", "filterApplied:true", "applyFilter:Name", "filterApplied:true",
+          "removeFilter:AssemblyLineName"},
+         1,
+         {"Name"}},
+        {"a page's Cancel without a filter",
+         [](FilterControllersTree& m) { m.form()->pageWorkingArea->form()->pBtnReset->click(); },
+         {"removeFilter:wka_name", "filterApplied:false"},
+         0,
+         {}},
+        {"after resetFilter, a factory and then all",
+         [](FilterControllersTree& m) {
              m.form()->rBtnTwin->click();
              m.resetFilter(true);
              applyText(m.form()->pageFactory, QStringLiteral("south"));
              m.form()->rBtnAll->click();
          },
-         {"applyFilter:ctrl_type", "filterApplied:true",
-          "removeFilter:fact_name", "removeFilter:AssemblyLineName", "removeFilter:wka_name", "removeFilter:Name",
-          "filterApplied:false", "removeFilter:ctrl_type",
-          "applyFilter:fact_name", "filterApplied:true", "removeFilter:ctrl_type"}, 1, {"fact_name"}},
+         {"applyFilter:ctrl_type", "filterApplied:true", "removeFilter:fact_name", "removeFilter:AssemblyLineName",
+          "removeFilter:wka_name", "removeFilter:Name", "filterApplied:false", "removeFilter:ctrl_type",
+          "applyFilter:fact_name", "filterApplied:true", "removeFilter:ctrl_type"},
+         1,
+         {"fact_name"}},
     };
     for (const Row& row : rows) {
         FilterControllersTree menu(QStringLiteral("AssemblyLineName"), QStringLiteral("Name"), nullptr);
@@ -142,13 +167,15 @@ TEST(FilterControllersTree, ResetFilterWithdrawsEveryPageThenTheType)
     SignalRecorder recorder(&menu);
     menu.resetFilter(false);
     // The pages withdraw their filters through the menu; the type still counts until the menu forgets it.
-    EXPECT_EQ(recorder.texts(), (QStringList{"removeFilter:fact_name", "removeFilter:AssemblyLineName", "removeFilter:wka_name",
-                                             "removeFilter:Name", "filterApplied:false", "removeFilter:ctrl_type"}));
+    EXPECT_EQ(recorder.texts(),
+              (QStringList{"removeFilter:fact_name", "removeFilter:AssemblyLineName", "removeFilter:wka_name",
+                           "removeFilter:Name", "filterApplied:false", "removeFilter:ctrl_type"}));
     EXPECT_EQ(menu.appliedFilterCount(), 0);
     EXPECT_TRUE(menu.appliedFields().isEmpty());
     EXPECT_TRUE(menu.form()->rBtnAll->isChecked());
     EXPECT_FALSE(menu.form()->pageFactory->form()->pBtnReset->isEnabled());
-    EXPECT_EQ(menu.form()->pageFactory->form()->lEdtStrContained->text(), QStringLiteral("north")) << "the typed text stays";
+    EXPECT_EQ(menu.form()->pageFactory->form()->lEdtStrContained->text(), QStringLiteral("north"))
+        << "the typed text stays";
     recorder.clear();
     menu.showCurrentFilter();
     EXPECT_TRUE(recorder.texts().isEmpty());
@@ -189,7 +216,8 @@ TEST(FilterControllersTree, ConditionsTakeTreeEntries)
     for (const Row& row : rows) {
         (menu.form()->*row.button)->click();
         const Filter condition = recorder.lastFilter();
-        const std::string name = (menu.form()->*row.button)->objectName().toStdString() + " " + QVariant(row.entry).toStringList().join(',').toStdString();
+        const std::string name = (menu.form()->*row.button)->objectName().toStdString() + " "
+                                 + QVariant(row.entry).toStringList().join(',').toStdString();
         EXPECT_EQ(condition.values.value("workgroup").type(), QVariant::Bool) << name;
         EXPECT_EQ(condition.connectors, QList<QString>{"AND"}) << name;
         EXPECT_EQ(condition.operators.value("workgroup"), QStringLiteral("=")) << name;

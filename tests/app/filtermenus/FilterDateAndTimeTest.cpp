@@ -53,7 +53,6 @@ const QDateTime kShiftEnd(QDate(2024, 5, 15), QTime(14, 0));
 
 class FilterDateAndTimeTest : public ::testing::Test {
 protected:
-
     void setShift(FilterDateAndTime& menu)
     {
         menu.form()->dtEdtEnd->setDateTime(kShiftEnd);
@@ -84,8 +83,8 @@ TEST_F(FilterDateAndTimeTest, NewMenuShowsNowInTheSettingsFormatsAndApplyEmitsTh
     SignalRecorder recorder(&menu);
     menu.form()->pBtnApply->click();
     const QString format = settings->getDateTimeFormat();
-    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:" + menu.form()->dtEdtStart->dateTime().toString(format) + "\n"
-                                                 + menu.form()->dtEdtEnd->dateTime().toString(format),
+    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:" + menu.form()->dtEdtStart->dateTime().toString(format)
+                                                 + "\n" + menu.form()->dtEdtEnd->dateTime().toString(format),
                                              "applyFilter:3", "filterApplied:true"}));
     Filter f = recorder.lastFilter();
     EXPECT_EQ(f.values.value("BeginDateTime").toDateTime(), menu.form()->dtEdtStart->dateTime());
@@ -103,9 +102,12 @@ TEST_F(FilterDateAndTimeTest, EditorsDragEachOther)
         const char* shown;
     };
     const std::vector<Row> rows = {
-        {"start inside", [&] { menu.form()->dtEdtStart->setDateTime(kShiftStart.addSecs(60)); }, "2024-05-15T06:01:00 2024-05-15T14:00:00"},
-        {"start past the end", [&] { menu.form()->dtEdtStart->setDateTime(kShiftEnd.addDays(1)); }, "2024-05-16T14:00:00 2024-05-16T14:00:00"},
-        {"end before the start", [&] { menu.form()->dtEdtEnd->setDateTime(kShiftStart.addSecs(-1)); }, "2024-05-15T05:59:59 2024-05-15T05:59:59"},
+        {"start inside", [&] { menu.form()->dtEdtStart->setDateTime(kShiftStart.addSecs(60)); },
+         "2024-05-15T06:01:00 2024-05-15T14:00:00"},
+        {"start past the end", [&] { menu.form()->dtEdtStart->setDateTime(kShiftEnd.addDays(1)); },
+         "2024-05-16T14:00:00 2024-05-16T14:00:00"},
+        {"end before the start", [&] { menu.form()->dtEdtEnd->setDateTime(kShiftStart.addSecs(-1)); },
+         "2024-05-15T05:59:59 2024-05-15T05:59:59"},
     };
     for (const Row& row : rows) {
         setShift(menu);
@@ -133,22 +135,86 @@ TEST_F(FilterDateAndTimeTest, SignalSequencesOfApplyResetInitAndSave)
     const QString shift = QStringLiteral("15/05/2024 06:00:00\n15/05/2024 14:00:00");
     const QString night = QStringLiteral("02/01/2024 22:00:00\n03/01/2024 06:00:00");
     const std::vector<Row> rows = {
-        {"apply", false, [](FilterDateAndTime& m) { m.form()->pBtnApply->click(); }, {"showFilterText:" + shift, "applyFilter:3", "filterApplied:true"}, true, true, true},
-        {"cancel button", true, [](FilterDateAndTime& m) { m.form()->pBtnReset->click(); },
-         {"removeFilter:3", "showFilterText:", "filterApplied:false"}, false, false, false},
-        {"cancel with nothing applied", false, [](FilterDateAndTime& m) { m.onReset(); },
-         {"removeFilter:3", "showFilterText:", "filterApplied:false"}, false, false, false},
-        {"resetFilter(true)", true, [](FilterDateAndTime& m) { m.resetFilter(true); },
-         {"showFilterText:", "removeFilter:3", "filterApplied:false"}, false, false, false},
-        {"resetFilter(false)", true, [](FilterDateAndTime& m) { m.resetFilter(false); }, {"showFilterText:", "removeFilter:3"}, false, true, false},
-        {"onInit(true)", false, [&](FilterDateAndTime& m) { m.onInit(stored, true); },
-         {"removeFilter:3", "showFilterText:" + night, "applyFilter:3", "filterApplied:true"}, true, true, true},
-        {"onInit(false)", true, [&](FilterDateAndTime& m) { m.onInit(stored, false); }, {"showFilterText:" + night, "filterApplied:true"}, true, true, true},
-        {"applyFiltersTime(true, false)", true, [](FilterDateAndTime& m) { m.applyFiltersTime(true, false); },
-         {"removeFilter:3", "showFilterText:", "filterApplied:false"}, false, false, true},
-        {"showCurrentFilter applied", true, [](FilterDateAndTime& m) { m.showCurrentFilter(); }, {"showFilterText:" + shift}, true, true, true},
-        {"showCurrentFilter not applied", false, [](FilterDateAndTime& m) { m.showCurrentFilter(); }, {}, false, false, true},
-        {"save", true, [](FilterDateAndTime& m) { bool b; m.save(b); }, {}, true, true, true},
+        {"apply",
+         false,
+         [](FilterDateAndTime& m) { m.form()->pBtnApply->click(); },
+         {"showFilterText:" + shift, "applyFilter:3", "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"cancel button",
+         true,
+         [](FilterDateAndTime& m) { m.form()->pBtnReset->click(); },
+         {"removeFilter:3", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         false},
+        {"cancel with nothing applied",
+         false,
+         [](FilterDateAndTime& m) { m.onReset(); },
+         {"removeFilter:3", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         false},
+        {"resetFilter(true)",
+         true,
+         [](FilterDateAndTime& m) { m.resetFilter(true); },
+         {"showFilterText:", "removeFilter:3", "filterApplied:false"},
+         false,
+         false,
+         false},
+        {"resetFilter(false)",
+         true,
+         [](FilterDateAndTime& m) { m.resetFilter(false); },
+         {"showFilterText:", "removeFilter:3"},
+         false,
+         true,
+         false},
+        {"onInit(true)",
+         false,
+         [&](FilterDateAndTime& m) { m.onInit(stored, true); },
+         {"removeFilter:3", "showFilterText:" + night, "applyFilter:3", "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"onInit(false)",
+         true,
+         [&](FilterDateAndTime& m) { m.onInit(stored, false); },
+         {"showFilterText:" + night, "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"applyFiltersTime(true, false)",
+         true,
+         [](FilterDateAndTime& m) { m.applyFiltersTime(true, false); },
+         {"removeFilter:3", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         true},
+        {"showCurrentFilter applied",
+         true,
+         [](FilterDateAndTime& m) { m.showCurrentFilter(); },
+         {"showFilterText:" + shift},
+         true,
+         true,
+         true},
+        {"showCurrentFilter not applied",
+         false,
+         [](FilterDateAndTime& m) { m.showCurrentFilter(); },
+         {},
+         false,
+         false,
+         true},
+        {"save",
+         true,
+         [](FilterDateAndTime& m) {
+             bool b;
+             m.save(b);
+         },
+         {},
+         true,
+         true,
+         true},
     };
     for (const Row& row : rows) {
         FilterDateAndTime menu(PROFILE_COL_RESULT_DATE_TIME, nullptr);
@@ -173,7 +239,8 @@ TEST_F(FilterDateAndTimeTest, OnInitLoadsBothBoundsUnchangedAndLeavesInvalidOnes
         bool shiftStartPasses;
     };
     const std::vector<Row> rows = {
-        {"two date-times", QVariantList{kShiftStart.addDays(-1), kShiftEnd}, "2024-05-14T06:00:00 2024-05-15T14:00:00", true},
+        {"two date-times", QVariantList{kShiftStart.addDays(-1), kShiftEnd}, "2024-05-14T06:00:00 2024-05-15T14:00:00",
+         true},
         {"stored texts", QVariantList{QStringLiteral("14/5/2024 06:00:00"), QStringLiteral("15/5/2024 14:00:00")},
          "2024-05-14T06:00:00 2024-05-15T14:00:00", true},
         {"start after end", QVariantList{kShiftEnd, kShiftStart}, "2024-05-15T14:00:00 2024-05-15T06:00:00", false},
@@ -190,7 +257,8 @@ TEST_F(FilterDateAndTimeTest, OnInitLoadsBothBoundsUnchangedAndLeavesInvalidOnes
         EXPECT_EQ(shown(menu), QLatin1String(row.shown)) << row.name;
         Filter f = recorder.lastFilter();
         EXPECT_EQ(f.match(kShiftStart, f.values), row.shiftStartPasses) << row.name;
-        EXPECT_EQ(recorder.names(), (QStringList{"removeFilter", "showFilterText", "applyFilter", "filterApplied"})) << row.name;
+        EXPECT_EQ(recorder.names(), (QStringList{"removeFilter", "showFilterText", "applyFilter", "filterApplied"}))
+            << row.name;
     }
 }
 
@@ -256,12 +324,15 @@ TEST(FilterDateAndTimeMake, ConditionFromStoredValues)
         QString bounds;
     };
     const std::vector<Row> rows = {
-        {"two date-times", QVariantList{kShiftStart, kShiftEnd}, expected("2024-05-15T06:00:00", "2024-05-15T14:00:00")},
+        {"two date-times", QVariantList{kShiftStart, kShiftEnd},
+         expected("2024-05-15T06:00:00", "2024-05-15T14:00:00")},
         {"stored texts", QVariantList{QStringLiteral("15/5/2024 06:00:00"), QStringLiteral("15/5/2024 14:00:00")},
          expected("2024-05-15T06:00:00", "2024-05-15T14:00:00")},
-        {"start after end", QVariantList{kShiftEnd, kShiftStart}, expected("2024-05-15T14:00:00", "2024-05-15T06:00:00")},
+        {"start after end", QVariantList{kShiftEnd, kShiftStart},
+         expected("2024-05-15T14:00:00", "2024-05-15T06:00:00")},
         {"null start", QVariantList{QDateTime(), kShiftEnd}, expected("0001-01-01T00:00:00", "2024-05-15T14:00:00")},
-        {"unreadable end", QVariantList{kShiftStart, QStringLiteral("15/5/2024 25:00:00")}, expected("2024-05-15T06:00:00", "9999-12-31T23:59:59")},
+        {"unreadable end", QVariantList{kShiftStart, QStringLiteral("15/5/2024 25:00:00")},
+         expected("2024-05-15T06:00:00", "9999-12-31T23:59:59")},
         {"no list", QVariant(7), expected("0001-01-01T00:00:00", "9999-12-31T23:59:59")},
     };
     for (const Row& row : rows) {
@@ -289,8 +360,10 @@ TEST_F(FilterDateAndTimeTest, SavedIntervalThroughTheSettingsFileGivesTheSameCon
     int id = -1;
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("Morning shift"), id));
     ASSERT_TRUE(settings->updateFilter(id, conditions));
-    EXPECT_EQ(settings.select(QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
-                                      "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1").arg(id)),
+    EXPECT_EQ(settings.select(
+                  QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
+                          "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1")
+                      .arg(id)),
               (QVariantList{QStringLiteral("3|6|0|15/5/2024 06:00:00|15/5/2024 14:00:00")}));
     const auto loaded = settings->loadFilterProfile(id);
     EXPECT_EQ(describe(FilterDateAndTime::makeFilter(loaded.value(PROFILE_COL_RESULT_DATE_TIME).value)),
@@ -313,7 +386,12 @@ TEST_F(FilterDateAndTimeTest, SlotsByNameRunTheOverrides)
         ownSlots << QString::fromLatin1(meta->method(i).methodSignature());
     }
     ownSlots.sort();
-    QStringList expectedSlots{"onApply()", "onReset()", "setMaxDateTimeStart(QDateTime)", "setMinDateTimeEnd(QDateTime)", "onTimeFormatChanged(QString)", "onDateFormatChanged(QString)"};
+    QStringList expectedSlots{"onApply()",
+                              "onReset()",
+                              "setMaxDateTimeStart(QDateTime)",
+                              "setMinDateTimeEnd(QDateTime)",
+                              "onTimeFormatChanged(QString)",
+                              "onDateFormatChanged(QString)"};
     expectedSlots.sort();
     EXPECT_EQ(ownSlots, expectedSlots);
     EXPECT_NE(qobject_cast<FilterSubMenuWithApply*>(&menu), nullptr);
@@ -321,8 +399,8 @@ TEST_F(FilterDateAndTimeTest, SlotsByNameRunTheOverrides)
     SignalRecorder recorder(&menu);
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
-    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter", "showFilterText",
-                                             "filterApplied"}));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter",
+                                             "showFilterText", "filterApplied"}));
 }
 
 } // namespace filterdateandtimetest

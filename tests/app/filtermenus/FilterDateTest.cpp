@@ -56,7 +56,6 @@ struct_FilterConfiguration dateConfiguration(const QVariant& first, const QVaria
 
 class FilterDateTest : public ::testing::Test {
 protected:
-
     // The application comes before the settings object, which would otherwise make a core application.
     struct ApplicationFirst {
         ApplicationFirst() { ensureApplication(); }
@@ -73,21 +72,15 @@ TEST(FilterDatePresets, IntervalsOfEachPresetFromAFixedToday)
         const char* end;
     };
     const Row rows[] = {
-        {"2024-05-15", 1, "2024-05-15", "2024-05-15"},
-        {"2024-05-15", 2, "2024-05-14", "2024-05-14"},
-        {"2024-03-01", 2, "2024-02-29", "2024-02-29"},
-        {"2024-05-15", 3, "2024-05-13", "2024-05-19"}, // Wednesday
+        {"2024-05-15", 1, "2024-05-15", "2024-05-15"}, {"2024-05-15", 2, "2024-05-14", "2024-05-14"},
+        {"2024-03-01", 2, "2024-02-29", "2024-02-29"}, {"2024-05-15", 3, "2024-05-13", "2024-05-19"}, // Wednesday
         {"2024-05-19", 3, "2024-05-13", "2024-05-19"}, // Sunday: still this week
         {"2024-05-13", 3, "2024-05-13", "2024-05-19"}, // Monday
-        {"2024-05-15", 4, "2024-05-06", "2024-05-12"},
-        {"2024-05-19", 4, "2024-05-06", "2024-05-12"},
+        {"2024-05-15", 4, "2024-05-06", "2024-05-12"}, {"2024-05-19", 4, "2024-05-06", "2024-05-12"},
         {"2025-01-01", 4, "2024-12-23", "2024-12-29"}, // across the year
-        {"2024-02-10", 5, "2024-02-01", "2024-02-29"},
-        {"2023-02-10", 5, "2023-02-01", "2023-02-28"},
-        {"2024-03-31", 6, "2024-02-01", "2024-02-29"},
-        {"2024-01-15", 6, "2023-12-01", "2023-12-31"},
-        {"2024-05-15", 7, "2024-01-01", "2024-12-31"},
-        {"2024-01-01", 8, "2023-01-01", "2023-12-31"},
+        {"2024-02-10", 5, "2024-02-01", "2024-02-29"}, {"2023-02-10", 5, "2023-02-01", "2023-02-28"},
+        {"2024-03-31", 6, "2024-02-01", "2024-02-29"}, {"2024-01-15", 6, "2023-12-01", "2023-12-31"},
+        {"2024-05-15", 7, "2024-01-01", "2024-12-31"}, {"2024-01-01", 8, "2023-01-01", "2023-12-31"},
     };
     for (const Row& row : rows) {
         const QDate today = QDate::fromString(QLatin1String(row.today), Qt::ISODate);
@@ -128,7 +121,8 @@ TEST_F(FilterDateTest, NewMenuShowsTodayOnUserDefineAndApplyEmitsTodayInTheSetti
     SignalRecorder recorder(&menu);
     ui->pBtnApply->click();
     const QString day = ui->dtEdtStart->date().toString(settings->getDateFormat());
-    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:" + day + "\n" + day, "applyFilter:1", "filterApplied:true"}));
+    EXPECT_EQ(recorder.texts(),
+              (QStringList{"showFilterText:" + day + "\n" + day, "applyFilter:1", "filterApplied:true"}));
     const Filter f = recorder.lastFilter();
     const QString iso = ui->dtEdtStart->date().toString(Qt::ISODate);
     EXPECT_EQ(describe(f), QString("BeginDate>=%1/date EndDate<=%1/date AND 0").arg(iso));
@@ -161,7 +155,8 @@ TEST_F(FilterDateTest, PresetFromTheInjectedClockMovesTheDatesAndEmitsNothingUnt
 
     ui->pBtnApply->click();
     EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied"}));
-    EXPECT_EQ(describe(recorder.lastFilter()), QStringLiteral("BeginDate>=2024-03-31/date EndDate<=2024-03-31/date AND 0"));
+    EXPECT_EQ(describe(recorder.lastFilter()),
+              QStringLiteral("BeginDate>=2024-03-31/date EndDate<=2024-03-31/date AND 0"));
     // The applied interval holds fixed dates.
     today = QDate(2024, 4, 1);
     bool active = false;
@@ -187,10 +182,13 @@ TEST_F(FilterDateTest, HandChangedDatesGoBackToUserDefineAndDragEachOther)
         const char* dates;
     };
     const std::vector<Row> rows = {
-        {"start moved inside the interval", [&] { ui->dtEdtStart->setDate(QDate(2024, 5, 14)); }, "2024-05-14 2024-05-19"},
+        {"start moved inside the interval", [&] { ui->dtEdtStart->setDate(QDate(2024, 5, 14)); },
+         "2024-05-14 2024-05-19"},
         {"end moved inside the interval", [&] { ui->dtEdtEnd->setDate(QDate(2024, 5, 16)); }, "2024-05-13 2024-05-16"},
-        {"start past the end drags the end", [&] { ui->dtEdtStart->setDate(QDate(2024, 6, 2)); }, "2024-06-02 2024-06-02"},
-        {"end before the start drags the start", [&] { ui->dtEdtEnd->setDate(QDate(2024, 4, 1)); }, "2024-04-01 2024-04-01"},
+        {"start past the end drags the end", [&] { ui->dtEdtStart->setDate(QDate(2024, 6, 2)); },
+         "2024-06-02 2024-06-02"},
+        {"end before the start drags the start", [&] { ui->dtEdtEnd->setDate(QDate(2024, 4, 1)); },
+         "2024-04-01 2024-04-01"},
     };
     for (const Row& row : rows) {
         ui->cboIntervalType->setCurrentIndex(3); // this week: 13 to 19 May
@@ -221,22 +219,97 @@ TEST_F(FilterDateTest, SignalSequencesOfApplyResetInitAndSave)
     const QString feb = QStringLiteral("01/02/2024\n29/02/2024");
     const QString may = QStringLiteral("13/05/2024\n19/05/2024");
     const std::vector<Row> rows = {
-        {"apply", false, [](FilterDate& m) { m.onApply(); }, {"showFilterText:" + may, "applyFilter:1", "filterApplied:true"}, true, true, true, 3},
-        {"cancel button", true, [](FilterDate& m) { m.form()->pBtnReset->click(); },
-         {"removeFilter:1", "showFilterText:", "filterApplied:false"}, false, false, false, 3},
-        {"cancel with nothing applied", false, [](FilterDate& m) { m.onReset(); },
-         {"removeFilter:1", "showFilterText:", "filterApplied:false"}, false, false, false, 3},
-        {"resetFilter(true)", true, [](FilterDate& m) { m.resetFilter(true); },
-         {"showFilterText:", "removeFilter:1", "filterApplied:false"}, false, false, false, 0},
-        {"resetFilter(false)", true, [](FilterDate& m) { m.resetFilter(false); }, {"showFilterText:", "removeFilter:1"}, false, true, false, 0},
-        {"onInit(true)", false, [&](FilterDate& m) { m.onInit(stored, true); },
-         {"removeFilter:1", "showFilterText:" + feb, "applyFilter:1", "filterApplied:true"}, true, true, true, 0},
-        {"onInit(false)", true, [&](FilterDate& m) { m.onInit(stored, false); }, {"showFilterText:" + feb, "filterApplied:true"}, true, true, true, 0},
-        {"applyFilters(true, false)", true, [](FilterDate& m) { m.applyFilters(true, false); },
-         {"removeFilter:1", "showFilterText:", "filterApplied:false"}, false, false, true, 3},
-        {"showCurrentFilter applied", true, [](FilterDate& m) { m.showCurrentFilter(); }, {"showFilterText:" + may}, true, true, true, 3},
-        {"showCurrentFilter not applied", false, [](FilterDate& m) { m.showCurrentFilter(); }, {}, false, false, true, 3},
-        {"save", true, [](FilterDate& m) { bool b; m.save(b); }, {}, true, true, true, 3},
+        {"apply",
+         false,
+         [](FilterDate& m) { m.onApply(); },
+         {"showFilterText:" + may, "applyFilter:1", "filterApplied:true"},
+         true,
+         true,
+         true,
+         3},
+        {"cancel button",
+         true,
+         [](FilterDate& m) { m.form()->pBtnReset->click(); },
+         {"removeFilter:1", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         false,
+         3},
+        {"cancel with nothing applied",
+         false,
+         [](FilterDate& m) { m.onReset(); },
+         {"removeFilter:1", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         false,
+         3},
+        {"resetFilter(true)",
+         true,
+         [](FilterDate& m) { m.resetFilter(true); },
+         {"showFilterText:", "removeFilter:1", "filterApplied:false"},
+         false,
+         false,
+         false,
+         0},
+        {"resetFilter(false)",
+         true,
+         [](FilterDate& m) { m.resetFilter(false); },
+         {"showFilterText:", "removeFilter:1"},
+         false,
+         true,
+         false,
+         0},
+        {"onInit(true)",
+         false,
+         [&](FilterDate& m) { m.onInit(stored, true); },
+         {"removeFilter:1", "showFilterText:" + feb, "applyFilter:1", "filterApplied:true"},
+         true,
+         true,
+         true,
+         0},
+        {"onInit(false)",
+         true,
+         [&](FilterDate& m) { m.onInit(stored, false); },
+         {"showFilterText:" + feb, "filterApplied:true"},
+         true,
+         true,
+         true,
+         0},
+        {"applyFilters(true, false)",
+         true,
+         [](FilterDate& m) { m.applyFilters(true, false); },
+         {"removeFilter:1", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         true,
+         3},
+        {"showCurrentFilter applied",
+         true,
+         [](FilterDate& m) { m.showCurrentFilter(); },
+         {"showFilterText:" + may},
+         true,
+         true,
+         true,
+         3},
+        {"showCurrentFilter not applied",
+         false,
+         [](FilterDate& m) { m.showCurrentFilter(); },
+         {},
+         false,
+         false,
+         true,
+         3},
+        {"save",
+         true,
+         [](FilterDate& m) {
+             bool b;
+             m.save(b);
+         },
+         {},
+         true,
+         true,
+         true,
+         3},
     };
     for (const Row& row : rows) {
         FilterDate menu(PROFILE_COL_RESULT_DATE, nullptr);
@@ -283,8 +356,10 @@ TEST_F(FilterDateTest, OnInitLoadsTheStoredDatesOnUserDefineAndLeavesNullOnesAsS
         EXPECT_EQ(ui->cboIntervalType->currentIndex(), 0) << row.name;
         const QStringList dates = QString(QLatin1String(row.dates)).split(' ');
         EXPECT_EQ(describe(recorder.lastFilter()),
-                  QString("BeginDate>=%1/date EndDate<=%2/date AND 0").arg(dates[0], dates[1])) << row.name;
-        EXPECT_EQ(recorder.names(), (QStringList{"removeFilter", "showFilterText", "applyFilter", "filterApplied"})) << row.name;
+                  QString("BeginDate>=%1/date EndDate<=%2/date AND 0").arg(dates[0], dates[1]))
+            << row.name;
+        EXPECT_EQ(recorder.names(), (QStringList{"removeFilter", "showFilterText", "applyFilter", "filterApplied"}))
+            << row.name;
     }
 }
 
@@ -375,8 +450,11 @@ TEST(FilterDateCreate, ConditionFromStoredValues)
     };
     const std::vector<Row> rows = {
         {"two dates", QVariantList{QDate(2024, 5, 6), QDate(2024, 5, 12)}, "2024-05-06 2024-05-12"},
-        {"stored texts", QVariantList{QStringLiteral("6/5/2024"), QStringLiteral("12/5/2024")}, "2024-05-06 2024-05-12"},
-        {"date-times", QVariantList{QDateTime(QDate(2024, 5, 6), QTime(13, 0)), QDateTime(QDate(2024, 5, 12), QTime(1, 0))}, "2024-05-06 2024-05-12"},
+        {"stored texts", QVariantList{QStringLiteral("6/5/2024"), QStringLiteral("12/5/2024")},
+         "2024-05-06 2024-05-12"},
+        {"date-times",
+         QVariantList{QDateTime(QDate(2024, 5, 6), QTime(13, 0)), QDateTime(QDate(2024, 5, 12), QTime(1, 0))},
+         "2024-05-06 2024-05-12"},
         {"start after end", QVariantList{QDate(2024, 5, 12), QDate(2024, 5, 6)}, "2024-05-12 2024-05-06"},
         {"null start", QVariantList{QDate(), QDate(2024, 5, 12)}, "0001-01-01 2024-05-12"},
         {"unreadable end", QVariantList{QDate(2024, 5, 6), QStringLiteral("32/13/2024")}, "2024-05-06 9999-12-31"},
@@ -388,7 +466,8 @@ TEST(FilterDateCreate, ConditionFromStoredValues)
     for (const Row& row : rows) {
         const Filter f = FilterDate::createFilter(row.value);
         const QStringList bounds = QString(QLatin1String(row.bounds)).split(' ');
-        EXPECT_EQ(describe(f), QString("BeginDate>=%1/date EndDate<=%2/date AND 0").arg(bounds[0], bounds[1])) << row.name;
+        EXPECT_EQ(describe(f), QString("BeginDate>=%1/date EndDate<=%2/date AND 0").arg(bounds[0], bounds[1]))
+            << row.name;
         EXPECT_EQ(f.match, &filterDateInRange) << row.name;
     }
 }
@@ -428,8 +507,10 @@ TEST_F(FilterDateTest, SavedIntervalThroughTheSettingsFileGivesTheSameCondition)
     int id = -1;
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("February"), id));
     ASSERT_TRUE(settings->updateFilter(id, conditions));
-    EXPECT_EQ(settings.select(QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
-                                      "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1").arg(id)),
+    EXPECT_EQ(settings.select(
+                  QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
+                          "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1")
+                      .arg(id)),
               (QVariantList{QStringLiteral("1|4|0|1/2/2024|29/2/2024")}));
 
     const auto loaded = settings->loadFilterProfile(id);
@@ -455,7 +536,12 @@ TEST_F(FilterDateTest, SlotsByNameRunTheOverrides)
         ownSlots << QString::fromLatin1(meta->method(i).methodSignature());
     }
     ownSlots.sort();
-    QStringList expectedSlots{"onApply()", "onReset()", "onIntervalTypeChange(int)", "setMaxDateStart(QDate)", "setMinDateEnd(QDate)", "onDateFormatChanged(QString)"};
+    QStringList expectedSlots{"onApply()",
+                              "onReset()",
+                              "onIntervalTypeChange(int)",
+                              "setMaxDateStart(QDate)",
+                              "setMinDateEnd(QDate)",
+                              "onDateFormatChanged(QString)"};
     expectedSlots.sort();
     EXPECT_EQ(ownSlots, expectedSlots);
     EXPECT_NE(qobject_cast<FilterSubMenuWithApply*>(&menu), nullptr);
@@ -463,8 +549,8 @@ TEST_F(FilterDateTest, SlotsByNameRunTheOverrides)
     SignalRecorder recorder(&menu);
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
-    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter", "showFilterText",
-                                             "filterApplied"}));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter",
+                                             "showFilterText", "filterApplied"}));
 }
 
 } // namespace filterdatetest

@@ -33,7 +33,8 @@ inline std::string describe(const Filter& filter)
 {
     QStringList values;
     for (auto it = filter.values.cbegin(); it != filter.values.cend(); ++it)
-        values << it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char(':') + QLatin1String(it.value().typeName());
+        values << it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char(':')
+                      + QLatin1String(it.value().typeName());
     QStringList operators;
     for (auto it = filter.operators.cbegin(); it != filter.operators.cend(); ++it)
         operators << it.key() + QLatin1Char('\'') + it.value() + QLatin1Char('\'');

@@ -38,7 +38,7 @@ struct_FilterConfiguration interval(const QVariant& value, Enum_FilterApplicatio
     struct_FilterConfiguration config;
     config.value = value;
     config.applyType = apply;
-    config.valuesType = ARG_TEXT;  // another kind's: the widget keeps its own
+    config.valuesType = ARG_TEXT; // another kind's: the widget keeps its own
     return config;
 }
 
@@ -71,16 +71,29 @@ TEST(FilterFloatConfig, EachUserChangeReportsOnceWithBothBounds)
         std::vector<Enum_FilterApplication> applies;
     };
     const std::vector<Row> rows = {
-        {"MAX to 10", [](FilterFloatConfig& w) { w.form()->dspBxMax->setValue(10); }, {QVariantList{0.0, 10.0}}, {FILTER_APPLY_STEP}},
+        {"MAX to 10",
+         [](FilterFloatConfig& w) { w.form()->dspBxMax->setValue(10); },
+         {QVariantList{0.0, 10.0}},
+         {FILTER_APPLY_STEP}},
         {"MIN to 20 above MAX 10",
-         [](FilterFloatConfig& w) { w.form()->dspBxMax->setValue(10); w.form()->dspBxMin->setValue(20); },
-         {QVariantList{0.0, 10.0}, QVariantList{20.0, 20.0}}, {FILTER_APPLY_STEP, FILTER_APPLY_STEP}},
-        {"MAX to -5 below MIN 0", [](FilterFloatConfig& w) { w.form()->dspBxMax->setValue(-5); },
-         {QVariantList{-5.0, -5.0}}, {FILTER_APPLY_STEP}},
-        {"Tool before any bound", [](FilterFloatConfig& w) { w.form()->rBtnTool->click(); },
-         {QVariant()}, {FILTER_APPLY_TOOL}},
-        {"Step clicked again", [](FilterFloatConfig& w) { w.form()->rbtnStep->click(); },
-         {QVariant()}, {FILTER_APPLY_STEP}},
+         [](FilterFloatConfig& w) {
+             w.form()->dspBxMax->setValue(10);
+             w.form()->dspBxMin->setValue(20);
+         },
+         {QVariantList{0.0, 10.0}, QVariantList{20.0, 20.0}},
+         {FILTER_APPLY_STEP, FILTER_APPLY_STEP}},
+        {"MAX to -5 below MIN 0",
+         [](FilterFloatConfig& w) { w.form()->dspBxMax->setValue(-5); },
+         {QVariantList{-5.0, -5.0}},
+         {FILTER_APPLY_STEP}},
+        {"Tool before any bound",
+         [](FilterFloatConfig& w) { w.form()->rBtnTool->click(); },
+         {QVariant()},
+         {FILTER_APPLY_TOOL}},
+        {"Step clicked again",
+         [](FilterFloatConfig& w) { w.form()->rbtnStep->click(); },
+         {QVariant()},
+         {FILTER_APPLY_STEP}},
     };
     for (const Row& row : rows) {
         FilterConfigFloatIntervalle widget(PROFILE_COL_ZERO_T_ANGLE, UNIT_DEGREE, nullptr);
@@ -111,7 +124,8 @@ TEST(FilterFloatConfig, SetConfigurationLoadsSilently)
     };
     const std::vector<Row> rows = {
         {"a list on tools", QVariantList{1.5, 3.0}, FILTER_APPLY_TOOL, 1.5, 3},
-        {"the texts SQLite gives", QVariantList{QStringLiteral("2.0"), QStringLiteral("4.5")}, FILTER_APPLY_STEP, 2, 4.5},
+        {"the texts SQLite gives", QVariantList{QStringLiteral("2.0"), QStringLiteral("4.5")}, FILTER_APPLY_STEP, 2,
+         4.5},
         {"minimum above maximum", QVariantList{8.0, 3.0}, FILTER_APPLY_STEP, 8, 3},
         {"an empty list", QVariantList{}, FILTER_APPLY_STEP, 0, 0},
         {"an invalid value", QVariant(), FILTER_APPLY_STEP, 0, 0},
@@ -237,10 +251,12 @@ TEST(FilterFloatConfig, StoredConfigurationReadsBackEqual)
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("intervals"), id));
     ASSERT_TRUE(settings->updateFilter(id, filters));
 
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType"
-                                             " || '|' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE "
-                                             "Filter_Id=%1 ORDER BY Filter_Column_Id").arg(id)),
-              (QVariantList{"52|2|2|1.5|3.0", "53|2|1|-0.25|0.0", "83|2|1|10.0|20.0"}));
+    EXPECT_EQ(
+        settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType"
+                                       " || '|' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE "
+                                       "Filter_Id=%1 ORDER BY Filter_Column_Id")
+                            .arg(id)),
+        (QVariantList{"52|2|2|1.5|3.0", "53|2|1|-0.25|0.0", "83|2|1|10.0|20.0"}));
 
     const QMap<Enum_ProfileColumn, struct_FilterConfiguration> loaded = settings->loadFilterProfile(id);
     ASSERT_EQ(loaded.keys(), filters.keys());
@@ -276,13 +292,16 @@ TEST(FilterFloatConfig, ConfigurationWidgetsListTheirSlotsAndRunTheirOverrides)
         QStringList slotList;
     };
     const std::vector<Row> rows = {
-        {&interval, &FilterFloatConfig::staticMetaObject,
+        {&interval,
+         &FilterFloatConfig::staticMetaObject,
          {"onMinChange(double)", "onMaxChange(double)", "onApply(bool)", "onUnitChange()", "updateUnitLabel()",
           "onStepChecked(bool)", "onToolChecked(bool)"}},
-        {&trend, &FilterConfigTrend::staticMetaObject,
-         {"onShowUndef(bool)", "onShowOK(bool)", "onShowLow(bool)", "onShowHigh(bool)", "onShowAbort(bool)", "onApply(bool)",
-          "onStepChecked(bool)", "onToolChecked(bool)"}},
-        {&time, &FilterConfigTime::staticMetaObject,
+        {&trend,
+         &FilterConfigTrend::staticMetaObject,
+         {"onShowUndef(bool)", "onShowOK(bool)", "onShowLow(bool)", "onShowHigh(bool)", "onShowAbort(bool)",
+          "onApply(bool)", "onStepChecked(bool)", "onToolChecked(bool)"}},
+        {&time,
+         &FilterConfigTime::staticMetaObject,
          {"setTimeStart(QTime)", "setTimeEnd(QTime)", "onTimeFormatChanged(QString)", "onApply(bool)"}},
     };
     for (const Row& row : rows) {

@@ -48,7 +48,8 @@ TEST(FilterFloat, NewMenuAppliedAtOnceEmitsTheZeroIntervalOnSteps)
 
     SignalRecorder recorder(&menu);
     QTest::mouseClick(menu.form()->pBtnApply, Qt::LeftButton);
-    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:1 0.00<= \n <=0.00", "applyFilter:52", "filterApplied:true"}));
+    EXPECT_EQ(recorder.texts(),
+              (QStringList{"showFilterText:1 0.00<= \n <=0.00", "applyFilter:52", "filterApplied:true"}));
     const Filter filter = recorder.lastFilter();
     EXPECT_EQ(filter.values, (QMap<QString, QVariant>{{"MIN", 0.0}, {"MAX", 0.0}}));
     EXPECT_EQ(filter.operators, (QMap<QString, QString>{{"MIN", ">="}, {"MAX", "<="}}));
@@ -101,26 +102,80 @@ TEST(FilterFloat, ResetCancelOnInitAndSaveEmitInTheirOrder)
         bool resetEnabled;
     };
     const std::vector<Row> rows = {
-        {"Cancel with nothing applied", false, [](FilterFloat& m) { m.onReset(); },
-         {"removeFilter:52", "showFilterText:1 ", "filterApplied:false"}, false, false},
-        {"Cancel after Apply", true, [](FilterFloat& m) { m.onReset(); },
-         {"removeFilter:52", "showFilterText:1 ", "filterApplied:false"}, false, false},
-        {"resetFilter(false)", true, [](FilterFloat& m) { m.resetFilter(false); },
-         {"showFilterText:1 ", "removeFilter:52"}, true, false},
-        {"resetFilter(true)", true, [](FilterFloat& m) { m.resetFilter(true); },
-         {"showFilterText:1 ", "removeFilter:52", "filterApplied:false"}, false, false},
-        {"onInit without emitting", false, [](FilterFloat& m) { m.onInit(interval(1.5, 3.0, FILTER_APPLY_TOOL), false); },
-         {"showFilterText:2 1.50<= \n <=3.00", "filterApplied:true"}, true, true},
-        {"onInit emitting", false, [](FilterFloat& m) { m.onInit(interval(1.5, 3.0, FILTER_APPLY_TOOL), true); },
-         {"removeFilter:52", "showFilterText:2 1.50<= \n <=3.00", "applyFilter:52", "filterApplied:true"}, true, true},
-        {"onInit with the texts SQLite gives", false,
-         [](FilterFloat& m) { m.onInit(interval(QStringLiteral("1.5"), QStringLiteral("3.0"), FILTER_APPLY_STEP), true); },
-         {"removeFilter:52", "showFilterText:1 1.50<= \n <=3.00", "applyFilter:52", "filterApplied:true"}, true, true},
-        {"save after Apply", true, [](FilterFloat& m) { bool active = false; m.save(active); }, {}, true, true},
-        {"save with nothing applied", false, [](FilterFloat& m) { bool active = true; m.save(active); }, {}, false, true},
-        {"showCurrentFilter with nothing applied", false, [](FilterFloat& m) { m.showCurrentFilter(); }, {}, false, true},
-        {"showCurrentFilter after Apply", true, [](FilterFloat& m) { m.showCurrentFilter(); },
-         {"showFilterText:1 0.00<= \n <=0.00"}, true, true},
+        {"Cancel with nothing applied",
+         false,
+         [](FilterFloat& m) { m.onReset(); },
+         {"removeFilter:52", "showFilterText:1 ", "filterApplied:false"},
+         false,
+         false},
+        {"Cancel after Apply",
+         true,
+         [](FilterFloat& m) { m.onReset(); },
+         {"removeFilter:52", "showFilterText:1 ", "filterApplied:false"},
+         false,
+         false},
+        {"resetFilter(false)",
+         true,
+         [](FilterFloat& m) { m.resetFilter(false); },
+         {"showFilterText:1 ", "removeFilter:52"},
+         true,
+         false},
+        {"resetFilter(true)",
+         true,
+         [](FilterFloat& m) { m.resetFilter(true); },
+         {"showFilterText:1 ", "removeFilter:52", "filterApplied:false"},
+         false,
+         false},
+        {"onInit without emitting",
+         false,
+         [](FilterFloat& m) { m.onInit(interval(1.5, 3.0, FILTER_APPLY_TOOL), false); },
+         {"showFilterText:2 1.50<= \n <=3.00", "filterApplied:true"},
+         true,
+         true},
+        {"onInit emitting",
+         false,
+         [](FilterFloat& m) { m.onInit(interval(1.5, 3.0, FILTER_APPLY_TOOL), true); },
+         {"removeFilter:52", "showFilterText:2 1.50<= \n <=3.00", "applyFilter:52", "filterApplied:true"},
+         true,
+         true},
+        {"onInit with the texts SQLite gives",
+         false,
+         [](FilterFloat& m) {
+             m.onInit(interval(QStringLiteral("1.5"), QStringLiteral("3.0"), FILTER_APPLY_STEP), true);
+         },
+         {"removeFilter:52", "showFilterText:1 1.50<= \n <=3.00", "applyFilter:52", "filterApplied:true"},
+         true,
+         true},
+        {"save after Apply",
+         true,
+         [](FilterFloat& m) {
+             bool active = false;
+             m.save(active);
+         },
+         {},
+         true,
+         true},
+        {"save with nothing applied",
+         false,
+         [](FilterFloat& m) {
+             bool active = true;
+             m.save(active);
+         },
+         {},
+         false,
+         true},
+        {"showCurrentFilter with nothing applied",
+         false,
+         [](FilterFloat& m) { m.showCurrentFilter(); },
+         {},
+         false,
+         true},
+        {"showCurrentFilter after Apply",
+         true,
+         [](FilterFloat& m) { m.showCurrentFilter(); },
+         {"showFilterText:1 0.00<= \n <=0.00"},
+         true,
+         true},
     };
     for (const Row& row : rows) {
         FilterFloatIntervalle menu(PROFILE_COL_ZERO_T_ANGLE, UNIT_DEGREE, nullptr);
@@ -209,8 +264,15 @@ TEST(FilterFloat, RowTestKeepsTheBoundsAndDropsInvalidCells)
         bool passes;
     };
     const std::vector<Row> rows = {
-        {1.5, true}, {3.0, true}, {2.0, true}, {1.49, false}, {3.01, false}, {QVariant(), false},
-        {QVariantList{2.0, QChar(0)}, true}, {QVariantList{2.0, QChar(255)}, false}, {QStringLiteral("2.0"), true},
+        {1.5, true},
+        {3.0, true},
+        {2.0, true},
+        {1.49, false},
+        {3.01, false},
+        {QVariant(), false},
+        {QVariantList{2.0, QChar(0)}, true},
+        {QVariantList{2.0, QChar(255)}, false},
+        {QStringLiteral("2.0"), true},
     };
     for (const Row& row : rows)
         EXPECT_EQ(filter.match(row.cell, filter.values), row.passes) << row.cell.toString().toStdString();
@@ -284,8 +346,8 @@ TEST(FilterFloat, MetaObjectListsTheSlotsAndRunsTheOverrides)
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         if (meta->method(i).methodType() == QMetaMethod::Slot)
             slotList << QString::fromLatin1(meta->method(i).methodSignature());
-    EXPECT_EQ(slotList, (QStringList{"onMinChange(double)", "onMaxChange(double)", "onUnitChange()", "onApplyOnStep(bool)",
-                                  "onApplyOnTool(bool)", "onApply()", "onReset()"}));
+    EXPECT_EQ(slotList, (QStringList{"onMinChange(double)", "onMaxChange(double)", "onUnitChange()",
+                                     "onApplyOnStep(bool)", "onApplyOnTool(bool)", "onApply()", "onReset()"}));
     SignalRecorder recorder(&menu);
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
     EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied"}));

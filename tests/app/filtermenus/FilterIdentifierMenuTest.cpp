@@ -42,7 +42,8 @@ TEST(FilterIdentifierMenu, CreateFilterKeepsTheTextAsAValue)
     for (const Row& row : rows) {
         const Filter filter = FilterIdentifierMenu::createFilter(row.value);
         const std::string name = row.value.toString().toStdString();
-        EXPECT_EQ(describe(filter), "values{Value=" + std::string(row.pattern) + ":QString} ops{Value' LIKE '} fn{} conn[] apply=0 match=ContainsText")
+        EXPECT_EQ(describe(filter), "values{Value=" + std::string(row.pattern)
+                                        + ":QString} ops{Value' LIKE '} fn{} conn[] apply=0 match=ContainsText")
             << name;
         for (const QVariant& cell : row.pass)
             EXPECT_TRUE(passes(filter, cell)) << name << " cell " << cell.toString().toStdString();
@@ -62,7 +63,8 @@ TEST(FilterIdentifierMenu, NewMenuHasBothButtonsEnabledAndAnEmptyPattern)
     EXPECT_EQ(menu.form()->lEdtStrContained->validator(), nullptr);
     EXPECT_TRUE(menu.form()->pBtnApply->isEnabled());
     EXPECT_TRUE(menu.form()->pBtnReset->isEnabled());
-    EXPECT_EQ(describe(menu.currentFilter()), "values{Value=%%:QString} ops{Value' LIKE '} fn{} conn[] apply=0 match=ContainsText");
+    EXPECT_EQ(describe(menu.currentFilter()),
+              "values{Value=%%:QString} ops{Value' LIKE '} fn{} conn[] apply=0 match=ContainsText");
 }
 
 // Each row: what is done to a new menu, the signals in order, the last condition emitted, the state after.
@@ -70,14 +72,16 @@ TEST(FilterIdentifierMenu, TypingApplyCancelResetAndLoadEmitInOrder)
 {
     ensureApplication();
     using Act = std::function<void(FilterIdentifierMenu&)>;
-    auto type = [](const char* text) { return [text](FilterIdentifierMenu& m) { m.form()->lEdtStrContained->setText(QLatin1String(text)); }; };
+    auto type = [](const char* text) {
+        return [text](FilterIdentifierMenu& m) { m.form()->lEdtStrContained->setText(QLatin1String(text)); };
+    };
     Act apply = [](FilterIdentifierMenu& m) { m.form()->pBtnApply->click(); };
     Act cancel = [](FilterIdentifierMenu& m) { m.form()->pBtnReset->click(); };
     auto init = [](QVariant value, bool emitAll) {
         return [value, emitAll](FilterIdentifierMenu& m) {
             struct_FilterConfiguration config;
             config.value = value;
-            config.applyType = FILTER_APPLY_STEP;  // not read
+            config.applyType = FILTER_APPLY_STEP; // not read
             m.onInit(config, emitAll);
         };
     };
@@ -91,7 +95,7 @@ TEST(FilterIdentifierMenu, TypingApplyCancelResetAndLoadEmitInOrder)
         const char* name;
         Act act;
         QStringList emitted;
-        const char* pattern;  // of the menu's condition after
+        const char* pattern; // of the menu's condition after
         const char* entry;
         bool applyEnabled;
         bool resetEnabled;
@@ -99,40 +103,117 @@ TEST(FilterIdentifierMenu, TypingApplyCancelResetAndLoadEmitInOrder)
         bool active;
     };
     const std::vector<Row> rows = {
-        {"apply on a new menu applies the empty text", apply, {"showFilterText:", "applyFilter:6", "filterApplied:true"}, "%%", "",
-         true, true, "", true},
+        {"apply on a new menu applies the empty text",
+         apply,
+         {"showFilterText:", "applyFilter:6", "filterApplied:true"},
+         "%%",
+         "",
+         true,
+         true,
+         "",
+         true},
         {"typing changes the pattern and emits nothing", type("ab"), {}, "%ab%", "ab", true, true, "", false},
         {"deleting the text disables Apply", then({type("ab"), type("")}), {}, "%%", "", false, true, "", false},
-        {"apply the typed text", then({type("AB"), apply}), {"showFilterText:AB", "applyFilter:6", "filterApplied:true"}, "%AB%",
-         "AB", true, true, "AB", true},
-        {"typing after apply keeps the applied text", then({type("AB"), apply, type("ABC")}),
-         {"showFilterText:AB", "applyFilter:6", "filterApplied:true"}, "%ABC%", "ABC", true, true, "AB", true},
-        {"cancel keeps the text and the pattern", then({type("AB"), apply, cancel}),
-         {"showFilterText:AB", "applyFilter:6", "filterApplied:true", "showFilterText:", "removeFilter:6", "filterApplied:false"},
-         "%AB%", "AB", true, false, "", false},
-        {"resetFilter(false) empties the text", then({type("AB"), apply, [](FilterIdentifierMenu& m) { m.resetFilter(false); }}),
-         {"showFilterText:AB", "applyFilter:6", "filterApplied:true", "showFilterText:", "removeFilter:6"}, "%%", "", false, false,
-         "", false},
-        {"resetFilter(true)", [](FilterIdentifierMenu& m) { m.resetFilter(true); },
-         {"showFilterText:", "removeFilter:6", "filterApplied:false"}, "%%", "", false, false, "", false},
-        {"load a text, applying", init(QStringLiteral("S1"), true), {"showFilterText:S1", "applyFilter:6", "filterApplied:true"},
-         "%S1%", "S1", true, true, "S1", true},
-        {"load a text without applying", init(QStringLiteral("S1"), false), {"showFilterText:S1", "filterApplied:true"}, "%S1%",
-         "S1", true, true, "S1", true},
-        {"load a number as the settings give it back", init(QStringLiteral("2.0"), false),
-         {"showFilterText:2.0", "filterApplied:true"}, "%2.0%", "2.0", true, true, "2.0", true},
-        {"load an empty text, applying", then({type("x"), apply, init(QString(), true)}),
-         {"showFilterText:x", "applyFilter:6", "filterApplied:true", "showFilterText:", "removeFilter:6", "filterApplied:false"},
-         "%%", "", false, false, "", false},
-        {"load an invalid value without applying", init(QVariant(), false), {"showFilterText:", "filterApplied:false"}, "%%", "",
-         false, false, "", false},
+        {"apply the typed text",
+         then({type("AB"), apply}),
+         {"showFilterText:AB", "applyFilter:6", "filterApplied:true"},
+         "%AB%",
+         "AB",
+         true,
+         true,
+         "AB",
+         true},
+        {"typing after apply keeps the applied text",
+         then({type("AB"), apply, type("ABC")}),
+         {"showFilterText:AB", "applyFilter:6", "filterApplied:true"},
+         "%ABC%",
+         "ABC",
+         true,
+         true,
+         "AB",
+         true},
+        {"cancel keeps the text and the pattern",
+         then({type("AB"), apply, cancel}),
+         {"showFilterText:AB", "applyFilter:6", "filterApplied:true", "showFilterText:", "removeFilter:6",
+          "filterApplied:false"},
+         "%AB%",
+         "AB",
+         true,
+         false,
+         "",
+         false},
+        {"resetFilter(false) empties the text",
+         then({type("AB"), apply, [](FilterIdentifierMenu& m) { m.resetFilter(false); }}),
+         {"showFilterText:AB", "applyFilter:6", "filterApplied:true", "showFilterText:", "removeFilter:6"},
+         "%%",
+         "",
+         false,
+         false,
+         "",
+         false},
+        {"resetFilter(true)",
+         [](FilterIdentifierMenu& m) { m.resetFilter(true); },
+         {"showFilterText:", "removeFilter:6", "filterApplied:false"},
+         "%%",
+         "",
+         false,
+         false,
+         "",
+         false},
+        {"load a text, applying",
+         init(QStringLiteral("S1"), true),
+         {"showFilterText:S1", "applyFilter:6", "filterApplied:true"},
+         "%S1%",
+         "S1",
+         true,
+         true,
+         "S1",
+         true},
+        {"load a text without applying",
+         init(QStringLiteral("S1"), false),
+         {"showFilterText:S1", "filterApplied:true"},
+         "%S1%",
+         "S1",
+         true,
+         true,
+         "S1",
+         true},
+        {"load a number as the settings give it back",
+         init(QStringLiteral("2.0"), false),
+         {"showFilterText:2.0", "filterApplied:true"},
+         "%2.0%",
+         "2.0",
+         true,
+         true,
+         "2.0",
+         true},
+        {"load an empty text, applying",
+         then({type("x"), apply, init(QString(), true)}),
+         {"showFilterText:x", "applyFilter:6", "filterApplied:true", "showFilterText:", "removeFilter:6",
+          "filterApplied:false"},
+         "%%",
+         "",
+         false,
+         false,
+         "",
+         false},
+        {"load an invalid value without applying",
+         init(QVariant(), false),
+         {"showFilterText:", "filterApplied:false"},
+         "%%",
+         "",
+         false,
+         false,
+         "",
+         false},
     };
     for (const Row& row : rows) {
         FilterIdentifierMenu menu(PROFILE_COL_FACTORY, nullptr);
         SignalRecorder recorder(&menu);
         row.act(menu);
         EXPECT_EQ(recorder.texts(), row.emitted) << row.name;
-        EXPECT_EQ(menu.currentFilter().values.value(QStringLiteral("Value")).toString(), QLatin1String(row.pattern)) << row.name;
+        EXPECT_EQ(menu.currentFilter().values.value(QStringLiteral("Value")).toString(), QLatin1String(row.pattern))
+            << row.name;
         EXPECT_EQ(menu.form()->lEdtStrContained->text(), QLatin1String(row.entry)) << row.name;
         EXPECT_EQ(menu.form()->pBtnApply->isEnabled(), row.applyEnabled) << row.name;
         EXPECT_EQ(menu.form()->pBtnReset->isEnabled(), row.resetEnabled) << row.name;
@@ -148,7 +229,8 @@ TEST(FilterIdentifierMenu, TypingApplyCancelResetAndLoadEmitInOrder)
             << row.name;
         recorder.clear();
         menu.showCurrentFilter();
-        EXPECT_EQ(recorder.texts(), row.active ? QStringList{QStringLiteral("showFilterText:") + row.saved} : QStringList{})
+        EXPECT_EQ(recorder.texts(),
+                  row.active ? QStringList{QStringLiteral("showFilterText:") + row.saved} : QStringList{})
             << row.name;
     }
 }
@@ -163,8 +245,8 @@ TEST(FilterIdentifierMenu, SlotsCalledByNameRunTheMenusOwnVersions)
     menu.form()->lEdtStrContained->setText(QStringLiteral("k"));
     ASSERT_TRUE(QMetaObject::invokeMethod(base, "onApply"));
     ASSERT_TRUE(QMetaObject::invokeMethod(base, "onReset"));
-    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:k", "applyFilter:9", "filterApplied:true", "showFilterText:",
-                                             "removeFilter:9", "filterApplied:false"}));
+    EXPECT_EQ(recorder.texts(), (QStringList{"showFilterText:k", "applyFilter:9", "filterApplied:true",
+                                             "showFilterText:", "removeFilter:9", "filterApplied:false"}));
 }
 
 TEST(FilterIdentifierMenu, StoredTextComesBackToTheSameCondition)
@@ -181,9 +263,10 @@ TEST(FilterIdentifierMenu, StoredTextComesBackToTheSameCondition)
     bool active = false;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_ASSEMBLY_LINE, menu.save(active)}};
     ASSERT_TRUE(settings->updateFilter(id, stored));
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
-                                             "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table")),
-              (QVariantList{"7 3 0 Line 'B' %_|"}));
+    EXPECT_EQ(
+        settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
+                                       "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table")),
+        (QVariantList{"7 3 0 Line 'B' %_|"}));
 
     const struct_FilterConfiguration back = settings->loadFilterProfile(id).value(PROFILE_COL_ASSEMBLY_LINE);
     FilterIdentifierMenu loaded(PROFILE_COL_ASSEMBLY_LINE, nullptr);
@@ -191,7 +274,8 @@ TEST(FilterIdentifierMenu, StoredTextComesBackToTheSameCondition)
     loaded.onInit(back, true);
     EXPECT_EQ(describe(recorder.lastFilter()), describe(applied.lastFilter()));
     EXPECT_EQ(describe(FilterIdentifierMenu::createFilter(back.value)), describe(applied.lastFilter()));
-    EXPECT_EQ(recorder.lastFilter().values.value(QStringLiteral("Value")).toString(), QLatin1Char('%') + text + QLatin1Char('%'));
+    EXPECT_EQ(recorder.lastFilter().values.value(QStringLiteral("Value")).toString(),
+              QLatin1Char('%') + text + QLatin1Char('%'));
 }
 
 TEST(FilterIdentifierMenu, LanguageChangeSetsTheTextsAgain)

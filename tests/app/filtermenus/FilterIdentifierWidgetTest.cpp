@@ -56,7 +56,8 @@ TEST(FilterIdentifierWidget, NewWidgetAppliesTheEmptyPatternThatPassesEveryRow)
     widget.form()->pBtnApply->click();
     // With no key set the signals carry an empty key.
     EXPECT_EQ(recorder.emitted, (QStringList{"showFilterText:", "applyFilter:", "filterApplied:true"}));
-    EXPECT_EQ(describe(recorder.last), "values{Value=%%:QString} ops{Value' LIKE '} fn{} conn[] apply=0 match=ContainsText");
+    EXPECT_EQ(describe(recorder.last),
+              "values{Value=%%:QString} ops{Value' LIKE '} fn{} conn[] apply=0 match=ContainsText");
     EXPECT_TRUE(passes(recorder.last, QStringLiteral("any name")));
     EXPECT_TRUE(passes(recorder.last, QString()));
 }
@@ -66,7 +67,9 @@ TEST(FilterIdentifierWidget, TypingApplyAndResetEmitInOrder)
 {
     ensureApplication();
     using Act = std::function<void(FilterIdentifierWidget&)>;
-    auto type = [](const char* text) { return [text](FilterIdentifierWidget& w) { w.form()->lEdtStrContained->setText(QLatin1String(text)); }; };
+    auto type = [](const char* text) {
+        return [text](FilterIdentifierWidget& w) { w.form()->lEdtStrContained->setText(QLatin1String(text)); };
+    };
     Act apply = [](FilterIdentifierWidget& w) { w.form()->pBtnApply->click(); };
     Act reset = [](FilterIdentifierWidget& w) { w.form()->pBtnReset->click(); };
     auto then = [](std::vector<Act> acts) {
@@ -87,14 +90,29 @@ TEST(FilterIdentifierWidget, TypingApplyAndResetEmitInOrder)
     const std::vector<Row> rows = {
         {"typing emits nothing", type("ab"), {}, "%ab%", true, true, QVariant()},
         {"typing then deleting disables Apply", then({type("ab"), type("")}), {}, "%%", false, true, QVariant()},
-        {"apply the typed text", then({type("ab"), apply}), {"showFilterText:ab", "applyFilter:fact_name", "filterApplied:true"},
-         "%ab%", true, true, QStringLiteral("ab")},
-        {"reset before any apply", reset, {"showFilterText:", "removeFilter:fact_name", "filterApplied:false"}, "%%", true, false,
+        {"apply the typed text",
+         then({type("ab"), apply}),
+         {"showFilterText:ab", "applyFilter:fact_name", "filterApplied:true"},
+         "%ab%",
+         true,
+         true,
+         QStringLiteral("ab")},
+        {"reset before any apply",
+         reset,
+         {"showFilterText:", "removeFilter:fact_name", "filterApplied:false"},
+         "%%",
+         true,
+         false,
          QVariant()},
-        {"reset keeps the text, and apply applies it again", then({type("ab"), apply, reset, apply}),
-         {"showFilterText:ab", "applyFilter:fact_name", "filterApplied:true", "showFilterText:", "removeFilter:fact_name",
-          "filterApplied:false", "showFilterText:ab", "applyFilter:fact_name", "filterApplied:true"},
-         "%ab%", true, true, QStringLiteral("ab")},
+        {"reset keeps the text, and apply applies it again",
+         then({type("ab"), apply, reset, apply}),
+         {"showFilterText:ab", "applyFilter:fact_name", "filterApplied:true",
+          "showFilterText:", "removeFilter:fact_name", "filterApplied:false", "showFilterText:ab",
+          "applyFilter:fact_name", "filterApplied:true"},
+         "%ab%",
+         true,
+         true,
+         QStringLiteral("ab")},
     };
     for (const Row& row : rows) {
         FilterIdentifierWidget widget;
@@ -102,7 +120,8 @@ TEST(FilterIdentifierWidget, TypingApplyAndResetEmitInOrder)
         WidgetRecorder recorder(&widget);
         row.act(widget);
         EXPECT_EQ(recorder.emitted, row.emitted) << row.name;
-        EXPECT_EQ(widget.condition().values.value(QStringLiteral("Value")).toString(), QLatin1String(row.pattern)) << row.name;
+        EXPECT_EQ(widget.condition().values.value(QStringLiteral("Value")).toString(), QLatin1String(row.pattern))
+            << row.name;
         EXPECT_EQ(widget.form()->pBtnApply->isEnabled(), row.applyEnabled) << row.name;
         EXPECT_EQ(widget.form()->pBtnReset->isEnabled(), row.resetEnabled) << row.name;
         EXPECT_EQ(widget.lastAppliedValue(), row.appliedValue) << row.name;

@@ -139,16 +139,49 @@ TEST(FilterMenu, RedBorderOfAFilterInForce)
         QString button1;
     };
     const std::vector<Row> rows = {
-        {"one menu applies", 1, [](FilterMenu&, FilterStatusMenu& a, FilterStatusMenu&) { a.onShowOK(); }, frame, {}, {}},
-        {"one menu withdraws", 1, [](FilterMenu&, FilterStatusMenu& a, FilterStatusMenu&) { a.onShowOK(); a.onShowAll(); }, {}, {}, {}},
-        {"a direct call with one menu", 1, [](FilterMenu& s, FilterStatusMenu&, FilterStatusMenu&) { s.applied(true); }, frame, {}, {}},
-        {"the second of two menus applies", 2, [](FilterMenu&, FilterStatusMenu&, FilterStatusMenu& b) { b.onShowNOK(); }, {}, {}, border},
-        {"both, then the first withdraws", 2, [](FilterMenu&, FilterStatusMenu& a, FilterStatusMenu& b) {
+        {"one menu applies",
+         1,
+         [](FilterMenu&, FilterStatusMenu& a, FilterStatusMenu&) { a.onShowOK(); },
+         frame,
+         {},
+         {}},
+        {"one menu withdraws",
+         1,
+         [](FilterMenu&, FilterStatusMenu& a, FilterStatusMenu&) {
+             a.onShowOK();
+             a.onShowAll();
+         },
+         {},
+         {},
+         {}},
+        {"a direct call with one menu",
+         1,
+         [](FilterMenu& s, FilterStatusMenu&, FilterStatusMenu&) { s.applied(true); },
+         frame,
+         {},
+         {}},
+        {"the second of two menus applies",
+         2,
+         [](FilterMenu&, FilterStatusMenu&, FilterStatusMenu& b) { b.onShowNOK(); },
+         {},
+         {},
+         border},
+        {"both, then the first withdraws",
+         2,
+         [](FilterMenu&, FilterStatusMenu& a, FilterStatusMenu& b) {
              a.onShowOK();
              b.onShowOK();
              a.resetFilter(true);
-         }, {}, {}, border},
-        {"a direct call with two menus changes nothing", 2, [](FilterMenu& s, FilterStatusMenu&, FilterStatusMenu&) { s.applied(true); }, {}, {}, {}},
+         },
+         {},
+         {},
+         border},
+        {"a direct call with two menus changes nothing",
+         2,
+         [](FilterMenu& s, FilterStatusMenu&, FilterStatusMenu&) { s.applied(true); },
+         {},
+         {},
+         {}},
     };
     for (const Row& row : rows) {
         FilterMenu strip(nullptr);
@@ -183,23 +216,95 @@ TEST(FilterMenu, HoverPanelLabels)
         const char* application;
     };
     const std::vector<Row> rows = {
-        {"an empty text on an empty panel adds nothing", [](FilterMenu& s) { s.setFilterText(QString()); }, {}, -1, {}, nullptr},
+        {"an empty text on an empty panel adds nothing",
+         [](FilterMenu& s) { s.setFilterText(QString()); },
+         {},
+         -1,
+         {},
+         nullptr},
         {"a text", [](FilterMenu& s) { s.setFilterText(QStringLiteral("12")); }, {"Text"}, -1, "12", nullptr},
-        {"the same icon twice is one label", [&](FilterMenu& s) { s.setFilterIcon(ok, "OK"); s.setFilterIcon(nok, "OK"); }, {"OK"}, 30, {}, nullptr},
-        {"a null pixmap withdraws its label", [&](FilterMenu& s) { s.setFilterIcon(ok, "OK"); s.setFilterIcon(nok, "NOK"); s.setFilterIcon(QPixmap(), "OK"); },
-         {"NOK"}, 30, {}, nullptr},
-        {"the last label withdrawn", [&](FilterMenu& s) { s.setFilterIcon(ok, "OK"); s.setFilterIcon(QPixmap(), "OK"); }, {}, 0, {}, nullptr},
-        {"a step text", [](FilterMenu& s) { s.setFilterText(1, QStringLiteral("Torque stop")); }, {"Application", "Text"}, -1, "Torque stop", ":/img/icones/step.png"},
-        {"an empty tool text on an empty panel", [](FilterMenu& s) { s.setFilterText(2, QString()); }, {}, -1, {}, nullptr},
-        {"a tool text after a step text", [](FilterMenu& s) { s.setFilterText(1, QStringLiteral("a")); s.setFilterText(2, QStringLiteral("b")); },
-         {"Application", "Text"}, -1, "b", ":/img/icones/spindle.png"},
-        {"type 0 keeps the application picture", [](FilterMenu& s) { s.setFilterText(2, QStringLiteral("a")); s.setFilterText(0, QStringLiteral("c")); },
-         {"Application", "Text"}, -1, "c", ":/img/icones/spindle.png"},
-        {"a step icon", [&](FilterMenu& s) { s.setFilterIcon(1, ok, "UNDEF"); }, {"Application", "UNDEF"}, 60, {}, ":/img/icones/step.png"},
-        {"a withdrawn step icon leaves the application", [&](FilterMenu& s) { s.setFilterIcon(1, ok, "UNDEF"); s.setFilterIcon(2, QPixmap(), "UNDEF"); },
-         {"Application"}, 30, {}, ":/img/icones/spindle.png"},
-        {"no application label beside a plain text", [](FilterMenu& s) { s.setFilterText(QStringLiteral("t")); s.setFilterText(1, QStringLiteral("u")); },
-         {"Text"}, -1, "u", nullptr},
+        {"the same icon twice is one label",
+         [&](FilterMenu& s) {
+             s.setFilterIcon(ok, "OK");
+             s.setFilterIcon(nok, "OK");
+         },
+         {"OK"},
+         30,
+         {},
+         nullptr},
+        {"a null pixmap withdraws its label",
+         [&](FilterMenu& s) {
+             s.setFilterIcon(ok, "OK");
+             s.setFilterIcon(nok, "NOK");
+             s.setFilterIcon(QPixmap(), "OK");
+         },
+         {"NOK"},
+         30,
+         {},
+         nullptr},
+        {"the last label withdrawn",
+         [&](FilterMenu& s) {
+             s.setFilterIcon(ok, "OK");
+             s.setFilterIcon(QPixmap(), "OK");
+         },
+         {},
+         0,
+         {},
+         nullptr},
+        {"a step text",
+         [](FilterMenu& s) { s.setFilterText(1, QStringLiteral("Torque stop")); },
+         {"Application", "Text"},
+         -1,
+         "Torque stop",
+         ":/img/icones/step.png"},
+        {"an empty tool text on an empty panel",
+         [](FilterMenu& s) { s.setFilterText(2, QString()); },
+         {},
+         -1,
+         {},
+         nullptr},
+        {"a tool text after a step text",
+         [](FilterMenu& s) {
+             s.setFilterText(1, QStringLiteral("a"));
+             s.setFilterText(2, QStringLiteral("b"));
+         },
+         {"Application", "Text"},
+         -1,
+         "b",
+         ":/img/icones/spindle.png"},
+        {"type 0 keeps the application picture",
+         [](FilterMenu& s) {
+             s.setFilterText(2, QStringLiteral("a"));
+             s.setFilterText(0, QStringLiteral("c"));
+         },
+         {"Application", "Text"},
+         -1,
+         "c",
+         ":/img/icones/spindle.png"},
+        {"a step icon",
+         [&](FilterMenu& s) { s.setFilterIcon(1, ok, "UNDEF"); },
+         {"Application", "UNDEF"},
+         60,
+         {},
+         ":/img/icones/step.png"},
+        {"a withdrawn step icon leaves the application",
+         [&](FilterMenu& s) {
+             s.setFilterIcon(1, ok, "UNDEF");
+             s.setFilterIcon(2, QPixmap(), "UNDEF");
+         },
+         {"Application"},
+         30,
+         {},
+         ":/img/icones/spindle.png"},
+        {"no application label beside a plain text",
+         [](FilterMenu& s) {
+             s.setFilterText(QStringLiteral("t"));
+             s.setFilterText(1, QStringLiteral("u"));
+         },
+         {"Text"},
+         -1,
+         "u",
+         nullptr},
     };
     for (const Row& row : rows) {
         FilterMenu strip(nullptr);
@@ -220,7 +325,8 @@ TEST(FilterMenu, HoverPanelLabels)
         }
         for (const QString& name : row.labels) {
             if (name != QLatin1String("Text")) {
-                EXPECT_EQ(panelLabel(strip, name.toLatin1().constData())->size(), QSize(28, 28)) << row.name << " " << name.toStdString();
+                EXPECT_EQ(panelLabel(strip, name.toLatin1().constData())->size(), QSize(28, 28))
+                    << row.name << " " << name.toStdString();
             }
         }
     }
@@ -336,7 +442,7 @@ TEST(FilterMenu, MenuOpensBelowItsButtonAndRightAlignedAtTheScreenEdge)
         status.hide();
     }
     FilterMenu strip(nullptr);
-    strip.onShowMenu();  // not sent by one of its buttons: opens nothing, and does not fail
+    strip.onShowMenu(); // not sent by one of its buttons: opens nothing, and does not fail
 }
 
 // A translator standing for another language: every text of the menus and the strip gets a mark.
@@ -344,8 +450,8 @@ class FilterMenuMarkTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        static const char* const contexts[] = {"FilterMenu", "FilterResultsStatusMenu", "filterAPStatus",
-                                               "FilterControllerType", "FilterStopSrc", "FilterControllers"};
+        static const char* const contexts[] = {"FilterMenu",           "FilterResultsStatusMenu", "filterAPStatus",
+                                               "FilterControllerType", "FilterStopSrc",           "FilterControllers"};
         for (const char* own : contexts)
             if (qstrcmp(context, own) == 0)
                 return QStringLiteral("#") + QLatin1String(source);
@@ -451,7 +557,8 @@ TEST(FilterMenuOnDisplayChild, StatusMenuOpensUnderItsStrip)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
     QTest::qWait(700);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(shot.save(qEnvironmentVariable(kFilterMenuShotsVariable) + QLatin1Char('/') + QLatin1String(kFilterMenuShot)));
+    EXPECT_TRUE(
+        shot.save(qEnvironmentVariable(kFilterMenuShotsVariable) + QLatin1Char('/') + QLatin1String(kFilterMenuShot)));
     status.hide();
 
     // A strip whose button is nearer the right edge than the menu is wide opens it right-aligned.
@@ -481,8 +588,9 @@ TEST(FilterMenuOnDisplay, StatusMenuOpensUnderItsStrip)
     ensureApplication();
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("FilterMenuOnDisplayChild.*"), kFilterMenuShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kFilterMenuShot)}, 90000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("FilterMenuOnDisplayChild.*"),
+                                                       kFilterMenuShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kFilterMenuShot)}, 90000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 7));

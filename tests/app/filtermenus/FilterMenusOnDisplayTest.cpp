@@ -54,21 +54,33 @@ struct MenuColumn {
 const std::vector<MenuColumn>& menuColumns()
 {
     static const std::vector<MenuColumn> columns = {
-        {"Result status", "filter-menu-status.png", [](QWidget* p) { return new FilterStatusMenu(PROFILE_COL_RESULT_STATUS, p); }},
-        {"AP state", "filter-menu-ap-status.png", [](QWidget* p) { return new filterAPStatus(PROFILE_COL_AP_STATUS, p); }},
-        {"System type", "filter-menu-controller-type.png", [](QWidget* p) { return new FilterControllerType(PROFILE_COL_CONTROLLER_TYPE, p); }},
+        {"Result status", "filter-menu-status.png",
+         [](QWidget* p) { return new FilterStatusMenu(PROFILE_COL_RESULT_STATUS, p); }},
+        {"AP state", "filter-menu-ap-status.png",
+         [](QWidget* p) { return new filterAPStatus(PROFILE_COL_AP_STATUS, p); }},
+        {"System type", "filter-menu-controller-type.png",
+         [](QWidget* p) { return new FilterControllerType(PROFILE_COL_CONTROLLER_TYPE, p); }},
         {"Systems", "filter-menu-controllers-tree.png",
-         [](QWidget* p) { return new FilterControllersTree(QStringLiteral("AssemblyLineName"), QStringLiteral("Name"), p); }},
+         [](QWidget* p) {
+             return new FilterControllersTree(QStringLiteral("AssemblyLineName"), QStringLiteral("Name"), p);
+         }},
         {"Date", "filter-menu-date.png", [](QWidget* p) { return new FilterDate(PROFILE_COL_RESULT_DATE, p); }},
         {"Time", "filter-menu-time.png", [](QWidget* p) { return new FilterTime(PROFILE_COL_RESULT_TIME, p); }},
-        {"Date and time", "filter-menu-date-time.png", [](QWidget* p) { return new FilterDateAndTime(PROFILE_COL_RESULT_DATE_TIME, p); }},
-        {"PSet name", "filter-menu-identifier.png", [](QWidget* p) { return new FilterIdentifierMenu(PROFILE_COL_PSET_NAME, p); }},
-        {"Result", "filter-menu-number.png", [](QWidget* p) { return new FilterNumberMenu(PROFILE_COL_RESULT_NUMBER, 0, p); }},
-        {"Type", "filter-menu-result-type.png", [](QWidget* p) { return new FilterResultType(PROFILE_COL_RESULT_TYPE, p); }},
+        {"Date and time", "filter-menu-date-time.png",
+         [](QWidget* p) { return new FilterDateAndTime(PROFILE_COL_RESULT_DATE_TIME, p); }},
+        {"PSet name", "filter-menu-identifier.png",
+         [](QWidget* p) { return new FilterIdentifierMenu(PROFILE_COL_PSET_NAME, p); }},
+        {"Result", "filter-menu-number.png",
+         [](QWidget* p) { return new FilterNumberMenu(PROFILE_COL_RESULT_NUMBER, 0, p); }},
+        {"Type", "filter-menu-result-type.png",
+         [](QWidget* p) { return new FilterResultType(PROFILE_COL_RESULT_TYPE, p); }},
         {"Torque", "filter-menu-trend.png", [](QWidget* p) { return new TrendFilter(PROFILE_COL_TORQUE_TREND, p); }},
-        {"Zero torque angle", "filter-menu-interval.png", [](QWidget* p) { return new FilterFloatIntervalle(PROFILE_COL_ZERO_T_ANGLE, 1, p); }},
-        {"Offset", "filter-menu-torque-interval.png", [](QWidget* p) { return new FilterTorqueIntervalle(PROFILE_COL_TORQUE_OFFSET, p); }},
-        {"Stop source", "filter-menu-stop-source.png", [](QWidget* p) { return new FilterStopSrc(PROFILE_COL_INFORMATION, p); }},
+        {"Zero torque angle", "filter-menu-interval.png",
+         [](QWidget* p) { return new FilterFloatIntervalle(PROFILE_COL_ZERO_T_ANGLE, 1, p); }},
+        {"Offset", "filter-menu-torque-interval.png",
+         [](QWidget* p) { return new FilterTorqueIntervalle(PROFILE_COL_TORQUE_OFFSET, p); }},
+        {"Stop source", "filter-menu-stop-source.png",
+         [](QWidget* p) { return new FilterStopSrc(PROFILE_COL_INFORMATION, p); }},
     };
     return columns;
 }
@@ -128,7 +140,8 @@ TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
             << columns[c].caption;
         QTest::qWait(400);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-        EXPECT_TRUE(shot.save(qEnvironmentVariable(kMenusShotsVariable) + QLatin1Char('/') + QLatin1String(columns[c].shot)));
+        EXPECT_TRUE(
+            shot.save(qEnvironmentVariable(kMenusShotsVariable) + QLatin1Char('/') + QLatin1String(columns[c].shot)));
         menu->hide();
     }
     QCoreApplication::removeTranslator(&english);
@@ -144,8 +157,9 @@ TEST(FilterMenusOnDisplay, EachMenuOpensUnderItsHeaderCell)
     QStringList names;
     for (const MenuColumn& column : menuColumns())
         names << QLatin1String(column.shot);
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("FilterMenusOnDisplayChild.*"), kMenusShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("FilterMenusOnDisplayChild.*"),
+                                                       kMenusShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
     ASSERT_EQ(shots.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();

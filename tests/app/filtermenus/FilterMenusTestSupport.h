@@ -45,23 +45,29 @@ public:
                          [this](bool b) { add(QStringLiteral("filterApplied"), b ? "true" : "false"); });
         QObject::connect(menu, qOverload<QString>(&FilterSubMenu::showFilterText), &m_context,
                          [this](QString t) { add(QStringLiteral("showFilterText"), t); });
-        QObject::connect(menu, qOverload<QPixmap, QString>(&FilterSubMenu::showFilterIcon), &m_context,
-                         [this](QPixmap p, QString n) { add(QStringLiteral("showFilterIcon"), (p.isNull() ? "null " : "") + n); });
-        QObject::connect(menu, qOverload<char, QString>(&FilterSubMenu::showFilterText), &m_context,
-                         [this](char c, QString t) { add(QStringLiteral("showFilterText"), QString::number(int(c)) + ' ' + t); });
+        QObject::connect(
+            menu, qOverload<QPixmap, QString>(&FilterSubMenu::showFilterIcon), &m_context,
+            [this](QPixmap p, QString n) { add(QStringLiteral("showFilterIcon"), (p.isNull() ? "null " : "") + n); });
+        QObject::connect(
+            menu, qOverload<char, QString>(&FilterSubMenu::showFilterText), &m_context,
+            [this](char c, QString t) { add(QStringLiteral("showFilterText"), QString::number(int(c)) + ' ' + t); });
         QObject::connect(menu, qOverload<char, QPixmap, QString>(&FilterSubMenu::showFilterIcon), &m_context,
                          [this](char c, QPixmap p, QString n) {
-                             add(QStringLiteral("showFilterIcon"), QString::number(int(c)) + ' ' + (p.isNull() ? "null " : "") + n);
+                             add(QStringLiteral("showFilterIcon"),
+                                 QString::number(int(c)) + ' ' + (p.isNull() ? "null " : "") + n);
                          });
         if (auto* column = qobject_cast<FilterColumnMenu*>(menu)) {
-            QObject::connect(column, &FilterColumnMenu::applyFilter, &m_context, [this](Enum_ProfileColumn c, Filter f) {
-                add(QStringLiteral("applyFilter"), QString::number(int(c)), f);
+            QObject::connect(column, &FilterColumnMenu::applyFilter, &m_context,
+                             [this](Enum_ProfileColumn c, Filter f) {
+                                 add(QStringLiteral("applyFilter"), QString::number(int(c)), f);
+                             });
+            QObject::connect(column, &FilterColumnMenu::removeFilter, &m_context, [this](Enum_ProfileColumn c) {
+                add(QStringLiteral("removeFilter"), QString::number(int(c)));
             });
-            QObject::connect(column, &FilterColumnMenu::removeFilter, &m_context,
-                             [this](Enum_ProfileColumn c) { add(QStringLiteral("removeFilter"), QString::number(int(c))); });
-            QObject::connect(column, &FilterColumnMenu::updateFilter, &m_context, [this](Enum_ProfileColumn c, Filter f) {
-                add(QStringLiteral("updateFilter"), QString::number(int(c)), f);
-            });
+            QObject::connect(column, &FilterColumnMenu::updateFilter, &m_context,
+                             [this](Enum_ProfileColumn c, Filter f) {
+                                 add(QStringLiteral("updateFilter"), QString::number(int(c)), f);
+                             });
         }
         if (auto* tree = qobject_cast<FilterTreeMenu*>(menu)) {
             QObject::connect(tree, &FilterTreeMenu::applyFilter, &m_context,

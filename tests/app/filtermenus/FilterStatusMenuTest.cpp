@@ -54,7 +54,9 @@ TEST(FilterStatusMenu, ClicksInitResetAndSaveEmitInOrder)
         return [button](FilterStatusMenu& m) { QTest::mouseClick(m.form()->*button, Qt::LeftButton); };
     };
     const auto init = [](QVariant value, bool apply) {
-        return [value, apply](FilterStatusMenu& m) { m.onInit(struct_FilterConfiguration{value, FILTER_APPLY_RESULT, ARG_INTEGER_CODE}, apply); };
+        return [value, apply](FilterStatusMenu& m) {
+            m.onInit(struct_FilterConfiguration{value, FILTER_APPLY_RESULT, ARG_INTEGER_CODE}, apply);
+        };
     };
     struct Row {
         const char* name;
@@ -68,32 +70,107 @@ TEST(FilterStatusMenu, ClicksInitResetAndSaveEmitInOrder)
         bool savedActive;
     };
     const std::vector<Row> rows = {
-        {"OK on the result status", PROFILE_COL_RESULT_STATUS, click(&FilterStatusMenuForm::rBtnOK),
-         {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:5", "filterApplied:true"}, 1, 0, true, 1, true},
-        {"OK on the step status applies to steps", PROFILE_COL_STEP_STATUS, click(&FilterStatusMenuForm::rBtnOK),
-         {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:29", "filterApplied:true"}, 1, 1, true, 1, true},
-        {"not OK on the tool status applies to tools", PROFILE_COL_TOOL_STATUS, click(&FilterStatusMenuForm::rBtnNOK),
-         {"showFilterIcon:NOK", "showFilterIcon:null OK", "applyFilter:30", "filterApplied:true"}, -1, 2, true, -1, true},
-        {"OK then not OK then all", PROFILE_COL_RESULT_STATUS,
-         [click](FilterStatusMenu& m) { click(&FilterStatusMenuForm::rBtnOK)(m); click(&FilterStatusMenuForm::rBtnNOK)(m); click(&FilterStatusMenuForm::rBtnAll)(m); },
-         {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:5", "filterApplied:true",
-          "showFilterIcon:NOK", "showFilterIcon:null OK", "applyFilter:5", "filterApplied:true",
-          "showFilterIcon:null NOK", "showFilterIcon:null OK", "removeFilter:5", "filterApplied:false"}, -1, 0, false, -2, false},
-        {"onInit 1 without applying", PROFILE_COL_RESULT_STATUS, init(1, false),
-         {"showFilterIcon:null NOK", "showFilterIcon:OK", "filterApplied:true"}, 0, 0, true, 1, true},
-        {"onInit -1 applying", PROFILE_COL_STEP_STATUS, init(-1, true),
-         {"showFilterIcon:NOK", "showFilterIcon:null OK", "removeFilter:29", "applyFilter:29", "filterApplied:true"}, -1, 1, true, -1, true},
-        {"onInit with the stored text \"-1\"", PROFILE_COL_RESULT_STATUS, init(QStringLiteral("-1"), true),
-         {"showFilterIcon:NOK", "showFilterIcon:null OK", "removeFilter:5", "applyFilter:5", "filterApplied:true"}, -1, 0, true, -1, true},
-        {"onInit with the stored text \"1.0\"", PROFILE_COL_RESULT_STATUS, init(QStringLiteral("1.0"), true),
-         {"showFilterIcon:null NOK", "showFilterIcon:OK", "removeFilter:5", "applyFilter:5", "filterApplied:true"}, 1, 0, true, 1, true},
+        {"OK on the result status",
+         PROFILE_COL_RESULT_STATUS,
+         click(&FilterStatusMenuForm::rBtnOK),
+         {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:5", "filterApplied:true"},
+         1,
+         0,
+         true,
+         1,
+         true},
+        {"OK on the step status applies to steps",
+         PROFILE_COL_STEP_STATUS,
+         click(&FilterStatusMenuForm::rBtnOK),
+         {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:29", "filterApplied:true"},
+         1,
+         1,
+         true,
+         1,
+         true},
+        {"not OK on the tool status applies to tools",
+         PROFILE_COL_TOOL_STATUS,
+         click(&FilterStatusMenuForm::rBtnNOK),
+         {"showFilterIcon:NOK", "showFilterIcon:null OK", "applyFilter:30", "filterApplied:true"},
+         -1,
+         2,
+         true,
+         -1,
+         true},
+        {"OK then not OK then all",
+         PROFILE_COL_RESULT_STATUS,
+         [click](FilterStatusMenu& m) {
+             click (&FilterStatusMenuForm::rBtnOK)(m);
+             click (&FilterStatusMenuForm::rBtnNOK)(m);
+             click (&FilterStatusMenuForm::rBtnAll)(m);
+         },
+         {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:5", "filterApplied:true", "showFilterIcon:NOK",
+          "showFilterIcon:null OK", "applyFilter:5", "filterApplied:true", "showFilterIcon:null NOK",
+          "showFilterIcon:null OK", "removeFilter:5", "filterApplied:false"},
+         -1,
+         0,
+         false,
+         -2,
+         false},
+        {"onInit 1 without applying",
+         PROFILE_COL_RESULT_STATUS,
+         init(1, false),
+         {"showFilterIcon:null NOK", "showFilterIcon:OK", "filterApplied:true"},
+         0,
+         0,
+         true,
+         1,
+         true},
+        {"onInit -1 applying",
+         PROFILE_COL_STEP_STATUS,
+         init(-1, true),
+         {"showFilterIcon:NOK", "showFilterIcon:null OK", "removeFilter:29", "applyFilter:29", "filterApplied:true"},
+         -1,
+         1,
+         true,
+         -1,
+         true},
+        {"onInit with the stored text \"-1\"",
+         PROFILE_COL_RESULT_STATUS,
+         init(QStringLiteral("-1"), true),
+         {"showFilterIcon:NOK", "showFilterIcon:null OK", "removeFilter:5", "applyFilter:5", "filterApplied:true"},
+         -1,
+         0,
+         true,
+         -1,
+         true},
+        {"onInit with the stored text \"1.0\"",
+         PROFILE_COL_RESULT_STATUS,
+         init(QStringLiteral("1.0"), true),
+         {"showFilterIcon:null NOK", "showFilterIcon:OK", "removeFilter:5", "applyFilter:5", "filterApplied:true"},
+         1,
+         0,
+         true,
+         1,
+         true},
         {"onInit -2 emits nothing", PROFILE_COL_RESULT_STATUS, init(-2, true), {}, 0, 0, false, -2, false},
-        {"resetFilter(false) after OK", PROFILE_COL_RESULT_STATUS,
-         [click](FilterStatusMenu& m) { click(&FilterStatusMenuForm::rBtnOK)(m); m.resetFilter(false); },
+        {"resetFilter(false) after OK",
+         PROFILE_COL_RESULT_STATUS,
+         [click](FilterStatusMenu& m) {
+             click (&FilterStatusMenuForm::rBtnOK)(m);
+             m.resetFilter(false);
+         },
          {"showFilterIcon:null NOK", "showFilterIcon:OK", "applyFilter:5", "filterApplied:true",
-          "showFilterIcon:null NOK", "showFilterIcon:null OK", "removeFilter:5"}, 1, 0, true, -2, false},
-        {"resetFilter(true)", PROFILE_COL_TOOL_STATUS, [](FilterStatusMenu& m) { m.resetFilter(true); },
-         {"showFilterIcon:null NOK", "showFilterIcon:null OK", "removeFilter:30", "filterApplied:false"}, 0, 0, false, -2, false},
+          "showFilterIcon:null NOK", "showFilterIcon:null OK", "removeFilter:5"},
+         1,
+         0,
+         true,
+         -2,
+         false},
+        {"resetFilter(true)",
+         PROFILE_COL_TOOL_STATUS,
+         [](FilterStatusMenu& m) { m.resetFilter(true); },
+         {"showFilterIcon:null NOK", "showFilterIcon:null OK", "removeFilter:30", "filterApplied:false"},
+         0,
+         0,
+         false,
+         -2,
+         false},
     };
     for (const Row& row : rows) {
         FilterStatusMenu menu(row.column, nullptr);
@@ -130,8 +207,10 @@ TEST(FilterStatusMenu, ColumnIconsOnButtonsAndFilterButton)
     for (const Row& row : rows) {
         FilterStatusMenu menu(row.column, nullptr);
         std::vector<QImage> shown;
-        QObject::connect(&menu, qOverload<QPixmap, QString>(&FilterSubMenu::showFilterIcon),
-                         [&](QPixmap p, QString) { if (!p.isNull()) shown.push_back(p.toImage()); });
+        QObject::connect(&menu, qOverload<QPixmap, QString>(&FilterSubMenu::showFilterIcon), [&](QPixmap p, QString) {
+            if (!p.isNull())
+                shown.push_back(p.toImage());
+        });
         menu.onShowOK();
         menu.onShowNOK();
         ASSERT_EQ(shown.size(), 2u);
@@ -154,7 +233,8 @@ TEST(FilterStatusMenu, ShowCurrentFilterAndEnableType)
     EXPECT_EQ(recorder.texts(), QStringList{"showFilterIcon:NOK"});
 
     bool result = false;
-    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "setEnableType", Q_RETURN_ARG(bool, result), Q_ARG(bool, false), Q_ARG(short, -1)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "setEnableType", Q_RETURN_ARG(bool, result), Q_ARG(bool, false),
+                                          Q_ARG(short, -1)));
     EXPECT_TRUE(result);
     EXPECT_FALSE(menu.form()->rBtnNOK->isEnabled());
     EXPECT_TRUE(menu.form()->rBtnOK->isEnabled());
@@ -172,11 +252,13 @@ TEST(FilterStatusMenu, CreateFilterFromStoredValues)
         int value;
     };
     const std::vector<Row> rows = {
-        {1, 1}, {-1, -1}, {QStringLiteral("-1"), -1}, {QStringLiteral("1.0"), 1}, {QStringLiteral("-1.0"), -1}, {1.0, 1},
+        {1, 1},   {-1, -1}, {QStringLiteral("-1"), -1}, {QStringLiteral("1.0"), 1}, {QStringLiteral("-1.0"), -1},
+        {1.0, 1},
     };
     for (const Row& row : rows) {
         const Filter condition = FilterStatusMenu::createFilter(row.stored);
-        EXPECT_EQ(condition.values, (QMap<QString, QVariant>{{"Value", row.value}})) << row.stored.toString().toStdString();
+        EXPECT_EQ(condition.values, (QMap<QString, QVariant>{{"Value", row.value}}))
+            << row.stored.toString().toStdString();
         EXPECT_EQ(condition.values.value("Value").type(), QVariant::Int);
         EXPECT_EQ(condition.operators, (QMap<QString, QString>{{"Value", "="}}));
         EXPECT_TRUE(condition.functions.isEmpty());
@@ -200,11 +282,14 @@ TEST(FilterStatusMenu, SavedChoiceStoredAndReadBackRestoresIt)
     result.onShowOK();
     bool active = false;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_STEP_STATUS, step.save(active)},
-                                                                 {PROFILE_COL_RESULT_STATUS, result.save(active)}};
+                                                                {PROFILE_COL_RESULT_STATUS, result.save(active)}};
     ASSERT_TRUE(settings->updateFilter(id, stored));
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
-                                             "Filter_Value1 FROM Filter_table WHERE Filter_Id=%1 ORDER BY Filter_Column_Id").arg(id)),
-              (QVariantList{"5|0|0|1", "29|0|1|-1"}));
+    EXPECT_EQ(
+        settings.select(
+            QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
+                           "Filter_Value1 FROM Filter_table WHERE Filter_Id=%1 ORDER BY Filter_Column_Id")
+                .arg(id)),
+        (QVariantList{"5|0|0|1", "29|0|1|-1"}));
     const QMap<Enum_ProfileColumn, struct_FilterConfiguration> loaded = settings->loadFilterProfile(id);
     ASSERT_EQ(loaded.size(), 2);
     FilterStatusMenu restored(PROFILE_COL_STEP_STATUS, nullptr);
@@ -213,7 +298,8 @@ TEST(FilterStatusMenu, SavedChoiceStoredAndReadBackRestoresIt)
     EXPECT_TRUE(restored.form()->rBtnNOK->isChecked());
     EXPECT_EQ(recorder.lastFilter().values.value("Value"), QVariant(-1));
     EXPECT_EQ(recorder.lastFilter().applyType, FILTER_APPLY_STEP);
-    EXPECT_EQ(FilterStatusMenu::createFilter(loaded.value(PROFILE_COL_RESULT_STATUS).value).values.value("Value"), QVariant(1));
+    EXPECT_EQ(FilterStatusMenu::createFilter(loaded.value(PROFILE_COL_RESULT_STATUS).value).values.value("Value"),
+              QVariant(1));
 }
 
 } // namespace filterstatusmenutest

@@ -36,18 +36,43 @@ TEST(FilterStopSrc, StopSourceListIsIndexedByCode)
 {
     ensureApplication();
     const char* const keys[] = {
-        "DCT_MOT_NO_STOP", "DCT_MOT_STOP_SOURCE_CMAX", "DCT_MOT_STOP_SOURCE_DCY", "DCT_MOT_STOP_SOURCE_EXTERNAL",
-        "DCT_MOT_STOP_SOURCE_INTERNAL", "DCT_MOT_STOP_SOURCE_TIMEOUT", "DCT_MOT_STOP_SOURCE_SETTINGS",
-        "DCT_MOT_STOP_SOURCE_TORQUE_ABORT", "DCT_MOT_STOP_SOURCE_ANGLE_ABORT", "DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MIN",
-        "DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MAX", "DCT_MOT_STOP_SOURCE_OVERALL_ANGLE_MAX", "DCT_MOT_STOP_SOURCE_STICKSLIP",
-        "DCT_MOT_STOP_SOURCE_SLIPOFF", "DCT_MOT_STOP_SOURCE_REHIT", "DCT_MOT_STOP_SOURCE_YIELDPOINT_REACHED",
-        "DCT_MOT_STOP_SOURCE_TORQUE_STOP", "DCT_MOT_STOP_SOURCE_ANGLE_STOP", "DCT_MOT_STOP_SOURCE_TIME_STOP",
-        "DCT_MOT_STOP_SOURCE_RFASTENER_LIMIT", "DCT_MOT_STOP_SOURCE_HW_FAILURE", "DCT_MOT_STOP_SOURCE_MONITORING_NOK",
-        "DCT_MOT_STOP_SOURCE_EXTERNAL_STEP", "DCT_MOT_STOP_SOURCE_SYNCHRO_TIMEOUT", "DCT_MOT_STOP_SOURCE_UNDER_THRESHOLD",
-        "DCT_MOT_STOP_SOURCE_ACTION_ON_NOK", "DCT_MOT_STOP_SOURCE_END_NOT_REACHED", "DCT_MOT_STOP_SOURCE_PSET_CORRUPTED",
-        "DCT_MOT_STOP_SOURCE_TOOL_DISCONNECTED", "DCT_MOT_STOP_SOURCE_NO_RESULT", "DCT_MOT_STOP_SOURCE_MAX_TORQUE",
-        "DCT_MOT_STOP_SOURCE_CONSISTENCY_ERROR", "DCT_MOT_STOP_SOURCE_REDUNDANCY_ERROR", "DCT_MOT_STOP_SOURCE_GYRO_LIMIT",
-        "DCT_MOT_STOP_SOURCE_LOCATING_SYSTEM", "DCT_MOT_STOP_SOURCE_OVER_SPEED", "DCT_MOT_STOP_SOURCE_NULL_TORQUE_RATE_REF",
+        "DCT_MOT_NO_STOP",
+        "DCT_MOT_STOP_SOURCE_CMAX",
+        "DCT_MOT_STOP_SOURCE_DCY",
+        "DCT_MOT_STOP_SOURCE_EXTERNAL",
+        "DCT_MOT_STOP_SOURCE_INTERNAL",
+        "DCT_MOT_STOP_SOURCE_TIMEOUT",
+        "DCT_MOT_STOP_SOURCE_SETTINGS",
+        "DCT_MOT_STOP_SOURCE_TORQUE_ABORT",
+        "DCT_MOT_STOP_SOURCE_ANGLE_ABORT",
+        "DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MIN",
+        "DCT_MOT_STOP_SOURCE_ABORT_TORQUE_RATE_MAX",
+        "DCT_MOT_STOP_SOURCE_OVERALL_ANGLE_MAX",
+        "DCT_MOT_STOP_SOURCE_STICKSLIP",
+        "DCT_MOT_STOP_SOURCE_SLIPOFF",
+        "DCT_MOT_STOP_SOURCE_REHIT",
+        "DCT_MOT_STOP_SOURCE_YIELDPOINT_REACHED",
+        "DCT_MOT_STOP_SOURCE_TORQUE_STOP",
+        "DCT_MOT_STOP_SOURCE_ANGLE_STOP",
+        "DCT_MOT_STOP_SOURCE_TIME_STOP",
+        "DCT_MOT_STOP_SOURCE_RFASTENER_LIMIT",
+        "DCT_MOT_STOP_SOURCE_HW_FAILURE",
+        "DCT_MOT_STOP_SOURCE_MONITORING_NOK",
+        "DCT_MOT_STOP_SOURCE_EXTERNAL_STEP",
+        "DCT_MOT_STOP_SOURCE_SYNCHRO_TIMEOUT",
+        "DCT_MOT_STOP_SOURCE_UNDER_THRESHOLD",
+        "DCT_MOT_STOP_SOURCE_ACTION_ON_NOK",
+        "DCT_MOT_STOP_SOURCE_END_NOT_REACHED",
+        "DCT_MOT_STOP_SOURCE_PSET_CORRUPTED",
+        "DCT_MOT_STOP_SOURCE_TOOL_DISCONNECTED",
+        "DCT_MOT_STOP_SOURCE_NO_RESULT",
+        "DCT_MOT_STOP_SOURCE_MAX_TORQUE",
+        "DCT_MOT_STOP_SOURCE_CONSISTENCY_ERROR",
+        "DCT_MOT_STOP_SOURCE_REDUNDANCY_ERROR",
+        "DCT_MOT_STOP_SOURCE_GYRO_LIMIT",
+        "DCT_MOT_STOP_SOURCE_LOCATING_SYSTEM",
+        "DCT_MOT_STOP_SOURCE_OVER_SPEED",
+        "DCT_MOT_STOP_SOURCE_NULL_TORQUE_RATE_REF",
     };
     FilterStopSrc menu(PROFILE_COL_INFORMATION, nullptr);
     QComboBox* combo = menu.form()->comboStropSrc;
@@ -92,34 +117,108 @@ TEST(FilterStopSrc, ApplyCancelInitResetAndSave)
         bool resetEnabled;
     };
     const std::vector<Row> rows = {
-        {"Apply at once", [](FilterStopSrc& m) { QTest::mouseClick(m.form()->pBtnApply, Qt::LeftButton); },
-         {"showFilterText:1 " + src0, "applyFilter:31", "filterApplied:true"}, 0, 1, 0, 1, true, true},
-        {"a tool filter of source 12", [](FilterStopSrc& m) {
+        {"Apply at once",
+         [](FilterStopSrc& m) { QTest::mouseClick(m.form()->pBtnApply, Qt::LeftButton); },
+         {"showFilterText:1 " + src0, "applyFilter:31", "filterApplied:true"},
+         0,
+         1,
+         0,
+         1,
+         true,
+         true},
+        {"a tool filter of source 12",
+         [](FilterStopSrc& m) {
              m.form()->comboStropSrc->setCurrentIndex(12);
              m.form()->rBtnTool->click();
              m.onApply();
          },
-         {"showFilterText:2 " + src12, "applyFilter:31", "filterApplied:true"}, 12, 2, 12, 2, true, true},
-        {"a new choice then Cancel keeps the choice", [](FilterStopSrc& m) {
+         {"showFilterText:2 " + src12, "applyFilter:31", "filterApplied:true"},
+         12,
+         2,
+         12,
+         2,
+         true,
+         true},
+        {"a new choice then Cancel keeps the choice",
+         [](FilterStopSrc& m) {
              m.onApply();
              m.form()->comboStropSrc->setCurrentIndex(20);
              QTest::mouseClick(m.form()->pBtnReset, Qt::LeftButton);
          },
-         {"showFilterText:1 " + src0, "applyFilter:31", "filterApplied:true", "showFilterText:1 ", "removeFilter:31", "filterApplied:false"},
-         0, 1, 20, 1, false, false},
-        {"clicking the checked step again", [](FilterStopSrc& m) { m.form()->rbtnStep->click(); }, {}, 0, 0, 0, 1, false, true},
-        {"onInit applying emits updateFilter only", init(20, FILTER_APPLY_TOOL, true),
-         {"showFilterText:2 " + src20, "updateFilter:31", "filterApplied:true"}, 20, 2, 20, 2, true, true},
-        {"onInit with the stored text \"12.0\"", init(QStringLiteral("12.0"), FILTER_APPLY_STEP, false),
-         {"showFilterText:1 " + src12, "filterApplied:true"}, 0, 0, 12, 1, true, true},
-        {"onInit with applyType 0 shows no step or tool", init(12, FILTER_APPLY_RESULT, true),
-         {"showFilterText:0 " + src12, "updateFilter:31", "filterApplied:true"}, 12, 0, 12, 0, true, true},
-        {"onInit out of the list", init(50, FILTER_APPLY_STEP, true),
-         {"showFilterText:1 ", "updateFilter:31", "filterApplied:true"}, 50, 1, 50, 1, true, true},
-        {"resetFilter(false) after Apply", [](FilterStopSrc& m) { m.onApply(); m.resetFilter(false); },
-         {"showFilterText:1 " + src0, "applyFilter:31", "filterApplied:true", "showFilterText:1 ", "removeFilter:31"}, 0, 1, 0, 1, false, false},
-        {"resetFilter(true)", [](FilterStopSrc& m) { m.resetFilter(true); },
-         {"showFilterText:1 ", "removeFilter:31", "filterApplied:false"}, 0, 0, 0, 1, false, false},
+         {"showFilterText:1 " + src0, "applyFilter:31", "filterApplied:true", "showFilterText:1 ", "removeFilter:31",
+          "filterApplied:false"},
+         0,
+         1,
+         20,
+         1,
+         false,
+         false},
+        {"clicking the checked step again",
+         [](FilterStopSrc& m) { m.form()->rbtnStep->click(); },
+         {},
+         0,
+         0,
+         0,
+         1,
+         false,
+         true},
+        {"onInit applying emits updateFilter only",
+         init(20, FILTER_APPLY_TOOL, true),
+         {"showFilterText:2 " + src20, "updateFilter:31", "filterApplied:true"},
+         20,
+         2,
+         20,
+         2,
+         true,
+         true},
+        {"onInit with the stored text \"12.0\"",
+         init(QStringLiteral("12.0"), FILTER_APPLY_STEP, false),
+         {"showFilterText:1 " + src12, "filterApplied:true"},
+         0,
+         0,
+         12,
+         1,
+         true,
+         true},
+        {"onInit with applyType 0 shows no step or tool",
+         init(12, FILTER_APPLY_RESULT, true),
+         {"showFilterText:0 " + src12, "updateFilter:31", "filterApplied:true"},
+         12,
+         0,
+         12,
+         0,
+         true,
+         true},
+        {"onInit out of the list",
+         init(50, FILTER_APPLY_STEP, true),
+         {"showFilterText:1 ", "updateFilter:31", "filterApplied:true"},
+         50,
+         1,
+         50,
+         1,
+         true,
+         true},
+        {"resetFilter(false) after Apply",
+         [](FilterStopSrc& m) {
+             m.onApply();
+             m.resetFilter(false);
+         },
+         {"showFilterText:1 " + src0, "applyFilter:31", "filterApplied:true", "showFilterText:1 ", "removeFilter:31"},
+         0,
+         1,
+         0,
+         1,
+         false,
+         false},
+        {"resetFilter(true)",
+         [](FilterStopSrc& m) { m.resetFilter(true); },
+         {"showFilterText:1 ", "removeFilter:31", "filterApplied:false"},
+         0,
+         0,
+         0,
+         1,
+         false,
+         false},
     };
     for (const Row& row : rows) {
         FilterStopSrc menu(PROFILE_COL_INFORMATION, nullptr);
@@ -188,17 +287,20 @@ TEST(FilterStopSrc, LanguageChangeRenamesTheSourcesAndReEmitsAnAppliedText)
 
 TEST(FilterStopSrc, CreateFilterFromStoredCodes)
 {
-    const std::vector<std::pair<QVariant, int>> rows = {{12, 12}, {QStringLiteral("12"), 12}, {QStringLiteral("36.0"), 36}, {0, 0}};
+    const std::vector<std::pair<QVariant, int>> rows = {
+        {12, 12}, {QStringLiteral("12"), 12}, {QStringLiteral("36.0"), 36}, {0, 0}};
     for (const auto& row : rows) {
         const Filter condition = FilterStopSrc::createFilter(row.first);
-        EXPECT_EQ(condition.values, (QMap<QString, QVariant>{{"Value", row.second}})) << row.first.toString().toStdString();
+        EXPECT_EQ(condition.values, (QMap<QString, QVariant>{{"Value", row.second}}))
+            << row.first.toString().toStdString();
         EXPECT_TRUE(condition.operators.isEmpty());
         EXPECT_TRUE(condition.functions.isEmpty());
         EXPECT_TRUE(condition.connectors.isEmpty());
         EXPECT_EQ(int(condition.applyType), 0);
         EXPECT_EQ(condition.match, &filterIntEquals);
         FilterParameters parameters = condition.values;
-        EXPECT_TRUE(condition.match(QVariantList{row.second, 1}, parameters)) << "a list value is compared by its first item";
+        EXPECT_TRUE(condition.match(QVariantList{row.second, 1}, parameters))
+            << "a list value is compared by its first item";
         EXPECT_FALSE(condition.match(row.second + 1, parameters));
     }
 }
@@ -216,10 +318,11 @@ TEST(FilterStopSrc, SlotsByNameAndTheApplyTypeFormOfTheTextSignal)
     SignalRecorder recorder(&menu);
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
-    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "showFilterText", "removeFilter",
-                                             "filterApplied"}));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "showFilterText",
+                                             "removeFilter", "filterApplied"}));
     FilterMenu strip(nullptr);
-    ASSERT_TRUE(QObject::connect(&menu, SIGNAL(showFilterText(char,QString)), &strip, SLOT(setFilterText(char,QString))));
+    ASSERT_TRUE(
+        QObject::connect(&menu, SIGNAL(showFilterText(char, QString)), &strip, SLOT(setFilterText(char, QString))));
     menu.form()->rBtnTool->click();
     menu.onApply();
     QLayout* panel = strip.panel()->layout();

@@ -28,8 +28,8 @@ QString describe(const Filter& f)
 {
     QStringList parts;
     for (auto it = f.values.cbegin(); it != f.values.cend(); ++it)
-        parts << it.key() + f.operators.value(it.key()) + it.value().toTime().toString(QStringLiteral("HH:mm:ss.zzz")) + "/"
-                     + f.functions.value(it.key());
+        parts << it.key() + f.operators.value(it.key()) + it.value().toTime().toString(QStringLiteral("HH:mm:ss.zzz"))
+                     + "/" + f.functions.value(it.key());
     parts << f.connectors.join(',') << QString::number(f.applyType);
     return parts.join(' ');
 }
@@ -54,7 +54,6 @@ struct_FilterConfiguration timeConfiguration(const QVariant& first, const QVaria
 
 class FilterTimeTest : public ::testing::Test {
 protected:
-
     // A menu whose edits show 08:00:00 to 17:30:00.
     void setWorkingDay(FilterTime& menu)
     {
@@ -139,22 +138,87 @@ TEST_F(FilterTimeTest, SignalSequencesOfApplyResetInitAndSave)
     const QString day = QStringLiteral("08:00:00\n17:30:00");
     const QString early = QStringLiteral("06:00:00\n14:00:00");
     const std::vector<Row> rows = {
-        {"apply", false, [](FilterTime& m) { m.form()->pBtnApply->click(); }, {"showFilterText:" + day, "applyFilter:2", "filterApplied:true"}, true, true, true},
-        {"cancel button", true, [](FilterTime& m) { m.form()->pBtnReset->click(); },
-         {"removeFilter:2", "showFilterText:", "filterApplied:false"}, false, false, false},
-        {"cancel with nothing applied", false, [](FilterTime& m) { m.onReset(); },
-         {"removeFilter:2", "showFilterText:", "filterApplied:false"}, false, false, false},
-        {"resetFilter(true)", true, [](FilterTime& m) { m.resetFilter(true); }, {"showFilterText:", "removeFilter:2", "filterApplied:false"}, false, false, false},
-        {"resetFilter(false)", true, [](FilterTime& m) { m.resetFilter(false); }, {"showFilterText:", "removeFilter:2"}, false, true, false},
-        {"onInit(true)", false, [&](FilterTime& m) { m.onInit(stored, true); },
-         {"removeFilter:2", "showFilterText:" + early, "applyFilter:2", "filterApplied:true"}, true, true, true},
-        {"onInit(false)", true, [&](FilterTime& m) { m.onInit(stored, false); }, {"showFilterText:" + early, "filterApplied:true"}, true, true, true},
-        {"applyFiltersTime(true, false)", true, [](FilterTime& m) { m.applyFiltersTime(true, false); },
-         {"removeFilter:2", "showFilterText:", "filterApplied:false"}, false, false, true},
-        {"applyFiltersTime(false, true)", false, [](FilterTime& m) { m.applyFiltersTime(false, true); }, {"showFilterText:" + day, "filterApplied:true"}, true, true, true},
-        {"showCurrentFilter applied", true, [](FilterTime& m) { m.showCurrentFilter(); }, {"showFilterText:" + day}, true, true, true},
+        {"apply",
+         false,
+         [](FilterTime& m) { m.form()->pBtnApply->click(); },
+         {"showFilterText:" + day, "applyFilter:2", "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"cancel button",
+         true,
+         [](FilterTime& m) { m.form()->pBtnReset->click(); },
+         {"removeFilter:2", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         false},
+        {"cancel with nothing applied",
+         false,
+         [](FilterTime& m) { m.onReset(); },
+         {"removeFilter:2", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         false},
+        {"resetFilter(true)",
+         true,
+         [](FilterTime& m) { m.resetFilter(true); },
+         {"showFilterText:", "removeFilter:2", "filterApplied:false"},
+         false,
+         false,
+         false},
+        {"resetFilter(false)",
+         true,
+         [](FilterTime& m) { m.resetFilter(false); },
+         {"showFilterText:", "removeFilter:2"},
+         false,
+         true,
+         false},
+        {"onInit(true)",
+         false,
+         [&](FilterTime& m) { m.onInit(stored, true); },
+         {"removeFilter:2", "showFilterText:" + early, "applyFilter:2", "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"onInit(false)",
+         true,
+         [&](FilterTime& m) { m.onInit(stored, false); },
+         {"showFilterText:" + early, "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"applyFiltersTime(true, false)",
+         true,
+         [](FilterTime& m) { m.applyFiltersTime(true, false); },
+         {"removeFilter:2", "showFilterText:", "filterApplied:false"},
+         false,
+         false,
+         true},
+        {"applyFiltersTime(false, true)",
+         false,
+         [](FilterTime& m) { m.applyFiltersTime(false, true); },
+         {"showFilterText:" + day, "filterApplied:true"},
+         true,
+         true,
+         true},
+        {"showCurrentFilter applied",
+         true,
+         [](FilterTime& m) { m.showCurrentFilter(); },
+         {"showFilterText:" + day},
+         true,
+         true,
+         true},
         {"showCurrentFilter not applied", false, [](FilterTime& m) { m.showCurrentFilter(); }, {}, false, false, true},
-        {"save", true, [](FilterTime& m) { bool b; m.save(b); }, {}, true, true, true},
+        {"save",
+         true,
+         [](FilterTime& m) {
+             bool b;
+             m.save(b);
+         },
+         {},
+         true,
+         true,
+         true},
     };
     for (const Row& row : rows) {
         FilterTime menu(PROFILE_COL_RESULT_TIME, nullptr);
@@ -180,7 +244,8 @@ TEST_F(FilterTimeTest, OnInitLoadsBothTimesUnchangedAndLeavesNullOnesAsShown)
     };
     const std::vector<Row> rows = {
         {"two times", QVariantList{QTime(10, 0), QTime(12, 0)}, "10:00:00 12:00:00", true},
-        {"stored texts", QVariantList{QStringLiteral("10:00:00"), QStringLiteral("12:00:00")}, "10:00:00 12:00:00", true},
+        {"stored texts", QVariantList{QStringLiteral("10:00:00"), QStringLiteral("12:00:00")}, "10:00:00 12:00:00",
+         true},
         // The coupling is suspended: the interval stays reversed and matches nothing.
         {"start after end", QVariantList{QTime(18, 0), QTime(6, 0)}, "18:00:00 06:00:00", false},
         {"null times", QVariantList{QTime(), QTime()}, "08:00:00 17:30:00", true},
@@ -268,7 +333,8 @@ TEST(FilterTimeCreate, ConditionFromStoredValues)
     };
     const std::vector<Row> rows = {
         {"two times", QVariantList{QTime(6, 0), QTime(14, 0, 30)}, expected("06:00:00.000", "14:00:30.000")},
-        {"stored texts", QVariantList{QStringLiteral("06:00:00"), QStringLiteral("14:00:30")}, expected("06:00:00.000", "14:00:30.000")},
+        {"stored texts", QVariantList{QStringLiteral("06:00:00"), QStringLiteral("14:00:30")},
+         expected("06:00:00.000", "14:00:30.000")},
         {"start after end", QVariantList{QTime(18, 0), QTime(6, 0)}, expected("18:00:00.000", "06:00:00.000")},
         {"null start", QVariantList{QTime(), QTime(14, 0)}, expected("00:00:00.000", "14:00:00.000")},
         {"unreadable end", QVariantList{QTime(6, 0), QStringLiteral("noon")}, expected("06:00:00.000", "23:59:59.999")},
@@ -308,11 +374,14 @@ TEST_F(FilterTimeTest, SavedIntervalThroughTheSettingsFileGivesTheSameCondition)
     int id = -1;
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("Working day"), id));
     ASSERT_TRUE(settings->updateFilter(id, conditions));
-    EXPECT_EQ(settings.select(QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
-                                      "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1").arg(id)),
+    EXPECT_EQ(settings.select(
+                  QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
+                          "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1")
+                      .arg(id)),
               (QVariantList{QStringLiteral("2|5|0|08:00:00|17:30:00")}));
     const auto loaded = settings->loadFilterProfile(id);
-    EXPECT_EQ(describe(FilterTime::createFilter(loaded.value(PROFILE_COL_RESULT_TIME).value)), describe(recorder.lastFilter()));
+    EXPECT_EQ(describe(FilterTime::createFilter(loaded.value(PROFILE_COL_RESULT_TIME).value)),
+              describe(recorder.lastFilter()));
     FilterTime restored(PROFILE_COL_RESULT_TIME, nullptr);
     SignalRecorder restoredRecorder(&restored);
     restored.onInit(loaded.value(PROFILE_COL_RESULT_TIME), true);
@@ -331,7 +400,8 @@ TEST_F(FilterTimeTest, SlotsByNameRunTheOverrides)
         ownSlots << QString::fromLatin1(meta->method(i).methodSignature());
     }
     ownSlots.sort();
-    QStringList expectedSlots{"onApply()", "onReset()", "setMaxTimeStart(QTime)", "setMinTimeEnd(QTime)", "onTimeFormatChanged(QString)"};
+    QStringList expectedSlots{"onApply()", "onReset()", "setMaxTimeStart(QTime)", "setMinTimeEnd(QTime)",
+                              "onTimeFormatChanged(QString)"};
     expectedSlots.sort();
     EXPECT_EQ(ownSlots, expectedSlots);
     EXPECT_NE(qobject_cast<FilterSubMenuWithApply*>(&menu), nullptr);
@@ -339,8 +409,8 @@ TEST_F(FilterTimeTest, SlotsByNameRunTheOverrides)
     SignalRecorder recorder(&menu);
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onApply"));
     ASSERT_TRUE(QMetaObject::invokeMethod(&menu, "onReset"));
-    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter", "showFilterText",
-                                             "filterApplied"}));
+    EXPECT_EQ(recorder.names(), (QStringList{"showFilterText", "applyFilter", "filterApplied", "removeFilter",
+                                             "showFilterText", "filterApplied"}));
 }
 
 } // namespace filtertimetest

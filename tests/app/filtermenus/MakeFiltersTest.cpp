@@ -26,8 +26,8 @@ using filtermenustest::ensureApplication;
 
 bool sameFilter(const Filter& a, const Filter& b)
 {
-    return a.values == b.values && a.operators == b.operators && a.functions == b.functions &&
-           a.connectors == b.connectors && a.applyType == b.applyType && a.match == b.match;
+    return a.values == b.values && a.operators == b.operators && a.functions == b.functions
+           && a.connectors == b.connectors && a.applyType == b.applyType && a.match == b.match;
 }
 
 struct_FilterConfiguration stored(const QVariant& value, Enum_FilterApplication apply = FILTER_APPLY_STEP)
@@ -50,14 +50,18 @@ TEST(MakeFilters, EachColumnTakesItsMenusBuilder)
         std::function<Filter(const QVariant&)> builder;
     };
     const std::vector<Row> rows = {
-        {{0, 18, 21, 23}, QStringLiteral("1-3"), [](const QVariant& v) { return FilterNumberMenu::createFilter(v, 0); }},
+        {{0, 18, 21, 23},
+         QStringLiteral("1-3"),
+         [](const QVariant& v) { return FilterNumberMenu::createFilter(v, 0); }},
         {{16, 24}, QStringLiteral("1-3"), [](const QVariant& v) { return FilterNumberMenu::createFilter(v, -1); }},
         {{1}, dates, &FilterDate::createFilter},
         {{2}, times, &FilterTime::createFilter},
         {{3}, moments, &FilterDateAndTime::makeFilter},
         {{4}, 9, &FilterResultType::createFilter},
         {{5, 29, 30}, -1, &FilterStatusMenu::createFilter},
-        {{6, 7, 8, 9, 12, 13, 14, 15, 17, 19, 22, 25, 26, 27, 28, 85, 90, 94}, QStringLiteral("L2"), &FilterIdentifierMenu::createFilter},
+        {{6, 7, 8, 9, 12, 13, 14, 15, 17, 19, 22, 25, 26, 27, 28, 85, 90, 94},
+         QStringLiteral("L2"),
+         &FilterIdentifierMenu::createFilter},
         {{11}, 4, &FilterControllerType::createFilter},
         {{20}, 3, &filterAPStatus::createFilter},
         {{31}, 7, &FilterStopSrc::createFilter},

@@ -39,8 +39,8 @@ bool saveProfilePanelScreen(const char* name)
     QTest::qWait(kProfilePanelDrawnMs);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    return !shot.isNull() &&
-           shot.save(qEnvironmentVariable(kProfilePanelShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+    return !shot.isNull()
+           && shot.save(qEnvironmentVariable(kProfilePanelShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }
 
 TEST(ProfilePanelOnDisplayChild, StoredProfileAndGeneralPage)
@@ -74,7 +74,8 @@ TEST(ProfilePanelOnDisplayChild, StoredProfileAndGeneralPage)
         panel.setViewMode(0);
         panel.selectProfile(panel.form()->cBoSelectProfile->findText(QStringLiteral("Line 3 audit")));
         EXPECT_EQ(panel.form()->cBoSelectProfile->itemText(0), QStringLiteral("Default"));
-        EXPECT_EQ(panel.findChild<QCheckBox*>(QStringLiteral("chBxtightCode_2"))->text(), QStringLiteral("Identifier 2"));
+        EXPECT_EQ(panel.findChild<QCheckBox*>(QStringLiteral("chBxtightCode_2"))->text(),
+                  QStringLiteral("Identifier 2"));
         EXPECT_TRUE(saveProfilePanelScreen(kProfilePanelShots[0]));
         QScrollBar* scroll = panel.form()->scrollArea->verticalScrollBar();
         scroll->setValue(scroll->maximum());
@@ -106,9 +107,9 @@ TEST(ProfilePanelOnDisplay, PanelIsDrawn)
     QStringList names;
     for (const char* name : kProfilePanelShots)
         names << QLatin1String(name);
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("ProfilePanelOnDisplayChild.*"), kProfilePanelShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ProfilePanelOnDisplayChild.*"),
+                                                       kProfilePanelShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       names, 90000);
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
         EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 7)) << names.at(i).toStdString();
@@ -134,7 +135,8 @@ TEST(ProfilePanelOnDisplay, LanguageChangeRetranslatesTheBuiltTexts)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&panel, &change);
     EXPECT_EQ(third->text(), identifier);
-    EXPECT_EQ(panel.form()->cBoSelectProfile->itemText(0), QCoreApplication::translate("ProfilePanel", "DCT_MOT_DEFAULT"));
+    EXPECT_EQ(panel.form()->cBoSelectProfile->itemText(0),
+              QCoreApplication::translate("ProfilePanel", "DCT_MOT_DEFAULT"));
     EXPECT_EQ(none->text(), QCoreApplication::translate("ProfilePanel", "DCT_MOT_NO_MONITORING"));
     Datas::deleteInstance();
 }

@@ -47,8 +47,9 @@ public:
                          [this](int i) { events << QStringLiteral("profileChange:%1").arg(i); });
         QObject::connect(panel, &ProfilePanel::profileSaved, &itsContext,
                          [this](QString n) { events << QStringLiteral("profileSaved:") + n; });
-        QObject::connect(panel, &ProfilePanel::profileRenamedSaved, &itsContext,
-                         [this](QString o, QString n) { events << QStringLiteral("profileRenamedSaved:") + o + "->" + n; });
+        QObject::connect(panel, &ProfilePanel::profileRenamedSaved, &itsContext, [this](QString o, QString n) {
+            events << QStringLiteral("profileRenamedSaved:") + o + "->" + n;
+        });
         QObject::connect(panel, &ProfilePanel::sendOKMsg, &itsContext,
                          [this](QString m) { events << QStringLiteral("ok:") + m; });
         QObject::connect(panel, &ProfilePanel::sendInfoMsg, &itsContext,
@@ -56,7 +57,10 @@ public:
         QObject::connect(panel, &ProfilePanel::sendErrorMsg, &itsContext,
                          [this](QString m) { events << QStringLiteral("error:") + m; });
     }
-    QStringList only(const QString& prefix) const { return events.filter(QRegularExpression(QLatin1Char('^') + prefix)); }
+    QStringList only(const QString& prefix) const
+    {
+        return events.filter(QRegularExpression(QLatin1Char('^') + prefix));
+    }
     void clear()
     {
         events.clear();
@@ -77,7 +81,8 @@ QString tx(QString text)
     QRegularExpressionMatch match;
     int from = 0;
     while ((match = key.match(text, from)).hasMatch()) {
-        const QString translated = QCoreApplication::translate("ProfilePanel", match.captured(0).toLatin1().constData());
+        const QString translated = QCoreApplication::translate("ProfilePanel",
+                                                               match.captured(0).toLatin1().constData());
         text.replace(match.capturedStart(), match.capturedLength(), translated);
         from = match.capturedStart() + translated.size();
     }
@@ -144,8 +149,8 @@ protected:
     }
     QVariant stored(const QString& profile, const QString& column) const
     {
-        return settings->select(QStringLiteral("SELECT %1 FROM CustomView_ViewParameters WHERE Profile='%2'")
-                                    .arg(column, profile))
+        return settings
+            ->select(QStringLiteral("SELECT %1 FROM CustomView_ViewParameters WHERE Profile='%2'").arg(column, profile))
             .value(0);
     }
     QVariantList names() const
@@ -219,21 +224,23 @@ TEST_F(ProfilePanelTest, AddProposesTheFirstFreeNameAndStoresTheNewProfileValues
         PanelLog log(&panel);
         panel.form()->pBtnAddNewProfile->click();
         const QString name = row.created;
-        EXPECT_EQ(log.events, tx(QStringList{"changeProfile:" + name, "profileSaved:" + name, "ok:DCT_MOT_PROFILE_ADDED"}))
+        EXPECT_EQ(log.events,
+                  tx(QStringList{"changeProfile:" + name, "profileSaved:" + name, "ok:DCT_MOT_PROFILE_ADDED"}))
             << name.toStdString();
         EXPECT_EQ(panel.form()->cBoSelectProfile->currentText(), name);
         EXPECT_TRUE(panel.form()->pBtnDeleteProfile->isEnabled());
         EXPECT_TRUE(panel.form()->gBxInfo->isEnabled());
         EXPECT_EQ(names().size(), row.existing.size() + 1);
         // The stored row holds the values of a new profile.
-        const QStringList on = {"ShowFactory", "ShowAssemblyLine", "ShowStation", "ShowControllerName", "ShowTighteningUnit",
-                                "ShowPsetID", "ShowPsetName", "ShowResultID", "ShowResultDate", "ShowResultTime",
-                                "ShowResultStatus", "ShowStepStatus", "ShowSpindle", "ShowToolSerial", "ShowStep",
-                                "ShowStopSrc", "ShowingTrend", "ShowingTightCode1", "ShowingTightCode10", "ShowTorque",
+        const QStringList on = {"ShowFactory",        "ShowAssemblyLine",  "ShowStation",        "ShowControllerName",
+                                "ShowTighteningUnit", "ShowPsetID",        "ShowPsetName",       "ShowResultID",
+                                "ShowResultDate",     "ShowResultTime",    "ShowResultStatus",   "ShowStepStatus",
+                                "ShowSpindle",        "ShowToolSerial",    "ShowStep",           "ShowStopSrc",
+                                "ShowingTrend",       "ShowingTightCode1", "ShowingTightCode10", "ShowTorque",
                                 "ShowAngle"};
-        const QStringList off = {"ShowControllerMAC", "ShowControllerSerial", "ShowControllerIP", "ShowAPID",
-                                 "ShowResultDateTime", "ShowTolerance", "ShowCurrent", "ShowPulse", "ShowTorque2vs1",
-                                 "ShowingTorqueOffset", "StepSelection", "isDefault"};
+        const QStringList off = {"ShowControllerMAC",  "ShowControllerSerial", "ShowControllerIP", "ShowAPID",
+                                 "ShowResultDateTime", "ShowTolerance",        "ShowCurrent",      "ShowPulse",
+                                 "ShowTorque2vs1",     "ShowingTorqueOffset",  "StepSelection",    "isDefault"};
         for (const QString& column : on)
             EXPECT_EQ(stored(name, column).toInt(), 1) << column.toStdString();
         for (const QString& column : off)
@@ -241,14 +248,15 @@ TEST_F(ProfilePanelTest, AddProposesTheFirstFreeNameAndStoresTheNewProfileValues
                 << column.toStdString();
         QStringList checked;
         for (QCheckBox* option : panel.form()->scrollAreaWidgetContents->findChildren<QCheckBox*>())
-            if (option->isChecked() && option->parent() != static_cast<QObject*>(panel.form()->pageAPView) &&
-                option->parent() != static_cast<QObject*>(panel.form()->pageTighteningView))
+            if (option->isChecked() && option->parent() != static_cast<QObject*>(panel.form()->pageAPView)
+                && option->parent() != static_cast<QObject*>(panel.form()->pageTighteningView))
                 checked << option->objectName();
         checked.sort();
-        QStringList expected = {"chBxFactory", "chBxAssemblyLine", "chBxStation", "chBxController", "chBxTighteningUnit",
-                                "chBxSpindle", "chBxPset", "chBxResultID", "chBxResultDate", "chBxResultTime",
-                                "chBxResultStatus", "chBxStepStatus", "chBxStepID", "chBxStopSrc",
-                                "chBxMonitoringTorque", "chBxNoMonitoringAngle"};
+        QStringList expected = {
+            "chBxFactory",          "chBxAssemblyLine", "chBxStation",  "chBxController", "chBxTighteningUnit",
+            "chBxSpindle",          "chBxPset",         "chBxResultID", "chBxResultDate", "chBxResultTime",
+            "chBxResultStatus",     "chBxStepStatus",   "chBxStepID",   "chBxStopSrc",    "chBxMonitoringTorque",
+            "chBxNoMonitoringAngle"};
         for (int n = 1; n <= 10; ++n)
             expected << QStringLiteral("chBxtightCode_%1").arg(n);
         expected.sort();
@@ -290,7 +298,8 @@ TEST_F(ProfilePanelTest, RenameAcceptsOnlyANewNameAndKeepsTheDefaultMark)
         {"the same text", "A", {}, {"A", "B"}},
         {"blanks only", "   ", {"info:DCT_MOT_NEED_AT_LEAST_ONE_CHARACTER"}, {"A", "B"}},
         {"empty", "", {"info:DCT_MOT_NEED_AT_LEAST_ONE_CHARACTER"}, {"A", "B"}},
-        {"differs by blanks only", "B ",
+        {"differs by blanks only",
+         "B ",
          {"changeProfile:B ", "profileChange:2", "profileRenamedSaved:A->B ", "ok:DCT_MOT_PROFILE_UPDATED"},
          {"B", "B "}},
     };
@@ -389,11 +398,12 @@ TEST_F(ProfilePanelTest, MonitoringCounterDrivesTheAllAndNoChoices)
     const ProfilePanelForm* ui = panel.form();
     QSignalSpy updates(settings->get(), &Settings::profileUpdated);
     const auto storedOn = [this]() {
-        return settings->select(QStringLiteral(
-                   "SELECT ShowTorque+ShowAngle+ShowTorqueAdditional+ShowAngleAdditional+ShowControllingTransducer+"
-                   "ShowCurrent+ShowAngle2vs1+ShowAngle2Part1+ShowAngle2Part2+ShowTorque2vs1+ShowMaxTorqueWin1+"
-                   "ShowMaxTorqueWin2+ShowOverallAngle+ShowOverallTime+ShowRundownAngle+ShowTime+ShowTorqueRate+"
-                   "ShowAngleOffset+ShowA0TorqueRate+ShowPulse FROM CustomView_ViewParameters WHERE Profile='P'"))
+        return settings
+            ->select(QStringLiteral(
+                "SELECT ShowTorque+ShowAngle+ShowTorqueAdditional+ShowAngleAdditional+ShowControllingTransducer+"
+                "ShowCurrent+ShowAngle2vs1+ShowAngle2Part1+ShowAngle2Part2+ShowTorque2vs1+ShowMaxTorqueWin1+"
+                "ShowMaxTorqueWin2+ShowOverallAngle+ShowOverallTime+ShowRundownAngle+ShowTime+ShowTorqueRate+"
+                "ShowAngleOffset+ShowA0TorqueRate+ShowPulse FROM CustomView_ViewParameters WHERE Profile='P'"))
             .value(0)
             .toInt();
     };
@@ -424,7 +434,8 @@ TEST_F(ProfilePanelTest, MonitoringCounterDrivesTheAllAndNoChoices)
     EXPECT_FALSE(ui->chBxAllMonitoring->isChecked());
     EXPECT_FALSE(ui->chBxNoMonitoring->isChecked());
     box(panel, "chBxNoMonitoringPulses")->click();
-    EXPECT_EQ(settings->select("SELECT ShowPulse FROM CustomView_ViewParameters WHERE Profile='Q'").value(0).toInt(), 1);
+    EXPECT_EQ(settings->select("SELECT ShowPulse FROM CustomView_ViewParameters WHERE Profile='Q'").value(0).toInt(),
+              1);
 }
 
 // An option changed on the default profile, or on another one, leaves the default mark where it was.
@@ -459,8 +470,8 @@ TEST_F(ProfilePanelTest, SelectingLoadsWithoutSavingAndTheDefaultEntryIsReadOnly
     EXPECT_EQ(log.events, (QStringList{"profileChange:1"})) << "a reload of the profile in force";
     panel.selectProfile(0);
     panel.selectProfile(0);
-    EXPECT_EQ(log.events, (QStringList{"profileChange:1", "changeProfile:", "profileChange:0", "changeProfile:",
-                                       "profileChange:0"}));
+    EXPECT_EQ(log.events, (QStringList{"profileChange:1", "changeProfile:", "profileChange:0",
+                                       "changeProfile:", "profileChange:0"}));
     EXPECT_EQ(updates.count(), 0);
     EXPECT_EQ(stored("P", "lastModifDate"), modified);
     for (QGroupBox* group : {panel.form()->gBxInfo, panel.form()->gBxSteps, panel.form()->gBxMonitoring})

@@ -12,9 +12,9 @@ namespace storednumbertest {
 
 struct StoredCase {
     QVariant stored;
-    bool isNumber;   // the rounding reader finds a number
-    int rounded;     // what it reads (0 when none)
-    bool isWhole;    // the strict reader accepts it
+    bool isNumber; // the rounding reader finds a number
+    int rounded; // what it reads (0 when none)
+    bool isWhole; // the strict reader accepts it
 };
 
 TEST(StoredNumber, ReadsEveryStoredFormOfANumber)

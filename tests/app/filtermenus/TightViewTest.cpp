@@ -119,18 +119,14 @@ TEST_F(TightViewTest, NumberedAttributesSharingTheirFirstWordComeOutByNumber)
         QStringList order;
     };
     const std::vector<Row> rows = {
-        {"names sort 1, 10, 2",
-         {{"a1", "Code 1"}, {"a10", "Code 10"}, {"a2", "Code 2"}},
-         {"a1", "a2", "a10"}},
+        {"names sort 1, 10, 2", {{"a1", "Code 1"}, {"a10", "Code 10"}, {"a2", "Code 2"}}, {"a1", "a2", "a10"}},
         {"an attribute without number between the members comes first",
          {{"a1", "Code 1"}, {"a10", "Code 10"}, {"a15", "Plain"}, {"a2", "Code 2"}},
          {"a15", "a1", "a2", "a10"}},
         {"a new first word writes the group out",
          {{"a1", "Code 2"}, {"a2", "Code 1"}, {"b1", "Mark 1"}, {"c", "Plain text"}},
          {"a2", "a1", "c", "b1"}},
-        {"a number replaces an entry of the same number",
-         {{"a1", "Code 1"}, {"a2", "Code 1"}},
-         {"a2"}},
+        {"a number replaces an entry of the same number", {{"a1", "Code 1"}, {"a2", "Code 1"}}, {"a2"}},
         {"one word, or a last word that is no number, stays in place",
          {{"b", "Torque"}, {"c", "Torque rate"}, {"d", "Code 3"}, {"e", "Code x"}},
          {"b", "c", "e", "d"}},
@@ -152,8 +148,9 @@ TEST_F(TightViewTest, NumberedAttributesSharingTheirFirstWordComeOutByNumber)
 TEST_F(TightViewTest, TextsFollowTheTranslationsAndKeepTheirOrder)
 {
     // A results database field as an attribute: it has a translation.
-    apptest::LoadedSettings settings({QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN res_tuID INTEGER DEFAULT 2"),
-                                      QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN newAttribute INTEGER DEFAULT 1")});
+    apptest::LoadedSettings settings(
+        {QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN res_tuID INTEGER DEFAULT 2"),
+         QStringLiteral("ALTER TABLE ColumnParameters ADD COLUMN newAttribute INTEGER DEFAULT 1")});
     Datas::getInstance()->CreateAttibuteTranslations();
     TightView view;
     QCheckBox* unit = view.findChild<QCheckBox*>(QStringLiteral("res_tuID"));

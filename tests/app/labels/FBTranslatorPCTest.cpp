@@ -144,8 +144,8 @@ class FBTranslatorPCTest : public ::testing::Test {
 protected:
     labelstest::ApplicationScope itsApplication;
     const labelstest::DictionaryChecks<FBTranslatorPC> itsChecks{"FBTranslatorPC", "IOTranslatorPC", 10130,
-                                                        labelstest::expectedTable(kInputs, kInputFallback),
-                                                        labelstest::expectedTable(kOutputs, kOutputFallback)};
+                                                                 labelstest::expectedTable(kInputs, kInputFallback),
+                                                                 labelstest::expectedTable(kOutputs, kOutputFallback)};
 };
 
 TEST_F(FBTranslatorPCTest, EveryCodeGivesItsKeyAndNumberInItsContext)

@@ -227,8 +227,8 @@ class IOTranslatorPCTest : public ::testing::Test {
 protected:
     labelstest::ApplicationScope itsApplication;
     const labelstest::DictionaryChecks<IOTranslatorPC> itsChecks{"IOTranslatorPC", "FBTranslatorPC", 400,
-                                                        labelstest::expectedTable(kInputs, kInputFallback),
-                                                        labelstest::expectedTable(kOutputs, kOutputFallback)};
+                                                                 labelstest::expectedTable(kInputs, kInputFallback),
+                                                                 labelstest::expectedTable(kOutputs, kOutputFallback)};
 };
 
 TEST_F(IOTranslatorPCTest, EveryCodeGivesItsKeyAndNumberInItsContext)

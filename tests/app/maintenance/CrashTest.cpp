@@ -75,14 +75,14 @@ Content contentOf(const QString& file, int controller = -1)
                                            + QLatin1Char('/') + query.value(2).toString());
             else
                 content.error += query.lastError().text();
-            content.tools = scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table") + of("tools_cUniqueIdentifier"))
+            content.tools
+                = scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table") + of("tools_cUniqueIdentifier")).toInt();
+            content.curves = scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")
+                                    + of("curve_cUniqueIdentifier"))
+                                 .toInt();
+            content.units = scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table")
+                                   + of("tUnint_cUniqueIdentifier"))
                                 .toInt();
-            content.curves =
-                scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table") + of("curve_cUniqueIdentifier"))
-                    .toInt();
-            content.units =
-                scalar(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table") + of("tUnint_cUniqueIdentifier"))
-                    .toInt();
             const auto texts = [&](const QString& statement, QSet<QString>& into) {
                 if (!query.exec(statement))
                     content.error += statement + QStringLiteral(": ") + query.lastError().text() + QLatin1Char('\n');
@@ -94,23 +94,24 @@ Content contentOf(const QString& file, int controller = -1)
                                  "'/' || as_name FROM AssemblyLine_table UNION ALL SELECT 'A/' || wka_factory || '/' "
                                  "|| wka_assemblyLine || '/' || wka_name FROM WorkingArea_table"),
                   content.placements);
-            content.orphans =
-                scalar(QStringLiteral(
-                           "SELECT (SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
-                           "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
-                           "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)) + (SELECT COUNT(*) FROM "
-                           "CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM Result_table r WHERE "
-                           "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
-                           "c.curve_resGUIDecondPart)) + (SELECT COUNT(*) FROM Result_table r WHERE res_type = 1 AND "
-                           "NOT EXISTS (SELECT 1 FROM Tools_table t WHERE r.res_GUIDFirstPart = "
-                           "t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = t.tools_resGUIDSecondPart AND "
-                           "r.res_resNum = t.tools_resNum))"))
-                    .toInt();
-            content.orphanCurves =
-                scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM "
-                                      "Result_table r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
-                                      "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
-                    .toInt();
+            content.orphans
+                = scalar(
+                      QStringLiteral(
+                          "SELECT (SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
+                          "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                          "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)) + (SELECT COUNT(*) FROM "
+                          "CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM Result_table r WHERE "
+                          "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                          "c.curve_resGUIDecondPart)) + (SELECT COUNT(*) FROM Result_table r WHERE res_type = 1 AND "
+                          "NOT EXISTS (SELECT 1 FROM Tools_table t WHERE r.res_GUIDFirstPart = "
+                          "t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = t.tools_resGUIDSecondPart AND "
+                          "r.res_resNum = t.tools_resNum))"))
+                      .toInt();
+            content.orphanCurves
+                = scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "Result_table r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                        "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+                      .toInt();
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -266,8 +267,9 @@ protected:
                 const QString line = QString::fromUtf8(child.readLine()).trimmed();
                 run.lines << line;
                 const QStringList words = line.split(QLatin1Char(' '));
-                if (point.step > 0 && ((words.value(0) == QLatin1String("step") && words.value(1).toInt() >= point.step)
-                                       || words.value(0) == QLatin1String("end")))
+                if (point.step > 0
+                    && ((words.value(0) == QLatin1String("step") && words.value(1).toInt() >= point.step)
+                        || words.value(0) == QLatin1String("end")))
                     kill = true;
                 else if (point.step == 0 && words.value(0) == QLatin1String("end"))
                     child.closeWriteChannel();
@@ -334,9 +336,9 @@ protected:
             journals += journalsIn(folder->path()) > 0 ? 1 : 0;
             check(destination, run);
         }
-        std::cout << "[ killed   ] " << job << ": whole run " << wholeRun.durationMs() << " ms in "
-                  << wholeRun.steps() << " steps; " << points.size() << " runs killed, " << midJob
-                  << " before the job's end, " << journals << " leaving a journal or log" << std::endl;
+        std::cout << "[ killed   ] " << job << ": whole run " << wholeRun.durationMs() << " ms in " << wholeRun.steps()
+                  << " steps; " << points.size() << " runs killed, " << midJob << " before the job's end, " << journals
+                  << " leaving a journal or log" << std::endl;
         EXPECT_GT(midJob, 0);
     }
 
@@ -475,8 +477,8 @@ protected:
                     << source.results.size() << " results in the source, " << archived.size()
                     << " moved into the archive; " << run.last();
             });
-        std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, "
-                  << emptyArchives << " left an archive file without moved results" << std::endl;
+        std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
+                  << " left an archive file without moved results" << std::endl;
     }
 
     QString m_sourceFile = sourceTemplate();
@@ -567,8 +569,8 @@ TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWa
     };
     int replaced = 0;
     const auto wholeExport = [&](const Content& file) {
-        return file.integrity == QLatin1String("ok") && file.results == exported.results
-            && file.tools == exported.tools && file.curves == exported.curves && file.units == exported.units;
+        return file.integrity == QLatin1String("ok") && file.results == exported.results && file.tools == exported.tools
+               && file.curves == exported.curves && file.units == exported.units;
     };
     killRuns(
         "export", 20, olderExport,

@@ -198,13 +198,15 @@ TEST_F(HostileImportTest, ATriggerOfTheFileNeverFires)
     QStringList sql{QStringLiteral("CREATE TABLE marker (what TEXT)")};
     for (const char* table : {"Result_table", "Controllers_table", "Tools_table", "CurvesResults_table"})
         for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-            sql << QStringLiteral("CREATE TRIGGER \"fire_%1_%2\" AFTER %2 ON %1 BEGIN INSERT INTO marker VALUES ('%1 %2'); END")
+            sql << QStringLiteral(
+                       "CREATE TRIGGER \"fire_%1_%2\" AFTER %2 ON %1 BEGIN INSERT INTO marker VALUES ('%1 %2'); END")
                        .arg(QLatin1String(table), QLatin1String(event));
     expectRefused({"triggers on every copied table", sql, ImportFileCheck::FILE_FOREIGN_OBJECT, nullptr});
-    EXPECT_TRUE(apptest::selectColumn(m_folder.file(QStringLiteral("hostile.actrl")),
-                                      QStringLiteral("SELECT what FROM marker"))
-                    .isEmpty());
-    EXPECT_TRUE(column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' OR name = 'marker'")).isEmpty());
+    EXPECT_TRUE(
+        apptest::selectColumn(m_folder.file(QStringLiteral("hostile.actrl")), QStringLiteral("SELECT what FROM marker"))
+            .isEmpty());
+    EXPECT_TRUE(
+        column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' OR name = 'marker'")).isEmpty());
 }
 
 } // namespace

@@ -56,7 +56,8 @@ protected:
         const apptest::FileState before = apptest::fileState(path);
         const apptest::FileState destBefore = apptest::fileState(file(QStringLiteral("dest.db")));
         QString reason = QStringLiteral("unset");
-        EXPECT_EQ(ImportFileCheck::check(path, destination(), &reason, valueLimit), fileCase.verdict) << reason.toStdString();
+        EXPECT_EQ(ImportFileCheck::check(path, destination(), &reason, valueLimit), fileCase.verdict)
+            << reason.toStdString();
         if (fileCase.verdict == ImportFileCheck::FILE_ACCEPTED)
             EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
         else
@@ -141,12 +142,15 @@ TEST_F(ImportFileCheckTest, SeesATriggerThatOnlyTheWriteAheadLogHolds)
 TEST_F(ImportFileCheckTest, TheDefaultLimitRefusesAValueOfMoreThan64MiB)
 {
     using V = ImportFileCheck::Verdict;
-    expectVerdict({"a blob of 64 MiB", {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108864) WHERE res_resNum = 1")},
-                   V::FILE_ACCEPTED, nullptr},
+    expectVerdict({"a blob of 64 MiB",
+                   {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108864) WHERE res_resNum = 1")},
+                   V::FILE_ACCEPTED,
+                   nullptr},
                   ImportFileCheck::kValueLimit);
     expectVerdict({"a blob of one byte more",
                    {QStringLiteral("UPDATE Result_table SET res_markup = zeroblob(67108865) WHERE res_resNum = 1")},
-                   V::FILE_VALUE_TOO_LARGE, nullptr},
+                   V::FILE_VALUE_TOO_LARGE,
+                   nullptr},
                   ImportFileCheck::kValueLimit);
 }
 

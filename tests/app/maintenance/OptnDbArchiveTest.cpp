@@ -87,8 +87,8 @@ protected:
     static QStringList texts(const QString& file, const char* from)
     {
         QStringList out;
-        for (const QVariant& v :
-             apptest::selectColumn(file, QStringLiteral("SELECT ") + QLatin1String(from) + QStringLiteral(" ORDER BY 1")))
+        for (const QVariant& v : apptest::selectColumn(file, QStringLiteral("SELECT ") + QLatin1String(from)
+                                                                 + QStringLiteral(" ORDER BY 1")))
             out << v.toString();
         return out;
     }
@@ -158,8 +158,9 @@ protected:
                 order << QLatin1String(name);
         };
         QObject::connect(&job, &OptnDbArchive::sg_doArchiveRequest, [&] { note("request"); });
-        QObject::connect(&job, &OptnDbArchive::sg_doArchiveRequest, &job, [&job, answer] { job.onDoArchiveAnswer(answer); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &job, &OptnDbArchive::sg_doArchiveRequest, &job, [&job, answer] { job.onDoArchiveAnswer(answer); },
+            Qt::QueuedConnection);
         QObject::connect(&job, &OptnDbArchive::sg_doArchiveAnswer, [&] { note("answer"); });
         QObject::connect(&job, &OptnDbArchive::sg_processController, [&] { note("process"); });
         QObject::connect(&job, &OptnDbArchive::sg_nbDataCountChange, [&] { note("progress"); });
@@ -565,11 +566,11 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
-                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
-                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
-                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
-                                       "sg_archiveFailed()"}));
+    EXPECT_EQ(
+        signatures,
+        (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)", "sg_nbDataChange(TypeImportExportTable,int)",
+                     "sg_optnTerminated(bool)", "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                     "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()", "sg_archiveFailed()"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

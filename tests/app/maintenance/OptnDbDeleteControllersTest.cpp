@@ -12,9 +12,12 @@ namespace {
 
 // The tables below a controller, with the column of its identifier.
 const char* const kControllerChildTables[][2] = {
-    {"TighteningUnits_table", "tUnint_cUniqueIdentifier"},  {"ControllerTool_table", "ctools_cUniqueIdentifier"},
-    {"AssemblyProcessResults_table", "ap_cUniqueIdentifier"}, {"PsetInfo_table", "Pset_cUniqueIdentifier"},
-    {"CurvesResults_table", "curve_cUniqueIdentifier"},     {"Tools_table", "tools_cUniqueIdentifier"},
+    {"TighteningUnits_table", "tUnint_cUniqueIdentifier"},
+    {"ControllerTool_table", "ctools_cUniqueIdentifier"},
+    {"AssemblyProcessResults_table", "ap_cUniqueIdentifier"},
+    {"PsetInfo_table", "Pset_cUniqueIdentifier"},
+    {"CurvesResults_table", "curve_cUniqueIdentifier"},
+    {"Tools_table", "tools_cUniqueIdentifier"},
     {"Result_table", "res_cUniqueIdentifier"},
 };
 
@@ -34,7 +37,9 @@ QStringList deletionHierarchyRows()
     };
     for (int ctrl = 1; ctrl <= 5; ++ctrl)
         for (const auto& table : kControllerChildTables)
-            sql << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(table[0]), QLatin1String(table[1])).arg(ctrl);
+            sql << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(QLatin1String(table[0]), QLatin1String(table[1]))
+                       .arg(ctrl);
     QList<QPair<QString, QString>> logged;
     for (const auto& table : kControllerChildTables)
         logged << qMakePair(QString::fromLatin1(table[0]), QStringLiteral("old.") + QLatin1String(table[1]));
@@ -96,15 +101,17 @@ protected:
         auto seen = std::make_shared<QList<int>>();
         auto counted = std::make_shared<int>(-1);
         QObject::connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
-        QObject::connect(job, &OptnDbDeleteControllers::sg_recordCount, job, [counted](int n) { *counted = n; },
-                         Qt::DirectConnection);
-        QObject::connect(job, &OptnDbDeleteControllers::sg_recordDeleted, job,
-                         [job, seen, stopAt](int n) {
-                             *seen << n;
-                             if (seen->size() == stopAt)
-                                 job->onStopRequest();
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            job, &OptnDbDeleteControllers::sg_recordCount, job, [counted](int n) { *counted = n; },
+            Qt::DirectConnection);
+        QObject::connect(
+            job, &OptnDbDeleteControllers::sg_recordDeleted, job,
+            [job, seen, stopAt](int n) {
+                *seen << n;
+                if (seen->size() == stopAt)
+                    job->onStopRequest();
+            },
+            Qt::DirectConnection);
         QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, &relay, &DeleteJobRelay::sg_done);
         // quit() is thread-safe: called on the worker itself, it cannot wait behind the test's own events, where
         // a queued call could still be pending when the wait below begins.
@@ -134,8 +141,8 @@ protected:
         QStringList parts;
         for (const auto& table : kControllerChildTables)
             parts << QStringLiteral("SELECT %2 FROM %1").arg(QLatin1String(table[0]), QLatin1String(table[1]));
-        return texts(QStringLiteral("SELECT DISTINCT * FROM (") + parts.join(QStringLiteral(" UNION ")) +
-                     QStringLiteral(") ORDER BY 1"));
+        return texts(QStringLiteral("SELECT DISTINCT * FROM (") + parts.join(QStringLiteral(" UNION "))
+                     + QStringLiteral(") ORDER BY 1"));
     }
     QStringList texts(const QString& statement) const
     {
@@ -186,10 +193,10 @@ TEST_F(OptnDbDeleteControllersTest, DeletesABranchAndSweepsControllersWithoutWor
 TEST_F(OptnDbDeleteControllersTest, DeletesEachControllerChildTablesFirstThenTheHierarchy)
 {
     EXPECT_TRUE(run(DeleteFactory, treeItem(1, {"F"})));
-    const QStringList expected = deletedChainOf(1) + deletedChainOf(2) + deletedChainOf(3) +
-                                 QStringList{"WorkingArea_table/A1", "WorkingArea_table/A2", "AssemblyLine_table/L",
-                                             "Factory_table/F"} +
-                                 deletedChainOf(5);
+    const QStringList expected = deletedChainOf(1) + deletedChainOf(2) + deletedChainOf(3)
+                                 + QStringList{"WorkingArea_table/A1", "WorkingArea_table/A2", "AssemblyLine_table/L",
+                                               "Factory_table/F"}
+                                 + deletedChainOf(5);
     EXPECT_EQ(log(), expected);
     EXPECT_EQ(texts(QStringLiteral("SELECT fact_name FROM Factory_table")), QStringList{"G"});
 }

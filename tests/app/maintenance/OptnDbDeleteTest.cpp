@@ -57,8 +57,9 @@ QStringList resultRows()
                        .arg(ctrl)
                        .arg(i)
                        .arg(QLatin1String(kDates[i]));
-            sql << QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                  "tools_resNum, tools_cUniqueIdentifier, tools_spindleID) VALUES ('g%1', 'h%2', %2, %1, 1)")
+            sql << QStringLiteral(
+                       "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                       "tools_resNum, tools_cUniqueIdentifier, tools_spindleID) VALUES ('g%1', 'h%2', %2, %1, 1)")
                        .arg(ctrl)
                        .arg(i);
         }
@@ -113,7 +114,8 @@ protected:
     QStringList texts(const char* from) const
     {
         QStringList out;
-        for (const QVariant& v : column(QStringLiteral("SELECT ") + QLatin1String(from) + QStringLiteral(" ORDER BY 1")))
+        for (const QVariant& v :
+             column(QStringLiteral("SELECT ") + QLatin1String(from) + QStringLiteral(" ORDER BY 1")))
             out << v.toString();
         return out;
     }
@@ -131,11 +133,17 @@ struct DeletionCase {
 TEST_F(OptnDbDeleteTest, DeletesResultsBeforeTheLimitOfListedControllersOnlyWithTheirToolRows)
 {
     const QList<DeletionCase> cases{
-        {"limit on a result's second: that result stays", at("2026-03-01T10:00:00"), {1},
+        {"limit on a result's second: that result stays",
+         at("2026-03-01T10:00:00"),
+         {1},
          {"1/1", "1/2", "2/0", "2/1", "2/2", "3/0", "3/1", "3/2"}},
-        {"milliseconds of the limit do not move it", at("2026-03-01T10:00:00", 999), {1, 3},
+        {"milliseconds of the limit do not move it",
+         at("2026-03-01T10:00:00", 999),
+         {1, 3},
          {"1/1", "1/2", "2/0", "2/1", "2/2", "3/1", "3/2"}},
-        {"a second later the limit's own result goes", at("2026-03-01T10:00:01"), {2},
+        {"a second later the limit's own result goes",
+         at("2026-03-01T10:00:01"),
+         {2},
          {"1/0", "1/1", "1/2", "2/2", "3/0", "3/1", "3/2"}},
         {"a controller without results", at("2026-03-02T00:00:00"), {9}, kAll},
         {"an empty list", at("2026-03-02T00:00:00"), {}, kAll},

@@ -130,27 +130,38 @@ protected:
         QObject::connect(job, &OptnDbImportExport::sg_overwriteRequest, &gui, &ScriptedGui::onRequest);
         QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, &gui, &ScriptedGui::onEnd);
         QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, &gui, &ScriptedGui::onEnd);
-        QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
-                         [&outcome](TypeImportExportTable t, int n) {
-                             if (t == TABLE_CONTROLLERS)
-                                 outcome.controllerSignals << qMakePair(0, n);
-                         }, Qt::DirectConnection);
-        QObject::connect(job, &OptnDbImportExport::sg_nbDataChange, job, [&outcome](TypeImportExportTable t, int n) {
-            if (t == TABLE_CONTROLLERS)
-                outcome.controllerSignals << qMakePair(1, n);
-        }, Qt::DirectConnection);
-        QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, job, [&outcome, job] {
-            for (int t = 0; t < TABLE_COUNT; ++t) {
-                outcome.counts[t] = job->rowsToCopy(static_cast<TypeImportExportTable>(t));
-                outcome.handled[t] = job->rowsHandled(static_cast<TypeImportExportTable>(t));
-            }
-        }, Qt::DirectConnection);
-        QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, job, [&outcome, job] {
-            for (int t = 0; t < TABLE_COUNT; ++t) {
-                outcome.counts[t] = job->rowsToCopy(static_cast<TypeImportExportTable>(t));
-                outcome.handled[t] = job->rowsHandled(static_cast<TypeImportExportTable>(t));
-            }
-        }, Qt::DirectConnection);
+        QObject::connect(
+            job, &OptnDbImportExport::sg_nbDataCountChange, job,
+            [&outcome](TypeImportExportTable t, int n) {
+                if (t == TABLE_CONTROLLERS)
+                    outcome.controllerSignals << qMakePair(0, n);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            job, &OptnDbImportExport::sg_nbDataChange, job,
+            [&outcome](TypeImportExportTable t, int n) {
+                if (t == TABLE_CONTROLLERS)
+                    outcome.controllerSignals << qMakePair(1, n);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            job, &OptnDbImportExport::controllerImportTerminated, job,
+            [&outcome, job] {
+                for (int t = 0; t < TABLE_COUNT; ++t) {
+                    outcome.counts[t] = job->rowsToCopy(static_cast<TypeImportExportTable>(t));
+                    outcome.handled[t] = job->rowsHandled(static_cast<TypeImportExportTable>(t));
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            job, &OptnDbImportExport::controllerExportTerminated, job,
+            [&outcome, job] {
+                for (int t = 0; t < TABLE_COUNT; ++t) {
+                    outcome.counts[t] = job->rowsToCopy(static_cast<TypeImportExportTable>(t));
+                    outcome.handled[t] = job->rowsHandled(static_cast<TypeImportExportTable>(t));
+                }
+            },
+            Qt::DirectConnection);
         QObject::connect(&gui, &ScriptedGui::sg_done, thread, &QThread::quit);
         QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
         QSignalSpy done(&gui, &ScriptedGui::sg_done);
@@ -210,7 +221,8 @@ protected:
 QString rowText(const QString& table, const QString& file)
 {
     QStringList columns;
-    for (const QVariant& name : apptest::selectColumn(file, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+    for (const QVariant& name :
+         apptest::selectColumn(file, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
         columns << QStringLiteral("quote(\"%1\")").arg(name.toString());
     return columns.join(QStringLiteral(" || '|' || "));
 }
@@ -263,7 +275,8 @@ TEST_F(OptnDbImportExportTest, ExportWritesAFreshFileWithTheControllerItsRecords
     EXPECT_EQ(texts(target, "SELECT fact_name || fact_description FROM Factory_table"), QStringList{"Ffactory of c4"});
     EXPECT_EQ(texts(target, "SELECT as_factory || as_name FROM AssemblyLine_table"), QStringList{"FL"});
     EXPECT_EQ(texts(target, "SELECT wka_name FROM WorkingArea_table"), QStringList{"A"});
-    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"), QStringList{"Current"});
+    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"),
+              QStringList{"Current"});
     EXPECT_EQ(texts(target, "PRAGMA integrity_check"), QStringList{"ok"});
     // Nothing left beside it: the file was built under another name and renamed.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("export")),
@@ -397,7 +410,8 @@ TEST_F(OptnDbImportExportTest, ImportOfAKnownControllerFollowsTheScriptedAnswers
 {
     sql(controllerRows({5, "M7", "c7", kPlaceG, {"2026-01-01T08:00:00"}}));
     sql({"UPDATE Result_table SET res_status = 99", "INSERT INTO Factory_table VALUES ('P', '')",
-         "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')", "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
+         "INSERT INTO AssemblyLine_table VALUES ('P', 'PL', '')",
+         "INSERT INTO WorkingArea_table VALUES ('P', 'PL', 'PA', '')"});
     const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
     const QStringList before = dumpRows(loadedFile());
 
@@ -406,7 +420,7 @@ TEST_F(OptnDbImportExportTest, ImportOfAKnownControllerFollowsTheScriptedAnswers
         QList<int> answers;
         int status;
         bool success;
-        const char* place;       // of controller 5 after the job
+        const char* place; // of controller 5 after the job
         const char* firstStatus; // res_status of the result that was there
         int questions;
     };
@@ -417,7 +431,13 @@ TEST_F(OptnDbImportExportTest, ImportOfAKnownControllerFollowsTheScriptedAnswers
         {"no to all", {OVERWRITE_NO_TO_ALL}, OVERWRITE_NO_TO_ALL, true, "GMB", "99", 1},
         {"no, then yes each", {OVERWRITE_NO, 1, 1, 1, 1, 1, 1, 1}, OVERWRITE_ASK, true, "GMB", "1", 8},
         {"yes, then no each", {OVERWRITE_YES, 3, 3, 3, 3, 3, 3, 3}, OVERWRITE_ASK, true, "PPLPA", "99", 8},
-        {"cancel at the result", {OVERWRITE_YES, 3, 3, 3, 3, 3, OVERWRITE_CANCEL}, OVERWRITE_CANCEL, false, "GMB", "99", 7},
+        {"cancel at the result",
+         {OVERWRITE_YES, 3, 3, 3, 3, 3, OVERWRITE_CANCEL},
+         OVERWRITE_CANCEL,
+         false,
+         "GMB",
+         "99",
+         7},
     };
     for (const Case& c : cases) {
         Datas::deleteInstance();
@@ -440,7 +460,8 @@ TEST_F(OptnDbImportExportTest, ImportOfAKnownControllerFollowsTheScriptedAnswers
             << c.name;
         if (c.success) {
             EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table WHERE res_cUniqueIdentifier = 5"),
-                      QStringList{"3"}) << c.name;
+                      QStringList{"3"})
+                << c.name;
             // Tool rows have no key the schema enforces: a replaced one is not doubled.
             EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Tools_table"), QStringList{"3"}) << c.name;
             EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM ControllerTool_table"), QStringList{"1"}) << c.name;
@@ -464,12 +485,14 @@ TEST_F(OptnDbImportExportTest, ExistingRowsAreFoundByTheKeyColumnsOfTheirTable)
         {"TighteningUnits_table", "tUnint_name = 'x'", "tUnint_ID = 9", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TU"},
         {"ControllerTool_table", "ctools_tuID = ctools_tuID", "ctools_spindleSerial = 'x'",
          "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM"},
-        {"PsetInfo_table", "Pset_name = 'x'", "Pset_GUIDSecondPart = 'x'", " DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_PSET"},
+        {"PsetInfo_table", "Pset_name = 'x'", "Pset_GUIDSecondPart = 'x'",
+         " DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_PSET"},
         {"AssemblyProcessResults_table", "ap_name = 'x'", "ap_num = 9",
          "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS"},
         {"CurvesResults_table", "curve_tuID = 9", "curve_GUIDSecondPart = 'x'",
          "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_CURVES"},
-        {"Result_table", "res_status = 9", "res_resNum = res_resNum + 10", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_RESULTS"},
+        {"Result_table", "res_status = 9", "res_resNum = res_resNum + 10",
+         "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_RESULTS"},
         {"Tools_table", "tools_tuID = 9", "tools_spindleID = 9", "DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_TOOLTABLE"},
     };
     const QString file = makeFile("one.actrl", controllerRows({7, "M7", "c7", kPlaceF, {"2026-01-01T08:00:00"}}));
@@ -481,12 +504,13 @@ TEST_F(OptnDbImportExportTest, ExistingRowsAreFoundByTheKeyColumnsOfTheirTable)
             // The destination holds only the controller and the case's row.
             QStringList rows = controllerRows({0, "M7", "c7", kPlaceF, {"2026-01-01T08:00:00"}});
             sql(rows);
-            for (const char* table : {"TighteningUnits_table", "ControllerTool_table", "PsetInfo_table",
-                                      "AssemblyProcessResults_table", "CurvesResults_table", "Result_table", "Tools_table"})
+            for (const char* table :
+                 {"TighteningUnits_table", "ControllerTool_table", "PsetInfo_table", "AssemblyProcessResults_table",
+                  "CurvesResults_table", "Result_table", "Tools_table"})
                 if (QLatin1String(table) != QLatin1String(c.table))
                     sql({QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))});
-            sql({QStringLiteral("UPDATE %1 SET %2").arg(QLatin1String(c.table),
-                                                        QLatin1String(sameKey ? c.sameKeyChange : c.otherKeyChange))});
+            sql({QStringLiteral("UPDATE %1 SET %2")
+                     .arg(QLatin1String(c.table), QLatin1String(sameKey ? c.sameKeyChange : c.otherKeyChange))});
             // Yes to the controller, then No to the row.
             const Outcome outcome = import(file, kPlaceF, {OVERWRITE_YES, OVERWRITE_NO});
             EXPECT_TRUE(outcome.success) << c.table;
@@ -542,8 +566,12 @@ TEST_F(OptnDbImportExportTest, AnUnansweredQuestionEndsAsCancelWhenTheThreadIsAs
 
 TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)
 {
-    sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00",
-                                                  "2026-01-04T08:00:00", "2026-01-05T08:00:00"}})
+    sql(controllerRows({4,
+                        "M4",
+                        "c4",
+                        kPlaceF,
+                        {"2026-01-01T08:00:00", "2026-01-02T08:00:00", "2026-01-03T08:00:00", "2026-01-04T08:00:00",
+                         "2026-01-05T08:00:00"}})
         + controllerRows({5, "M5", "c5", kPlaceF, kThreeDates}));
     const QString target = m_folder.file("archive.db");
     // Stopped from the job's thread after the second result row was handled.
@@ -556,10 +584,13 @@ TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)
         },
         {},
         [](OptnDbImportExport* job) {
-            QObject::connect(job, &OptnDbImportExport::sg_nbDataChange, job, [job](TypeImportExportTable t, int n) {
-                if (t == TABLE_RESULTS && n == 2)
-                    job->onStopRequest();
-            }, Qt::DirectConnection);
+            QObject::connect(
+                job, &OptnDbImportExport::sg_nbDataChange, job,
+                [job](TypeImportExportTable t, int n) {
+                    if (t == TABLE_RESULTS && n == 2)
+                        job->onStopRequest();
+                },
+                Qt::DirectConnection);
         });
 
     EXPECT_EQ(outcome.status, OVERWRITE_CANCEL);
@@ -584,7 +615,8 @@ TEST_F(OptnDbImportExportTest, ArchiveTakesOnlyResultsBeforeTheLimitIntoANewArch
 
     EXPECT_TRUE(outcome.success);
     EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL);
-    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"), QStringList{"Archive"});
+    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"),
+              QStringList{"Archive"});
     EXPECT_EQ(texts(target, "SELECT res_date FROM Result_table"), QStringList{"2026-03-01T09:59:59"});
     EXPECT_EQ(texts(target, "SELECT tools_resNum FROM Tools_table"), QStringList{"0"});
     // Curves, PSets and the rest of the controller come whole; nothing of controller 5.
@@ -604,7 +636,8 @@ TEST_F(OptnDbImportExportTest, ArchiveTakesOnlyResultsBeforeTheLimitIntoANewArch
 // written; the per-controller types start again at -1 and 0 for each controller and end with its counts.
 TEST_F(OptnDbImportExportTest, CountersReportCountedNumbersPerJobAndPerController)
 {
-    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}) + controllerRows({5, "M5", "c5", kPlaceG, {"2026-01-01T00:00:00"}}));
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates})
+        + controllerRows({5, "M5", "c5", kPlaceG, {"2026-01-01T00:00:00"}}));
     QList<QPair<int, int>> results;
     const Outcome outcome = run(
         [this](OptnDbImportExport* job) {
@@ -615,11 +648,13 @@ TEST_F(OptnDbImportExportTest, CountersReportCountedNumbersPerJobAndPerControlle
         },
         {},
         [&results](OptnDbImportExport* job) {
-            QObject::connect(job, &OptnDbImportExport::sg_nbDataCountChange, job,
-                             [&results](TypeImportExportTable t, int n) {
-                                 if (t == TABLE_RESULTS)
-                                     results << qMakePair(0, n);
-                             }, Qt::DirectConnection);
+            QObject::connect(
+                job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                [&results](TypeImportExportTable t, int n) {
+                    if (t == TABLE_RESULTS)
+                        results << qMakePair(0, n);
+                },
+                Qt::DirectConnection);
         });
 
     EXPECT_TRUE(outcome.success);
@@ -635,13 +670,15 @@ TEST_F(OptnDbImportExportTest, CountersReportCountedNumbersPerJobAndPerControlle
 
 TEST_F(OptnDbImportExportTest, ArchiveIntoAnExistingFileMergesPlacesAndControllers)
 {
-    const QString target = makeFile("old-archive.db", controllerRows({0, "M9", "c9", kPlaceG, {"2025-01-01T00:00:00"}})
-                                                          + controllerRows({1, "M4", "old", kPlaceF, {"2025-01-01T00:00:00"}}));
+    const QString target = makeFile("old-archive.db",
+                                    controllerRows({0, "M9", "c9", kPlaceG, {"2025-01-01T00:00:00"}})
+                                        + controllerRows({1, "M4", "old", kPlaceF, {"2025-01-01T00:00:00"}}));
     apptest::runSql(target, {"UPDATE InfoBase_table SET info_value = 'Archive'",
                              "UPDATE Factory_table SET fact_description = 'stale' WHERE fact_name = 'F'"});
     sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-01-01T00:00:00", "2026-06-01T00:00:00"}}));
 
-    const Outcome outcome = archive({4}, target, QDateTime::fromString(QStringLiteral("2026-03-01T00:00:00"), Qt::ISODate));
+    const Outcome outcome = archive({4}, target,
+                                    QDateTime::fromString(QStringLiteral("2026-03-01T00:00:00"), Qt::ISODate));
 
     EXPECT_TRUE(outcome.success);
     EXPECT_EQ(texts(target, "SELECT fact_name || ':' || fact_description FROM Factory_table ORDER BY 1"),
@@ -656,7 +693,8 @@ TEST_F(OptnDbImportExportTest, ArchiveIntoAnExistingFileMergesPlacesAndControlle
               QStringList{"1"});
     EXPECT_EQ(texts(target, "SELECT count(*) FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = 1"),
               QStringList{"1"});
-    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"), QStringList{"Archive"});
+    EXPECT_EQ(texts(target, "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'"),
+              QStringList{"Archive"});
 }
 
 // The archive's own move: the same copy on one connection with the archive attached, inside the caller's
@@ -721,10 +759,11 @@ TEST_F(OptnDbImportExportTest, AttachedCopyRunsInTheCallersTransaction)
     delete copier;
     EXPECT_EQ(texts(fresh, "SELECT res_cUniqueIdentifier || res_date FROM Result_table"),
               QStringList{"02026-01-01T00:00:00"});
-    EXPECT_EQ(texts(fresh, "SELECT tools_cUniqueIdentifier || '/' || tools_resNum FROM Tools_table"), QStringList{"0/0"});
-    for (const char* table : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "TighteningUnits_table",
-                              "ControllerTool_table", "PsetInfo_table", "AssemblyProcessResults_table",
-                              "CurvesResults_table"})
+    EXPECT_EQ(texts(fresh, "SELECT tools_cUniqueIdentifier || '/' || tools_resNum FROM Tools_table"),
+              QStringList{"0/0"});
+    for (const char* table :
+         {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "TighteningUnits_table", "ControllerTool_table",
+          "PsetInfo_table", "AssemblyProcessResults_table", "CurvesResults_table"})
         EXPECT_EQ(texts(fresh, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), QStringList{"1"})
             << table;
 

@@ -14,11 +14,13 @@ void resultsFile(const QString& path, int version)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     apptest::copyTemplate(path);
-    QStringList sql{QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
+    QStringList sql{
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
     if (version <= 1008)
-        for (const char* index : {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID",
-                                  "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM",
-                                  "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME", "IDX_RESULT_VIEW_COUNT", "IDX_RESULT_CTRL_NUM", "IDX_RESULT_UNIT_NUM"})
+        for (const char* index :
+             {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID", "IDX_RESULT_UNIT_DATE",
+              "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM", "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME",
+              "IDX_RESULT_VIEW_COUNT", "IDX_RESULT_CTRL_NUM", "IDX_RESULT_UNIT_NUM"})
             sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
     if (version <= 1007)
         sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");
@@ -35,8 +37,9 @@ void resultsFile(const QString& path, int version)
 int versionOf(const QString& path)
 {
     const QVariantList v = apptest::selectColumn(
-        path, QStringLiteral("SELECT vers_firstDigit*1000 + vers_secondDigit*100 + vers_thirdDigit*10 + vers_fourthDigit "
-                             "FROM BDDVersion_table"));
+        path,
+        QStringLiteral("SELECT vers_firstDigit*1000 + vers_secondDigit*100 + vers_thirdDigit*10 + vers_fourthDigit "
+                       "FROM BDDVersion_table"));
     return v.isEmpty() ? -1 : v.first().toInt();
 }
 
@@ -49,7 +52,8 @@ protected:
 };
 
 // A statement that never ends: counts the rows of an endless recursive table.
-const char* const kEndless = "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)";
+const char* const kEndless
+    = "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)";
 
 // Files that carry statements of their own, at the current version and at versions the steps would update.
 struct HostileFile {
@@ -125,9 +129,12 @@ TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFai
     EXPECT_FALSE(update.update1008To1009(db));
     db.disconnection();
     EXPECT_EQ(versionOf(userFile()), 1008);
-    EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
-                  .value(0).toInt(),
-              13);
+    EXPECT_EQ(
+        apptest::selectColumn(
+            userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
+            .value(0)
+            .toInt(),
+        13);
 }
 
 // A file holding triggers or views of its own is refused by every way in (the check before a load, the load

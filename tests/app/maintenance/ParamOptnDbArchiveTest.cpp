@@ -15,8 +15,9 @@ namespace {
 // A stored document with the given children of the "ParamOptnDbArchive" element.
 QString document(const QString& children, const QString& versionAttribute = QStringLiteral(" object_version=\"0\""))
 {
-    return QStringLiteral("<!DOCTYPE ParamOptnDbArchive_Doc>\n<Configuration>\n <ParamOptnDbArchive%1>\n%2 </ParamOptnDbArchive>\n"
-                          "</Configuration>\n")
+    return QStringLiteral(
+               "<!DOCTYPE ParamOptnDbArchive_Doc>\n<Configuration>\n <ParamOptnDbArchive%1>\n%2 </ParamOptnDbArchive>\n"
+               "</Configuration>\n")
         .arg(versionAttribute, children);
 }
 
@@ -27,8 +28,8 @@ QString tag(const char* name, const char* type, const char* value)
 
 QString fourTags(const char* trigger, const char* keep, const char* archive, const char* folder)
 {
-    return tag("Activate_Enable_Trigger", "bool", trigger) + tag("Result_Keep", "uint", keep) +
-           tag("Result_Archive", "uint", archive) + tag("Archive_Directory", "string", folder);
+    return tag("Activate_Enable_Trigger", "bool", trigger) + tag("Result_Keep", "uint", keep)
+           + tag("Result_Archive", "uint", archive) + tag("Archive_Directory", "string", folder);
 }
 
 TEST(ParamOptnDbArchiveTest, DefaultsAndTheirStoredFormReadBack)
@@ -45,7 +46,8 @@ TEST(ParamOptnDbArchiveTest, DefaultsAndTheirStoredFormReadBack)
     edited.m_uiResultArchive = 4294967295u;
     edited.m_sArchiveDirectory = QStringLiteral("/srv/archives/line <7> & \"b\"");
     const QString xml = edited.toXml();
-    EXPECT_TRUE(xml.startsWith(QStringLiteral("<!DOCTYPE ParamOptnDbArchive_Doc>\n<Configuration>\n <ParamOptnDbArchive object_version=\"0\">\n  <Activate_Enable_Trigger ")));
+    EXPECT_TRUE(xml.startsWith(QStringLiteral(
+        "<!DOCTYPE ParamOptnDbArchive_Doc>\n<Configuration>\n <ParamOptnDbArchive object_version=\"0\">\n  <Activate_Enable_Trigger ")));
     EXPECT_LT(xml.indexOf(QStringLiteral("Result_Keep")), xml.indexOf(QStringLiteral("Result_Archive")));
     EXPECT_LT(xml.indexOf(QStringLiteral("Result_Archive")), xml.indexOf(QStringLiteral("Archive_Directory")));
 
@@ -75,7 +77,7 @@ TEST(ParamOptnDbArchiveTest, ReadingTable)
         quint32 keep;
         quint32 archive;
         const char* folder; // null: the default folder
-        const char* log;    // a part of the log, or null
+        const char* log; // a part of the log, or null
     };
     const Case cases[] = {
         {"empty text: defaults", QString(), true, false, 6, 12, nullptr, "ParamOptnDbArchive not found."},
@@ -95,8 +97,9 @@ TEST(ParamOptnDbArchiveTest, ReadingTable)
          "Result_Archive missing type element"},
         {"negative keep", document(fourTags("true", "-1", "9", "/a")), false, true, 0, 9, "/a", nullptr},
         {"text after digits", document(fourTags("true", "7x", "9", "/a")), false, true, 0, 9, "/a", nullptr},
-        {"no folder", document(tag("Result_Archive", "uint", "24") + tag("Activate_Enable_Trigger", "bool", "true") +
-                               tag("Unknown", "uint", "5") + tag("Result_Keep", "uint", "2")),
+        {"no folder",
+         document(tag("Result_Archive", "uint", "24") + tag("Activate_Enable_Trigger", "bool", "true")
+                  + tag("Unknown", "uint", "5") + tag("Result_Keep", "uint", "2")),
          true, true, 2, 24, nullptr, nullptr},
     };
     LogLevelScope level(Loggable::DEBUG1);
@@ -147,7 +150,8 @@ TEST(ParamOptnDbArchiveTest, TraceAndSaveIntoAGivenElement)
     QStringList children;
     for (QDomElement e = saved.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         children << e.tagName() + QLatin1Char(' ') + e.attribute(QStringLiteral("type")) + QLatin1Char(' ')
-                + e.attribute(QStringLiteral("value")) + QLatin1Char(' ') + QString::number(e.attributes().count());
+                        + e.attribute(QStringLiteral("value")) + QLatin1Char(' ')
+                        + QString::number(e.attributes().count());
     EXPECT_EQ(children, (QStringList{"Activate_Enable_Trigger bool false 2", "Result_Keep uint 3 2",
                                      "Result_Archive uint 9 2", "Archive_Directory string /srv/a 2"}));
 }

@@ -26,7 +26,8 @@ TEST(AppFolders, DataFolderFollowsArgumentThenEnvironmentThenXdgAndIsMadeOnFirst
 
     EXPECT_TRUE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--data-dir"), arg}));
     EXPECT_EQ(AppFolders::dataFolder(), arg);
-    EXPECT_TRUE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--data-dir=") + arg + QStringLiteral("2")}));
+    EXPECT_TRUE(
+        AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--data-dir=") + arg + QStringLiteral("2")}));
     EXPECT_EQ(AppFolders::dataFolder(), arg + QStringLiteral("2"));
     EXPECT_FALSE(AppFolders::useArguments({QStringLiteral("prog"), QStringLiteral("--other")}));
     EXPECT_EQ(AppFolders::dataFolder(), env);
@@ -45,7 +46,8 @@ TEST(AppFolders, TemplatesComeFromTheBuiltResourcesUnlessAnotherFolderIsSet)
         << AppFolders::templatePath(QStringLiteral("datas.db")).toStdString();
     QTemporaryDir other;
     AppFolders::setResourceFolder(other.path());
-    EXPECT_EQ(AppFolders::templatePath(QStringLiteral("datas.db")), other.path() + QStringLiteral("/virginDB/datas.db"));
+    EXPECT_EQ(AppFolders::templatePath(QStringLiteral("datas.db")),
+              other.path() + QStringLiteral("/virginDB/datas.db"));
     AppFolders::setResourceFolder(QString());
     EXPECT_NE(AppFolders::resourceFolder(), other.path());
 }

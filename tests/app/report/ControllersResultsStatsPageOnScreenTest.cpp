@@ -65,8 +65,9 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
         ASSERT_FALSE(page->isRefreshing());
         const QList<PieItem*> items = page->pieItems();
         const QStringList counted = reporttest::sqlite3Rows(
-            file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier=1 GROUP BY res_status "
-                                 "ORDER BY CASE res_status WHEN 1 THEN 0 WHEN -1 THEN 1 WHEN -2 THEN 2 ELSE res_status END"));
+            file,
+            QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier=1 GROUP BY res_status "
+                           "ORDER BY CASE res_status WHEN 1 THEN 0 WHEN -1 THEN 1 WHEN -2 THEN 2 ELSE res_status END"));
         ASSERT_EQ(counted.size(), 5);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(items.at(i)->label(), counted.at(i)) << i;
@@ -91,9 +92,9 @@ TEST(StatisticsPageOnScreen, BothTabsOfAController)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("StatisticsPageOnScreenChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-        {QLatin1String(kResultsShot), QLatin1String(kPsetShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("StatisticsPageOnScreenChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kResultsShot), QLatin1String(kPsetShot)}, 120000);
     ASSERT_EQ(shots.size(), 2);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());

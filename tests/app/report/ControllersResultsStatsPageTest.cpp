@@ -91,22 +91,28 @@ protected:
         const QString unit11 = QStringLiteral("res_cUniqueIdentifier=1 AND res_tuID=1");
         const QString unit21 = QStringLiteral("res_cUniqueIdentifier=2 AND res_tuID=1");
         m_pset = reporttest::sqlite3Value(m_file, QStringLiteral("SELECT res_psetNum FROM Result_table WHERE %1 AND "
-                                                                 "res_resNum=1").arg(unit21)).toInt();
+                                                                 "res_resNum=1")
+                                                      .arg(unit21))
+                     .toInt();
         const QStringList three = reporttest::sqlite3Rows(
-            m_file, QStringLiteral("SELECT res_resNum FROM Result_table WHERE %1 AND res_psetNum=%2 ORDER BY res_resNum "
-                                   "LIMIT 3").arg(unit21).arg(m_pset));
+            m_file,
+            QStringLiteral("SELECT res_resNum FROM Result_table WHERE %1 AND res_psetNum=%2 ORDER BY res_resNum "
+                           "LIMIT 3")
+                .arg(unit21)
+                .arg(m_pset));
         ASSERT_EQ(three.size(), 3);
         statstest::sqlite3Exec(
             m_file,
-            QStringLiteral("UPDATE Result_table SET res_status=0 WHERE %1; "
-                           "UPDATE Result_table SET res_status=1 WHERE %1 AND res_resNum IN (1,2,3); "
-                           "UPDATE Result_table SET res_status=-1 WHERE %1 AND res_resNum=4; "
-                           "UPDATE Result_table SET res_status=-2 WHERE %1 AND res_resNum IN (5,6); "
-                           "UPDATE Result_table SET res_status=-2 WHERE res_cUniqueIdentifier=1 AND res_tuID=2; "
-                           "UPDATE Result_table SET res_status=CASE res_resNum % 3 WHEN 0 THEN -2 WHEN 1 THEN 3 ELSE 4 END "
-                           "WHERE %2; "
-                           "UPDATE Result_table SET res_status=1 WHERE %2 AND res_resNum IN (%3,%4); "
-                           "UPDATE Result_table SET res_status=-1 WHERE %2 AND res_resNum=%5;")
+            QStringLiteral(
+                "UPDATE Result_table SET res_status=0 WHERE %1; "
+                "UPDATE Result_table SET res_status=1 WHERE %1 AND res_resNum IN (1,2,3); "
+                "UPDATE Result_table SET res_status=-1 WHERE %1 AND res_resNum=4; "
+                "UPDATE Result_table SET res_status=-2 WHERE %1 AND res_resNum IN (5,6); "
+                "UPDATE Result_table SET res_status=-2 WHERE res_cUniqueIdentifier=1 AND res_tuID=2; "
+                "UPDATE Result_table SET res_status=CASE res_resNum % 3 WHEN 0 THEN -2 WHEN 1 THEN 3 ELSE 4 END "
+                "WHERE %2; "
+                "UPDATE Result_table SET res_status=1 WHERE %2 AND res_resNum IN (%3,%4); "
+                "UPDATE Result_table SET res_status=-1 WHERE %2 AND res_resNum=%5;")
                 .arg(unit11, unit21, three[0], three[1], three[2]));
         Datas::getInstance(m_file);
         m_page = std::make_unique<ControllersResultsStatsPage>(nullptr);
@@ -241,8 +247,8 @@ TEST_F(StatsPageTest, FormAsBuiltAndThePageBeforeASelection)
         EXPECT_EQ(combo->currentIndex(), 0);
     }
     // The pie items in the charts' order, with their colours (the percent OK one (2, 255, 0)).
-    const QList<QColor> colours = {QColor(0, 255, 0),   QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0),
-                                   QColor(255, 85, 0),  QColor(2, 255, 0), QColor(255, 0, 0)};
+    const QList<QColor> colours = {QColor(0, 255, 0),  QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0),
+                                   QColor(255, 85, 0), QColor(2, 255, 0), QColor(255, 0, 0)};
     const QList<PieItem*> items = m_page->pieItems();
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items.at(i)->color(), colours.at(i)) << i;
@@ -288,9 +294,10 @@ TEST_F(StatsPageTest, PiesOfASelection)
         EXPECT_DOUBLE_EQ(form().pieChartResultsByController->total(), total) << c.name;
     }
     // The loosening count is the sqlite3 program's.
-    EXPECT_EQ(reporttest::sqlite3Value(m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
-                                                              "res_cUniqueIdentifier=1 AND res_tuID=2 AND res_status=-2")),
-              QStringLiteral("50"));
+    EXPECT_EQ(
+        reporttest::sqlite3Value(m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                        "res_cUniqueIdentifier=1 AND res_tuID=2 AND res_status=-2")),
+        QStringLiteral("50"));
     // Nothing selected any more: empty labels, zero values.
     m_page->clearSelection();
     EXPECT_EQ(m_page->selectionType(), 0);
@@ -395,8 +402,10 @@ TEST_F(StatsPageTest, FreshEditorsStandOnTodayTheWholeDay)
     const struct {
         const QTimeEdit* edit;
         QTime time;
-    } times[] = {{f.tEdtStartPie, QTime(0, 0, 0)}, {f.tEdtEndPie, QTime(23, 59, 59)},
-                 {f.tEdtStart, QTime(0, 0, 0)},    {f.tEdtEnd, QTime(23, 59, 59)}};
+    } times[] = {{f.tEdtStartPie, QTime(0, 0, 0)},
+                 {f.tEdtEndPie, QTime(23, 59, 59)},
+                 {f.tEdtStart, QTime(0, 0, 0)},
+                 {f.tEdtEnd, QTime(23, 59, 59)}};
     for (const auto& t : times)
         EXPECT_EQ(t.edit->time(), t.time) << t.edit->objectName().toStdString();
     EXPECT_EQ(page.queryThread()->lastIssuedToken(), 0u) << "setting the editors asks nothing";
@@ -457,7 +466,8 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
         QStringList crossed;
         const auto check = [&crossed, &tab](const QDate&) {
             if (tab.start->date() > tab.end->date())
-                crossed << tab.start->date().toString(Qt::ISODate) + QLatin1Char('>') + tab.end->date().toString(Qt::ISODate);
+                crossed << tab.start->date().toString(Qt::ISODate) + QLatin1Char('>')
+                               + tab.end->date().toString(Qt::ISODate);
         };
         QObject watcher;
         QObject::connect(tab.start, &QDateTimeEdit::dateChanged, &watcher, check);
@@ -466,8 +476,8 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
         tab.start->setDate(QDate(2001, 1, 10));
         EXPECT_EQ(tab.combo->currentIndex(), 0) << tab.name;
         ASSERT_TRUE(refreshed());
-        for (const int preset : {int(StatisticsFilters::ThisYear), int(StatisticsFilters::LastWeek),
-                                 int(StatisticsFilters::Today)}) {
+        for (const int preset :
+             {int(StatisticsFilters::ThisYear), int(StatisticsFilters::LastWeek), int(StatisticsFilters::Today)}) {
             const QPair<QDate, QDate> interval = StatisticsFilters::presetInterval(preset, today);
             const quint64 before = requests();
             tab.combo->setCurrentIndex(preset);
@@ -510,10 +520,13 @@ TEST_F(StatsPageTest, DateAndTimeBoxesFilterTheirTab)
     const QMap<QString, Filter> timeOnly = m_page->resultsFilters();
     ASSERT_EQ(timeOnly.keys(), QStringList{QStringLiteral("res_date")});
     EXPECT_EQ(timeOnly.first().values.keys(), (QStringList{"BeginTime", "EndTime"}));
-    const QString condition = QStringLiteral("res_cUniqueIdentifier=1 AND res_tuID=1 AND time(res_date) BETWEEN '%1' AND '%2'")
-                                  .arg(f.tEdtStartPie->time().toString(Qt::ISODate), f.tEdtEndPie->time().toString(Qt::ISODate));
+    const QString condition = QStringLiteral(
+                                  "res_cUniqueIdentifier=1 AND res_tuID=1 AND time(res_date) BETWEEN '%1' AND '%2'")
+                                  .arg(f.tEdtStartPie->time().toString(Qt::ISODate),
+                                       f.tEdtEndPie->time().toString(Qt::ISODate));
     const QString ok = reporttest::sqlite3Value(m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE %1 AND "
-                                                                       "res_status=1").arg(condition));
+                                                                       "res_status=1")
+                                                            .arg(condition));
     EXPECT_EQ(ok, QStringLiteral("3"));
     EXPECT_EQ(pieLabels(), (QStringList{ok, "0", "0", "0", "0", "100.00%", "0.00%"}));
 

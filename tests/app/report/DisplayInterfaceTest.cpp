@@ -106,15 +106,14 @@ public:
 
 TEST_F(DisplayInterfaceTest, ListsTheStoredProfilesAndFilters)
 {
-    EXPECT_EQ(texts(profiles()),
-              (QStringList{shown("DCT_MOT_DEFAULT"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
-                           QStringLiteral("Gamma")}));
+    EXPECT_EQ(texts(profiles()), (QStringList{shown("DCT_MOT_DEFAULT"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                                              QStringLiteral("Gamma")}));
     EXPECT_EQ(profiles()->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("Beta"));
     EXPECT_FALSE(profiles()->itemData(0, Qt::UserRole).isValid());
     EXPECT_FALSE(profiles()->itemIcon(1).isNull());
     // Filters in name order, each with its id.
-    EXPECT_EQ(texts(filters()), (QStringList{shown("DCT_MOT_NO_FILTER"), QStringLiteral("alpha"),
-                                             QStringLiteral("mid"), QStringLiteral("zeta")}));
+    EXPECT_EQ(texts(filters()), (QStringList{shown("DCT_MOT_NO_FILTER"), QStringLiteral("alpha"), QStringLiteral("mid"),
+                                             QStringLiteral("zeta")}));
     EXPECT_EQ(filters()->itemData(0).toInt(), -1);
     EXPECT_EQ(filters()->itemData(1).toInt(), filterId("alpha"));
     EXPECT_EQ(filters()->itemData(3).toInt(), filterId("zeta"));
@@ -198,37 +197,52 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
         QStringList listed;
         bool reportedNoFilter;
     } cases[] = {
-        {"the selected filter deleted", "mid",
+        {"the selected filter deleted",
+         "mid",
          [](DisplayInterfaceTest& t) {
              t.settings()->deleteFilterProfile(t.filterId("mid"));
              emit t.settings()->filterDeleted(t.filterId("mid"));
          },
-         "DCT_MOT_NO_FILTER", {"DCT_MOT_NO_FILTER", "alpha", "zeta"}, true},
-        {"the first filter selected and deleted", "alpha",
+         "DCT_MOT_NO_FILTER",
+         {"DCT_MOT_NO_FILTER", "alpha", "zeta"},
+         true},
+        {"the first filter selected and deleted",
+         "alpha",
          [](DisplayInterfaceTest& t) {
              t.settings()->deleteFilterProfile(t.filterId("alpha"));
              emit t.settings()->filterDeleted(t.filterId("alpha"));
          },
-         "DCT_MOT_NO_FILTER", {"DCT_MOT_NO_FILTER", "mid", "zeta"}, true},
-        {"another filter deleted", "mid",
+         "DCT_MOT_NO_FILTER",
+         {"DCT_MOT_NO_FILTER", "mid", "zeta"},
+         true},
+        {"another filter deleted",
+         "mid",
          [](DisplayInterfaceTest& t) {
              t.settings()->deleteFilterProfile(t.filterId("zeta"));
              emit t.settings()->filterDeleted(t.filterId("zeta"));
          },
-         "mid", {"DCT_MOT_NO_FILTER", "alpha", "mid"}, false},
-        {"the selected filter renamed", "mid",
+         "mid",
+         {"DCT_MOT_NO_FILTER", "alpha", "mid"},
+         false},
+        {"the selected filter renamed",
+         "mid",
          [](DisplayInterfaceTest& t) {
              t.settings()->updateFilterName(t.filterId("mid"), QStringLiteral("beta"));
              emit t.settings()->filterRenamedSaved(t.filterId("mid"));
          },
-         "beta", {"DCT_MOT_NO_FILTER", "alpha", "beta", "zeta"}, false},
-        {"a filter saved: listed, not selected", "zeta",
+         "beta",
+         {"DCT_MOT_NO_FILTER", "alpha", "beta", "zeta"},
+         false},
+        {"a filter saved: listed, not selected",
+         "zeta",
          [](DisplayInterfaceTest& t) {
              int id = -1;
              t.settings()->createNewFilterProfile(QStringLiteral("aaa"), id);
              emit t.settings()->filterSaved(id);
          },
-         "zeta", {"DCT_MOT_NO_FILTER", "aaa", "alpha", "mid", "zeta"}, false},
+         "zeta",
+         {"DCT_MOT_NO_FILTER", "aaa", "alpha", "mid", "zeta"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,48 +269,71 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
         QStringList listed;
         bool reportedDefault;
     } cases[] = {
-        {"the selected profile deleted", "Beta",
+        {"the selected profile deleted",
+         "Beta",
          [](DisplayInterfaceTest& t) { t.settings()->deleteCustomViewProfile(QStringLiteral("Beta")); },
-         "DCT_MOT_DEFAULT", {"DCT_MOT_DEFAULT", "Alpha", "Gamma"}, true},
-        {"the first profile selected and deleted", "Alpha",
+         "DCT_MOT_DEFAULT",
+         {"DCT_MOT_DEFAULT", "Alpha", "Gamma"},
+         true},
+        {"the first profile selected and deleted",
+         "Alpha",
          [](DisplayInterfaceTest& t) { t.settings()->deleteCustomViewProfile(QStringLiteral("Alpha")); },
-         "DCT_MOT_DEFAULT", {"DCT_MOT_DEFAULT", "Beta", "Gamma"}, true},
-        {"another profile deleted", "Beta",
+         "DCT_MOT_DEFAULT",
+         {"DCT_MOT_DEFAULT", "Beta", "Gamma"},
+         true},
+        {"another profile deleted",
+         "Beta",
          [](DisplayInterfaceTest& t) { t.settings()->deleteCustomViewProfile(QStringLiteral("Gamma")); },
-         "Beta", {"DCT_MOT_DEFAULT", "Alpha", "Beta"}, false},
-        {"the selected profile renamed", "Beta",
+         "Beta",
+         {"DCT_MOT_DEFAULT", "Alpha", "Beta"},
+         false},
+        {"the selected profile renamed",
+         "Beta",
          [](DisplayInterfaceTest& t) {
              t.settings()->renameCustomViewProfile(QStringLiteral("Beta"), QStringLiteral("Zulu"),
                                                    sCustomViewProfile());
              emit t.settings()->profileRenamedSaved(QStringLiteral("Beta"), QStringLiteral("Zulu"));
          },
-         "Zulu", {"DCT_MOT_DEFAULT", "Alpha", "Gamma", "Zulu"}, false},
-        {"another profile renamed", "Gamma",
+         "Zulu",
+         {"DCT_MOT_DEFAULT", "Alpha", "Gamma", "Zulu"},
+         false},
+        {"another profile renamed",
+         "Gamma",
          [](DisplayInterfaceTest& t) {
-             t.settings()->renameCustomViewProfile(QStringLiteral("Beta"), QStringLiteral("Aaa"),
-                                                   sCustomViewProfile());
+             t.settings()->renameCustomViewProfile(QStringLiteral("Beta"), QStringLiteral("Aaa"), sCustomViewProfile());
              emit t.settings()->profileRenamedSaved(QStringLiteral("Beta"), QStringLiteral("Aaa"));
          },
-         "Gamma", {"DCT_MOT_DEFAULT", "Aaa", "Alpha", "Gamma"}, false},
-        {"a profile saved in another window", "Gamma",
+         "Gamma",
+         {"DCT_MOT_DEFAULT", "Aaa", "Alpha", "Gamma"},
+         false},
+        {"a profile saved in another window",
+         "Gamma",
          [](DisplayInterfaceTest& t) {
              t.settings()->saveCustomViewProfile(QStringLiteral("Delta"), false, sCustomViewProfile());
              emit t.settings()->profileSaved(QStringLiteral("Delta"));
          },
-         "Gamma", {"DCT_MOT_DEFAULT", "Alpha", "Beta", "Delta", "Gamma"}, false},
-        {"a profile saved in another window, this one on the default view", "",
+         "Gamma",
+         {"DCT_MOT_DEFAULT", "Alpha", "Beta", "Delta", "Gamma"},
+         false},
+        {"a profile saved in another window, this one on the default view",
+         "",
          [](DisplayInterfaceTest& t) {
              t.settings()->saveCustomViewProfile(QStringLiteral("Delta"), false, sCustomViewProfile());
              emit t.settings()->profileSaved(QStringLiteral("Delta"));
          },
-         "DCT_MOT_DEFAULT", {"DCT_MOT_DEFAULT", "Alpha", "Beta", "Delta", "Gamma"}, false},
-        {"a profile saved on this window's profile page", "Gamma",
+         "DCT_MOT_DEFAULT",
+         {"DCT_MOT_DEFAULT", "Alpha", "Beta", "Delta", "Gamma"},
+         false},
+        {"a profile saved on this window's profile page",
+         "Gamma",
          [](DisplayInterfaceTest& t) {
              t.settings()->saveCustomViewProfile(QStringLiteral("Delta"), false, sCustomViewProfile());
              emit t.settings()->profileSaved(QStringLiteral("Delta"));
              t.m_panel->addProfileFromProfilePanel(QStringLiteral("Delta"));
          },
-         "Delta", {"DCT_MOT_DEFAULT", "Alpha", "Beta", "Delta", "Gamma"}, false},
+         "Delta",
+         {"DCT_MOT_DEFAULT", "Alpha", "Beta", "Delta", "Gamma"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

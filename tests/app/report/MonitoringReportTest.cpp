@@ -61,8 +61,8 @@ TEST(MonitoringReportTest, AddMonitoringCount)
     struct Case {
         int base, status, key;
     };
-    const QList<Case> cases = {{0, 1, 1},   {0, 3, 3},   {0, 4, 4},   {5, 1, 6},   {75, 4, 79}, {80, 3, 83},
-                               {0, 2, -1},  {0, 0, -1},  {0, -1, -1}, {75, 2, -1}, {15, -7, -1}};
+    const QList<Case> cases = {{0, 1, 1},  {0, 3, 3},  {0, 4, 4},   {5, 1, 6},   {75, 4, 79}, {80, 3, 83},
+                               {0, 2, -1}, {0, 0, -1}, {0, -1, -1}, {75, 2, -1}, {15, -7, -1}};
     for (const Case& c : cases) {
         QMap<int, int> counts{{c.base + 1, 5}};
         MonitoringReportThread::addMonitoringCount(counts, c.base, c.status);
@@ -84,24 +84,45 @@ TEST(MonitoringReportTest, CountsTheChosenStepsOfAResult)
     };
     const QList<Case> cases = {
         {"two spindles, torque high and low, angle OK",
-         [] { return tightening(1, {{3, 2, 2}, {1, 2, 2}}); }, {{1, 1}, {3, 1}}},
-        {"time abort", [] { return tightening(0, {{-1, 0, 4}}); }, {{79, 1}}},
-        {"nothing out of limits", [] { return tightening(1, {{-1, 0, 2}, {0, -1, 2}}); }, {}},
+         [] {
+             return tightening(1, {{3, 2, 2}, {1, 2, 2}});
+         },
+         {{1, 1}, {3, 1}}},
+        {"time abort",
+         [] {
+             return tightening(0, {{-1, 0, 4}});
+         },
+         {{79, 1}}},
+        {"nothing out of limits",
+         [] {
+             return tightening(1, {{-1, 0, 2}, {0, -1, 2}});
+         },
+         {}},
         {"version 2: the reference steps",
-         [] { return tightening(2, {{3, 3, 3}, {3, 3, 3}}, {{1, 4, 2}, {2, 2, 2}}); }, {{1, 1}, {9, 1}}},
+         [] {
+             return tightening(2, {{3, 3, 3}, {3, 3, 3}}, {{1, 4, 2}, {2, 2, 2}});
+         },
+         {{1, 1}, {9, 1}}},
         {"version 2, a spindle without reference step",
-         [] { return tightening(3, {{3, 3, 3}, {1, 1, 1}}, {{4, 2, 2}}); }, {{4, 1}}},
-        {"a loosening", [] {
+         [] {
+             return tightening(3, {{3, 3, 3}, {1, 1, 1}}, {{4, 2, 2}});
+         },
+         {{4, 1}}},
+        {"a loosening",
+         [] {
              auto result = std::make_unique<Result>();
              result->setUiVersion(1);
              result->newItsLooseningResult();
              return result;
-         }, {}},
-        {"a batch counter", [] {
+         },
+         {}},
+        {"a batch counter",
+         [] {
              auto result = std::make_unique<Result>();
              result->newItsBatchIncrementResult();
              return result;
-         }, {}},
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +136,8 @@ TEST(MonitoringReportTest, CountsTheChosenStepsOfAResult)
         ASSERT_TRUE(result->serialize(bytes, SERIALIZATION_BINARY));
         QMap<int, int> stored;
         EXPECT_TRUE(MonitoringReportThread::addStoredCounts(
-            stored, qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())))));
+            stored, qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()),
+                                         static_cast<int>(bytes.getLength())))));
         EXPECT_EQ(stored, c.counts);
     }
     QMap<int, int> none;
@@ -134,18 +156,19 @@ protected:
     QMap<int, int> expectedCounts(const reporttest::Selection& selection)
     {
         QMap<int, int> counts;
-        const QString rows = QStringLiteral(
-                                 "SELECT t.tools_resNum, t.tools_spindleID, t.tools_lastTorqueTrend, t.tools_lastAngleTrend "
-                                 "FROM Tools_table t JOIN (%1) s ON t.tools_resGUIDFirstPart=s.res_GUIDFirstPart AND "
-                                 "t.tools_resGUIDSecondPart=s.res_GUIDSecondPart AND t.tools_resNum=s.res_resNum % %2")
-                                 .arg(reporttest::selectedResults(selection, -1))
-                                 .arg(reporttest::kTwinOffset);
+        const QString rows
+            = QStringLiteral(
+                  "SELECT t.tools_resNum, t.tools_spindleID, t.tools_lastTorqueTrend, t.tools_lastAngleTrend "
+                  "FROM Tools_table t JOIN (%1) s ON t.tools_resGUIDFirstPart=s.res_GUIDFirstPart AND "
+                  "t.tools_resGUIDSecondPart=s.res_GUIDSecondPart AND t.tools_resNum=s.res_resNum % %2")
+                  .arg(reporttest::selectedResults(selection, -1))
+                  .arg(reporttest::kTwinOffset);
         for (const QString& row : reporttest::sqlite3Rows(m_file, rows)) {
             const QStringList cells = row.split(QLatin1Char('|'));
             const int number = cells[0].toInt();
             const int spindle = cells[1].toInt();
-            const QList<QPair<int, int>> trends = {{0, cells[2].toInt()}, {5, cells[3].toInt()},
-                                                   {75, reporttest::knownTimeTrend(number, spindle)}};
+            const QList<QPair<int, int>> trends = {
+                {0, cells[2].toInt()}, {5, cells[3].toInt()}, {75, reporttest::knownTimeTrend(number, spindle)}};
             for (const QPair<int, int>& trend : trends)
                 if (trend.second == 1 || trend.second == 3 || trend.second == 4)
                     ++counts[trend.first + trend.second];
@@ -222,13 +245,15 @@ struct EdgeFile {
             db.setDatabaseName(path);
             ASSERT_TRUE(db.open() && db.transaction());
             QSqlQuery result(db);
-            result.prepare(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                                          "res_cUniqueIdentifier, res_tuID, res_status, res_type, res_markup) VALUES "
-                                          "(:g1, '1', :num, 1, 1, :status, 1, :markup)"));
+            result.prepare(
+                QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                               "res_cUniqueIdentifier, res_tuID, res_status, res_type, res_markup) VALUES "
+                               "(:g1, '1', :num, 1, 1, :status, 1, :markup)"));
             QSqlQuery tool(db);
-            tool.prepare(QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                        "tools_resNum, tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_stopReason) "
-                                        "VALUES (:g1, '1', :num, 1, 1, :spindle, :stop)"));
+            tool.prepare(
+                QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                               "tools_resNum, tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_stopReason) "
+                               "VALUES (:g1, '1', :num, 1, 1, :spindle, :stop)"));
             for (int i = 1; i <= kResults + kOrphans; ++i) {
                 const QString g1 = QString::number(1000000 + i);
                 if (i <= kResults) {
@@ -341,7 +366,8 @@ struct HeldThread {
     std::function<ReportRequestThread*(reporttest::Answers&)> make;
 };
 
-template <typename T> ReportRequestThread* followedThread(reporttest::Answers& answers)
+template <typename T>
+ReportRequestThread* followedThread(reporttest::Answers& answers)
 {
     T* thread = new T;
     answers.follow(*thread);

@@ -28,8 +28,8 @@ protected:
     }
     int sqliteCount(const reporttest::Selection& selection, int status, const QString& extra = QString())
     {
-        return reporttest::sqlite3Value(
-                   m_file, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(reporttest::selectedResults(selection, status, extra)))
+        return reporttest::sqlite3Value(m_file, QStringLiteral("SELECT COUNT(*) FROM (%1)")
+                                                    .arg(reporttest::selectedResults(selection, status, extra)))
             .toInt();
     }
 };
@@ -58,7 +58,8 @@ TEST_F(ReportCountTest, CountsEachResultOnceAsSqlite3Does)
 TEST_F(ReportCountTest, AppliesTheProfileFilters)
 {
     const QStringList span = reporttest::sqlite3Value(m_file, QStringLiteral("SELECT MIN(res_date), MAX(res_date) FROM "
-                                                                             "Result_table")).split(QLatin1Char('|'));
+                                                                             "Result_table"))
+                                 .split(QLatin1Char('|'));
     ASSERT_EQ(span.size(), 2);
     const QDateTime first = QDateTime::fromString(span[0], Qt::ISODateWithMs).toUTC();
     const QDateTime last = QDateTime::fromString(span[1], Qt::ISODateWithMs).toUTC();
@@ -82,23 +83,25 @@ TEST_F(ReportCountTest, AppliesTheProfileFilters)
 
     const reporttest::Selection controller = reporttest::selections(m_file).value(3);
     ASSERT_EQ(controller.kind, 4);
-    const QString conditions =
-        QStringLiteral("date(r.res_date) >= '%1' AND date(r.res_date) <= '%1' AND time(r.res_date) >= '%2' AND "
-                       "time(r.res_date) <= '%3' AND EXISTS (SELECT 1 FROM Tools_table t WHERE "
-                       "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart "
-                       "AND t.tools_resNum=r.res_resNum AND t.tools_spindleID=1)")
-            .arg(first.date().toString(Qt::ISODate), from.toString(QStringLiteral("HH:mm:ss")),
-                 to.toString(QStringLiteral("HH:mm:ss")));
+    const QString conditions
+        = QStringLiteral(
+              "date(r.res_date) >= '%1' AND date(r.res_date) <= '%1' AND time(r.res_date) >= '%2' AND "
+              "time(r.res_date) <= '%3' AND EXISTS (SELECT 1 FROM Tools_table t WHERE "
+              "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart "
+              "AND t.tools_resNum=r.res_resNum AND t.tools_spindleID=1)")
+              .arg(first.date().toString(Qt::ISODate), from.toString(QStringLiteral("HH:mm:ss")),
+                   to.toString(QStringLiteral("HH:mm:ss")));
     ReportCountThread thread;
-    const QPair<double, double> counts =
-        counted(thread, {1, controller.kind, controller.values, ReportFilters::fromProfile(profile)});
+    const QPair<double, double> counts = counted(
+        thread, {1, controller.kind, controller.values, ReportFilters::fromProfile(profile)});
     const int ok = sqliteCount(controller, 1, conditions);
     EXPECT_EQ(counts.first, ok);
     EXPECT_EQ(counts.second, sqliteCount(controller, -1, conditions));
     EXPECT_GT(ok, 0);
     EXPECT_LT(ok, sqliteCount(controller, 1));
 
-    profile.insert(PROFILE_COL_RESULT_DATE, interval(first.date().addDays(1), first.date().addDays(2), ARG_DATE_INTERVAL));
+    profile.insert(PROFILE_COL_RESULT_DATE,
+                   interval(first.date().addDays(1), first.date().addDays(2), ARG_DATE_INTERVAL));
     EXPECT_EQ(counted(thread, {2, controller.kind, controller.values, ReportFilters::fromProfile(profile)}),
               qMakePair(0.0, 0.0));
 }

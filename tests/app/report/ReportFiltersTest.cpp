@@ -17,22 +17,23 @@ struct_FilterConfiguration configuration(const QVariant& value, Enum_ARG_Types t
 
 const struct_FilterConfiguration& dateInterval()
 {
-    static const struct_FilterConfiguration config =
-        configuration(QVariantList{QDate(2024, 3, 1), QDate(2024, 3, 9)}, ARG_DATE_INTERVAL);
+    static const struct_FilterConfiguration config = configuration(QVariantList{QDate(2024, 3, 1), QDate(2024, 3, 9)},
+                                                                   ARG_DATE_INTERVAL);
     return config;
 }
 
 const struct_FilterConfiguration& timeInterval()
 {
-    static const struct_FilterConfiguration config =
-        configuration(QVariantList{QTime(8, 0), QTime(12, 30)}, ARG_TIME_INTERVAL);
+    static const struct_FilterConfiguration config = configuration(QVariantList{QTime(8, 0), QTime(12, 30)},
+                                                                   ARG_TIME_INTERVAL);
     return config;
 }
 
 const struct_FilterConfiguration& dateTimeInterval()
 {
     static const struct_FilterConfiguration config = configuration(
-        QVariantList{QDateTime(QDate(2024, 3, 2), QTime(6, 0), Qt::UTC), QDateTime(QDate(2024, 3, 3), QTime(6, 0), Qt::UTC)},
+        QVariantList{QDateTime(QDate(2024, 3, 2), QTime(6, 0), Qt::UTC),
+                     QDateTime(QDate(2024, 3, 3), QTime(6, 0), Qt::UTC)},
         ARG_DATE_TIME_INTERVAL);
     return config;
 }
@@ -42,17 +43,43 @@ const struct_FilterConfiguration& dateTimeInterval()
 // The column of each factory key, and the columns the report leaves out.
 TEST(ReportFiltersTest, ColumnKeys)
 {
-    const QMap<int, QString> keys = {
-        {0, "res_resNum"},        {1, "res_date"},          {2, "res_date"},         {3, "res_date"},
-        {4, "res_type"},          {5, "res_status"},        {6, "ctrl_factory"},     {7, "ctrl_assemblyLine"},
-        {8, "ctrl_workingArea"},  {9, "ctrl_name"},         {10, ""},                {11, "ctrl_type"},
-        {12, "ctrl_softVers"},    {13, "ctrl_MAC"},         {14, "ctrl_serial"},     {15, "ctrl_IP"},
-        {16, "res_tuID"},         {17, ""},                 {18, "res_apNum"},       {19, ""},
-        {20, ""},                 {21, "res_psetNum"},      {22, ""},                {23, ""},
-        {24, "tools_spindleID"},  {25, "tools_spindleSerial"}, {26, "res_tightCode1"}, {27, ""},
-        {31, ""},                 {35, ""},                 {84, ""},                {85, "res_tightCode1"},
-        {86, "res_tightCode2"},   {90, "res_tightCode6"},   {94, "res_tightCode10"}, {95, ""},
-        {-1, ""}};
+    const QMap<int, QString> keys = {{0, "res_resNum"},
+                                     {1, "res_date"},
+                                     {2, "res_date"},
+                                     {3, "res_date"},
+                                     {4, "res_type"},
+                                     {5, "res_status"},
+                                     {6, "ctrl_factory"},
+                                     {7, "ctrl_assemblyLine"},
+                                     {8, "ctrl_workingArea"},
+                                     {9, "ctrl_name"},
+                                     {10, ""},
+                                     {11, "ctrl_type"},
+                                     {12, "ctrl_softVers"},
+                                     {13, "ctrl_MAC"},
+                                     {14, "ctrl_serial"},
+                                     {15, "ctrl_IP"},
+                                     {16, "res_tuID"},
+                                     {17, ""},
+                                     {18, "res_apNum"},
+                                     {19, ""},
+                                     {20, ""},
+                                     {21, "res_psetNum"},
+                                     {22, ""},
+                                     {23, ""},
+                                     {24, "tools_spindleID"},
+                                     {25, "tools_spindleSerial"},
+                                     {26, "res_tightCode1"},
+                                     {27, ""},
+                                     {31, ""},
+                                     {35, ""},
+                                     {84, ""},
+                                     {85, "res_tightCode1"},
+                                     {86, "res_tightCode2"},
+                                     {90, "res_tightCode6"},
+                                     {94, "res_tightCode10"},
+                                     {95, ""},
+                                     {-1, ""}};
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         EXPECT_EQ(ReportFilters::columnKey(it.key()), it.value()) << it.key();
 }
@@ -84,12 +111,14 @@ TEST(ReportFiltersTest, DateTimeAndDateTimeIntervalsMergeIntoOneFilter)
         ASSERT_EQ(filters.keys(), QStringList{QStringLiteral("res_date")});
         const Filter& filter = filters.first();
         EXPECT_EQ(filter.values.keys(), c.bounds);
-        EXPECT_EQ(filter.connectors, QStringList(QVector<QString>(c.bounds.size() - 1, QStringLiteral("AND")).toList()));
+        EXPECT_EQ(filter.connectors,
+                  QStringList(QVector<QString>(c.bounds.size() - 1, QStringLiteral("AND")).toList()));
         for (const QString& bound : c.bounds) {
-            EXPECT_EQ(filter.operators.value(bound), bound.startsWith(QLatin1String("Begin")) ? ">=" : "<=") << bound.toStdString();
+            EXPECT_EQ(filter.operators.value(bound), bound.startsWith(QLatin1String("Begin")) ? ">=" : "<=")
+                << bound.toStdString();
             const QString function = bound.endsWith(QLatin1String("DateTime")) ? QString()
-                                     : bound.endsWith(QLatin1String("Date")) ? QStringLiteral("date")
-                                                                             : QStringLiteral("time");
+                                     : bound.endsWith(QLatin1String("Date"))   ? QStringLiteral("date")
+                                                                               : QStringLiteral("time");
             EXPECT_EQ(filter.functions.value(bound), function) << bound.toStdString();
         }
         if (c.columns.contains(1)) {
@@ -121,7 +150,8 @@ TEST(ReportFiltersTest, OtherColumnsUnderTheirKeys)
     profile.insert(PROFILE_COL_TORQUE_TREND, configuration(3, ARG_FLAG_MASK));
     profile.insert(PROFILE_COL_CONTROLLER_TYPE, configuration(QString(), ARG_INTEGER_CODE));
     const QMap<QString, Filter> filters = ReportFilters::fromProfile(profile);
-    EXPECT_EQ(filters.keys(), (QStringList{"ctrl_factory", "res_resNum", "res_tightCode1", "res_tuID", "tools_spindleID"}));
+    EXPECT_EQ(filters.keys(),
+              (QStringList{"ctrl_factory", "res_resNum", "res_tightCode1", "res_tuID", "tools_spindleID"}));
     const auto firstValue = [&](const char* key) { return filters.value(QLatin1String(key)).values.first(); };
     EXPECT_EQ(firstValue("res_resNum").toInt(), 12);
     EXPECT_EQ(firstValue("res_tuID").toInt(), 2);

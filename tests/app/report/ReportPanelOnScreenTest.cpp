@@ -66,11 +66,12 @@ protected:
 
 TEST_F(ReportPanelOnScreenChild, FilledPanel)
 {
-    const QStringList controller =
-        reporttest::sqlite3Value(m_file, QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
-                                                        "ctrl_uniqueIdentifier FROM Controllers_table ORDER BY "
-                                                        "ctrl_uniqueIdentifier LIMIT 1"))
-            .split(QLatin1Char('|'));
+    const QStringList controller = reporttest::sqlite3Value(
+                                       m_file,
+                                       QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+                                                      "ctrl_uniqueIdentifier FROM Controllers_table ORDER BY "
+                                                      "ctrl_uniqueIdentifier LIMIT 1"))
+                                       .split(QLatin1Char('|'));
     ASSERT_EQ(controller.size(), 4);
     ReportPanel panel;
     panel.setWindowTitle(QStringLiteral("Report"));
@@ -82,9 +83,9 @@ TEST_F(ReportPanelOnScreenChild, FilledPanel)
     panel.onResultsFrom({4, {controller.at(0), controller.at(1), controller.at(2), controller.at(3)}, {}});
     ASSERT_TRUE(QTest::qWaitFor(
         [&form] {
-            return form.stackedWidget->currentIndex() == ReportPanelForm::kDisplayPage &&
-                   form.stackedWidgetMonitoring->currentIndex() == ReportPanelForm::kDisplayPage &&
-                   !form.lblNbOK->text().isEmpty();
+            return form.stackedWidget->currentIndex() == ReportPanelForm::kDisplayPage
+                   && form.stackedWidgetMonitoring->currentIndex() == ReportPanelForm::kDisplayPage
+                   && !form.lblNbOK->text().isEmpty();
         },
         30000));
     ASSERT_FALSE(panel.histograms().isEmpty());
@@ -100,8 +101,8 @@ TEST_F(ReportPanelOnScreenChild, FilledPanel)
     EXPECT_TRUE(legend->isSelected());
     EXPECT_EQ(form.pieChartMonitoring->selectedIndex(), 1);
     QTest::qWait(300);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
-        qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
+                                                                     + QLatin1Char('/') + QLatin1String(kPanelShot)));
 }
 
 TEST(ReportPanelOnScreen, FilledPanel)
@@ -110,9 +111,9 @@ TEST(ReportPanelOnScreen, FilledPanel)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("ReportPanelOnScreenChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ReportPanelOnScreenChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)},
+                                                       120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace reportpanelrulestest {
 
 namespace {
@@ -61,9 +60,8 @@ TEST(ReportPanelRulesTest, CodesSplitIntoTypeAndStatusTruncatingTowardZero)
         int status;
     };
     const Case cases[] = {
-        {0, 0, 0},   {3, 0, 3},   {4, 0, 4},   {5, 1, 0},    {17, 3, 2},   {20, 4, 0},
-        {79, 15, 4}, {85, 17, 0}, {99, 19, 4}, {100, 20, 0}, {-1, 0, -1},  {-4, 0, -4},
-        {-5, -1, -5}, {-7, -1, -7},
+        {0, 0, 0},   {3, 0, 3},   {4, 0, 4},    {5, 1, 0},   {17, 3, 2},  {20, 4, 0},   {79, 15, 4},
+        {85, 17, 0}, {99, 19, 4}, {100, 20, 0}, {-1, 0, -1}, {-4, 0, -4}, {-5, -1, -5}, {-7, -1, -7},
     };
     for (const Case& c : cases) {
         const ReportPanelRules::MonitoringCode split = ReportPanelRules::splitMonitoringCode(c.code);
@@ -133,11 +131,20 @@ TEST(ReportPanelRulesTest, StopSourceColoursBlackForUnknownInvalidFrom28)
     };
     const QColor invalid;
     const Case cases[] = {
-        {-1, QColor(0, 0, 0)},      {0, QColor(255, 111, 125)}, {1, QColor(136, 6, 206)},
-        {6, QColor(191, 48, 48)},   {7, QColor(86, 115, 154)},  {13, QColor(250, 164, 1)},
-        {14, QColor(43, 250, 250)}, {20, QColor(133, 83, 15)},  {21, QColor(167, 103, 38)},
-        {26, QColor(91, 60, 17)},   {27, QColor(88, 41, 0)},    {28, invalid},
-        {36, invalid},              {-2, invalid},
+        {-1, QColor(0, 0, 0)},
+        {0, QColor(255, 111, 125)},
+        {1, QColor(136, 6, 206)},
+        {6, QColor(191, 48, 48)},
+        {7, QColor(86, 115, 154)},
+        {13, QColor(250, 164, 1)},
+        {14, QColor(43, 250, 250)},
+        {20, QColor(133, 83, 15)},
+        {21, QColor(167, 103, 38)},
+        {26, QColor(91, 60, 17)},
+        {27, QColor(88, 41, 0)},
+        {28, invalid},
+        {36, invalid},
+        {-2, invalid},
     };
     for (const Case& c : cases) {
         const QColor colour = ReportPanelRules::stopSourceColor(c.code);

@@ -78,11 +78,11 @@ public:
 // The panel with the replies of its threads and the pie's hover open to the tests.
 class ExposedPanel : public ReportPanel {
 public:
-    using ReportPanel::ReportPanel;
     using ReportPanel::onCountThreadFinished;
     using ReportPanel::onMonitoringItemSelected;
     using ReportPanel::onMonitoringThreadFinished;
     using ReportPanel::onStopSrcThreadFinished;
+    using ReportPanel::ReportPanel;
 };
 
 constexpr int kFigureTimeoutMs = 20000;
@@ -164,9 +164,9 @@ protected:
     {
         return QTest::qWaitFor(
             [this] {
-                return form().stackedWidget->currentIndex() == ReportPanelForm::kDisplayPage &&
-                       form().stackedWidgetMonitoring->currentIndex() == ReportPanelForm::kDisplayPage &&
-                       !form().lblNbOK->text().isEmpty();
+                return form().stackedWidget->currentIndex() == ReportPanelForm::kDisplayPage
+                       && form().stackedWidgetMonitoring->currentIndex() == ReportPanelForm::kDisplayPage
+                       && !form().lblNbOK->text().isEmpty();
             },
             kFigureTimeoutMs);
     }
@@ -213,7 +213,8 @@ protected:
             // The whole name has room: the band's text is the title itself, not an elided one.
             EXPECT_GE(histogram->width(), QFontMetrics(histogram->titleFont()).horizontalAdvance(histogram->title()))
                 << selection.name.toStdString() << " " << it.key();
-            EXPECT_EQ(histogram->barColor(0), ReportPanelRules::stopSourceColor(it.key())) << selection.name.toStdString();
+            EXPECT_EQ(histogram->barColor(0), ReportPanelRules::stopSourceColor(it.key()))
+                << selection.name.toStdString();
             EXPECT_EQ(histogram->title(), Utils::getSStopSource(it.key())) << selection.name.toStdString();
             EXPECT_EQ(histogram->parentWidget(), form().histogramsContents) << selection.name.toStdString();
         }
@@ -284,7 +285,8 @@ TEST_F(ReportPanelTest, FormAfterSetUpShowsEmptyFiguresAndItsPalettes)
     for (const Case& c : {Case{form().lblNbOK, QColor(0, 255, 0)}, Case{form().lblResultsOK, QColor(0, 255, 0)},
                           Case{form().lblNbNOK, QColor(255, 0, 0)}, Case{form().lblResultsNOK, QColor(255, 0, 0)}}) {
         const QPalette palette = c.label->palette();
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::WindowText), c.active) << c.label->objectName().toStdString();
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::WindowText), c.active)
+            << c.label->objectName().toStdString();
         EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::WindowText), c.active);
         EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::WindowText), QColor(120, 120, 120));
     }
@@ -311,12 +313,15 @@ TEST_F(ReportPanelTest, FiguresEqualTheCountsOfTheFile)
     const double ok = sqliteCount(controller, 1);
     EXPECT_GT(ok, 0);
     EXPECT_GT(sqliteCount(controller, -1), 0);
-    const int okToolRows = reporttest::sqlite3Value(
-        m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
-                               "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier JOIN Tools_table t ON "
-                               "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND "
-                               "t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum "
-                               "WHERE r.res_status=1 AND %1").arg(controller.onResult)).toInt();
+    const int okToolRows
+        = reporttest::sqlite3Value(
+              m_file, QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
+                                     "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier JOIN Tools_table t ON "
+                                     "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND "
+                                     "t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum "
+                                     "WHERE r.res_status=1 AND %1")
+                          .arg(controller.onResult))
+              .toInt();
     EXPECT_GT(okToolRows, ok);
 
     // The monitoring figure is the monitoring thread's answer for the same request, slice for slice.
@@ -509,8 +514,7 @@ TEST_F(ReportPanelTest, LanguageChangeRetranslatesTheFormAndTheFigures)
     EXPECT_TRUE(m_panel->histograms().first()->title().startsWith(QStringLiteral("<Utils:")));
     const QVector<LegendLabel*> rows = legends();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(1)->itemText(),
-              QStringLiteral("<ReportPanel:DCT_MOT_TIME> <ReportPanel:DCT_MOT_ABORT>"));
+    EXPECT_EQ(rows.at(1)->itemText(), QStringLiteral("<ReportPanel:DCT_MOT_TIME> <ReportPanel:DCT_MOT_ABORT>"));
     EXPECT_EQ(rows.at(1)->minimumWidth(),
               QFontMetrics(rows.at(1)->font()).horizontalAdvance(rows.at(1)->itemText()) + 100);
     QCoreApplication::removeTranslator(&translator);

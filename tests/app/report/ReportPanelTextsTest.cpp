@@ -35,7 +35,10 @@ protected:
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
 
-    static QString key(const char* sourceText) { return QStringLiteral("<ReportPanel:%1>").arg(QLatin1String(sourceText)); }
+    static QString key(const char* sourceText)
+    {
+        return QStringLiteral("<ReportPanel:%1>").arg(QLatin1String(sourceText));
+    }
 
 private:
     ContextKeyTranslator m_translator;
@@ -79,9 +82,15 @@ TEST_F(ReportPanelTextsTest, StatusLabelsUnknownForZeroAndMinusOneEmptyOtherwise
         int status;
         QString text;
     } cases[] = {
-        {-1, key("DCT_MOT_UNKNOWN")}, {0, key("DCT_MOT_UNKNOWN")}, {1, key("DCT_MOT_LOW")},
-        {2, key("DCT_MOT_OK")},       {3, key("DCT_MOT_HIGH")},    {4, key("DCT_MOT_ABORT")},
-        {5, QString()},               {-2, QString()},             {-7, QString()},
+        {-1, key("DCT_MOT_UNKNOWN")},
+        {0, key("DCT_MOT_UNKNOWN")},
+        {1, key("DCT_MOT_LOW")},
+        {2, key("DCT_MOT_OK")},
+        {3, key("DCT_MOT_HIGH")},
+        {4, key("DCT_MOT_ABORT")},
+        {5, QString()},
+        {-2, QString()},
+        {-7, QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(monitoringStatusText(c.status), c.text) << c.status;

@@ -23,7 +23,7 @@ QString writtenIn(const ReportStatements::Statement& statement, const QString& e
     QString text = statement.text + extra;
     for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it) {
         const QString value = it.value().userType() == QMetaType::QString ? reporttest::quoted(it.value().toString())
-                                                                           : it.value().toString();
+                                                                          : it.value().toString();
         text.replace(QRegularExpression(QRegularExpression::escape(it.key()) + QStringLiteral("\\b")), value);
     }
     return text;
@@ -39,30 +39,46 @@ TEST(ReportMadeDatabaseTest, HoldsOkAndNokResultsOfSeveralToolRowsAndTwins)
     ASSERT_FALSE(file.isEmpty());
     const int results = reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table")).toInt();
     const int toolRows = reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Tools_table")).toInt();
-    const int several = reporttest::sqlite3Value(
-        file, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table GROUP BY tools_resGUIDFirstPart, "
-                             "tools_resGUIDSecondPart, tools_resNum HAVING COUNT(*) > 1)")).toInt();
+    const int several
+        = reporttest::sqlite3Value(
+              file, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table GROUP BY tools_resGUIDFirstPart, "
+                                   "tools_resGUIDSecondPart, tools_resNum HAVING COUNT(*) > 1)"))
+              .toInt();
     const int twins = reporttest::sqlite3Value(
-        file, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table GROUP BY res_GUIDFirstPart, "
-                             "res_GUIDSecondPart HAVING COUNT(*) > 1)")).toInt();
+                          file,
+                          QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table GROUP BY res_GUIDFirstPart, "
+                                         "res_GUIDSecondPart HAVING COUNT(*) > 1)"))
+                          .toInt();
     EXPECT_EQ(results, 200);
     EXPECT_EQ(twins, 40);
     const int nokTwins = reporttest::sqlite3Value(
-        file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=-1 AND res_resNum > %1")
-                  .arg(reporttest::kTwinOffset)).toInt();
+                             file,
+                             QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=-1 AND res_resNum > %1")
+                                 .arg(reporttest::kTwinOffset))
+                             .toInt();
     EXPECT_GT(nokTwins, 0);
     EXPECT_GT(toolRows, results);
     EXPECT_GT(several, 0);
-    EXPECT_GT(reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=1")).toInt(), 0);
-    EXPECT_GT(reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=-1")).toInt(), 0);
+    EXPECT_GT(
+        reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=1")).toInt(),
+        0);
+    EXPECT_GT(
+        reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_status=-1")).toInt(),
+        0);
 }
 
 // Every kind of selection: the statements bind every placeholder they name and nothing else, the GUID halves as
 // text; kinds 5, 7 and 9 give the same statements; a kind of no statement, or too few values, gives none.
 TEST(ReportStatementsTest, EachKindBindsWhatItNames)
 {
-    const QVariantList values = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 4, 2, 3,
-                                 QVariant(qulonglong(1234567890123ULL)), QVariant(qulonglong(98765ULL))};
+    const QVariantList values = {QStringLiteral("F"),
+                                 QStringLiteral("L"),
+                                 QStringLiteral("W"),
+                                 4,
+                                 2,
+                                 3,
+                                 QVariant(qulonglong(1234567890123ULL)),
+                                 QVariant(qulonglong(98765ULL))};
     for (int kind = -1; kind <= 12; ++kind) {
         SCOPED_TRACE(kind);
         const bool hasStatement = kind >= 1 && kind <= 11;
@@ -99,7 +115,8 @@ TEST(ReportStatementsTest, EachKindBindsWhatItNames)
               QVariant(QStringLiteral("1234567890123")));
     for (const int kind : {7, 9}) {
         EXPECT_EQ(ReportStatements::results(kind, values, 1).text, ReportStatements::results(5, values, 1).text);
-        EXPECT_EQ(ReportStatements::results(kind, values, 1).boundValues, ReportStatements::results(5, values, 1).boundValues);
+        EXPECT_EQ(ReportStatements::results(kind, values, 1).boundValues,
+                  ReportStatements::results(5, values, 1).boundValues);
         EXPECT_EQ(ReportStatements::stopSources(kind, values).text, ReportStatements::stopSources(5, values).text);
     }
 }
@@ -124,9 +141,13 @@ TEST(ReportStatementsTest, CountResultsAndToolRowsOnceWhereTheFormerStatementsDi
     ASSERT_GE(selections.size(), 4);
     const reporttest::Selection& controller = selections.at(3);
     const int results = reporttest::sqlite3Value(
-        file, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(reporttest::selectedResults(controller, 1))).toInt();
+                            file,
+                            QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(reporttest::selectedResults(controller, 1)))
+                            .toInt();
     const int toolRows = reporttest::sqlite3Value(
-        file, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(reporttest::selectedToolRows(controller))).toInt();
+                             file,
+                             QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(reporttest::selectedToolRows(controller)))
+                             .toInt();
     EXPECT_GT(reporttest::sqlite3Value(file, formerCount).toInt(), results);
     EXPECT_GT(reporttest::sqlite3Value(file, formerStops).toInt(), toolRows);
 
@@ -134,12 +155,16 @@ TEST(ReportStatementsTest, CountResultsAndToolRowsOnceWhereTheFormerStatementsDi
     const auto written = [](const ReportStatements::Statement& statement) {
         return ReportStatements::countOf(writtenIn(statement));
     };
-    EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::results(controller.kind, controller.values, 1))).toInt(),
+    EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::results(controller.kind, controller.values, 1)))
+                  .toInt(),
               results);
-    EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::stopSources(controller.kind, controller.values))).toInt(),
+    EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::stopSources(controller.kind, controller.values)))
+                  .toInt(),
               toolRows);
-    EXPECT_EQ(reporttest::sqlite3Value(file, written(ReportStatements::stopSourceRows(controller.kind, controller.values))).toInt(),
-              toolRows);
+    EXPECT_EQ(
+        reporttest::sqlite3Value(file, written(ReportStatements::stopSourceRows(controller.kind, controller.values)))
+            .toInt(),
+        toolRows);
 }
 
 // Every kind of selection, plain and filtered on spindle 1 (the second tool): the counts of one pass over the statuses and the
@@ -158,13 +183,15 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
         for (const reporttest::Selection& selection : selections) {
             SCOPED_TRACE((selection.name + extra).toStdString());
             QMap<int, int> byStatus;
-            for (const QString& row : reporttest::sqlite3Rows(file, ReportStatements::countByStatusOf(written(
-                                                                         ReportStatements::statuses(selection.kind, selection.values), extra))))
+            for (const QString& row : reporttest::sqlite3Rows(
+                     file, ReportStatements::countByStatusOf(
+                               written(ReportStatements::statuses(selection.kind, selection.values), extra))))
                 byStatus.insert(row.section(QLatin1Char('|'), 0, 0).toInt(), row.section(QLatin1Char('|'), 1).toInt());
             for (const int status : {-1, 1})
                 EXPECT_EQ(byStatus.value(status),
-                          reporttest::sqlite3Value(file, ReportStatements::countOf(written(
-                                                             ReportStatements::results(selection.kind, selection.values, status), extra)))
+                          reporttest::sqlite3Value(
+                              file, ReportStatements::countOf(written(
+                                        ReportStatements::results(selection.kind, selection.values, status), extra)))
                               .toInt())
                     << status;
 
@@ -181,7 +208,8 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
                                QStringLiteral(", COUNT(*) OVER (PARTITION BY res_GUIDFirstPart, res_GUIDSecondPart, "
                                               "res_resNum) AS ToolRows"));
             const QStringList formerWeights = reporttest::sqlite3Rows(
-                file, QStringLiteral("SELECT ResNumber, SUM(1.0/ToolRows) FROM (%1) GROUP BY ResNumber").arg(written(stops, extra)));
+                file, QStringLiteral("SELECT ResNumber, SUM(1.0/ToolRows) FROM (%1) GROUP BY ResNumber")
+                          .arg(written(stops, extra)));
             if (extra.isEmpty())
                 ASSERT_FALSE(formerWeights.isEmpty());
             ASSERT_EQ(formerWeights.size(), weights.size());

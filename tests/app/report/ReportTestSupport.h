@@ -47,10 +47,22 @@ inline int knownTrend(int value)
     static const int trends[6] = {-1, 0, 1, 2, 3, 4};
     return trends[value % 6];
 }
-inline int knownTorqueTrend(int number, int spindle) { return knownTrend(number * 7 + spindle); }
-inline int knownAngleTrend(int number, int spindle) { return knownTrend(number * 5 + spindle * 3 + 1); }
-inline int knownTimeTrend(int number, int spindle) { return (number + spindle) % 5 == 0 ? 4 : 2; }
-inline int knownStopSource(int number, int spindle) { return (number % 3 == 0 ? 3 : (number + 2 * spindle) % 5) + (number % 7 == 0 ? 20 : 0); }
+inline int knownTorqueTrend(int number, int spindle)
+{
+    return knownTrend(number * 7 + spindle);
+}
+inline int knownAngleTrend(int number, int spindle)
+{
+    return knownTrend(number * 5 + spindle * 3 + 1);
+}
+inline int knownTimeTrend(int number, int spindle)
+{
+    return (number + spindle) % 5 == 0 ? 4 : 2;
+}
+inline int knownStopSource(int number, int spindle)
+{
+    return (number % 3 == 0 ? 3 : (number + 2 * spindle) % 5) + (number % 7 == 0 ? 20 : 0);
+}
 
 // Gives every tightening result of the file the known figures, and every fourth a twin (see above).
 inline void giveKnownFigures(const QString& file)
@@ -62,23 +74,25 @@ inline void giveKnownFigures(const QString& file)
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
         ASSERT_TRUE(db.transaction());
         QSqlQuery read(db);
-        ASSERT_TRUE(read.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_markup FROM "
-                                             "Result_table WHERE res_type=1")));
+        ASSERT_TRUE(
+            read.exec(QStringLiteral("SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_markup FROM "
+                                     "Result_table WHERE res_type=1")));
         QSqlQuery markup(db);
         markup.prepare(QStringLiteral("UPDATE Result_table SET res_markup=:markup WHERE res_GUIDFirstPart=:g1 AND "
                                       "res_GUIDSecondPart=:g2 AND res_resNum=:num"));
         QSqlQuery tool(db);
-        tool.prepare(QStringLiteral("UPDATE Tools_table SET tools_lastTorqueTrend=:torque, tools_lastAngleTrend=:angle, "
-                                    "tools_stopReason=:stop WHERE tools_resGUIDFirstPart=:g1 AND tools_resGUIDSecondPart=:g2 "
-                                    "AND tools_resNum=:num AND tools_spindleID=:spindle"));
+        tool.prepare(
+            QStringLiteral("UPDATE Tools_table SET tools_lastTorqueTrend=:torque, tools_lastAngleTrend=:angle, "
+                           "tools_stopReason=:stop WHERE tools_resGUIDFirstPart=:g1 AND tools_resGUIDSecondPart=:g2 "
+                           "AND tools_resNum=:num AND tools_spindleID=:spindle"));
         while (read.next()) {
             const int number = read.value(2).toInt();
             const QByteArray stored = qUncompress(read.value(3).toByteArray());
             Result result;
             Enum_SerializationType type = SERIALIZATION_BINARY;
-            ASSERT_TRUE(result.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(stored.constData()),
-                                                     static_cast<uint32_t>(stored.size())),
-                                           type));
+            ASSERT_TRUE(result.unserialize(
+                RhpBinary(reinterpret_cast<const uint8_t*>(stored.constData()), static_cast<uint32_t>(stored.size())),
+                type));
             ASSERT_NE(result.getTighteningResult(), nullptr);
             const auto& steps = result.getTighteningResult()->getItsLastExecutedStepResultBySpindle();
             for (auto it = steps.begin(); it != steps.end(); ++it) {
@@ -102,7 +116,8 @@ inline void giveKnownFigures(const QString& file)
             ASSERT_TRUE(result.serialize(bytes, SERIALIZATION_BINARY));
             markup.bindValue(QStringLiteral(":markup"),
                              qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()),
-                                                  static_cast<int>(bytes.getLength())), 9));
+                                                  static_cast<int>(bytes.getLength())),
+                                       9));
             markup.bindValue(QStringLiteral(":g1"), read.value(0).toString());
             markup.bindValue(QStringLiteral(":g2"), read.value(1).toString());
             markup.bindValue(QStringLiteral(":num"), number);
@@ -120,7 +135,8 @@ inline void giveKnownFigures(const QString& file)
                                + twinOf.arg(QStringLiteral("tools_resNum"))));
         // ... whose tool rows stopped on other sources than their twins'.
         ASSERT_TRUE(twins.exec(QStringLiteral("UPDATE twin_tools SET tools_resNum=tools_resNum+%1, "
-                                              "tools_stopReason=tools_stopReason+5").arg(kTwinOffset)));
+                                              "tools_stopReason=tools_stopReason+5")
+                                   .arg(kTwinOffset)));
         // ... and of one tool row less where their twins have two.
         ASSERT_TRUE(twins.exec(QStringLiteral("DELETE FROM twin_tools WHERE tools_spindleID=1")));
         ASSERT_TRUE(twins.exec(QStringLiteral("INSERT INTO Tools_table SELECT * FROM twin_tools")));
@@ -200,14 +216,17 @@ inline QString quoted(const QString& text)
 // the PSet of its first result.
 inline QList<Selection> selections(const QString& file)
 {
-    const QStringList place = sqlite3Value(file, QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea "
-                                                                "FROM Controllers_table WHERE ctrl_uniqueIdentifier=1"))
+    const QStringList place = sqlite3Value(file,
+                                           QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea "
+                                                          "FROM Controllers_table WHERE ctrl_uniqueIdentifier=1"))
                                   .split(QLatin1Char('|'));
-    const QString serial = sqlite3Value(file, QStringLiteral("SELECT DISTINCT tools_spindleSerial FROM Tools_table WHERE "
-                                                             "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1"));
-    const QStringList pset = sqlite3Value(file, QStringLiteral("SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart "
-                                                               "FROM Result_table WHERE res_cUniqueIdentifier=1 AND res_tuID=1 "
-                                                               "AND res_resNum=1"))
+    const QString serial = sqlite3Value(
+        file, QStringLiteral("SELECT DISTINCT tools_spindleSerial FROM Tools_table WHERE "
+                             "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1"));
+    const QStringList pset = sqlite3Value(file, QStringLiteral(
+                                                    "SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart "
+                                                    "FROM Result_table WHERE res_cUniqueIdentifier=1 AND res_tuID=1 "
+                                                    "AND res_resNum=1"))
                                  .split(QLatin1Char('|'));
     if (place.size() != 3 || pset.size() != 3 || serial.isEmpty()) {
         ADD_FAILURE() << "no selection values";
@@ -216,48 +235,79 @@ inline QList<Selection> selections(const QString& file)
     const QString f = quoted(place[0]), l = quoted(place[1]), w = quoted(place[2]);
     const QVariantList unit = {place[0], place[1], place[2], 1, 1};
     QList<Selection> list;
-    list << Selection{QStringLiteral("factory"), 1, {place[0]}, QStringLiteral("c.ctrl_factory=") + f, QString(),
+    list << Selection{QStringLiteral("factory"),
+                      1,
+                      {place[0]},
+                      QStringLiteral("c.ctrl_factory=") + f,
+                      QString(),
                       QStringLiteral("c.ctrl_factory=") + f};
-    list << Selection{QStringLiteral("assembly line"), 2, {place[0], place[1]},
-                      QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2").arg(f, l), QString(),
+    list << Selection{QStringLiteral("assembly line"),
+                      2,
+                      {place[0], place[1]},
+                      QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2").arg(f, l),
+                      QString(),
                       QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2").arg(f, l)};
-    list << Selection{QStringLiteral("working area"), 3, {place[0], place[1], place[2]},
-                      QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2 AND c.ctrl_workingArea=%3").arg(f, l, w),
-                      QString(), QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2 AND c.ctrl_workingArea=%3").arg(f, l, w)};
-    list << Selection{QStringLiteral("controller"), 4, {place[0], place[1], place[2], 1},
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1"), QString(), QStringLiteral("c.ctrl_uniqueIdentifier=1")};
+    list << Selection{
+        QStringLiteral("working area"),
+        3,
+        {place[0], place[1], place[2]},
+        QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2 AND c.ctrl_workingArea=%3").arg(f, l, w),
+        QString(),
+        QStringLiteral("c.ctrl_factory=%1 AND c.ctrl_assemblyLine=%2 AND c.ctrl_workingArea=%3").arg(f, l, w)};
+    list << Selection{QStringLiteral("controller"),
+                      4,
+                      {place[0], place[1], place[2], 1},
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1"),
+                      QString(),
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1")};
     for (const int kind : {5, 7, 9})
-        list << Selection{QStringLiteral("unit of kind %1").arg(kind), kind, unit,
-                          QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"), QString(),
+        list << Selection{QStringLiteral("unit of kind %1").arg(kind),
+                          kind,
+                          unit,
+                          QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"),
+                          QString(),
                           QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1")};
-    list << Selection{QStringLiteral("spindle"), 6, unit + QVariantList{1},
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"), QStringLiteral("t.tools_spindleID=1"),
+    list << Selection{QStringLiteral("spindle"),
+                      6,
+                      unit + QVariantList{1},
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"),
+                      QStringLiteral("t.tools_spindleID=1"),
                       QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_spindleID=1")};
-    list << Selection{QStringLiteral("tool"), 8, unit + QVariantList{1, serial},
+    list << Selection{QStringLiteral("tool"),
+                      8,
+                      unit + QVariantList{1, serial},
                       QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1"),
                       QStringLiteral("t.tools_spindleID=1 AND t.tools_spindleSerial=") + quoted(serial),
                       QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_spindleID=1 AND "
-                                     "t.tools_spindleSerial=") + quoted(serial)};
-    list << Selection{QStringLiteral("PSet number"), 10, unit + QVariantList{pset[0].toInt()},
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1 AND r.res_psetNum=") + pset[0], QString(),
+                                     "t.tools_spindleSerial=")
+                          + quoted(serial)};
+    list << Selection{QStringLiteral("PSet number"),
+                      10,
+                      unit + QVariantList{pset[0].toInt()},
+                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_tuID=1 AND r.res_psetNum=") + pset[0],
+                      QString(),
                       QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_tuID=1 AND t.tools_psetNum=") + pset[0]};
     // The GUID halves as the tree hands them: numbers.
-    list << Selection{QStringLiteral("PSet GUID"), 11, unit + QVariantList{QVariant(), pset[1].toULongLong(), pset[2].toULongLong()},
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_psetGUIDFirstPart=%1 AND r.res_psetGUIDSecondPart=%2")
-                          .arg(quoted(pset[1]), quoted(pset[2])),
-                      QString(),
-                      QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_psetGUIDFirstPart=%1 AND t.tools_psetGUIDSecondPart=%2")
-                          .arg(quoted(pset[1]), quoted(pset[2]))};
+    list << Selection{
+        QStringLiteral("PSet GUID"),
+        11,
+        unit + QVariantList{QVariant(), pset[1].toULongLong(), pset[2].toULongLong()},
+        QStringLiteral("c.ctrl_uniqueIdentifier=1 AND r.res_psetGUIDFirstPart=%1 AND r.res_psetGUIDSecondPart=%2")
+            .arg(quoted(pset[1]), quoted(pset[2])),
+        QString(),
+        QStringLiteral("c.ctrl_uniqueIdentifier=1 AND t.tools_psetGUIDFirstPart=%1 AND t.tools_psetGUIDSecondPart=%2")
+            .arg(quoted(pset[1]), quoted(pset[2]))};
     return list;
 }
 
 // The results of the selection of the status, each once, for the sqlite3 program: "g1|g2|num" rows.
 inline QString selectedResults(const Selection& selection, int status, const QString& extra = QString())
 {
-    return QStringLiteral("SELECT r.res_GUIDFirstPart, r.res_GUIDSecondPart, r.res_resNum FROM Result_table r JOIN "
-                          "Controllers_table c ON c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier WHERE r.res_status=%1 "
-                          "AND %2 AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
-                          "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum%3)%4")
+    return QStringLiteral(
+               "SELECT r.res_GUIDFirstPart, r.res_GUIDSecondPart, r.res_resNum FROM Result_table r JOIN "
+               "Controllers_table c ON c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier WHERE r.res_status=%1 "
+               "AND %2 AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
+               "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum%3)%4")
         .arg(status)
         .arg(selection.onResult,
              selection.onResultTool.isEmpty() ? QString() : QStringLiteral(" AND ") + selection.onResultTool,
@@ -303,23 +353,32 @@ public:
 
     void follow(MonitoringReportThread& thread)
     {
-        connect(&thread, &MonitoringReportThread::ended, this,
-                [this](quint64 token, QMap<int, int> counts) { ends << End{token, QVariant::fromValue(counts)}; },
-                Qt::QueuedConnection);
+        connect(
+            &thread, &MonitoringReportThread::ended, this,
+            [this](quint64 token, QMap<int, int> counts) {
+                ends << End{token, QVariant::fromValue(counts)};
+            },
+            Qt::QueuedConnection);
         followProgress(thread);
     }
     void follow(StopSrcReportThread& thread)
     {
-        connect(&thread, &StopSrcReportThread::ended, this,
-                [this](quint64 token, QMap<int, double> shares) { ends << End{token, QVariant::fromValue(shares)}; },
-                Qt::QueuedConnection);
+        connect(
+            &thread, &StopSrcReportThread::ended, this,
+            [this](quint64 token, QMap<int, double> shares) {
+                ends << End{token, QVariant::fromValue(shares)};
+            },
+            Qt::QueuedConnection);
         followProgress(thread);
     }
     void follow(ReportCountThread& thread)
     {
-        connect(&thread, &ReportCountThread::counted, this,
-                [this](quint64 token, double ok, double nok) { ends << End{token, QVariantList{ok, nok}}; },
-                Qt::QueuedConnection);
+        connect(
+            &thread, &ReportCountThread::counted, this,
+            [this](quint64 token, double ok, double nok) {
+                ends << End{token, QVariantList{ok, nok}};
+            },
+            Qt::QueuedConnection);
         followProgress(thread);
     }
     QList<quint64> tokens() const
@@ -342,8 +401,9 @@ public:
 private:
     void followProgress(ReportRequestThread& thread)
     {
-        connect(&thread, &ReportRequestThread::progress, this, [this](int percent) { progress << percent; },
-                Qt::QueuedConnection);
+        connect(
+            &thread, &ReportRequestThread::progress, this, [this](int percent) { progress << percent; },
+            Qt::QueuedConnection);
     }
 };
 

@@ -28,18 +28,24 @@ TEST(StatisticsFiltersTest, PresetIntervalsFromTheInjectedDay)
     const QList<PresetCase> cases = {
         {"today", StatisticsFilters::Today, wednesday, wednesday, wednesday},
         {"yesterday", StatisticsFilters::Yesterday, wednesday, QDate(2026, 4, 14), QDate(2026, 4, 14)},
-        {"yesterday on 1 January", StatisticsFilters::Yesterday, QDate(2026, 1, 1), QDate(2025, 12, 31), QDate(2025, 12, 31)},
+        {"yesterday on 1 January", StatisticsFilters::Yesterday, QDate(2026, 1, 1), QDate(2025, 12, 31),
+         QDate(2025, 12, 31)},
         {"this week on a Wednesday", StatisticsFilters::ThisWeek, wednesday, monday, sunday},
         {"this week on a Sunday", StatisticsFilters::ThisWeek, sunday, monday, sunday},
         {"this week on a Monday", StatisticsFilters::ThisWeek, monday, monday, sunday},
-        {"last week on Wednesday the 15th", StatisticsFilters::LastWeek, wednesday, QDate(2026, 4, 6), QDate(2026, 4, 12)},
+        {"last week on Wednesday the 15th", StatisticsFilters::LastWeek, wednesday, QDate(2026, 4, 6),
+         QDate(2026, 4, 12)},
         {"last week on a Sunday", StatisticsFilters::LastWeek, sunday, QDate(2026, 4, 6), QDate(2026, 4, 12)},
         {"last week on a Monday", StatisticsFilters::LastWeek, monday, QDate(2026, 4, 6), QDate(2026, 4, 12)},
         {"this month", StatisticsFilters::ThisMonth, wednesday, QDate(2026, 4, 1), QDate(2026, 4, 30)},
-        {"this month in a leap February", StatisticsFilters::ThisMonth, QDate(2028, 2, 10), QDate(2028, 2, 1), QDate(2028, 2, 29)},
-        {"last month on 31 March", StatisticsFilters::LastMonth, QDate(2026, 3, 31), QDate(2026, 2, 1), QDate(2026, 2, 28)},
-        {"last month on 31 March of a leap year", StatisticsFilters::LastMonth, QDate(2028, 3, 31), QDate(2028, 2, 1), QDate(2028, 2, 29)},
-        {"last month in January", StatisticsFilters::LastMonth, QDate(2026, 1, 20), QDate(2025, 12, 1), QDate(2025, 12, 31)},
+        {"this month in a leap February", StatisticsFilters::ThisMonth, QDate(2028, 2, 10), QDate(2028, 2, 1),
+         QDate(2028, 2, 29)},
+        {"last month on 31 March", StatisticsFilters::LastMonth, QDate(2026, 3, 31), QDate(2026, 2, 1),
+         QDate(2026, 2, 28)},
+        {"last month on 31 March of a leap year", StatisticsFilters::LastMonth, QDate(2028, 3, 31), QDate(2028, 2, 1),
+         QDate(2028, 2, 29)},
+        {"last month in January", StatisticsFilters::LastMonth, QDate(2026, 1, 20), QDate(2025, 12, 1),
+         QDate(2025, 12, 31)},
         {"this year", StatisticsFilters::ThisYear, wednesday, QDate(2026, 1, 1), QDate(2026, 12, 31)},
         {"last year", StatisticsFilters::LastYear, wednesday, QDate(2025, 1, 1), QDate(2025, 12, 31)},
     };
@@ -60,12 +66,12 @@ TEST(StatisticsFiltersTest, NumberTextValidation)
         const char* text;
         QValidator::State state;
     } cases[] = {
-        {"5-9", QValidator::Acceptable},      {"3;7; 12", QValidator::Acceptable}, {" 4", QValidator::Acceptable},
-        {"10-200", QValidator::Acceptable},   {"5", QValidator::Intermediate},     {"5-", QValidator::Intermediate},
-        {"3;7", QValidator::Intermediate},    {"3;", QValidator::Intermediate},    {"", QValidator::Intermediate},
-        {"0", QValidator::Invalid},           {"05", QValidator::Invalid},         {"a", QValidator::Invalid},
-        {"5-0", QValidator::Invalid},         {"3;;", QValidator::Invalid},        {"5-9-", QValidator::Invalid},
-        {"3;7; 12;", QValidator::Invalid},    {"-5", QValidator::Invalid},         {"5 -9", QValidator::Invalid},
+        {"5-9", QValidator::Acceptable},    {"3;7; 12", QValidator::Acceptable}, {" 4", QValidator::Acceptable},
+        {"10-200", QValidator::Acceptable}, {"5", QValidator::Intermediate},     {"5-", QValidator::Intermediate},
+        {"3;7", QValidator::Intermediate},  {"3;", QValidator::Intermediate},    {"", QValidator::Intermediate},
+        {"0", QValidator::Invalid},         {"05", QValidator::Invalid},         {"a", QValidator::Invalid},
+        {"5-0", QValidator::Invalid},       {"3;;", QValidator::Invalid},        {"5-9-", QValidator::Invalid},
+        {"3;7; 12;", QValidator::Invalid},  {"-5", QValidator::Invalid},         {"5 -9", QValidator::Invalid},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatisticsFilters::validateNumberText(QString::fromLatin1(c.text)), c.state) << c.text;

@@ -61,8 +61,8 @@ TEST_F(StatisticsQueryTest, PsetCountsOfEveryKindEqualSqlite3)
     StatisticsQueryThread thread;
     for (const Selection& selection : pageSelections(m_file)) {
         bool ok = false;
-        const QList<StatisticsQueryThread::PsetCounts> psets =
-            statstest::countPsets(thread, selection.kind, selection.values, {}, ok);
+        const QList<StatisticsQueryThread::PsetCounts> psets = statstest::countPsets(thread, selection.kind,
+                                                                                     selection.values, {}, ok);
         ASSERT_TRUE(ok) << selection.name.toStdString();
         const QMap<QString, QString> expected = statstest::sqlite3PsetCounts(m_file, selection);
         EXPECT_FALSE(expected.isEmpty()) << selection.name.toStdString();
@@ -87,10 +87,11 @@ TEST(StatisticsQueryFiltersTest, FiltersRestrictTheCountsAsSqlite3Does)
     QTemporaryDir folder;
     const QString file = statstest::copyOfMade(folder);
     statstest::sqlite3Exec(
-        file, QStringLiteral("UPDATE Result_table SET res_date=strftime('%Y-%m-%dT%H:%M:%S.000Z', '2026-01-01', '+' || "
-                             "(res_resNum % 9) || ' days', '+' || ((res_resNum * 97) % 1440) || ' minutes'); "
-                             "UPDATE PsetInfo_table SET Pset_date=strftime('%Y-%m-%dT%H:%M:%S.000Z', '2026-01-01', '+' || "
-                             "(Pset_Num * 3 + Pset_tuID) || ' days', '+' || (Pset_Num * 300) || ' minutes');"));
+        file,
+        QStringLiteral("UPDATE Result_table SET res_date=strftime('%Y-%m-%dT%H:%M:%S.000Z', '2026-01-01', '+' || "
+                       "(res_resNum % 9) || ' days', '+' || ((res_resNum * 97) % 1440) || ' minutes'); "
+                       "UPDATE PsetInfo_table SET Pset_date=strftime('%Y-%m-%dT%H:%M:%S.000Z', '2026-01-01', '+' || "
+                       "(Pset_Num * 3 + Pset_tuID) || ' days', '+' || (Pset_Num * 300) || ' minutes');"));
     const QDate firstDay(2026, 1, 3), lastDay(2026, 1, 7);
     const QTime fromTime(6, 0), toTime(13, 30);
     const QString days = QStringLiteral("date(r.res_date) BETWEEN '2026-01-03' AND '2026-01-07'");
@@ -119,7 +120,8 @@ TEST(StatisticsQueryFiltersTest, FiltersRestrictTheCountsAsSqlite3Does)
     {
         StatisticsQueryThread thread;
         for (const auto& c : cases) {
-            const Filter filter = StatisticsFilters::dateTimeFilter(c.date, firstDay, lastDay, c.time, fromTime, toTime);
+            const Filter filter = StatisticsFilters::dateTimeFilter(c.date, firstDay, lastDay, c.time, fromTime,
+                                                                    toTime);
             const QMap<int, int> expected = statstest::sqlite3StatusCounts(file, c.selection, c.results);
             const QMap<int, int> all = statstest::sqlite3StatusCounts(file, c.selection);
             EXPECT_GT(expected.value(1), 0) << c.name;
@@ -152,13 +154,14 @@ TEST(StatisticsQueryFiltersTest, FiltersRestrictTheCountsAsSqlite3Does)
         };
         for (const auto& c : numberCases) {
             bool ok = false;
-            const QMap<QString, QString> expected =
-                statstest::sqlite3PsetCounts(file, controller, QLatin1String(c.condition));
+            const QMap<QString, QString> expected = statstest::sqlite3PsetCounts(file, controller,
+                                                                                 QLatin1String(c.condition));
             EXPECT_FALSE(expected.isEmpty()) << c.text;
-            EXPECT_EQ(statstest::asMap(statstest::countPsets(
-                          thread, controller.kind, controller.values,
-                          {{QStringLiteral("res_psetNum"), StatisticsFilters::numberFilter(QLatin1String(c.text))}}, ok)),
-                      expected)
+            EXPECT_EQ(
+                statstest::asMap(statstest::countPsets(
+                    thread, controller.kind, controller.values,
+                    {{QStringLiteral("res_psetNum"), StatisticsFilters::numberFilter(QLatin1String(c.text))}}, ok)),
+                expected)
                 << c.text;
             EXPECT_TRUE(ok) << c.text;
         }
@@ -270,16 +273,19 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
 {
     const QVariantList values = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 4, 2, 3, 123u, 456u};
     const StatisticsStatements::Statement controller = StatisticsStatements::results(4, values);
-    EXPECT_EQ(controller.text, QStringLiteral("SELECT res_status, res_date FROM Result_table WHERE res_cUniqueIdentifier=:cid"));
+    EXPECT_EQ(controller.text,
+              QStringLiteral("SELECT res_status, res_date FROM Result_table WHERE res_cUniqueIdentifier=:cid"));
     EXPECT_EQ(controller.boundValues, (QMap<QString, QVariant>{{":cid", 4}}));
     EXPECT_TRUE(controller.hasWhere);
     const StatisticsStatements::Statement area = StatisticsStatements::psets(3, values);
-    EXPECT_EQ(area.text,
-              QStringLiteral("SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
-                             "res_psetGUIDFirstPart,res_psetGUIDSecondPart FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-                             "res_psetGUIDSecondPart=Pset_GUIDSecondPart) JOIN Controllers_table ON "
-                             "res_cUniqueIdentifier=ctrl_uniqueIdentifier WHERE ctrl_factory=:fact AND "
-                             "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"));
+    EXPECT_EQ(
+        area.text,
+        QStringLiteral(
+            "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
+            "res_psetGUIDFirstPart,res_psetGUIDSecondPart FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+            "res_psetGUIDSecondPart=Pset_GUIDSecondPart) JOIN Controllers_table ON "
+            "res_cUniqueIdentifier=ctrl_uniqueIdentifier WHERE ctrl_factory=:fact AND "
+            "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"));
     EXPECT_EQ(area.boundValues.keys(), (QStringList{":asLine", ":fact", ":workingArea"}));
     // The GUID halves are bound as the text they are stored as.
     const StatisticsStatements::Statement guid = StatisticsStatements::results(11, values);

@@ -40,12 +40,18 @@ class StatisticsReplies : public QObject {
 public:
     explicit StatisticsReplies(StatisticsQueryThread& thread)
     {
-        connect(&thread, &StatisticsQueryThread::resultsCounted, this,
-                [this](quint64 token, StatisticsQueryThread::StatusCounts counts) { results.append({token, counts}); },
-                Qt::QueuedConnection);
-        connect(&thread, &StatisticsQueryThread::psetsCounted, this,
-                [this](quint64 token, QList<StatisticsQueryThread::PsetCounts> counted) { psets.append({token, counted}); },
-                Qt::QueuedConnection);
+        connect(
+            &thread, &StatisticsQueryThread::resultsCounted, this,
+            [this](quint64 token, StatisticsQueryThread::StatusCounts counts) {
+                results.append({token, counts});
+            },
+            Qt::QueuedConnection);
+        connect(
+            &thread, &StatisticsQueryThread::psetsCounted, this,
+            [this](quint64 token, QList<StatisticsQueryThread::PsetCounts> counted) {
+                psets.append({token, counted});
+            },
+            Qt::QueuedConnection);
     }
     QList<QPair<quint64, StatisticsQueryThread::StatusCounts>> results;
     QList<QPair<quint64, QList<StatisticsQueryThread::PsetCounts>>> psets;
@@ -53,8 +59,8 @@ public:
 
 // The request of that kind answered by the worker (30 s at most); ok false when no answer came.
 inline StatisticsQueryThread::StatusCounts countResults(StatisticsQueryThread& thread, int kind,
-                                                         const QVariantList& values,
-                                                         const QMap<QString, Filter>& filters, bool& ok)
+                                                        const QVariantList& values,
+                                                        const QMap<QString, Filter>& filters, bool& ok)
 {
     StatisticsReplies replies(thread);
     StatisticsQueryThread::Request request{thread.nextToken(), kind, values, filters};
@@ -89,7 +95,10 @@ inline QMap<int, int> sqlite3StatusCounts(const QString& file, const reporttest:
 
 inline QMap<int, int> asMap(const StatisticsQueryThread::StatusCounts& counts)
 {
-    return {{1, counts.ok}, {-1, counts.nok}, {-2, counts.loosening}, {3, counts.batchIncrement},
+    return {{1, counts.ok},
+            {-1, counts.nok},
+            {-2, counts.loosening},
+            {3, counts.batchIncrement},
             {4, counts.batchDecrement}};
 }
 
@@ -99,17 +108,18 @@ inline QMap<QString, QString> sqlite3PsetCounts(const QString& file, const repor
                                                 const QString& extra = QString())
 {
     QMap<QString, QString> psets;
-    const QString statement =
-        QStringLiteral("SELECT r.res_psetGUIDFirstPart || ':' || r.res_psetGUIDSecondPart, r.res_psetNum, p.Pset_version, p.Pset_name, SUM(r.res_status=1), "
-                       "SUM(r.res_status=-1) FROM Result_table r JOIN Controllers_table c ON "
-                       "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier JOIN PsetInfo_table p ON "
-                       "p.Pset_GUIDFirstPart=r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart=r.res_psetGUIDSecondPart "
-                       "WHERE %1 AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
-                       "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum%2)%3 "
-                       "GROUP BY r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart")
-            .arg(selection.onResult,
-                 selection.onResultTool.isEmpty() ? QString() : QStringLiteral(" AND ") + selection.onResultTool,
-                 extra.isEmpty() ? QString() : QStringLiteral(" AND ") + extra);
+    const QString statement
+        = QStringLiteral(
+              "SELECT r.res_psetGUIDFirstPart || ':' || r.res_psetGUIDSecondPart, r.res_psetNum, p.Pset_version, p.Pset_name, SUM(r.res_status=1), "
+              "SUM(r.res_status=-1) FROM Result_table r JOIN Controllers_table c ON "
+              "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier JOIN PsetInfo_table p ON "
+              "p.Pset_GUIDFirstPart=r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart=r.res_psetGUIDSecondPart "
+              "WHERE %1 AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
+              "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum%2)%3 "
+              "GROUP BY r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart")
+              .arg(selection.onResult,
+                   selection.onResultTool.isEmpty() ? QString() : QStringLiteral(" AND ") + selection.onResultTool,
+                   extra.isEmpty() ? QString() : QStringLiteral(" AND ") + extra);
     for (const QString& row : reporttest::sqlite3Rows(file, statement)) {
         const int bar = row.indexOf(QLatin1Char('|'));
         psets.insert(row.left(bar), row.mid(bar + 1));

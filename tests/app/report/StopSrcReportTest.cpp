@@ -16,10 +16,12 @@ struct MadeResult {
 void makeResults(const QString& path, const QList<MadeResult>& results)
 {
     apptest::copyTemplate(path);
-    QStringList statements = {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory) VALUES (1, 'F')")};
+    QStringList statements = {
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory) VALUES (1, 'F')")};
     for (const MadeResult& result : results) {
-        statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                                     "res_cUniqueIdentifier, res_tuID, res_status, res_type) VALUES ('%1', '1', %2, 1, 1, 1, 1)")
+        statements << QStringLiteral(
+                          "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                          "res_cUniqueIdentifier, res_tuID, res_status, res_type) VALUES ('%1', '1', %2, 1, 1, 1, 1)")
                           .arg(QLatin1String(result.guid))
                           .arg(result.number);
         for (int spindle = 0; spindle < result.stopSources.size(); ++spindle)
@@ -75,9 +77,18 @@ TEST(ReportProgressTest, PercentOfRowsRead)
         qint64 row, expected;
         int percent;
     };
-    const QList<Case> cases = {{0, 0, 0},  {1, 0, 0},     {5, -1, 0},    {0, 4, 0},    {1, 4, 25},
-                               {1, 3, 33}, {2, 3, 66},    {3, 3, 100},   {5, 4, 100},  {1, 1000000, 0},
-                               {999999, 1000000, 99},     {2000000000, 2000000000, 100}};
+    const QList<Case> cases = {{0, 0, 0},
+                               {1, 0, 0},
+                               {5, -1, 0},
+                               {0, 4, 0},
+                               {1, 4, 25},
+                               {1, 3, 33},
+                               {2, 3, 66},
+                               {3, 3, 100},
+                               {5, 4, 100},
+                               {1, 1000000, 0},
+                               {999999, 1000000, 99},
+                               {2000000000, 2000000000, 100}};
     for (const Case& c : cases)
         EXPECT_EQ(ReportRequestThread::percentOf(c.row, c.expected), c.percent) << c.row << " of " << c.expected;
 }
@@ -94,7 +105,10 @@ TEST(StopSrcReportTest, WorkedExamples)
     };
     const double third = 100.0 / 3.0;
     const QList<Case> cases = {
-        {"3, 3, 7, 3", {{"a", 1, {3}}, {"b", 1, {3}}, {"c", 1, {7}}, {"d", 1, {3}}}, {{3, 75.0}, {7, 25.0}}, {25, 50, 75, 100}},
+        {"3, 3, 7, 3",
+         {{"a", 1, {3}}, {"b", 1, {3}}, {"c", 1, {7}}, {"d", 1, {3}}},
+         {{3, 75.0}, {7, 25.0}},
+         {25, 50, 75, 100}},
         {"three rows", {{"a", 1, {3}}, {"b", 1, {3}}, {"c", 1, {5}}}, {{3, 2 * third}, {5, third}}, {33, 66, 100}},
         {"a result of two tool rows", {{"a", 1, {3, 7}}, {"b", 1, {3}}}, {{3, 75.0}, {7, 25.0}}, {33, 66, 100}},
         {"twins", {{"g", 1, {3}}, {"g", 2, {7}}, {"h", 1, {5}}}, {{3, third}, {5, third}, {7, third}}, {33, 66, 100}},

@@ -192,7 +192,8 @@ TEST_F(LatestPsetResults, BatchTextShowsOnlyACounterWithinItsSize)
         uint32_t size;
         QString text;
     };
-    const Row rows[] = {{3, 10, QStringLiteral("3/10")}, {0, 0, QString()}, {11, 10, QString()}, {10, 10, QStringLiteral("10/10")}};
+    const Row rows[] = {
+        {3, 10, QStringLiteral("3/10")}, {0, 0, QString()}, {11, 10, QString()}, {10, 10, QStringLiteral("10/10")}};
     PsetResults* cache = PsetResults::getInstance();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.count);
@@ -218,8 +219,10 @@ TEST_F(LatestPsetResults, ToolReportComesFromTheStatusOrFromTheSpindle)
         bool critical;
     };
     const Row rows[] = {
-        {"loosening", 2, 2, 9, 5, false},        {"tightening v1", 1, 1, 9, 5, false},
-        {"tightening, spindle 2", 1, 2, 2, 3, false}, {"tightening, no spindle 9", 1, 2, 9, 0, true},
+        {"loosening", 2, 2, 9, 5, false},
+        {"tightening v1", 1, 1, 9, 5, false},
+        {"tightening, spindle 2", 1, 2, 2, 3, false},
+        {"tightening, no spindle 9", 1, 2, 9, 0, true},
         {"batch reset", 6, 2, 2, 0, false},
     };
     for (const Row& row : rows) {
@@ -275,9 +278,9 @@ TEST_F(LatestPsetResults, SpindleQueriesReadToolsCablesCurvesAndCodes)
     EXPECT_TRUE(cache->getCurveGUID(kLineA, 1, 3).isNull());
     EXPECT_EQ(cache->getApId(kLineA, 1), 42);
     EXPECT_EQ(cache->getResultDate(kLineA, 1), QStringLiteral("1970 Feb 01 01:02:03"));
-    EXPECT_EQ(cache->getTightUnitCommentAndName(kLineA, 1), qMakePair(QStringLiteral("Front door"), QStringLiteral("Unit 1")));
-    EXPECT_EQ(cache->getTightCodes(kLineA, 1),
-              qMakePair(QStringList{"P-1", "VIN-88"}, QStringList{"Part", "VIN"}));
+    EXPECT_EQ(cache->getTightUnitCommentAndName(kLineA, 1),
+              qMakePair(QStringLiteral("Front door"), QStringLiteral("Unit 1")));
+    EXPECT_EQ(cache->getTightCodes(kLineA, 1), qMakePair(QStringList{"P-1", "VIN-88"}, QStringList{"Part", "VIN"}));
 
     // Upper-casing makes the tool families blind to case; the group family also takes its hyphened form.
     EXPECT_TRUE(cache->isTirvoFirstTool(kLineA, 1));
@@ -291,9 +294,9 @@ TEST_F(LatestPsetResults, SpindleQueriesReadToolsCablesCurvesAndCodes)
     EXPECT_EQ(serials, (QMap<int, QString>{{1, "T-100"}, {2, "T-200"}, {3, "T-300"}}));
     QMap<int, QString> curves{{1, QStringLiteral("old")}, {7, QStringLiteral("kept")}};
     cache->getCurveGUIDs(kLineA, 1, curves);
-    EXPECT_EQ(curves, (QMap<int, QString>{{1, "000000A1000000000000000000000011"},
-                                          {2, "000000A1000000000000000000000022"},
-                                          {7, "kept"}}));
+    EXPECT_EQ(curves,
+              (QMap<int, QString>{
+                  {1, "000000A1000000000000000000000011"}, {2, "000000A1000000000000000000000022"}, {7, "kept"}}));
 
     // A result without spindle parameters names no tool family.
     cache->setResult(kLineA, 1, resultOfKind(1), RESULT_SOURCE_CONTROLLER);

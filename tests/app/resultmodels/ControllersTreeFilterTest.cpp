@@ -94,40 +94,52 @@ TEST(ControllersTreeFilter, MenuFiltersTheTree)
         {"nothing applied", [](FilterControllersTree&) {}, kWholeTree},
         {"factory text", [](FilterControllersTree& m) { applyText(m.form()->pageFactory, QStringLiteral("nor")); },
          "North(L1(Bay1(K1(U1),K2),Bay2(K3)),L2(Bay3(K4)))"},
-        {"assembly line text", [](FilterControllersTree& m) { applyText(m.form()->pageAssemblyLine, QStringLiteral("l2")); }, "North(L2(Bay3(K4)))"},
-        {"controller text keeps the controller's units", [](FilterControllersTree& m) { applyText(m.form()->pageController, QStringLiteral("K1")); },
+        {"assembly line text",
+         [](FilterControllersTree& m) { applyText(m.form()->pageAssemblyLine, QStringLiteral("l2")); },
+         "North(L2(Bay3(K4)))"},
+        {"controller text keeps the controller's units",
+         [](FilterControllersTree& m) { applyText(m.form()->pageController, QStringLiteral("K1")); },
          "North(L1(Bay1(K1(U1))))"},
-        {"working area and controller texts", [](FilterControllersTree& m) {
+        {"working area and controller texts",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageWorkingArea, QStringLiteral("BAY"));
              applyText(m.form()->pageController, QStringLiteral("5"));
          },
          "South(L3(Bay4(K5)))"},
         {"a type", [](FilterControllersTree& m) { m.form()->rBtnNode->click(); }, "North(L1(Bay1(K2)))"},
-        {"a type leaves out workgroups of that type", [](FilterControllersTree& m) { m.form()->rBtnFonction->click(); }, "North(L1(Bay1(K1(U1))))"},
-        {"workgroups whatever their type", [](FilterControllersTree& m) { m.form()->rBtnWorkgroup->click(); }, "North(L1(Bay2(K3)))"},
-        {"Station takes its three codes", [](FilterControllersTree& m) { m.form()->rBtnStation->click(); }, "North(L2(Bay3(K4)))"},
-        {"a second type replaces the first", [](FilterControllersTree& m) {
+        {"a type leaves out workgroups of that type", [](FilterControllersTree& m) { m.form()->rBtnFonction->click(); },
+         "North(L1(Bay1(K1(U1))))"},
+        {"workgroups whatever their type", [](FilterControllersTree& m) { m.form()->rBtnWorkgroup->click(); },
+         "North(L1(Bay2(K3)))"},
+        {"Station takes its three codes", [](FilterControllersTree& m) { m.form()->rBtnStation->click(); },
+         "North(L2(Bay3(K4)))"},
+        {"a second type replaces the first",
+         [](FilterControllersTree& m) {
              m.form()->rBtnNode->click();
              m.form()->rBtnVision->click();
          },
          "South(L3(Bay4(K5)))"},
-        {"a factory and a type that meet nowhere", [](FilterControllersTree& m) {
+        {"a factory and a type that meet nowhere",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageFactory, QStringLiteral("south"));
              m.form()->rBtnNode->click();
          },
          ""},
-        {"all withdraws only the type", [](FilterControllersTree& m) {
+        {"all withdraws only the type",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageFactory, QStringLiteral("south"));
              m.form()->rBtnNode->click();
              m.form()->rBtnAll->click();
          },
          "South(L3(Bay4(K5)))"},
-        {"a page's Cancel withdraws its text", [](FilterControllersTree& m) {
+        {"a page's Cancel withdraws its text",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageController, QStringLiteral("K2"));
              m.form()->pageController->form()->pBtnReset->click();
          },
          kWholeTree},
-        {"resetFilter withdraws everything", [](FilterControllersTree& m) {
+        {"resetFilter withdraws everything",
+         [](FilterControllersTree& m) {
              applyText(m.form()->pageFactory, QStringLiteral("nor"));
              applyText(m.form()->pageWorkingArea, QStringLiteral("bay1"));
              m.form()->rBtnTwin->click();
@@ -146,7 +158,9 @@ TEST(ControllersTreeFilter, MenuFiltersTheTree)
         QObject::connect(&menu, &FilterTreeMenu::removeFilter, &model, &FilteredTreeModel::removeFilter);
         menu.resetFilter(true);
         view.expandAll();
-        ASSERT_EQ(viewRows(view), QStringLiteral("North .L1 ..Bay1 ...K1 ....U1 ...K2 ..Bay2 ...K3 .L2 ..Bay3 ...K4 South .L3 ..Bay4 ...K5"));
+        ASSERT_EQ(
+            viewRows(view),
+            QStringLiteral("North .L1 ..Bay1 ...K1 ....U1 ...K2 ..Bay2 ...K3 .L2 ..Bay3 ...K4 South .L3 ..Bay4 ...K5"));
 
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         row.act(menu);
@@ -157,7 +171,8 @@ TEST(ControllersTreeFilter, MenuFiltersTheTree)
         std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
             for (int r = 0; r < model.rowCount(parent); ++r) {
                 const QModelIndex index = model.index(r, 0, parent);
-                expected += (expected.isEmpty() ? QString() : QStringLiteral(" ")) + QString(depth, QLatin1Char('.')) + index.data().toString();
+                expected += (expected.isEmpty() ? QString() : QStringLiteral(" ")) + QString(depth, QLatin1Char('.'))
+                            + index.data().toString();
                 if (view.isExpanded(index))
                     walk(index, depth + 1);
             }

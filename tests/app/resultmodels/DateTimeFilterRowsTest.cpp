@@ -34,11 +34,14 @@ QStringList storedAround(const QString& day, const QString& time)
 {
     QStringList texts;
     for (const QString& t : {time}) {
-        texts << day + QLatin1Char('T') + t + QStringLiteral(".000Z") << day + QLatin1Char('T') + t + QStringLiteral(".999Z")
+        texts << day + QLatin1Char('T') + t + QStringLiteral(".000Z")
+              << day + QLatin1Char('T') + t + QStringLiteral(".999Z")
               << day + QLatin1Char('T') + t + QStringLiteral(".500") << day + QLatin1Char('T') + t
               << day + QLatin1Char('T') + t + QLatin1Char('Z') << day + QLatin1Char(' ') + t
-              << day + QLatin1Char(' ') + t + QStringLiteral(".250") << day + QLatin1Char('T') + t + QStringLiteral("+02:00")
-              << day + QLatin1Char('T') + t + QStringLiteral("-05:30") << day + QLatin1Char('T') + t + QStringLiteral("+14:59")
+              << day + QLatin1Char(' ') + t + QStringLiteral(".250")
+              << day + QLatin1Char('T') + t + QStringLiteral("+02:00")
+              << day + QLatin1Char('T') + t + QStringLiteral("-05:30")
+              << day + QLatin1Char('T') + t + QStringLiteral("+14:59")
               << day + QLatin1Char('T') + t + QStringLiteral("-14:59") << day + QLatin1Char('T') + t.left(5);
     }
     return texts;
@@ -59,31 +62,36 @@ protected:
         apptest::copyTemplate(m_path);
         QStringList stored;
         // On, just before and just after each bound of the cases, a day and a few days away, in every form.
-        const QList<QDateTime> around = {
-            QDateTime(QDate(2024, 3, 10), QTime(8, 0, 0), Qt::UTC),   QDateTime(QDate(2024, 3, 10), QTime(17, 30, 0), Qt::UTC),
-            QDateTime(QDate(2024, 3, 10), QTime(0, 0, 0), Qt::UTC),   QDateTime(QDate(2024, 3, 10), QTime(23, 59, 59), Qt::UTC),
-            QDateTime(QDate(2023, 2, 28), QTime(23, 59, 59), Qt::UTC), QDateTime(QDate(2023, 3, 1), QTime(0, 0, 0), Qt::UTC),
-            QDateTime(QDate(2023, 12, 31), QTime(22, 0, 0), Qt::UTC)};
+        const QList<QDateTime> around = {QDateTime(QDate(2024, 3, 10), QTime(8, 0, 0), Qt::UTC),
+                                         QDateTime(QDate(2024, 3, 10), QTime(17, 30, 0), Qt::UTC),
+                                         QDateTime(QDate(2024, 3, 10), QTime(0, 0, 0), Qt::UTC),
+                                         QDateTime(QDate(2024, 3, 10), QTime(23, 59, 59), Qt::UTC),
+                                         QDateTime(QDate(2023, 2, 28), QTime(23, 59, 59), Qt::UTC),
+                                         QDateTime(QDate(2023, 3, 1), QTime(0, 0, 0), Qt::UTC),
+                                         QDateTime(QDate(2023, 12, 31), QTime(22, 0, 0), Qt::UTC)};
         for (const QDateTime& at : around) {
             for (int seconds : {-5 * 86400, -2 * 86400, -86400, -3600, -1, 0, 1, 3600, 86400, 2 * 86400, 5 * 86400}) {
                 const QDateTime t = at.addSecs(seconds);
                 stored << storedAround(t.date().toString(Qt::ISODate), t.time().toString(QStringLiteral("HH:mm:ss")));
             }
-            stored << shifted(at, 0, "yyyy-MM-dd") << shifted(at, 86400, "yyyy-MM-dd") << shifted(at, -86400, "yyyy-MM-dd");
+            stored << shifted(at, 0, "yyyy-MM-dd") << shifted(at, 86400, "yyyy-MM-dd")
+                   << shifted(at, -86400, "yyyy-MM-dd");
         }
         stored << QStringLiteral("2023-02-29T10:00:00") << QStringLiteral("2023-02-31T23:00:00+02:00")
-               << QStringLiteral("2023-02-31T10:00:00") << QStringLiteral("2023-02-31T24:59:59-14:59") << QStringLiteral("2024-03-09T24:30:00")
-               << QStringLiteral("2024-03-10T24:00:00-14:00") << QStringLiteral("2024-03-10TT 12:00:00")
-               << QStringLiteral("not a date") << QString() << QStringLiteral("0001-01-01T00:00:00.000Z")
-               << QStringLiteral("9999-12-31T23:59:59.999Z");
+               << QStringLiteral("2023-02-31T10:00:00") << QStringLiteral("2023-02-31T24:59:59-14:59")
+               << QStringLiteral("2024-03-09T24:30:00") << QStringLiteral("2024-03-10T24:00:00-14:00")
+               << QStringLiteral("2024-03-10TT 12:00:00") << QStringLiteral("not a date") << QString()
+               << QStringLiteral("0001-01-01T00:00:00.000Z") << QStringLiteral("9999-12-31T23:59:59.999Z");
         QStringList sql = {
             QStringLiteral("BEGIN"),
             QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
                            "ctrl_workingArea, ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (1, 'Factory', 'Line 1', "
                            "'Area 1', 'Ctrl 1', 2, 0)"),
-            QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (1, 1, 'Unit')")};
+            QStringLiteral(
+                "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (1, 1, 'Unit')")};
         for (int i = 0; i < stored.size(); ++i) {
-            const QString date = stored.at(i).isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + stored.at(i) + QLatin1Char('\'');
+            const QString date = stored.at(i).isNull() ? QStringLiteral("NULL")
+                                                       : QLatin1Char('\'') + stored.at(i) + QLatin1Char('\'');
             sql << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                                   "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_type) VALUES "
                                   "('%1', '7', %1, 1, 1, %2, 1, 1)")
@@ -126,7 +134,8 @@ protected:
 };
 
 // The statement without the range and its two values: the comparison as it stood alone.
-ResultToolRowHybridFilterFactory::Statement comparisonAlone(const ResultToolRowHybridFilterFactory::Statement& statement)
+ResultToolRowHybridFilterFactory::Statement comparisonAlone(
+    const ResultToolRowHybridFilterFactory::Statement& statement)
 {
     ResultToolRowHybridFilterFactory::Statement alone = statement;
     alone.text.remove(QString::fromLatin1(kRange));
@@ -146,7 +155,7 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
         QDateTime begin;
         QDateTime end;
         const char* zone;
-        int atLeast;  // rows the case must select, so that no case passes by selecting nothing
+        int atLeast; // rows the case must select, so that no case passes by selecting nothing
     };
     const auto utc = [](int y, int mo, int d, int h, int mi, int s, int ms = 0) {
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
@@ -160,10 +169,12 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
         {"one second", utc(2024, 3, 10, 8, 0, 0), utc(2024, 3, 10, 8, 0, 0), "UTC", 5},
         {"a whole day", utc(2024, 3, 10, 0, 0, 0), utc(2024, 3, 10, 23, 59, 59), "UTC", 50},
         {"across the end of February", utc(2023, 2, 28, 23, 59, 59), utc(2023, 3, 1, 0, 0, 0), "UTC", 10},
-        {"a day past February's end reaching into March", utc(2023, 3, 4, 0, 0, 0), utc(2023, 3, 4, 23, 59, 59), "UTC", 1},
+        {"a day past February's end reaching into March", utc(2023, 3, 4, 0, 0, 0), utc(2023, 3, 4, 23, 59, 59), "UTC",
+         1},
         {"across the year's end", utc(2023, 12, 31, 22, 0, 0), utc(2024, 1, 1, 1, 0, 0), "UTC", 10},
         {"local bounds east of UTC", local(2024, 3, 10, 9, 0, 0), local(2024, 3, 10, 18, 30, 0), "Europe/Paris", 20},
-        {"local bounds west of UTC", local(2024, 3, 9, 19, 0, 0), local(2024, 3, 10, 13, 30, 0), "America/New_York", 20},
+        {"local bounds west of UTC", local(2024, 3, 9, 19, 0, 0), local(2024, 3, 10, 13, 30, 0), "America/New_York",
+         20},
         {"empty, the end before the begin", utc(2024, 3, 10, 17, 30, 0), utc(2024, 3, 10, 8, 0, 0), "UTC", 0},
         {"the widest bounds", DateTimeBounds::earliestDateTime(), DateTimeBounds::latestDateTime(), "UTC", 400},
         {"the widest bounds east of UTC", DateTimeBounds::earliestDateTime(), DateTimeBounds::latestDateTime(),
@@ -175,11 +186,12 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
         ResultToolRowHybridFilterFactory factory;
         factory.addFilter(PROFILE_COL_RESULT_DATE_TIME, FilterDateAndTime::makeFilter(QVariantList{c.begin, c.end}));
         for (bool rows : {true, false}) {
-            const ResultToolRowHybridFilterFactory::Statement statement =
-                rows ? factory.rowStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {QStringLiteral("Factory")},
-                                            false, QStringLiteral("res_resNum"), false)
-                     : factory.countStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
-                                              {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false);
+            const ResultToolRowHybridFilterFactory::Statement statement
+                = rows
+                      ? factory.rowStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
+                                             {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false)
+                      : factory.countStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
+                                               {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false);
             ASSERT_TRUE(statement.text.contains(QString::fromLatin1(kRange))) << statement.text.toStdString();
             const ResultToolRowHybridFilterFactory::Statement alone = comparisonAlone(statement);
             ASSERT_FALSE(alone.text.contains(QLatin1String(":DateTime"))) << alone.text.toStdString();
@@ -197,13 +209,14 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
 // Bounds that are not date-times (as a filter made elsewhere might hold) keep the comparison alone.
 TEST_F(DateTimeFilterRows, BoundsThatAreNoDateTimesKeepTheComparisonAlone)
 {
-    Filter filter = FilterDateAndTime::makeFilter(
-        QVariantList{QDateTime(QDate(2024, 3, 10), QTime(8, 0), Qt::UTC), QDateTime(QDate(2024, 3, 10), QTime(17, 30), Qt::UTC)});
+    Filter filter = FilterDateAndTime::makeFilter(QVariantList{QDateTime(QDate(2024, 3, 10), QTime(8, 0), Qt::UTC),
+                                                               QDateTime(QDate(2024, 3, 10), QTime(17, 30), Qt::UTC)});
     filter.values[QStringLiteral("BeginDateTime")] = QStringLiteral("2024-03-10T08:00:00");
     ResultToolRowHybridFilterFactory factory;
     factory.addFilter(PROFILE_COL_RESULT_DATE_TIME, filter);
     const ResultToolRowHybridFilterFactory::Statement statement = factory.rowStatement(
-        ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false);
+        ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {QStringLiteral("Factory")}, false,
+        QStringLiteral("res_resNum"), false);
     EXPECT_FALSE(statement.text.contains(QLatin1String("res_date>=:DateTimeFrom"))) << statement.text.toStdString();
     EXPECT_TRUE(statement.text.contains(QLatin1String("replace(datetime(res_date), ' ', 'T')>=:BeginDateTime")));
     EXPECT_GE(rowsOf(statement.text, statement.binds()).size(), 20);
@@ -213,15 +226,15 @@ TEST_F(DateTimeFilterRows, BoundsThatAreNoDateTimesKeepTheComparisonAlone)
 TEST_F(DateTimeFilterRows, TheRangeIsReadThroughTheIndexOfTheDate)
 {
     ResultToolRowHybridFilterFactory factory;
-    factory.addFilter(PROFILE_COL_RESULT_DATE_TIME,
-                      FilterDateAndTime::makeFilter(QVariantList{QDateTime(QDate(2024, 3, 10), QTime(8, 0), Qt::UTC),
-                                                                 QDateTime(QDate(2024, 3, 10), QTime(17, 30), Qt::UTC)}));
+    factory.addFilter(PROFILE_COL_RESULT_DATE_TIME, FilterDateAndTime::makeFilter(QVariantList{
+                                                        QDateTime(QDate(2024, 3, 10), QTime(8, 0), Qt::UTC),
+                                                        QDateTime(QDate(2024, 3, 10), QTime(17, 30), Qt::UTC)}));
     for (bool rows : {true, false}) {
-        const ResultToolRowHybridFilterFactory::Statement statement =
-            rows ? factory.rowStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {QStringLiteral("Factory")},
-                                        false, QStringLiteral("res_resNum"), false)
-                 : factory.countStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {QStringLiteral("Factory")},
-                                          false, QStringLiteral("res_resNum"), false);
+        const ResultToolRowHybridFilterFactory::Statement statement
+            = rows ? factory.rowStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
+                                          {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false)
+                   : factory.countStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
+                                            {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false);
         const QString plan = rowsOf(statement.text, statement.binds(), true).join(QStringLiteral("; "));
         EXPECT_TRUE(plan.contains(QLatin1String("USING INDEX IDX_RESULT_DATE_TIME (res_date>? AND res_date<?)")))
             << (rows ? "rows: " : "count: ") << plan.toStdString();

@@ -53,7 +53,8 @@ public:
     {
         QSqlQuery query(database());
         for (const QString& statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+            ASSERT_TRUE(query.exec(statement))
+                << statement.toStdString() << ": " << query.lastError().text().toStdString();
     }
     // The first column of every row of an executed query.
     static QVariantList firstColumn(QSqlQuery& query)
@@ -88,9 +89,11 @@ inline QStringList sampleRows()
             "('5', '5', 5, 4, 3, '2024-01-08T07:59:59.000Z', 1, 1, 0, NULL), "
             "('10', '10', 10, 1, 1, '2024-01-09T08:00:00.000Z', 1, 1, 5, 'AB'), "
             "('11', '11', 11, 1, 1, '2024-01-09T18:00:00.000Z', 1, 1, 5, 'a\\b')"),
-        QStringLiteral("INSERT INTO Tools_table (tools_resNum, tools_lastTorqueTrend) VALUES (1, 2), (2, 1), (3, 3), (4, 0)"),
-        QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num, ap_status) "
-                       "VALUES ('1', '1', 1, 0), ('2', '2', 2, 1), ('3', '3', 3, 3)"),
+        QStringLiteral(
+            "INSERT INTO Tools_table (tools_resNum, tools_lastTorqueTrend) VALUES (1, 2), (2, 1), (3, 3), (4, 0)"),
+        QStringLiteral(
+            "INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num, ap_status) "
+            "VALUES ('1', '1', 1, 0), ('2', '2', 2, 1), ('3', '3', 3, 3)"),
     };
 }
 

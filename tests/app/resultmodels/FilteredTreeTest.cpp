@@ -49,7 +49,7 @@ FilteredTreeItem* item(FilteredTreeItem* root, const char* name)
 TEST(FilteredTreeItem, ChildListsStayConsistent)
 {
     treetest::ensureApplication();
-    using Act = std::function<void(FilteredTreeItem* root)>;
+    using Act = std::function<void(FilteredTreeItem * root)>;
     struct Row {
         const char* name;
         const char* tree;
@@ -57,7 +57,9 @@ TEST(FilteredTreeItem, ChildListsStayConsistent)
         const char* full;
         const char* visible;
     };
-    auto hideNames = [](FilteredTreeItem* r, const QStringList& names) { r->applyFilters({{nameKey(), refusing(names)}}); };
+    auto hideNames = [](FilteredTreeItem* r, const QStringList& names) {
+        r->applyFilters({{nameKey(), refusing(names)}});
+    };
     const std::vector<Row> rows = {
         {"new children are visible", "A(x,y),B", [](FilteredTreeItem*) {}, "A(x,y),B", "A(x,y),B"},
         {"insertFilteredChild at 0 before the first visible, third in the full list", "A,B,C,D",
@@ -76,22 +78,26 @@ TEST(FilteredTreeItem, ChildListsStayConsistent)
              r->insertFilteredChild(item(r, "A"), 5);
          },
          "B,C,A", "B,A"},
-        {"insertFilteredChild at -2", "A,B", [](FilteredTreeItem* r) { r->insertFilteredChild(item(r, "B"), -2); }, "B,A", "B,A"},
+        {"insertFilteredChild at -2", "A,B", [](FilteredTreeItem* r) { r->insertFilteredChild(item(r, "B"), -2); },
+         "B,A", "B,A"},
         {"appendFilteredChild from another parent leaves both of its lists", "A(x,y),B",
          [](FilteredTreeItem* r) { item(r, "B")->appendFilteredChild(item(r, "x")); }, "A(y),B(x)", "A(y),B(x)"},
         {"appendChild from another parent leaves its visible list too", "A(x,y),B",
          [](FilteredTreeItem* r) { item(r, "B")->appendChild(item(r, "x")); }, "A(y),B(x)", "A(y),B"},
         {"appendChild within the parent moves the full list only", "A,B,C",
          [](FilteredTreeItem* r) { r->appendChild(item(r, "A")); }, "B,C,A", "A,B,C"},
-        {"moveChild changes the full list only", "A,B,C", [](FilteredTreeItem* r) { r->moveChild(0, 2); }, "B,C,A", "A,B,C"},
+        {"moveChild changes the full list only", "A,B,C", [](FilteredTreeItem* r) { r->moveChild(0, 2); }, "B,C,A",
+         "A,B,C"},
         {"moveFilteredChild: the visible list follows", "A,B,C,D",
          [hideNames](FilteredTreeItem* r) {
              hideNames(r, {"B"});
              r->moveFilteredChild(0, 3);
          },
          "B,C,D,A", "C,D,A"},
-        {"moveFilteredChild out of range", "A,B", [](FilteredTreeItem* r) { r->moveFilteredChild(0, 2); }, "A,B", "A,B"},
-        {"removeChild takes it out of both lists", "A,B", [](FilteredTreeItem* r) { r->removeChild(item(r, "A"), true); }, "B", "B"},
+        {"moveFilteredChild out of range", "A,B", [](FilteredTreeItem* r) { r->moveFilteredChild(0, 2); }, "A,B",
+         "A,B"},
+        {"removeChild takes it out of both lists", "A,B",
+         [](FilteredTreeItem* r) { r->removeChild(item(r, "A"), true); }, "B", "B"},
         {"removeChildren empties both lists", "A,B", [](FilteredTreeItem* r) { r->removeChildren(true); }, "", ""},
     };
     for (const Row& row : rows) {
@@ -133,7 +139,8 @@ TEST(FilteredTreeItem, RowsCountsAndLookups)
     EXPECT_EQ(root->childRowByValues({QStringLiteral("B"), 8}, {nameKey(), QStringLiteral("k")}), -1);
     EXPECT_EQ(root->childByValues({}, {}), b);
     EXPECT_EQ(root->childRowByValues({}, {}), 0);
-    EXPECT_EQ(root->childRowByValues({QStringLiteral("B"), 7}, {nameKey()}), -1) << "a value without key matches nothing";
+    EXPECT_EQ(root->childRowByValues({QStringLiteral("B"), 7}, {nameKey()}), -1)
+        << "a value without key matches nothing";
     EXPECT_EQ(root->findItem({{nameKey(), QStringLiteral("A")}}), item(root.get(), "A")) << "searches see hidden items";
 }
 
@@ -149,14 +156,23 @@ TEST(FilteredTreeItem, FilteringPrunesUpwards)
     const QString controller = QStringLiteral("ctrl");
     const std::vector<Row> rows = {
         {"no filters", {}, "F1(L1(W1(K1(U1),K2),W2(K3)),L2(W3(K4))),F2(L3(W4(K5)))"},
-        {"a key no item holds hides nothing", {{QStringLiteral("absent"), refusing({"F1"})}}, "F1(L1(W1(K1(U1),K2),W2(K3)),L2(W3(K4))),F2(L3(W4(K5)))"},
-        {"the working area of refused controllers goes, the line keeps its other one", {{controller, refusing({"K3"})}},
+        {"a key no item holds hides nothing",
+         {{QStringLiteral("absent"), refusing({"F1"})}},
+         "F1(L1(W1(K1(U1),K2),W2(K3)),L2(W3(K4))),F2(L3(W4(K5)))"},
+        {"the working area of refused controllers goes, the line keeps its other one",
+         {{controller, refusing({"K3"})}},
          "F1(L1(W1(K1(U1),K2)),L2(W3(K4))),F2(L3(W4(K5)))"},
-        {"a line that keeps no visible child goes", {{controller, refusing({"K4"})}}, "F1(L1(W1(K1(U1),K2),W2(K3))),F2(L3(W4(K5)))"},
+        {"a line that keeps no visible child goes",
+         {{controller, refusing({"K4"})}},
+         "F1(L1(W1(K1(U1),K2),W2(K3))),F2(L3(W4(K5)))"},
         {"up to the factory", {{controller, refusing({"K5"})}}, "F1(L1(W1(K1(U1),K2),W2(K3)),L2(W3(K4)))"},
-        {"deeper items stay under a controller that remains", {{controller, refusing({"K2", "K3", "K4", "K5"})}}, "F1(L1(W1(K1(U1))))"},
+        {"deeper items stay under a controller that remains",
+         {{controller, refusing({"K2", "K3", "K4", "K5"})}},
+         "F1(L1(W1(K1(U1))))"},
         {"a refused parent goes with its subtree", {{nameKey(), refusing({"L1"})}}, "F1(L2(W3(K4))),F2(L3(W4(K5)))"},
-        {"two keys", {{controller, refusing({"K1", "K2"})}, {nameKey(), refusing({"F2"})}}, "F1(L1(W2(K3)),L2(W3(K4)))"},
+        {"two keys",
+         {{controller, refusing({"K1", "K2"})}, {nameKey(), refusing({"F2"})}},
+         "F1(L1(W2(K3)),L2(W3(K4)))"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -290,7 +306,8 @@ TEST(FilteredTreeModel, IndexesPathsAndSearches)
     EXPECT_EQ(model.indexFromPath({{0, 0}, {0, 0}, {0, 0}}), wIndex);
     EXPECT_EQ(model.indexFromPath({{1, 0}, {5, 0}}), model.index(1, 0)) << "stops at the step that does not exist";
     EXPECT_FALSE(model.indexFromPath({{9, 0}}).isValid());
-    EXPECT_EQ(model.indexesFromPaths(model.pathsFromIndexes({wIndex, model.index(1, 0)})), (QModelIndexList{wIndex, model.index(1, 0)}));
+    EXPECT_EQ(model.indexesFromPaths(model.pathsFromIndexes({wIndex, model.index(1, 0)})),
+              (QModelIndexList{wIndex, model.index(1, 0)}));
     EXPECT_FALSE(model.indexFromItem(named(root, QStringLiteral("x"))).isValid()) << "hidden";
     EXPECT_FALSE(model.indexFromItem(root).isValid());
     EXPECT_FALSE(model.indexFromItem(nullptr).isValid());

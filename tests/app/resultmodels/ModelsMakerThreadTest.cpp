@@ -119,10 +119,7 @@ protected:
     {
         return {QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), controller};
     }
-    static QList<QVariant> unitSelection(int controller, int unit)
-    {
-        return controllerSelection(controller) << unit;
-    }
+    static QList<QVariant> unitSelection(int controller, int unit) { return controllerSelection(controller) << unit; }
     void build(int kind, const QList<QVariant>& selection, bool isUpdate = false)
     {
         m_thread->setSelection(kind, selection);
@@ -223,7 +220,8 @@ TEST_F(ModelsMaker, TheLatestRequestWins)
     EXPECT_FALSE(models.wait(200)) << "the first build hands nothing over";
     EXPECT_EQ(models.count(), 1);
     EXPECT_EQ(recordCount(), expectedCount(1, unit));
-    EXPECT_EQ(m_thread->model()->filterFactory()->selectionKind(), int(ResultToolRowHybridFilterFactory::SELECTION_UNIT));
+    EXPECT_EQ(m_thread->model()->filterFactory()->selectionKind(),
+              int(ResultToolRowHybridFilterFactory::SELECTION_UNIT));
 }
 
 TEST_F(ModelsMaker, AStopAbandonsTheBuildInHand)

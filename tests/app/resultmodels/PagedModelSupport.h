@@ -64,8 +64,7 @@ protected:
 
     // Hands the row thread the row statement of the selection and its count; returns the count.
     // A record count given replaces the counted one.
-    static int handOver(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection,
-                        int recordCount = -1)
+    static int handOver(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection, int recordCount = -1)
     {
         ResultToolRowHybridFilterFactory* factory = model.filterFactory();
         std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));

@@ -109,9 +109,9 @@ const QHash<int, QString>& expectedKeys()
                                   {83, "torqueOffset"},
                                   {95, "curves_selection"}};
         // The limits: lower 55 to 68, upper 69 to 82, in this order of kinds.
-        const char* limited[] = {"ANGLE",          "TORQUE",        "CURRENT",       "ANGLE2VS1",    "ANGLE2PART1",
-                                 "ANGLE2PART2",    "TORQUE2VS1",    "MAXTORQUEWIN1", "MAXTORQUEWIN2", "OVERALLANGLE",
-                                 "OVERALLTIME",    "RUNDOWNANGLE",  "TIME",          "TORQUERATE"};
+        const char* limited[] = {"ANGLE",       "TORQUE",       "CURRENT",       "ANGLE2VS1",     "ANGLE2PART1",
+                                 "ANGLE2PART2", "TORQUE2VS1",   "MAXTORQUEWIN1", "MAXTORQUEWIN2", "OVERALLANGLE",
+                                 "OVERALLTIME", "RUNDOWNANGLE", "TIME",          "TORQUERATE"};
         for (int i = 0; i < 14; ++i) {
             table.insert(55 + i, QStringLiteral("MONITOR_%1_INTERV_MIN").arg(QLatin1String(limited[i])));
             table.insert(69 + i, QStringLiteral("MONITOR_%1_INTERV_MAX").arg(QLatin1String(limited[i])));
@@ -189,9 +189,7 @@ TEST(ProfileColumnsTest, ProfilesLayOutTheirColumnsInTheViewsOrder)
          {83}},
         {"tolerance without a monitoring flag", [](sCustomViewProfile& p) { p.bShowTolerance = true; }, {}},
         {"limits only with tolerance",
-         [](sCustomViewProfile& p) {
-             p.bShowValues[kAngle] = p.bShowValues[kCurrent] = p.bShowValues[kPulse] = true;
-         },
+         [](sCustomViewProfile& p) { p.bShowValues[kAngle] = p.bShowValues[kCurrent] = p.bShowValues[kPulse] = true; },
          {35, 40, 54}},
         {"a kind without limits keeps its single column",
          [](sCustomViewProfile& p) {
@@ -216,10 +214,10 @@ TEST(ProfileColumnsTest, ProfilesLayOutTheirColumnsInTheViewsOrder)
              for (bool& shown : p.bShowTightCodes)
                  shown = true;
          },
-         {4,  5,  95, 30, 29, 0,  1,  2,  3,  21, 18, 22, 23, 31, 36, 83, 56, 70, 35, 55, 69, 38, 37, 39,
-          6,  7,  8,  11, 9,  13, 14, 15, 16, 24, 25, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 40, 57, 71,
-          41, 58, 72, 42, 59, 73, 43, 60, 74, 44, 61, 75, 45, 62, 76, 46, 63, 77, 47, 64, 78, 48, 65, 79,
-          49, 66, 80, 50, 67, 81, 51, 68, 82, 52, 53, 54}},
+         {4,  5,  95, 30, 29, 0,  1,  2,  3,  21, 18, 22, 23, 31, 36, 83, 56, 70, 35, 55, 69,
+          38, 37, 39, 6,  7,  8,  11, 9,  13, 14, 15, 16, 24, 25, 85, 86, 87, 88, 89, 90, 91,
+          92, 93, 94, 40, 57, 71, 41, 58, 72, 42, 59, 73, 43, 60, 74, 44, 61, 75, 45, 62, 76,
+          46, 63, 77, 47, 64, 78, 48, 65, 79, 49, 66, 80, 50, 67, 81, 51, 68, 82, 52, 53, 54}},
     };
     for (const Case& c : cases) {
         sCustomViewProfile profile = emptyProfile();

@@ -109,8 +109,8 @@ TEST_F(ProfileResultTreeModelCountTest, SortAndFilterReturnWhileTheFileIsLockedA
     const QList<Case> cases{
         {"sort", [](ProfileResultTreeModel& model, int column) { model.sortData(column, Qt::AscendingOrder); }, 26},
         // Results 3 to 5 of each of the two units.
-        {"filter",
-         [&](ProfileResultTreeModel& model, int) { model.addFilter(PROFILE_COL_RESULT_NUMBER, range, true); }, 6},
+        {"filter", [&](ProfileResultTreeModel& model, int) { model.addFilter(PROFILE_COL_RESULT_NUMBER, range, true); },
+         6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,8 +38,8 @@ protected:
     }
 
     // "unit|number" of each row sqlite3 gives for the statement, from its columns unit and number.
-    QStringList viaSqlite3(const QString& statement, const ResultToolRowHybridFilterFactory::Binds& binds,
-                           int unit, int number) const
+    QStringList viaSqlite3(const QString& statement, const ResultToolRowHybridFilterFactory::Binds& binds, int unit,
+                           int number) const
     {
         QMap<QString, QVariant> values;
         for (const auto& bind : binds)
@@ -67,8 +67,8 @@ TEST_F(ProfileResultTreeModelDateSortTest, TheDateColumnOrdersByTheWholeDateAndT
     for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
         const bool ascending = order == Qt::AscendingOrder;
         SCOPED_TRACE(ascending ? "oldest first" : "newest first");
-        ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated,
-                            [&] { EXPECT_TRUE(model.sortData(dateColumn, order)); }));
+        ASSERT_TRUE(
+            waitFor(model, &ProfileResultTreeModel::updated, [&] { EXPECT_TRUE(model.sortData(dateColumn, order)); }));
         const QStringList shown = shownResults(model);
         ASSERT_EQ(shown.size(), 26);
 
@@ -78,10 +78,10 @@ TEST_F(ProfileResultTreeModelDateSortTest, TheDateColumnOrdersByTheWholeDateAndT
         EXPECT_EQ(shown, viaSqlite3(statement.text, statement.binds(), 0, 4)) << statement.text.toStdString();
 
         // The whole stored date and time decides, not the day alone.
-        const QString byDateAndTime =
-            QStringLiteral("SELECT res_tuID, res_resNum FROM Result_table WHERE res_cUniqueIdentifier=:cid ORDER BY "
-                           "res_date ")
-            + (ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+        const QString byDateAndTime
+            = QStringLiteral("SELECT res_tuID, res_resNum FROM Result_table WHERE res_cUniqueIdentifier=:cid ORDER BY "
+                             "res_date ")
+              + (ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
         EXPECT_EQ(shown, viaSqlite3(byDateAndTime, {{QStringLiteral(":cid"), controller}}, 0, 1));
     }
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();

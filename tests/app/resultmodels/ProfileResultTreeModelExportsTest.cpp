@@ -263,8 +263,8 @@ TEST_F(Exports, TheLoadedResultsAsGoldenFiles)
     EXPECT_TRUE(lines.at(5).isEmpty());
     EXPECT_EQ(lines.at(6).count(QLatin1Char(';')), 43);
     const auto idOfLine = [](const QString& line) { return line.split(QLatin1Char(';')).value(25); };
-    const QString firstDisplayedId = model->getResult(0).resultColumnData(PROFILE_COL_RESULT_NUMBER, Qt::DisplayRole,
-                                                                          false, false).toString();
+    const QString firstDisplayedId
+        = model->getResult(0).resultColumnData(PROFILE_COL_RESULT_NUMBER, Qt::DisplayRole, false, false).toString();
     EXPECT_EQ(idOfLine(lines.at(lines.size() - 2)), firstDisplayedId) << "the first displayed result comes last";
 
     // The proposed name names the PSet number of the first loaded result.

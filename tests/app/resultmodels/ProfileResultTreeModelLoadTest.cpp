@@ -262,8 +262,8 @@ TEST_F(ProfileResultTreeModelLoadTest, ResultScanIsClearedBeforeTheLastRowsAreHa
         },
         Qt::DirectConnection);
     const QMetaObject::Connection withEnd = QObject::connect(
-        rows, &ResultRowMakerThread::sg_allIsLoaded, rows,
-        [&](quint64) { flagWithEnd = rows->isResultScan() ? 1 : 0; }, Qt::DirectConnection);
+        rows, &ResultRowMakerThread::sg_allIsLoaded, rows, [&](quint64) { flagWithEnd = rows->isResultScan() ? 1 : 0; },
+        Qt::DirectConnection);
     ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAllResultScan(); }));
     EXPECT_EQ(flagWithRows.load(), 0);
     // The model's own connection to the end comes first and is queued: the one here may run after the model

@@ -41,8 +41,8 @@ protected:
             result.newItsBatchResetResult();
         RhpBinary bytes;
         ASSERT_TRUE(result.serialize(bytes, SERIALIZATION_BINARY));
-        const QByteArray markup =
-            qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())), 9);
+        const QByteArray markup = qCompress(
+            QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())), 9);
         const QString name = QUuid::createUuid().toString();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -76,7 +76,8 @@ protected:
     // The result numbers of a unit, in ascending order.
     QList<int> unitNumbers(int tuId) const
     {
-        return numbers(QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_tuID=%1 ORDER BY res_resNum").arg(tuId));
+        return numbers(
+            QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_tuID=%1 ORDER BY res_resNum").arg(tuId));
     }
     static int pagesOf(int count, int pageSize) { return (count + pageSize - 1) / pageSize; }
 };
@@ -101,7 +102,8 @@ TEST_F(ProfileResultTreeModelPageCountTest, PagesAndCountLeaveOutWhatTakesNoLine
 
     // The first tool of the file, as the tree selects it (kind 6), and the condition of its results.
     const auto tool = [this](const char* column) {
-        return this->column(QStringLiteral("SELECT %1 FROM Tools_table ORDER BY rowid LIMIT 1").arg(QLatin1String(column)))
+        return this
+            ->column(QStringLiteral("SELECT %1 FROM Tools_table ORDER BY rowid LIMIT 1").arg(QLatin1String(column)))
             .value(0);
     };
     const QList<QVariant> toolSelection{QVariant(),
@@ -111,14 +113,15 @@ TEST_F(ProfileResultTreeModelPageCountTest, PagesAndCountLeaveOutWhatTakesNoLine
                                         tool("tools_tuID"),
                                         tool("tools_spindleID"),
                                         tool("tools_spindleSerial")};
-    const QString ofTheTool =
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table WHERE tools_resGUIDFirstPart=res_GUIDFirstPart AND "
-                       "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum AND "
-                       "tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3 AND tools_spindleSerial='%4')")
-            .arg(toolSelection.at(3).toInt())
-            .arg(toolSelection.at(4).toInt())
-            .arg(toolSelection.at(5).toInt())
-            .arg(toolSelection.at(6).toString());
+    const QString ofTheTool
+        = QStringLiteral(
+              " AND EXISTS (SELECT 1 FROM Tools_table WHERE tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+              "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum AND "
+              "tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3 AND tools_spindleSerial='%4')")
+              .arg(toolSelection.at(3).toInt())
+              .arg(toolSelection.at(4).toInt())
+              .arg(toolSelection.at(5).toInt())
+              .arg(toolSelection.at(6).toString());
 
     struct Case {
         const char* name;
@@ -226,12 +229,12 @@ TEST_F(ProfileResultTreeModelPageCountTest, TheLastPageOfAFilterProfileIsReached
     };
     const int pageSize = 3;
     for (const Case& c : cases) {
-        const QList<int> expected =
-            numbers(QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_cUniqueIdentifier=%1 AND res_tuID=%2 "
-                                   "AND res_type BETWEEN 1 AND 3 AND %3 ORDER BY res_resNum")
-                        .arg(controller.toInt())
-                        .arg(unit)
-                        .arg(c.condition));
+        const QList<int> expected = numbers(
+            QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_cUniqueIdentifier=%1 AND res_tuID=%2 "
+                           "AND res_type BETWEEN 1 AND 3 AND %3 ORDER BY res_resNum")
+                .arg(controller.toInt())
+                .arg(unit)
+                .arg(c.condition));
         const int pages = pagesOf(expected.size(), pageSize);
         // The roads of a filter to the model: saved with the build (counted before the first page), applied
         // after the first page (counted after it, on the row thread), and a count told after the first page.

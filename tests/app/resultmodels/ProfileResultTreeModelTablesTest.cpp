@@ -42,8 +42,10 @@ TEST(ProfileResultTreeModelTables, HeaderValuePerRole)
     // Display and tool tip: the column's header text; decoration of a filterable column: the filter icon.
     const QString pulse = ProfileResultTreeModel::headerText(QStringLiteral("MONITOR_PULSE"));
     EXPECT_TRUE(pulse.endsWith(QStringLiteral("(P)"))) << pulse.toStdString();
-    EXPECT_EQ(ProfileResultTreeModel::headerValue(QStringLiteral("MONITOR_PULSE"), 54, Qt::DisplayRole).toString(), pulse);
-    EXPECT_EQ(ProfileResultTreeModel::headerValue(QStringLiteral("MONITOR_PULSE"), 54, Qt::ToolTipRole).toString(), pulse);
+    EXPECT_EQ(ProfileResultTreeModel::headerValue(QStringLiteral("MONITOR_PULSE"), 54, Qt::DisplayRole).toString(),
+              pulse);
+    EXPECT_EQ(ProfileResultTreeModel::headerValue(QStringLiteral("MONITOR_PULSE"), 54, Qt::ToolTipRole).toString(),
+              pulse);
     const QVariant icon = ProfileResultTreeModel::headerValue(QStringLiteral("res_date"), 1, Qt::DecorationRole);
     ASSERT_TRUE(icon.canConvert<QIcon>());
     EXPECT_FALSE(icon.value<QIcon>().isNull());

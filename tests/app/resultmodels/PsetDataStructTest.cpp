@@ -40,8 +40,8 @@ struct LimitIds {
 };
 
 const LimitIds kLimitIds[] = {
-    {0, 514, 513}, {1, 543, 542}, {2, 514, 513}, {3, 543, 542}, {5, 519, 518},  {7, 505, 503},
-    {8, 507, 504}, {14, 558, 557}, {15, 541, 540}, {16, 546, 545},
+    {0, 514, 513}, {1, 543, 542}, {2, 514, 513},  {3, 543, 542},  {5, 519, 518},
+    {7, 505, 503}, {8, 507, 504}, {14, 558, 557}, {15, 541, 540}, {16, 546, 545},
 };
 
 // Every limit of the step for the tool: the parameter id plus a quarter of the tool number. The angle and
@@ -150,7 +150,7 @@ TEST(PsetDataStruct, BuiltFromAPset)
     struct Table {
         int index;
         double tool;
-        bool overall;  // spindle 1 has the overall angle and time limits
+        bool overall; // spindle 1 has the overall angle and time limits
     };
     for (const Table& table : {Table{0, 1, true}, Table{1, 3, false}, Table{2, 3, false}}) {
         SCOPED_TRACE(table.index);

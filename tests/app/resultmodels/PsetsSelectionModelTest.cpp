@@ -84,7 +84,8 @@ protected:
         QSqlQuery query(*Datas::getInstance()->getDataBase());
         query.prepare(kPsetsSelectionStatement);
         m_model->setQueryWithTranslation(query, {QStringLiteral("Pset_name")}, true, true, false);
-        m_tester.reset(new QAbstractItemModelTester(m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        m_tester.reset(
+            new QAbstractItemModelTester(m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));
         return *m_model;
     }
 
@@ -106,21 +107,16 @@ TEST_F(PsetsSelection, CellsByColumnAndRoleThroughTheViewAndStraightFromTheQuery
     struct Cell {
         int column;
         int role;
-        QVariant data;      // through data()
+        QVariant data; // through data()
         QVariant cellValue; // straight from the query
     };
     const QVariant none;
     const Cell cells[] = {
-        {0, Qt::DisplayRole, guid, guid},
-        {1, Qt::DisplayRole, "P2", "P2"},
-        {2, Qt::DisplayRole, "12", "12"},
-        {3, Qt::DisplayRole, "15/11/2023 01:13:20", "2023-11-15T00:13:20.000Z"},
-        {4, Qt::DisplayRole, none, none},
-        {1, Qt::CheckStateRole, int(Qt::Checked), int(Qt::Checked)},
-        {0, Qt::CheckStateRole, none, none},
-        {2, Qt::CheckStateRole, none, none},
-        {1, Qt::DecorationRole, none, none},
-        {3, Qt::ToolTipRole, none, none},
+        {0, Qt::DisplayRole, guid, guid},    {1, Qt::DisplayRole, "P2", "P2"},
+        {2, Qt::DisplayRole, "12", "12"},    {3, Qt::DisplayRole, "15/11/2023 01:13:20", "2023-11-15T00:13:20.000Z"},
+        {4, Qt::DisplayRole, none, none},    {1, Qt::CheckStateRole, int(Qt::Checked), int(Qt::Checked)},
+        {0, Qt::CheckStateRole, none, none}, {2, Qt::CheckStateRole, none, none},
+        {1, Qt::DecorationRole, none, none}, {3, Qt::ToolTipRole, none, none},
         {1, Qt::EditRole, none, none},
     };
     for (const Cell& cell : cells) {
@@ -140,7 +136,8 @@ TEST_F(PsetsSelection, CellsByColumnAndRoleThroughTheViewAndStraightFromTheQuery
     EXPECT_EQ(model.data(model.index(0, 1), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     EXPECT_EQ(model.cellValue(0, 1, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     // The icon sits on column 0 only, both ways.
-    for (const QVariant& icon : {model.data(model.index(1, 0), Qt::DecorationRole), model.cellValue(1, 0, Qt::DecorationRole)}) {
+    for (const QVariant& icon :
+         {model.data(model.index(1, 0), Qt::DecorationRole), model.cellValue(1, 0, Qt::DecorationRole)}) {
         ASSERT_TRUE(icon.canConvert<QIcon>());
         EXPECT_FALSE(qvariant_cast<QIcon>(icon).availableSizes().isEmpty());
     }
@@ -303,7 +300,8 @@ TEST_F(PsetsSelection, TheMarkupColumnIsHeadedStepsTheOthersByTheirFieldNames)
     for (int section = 0; section < 5; ++section)
         EXPECT_EQ(model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString(), headers[section]) << section;
     EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("Pset_markup"));
-    EXPECT_NE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("<PsetsSelectionModel:DCT_MOT_STEP>"));
+    EXPECT_NE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+              QStringLiteral("<PsetsSelectionModel:DCT_MOT_STEP>"));
 }
 
 } // namespace psetsselectionmodeltest

@@ -46,10 +46,10 @@
 
 namespace rowmakertest {
 
-const char* const kRowColumns =
-    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
-    "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-    "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
+const char* const kRowColumns
+    = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+      "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
 const char* const kJoins = " FROM Result_table JOIN Controllers_table ON res_cUniqueIdentifier=ctrl_uniqueIdentifier"
                            " JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND "
                            "tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
@@ -74,7 +74,8 @@ QString statement(const QString& where)
 }
 
 // Waits (events running) until the predicate holds, at most a few seconds.
-template <typename P> bool waitFor(P predicate, int ms = 10000)
+template <typename P>
+bool waitFor(P predicate, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -93,12 +94,13 @@ class ReplyReceiver : public QObject {
 public:
     explicit ReplyReceiver(ResultRowMakerThread* thread) : m_thread(thread)
     {
-        connect(thread, &ResultRowMakerThread::sg_rowsLoaded, this,
-                [this](const RowLoadReply& reply) {
-                    replies.append(reply);
-                    current.append(reply.token == m_thread->currentToken());
-                },
-                Qt::QueuedConnection);
+        connect(
+            thread, &ResultRowMakerThread::sg_rowsLoaded, this,
+            [this](const RowLoadReply& reply) {
+                replies.append(reply);
+                current.append(reply.token == m_thread->currentToken());
+            },
+            Qt::QueuedConnection);
     }
     QList<RowLoadReply> replies;
     QList<bool> current;
@@ -120,9 +122,9 @@ protected:
         Datas* datas = Datas::getInstance();
         ASSERT_TRUE(datas->loadDataBase());
         ASSERT_TRUE(datas->connectDataBase());
-        const QVariantList controllers =
-            apptest::selectColumn(path(), QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table "
-                                                         "ORDER BY ctrl_uniqueIdentifier"));
+        const QVariantList controllers = apptest::selectColumn(
+            path(), QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table "
+                                   "ORDER BY ctrl_uniqueIdentifier"));
         ASSERT_FALSE(controllers.isEmpty());
         m_controller = controllers.first().toInt();
         const QVariantList units = apptest::selectColumn(
@@ -220,7 +222,8 @@ protected:
         if (!psetGuid.isEmpty())
             tightening->getItsUid_PsetPar()->setFromHexString(psetGuid.toStdString().c_str());
         for (int step = 0; step < stepsPerSpindle; ++step) {
-            TighteningResultByStep* byStep = tightening->newItsTighteningResultByStep(step, static_cast<uint32_t>(step));
+            TighteningResultByStep* byStep = tightening->newItsTighteningResultByStep(step,
+                                                                                      static_cast<uint32_t>(step));
             for (int spindle : spindles) {
                 TighteningStepResultBySpindle* stepResult = byStep->newItsTighteningStepResultBySpindle(spindle);
                 stepResult->getItsSpindleActionResult().setRTorque(10.0f + static_cast<float>(step));
@@ -475,17 +478,18 @@ TEST_F(ResultRowMakerThreadTest, MissingMarkupAndSpindleSelection)
     r.getItsTightUnitParams()->setSControllerSerialNumber("BATTERY-7");
     store(r, kOwnFirst);
     // A battery controller: a tool without parameters is known by the controller's serial number.
-    apptest::runSql(path(), {QStringLiteral("UPDATE Controllers_table SET ctrl_type=50 WHERE ctrl_uniqueIdentifier=%1")
-                                 .arg(m_controller)});
+    apptest::runSql(
+        path(),
+        {QStringLiteral("UPDATE Controllers_table SET ctrl_type=50 WHERE ctrl_uniqueIdentifier=%1").arg(m_controller)});
     // The row query lists a result that is not stored (another number under the same GUID) before the stored one.
     const QString text = statement(QStringLiteral(" WHERE res_resNum=:first")) + QStringLiteral(" UNION ALL ")
-                         + statement(QStringLiteral(" WHERE res_resNum=:again")).replace(QStringLiteral("res_resNum,"),
-                                                                                           QStringLiteral("res_resNum+1,"));
+                         + statement(QStringLiteral(" WHERE res_resNum=:again"))
+                               .replace(QStringLiteral("res_resNum,"), QStringLiteral("res_resNum+1,"));
     ResultRowMakerThread* maker = thread(5);
     LogCapture log;
-    const RowLoadReply reply =
-        firstPage(maker, text, {{QStringLiteral(":first"), kOwnFirst}, {QStringLiteral(":again"), kOwnFirst}}, 2, 5,
-                  {QStringLiteral("Factory"), QString(), QString(), QString(), m_unit, 2});
+    const RowLoadReply reply = firstPage(maker, text,
+                                         {{QStringLiteral(":first"), kOwnFirst}, {QStringLiteral(":again"), kOwnFirst}},
+                                         2, 5, {QStringLiteral("Factory"), QString(), QString(), QString(), m_unit, 2});
     EXPECT_NE(log.text().find("RESULT MARKUP DOES NOT EXIST"), std::string::npos);
     ASSERT_EQ(reply.results.size(), 1);
     // The missing one is not counted out.
@@ -502,7 +506,8 @@ TEST_F(ResultRowMakerThreadTest, MissingMarkupAndSpindleSelection)
     EXPECT_TRUE(lines.at(2).isVisible);
     EXPECT_TRUE(lines.at(3).isVisible);
     EXPECT_EQ(reply.results.at(0).displayedToolCount(), 1);
-    EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).toolSerialNumber, QStringLiteral("BATTERY-7"));
+    EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).toolSerialNumber,
+              QStringLiteral("BATTERY-7"));
     EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).cableSerialNumber, QStringLiteral("N/A"));
 }
 
@@ -931,9 +936,9 @@ TEST_F(ResultRowMakerThreadTest, ToolGroupLinesCarryACheckStateInTheCurveColumnO
         tightening(r, {1, 2}, 2, 2);
         store(r, kOwnFirst + 1);
     }
-    const RowLoadReply reply =
-        firstPage(thread(), statement(QStringLiteral(" WHERE res_resNum>=:first ORDER BY res_resNum")),
-                  {{QStringLiteral(":first"), kOwnFirst}}, 2);
+    const RowLoadReply reply = firstPage(thread(),
+                                         statement(QStringLiteral(" WHERE res_resNum>=:first ORDER BY res_resNum")),
+                                         {{QStringLiteral(":first"), kOwnFirst}}, 2);
     ASSERT_EQ(reply.results.size(), 2);
     const struct Case {
         const char* what;

@@ -40,7 +40,9 @@ public:
                 return QString();
             }
             // Controller 3 is a workgroup, flagged as the storage writes the flag.
-            apptest::runSql(file, {QStringLiteral("UPDATE Controllers_table SET ctrl_isWorkgroup=1 WHERE ctrl_uniqueIdentifier=3")});
+            apptest::runSql(
+                file,
+                {QStringLiteral("UPDATE Controllers_table SET ctrl_isWorkgroup=1 WHERE ctrl_uniqueIdentifier=3")});
             made = file;
         }
         return made;

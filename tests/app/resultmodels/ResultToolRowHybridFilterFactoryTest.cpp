@@ -45,12 +45,11 @@ const QString kFromCurves = kColumns + QStringLiteral(" FROM CurvesResults_table
 const QString kCount = QStringLiteral("SELECT COUNT(res_resNum) FROM Result_table");
 const QString kCurveCount = QStringLiteral(
     "SELECT COUNT(*) FROM (SELECT DISTINCT curve_resGUIDFirstPart, curve_resGUIDecondPart FROM CurvesResults_table");
-const QString kUnitJoin =
-    QStringLiteral(" JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier");
+const QString kUnitJoin = QStringLiteral(
+    " JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier");
 const QString kCurveResultJoin = QStringLiteral(
     " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart");
-const QString kTypes =
-    QStringLiteral(" WHERE ((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ");
+const QString kTypes = QStringLiteral(" WHERE ((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ");
 const QString kToolsHead = QStringLiteral(
     " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table");
 const QString kResultTools = QStringLiteral(
@@ -78,7 +77,8 @@ struct Place {
         if (kind == 3)
             return {QVariant(), QVariant(), QVariant(), 1};
         if (kind >= 8) // The halves as the controllers tree holds them: unsigned 64-bit numbers.
-            return {QVariant(), QVariant(), QVariant(), 1, 1, psetNumber, psetGuid1.toULongLong(), psetGuid2.toULongLong()};
+            return {
+                QVariant(), QVariant(), QVariant(), 1, 1, psetNumber, psetGuid1.toULongLong(), psetGuid2.toULongLong()};
         return resultviews::selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial);
     }
 };
@@ -91,10 +91,13 @@ Place madePlace(const QString& path)
                                                                   "tools_spindleID=1 LIMIT 1"))
                            .value(0)
                            .toString();
-    const QString first = QStringLiteral(" FROM Result_table WHERE res_cUniqueIdentifier=1 AND res_tuID=1 ORDER BY rowid LIMIT 1");
+    const QString first = QStringLiteral(
+        " FROM Result_table WHERE res_cUniqueIdentifier=1 AND res_tuID=1 ORDER BY rowid LIMIT 1");
     place.psetNumber = apptest::selectColumn(path, QStringLiteral("SELECT res_psetNum") + first).value(0).toInt();
-    place.psetGuid1 = apptest::selectColumn(path, QStringLiteral("SELECT res_psetGUIDFirstPart") + first).value(0).toString();
-    place.psetGuid2 = apptest::selectColumn(path, QStringLiteral("SELECT res_psetGUIDSecondPart") + first).value(0).toString();
+    place.psetGuid1
+        = apptest::selectColumn(path, QStringLiteral("SELECT res_psetGUIDFirstPart") + first).value(0).toString();
+    place.psetGuid2
+        = apptest::selectColumn(path, QStringLiteral("SELECT res_psetGUIDSecondPart") + first).value(0).toString();
     return place;
 }
 
@@ -142,26 +145,27 @@ protected:
 // The worked example, and the same request oldest first.
 TEST_F(ResultRowStatements, UnitSelectionNewestFirstIsTheWorkedExample)
 {
-    const QString example = QStringLiteral(
-                                "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,"
-                                "tUnint_name,ctrl_factory,ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,"
-                                "ctrl_serial,ctrl_type,ctrl_softVers,ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table")
-                            + QStringLiteral(" JOIN (") + QStringLiteral("SELECT * FROM Controllers_table") + QStringLiteral(" ")
-                            + QStringLiteral(" WHERE ") + QStringLiteral("ctrl_uniqueIdentifier=:cid") + QStringLiteral(")")
-                            + QStringLiteral(" ") + QStringLiteral("ON res_cUniqueIdentifier=ctrl_uniqueIdentifier")
-                            + QStringLiteral(" JOIN TighteningUnits_table ")
-                            + QStringLiteral("ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier")
-                            + QStringLiteral(" WHERE ")
-                            + QStringLiteral("((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ")
-                            + QStringLiteral("AND ") + QStringLiteral("res_tuID=:tuID") + QStringLiteral(" ORDER BY ")
-                            + QStringLiteral(" date(res_date)");
+    const QString example
+        = QStringLiteral("SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,"
+                         "tUnint_name,ctrl_factory,ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,"
+                         "ctrl_serial,ctrl_type,ctrl_softVers,ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table")
+          + QStringLiteral(" JOIN (") + QStringLiteral("SELECT * FROM Controllers_table") + QStringLiteral(" ")
+          + QStringLiteral(" WHERE ") + QStringLiteral("ctrl_uniqueIdentifier=:cid") + QStringLiteral(")")
+          + QStringLiteral(" ") + QStringLiteral("ON res_cUniqueIdentifier=ctrl_uniqueIdentifier")
+          + QStringLiteral(" JOIN TighteningUnits_table ")
+          + QStringLiteral("ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier")
+          + QStringLiteral(" WHERE ")
+          + QStringLiteral("((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ")
+          + QStringLiteral("AND ") + QStringLiteral("res_tuID=:tuID") + QStringLiteral(" ORDER BY ")
+          + QStringLiteral(" date(res_date)");
     Factory factory;
     const QStringList newest = check(factory, 4, false, false, QStringLiteral(" date(res_date)"), false,
                                      example + QStringLiteral(" DESC"), QStringLiteral(":cid=1 :tuID=1"), "descending");
     ASSERT_EQ(newest.size(), 8);
     // Newest first by day: the date texts never go up.
     for (int i = 1; i < newest.size(); ++i)
-        EXPECT_GE(newest.at(i - 1).section(QLatin1Char('|'), 1, 1).left(10), newest.at(i).section(QLatin1Char('|'), 1, 1).left(10));
+        EXPECT_GE(newest.at(i - 1).section(QLatin1Char('|'), 1, 1).left(10),
+                  newest.at(i).section(QLatin1Char('|'), 1, 1).left(10));
     const QStringList oldest = check(factory, 4, false, false, QStringLiteral(" date(res_date)"), true,
                                      example + QStringLiteral(" ASC"), QStringLiteral(":cid=1 :tuID=1"), "ascending");
     EXPECT_EQ(sorted(oldest), sorted(newest));
@@ -182,60 +186,72 @@ struct KindCase {
 TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
 {
     const QString cidTu = QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid");
-    const QString spindleTools = kToolsHead + QStringLiteral(" WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
-                                                             "tools_spindleID=:spID)");
-    const QString toolTools = kToolsHead + QStringLiteral("  WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
-                                                          "tools_spindleID=:spID AND tools_spindleSerial=:toolSerial)");
-    const QString pset = QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
-                                        "res_psetGUIDSecondPart=:psetGUID2");
+    const QString spindleTools = kToolsHead
+                                 + QStringLiteral(" WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                                  "tools_spindleID=:spID)");
+    const QString toolTools = kToolsHead
+                              + QStringLiteral("  WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                               "tools_spindleID=:spID AND tools_spindleSerial=:toolSerial)");
+    const QString pset = QStringLiteral(
+        "AND res_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
+        "res_psetGUIDSecondPart=:psetGUID2");
     const QString psetNumber = QString::number(m_place.psetNumber);
     const QString psetBinds = QStringLiteral(":cid=1 :psetGUID1=%1 :psetGUID2=%2 :psetID=%3 :tuID=1")
                                   .arg(m_place.psetGuid1, m_place.psetGuid2, psetNumber);
-    const int psetRows = apptest::selectColumn(m_path, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
-                                                                      "res_cUniqueIdentifier=1 AND res_tuID=1 AND res_psetNum=%1")
-                                                           .arg(m_place.psetNumber))
+    const int psetRows = apptest::selectColumn(
+                             m_path, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                    "res_cUniqueIdentifier=1 AND res_tuID=1 AND res_psetNum=%1")
+                                         .arg(m_place.psetNumber))
                              .value(0)
                              .toInt();
     ASSERT_GT(psetRows, 0);
     const std::vector<KindCase> cases = {
-        {"factory", 0, false, false, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + kNewestFirst,
+        {"factory", 0, false, false,
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":fact=Factory"), 48},
         {"assembly line", 1, false, false,
-         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine")) + kUnitJoin + kTypes
-             + kNewestFirst,
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine"))
+             + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":asLine=Line 1 :fact=Factory"), 32},
         {"working area", 2, false, false,
          kFromResults
-             + controllers(QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"))
+             + controllers(QStringLiteral(
+                 " WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"))
              + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":asLine=Line 1 :fact=Factory :workingArea=Area 1"), 16},
-        {"controller", 3, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + kNewestFirst, QStringLiteral(":cid=1"), 16},
+        {"controller", 3, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + kNewestFirst,
+         QStringLiteral(":cid=1"), 16},
         {"spindle", 5, false, false,
          kFromResults + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 8},
-        {"tool", 6, false, false, kFromResults + toolTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+        {"tool", 6, false, false,
+         kFromResults + toolTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :toolSerial=") + m_place.toolSerial + QStringLiteral(" :tuID=1"), -1},
         {"PSet number", 7, false, false,
-         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID")
-             + kNewestFirst,
+         kFromResults + controllers(cidTu) + kUnitJoin + kTypes
+             + QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID") + kNewestFirst,
          QStringLiteral(":cid=1 :psetID=%1 :tuID=1").arg(psetNumber), psetRows},
-        {"PSet", 8, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst, psetBinds, psetRows},
+        {"PSet", 8, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst,
+         psetBinds, psetRows},
         {"count of a unit", 4, false, true,
          kCount + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
          QStringLiteral(":cid=1 :tuID=1"), 1},
-        {"count of a spindle", 5, false, true, kCount + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+        {"count of a spindle", 5, false, true,
+         kCount + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 1},
-        {"count of a PSet", 8, false, true, kCount + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst, psetBinds, 1},
+        {"count of a PSet", 8, false, true, kCount + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst,
+         psetBinds, 1},
         {"curves of a unit", 4, true, false,
-         kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes + QStringLiteral("AND curve_tuID=:tuID")
-             + kNewestFirst,
+         kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
+             + QStringLiteral("AND curve_tuID=:tuID") + kNewestFirst,
          QStringLiteral(":cid=1 :tuID=1"), 8},
         {"curve count of a unit", 4, true, true,
-         kCurveCount + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes + QStringLiteral("AND curve_tuID=:tuID")
-             + kNewestFirst + QStringLiteral(")"),
+         kCurveCount + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
+             + QStringLiteral("AND curve_tuID=:tuID") + kNewestFirst + QStringLiteral(")"),
          QStringLiteral(":cid=1 :tuID=1"), 1},
         {"curves of a spindle", 5, true, false,
-         kFromCurves + spindleTools + kCurveTools + controllers(QString()) + kUnitJoin + kCurveResultJoin + kTypes + kNewestFirst,
+         kFromCurves + spindleTools + kCurveTools + controllers(QString()) + kUnitJoin + kCurveResultJoin + kTypes
+             + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), -1},
         {"curves of a PSet", 8, true, false,
          kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
@@ -246,7 +262,8 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
     };
     for (const KindCase& c : cases) {
         Factory factory;
-        const QStringList rows = check(factory, c.kind, c.curve, c.count, QStringLiteral(" date(res_date)"), false, c.text, c.binds, c.name);
+        const QStringList rows = check(factory, c.kind, c.curve, c.count, QStringLiteral(" date(res_date)"), false,
+                                       c.text, c.binds, c.name);
         if (c.rows >= 0)
             EXPECT_EQ(rows.size(), c.rows) << c.name;
         else
@@ -256,7 +273,8 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
             Factory rowsFactory;
             Connection connection(m_path);
             QSqlQuery query(connection.database());
-            rowsFactory.prepareRowQuery(c.kind, m_place.selection(c.kind), c.curve, QStringLiteral(" date(res_date)"), false, &query);
+            rowsFactory.prepareRowQuery(c.kind, m_place.selection(c.kind), c.curve, QStringLiteral(" date(res_date)"),
+                                        false, &query);
             EXPECT_EQ(rows.value(0), QString::number(rowsViaQt(query).size())) << c.name;
         }
     }
@@ -283,23 +301,31 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
              + QStringLiteral("AND res_tuID=:tuID  AND res_psetNum=:filterValue1") + kNewestFirst,
          QStringLiteral(":cid=1 :filterValue1=%1 :tuID=1").arg(psetNumber)},
         {"factory filter under a factory selection", 0, false,
-         [](Factory& f) { f.addFilter(PROFILE_COL_FACTORY, FilterIdentifierMenu::createFilter(QStringLiteral("actor"))); },
-         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory LIKE :filterValue1")) + kUnitJoin + kTypes + kNewestFirst,
+         [](Factory& f) {
+             f.addFilter(PROFILE_COL_FACTORY, FilterIdentifierMenu::createFilter(QStringLiteral("actor")));
+         },
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory LIKE :filterValue1")) + kUnitJoin + kTypes
+             + kNewestFirst,
          QStringLiteral(":filterValue1=%%actor%%")},
         {"unit filter under a spindle selection", 5, false,
-         [](Factory& f) { f.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1)); },
+         [](Factory& f) {
+             f.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1));
+         },
          kFromResults + kToolsHead
-             + QStringLiteral(" WHERE tools_cUniqueIdentifier=:cid  AND tools_spindleID=:spID AND tools_tuID=:filterValue1)")
-             + kResultTools + controllers(QString()) + kUnitJoin + kTypes + QStringLiteral(" AND tUnint_ID=:filterValue2")
-             + kNewestFirst,
+             + QStringLiteral(
+                 " WHERE tools_cUniqueIdentifier=:cid  AND tools_spindleID=:spID AND tools_tuID=:filterValue1)")
+             + kResultTools + controllers(QString()) + kUnitJoin + kTypes
+             + QStringLiteral(" AND tUnint_ID=:filterValue2") + kNewestFirst,
          // The selection's unit is bound all the same; the statement holds no place for it.
          QStringLiteral(":cid=1 :filterValue1=1 :filterValue2=1 :spID=1")},
         {"date filter, count of a controller", 3, true,
          [](Factory& f) {
-             f.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 12, 31)}));
+             f.addFilter(PROFILE_COL_RESULT_DATE,
+                         FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 12, 31)}));
          },
          kCount + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
-             + QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)") + kNewestFirst,
+             + QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)")
+             + kNewestFirst,
          QStringLiteral(":BeginDate=2000-01-01 :EndDate=2099-12-31 :cid=1")},
         {"row-side filter only", 4, false,
          [](Factory& f) { f.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("1"), 0)); },
@@ -310,7 +336,8 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
     for (const FilterCase& c : cases) {
         Factory factory;
         c.add(factory);
-        const QStringList rows = check(factory, c.kind, false, c.count, QStringLiteral(" date(res_date)"), false, c.text, c.binds, c.name);
+        const QStringList rows = check(factory, c.kind, false, c.count, QStringLiteral(" date(res_date)"), false,
+                                       c.text, c.binds, c.name);
         EXPECT_FALSE(rows.isEmpty()) << c.name;
     }
 }
@@ -319,14 +346,18 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
 // with such a term among its comma-separated terms. Each term of an attribute of several takes the direction.
 TEST(ResultRowOrder, OnlyColumnsOfTheResultsAreSortedBy)
 {
-    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" date(res_date)"), false), QStringLiteral(" ORDER BY  date(res_date) DESC"));
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" date(res_date)"), false),
+              QStringLiteral(" ORDER BY  date(res_date) DESC"));
     EXPECT_EQ(Factory::orderByClause(QStringLiteral(" date(res_date), res_date"), true),
               QStringLiteral(" ORDER BY  date(res_date) ASC, res_date ASC"));
     EXPECT_EQ(Factory::orderByClause(QStringLiteral("res_psetNum"), true), QStringLiteral(" ORDER BY res_psetNum ASC"));
-    EXPECT_EQ(Factory::orderByClause(QStringLiteral("ctrl_factory"), true), QStringLiteral(" ORDER BY ctrl_factory ASC"));
-    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" time(res_date)"), true), QStringLiteral(" ORDER BY  time(res_date) ASC"));
-    for (const char* refused : {"", "res_resNum; DROP TABLE Result_table", "(SELECT 1)", "Step", "ControllerName", "res_time", "ctrl_markup",
-                                "res_date,", "date(res_date), (SELECT 1)", "res_resNum, res_resNum; DROP TABLE Result_table"})
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral("ctrl_factory"), true),
+              QStringLiteral(" ORDER BY ctrl_factory ASC"));
+    EXPECT_EQ(Factory::orderByClause(QStringLiteral(" time(res_date)"), true),
+              QStringLiteral(" ORDER BY  time(res_date) ASC"));
+    for (const char* refused :
+         {"", "res_resNum; DROP TABLE Result_table", "(SELECT 1)", "Step", "ControllerName", "res_time", "ctrl_markup",
+          "res_date,", "date(res_date), (SELECT 1)", "res_resNum, res_resNum; DROP TABLE Result_table"})
         EXPECT_EQ(Factory::orderByClause(QString::fromLatin1(refused), true), QString()) << refused;
 }
 
@@ -336,11 +367,28 @@ TEST(ResultRowOrder, OnlyColumnsOfTheResultsAreSortedBy)
 TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
 {
     TimeZone zone("UTC0");
-    const QString name = apptest::selectColumn(m_path, QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE ctrl_uniqueIdentifier=1")).value(0).toString();
-    const QString mac = apptest::selectColumn(m_path, QStringLiteral("SELECT ctrl_MAC FROM Controllers_table WHERE ctrl_uniqueIdentifier=2")).value(0).toString();
-    const QString unitName = apptest::selectColumn(m_path, QStringLiteral("SELECT tUnint_name FROM TighteningUnits_table LIMIT 1")).value(0).toString();
-    const QString code = apptest::selectColumn(m_path, QStringLiteral("SELECT res_tightCode1 FROM Result_table WHERE res_tightCode1<>'' LIMIT 1")).value(0).toString();
-    const QString day = apptest::selectColumn(m_path, QStringLiteral("SELECT min(date(res_date)) FROM Result_table")).value(0).toString();
+    const QString name = apptest::selectColumn(
+                             m_path,
+                             QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE ctrl_uniqueIdentifier=1"))
+                             .value(0)
+                             .toString();
+    const QString mac = apptest::selectColumn(
+                            m_path,
+                            QStringLiteral("SELECT ctrl_MAC FROM Controllers_table WHERE ctrl_uniqueIdentifier=2"))
+                            .value(0)
+                            .toString();
+    const QString unitName = apptest::selectColumn(
+                                 m_path, QStringLiteral("SELECT tUnint_name FROM TighteningUnits_table LIMIT 1"))
+                                 .value(0)
+                                 .toString();
+    const QString code = apptest::selectColumn(
+                             m_path,
+                             QStringLiteral("SELECT res_tightCode1 FROM Result_table WHERE res_tightCode1<>'' LIMIT 1"))
+                             .value(0)
+                             .toString();
+    const QString day = apptest::selectColumn(m_path, QStringLiteral("SELECT min(date(res_date)) FROM Result_table"))
+                            .value(0)
+                            .toString();
     ASSERT_FALSE(name.isEmpty());
     ASSERT_FALSE(day.isEmpty());
     const QDate date = QDate::fromString(day, Qt::ISODate);
@@ -350,22 +398,25 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
         Filter filter;
         QString condition;
         QString binds;
-        QString expected;  // the independent count of the results that pass
+        QString expected; // the independent count of the results that pass
     };
     const QString all = QStringLiteral("SELECT COUNT(*) FROM Result_table JOIN Controllers_table ON "
                                        "res_cUniqueIdentifier=ctrl_uniqueIdentifier JOIN TighteningUnits_table ON "
                                        "tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier WHERE ");
     const std::vector<Row> rows = {
         {"result number", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("4"), 0),
-         QStringLiteral(" AND (res_resNum=:filterValue1)"), QStringLiteral(":filterValue1=4"), all + QStringLiteral("res_resNum=4")},
+         QStringLiteral(" AND (res_resNum=:filterValue1)"), QStringLiteral(":filterValue1=4"),
+         all + QStringLiteral("res_resNum=4")},
         {"result number interval", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("3-7"), 0),
-         QStringLiteral(" AND (res_resNum>=:filterValue1 AND res_resNum<=:filterValue2)"), QStringLiteral(":filterValue1=3 :filterValue2=7"),
-         all + QStringLiteral("res_resNum BETWEEN 3 AND 7")},
+         QStringLiteral(" AND (res_resNum>=:filterValue1 AND res_resNum<=:filterValue2)"),
+         QStringLiteral(":filterValue1=3 :filterValue2=7"), all + QStringLiteral("res_resNum BETWEEN 3 AND 7")},
         {"result number from", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("5-"), 0),
-         QStringLiteral(" AND (res_resNum>=:filterValue1)"), QStringLiteral(":filterValue1=5"), all + QStringLiteral("res_resNum>=5")},
+         QStringLiteral(" AND (res_resNum>=:filterValue1)"), QStringLiteral(":filterValue1=5"),
+         all + QStringLiteral("res_resNum>=5")},
         {"result number list", PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("3;5;9"), 0),
          QStringLiteral(" AND ((res_resNum=:filterValue1 OR res_resNum=:filterValue2 OR res_resNum=:filterValue3))"),
-         QStringLiteral(":filterValue1=3 :filterValue2=5 :filterValue3=9"), all + QStringLiteral("res_resNum IN (3, 5, 9)")},
+         QStringLiteral(":filterValue1=3 :filterValue2=5 :filterValue3=9"),
+         all + QStringLiteral("res_resNum IN (3, 5, 9)")},
         {"date", PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{date, date}),
          QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)"),
          QStringLiteral(":BeginDate=%1 :EndDate=%1").arg(day), all + QStringLiteral("date(res_date)='%1'").arg(day)},
@@ -374,29 +425,35 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          QStringLiteral(":BeginTime=00:00:00 :EndTime=11:59:59"), all + QStringLiteral("time(res_date)<'12:00:00'")},
         {"date and time", PROFILE_COL_RESULT_DATE_TIME,
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
-         QStringLiteral(" AND res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND replace(datetime(res_date), ' ', "
-                        "'T')>=:BeginDateTime AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime"),
+         QStringLiteral(
+             " AND res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND replace(datetime(res_date), ' ', "
+             "'T')>=:BeginDateTime AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime"),
          QStringLiteral(":BeginDateTime=%1T00:00:00 :DateTimeBefore=%2 :DateTimeFrom=%3 :EndDateTime=%1T23:59:59")
              .arg(day, date.addDays(2).toString(Qt::ISODate),
                   date.addDays(date.addDays(-1).day() >= 4 ? -1 : -5).toString(Qt::ISODate)),
          all + QStringLiteral("date(res_date)='%1'").arg(day)},
         {"result types", PROFILE_COL_RESULT_TYPE, FilterResultType::createFilter(8 | 4),
-         QStringLiteral(" AND (res_type=:filterValue1 OR res_type=:filterValue2)"), QStringLiteral(":filterValue1=2 :filterValue2=1"),
-         all + QStringLiteral("res_type IN (1, 2)")},
-        {"status", PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1), QStringLiteral(" AND res_status=:filterValue1"),
-         QStringLiteral(":filterValue1=1"), all + QStringLiteral("res_status=1")},
+         QStringLiteral(" AND (res_type=:filterValue1 OR res_type=:filterValue2)"),
+         QStringLiteral(":filterValue1=2 :filterValue2=1"), all + QStringLiteral("res_type IN (1, 2)")},
+        {"status", PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1),
+         QStringLiteral(" AND res_status=:filterValue1"), QStringLiteral(":filterValue1=1"),
+         all + QStringLiteral("res_status=1")},
         {"assembly process number", PROFILE_COL_AP_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("0"), 0),
-         QStringLiteral(" AND res_apNum=:filterValue1"), QStringLiteral(":filterValue1=0"), all + QStringLiteral("res_apNum=0")},
+         QStringLiteral(" AND res_apNum=:filterValue1"), QStringLiteral(":filterValue1=0"),
+         all + QStringLiteral("res_apNum=0")},
         {"PSet number", PROFILE_COL_PSET_NUMBER, FilterNumberMenu::createFilter(QString::number(m_place.psetNumber), 0),
          QStringLiteral(" AND res_psetNum=:filterValue1"), QStringLiteral(":filterValue1=%1").arg(m_place.psetNumber),
          all + QStringLiteral("res_psetNum=%1").arg(m_place.psetNumber)},
         {"identifier 1", PROFILE_COL_IDENTIFIER_1, FilterIdentifierMenu::createFilter(code.mid(1, 3)),
-         QStringLiteral(" AND res_tightCode1 LIKE :filterValue1 "), QStringLiteral(":filterValue1=%%1%").arg(code.mid(1, 3)),
+         QStringLiteral(" AND res_tightCode1 LIKE :filterValue1 "),
+         QStringLiteral(":filterValue1=%%1%").arg(code.mid(1, 3)),
          all + QStringLiteral("instr(lower(res_tightCode1), lower('%1'))>0").arg(code.mid(1, 3))},
-        {"unit number (shown from 1)", PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1),
-         QStringLiteral(" AND tUnint_ID=:filterValue1"), QStringLiteral(":filterValue1=1"), all + QStringLiteral("res_tuID=1")},
+        {"unit number (shown from 1)", PROFILE_COL_TIGHTENING_UNIT,
+         FilterNumberMenu::createFilter(QStringLiteral("2"), -1), QStringLiteral(" AND tUnint_ID=:filterValue1"),
+         QStringLiteral(":filterValue1=1"), all + QStringLiteral("res_tuID=1")},
         {"unit name", PROFILE_COL_TEXT_17, FilterIdentifierMenu::createFilter(unitName.left(3)),
-         QStringLiteral(" AND tUnint_name LIKE :filterValue1"), QStringLiteral(":filterValue1=%%1%").arg(unitName.left(3)),
+         QStringLiteral(" AND tUnint_name LIKE :filterValue1"),
+         QStringLiteral(":filterValue1=%%1%").arg(unitName.left(3)),
          all + QStringLiteral("instr(lower(tUnint_name), lower('%1'))>0").arg(unitName.left(3))},
     };
     // Controller filters, in the controllers' sub-select after the factory.
@@ -406,25 +463,31 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          QStringLiteral(" WHERE ctrl_factory LIKE :filterValue1"), QStringLiteral(":filterValue1=%%actor%%"),
          all + QStringLiteral("1")},
         {"assembly line", PROFILE_COL_ASSEMBLY_LINE, FilterIdentifierMenu::createFilter(QStringLiteral("e 2")),
-         place + QStringLiteral("ctrl_assemblyLine LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%e 2%%"),
-         all + QStringLiteral("ctrl_assemblyLine='Line 2'")},
+         place + QStringLiteral("ctrl_assemblyLine LIKE :filterValue1"),
+         QStringLiteral(":fact=Factory :filterValue1=%%e 2%%"), all + QStringLiteral("ctrl_assemblyLine='Line 2'")},
         {"working area", PROFILE_COL_STATION, FilterIdentifierMenu::createFilter(QStringLiteral("area 3")),
-         place + QStringLiteral("ctrl_workingArea LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%area 3%%"),
-         all + QStringLiteral("ctrl_workingArea='Area 3'")},
+         place + QStringLiteral("ctrl_workingArea LIKE :filterValue1"),
+         QStringLiteral(":fact=Factory :filterValue1=%%area 3%%"), all + QStringLiteral("ctrl_workingArea='Area 3'")},
         {"controller name", PROFILE_COL_CONTROLLER_NAME, FilterIdentifierMenu::createFilter(name),
-         place + QStringLiteral("ctrl_name LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%%1%%").arg(name),
+         place + QStringLiteral("ctrl_name LIKE :filterValue1"),
+         QStringLiteral(":fact=Factory :filterValue1=%%%1%%").arg(name),
          all + QStringLiteral("instr(lower(ctrl_name), lower('%1'))>0").arg(name)},
         {"controller type", PROFILE_COL_CONTROLLER_TYPE, FilterControllerType::createFilter(2),
          place + QStringLiteral("ctrl_type=:filterValue1 AND ctrl_isWorkgroup=:filterValue2"),
-         QStringLiteral(":fact=Factory :filterValue1=2 :filterValue2=0"), all + QStringLiteral("ctrl_uniqueIdentifier<>3")},
+         QStringLiteral(":fact=Factory :filterValue1=2 :filterValue2=0"),
+         all + QStringLiteral("ctrl_uniqueIdentifier<>3")},
         {"stations", PROFILE_COL_CONTROLLER_TYPE, FilterControllerType::createFilter(4),
-         place + QStringLiteral("ctrl_type IN (:filterValue1, :filterValue2, :filterValue3) AND ctrl_isWorkgroup=:filterValue4"),
-         QStringLiteral(":fact=Factory :filterValue1=4 :filterValue2=6 :filterValue3=9 :filterValue4=0"), all + QStringLiteral("0")},
+         place
+             + QStringLiteral(
+                 "ctrl_type IN (:filterValue1, :filterValue2, :filterValue3) AND ctrl_isWorkgroup=:filterValue4"),
+         QStringLiteral(":fact=Factory :filterValue1=4 :filterValue2=6 :filterValue3=9 :filterValue4=0"),
+         all + QStringLiteral("0")},
         {"workgroups", PROFILE_COL_CONTROLLER_TYPE, FilterControllerType::createFilter(-1),
          place + QStringLiteral("ctrl_isWorkgroup=:filterValue1"), QStringLiteral(":fact=Factory :filterValue1=1"),
          all + QStringLiteral("ctrl_uniqueIdentifier=3")},
         {"MAC address", PROFILE_COL_CONTROLLER_MAC, FilterIdentifierMenu::createFilter(mac),
-         place + QStringLiteral("ctrl_MAC LIKE :filterValue1"), QStringLiteral(":fact=Factory :filterValue1=%%%1%%").arg(mac),
+         place + QStringLiteral("ctrl_MAC LIKE :filterValue1"),
+         QStringLiteral(":fact=Factory :filterValue1=%%%1%%").arg(mac),
          all + QStringLiteral("ctrl_uniqueIdentifier=2")},
         {"IP address", PROFILE_COL_CONTROLLER_IP, FilterIdentifierMenu::createFilter(QStringLiteral("127.0.0.1")),
          place + QStringLiteral("ctrl_IP=:filterValue1"), QStringLiteral(":fact=Factory :filterValue1=127.0.0.1"),
@@ -432,21 +495,30 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
     };
     // Row-side filters: nothing in the statement, nothing bound; the loaded rows are tested instead.
     const std::vector<Row> rowSideRows = {
-        {"PSet name", PROFILE_COL_PSET_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(), all + QStringLiteral("1")},
-        {"controller serial", PROFILE_COL_CONTROLLER_SERIAL, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(),
+        {"PSet name", PROFILE_COL_PSET_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(),
+         QString(), all + QStringLiteral("1")},
+        {"controller serial", PROFILE_COL_CONTROLLER_SERIAL, FilterIdentifierMenu::createFilter(QStringLiteral("x")),
+         QString(), QString(), all + QStringLiteral("1")},
+        {"assembly process name", PROFILE_COL_AP_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("x")),
+         QString(), QString(), all + QStringLiteral("1")},
+        {"assembly process status", PROFILE_COL_AP_STATUS, filterAPStatus::createFilter(1), QString(), QString(),
          all + QStringLiteral("1")},
-        {"assembly process name", PROFILE_COL_AP_NAME, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(),
+        {"step", PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("2"), 0), QString(), QString(),
          all + QStringLiteral("1")},
-        {"assembly process status", PROFILE_COL_AP_STATUS, filterAPStatus::createFilter(1), QString(), QString(), all + QStringLiteral("1")},
-        {"step", PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("2"), 0), QString(), QString(), all + QStringLiteral("1")},
-        {"spindle", PROFILE_COL_SPINDLE, FilterNumberMenu::createFilter(QStringLiteral("1;2"), -1), QString(), QString(),
+        {"spindle", PROFILE_COL_SPINDLE, FilterNumberMenu::createFilter(QStringLiteral("1;2"), -1), QString(),
+         QString(), all + QStringLiteral("1")},
+        {"tool", PROFILE_COL_TOOL, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(),
          all + QStringLiteral("1")},
-        {"tool", PROFILE_COL_TOOL, FilterIdentifierMenu::createFilter(QStringLiteral("x")), QString(), QString(), all + QStringLiteral("1")},
-        {"step status", PROFILE_COL_STEP_STATUS, FilterStatusMenu::createFilter(1), QString(), QString(), all + QStringLiteral("1")},
-        {"tool status", PROFILE_COL_TOOL_STATUS, FilterStatusMenu::createFilter(-1), QString(), QString(), all + QStringLiteral("1")},
-        {"stop source", PROFILE_COL_INFORMATION, FilterStopSrc::createFilter(3), QString(), QString(), all + QStringLiteral("1")},
-        {"torque trend", PROFILE_COL_TORQUE_TREND, TrendFilter::createFilter(8 | 4), QString(), QString(), all + QStringLiteral("1")},
-        {"torque limit", PROFILE_COL_TORQUE_MAX, TrendFilter::createFilter(2), QString(), QString(), all + QStringLiteral("1")},
+        {"step status", PROFILE_COL_STEP_STATUS, FilterStatusMenu::createFilter(1), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"tool status", PROFILE_COL_TOOL_STATUS, FilterStatusMenu::createFilter(-1), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"stop source", PROFILE_COL_INFORMATION, FilterStopSrc::createFilter(3), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"torque trend", PROFILE_COL_TORQUE_TREND, TrendFilter::createFilter(8 | 4), QString(), QString(),
+         all + QStringLiteral("1")},
+        {"torque limit", PROFILE_COL_TORQUE_MAX, TrendFilter::createFilter(2), QString(), QString(),
+         all + QStringLiteral("1")},
     };
     const auto run = [&](const Row& row, bool controller) {
         SCOPED_TRACE(row.name);
@@ -457,11 +529,12 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
         factory.prepareRowQuery(0, m_place.selection(0), false, QStringLiteral(" date(res_date)"), false, &query);
         const QString text = query.lastQuery();
         if (controller) {
-            EXPECT_TRUE(text.contains(QStringLiteral("(SELECT * FROM Controllers_table ") + row.condition + QStringLiteral(")")))
+            EXPECT_TRUE(text.contains(QStringLiteral("(SELECT * FROM Controllers_table ") + row.condition
+                                      + QStringLiteral(")")))
                 << text.toStdString();
         } else {
-            EXPECT_EQ(text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + row.condition
-                                + kNewestFirst);
+            EXPECT_EQ(text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes
+                                + row.condition + kNewestFirst);
         }
         QMap<QString, QVariant> bound = query.boundValues();
         if (!controller)
@@ -510,17 +583,20 @@ TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgai
     factory.rebuildRowQuery(changed, sort, false, &rows);
     EXPECT_FALSE(changed) << "a row-side filter";
 
-    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2000, 1, 2)}));
+    factory.addFilter(PROFILE_COL_RESULT_DATE,
+                      FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2000, 1, 2)}));
     factory.rebuildRowQuery(changed, sort, false, &rows);
     EXPECT_TRUE(changed);
     const QString dated = rows.lastQuery();
     EXPECT_TRUE(rowsViaQt(rows).isEmpty());
     // The same filter again: no change.
-    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2000, 1, 2)}));
+    factory.addFilter(PROFILE_COL_RESULT_DATE,
+                      FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2000, 1, 2)}));
     factory.rebuildRowQuery(changed, sort, false, &rows);
     EXPECT_FALSE(changed);
     // Other dates: same text, not prepared again, the new dates bound, a change reported.
-    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 1, 2)}));
+    factory.addFilter(PROFILE_COL_RESULT_DATE,
+                      FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 1, 2)}));
     EXPECT_TRUE(factory.sqlFiltersChanged());
     factory.rebuildRowQuery(changed, sort, false, &rows);
     EXPECT_TRUE(changed);
@@ -552,10 +628,10 @@ TEST_F(ResultRowStatements, RebuildingTheRowQueryReportsWhatTheCallerMustRunAgai
 TEST(ResultRowSelection, InvalidValuesAndKindsAreNotBound)
 {
     Factory factory;
-    const Factory::Statement statement =
-        factory.rowStatement(4, {QVariant(), QVariant(), QVariant(), QVariant(), 2}, false, QString(), true);
-    EXPECT_EQ(statement.text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin
-                                  + kTypes + QStringLiteral("AND res_tuID=:tuID"));
+    const Factory::Statement statement = factory.rowStatement(4, {QVariant(), QVariant(), QVariant(), QVariant(), 2},
+                                                              false, QString(), true);
+    EXPECT_EQ(statement.text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid"))
+                                  + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID"));
     ASSERT_EQ(statement.selectionBinds.size(), 1);
     EXPECT_EQ(statement.selectionBinds.first().first, QStringLiteral(":tuID"));
     const Factory::Statement bare = factory.rowStatement(9, {1, 2, 3}, false, QStringLiteral(" date(res_date)"), false);
@@ -609,7 +685,8 @@ TEST(ResultRowFilterStorage, GroupsFlagsAndFilteredTests)
     EXPECT_FALSE(factory.sqlFiltersChanged());
     factory.addFilter(PROFILE_COL_RESULT_DATE, dates);
     EXPECT_FALSE(factory.sqlFiltersChanged()) << "the same filter again";
-    factory.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2024, 1, 3), QDate(2024, 1, 4)}));
+    factory.addFilter(PROFILE_COL_RESULT_DATE,
+                      FilterDate::createFilter(QVariantList{QDate(2024, 1, 3), QDate(2024, 1, 4)}));
     EXPECT_TRUE(factory.sqlFiltersChanged()) << "another BeginDate";
     Filter out;
     factory.getFilter(PROFILE_COL_RESULT_DATE, out);
@@ -679,10 +756,13 @@ TEST(ResultRowCheck, ScopesAndTheFirstRejectingFilter)
     const std::vector<Case> cases = {
         {"every row: a rejecting test rejects", FILTER_APPLY_RESULT, false, &tightening, false, false, 1},
         {"every row: a passing test passes", FILTER_APPLY_RESULT, true, &loosening, true, true, 1},
-        {"steps of tightenings: a loosening row is rejected untested", FILTER_APPLY_STEP, true, &loosening, false, false, 0},
-        {"steps of tightenings: a tightening's summary passes untested", FILTER_APPLY_STEP, false, &tightening, false, true, 0},
+        {"steps of tightenings: a loosening row is rejected untested", FILTER_APPLY_STEP, true, &loosening, false,
+         false, 0},
+        {"steps of tightenings: a tightening's summary passes untested", FILTER_APPLY_STEP, false, &tightening, false,
+         true, 0},
         {"steps of tightenings: a tightening's step is tested", FILTER_APPLY_STEP, false, &tightening, true, false, 1},
-        {"steps of tightenings: a row without common part counts as a tightening", FILTER_APPLY_STEP, true, nullptr, true, true, 1},
+        {"steps of tightenings: a row without common part counts as a tightening", FILTER_APPLY_STEP, true, nullptr,
+         true, true, 1},
         {"all but steps: a step passes untested", FILTER_APPLY_TOOL, false, &tightening, true, true, 0},
         {"all but steps: a summary is tested", FILTER_APPLY_TOOL, false, &loosening, false, false, 1},
     };

@@ -69,8 +69,8 @@ TEST(ResultToolRow, NewRowHasOnlyTheAlwaysShownValues)
     EXPECT_TRUE(row.psetChangeDateTime.isNull());
     for (int c = PROFILE_COL_ANGLE_TREND; c <= PROFILE_COL_PULSE_TREND; ++c) {
         SCOPED_TRACE(c);
-        const bool shown =
-            c == PROFILE_COL_ANGLE_TREND || c == PROFILE_COL_TORQUE_TREND || c == PROFILE_COL_PULSE_TREND;
+        const bool shown = c == PROFILE_COL_ANGLE_TREND || c == PROFILE_COL_TORQUE_TREND
+                           || c == PROFILE_COL_PULSE_TREND;
         EXPECT_EQ(column(row, c), shown ? pair(0.0, -1) : kInvalid);
     }
     LogLevelScope level(Loggable::DEBUG1);
@@ -140,8 +140,8 @@ TEST(ResultToolRow, StepLinesFromATightening)
     const SpindleActionResult& firstValues = first->getItsSpindleActionResult();
     all.fillMeasuredValues(firstValues, firstValues.getItsSpindleActionTrend());
     const QVariant expected[ResultToolRow::kMonitoringCount] = {
-        pair(10, 1), pair(11, 2), pair(12, 3), pair(13, 4), kInvalid,   pair(15, 2), pair(0, 3),
-        pair(17, 4), pair(18, 1), pair(0, 2),  pair(0, 3),  pair(0, 4), pair(22, 1), pair(23, 2),
+        pair(10, 1), pair(11, 2), pair(12, 3), pair(13, 4), kInvalid,    pair(15, 2), pair(0, 3),
+        pair(17, 4), pair(18, 1), pair(0, 2),  pair(0, 3),  pair(0, 4),  pair(22, 1), pair(23, 2),
         pair(24, 3), pair(25, 4), pair(26, 1), pair(27, 1), pair(28, 1), pair(29, 4)};
     all.secondSensorMode = SECOND_SENSOR_DISPLAYED;
     for (int i = 0; i < ResultToolRow::kMonitoringCount; ++i) {
@@ -360,8 +360,8 @@ TEST(ResultToolRow, LimitsOfTheLinesStepAndSpindle)
     second.lower[5] = 3.5;
     second.upper[5] = 4.5;
     pset.monitoringLimits = {first, second};
-    pset.mpMonitorings.insert(2, 0);                           // step 1, spindle 2
-    pset.mpMonitorings.insert((qint64(2) << 32) + 1, 1);       // step 3, spindle 1
+    pset.mpMonitorings.insert(2, 0); // step 1, spindle 2
+    pset.mpMonitorings.insert((qint64(2) << 32) + 1, 1); // step 3, spindle 1
     CommonResultDataStruct common;
     common.pPset = &pset;
 
@@ -411,10 +411,10 @@ TEST(ResultToolRow, LimitsOfTheLinesStepAndSpindle)
 TEST(ResultToolRow, LimitColumnFollowsItsOwnLinesValue)
 {
     LimitFixture f;
-    const ResultToolRow& measured = f.measured;   // has a current value
+    const ResultToolRow& measured = f.measured; // has a current value
     const ResultToolRow& unmeasured = f.unmeasured; // has none
     struct Case {
-        int valueAsked;               // a value column asked first, on the other line (0: none)
+        int valueAsked; // a value column asked first, on the other line (0: none)
         const ResultToolRow* line;
         int limitColumn;
         QVariant expected;
@@ -573,7 +573,7 @@ TEST(ResultToolRow, TargetsAndChangeDateFromThePsetMarkup)
     LogLevelScope level(Loggable::CRITICAL);
     struct Case {
         const char* what;
-        int stopKind;    // of the last step's spindle 1; -1: the last step does not drive spindle 1
+        int stopKind; // of the last step's spindle 1; -1: the last step does not drive spindle 1
         double torque;
         double angle;
     };

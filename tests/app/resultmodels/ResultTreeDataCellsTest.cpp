@@ -268,7 +268,7 @@ TEST_F(ResultTreeDataCellsTest, MonitoringTexts)
     EXPECT_EQ(ResultTreeData::displayData(PROFILE_COL_ADDITIONAL_ANGLE_TREND, row).toString(), "---");
 
     // The monitoring index of the limit columns.
-    const QList<QPair<int, int>> indexes{{55, 0}, {69, 0}, {56, 1}, {70, 1}, {57, 5}, {71, 5}, {58, 6},
+    const QList<QPair<int, int>> indexes{{55, 0},  {69, 0}, {56, 1},  {70, 1},  {57, 5},  {71, 5}, {58, 6},
                                          {68, 16}, {72, 6}, {82, 16}, {54, 20}, {83, 20}, {0, 20}};
     for (const auto& index : indexes)
         EXPECT_EQ(ResultTreeData::monitoringIndexOfLimitColumn(index.first), index.second) << index.first;
@@ -438,8 +438,8 @@ TEST_F(ResultTreeDataCellsTest, RolesOfARowLine)
         {"edit role", &stepLine(), &unchecked, PROFILE_COL_ANGLE_TREND, Qt::EditRole, false, QVariant()},
     };
     for (const Case& c : cases) {
-        const QVariant value = ResultTreeData::rowData(*c.id, *c.row, static_cast<Enum_ProfileColumn>(c.column),
-                                                       c.role, c.trendColours);
+        const QVariant value = ResultTreeData::rowData(*c.id, *c.row, static_cast<Enum_ProfileColumn>(c.column), c.role,
+                                                       c.trendColours);
         EXPECT_EQ(value, c.expected) << c.name << ": " << value.toString().toStdString();
     }
 }

@@ -59,8 +59,8 @@ QString exportTestScan(const ResultTreeData& data)
 QList<Enum_ProfileColumn> exportTestColumns()
 {
     QList<Enum_ProfileColumn> columns;
-    for (const int column : {0, 1, 2, 4, 5, 6, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 24, 25, 29, 30, 31,
-                             34, 35, 36, 40, 49, 55, 56, 69, 70, 83, 85, 86, 95})
+    for (const int column : {0,  1,  2,  4,  5,  6,  9,  10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23,
+                             24, 25, 29, 30, 31, 34, 35, 36, 40, 49, 55, 56, 69, 70, 83, 85, 86, 95})
         columns << static_cast<Enum_ProfileColumn>(column);
     return columns;
 }
@@ -172,9 +172,14 @@ TEST_F(ResultTreeDataExportTest, ResultScanFields)
 
     // Strategy texts and codes by step control.
     const QList<std::tuple<int, QString, QString>> strategies{
-        {0, "Tq con / Ang mon", "1"},      {4, "Tq con / Ang mon", "1"},  {7, "Tq con / Ang mon", "1"},
-        {1, "Ang con / Tq mon", "3"},      {2, "Tq con / Ang con (OR)", "10"},
-        {3, "Tq con / Ang con (AND)", "2"}, {8, "Not used", "13"},        {-1, "Not used", "13"},
+        {0, "Tq con / Ang mon", "1"},
+        {4, "Tq con / Ang mon", "1"},
+        {7, "Tq con / Ang mon", "1"},
+        {1, "Ang con / Tq mon", "3"},
+        {2, "Tq con / Ang con (OR)", "10"},
+        {3, "Tq con / Ang con (AND)", "2"},
+        {8, "Not used", "13"},
+        {-1, "Not used", "13"},
     };
     for (const auto& strategy : strategies) {
         ResultToolRow row = results[0].toolRows().at(2);
@@ -249,9 +254,9 @@ TEST_F(ResultTreeDataExportTest, MissingControllerRecord)
     LogCapture log;
     QString line;
     QTextStream stream(&line);
-    const QList<Enum_ProfileColumn> columns{PROFILE_COL_RESULT_NUMBER, PROFILE_COL_CONTROLLER_ID,
+    const QList<Enum_ProfileColumn> columns{PROFILE_COL_RESULT_NUMBER,   PROFILE_COL_CONTROLLER_ID,
                                             PROFILE_COL_CONTROLLER_TYPE, PROFILE_COL_SOFT_VERSION,
-                                            PROFILE_COL_CONTROLLER_MAC, PROFILE_COL_TIGHTENING_UNIT};
+                                            PROFILE_COL_CONTROLLER_MAC,  PROFILE_COL_TIGHTENING_UNIT};
     data.exportResult(stream, columns);
     data.exportResultTool(stream, columns, data.toolRows().at(0));
     stream.flush();
@@ -304,17 +309,39 @@ protected:
         for (const HostileText& hostile : kHostileTexts) {
             const QString text = QString::fromUtf8(hostile.text);
             switch (hostile.column) {
-            case PROFILE_COL_CONTROLLER_NAME: controller.name = text; break;
-            case PROFILE_COL_FACTORY: controller.factory = text; break;
-            case PROFILE_COL_STATION: controller.workingArea = text; break;
-            case PROFILE_COL_ASSEMBLY_LINE: controller.assemblyLine = text; break;
-            case PROFILE_COL_CONTROLLER_MAC: controller.mac = text; break;
-            case PROFILE_COL_SOFT_VERSION: controller.softVersion = text; break;
-            case PROFILE_COL_CONTROLLER_IP: controller.ip = text; break;
-            case PROFILE_COL_TEXT_17: common.unitName = text; break;
-            case PROFILE_COL_PSET_NAME: records.pset.name = text; break;
-            case PROFILE_COL_CONTROLLER_SERIAL: common.controllerSerial = text; break;
-            default: common.tightCodes[hostile.column - PROFILE_COL_IDENTIFIER_1] = text; break;
+            case PROFILE_COL_CONTROLLER_NAME:
+                controller.name = text;
+                break;
+            case PROFILE_COL_FACTORY:
+                controller.factory = text;
+                break;
+            case PROFILE_COL_STATION:
+                controller.workingArea = text;
+                break;
+            case PROFILE_COL_ASSEMBLY_LINE:
+                controller.assemblyLine = text;
+                break;
+            case PROFILE_COL_CONTROLLER_MAC:
+                controller.mac = text;
+                break;
+            case PROFILE_COL_SOFT_VERSION:
+                controller.softVersion = text;
+                break;
+            case PROFILE_COL_CONTROLLER_IP:
+                controller.ip = text;
+                break;
+            case PROFILE_COL_TEXT_17:
+                common.unitName = text;
+                break;
+            case PROFILE_COL_PSET_NAME:
+                records.pset.name = text;
+                break;
+            case PROFILE_COL_CONTROLLER_SERIAL:
+                common.controllerSerial = text;
+                break;
+            default:
+                common.tightCodes[hostile.column - PROFILE_COL_IDENTIFIER_1] = text;
+                break;
             }
         }
         common.mapToolData[0].toolSerialNumber = QStringLiteral("=TOOL()");

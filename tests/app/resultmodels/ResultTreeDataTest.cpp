@@ -186,15 +186,21 @@ TEST_F(ResultTreeDataTest, LinesBehindIdentifiers)
         int line;
     };
     const QList<Case> cases{
-        {0, 1, 0, 0}, {0, 2, 0, 1}, {0, 2, 1, 2}, {0, 2, 2, -1},
-        {1, 1, 0, 3}, {1, 2, 0, 5}, {1, 2, 1, -1},
+        {0, 1, 0, 0},
+        {0, 2, 0, 1},
+        {0, 2, 1, 2},
+        {0, 2, 2, -1},
+        {1, 1, 0, 3},
+        {1, 2, 0, 5},
+        {1, 2, 1, -1},
         // Past the displayed groups.
-        {2, 1, 0, -1}, {2, 2, 0, -1},
+        {2, 1, 0, -1},
+        {2, 2, 0, -1},
     };
     for (const Case& c : cases) {
         const ResultToolRow row = data.getRow(identifier(c.tool, c.level), c.row);
-        const QVariant resultNumber =
-            data.data(identifier(c.tool, c.level), c.row, PROFILE_COL_RESULT_NUMBER, Qt::DisplayRole, false, false);
+        const QVariant resultNumber = data.data(identifier(c.tool, c.level), c.row, PROFILE_COL_RESULT_NUMBER,
+                                                Qt::DisplayRole, false, false);
         if (c.line < 0) {
             EXPECT_EQ(row.rowType, ResultToolRow::ROW_TYPE_NONE) << c.tool << c.level << c.row;
             EXPECT_FALSE(resultNumber.isValid()) << c.tool << c.level << c.row;

@@ -118,8 +118,8 @@ std::unique_ptr<Result> makeTightening(uint32_t number, uint32_t version, int st
     setGuidText(*tightening->getItsUid_PsetPar(), kPsetGuid);
     TighteningStepResultBySpindle* last[2] = {nullptr, nullptr};
     for (int step = 0; step < 2; ++step) {
-        TighteningResultByStep* byStep =
-            tightening->newItsTighteningResultByStep(step, static_cast<uint32_t>(step) + 10);
+        TighteningResultByStep* byStep = tightening->newItsTighteningResultByStep(step,
+                                                                                  static_cast<uint32_t>(step) + 10);
         for (int spindle = 0; spindle < (step == 0 ? 2 : 3); ++spindle) {
             TighteningStepResultBySpindle* stepResult = byStep->newItsTighteningStepResultBySpindle(spindle);
             stepResult->setTighteningReportStatus(spindle == 1 ? -1 : 1);
@@ -415,8 +415,8 @@ TEST_F(ResultsTreeModelTest, StoredResultsOfAMadeDatabaseShowTheirPsetAndCurves)
                       curves.at(static_cast<size_t>(row)));
             EXPECT_EQ(value(model, spindle, "SpindleSerial").toString(), QStringLiteral("T%1-%2").arg(unit).arg(tool));
         }
-        const QColor colour =
-            stored.getTenumGeneralStatus() == 1 ? QColor(Qt::darkGreen) : QColor(QStringLiteral("red"));
+        const QColor colour = stored.getTenumGeneralStatus() == 1 ? QColor(Qt::darkGreen)
+                                                                  : QColor(QStringLiteral("red"));
         EXPECT_EQ(qvariant_cast<QColor>(model.data(index, Qt::ForegroundRole)), colour);
     }
 }

@@ -64,7 +64,7 @@ protected:
             QSqlQuery query(db);
             int number = 1;
             for (const StoredPset& pset : psets) {
-                ASSERT_TRUE(query.prepare(SQL_INSERT_PSET)) << query.lastError().text().toStdString() ;
+                ASSERT_TRUE(query.prepare(SQL_INSERT_PSET)) << query.lastError().text().toStdString();
                 query.bindValue(QStringLiteral(":cId"), 1);
                 query.bindValue(QStringLiteral(":tuId"), 1);
                 query.bindValue(QStringLiteral(":num"), number++);
@@ -108,8 +108,10 @@ TEST_F(SelectionPsetList, RowsComeFromTheTableWithGuidsMadeOfTheStoredHalves)
     const Row rows[] = {
         {"0123456789ABCDEF0000000000000001", "A", "A\n<SelectionPsetListModel:DCT_MOT_VERSION> 3\n14/11/2023 23:13:20"},
         // Halves at or above 2^63 read back whole.
-        {"FEDCBA9876543210FFFFFFFFFFFFFFFF", "Door hinge", "Door hinge\n<SelectionPsetListModel:DCT_MOT_VERSION> 12\n13/09/2020 13:26:40"},
-        {"0000000000000000000000000000002A", "Wheel", "Wheel\n<SelectionPsetListModel:DCT_MOT_VERSION> 1\n14/07/2017 03:40:00"},
+        {"FEDCBA9876543210FFFFFFFFFFFFFFFF", "Door hinge",
+         "Door hinge\n<SelectionPsetListModel:DCT_MOT_VERSION> 12\n13/09/2020 13:26:40"},
+        {"0000000000000000000000000000002A", "Wheel",
+         "Wheel\n<SelectionPsetListModel:DCT_MOT_VERSION> 1\n14/07/2017 03:40:00"},
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -172,7 +174,8 @@ TEST_F(SelectionPsetList, HeaderNamesThePsetsForEverySectionAndOrientation)
     EXPECT_EQ(model.rowCount(), 0);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
         for (int section : {0, 1, 5})
-            EXPECT_EQ(model.headerData(section, orientation, Qt::DisplayRole).toString(), QStringLiteral("<SelectionPsetListModel:DCT_MOT_PSET>"));
+            EXPECT_EQ(model.headerData(section, orientation, Qt::DisplayRole).toString(),
+                      QStringLiteral("<SelectionPsetListModel:DCT_MOT_PSET>"));
     // The text is no font, size or alignment of the header.
     EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
     EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::SizeHintRole).isValid());

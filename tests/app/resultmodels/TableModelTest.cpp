@@ -63,7 +63,8 @@ protected:
         ASSERT_TRUE(datas->connectDataBase());
         datas->CreateAttibuteTranslations();
         m_model.reset(new CountingModel(nullptr, *datas->getDataBase()));
-        m_tester.reset(new QAbstractItemModelTester(m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        m_tester.reset(
+            new QAbstractItemModelTester(m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));
     }
     void TearDown() override
     {
@@ -112,8 +113,8 @@ TEST_F(TableModelTest, ShowsTheRowsWithTranslatedHeaders)
         int column;
         const char* key;
         const char* header;
-    } headers[] = {{0, "res_resNum", "DCT_MOT_RESULTS"}, {1, "res_status", "DCT_MOT_STATUS"},
-                   {2, "res_date", "DCT_MOT_DATE"}};
+    } headers[] = {
+        {0, "res_resNum", "DCT_MOT_RESULTS"}, {1, "res_status", "DCT_MOT_STATUS"}, {2, "res_date", "DCT_MOT_DATE"}};
     for (const auto& h : headers) {
         EXPECT_EQ(m_model->headerData(h.column, Qt::Horizontal, Qt::UserRole).toString(), h.key);
         EXPECT_EQ(m_model->headerData(h.column, Qt::Horizontal, Qt::DisplayRole).toString(), h.header);
@@ -142,7 +143,8 @@ TEST_F(TableModelTest, FiltersAndSortsByRunningTheStatementAgain)
     EXPECT_EQ(column(0), (QVariantList{1, 3, 10, 11}));
     m_model->sort(2, Qt::DescendingOrder);
     EXPECT_EQ(column(0), (QVariantList{11, 10, 3, 1}));
-    EXPECT_TRUE(m_model->query().lastQuery().endsWith(" ORDER BY res_date DESC")) << m_model->query().lastQuery().toStdString();
+    EXPECT_TRUE(m_model->query().lastQuery().endsWith(" ORDER BY res_date DESC"))
+        << m_model->query().lastQuery().toStdString();
     m_model->removeFilter("res_status");
     EXPECT_EQ(column(0), (QVariantList{11, 10, 4, 3, 1})) << "the sort survives the filter change";
     // A new base query keeps the filters unless told to reset them, and takes its own sort columns.
@@ -163,7 +165,8 @@ TEST_F(TableModelTest, SortsByTheColumnAsTheStatementQualifiesIt)
     m_model->setQueryWithTranslation(query, {}, true, true, true);
     m_model->sort(1, Qt::DescendingOrder);
     EXPECT_EQ(column(0), (QVariantList{11, 10, 4, 3, 1}));
-    EXPECT_TRUE(m_model->query().lastQuery().endsWith(" ORDER BY r.res_date DESC")) << m_model->query().lastQuery().toStdString();
+    EXPECT_TRUE(m_model->query().lastQuery().endsWith(" ORDER BY r.res_date DESC"))
+        << m_model->query().lastQuery().toStdString();
 }
 
 TEST_F(TableModelTest, AFailedStatementKeepsThePreviousRows)
@@ -175,8 +178,8 @@ TEST_F(TableModelTest, AFailedStatementKeepsThePreviousRows)
     EXPECT_TRUE(m_model->setQueryWithTranslation("SELECT res_resNum, res_status FROM Result_table WHERE res_tuID=:tuID",
                                                  query, filters, true))
         << "no value bound for :tuID gives no row, but runs";
-    EXPECT_FALSE(m_model->setQueryWithTranslation("SELECT res_resNum, no_such_column FROM Result_table", query, filters,
-                                                  false));
+    EXPECT_FALSE(
+        m_model->setQueryWithTranslation("SELECT res_resNum, no_such_column FROM Result_table", query, filters, false));
     EXPECT_EQ(m_model->columnCount(), 2);
     query.prepare("SELECT res_resNum, res_status FROM Result_table WHERE res_tuID=:tuID");
     query.bindValue(":tuID", 1);

@@ -23,7 +23,7 @@ using treetest::named;
 // Each row: a tree, what is done to it, the tree after.
 TEST(TreeItem, MovesAndAttachments)
 {
-    using Act = std::function<void(TreeItem* root)>;
+    using Act = std::function<void(TreeItem * root)>;
     struct Row {
         const char* name;
         const char* tree;
@@ -36,13 +36,22 @@ TEST(TreeItem, MovesAndAttachments)
         {"moveChild 2 to 0", "A,B,C", [](TreeItem* r) { r->moveChild(2, 0); }, "C,A,B"},
         {"moveChild to the count", "A,B,C", [](TreeItem* r) { r->moveChild(1, 3); }, "A,B,C"},
         {"moveChild from a negative row", "A,B,C", [](TreeItem* r) { r->moveChild(-1, 0); }, "A,B,C"},
-        {"appendChild of an own child moves it to the end", "A,B,C", [child](TreeItem* r) { r->appendChild(child(r, 0)); }, "B,C,A"},
+        {"appendChild of an own child moves it to the end", "A,B,C",
+         [child](TreeItem* r) { r->appendChild(child(r, 0)); }, "B,C,A"},
         {"insertChild at -3 puts it first", "A,B", [](TreeItem* r) { r->insertChild(new TreeItem, -3); }, ",A,B"},
         {"insertChild at 99 appends", "A,B", [](TreeItem* r) { r->insertChild(new TreeItem, 99); }, "A,B,"},
         {"insertChild of an own child", "A,B,C", [child](TreeItem* r) { r->insertChild(child(r, 2), 0); }, "C,A,B"},
-        {"appendChild from another parent", "A(x,y),B", [](TreeItem* r) { named(r, QStringLiteral("B"))->appendChild(named(r, QStringLiteral("x"))); }, "A(y),B(x)"},
-        {"insertChild from another parent", "A(x,y),B(z)", [](TreeItem* r) { named(r, QStringLiteral("B"))->insertChild(named(r, QStringLiteral("y")), 0); }, "A(x),B(y,z)"},
-        {"removeChild of a stranger changes nothing", "A,B", [](TreeItem* r) { TreeItem other; r->removeChild(&other, true); }, "A,B"},
+        {"appendChild from another parent", "A(x,y),B",
+         [](TreeItem* r) { named(r, QStringLiteral("B"))->appendChild(named(r, QStringLiteral("x"))); }, "A(y),B(x)"},
+        {"insertChild from another parent", "A(x,y),B(z)",
+         [](TreeItem* r) { named(r, QStringLiteral("B"))->insertChild(named(r, QStringLiteral("y")), 0); },
+         "A(x),B(y,z)"},
+        {"removeChild of a stranger changes nothing", "A,B",
+         [](TreeItem* r) {
+             TreeItem other;
+             r->removeChild(&other, true);
+         },
+         "A,B"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -149,7 +158,7 @@ TreeItem* makeCheckTree(const QStringList& checkable)
 // Each row: which items of root(A(x,y(z)),B) are checkable, what is done, the states after.
 TEST(TreeItem, CheckStatePropagation)
 {
-    using Act = std::function<void(TreeItem* root)>;
+    using Act = std::function<void(TreeItem * root)>;
     struct Row {
         const char* name;
         QStringList checkable;
@@ -158,18 +167,57 @@ TEST(TreeItem, CheckStatePropagation)
     };
     auto item = [](TreeItem* r, const char* n) { return named(r, QString::fromLatin1(n)); };
     const std::vector<Row> rows = {
-        {"checking an item checks its checkable subtree", {"A", "x", "y", "z"}, [item](TreeItem* r) { item(r, "y")->setChecked(true); }, "A-x-y+z+B-"},
-        {"the last unchecked checkable child checks the parent", {"A", "x", "y", "z"},
-         [item](TreeItem* r) { item(r, "x")->setChecked(true); item(r, "y")->setChecked(true); }, "A+x+y+z+B-"},
-        {"a parent that is not checkable stays unchecked", {"x", "y", "z"},
-         [item](TreeItem* r) { item(r, "x")->setChecked(true); item(r, "y")->setChecked(true); }, "A-x+y+z+B-"},
-        {"children that are not checkable do not count", {"A", "y", "z"}, [item](TreeItem* r) { item(r, "y")->setChecked(true); }, "A+x-y+z+B-"},
-        {"a child that is not checkable is not checked", {"A", "y"}, [item](TreeItem* r) { item(r, "y")->setChecked(true); }, "A+x-y+z-B-"},
-        {"an item that is not checkable ignores setChecked", {"A"}, [item](TreeItem* r) { item(r, "x")->setChecked(true); }, "A-x-y-z-B-"},
-        {"unchecking unchecks every ancestor, checkable or not", {"x", "y", "z"},
-         [item](TreeItem* r) { r->setCheckedRecursive(true); item(r, "z")->setChecked(false); }, "A-x+y-z-B+"},
-        {"unchecking unchecks every descendant", {"A"}, [item](TreeItem* r) { r->setCheckedRecursive(true); item(r, "A")->setChecked(false); }, "A-x-y-z-B+"},
-        {"uncheckAll", {}, [item](TreeItem* r) { r->setCheckedRecursive(true); item(r, "y")->uncheckAll(); }, "A+x+y-z-B+"},
+        {"checking an item checks its checkable subtree",
+         {"A", "x", "y", "z"},
+         [item](TreeItem* r) { item(r, "y")->setChecked(true); },
+         "A-x-y+z+B-"},
+        {"the last unchecked checkable child checks the parent",
+         {"A", "x", "y", "z"},
+         [item](TreeItem* r) {
+             item(r, "x")->setChecked(true);
+             item(r, "y")->setChecked(true);
+         },
+         "A+x+y+z+B-"},
+        {"a parent that is not checkable stays unchecked",
+         {"x", "y", "z"},
+         [item](TreeItem* r) {
+             item(r, "x")->setChecked(true);
+             item(r, "y")->setChecked(true);
+         },
+         "A-x+y+z+B-"},
+        {"children that are not checkable do not count",
+         {"A", "y", "z"},
+         [item](TreeItem* r) { item(r, "y")->setChecked(true); },
+         "A+x-y+z+B-"},
+        {"a child that is not checkable is not checked",
+         {"A", "y"},
+         [item](TreeItem* r) { item(r, "y")->setChecked(true); },
+         "A+x-y+z-B-"},
+        {"an item that is not checkable ignores setChecked",
+         {"A"},
+         [item](TreeItem* r) { item(r, "x")->setChecked(true); },
+         "A-x-y-z-B-"},
+        {"unchecking unchecks every ancestor, checkable or not",
+         {"x", "y", "z"},
+         [item](TreeItem* r) {
+             r->setCheckedRecursive(true);
+             item(r, "z")->setChecked(false);
+         },
+         "A-x+y-z-B+"},
+        {"unchecking unchecks every descendant",
+         {"A"},
+         [item](TreeItem* r) {
+             r->setCheckedRecursive(true);
+             item(r, "A")->setChecked(false);
+         },
+         "A-x-y-z-B+"},
+        {"uncheckAll",
+         {},
+         [item](TreeItem* r) {
+             r->setCheckedRecursive(true);
+             item(r, "y")->uncheckAll();
+         },
+         "A+x+y-z-B+"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

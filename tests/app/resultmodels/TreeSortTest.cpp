@@ -63,11 +63,13 @@ TEST(TreeSort, ComparisonByKindOfValue)
         {"date", QDate(2024, 1, 2), QDate(2024, 1, 1), false, true},
         {"invalid date first", QDate(), QDate(2000, 1, 1), true, false},
         {"time", QTime(8, 0), QTime(9, 0), true, false},
-        {"date and time", QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC), QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC), false, true},
+        {"date and time", QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC),
+         QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC), false, true},
         {"int against text", 1, QStringLiteral("2"), false, false},
         {"int against long long", 1, qlonglong(2), false, false},
         {"an invalid value", QVariant(), 1, false, false},
-        {"a kind without order", QVariant(QStringList{QStringLiteral("a")}), QVariant(QStringList{QStringLiteral("b")}), false, false},
+        {"a kind without order", QVariant(QStringList{QStringLiteral("a")}), QVariant(QStringList{QStringLiteral("b")}),
+         false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -78,7 +80,8 @@ TEST(TreeSort, ComparisonByKindOfValue)
         for (bool ascending : {true, false}) {
             TreeSort sorter;
             sorter.setLevel(0, byKeys({kKey}, {ascending}));
-            EXPECT_EQ(sorter(&a, &b), ascending ? row.ascending : row.descending) << (ascending ? "ascending" : "descending");
+            EXPECT_EQ(sorter(&a, &b), ascending ? row.ascending : row.descending)
+                << (ascending ? "ascending" : "descending");
         }
     }
 }
@@ -148,10 +151,16 @@ TEST(TreeSort, LevelsSortedAndVisited)
         {"no sorted level sorts nothing", "a3,a1,a2(b2,b1)", {}, {}, "a3,a1,a2(b2,b1)", {}},
         {"level 0 only", "a3,a1,a2(b2,b1)", {0}, {}, "a1,a2(b2,b1),a3", {"a1@0:cb", "a2@1:cb", "a3@2:cb"}},
         {"descending on 3, 1, 2", "a3,a1,a2", {}, {0}, "a3,a2,a1", {"a3@0:cb", "a2@1:cb", "a1@2:cb"}},
-        {"level 1 only: level 0 passes through in its order", "a2(b3,b1),a1(b2,b0)", {1}, {}, "a2(b1,b3),a1(b0,b2)",
+        {"level 1 only: level 0 passes through in its order",
+         "a2(b3,b1),a1(b2,b0)",
+         {1},
+         {},
+         "a2(b1,b3),a1(b0,b2)",
          {"b1@0:cb", "b3@1:cb", "b0@0:cb", "b2@1:cb"}},
         {"level 3 only: nothing deeper is visited",
-         "a1(b1(c1(d2,d1(e2,e1)),c0(d9,d8))),a0(b0(c2(d5,d4)))", {3}, {},
+         "a1(b1(c1(d2,d1(e2,e1)),c0(d9,d8))),a0(b0(c2(d5,d4)))",
+         {3},
+         {},
          "a1(b1(c1(d1(e2,e1),d2),c0(d8,d9))),a0(b0(c2(d4,d5)))",
          {"d1@0:cb", "d2@1:cb", "d8@0:cb", "d9@1:cb", "d4@0:cb", "d5@1:cb"}},
         {"items without the key keep their order", "x,y,z", {0}, {}, "x,y,z", {"x@0:cb", "y@1:cb", "z@2:cb"}},
@@ -217,7 +226,9 @@ TEST(TreeSort, FilteredSortOrdersBothListsAndMovesPersistentIndexes)
     treetest::ModelCheck check(&model);
     Filter notThree;
     notThree.values[QStringLiteral("Value")] = 3;
-    notThree.match = [](const QVariant& value, FilterParameters& parameters) { return value != parameters[QStringLiteral("Value")]; };
+    notThree.match = [](const QVariant& value, FilterParameters& parameters) {
+        return value != parameters[QStringLiteral("Value")];
+    };
     model.addFilter(kKey, notThree);
     ASSERT_EQ(treetest::dumpVisible(root), QStringLiteral("a4,a1,a2"));
 

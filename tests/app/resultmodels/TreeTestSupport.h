@@ -112,10 +112,7 @@ Item* named(Item* root, const QString& name)
 // A plain tree model over a given tree.
 class TakingTreeModel : public TreeModel {
 public:
-    explicit TakingTreeModel(TreeItem* root)
-    {
-        m_rootItem = root;
-    }
+    explicit TakingTreeModel(TreeItem* root) { m_rootItem = root; }
     // The setData calls the model received (setAllChecked hands them on).
     QStringList setDataCalls;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -129,10 +126,7 @@ public:
 // supply their cells).
 class NamedFilteredTreeModel : public FilteredTreeModel {
 public:
-    explicit NamedFilteredTreeModel(FilteredTreeItem* root)
-    {
-        m_rootItem = root;
-    }
+    explicit NamedFilteredTreeModel(FilteredTreeItem* root) { m_rootItem = root; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid() || role != Qt::DisplayRole || index.column() != 0)
@@ -149,7 +143,8 @@ public:
         failureList().clear();
         m_previous = qInstallMessageHandler(&ModelCheck::handler);
         previousHandler() = m_previous;
-        m_tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        m_tester = std::make_unique<QAbstractItemModelTester>(model,
+                                                              QAbstractItemModelTester::FailureReportingMode::Warning);
     }
     ~ModelCheck()
     {

@@ -82,8 +82,8 @@ TEST_F(ViewIndexes, TheUpdateWalkGivesAnOldFileTheTemplatesIndexes)
     const QString all = expected.join(QLatin1Char('\n'));
     for (const char* gone : {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_TU_ID", "IDX_RESULT_TYPE"})
         EXPECT_FALSE(all.contains(QLatin1String(gone))) << gone;
-    for (const char* needed : {"IDX_RESULT_DATE", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT",
-                               "IDX_TOOLS_SPINDLE"})
+    for (const char* needed :
+         {"IDX_RESULT_DATE", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
         EXPECT_TRUE(all.contains(QLatin1String(needed))) << needed;
 }
 
@@ -97,7 +97,8 @@ void earlierBuildsIndexes(const QString& path, bool first)
         sql << QStringLiteral("DROP INDEX ") + v.toString();
     if (first) {
         sql << QStringLiteral("CREATE INDEX IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier)")
-            << QStringLiteral("CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart)")
+            << QStringLiteral(
+                   "CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart)")
             << QStringLiteral("CREATE INDEX IDX_RESULT_GUID ON Result_table (res_GUIDFirstPart, res_GUIDSecondPart)")
             << QStringLiteral("CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID, res_cUniqueIdentifier)")
             << QStringLiteral("CREATE INDEX IDX_RESULT_TYPE ON Result_table (res_type)")
@@ -106,8 +107,9 @@ void earlierBuildsIndexes(const QString& path, bool first)
         sql << QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))")
             << QStringLiteral("CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table (tools_cUniqueIdentifier, tools_tuID, "
                               "tools_spindleID, tools_spindleSerial)")
-            << QStringLiteral("CREATE INDEX IDX_RESULT_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, "
-                              "res_resNum, res_date)");
+            << QStringLiteral(
+                   "CREATE INDEX IDX_RESULT_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, "
+                   "res_resNum, res_date)");
     }
     apptest::runSql(path, sql);
 }
@@ -171,8 +173,9 @@ TEST_F(ViewIndexes, EveryViewStatementReadsThroughIndexes)
     apptest::copyTemplate(made);
     const QString one = QStringLiteral("1");
     const QList<resultviews::Statement> firstPages = resultviews::firstPageStatements(one, QStringLiteral("2"), 1);
-    const QList<resultviews::Statement> all =
-        resultviews::viewStatements(one, QStringLiteral("2"), 1, QStringLiteral("T1-1")) + firstPages;
+    const QList<resultviews::Statement> all = resultviews::viewStatements(one, QStringLiteral("2"), 1,
+                                                                          QStringLiteral("T1-1"))
+                                              + firstPages;
     ASSERT_GT(all.size(), 200);
     for (const QString& path : {made, walkedFile()}) {
         for (const resultviews::Statement& statement : all) {
@@ -180,16 +183,21 @@ TEST_F(ViewIndexes, EveryViewStatementReadsThroughIndexes)
             const QString text = plan.join(QStringLiteral("; "));
             ASSERT_FALSE(plan.isEmpty()) << statement.name;
             for (const QString& line : plan) {
-                EXPECT_FALSE(line.startsWith(QLatin1String("SCAN Result_table")) && !line.contains(QLatin1String(" INDEX ")))
+                EXPECT_FALSE(line.startsWith(QLatin1String("SCAN Result_table"))
+                             && !line.contains(QLatin1String(" INDEX ")))
                     << statement.name << ": " << text.toStdString();
-                EXPECT_FALSE(line.startsWith(QLatin1String("SCAN Tools_table")) && !line.contains(QLatin1String(" INDEX ")))
+                EXPECT_FALSE(line.startsWith(QLatin1String("SCAN Tools_table"))
+                             && !line.contains(QLatin1String(" INDEX ")))
                     << statement.name << ": " << text.toStdString();
-                EXPECT_FALSE(line.contains(QLatin1String("(res_type=?)"))) << statement.name << ": " << text.toStdString();
+                EXPECT_FALSE(line.contains(QLatin1String("(res_type=?)")))
+                    << statement.name << ": " << text.toStdString();
             }
         }
         for (const resultviews::Statement& statement : firstPages) {
-            if (statement.text.startsWith(resultviews::rowColumns()) && !statement.text.contains(QLatin1String("Tools_table"))) {
-                EXPECT_FALSE(planOf(path, statement).join(QLatin1Char(';')).contains(QLatin1String("TEMP B-TREE FOR ORDER BY")))
+            if (statement.text.startsWith(resultviews::rowColumns())
+                && !statement.text.contains(QLatin1String("Tools_table"))) {
+                EXPECT_FALSE(
+                    planOf(path, statement).join(QLatin1Char(';')).contains(QLatin1String("TEMP B-TREE FOR ORDER BY")))
                     << statement.name;
             }
         }

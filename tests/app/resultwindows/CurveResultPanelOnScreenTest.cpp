@@ -106,7 +106,8 @@ TEST_F(CurvePanelOnScreenChild, CurvesOfTheSelectedResults)
 #endif
     QTest::qWait(600);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(shot.save(qEnvironmentVariable(kCurvePanelShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
+    EXPECT_TRUE(
+        shot.save(qEnvironmentVariable(kCurvePanelShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
     QCoreApplication::removeTranslator(&english);
 }
 
@@ -151,9 +152,9 @@ TEST(CurvePanelOnScreen, CurvesOfTheSelectedResults)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     TreeViewApplication application;
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurvePanelOnScreenChild.CurvesOfTheSelectedResults"),
-                                                       kCurvePanelShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-                                                       {QLatin1String(kPanelShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("CurvePanelOnScreenChild.CurvesOfTheSelectedResults"), kCurvePanelShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

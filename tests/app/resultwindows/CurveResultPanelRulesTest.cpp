@@ -52,11 +52,9 @@ TEST(CurveResultPanelRules, CountLabelAndLimit)
         bool canAdd;
         const char* style;
     } cases[] = {
-        {0, 0, false, "QLabel { color : red; }"},  // a maximum of 0 refuses every ticked curve
-        {0, 2, true, "QLabel { color : black; }"},
-        {1, 2, true, "QLabel { color : black; }"},
-        {2, 2, false, "QLabel { color : red; }"},
-        {9, 10, true, "QLabel { color : black; }"},
+        {0, 0, false, "QLabel { color : red; }"}, // a maximum of 0 refuses every ticked curve
+        {0, 2, true, "QLabel { color : black; }"},  {1, 2, true, "QLabel { color : black; }"},
+        {2, 2, false, "QLabel { color : red; }"},   {9, 10, true, "QLabel { color : black; }"},
         {10, 10, false, "QLabel { color : red; }"},
     };
     for (const auto& c : cases) {
@@ -95,15 +93,15 @@ TEST(CurveResultPanelRules, ARemovedItemHoldsTheSelectionByItsLeadingPath)
         QList<QVariant> selection;
         bool holds;
     } cases[] = {
-        {0, {1}, unit, true},              // the factory above
-        {1, {1, 9}, unit, true},           // a line compares the factory only
+        {0, {1}, unit, true}, // the factory above
+        {1, {1, 9}, unit, true}, // a line compares the factory only
         {2, {1, 2}, unit, true},
         {2, {1, 9}, unit, false},
         {3, {1, 2, 3}, unit, true},
         {3, {1, 2, 9}, unit, false},
-        {4, {1, 2, 3, 4, 5}, unit, true},  // a controller or unit compares five values
+        {4, {1, 2, 3, 4, 5}, unit, true}, // a controller or unit compares five values
         {4, {1, 2, 3, 4, 6}, unit, false},
-        {4, {1, 2, 3, 4}, unit, false},    // a path too short
+        {4, {1, 2, 3, 4}, unit, false}, // a path too short
         {4, {1, 2, 3, 4, 5}, area, false}, // a selection too short
         {0, {}, area, false},
         {0, {1}, {}, false},

@@ -123,10 +123,7 @@ protected:
         EXPECT_EQ(panel.pendingCurveCount(), 0);
     }
 
-    static QString countText(const CurveResultPanel& panel)
-    {
-        return panel.curveWindow()->nbCurvesLabel()->text();
-    }
+    static QString countText(const CurveResultPanel& panel) { return panel.curveWindow()->nbCurvesLabel()->text(); }
     static bool countIsRed(const CurveResultPanel& panel)
     {
         return panel.curveWindow()->nbCurvesLabel()->styleSheet().contains(QLatin1String("red"));
@@ -330,7 +327,8 @@ TEST_F(CurveResultPanelWithoutCurves, ToolsWithoutCurvesCountNoCurve)
     QCheckBox* box = panel.resultView()->selectAllBox();
     ASSERT_NE(box, nullptr);
     box->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.pendingCurveCount() == 0 && panel.curveWindow()->pendingCurveCount() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel.pendingCurveCount() == 0 && panel.curveWindow()->pendingCurveCount() == 0; }, 20000));
     QTest::qWait(100); // room for any reply still queued
     EXPECT_EQ(panel.displayedCurveCount(), 0);
     EXPECT_EQ(countText(panel), tr("DCT_MOT_NB_CURVES") + QStringLiteral(" 0"));
@@ -455,20 +453,17 @@ TEST_F(CurveResultPanelOnResults, EveryResetForgetsTheCurrentAndTheLastCurve)
         const char* name;
         std::function<void(CurveResultPanel&)> reset;
     } resets[] = {
-        {"new model", [](CurveResultPanel& p) {
+        {"new model",
+         [](CurveResultPanel& p) {
              auto* shown = qobject_cast<ProfileResultTreeModel*>(p.resultView()->getModel());
              QMetaObject::invokeMethod(&p, "onSetModel", Q_ARG(ProfileResultTreeModel*, shown), Q_ARG(bool, true));
          }},
-        {"view profile", [](CurveResultPanel& p) {
-             p.onProfileView(QStringLiteral("Default"), sCustomViewProfile());
-         }},
+        {"view profile", [](CurveResultPanel& p) { p.onProfileView(QStringLiteral("Default"), sCustomViewProfile()); }},
         {"filter profile", [](CurveResultPanel& p) { p.loadFilterProfile(-1); }},
         {"filters reset", [](CurveResultPanel& p) { p.resetFilters(); }},
         {"clear selection", [](CurveResultPanel& p) { p.clearSelection(); }},
         {"clear", [](CurveResultPanel& p) { p.clear(); }},
-        {"database change", [](CurveResultPanel& p) {
-             QMetaObject::invokeMethod(&p, "onDataBaseChange");
-         }},
+        {"database change", [](CurveResultPanel& p) { QMetaObject::invokeMethod(&p, "onDataBaseChange"); }},
     };
     for (const auto& r : resets) {
         SCOPED_TRACE(r.name);
@@ -515,10 +510,10 @@ TEST_F(CurveResultPanelOnResults, ByNameEntriesDockStateAndLanguage)
     if (HasFatalFailure())
         return;
     // The default-argument entry, invoked by name, runs the panel's own selection (a single selection).
-    const ResultTreeData result = model->getResult(static_cast<const Identifier*>(toolLines.at(0).internalPointer())
-                                                       ->iResultIndex);
-    const ResultToolRow row =
-        result.getRow(*static_cast<const Identifier*>(toolLines.at(0).internalPointer()), toolLines.at(0).row());
+    const ResultTreeData result = model->getResult(
+        static_cast<const Identifier*>(toolLines.at(0).internalPointer())->iResultIndex);
+    const ResultToolRow row = result.getRow(*static_cast<const Identifier*>(toolLines.at(0).internalPointer()),
+                                            toolLines.at(0).row());
     QSignalSpy answered(panel.curveWindow(), &CurveWindowDB::sg_curveDataCreated);
     ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "onSelectFromProfile", Q_ARG(ResultToolRow, row),
                                           Q_ARG(QModelIndex, toolLines.at(0))));

@@ -58,10 +58,10 @@ protected:
     void prepareDatabase() override
     {
         const QString path = defaultPath();
-        const QString controller =
-            apptest::selectColumn(path, QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"))
-                .value(0)
-                .toString();
+        const QString controller = apptest::selectColumn(
+                                       path, QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"))
+                                       .value(0)
+                                       .toString();
         QStringList statements;
         int offset = 0;
         for (const StoredProcess& p : kProcesses) {
@@ -109,7 +109,8 @@ protected:
         table.setModel(m_model.get());
         table.show();
         for (int row = 0; row < 3; ++row)
-            ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
+            ASSERT_TRUE(
+                EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
         ASSERT_TRUE(EventWait::until([&] { return !table.isLoading(); }, 5000));
     }
 
@@ -201,8 +202,9 @@ TEST_F(APResultsTable, EachListedResultShowsItsNumberAndItsLocalEnd)
         {"", "7 - "},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(FilteredAPResultsTable::listedResultText(7, QLatin1String(r.stored), QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-                  QLatin1String(r.shown))
+        EXPECT_EQ(
+            FilteredAPResultsTable::listedResultText(7, QLatin1String(r.stored), QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+            QLatin1String(r.shown))
             << r.stored;
 }
 
@@ -220,7 +222,8 @@ TEST_F(APResultsTable, TheProcessDateShowsInLocalTime)
     auto* styled = qobject_cast<QStyledItemDelegate*>(delegate);
     ASSERT_NE(styled, nullptr);
     ASSERT_EQ(m_model->index(0, table.columnIndex(QStringLiteral("ap_num"))).data().toInt(), 1);
-    EXPECT_EQ(styled->displayText(m_model->index(0, column).data(), QLocale::c()), QStringLiteral("01/03/2026 10:00:00"));
+    EXPECT_EQ(styled->displayText(m_model->index(0, column).data(), QLocale::c()),
+              QStringLiteral("01/03/2026 10:00:00"));
     // Other columns keep the standard display.
     EXPECT_NE(table.getTableView()->itemDelegateForColumn(table.columnIndex(QStringLiteral("ap_name"))), delegate);
     table.setModel(nullptr);
@@ -309,7 +312,8 @@ TEST_F(APResultsTable, SpindleFiltersReachEveryTreeBuiltAndPlainModelsDropThem)
     ASSERT_TRUE(FilteredAPResultsTable::feedModel(m_model.get(), QString(), {}));
     table.setModelForSpindle(m_model.get(), 2);
     ASSERT_EQ(table.treeFilters().size(), 1);
-    EXPECT_EQ(table.treeFilters()[0]->values.value(QStringLiteral("parameter")).toString(), QStringLiteral("SpindleID"));
+    EXPECT_EQ(table.treeFilters()[0]->values.value(QStringLiteral("parameter")).toString(),
+              QStringLiteral("SpindleID"));
     EXPECT_EQ(table.treeFilters()[0]->values.value(QStringLiteral("Value")).toInt(), 2);
 
     table.setModelForSpindle(m_model.get(), QStringLiteral("SN-7"), 1);
@@ -403,14 +407,19 @@ TEST_F(APResultsTable, SortingFromTheHeaderRunsTheModelAgainAndListsTheNewRows)
         QList<int> listed;
     };
     const QList<Case> cases = {
-        {Qt::DescendingOrder, {QStringLiteral("Hood"), QStringLiteral("Door right"), QStringLiteral("Door left")}, {0, 2, 3}},
-        {Qt::AscendingOrder, {QStringLiteral("Door left"), QStringLiteral("Door right"), QStringLiteral("Hood")}, {3, 2, 0}},
+        {Qt::DescendingOrder,
+         {QStringLiteral("Hood"), QStringLiteral("Door right"), QStringLiteral("Door left")},
+         {0, 2, 3}},
+        {Qt::AscendingOrder,
+         {QStringLiteral("Door left"), QStringLiteral("Door right"), QStringLiteral("Hood")},
+         {3, 2, 0}},
     };
     for (const Case& c : cases) {
         filter->horizontalHeader()->setSortIndicator(name, c.order);
         for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(m_model->index(row, name).data().toString(), c.names[row]) << row;
-            ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
+            ASSERT_TRUE(
+                EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
             EXPECT_EQ(table.treeAt(row, QStringLiteral("ap_GUID"))->model()->rowCount(), c.listed[row]) << row;
         }
     }
@@ -468,8 +477,8 @@ TEST_F(APResultsTable, AStopMidReadReturnsAtOnceAndTheStaleReplyIsDropped)
         EXPECT_EQ(sent.count(), 0) << stop.name; // the stale result was not shown
         if (stop.listsAgain) {
             for (int row = 0; row < 3; ++row)
-                ASSERT_TRUE(EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; },
-                                             10000));
+                ASSERT_TRUE(
+                    EventWait::until([&] { return table.treeAt(row, QStringLiteral("ap_GUID")) != nullptr; }, 10000));
             EXPECT_EQ(resultModel(table, 0), nullptr) << stop.name;
         } else {
             EXPECT_EQ(resultModel(table, 0), before.data()) << stop.name;

@@ -98,10 +98,8 @@ TEST_F(ModelResultPanelTest, PagingToolBarWithoutAModel)
         ModelResultPanel::PagingAction position;
         const char* toolTip;
     } actions[] = {
-        {ModelResultPanel::kFirstAction, "DCT_MOT_FIRST"},
-        {ModelResultPanel::kPreviousAction, "DCT_MOT_PREVIOUS"},
-        {ModelResultPanel::kNextAction, "DCT_MOT_NEXT"},
-        {ModelResultPanel::kLastAction, "DCT_MOT_LAST"},
+        {ModelResultPanel::kFirstAction, "DCT_MOT_FIRST"},      {ModelResultPanel::kPreviousAction, "DCT_MOT_PREVIOUS"},
+        {ModelResultPanel::kNextAction, "DCT_MOT_NEXT"},        {ModelResultPanel::kLastAction, "DCT_MOT_LAST"},
         {ModelResultPanel::kLoadAllAction, "DCT_MOT_LOAD_ALL"},
     };
     ASSERT_EQ(m_panel->toolBarActions().size(), 13);
@@ -324,8 +322,8 @@ TEST_F(ModelResultPanelTest, AFilterPickedInTheToolBarFiltersTheNextSelection)
     ASSERT_EQ(m_panel->filtersApplied.size(), 1);
     EXPECT_EQ(m_panel->filtersApplied.last().keys(), QList<Enum_ProfileColumn>{PROFILE_COL_RESULT_NUMBER});
 
-    const int expected =
-        column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_resNum BETWEEN 3 AND 4")).value(0).toInt();
+    const int expected
+        = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_resNum BETWEEN 3 AND 4")).value(0).toInt();
     const int all = column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
     ASSERT_GT(expected, 0);
     ASSERT_LT(expected, all);

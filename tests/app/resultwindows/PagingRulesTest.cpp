@@ -38,9 +38,8 @@ TEST(PagingRules, TreeTypesMapToSelectionKinds)
         int kind;
         bool showsResults;
     } cases[] = {
-        {1, 0, false}, {2, 1, false}, {3, 2, false}, {4, 3, true},  {5, 4, true},   {6, 5, true},
-        {8, 6, true},  {10, 7, true}, {11, 8, true}, {0, -1, false}, {7, -1, false}, {9, -1, false},
-        {12, -1, false}, {-1, -1, false},
+        {1, 0, false}, {2, 1, false}, {3, 2, false},  {4, 3, true},   {5, 4, true},   {6, 5, true},    {8, 6, true},
+        {10, 7, true}, {11, 8, true}, {0, -1, false}, {7, -1, false}, {9, -1, false}, {12, -1, false}, {-1, -1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.treeType);
@@ -96,8 +95,14 @@ std::string code(const PagingState& s)
 
 using Step = std::function<PagingState(PagingState)>;
 
-Step noModel() { return [](PagingState s) { return Rules::noModel(s); }; }
-Step added() { return [](PagingState s) { return Rules::modelAdded(s); }; }
+Step noModel()
+{
+    return [](PagingState s) { return Rules::noModel(s); };
+}
+Step added()
+{
+    return [](PagingState s) { return Rules::modelAdded(s); };
+}
 Step pages(int n, bool enableCombo)
 {
     return [=](PagingState s) { return Rules::pageCount(s, n, enableCombo); };
@@ -106,11 +111,26 @@ Step pagesAt(int n, int current, bool enableCombo)
 {
     return [=](PagingState s) { return Rules::pageCount(s, n, current, enableCombo); };
 }
-Step picked(int page) { return [=](PagingState s) { return Rules::pagePicked(s, page); }; }
-Step shown(int page) { return [=](PagingState s) { return Rules::pageShown(s, page); }; }
-Step allLoaded() { return [](PagingState s) { return Rules::allLoaded(s); }; }
-Step combo(bool on) { return [=](PagingState s) { return Rules::enableCombo(s, on); }; }
-Step count(bool on) { return [=](PagingState s) { return Rules::resultCount(s, on); }; }
+Step picked(int page)
+{
+    return [=](PagingState s) { return Rules::pagePicked(s, page); };
+}
+Step shown(int page)
+{
+    return [=](PagingState s) { return Rules::pageShown(s, page); };
+}
+Step allLoaded()
+{
+    return [](PagingState s) { return Rules::allLoaded(s); };
+}
+Step combo(bool on)
+{
+    return [=](PagingState s) { return Rules::enableCombo(s, on); };
+}
+Step count(bool on)
+{
+    return [=](PagingState s) { return Rules::resultCount(s, on); };
+}
 
 TEST(PagingRules, ControlStatesFollowTheViewsAndTheUser)
 {
@@ -129,8 +149,7 @@ TEST(PagingRules, ControlStatesFollowTheViewsAndTheUser)
           {allLoaded(), "FPC.L. ps# 2/3"},
           {shown(0), "..CNL. ps# 0/3"},
           {picked(2), "FPC... ps# 2/3"}}},
-        {"a single page: nothing to move to",
-         {{added(), ".....A .s. -1/0"}, {pages(1, true), "..C..A ps. 0/1"}}},
+        {"a single page: nothing to move to", {{added(), ".....A .s. -1/0"}, {pages(1, true), "..C..A ps. 0/1"}}},
         {"no page at all: both combos off, no navigation",
          {{added(), ".....A .s. -1/0"}, {pages(0, true), ".....A ... -1/0"}}},
         {"pages known (combo enabled) while loading: last is offered",
@@ -143,7 +162,9 @@ TEST(PagingRules, ControlStatesFollowTheViewsAndTheUser)
           {pagesAt(5, 4, true), "FPC..A ps. 4/5"},
           {pagesAt(5, 0, true), "..CNLA ps. 0/5"}}},
         {"a page outside the list changes nothing",
-         {{added(), ".....A .s. -1/0"}, {pages(2, false), "...N.A ps. 0/2"}, {shown(2), "...N.A ps. 0/2"},
+         {{added(), ".....A .s. -1/0"},
+          {pages(2, false), "...N.A ps. 0/2"},
+          {shown(2), "...N.A ps. 0/2"},
           {shown(-1), "...N.A ps. 0/2"}}},
         {"the views disable the combo again, then lose the model",
          {{added(), ".....A .s. -1/0"},

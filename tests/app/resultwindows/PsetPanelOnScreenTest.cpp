@@ -116,8 +116,7 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     ASSERT_TRUE(end.isValid()) << value("time_end").toString().toStdString();
     const QDateTime shown = QDateTime(end.date(), end.time(), Qt::UTC).toLocalTime();
     panel.setDateTime(shown);
-    panel.setResultNumber(static_cast<int>(value("Result_num").toUInt()), value("General_status").toInt() == 1,
-                          false);
+    panel.setResultNumber(static_cast<int>(value("Result_num").toUInt()), value("General_status").toInt() == 1, false);
     panel.setCableSerial(QString(), true);
     QStringList codes;
     QStringList names;
@@ -147,8 +146,8 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     EXPECT_FALSE(value("Pset_name").toString().isEmpty());
     EXPECT_EQ(form.tWdgSecond->item(PsetPanelForm::RowPsetName, 1)->text(), value("Pset_name").toString());
     EXPECT_FALSE(form.tWdgSecond->isRowHidden(PsetPanelForm::RowPsetName));
-    EXPECT_EQ(
-        form.tWdgSecond->item(PsetPanelForm::RowTime, 1)->text(), shown.time().toString(QStringLiteral("HH:mm:ss")));
+    EXPECT_EQ(form.tWdgSecond->item(PsetPanelForm::RowTime, 1)->text(),
+              shown.time().toString(QStringLiteral("HH:mm:ss")));
     EXPECT_FALSE(form.tWdgFirst->isRowHidden(PsetPanelForm::RowToolSerial));
     EXPECT_TRUE(form.tWdgFirst->isRowHidden(PsetPanelForm::RowToolModel));
 
@@ -199,9 +198,9 @@ TEST(DetailsOnScreen, StoredResultInThePanelAndTheTable)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("DetailsOnScreenChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-        {QLatin1String(kPanelShot), QLatin1String(kTableShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("DetailsOnScreenChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kPanelShot), QLatin1String(kTableShot)}, 120000);
     ASSERT_EQ(shots.size(), 2);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());

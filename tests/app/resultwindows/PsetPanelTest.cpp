@@ -30,8 +30,8 @@ namespace {
 
 using resultwindowstest::ContextKeyTranslator;
 
-const ::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new resultwindowstest::WidgetsApplication);
+const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(
+    new resultwindowstest::WidgetsApplication);
 
 // Installs the translator for the test's life; the widgets made before it get a language change.
 struct InstalledTranslator {
@@ -121,7 +121,8 @@ TEST_F(PsetPanelTest, FormHoldsTheThreeTablesWithTheirRows)
         QTableWidget* table;
         const char* name;
         int rows;
-    } tables[] = {{form.tWdgFirst, "tWdgFirst", 10}, {form.tWdgSecond, "tWdgSecond", 9},
+    } tables[] = {{form.tWdgFirst, "tWdgFirst", 10},
+                  {form.tWdgSecond, "tWdgSecond", 9},
                   {form.tbIdentifiers, "tbIdentifiers", 0}};
     for (const auto& t : tables) {
         SCOPED_TRACE(t.name);
@@ -152,13 +153,14 @@ TEST_F(PsetPanelTest, FormHoldsTheThreeTablesWithTheirRows)
     for (QTableWidget* table : {form.tWdgFirst, form.tWdgSecond})
         EXPECT_EQ(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
 
-    const char* const firstLabels[] = {"DCT_MOT_SYSTEM", "DCT_MOT_SERIAL_NUMBER", "DCT_MOT_SOFTWARE_VERSION",
-                                       "DCT_MOT_TIGHTENING_UNIT", "DCT_MOT_TOOL_MODEL", "DCT_MOT_TOOL_SERIAL",
-                                       "DCT_MOT_TOOL_COMMENT", "DCT_MOT_CABLE_SERIAL", "DCT_MOT_CABLE_COMMENT",
+    const char* const firstLabels[] = {"DCT_MOT_SYSTEM",          "DCT_MOT_SERIAL_NUMBER", "DCT_MOT_SOFTWARE_VERSION",
+                                       "DCT_MOT_TIGHTENING_UNIT", "DCT_MOT_TOOL_MODEL",    "DCT_MOT_TOOL_SERIAL",
+                                       "DCT_MOT_TOOL_COMMENT",    "DCT_MOT_CABLE_SERIAL",  "DCT_MOT_CABLE_COMMENT",
                                        "DCT_MOT_CURVE_COMMENT"};
-    const char* const secondLabels[] = {"DCT_MOT_RESULT", "DCT_MOT_DATE", "DCT_MOT_HOUR_TIME", "DCT_MOT_PSET",
-                                        "DCT_MOT_PSET_NAME", "DCT_MOT_PSET_VERSION", "DCT_MOT_ASSEMBLY_PROCESS",
-                                        "DCT_MOT_ASSEMBLY_PROCESS_NAME", "DCT_MOT_BATCH_COUNT"};
+    const char* const secondLabels[] = {
+        "DCT_MOT_RESULT",     "DCT_MOT_DATE",         "DCT_MOT_HOUR_TIME",        "DCT_MOT_PSET",
+        "DCT_MOT_PSET_NAME",  "DCT_MOT_PSET_VERSION", "DCT_MOT_ASSEMBLY_PROCESS", "DCT_MOT_ASSEMBLY_PROCESS_NAME",
+        "DCT_MOT_BATCH_COUNT"};
     for (int row = 0; row < 10; ++row)
         EXPECT_EQ(label(form.tWdgFirst, row), QStringLiteral("<PsetPanel:%1>").arg(firstLabels[row])) << row;
     for (int row = 0; row < 9; ++row)
@@ -187,8 +189,7 @@ TEST_F(PsetPanelTest, EachFillWritesItsOwnRow)
         {"setCableComment", [&] { p.setCableComment(QStringLiteral("long"), true); }, true, 8, "long"},
         {"setCurveComment", [&] { p.setCurveComment(QStringLiteral("rehit"), true); }, true, 9, "rehit"},
         {"setResultNumber", [&] { p.setResultNumber(4711, true, false); }, false, 0, "4711"},
-        {"setDateTime", [&] { p.setDateTime(QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4))); }, false, 1,
-         "09/03/2026"},
+        {"setDateTime", [&] { p.setDateTime(QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4))); }, false, 1, "09/03/2026"},
         {"setPset", [&] { p.setPset(12); }, false, 3, "12"},
         {"setPsetName", [&] { p.setPsetName(QStringLiteral("Hinge")); }, false, 4, "Hinge"},
         {"setPsetVersion", [&] { p.setPsetVersion(QStringLiteral("v3")); }, false, 5, "v3"},
@@ -210,8 +211,8 @@ TEST_F(PsetPanelTest, EachFillWritesItsOwnRow)
         for (int t = 0; t < 2; ++t)
             for (int row = 0; row < before[t].size(); ++row) {
                 // The date fill also writes the time below it.
-                const bool written
-                    = (t == 0) == c.firstTable && (row == c.row || (!c.firstTable && c.row == 1 && row == 2));
+                const bool written = (t == 0) == c.firstTable
+                                     && (row == c.row || (!c.firstTable && c.row == 1 && row == 2));
                 if (!written) {
                     EXPECT_EQ(value(t ? second() : first(), row), before[t].at(row)) << "table " << t << " row " << row;
                 }
@@ -282,7 +283,8 @@ TEST_F(PsetPanelTest, FillsHideRowsAndTheMinimumHeightFollows)
          "..........", ".........", 290},
         {"battery system keeps three rows", [&] { p.setSystem(50, false, QStringLiteral("B")); }, ".h.hh.hhhh",
          ".........", 265},
-        {"empty PSet fields, AP 0, no batch", [&] {
+        {"empty PSet fields, AP 0, no batch",
+         [&] {
              p.setPset(-1);
              p.setPsetName(QString());
              p.setPsetVersion(QString());
@@ -291,15 +293,17 @@ TEST_F(PsetPanelTest, FillsHideRowsAndTheMinimumHeightFollows)
              p.setBatchCount(0, 0);
          },
          ".h.hh.hhhh", "...hhhhhh", 115},
-        {"five identifiers", [&] {
+        {"five identifiers",
+         [&] {
              p.setIdentifiers({"1", "2", "3", "4", "5"}, {"a", "b", "c", "d", "e"});
          },
          ".h.hh.hhhh", "...hhhhhh", 165},
-        {"standalone battery keeps the same rows", [&] { p.setSystem(51, false, QStringLiteral("C")); },
-         ".h.hh.hhhh", "...hhhhhh", 165},
-        {"a workgroup shows every row", [&] { p.setSystem(51, true, QStringLiteral("W")); }, "..........",
-         "...hhhhhh", 290},
-        {"hidden texts", [&] {
+        {"standalone battery keeps the same rows", [&] { p.setSystem(51, false, QStringLiteral("C")); }, ".h.hh.hhhh",
+         "...hhhhhh", 165},
+        {"a workgroup shows every row", [&] { p.setSystem(51, true, QStringLiteral("W")); }, "..........", "...hhhhhh",
+         290},
+        {"hidden texts",
+         [&] {
              p.setToolModel(QStringLiteral("m"), false);
              p.setCableSerial(QString(), true);
              p.setIdentifiers({}, {});

@@ -77,10 +77,12 @@ TEST_F(ReportWindowOnScreenChild, MadeDatabaseInTheReportAndTheStatistics)
     view->selectionModel()->setCurrentIndex(controller, QItemSelectionModel::ClearAndSelect);
     // The report's workers end; their figures reach the panel.
     const ReportPanelForm* report = w->form()->pageResults->form();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return report->stackedWidget->currentIndex() == 1 && report->stackedWidgetMonitoring->currentIndex() == 1
-               && !report->lblNbOK->text().isEmpty();
-    }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return report->stackedWidget->currentIndex() == 1 && report->stackedWidgetMonitoring->currentIndex() == 1
+                   && !report->lblNbOK->text().isEmpty();
+        },
+        20000));
     QTest::qWait(300);
     EXPECT_TRUE(save(kReportShot));
     // As shown: the monitoring disc of a selection without monitoring findings is grey all over, no line from

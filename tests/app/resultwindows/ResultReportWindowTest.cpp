@@ -65,8 +65,8 @@ protected:
     // The report's count labels once they show the figures asked for.
     static bool countsShow(ReportPanel& report, const QString& ok, const QString& nok)
     {
-        return QTest::qWaitFor([&] { return report.form()->lblNbOK->text() == ok && report.form()->lblNbNOK->text() == nok; },
-                               20000);
+        return QTest::qWaitFor(
+            [&] { return report.form()->lblNbOK->text() == ok && report.form()->lblNbNOK->text() == nok; }, 20000);
     }
     int savedFilterProfile(const QString& name)
     {
@@ -84,8 +84,8 @@ protected:
 
 TEST_F(ResultReportWindowTest, BuildsItsOwnTreeAloneCopiesAnotherWindowsAndNeverExportsASelection)
 {
-    std::unique_ptr<ResultTighteningWindow> other =
-        built(std::make_unique<ResultTighteningWindow>(0, nullptr, nullptr), false);
+    std::unique_ptr<ResultTighteningWindow> other = built(std::make_unique<ResultTighteningWindow>(0, nullptr, nullptr),
+                                                          false);
     ASSERT_NE(other->getControllersTree(), nullptr);
     const struct {
         const char* name;
@@ -139,8 +139,7 @@ TEST_F(ResultReportWindowTest, TheResultsAreaShowsTheReportAndTheStatisticsAsTab
     EXPECT_EQ(w->form()->dWdgResults->widget(), w->form()->pageResults);
     EXPECT_EQ(w->form()->dWdgStatistics->widget(), w->form()->pageStatistics);
     EXPECT_EQ(w->dockWidgetArea(w->form()->dWdgStatistics), Qt::RightDockWidgetArea);
-    EXPECT_EQ(w->tabifiedDockWidgets(w->form()->dWdgResults),
-              QList<QDockWidget*>{w->form()->dWdgStatistics});
+    EXPECT_EQ(w->tabifiedDockWidgets(w->form()->dWdgResults), QList<QDockWidget*>{w->form()->dWdgStatistics});
     EXPECT_TRUE(w->form()->pageStatistics->visibleRegion().isEmpty());
 
     QCoreApplication::installTranslator(&english);

@@ -47,7 +47,7 @@ TEST_F(ResultTighteningWindowTest, EachTypeStartsInItsMode)
     const struct {
         int type;
         bool profileChoice; // the profile combo and its buttons
-        int profilePage;    // the profile page's stacked page
+        int profilePage; // the profile page's stacked page
         enum_ViewMode view; // the results panel's view
     } cases[] = {{0, true, 0, VIEW_MODE_PROFILE_TREE}, {1, false, 1, VIEW_MODE_ASSEMBLY_PROCESS}};
     for (const auto& c : cases) {

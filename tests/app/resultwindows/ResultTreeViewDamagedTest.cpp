@@ -34,11 +34,15 @@ protected:
         // Every other row, so that sound results stand between the damaged ones.
         for (int i = 0; i < damages.size(); ++i) {
             const QString row = rows.at(2 * i).toString();
-            ASSERT_TRUE(apptest::storeDamage(defaultPath(), QStringLiteral("Result_table"), QStringLiteral("res_markup"),
-                                             QStringLiteral("rowid=") + row, damages.at(i)))
+            ASSERT_TRUE(apptest::storeDamage(defaultPath(), QStringLiteral("Result_table"),
+                                             QStringLiteral("res_markup"), QStringLiteral("rowid=") + row,
+                                             damages.at(i)))
                 << damages.at(i).name;
             const QString number = apptest::selectColumn(
-                defaultPath(), QStringLiteral("SELECT res_resNum FROM Result_table WHERE rowid=") + row).value(0).toString();
+                                       defaultPath(),
+                                       QStringLiteral("SELECT res_resNum FROM Result_table WHERE rowid=") + row)
+                                       .value(0)
+                                       .toString();
             if (!m_damaged.contains(number))
                 m_damaged << number;
             ++m_damagedRows;

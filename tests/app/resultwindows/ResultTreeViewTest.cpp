@@ -67,9 +67,8 @@ QByteArray binaryOfStored(const QByteArray& blob)
     const QByteArray bytes = uncompressBounded(blob);
     Stored object;
     Enum_SerializationType type = SERIALIZATION_BINARY;
-    if (!object.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                      static_cast<uint32_t>(bytes.size())),
-                            type))
+    if (!object.unserialize(
+            RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())), type))
         return QByteArray();
     RhpBinary binary;
     object.serialize(binary, SERIALIZATION_BINARY);
@@ -175,16 +174,38 @@ TEST(ResultTreeViewForm, OneMenuPerFilterableColumn)
         int column;
         const char* menuClass;
     } cases[] = {
-        {0, "FilterNumberMenu"},   {1, "FilterDate"},          {2, "FilterTime"},
-        {3, "FilterDateAndTime"},  {4, "FilterResultType"},    {5, "FilterStatusMenu"},
-        {6, "FilterIdentifierMenu"}, {9, "FilterIdentifierMenu"}, {11, "FilterControllerType"},
-        {15, "FilterIdentifierMenu"}, {16, "FilterNumberMenu"},  {24, "FilterNumberMenu"},
-        {25, "FilterIdentifierMenu"}, {31, "FilterStopSrc"},     {35, "TrendFilter"},
-        {40, "TrendFilter"},       {47, "TrendFilter"},         {51, "TrendFilter"},
-        {52, "FilterFloatIntervalle"}, {53, "FilterFloatIntervalle"}, {54, "TrendFilter"},
-        {83, "FilterTorqueIntervalle"}, {85, "FilterIdentifierMenu"}, {94, "FilterIdentifierMenu"},
+        {0, "FilterNumberMenu"},
+        {1, "FilterDate"},
+        {2, "FilterTime"},
+        {3, "FilterDateAndTime"},
+        {4, "FilterResultType"},
+        {5, "FilterStatusMenu"},
+        {6, "FilterIdentifierMenu"},
+        {9, "FilterIdentifierMenu"},
+        {11, "FilterControllerType"},
+        {15, "FilterIdentifierMenu"},
+        {16, "FilterNumberMenu"},
+        {24, "FilterNumberMenu"},
+        {25, "FilterIdentifierMenu"},
+        {31, "FilterStopSrc"},
+        {35, "TrendFilter"},
+        {40, "TrendFilter"},
+        {47, "TrendFilter"},
+        {51, "TrendFilter"},
+        {52, "FilterFloatIntervalle"},
+        {53, "FilterFloatIntervalle"},
+        {54, "TrendFilter"},
+        {83, "FilterTorqueIntervalle"},
+        {85, "FilterIdentifierMenu"},
+        {94, "FilterIdentifierMenu"},
         // No menu.
-        {10, nullptr}, {12, nullptr}, {41, nullptr}, {46, nullptr}, {55, nullptr}, {82, nullptr}, {95, nullptr},
+        {10, nullptr},
+        {12, nullptr},
+        {41, nullptr},
+        {46, nullptr},
+        {55, nullptr},
+        {82, nullptr},
+        {95, nullptr},
     };
     for (const auto& c : cases) {
         const FilterColumnMenu* menu = view.columnMenus().value(static_cast<Enum_ProfileColumn>(c.column), nullptr);
@@ -227,8 +248,8 @@ protected:
                 const QModelIndex child = model->index(c, 0, top);
                 const auto* id = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(child.internalPointer());
                 if (id && id->iLevel == 1) {
-                    view.getTreeView()->selectionModel()->select(
-                        child, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    view.getTreeView()->selectionModel()->select(child, QItemSelectionModel::ClearAndSelect
+                                                                            | QItemSelectionModel::Rows);
                     return child;
                 }
             }
@@ -449,8 +470,8 @@ TEST_F(ResultTreeViewOnResults, SortAndFilterRunANewQueryAndComeBack)
     ASSERT_NE(model, nullptr);
     ResultTreeView view;
     show(view, model);
-    const QList<QVariant> numbers =
-        column(QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_type = 1 ORDER BY res_resNum"));
+    const QList<QVariant> numbers = column(
+        QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_type = 1 ORDER BY res_resNum"));
     ASSERT_GT(numbers.size(), 5);
 
     // A click on the number's title: ascending, the model away from the tree until its first page is there.
@@ -504,12 +525,12 @@ TEST_F(ResultTreeViewOnResults, AStoredFilterSetGoesIntoTheMenusAndFiltersOnce)
     ASSERT_NE(model, nullptr);
     ResultTreeView view;
     show(view, model);
-    const int number =
-        column(QStringLiteral("SELECT MIN(res_resNum) FROM Result_table WHERE res_type = 1")).value(0).toInt();
-    const int sharing =
-        column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND res_resNum = %1").arg(number))
-            .value(0)
-            .toInt();
+    const int number
+        = column(QStringLiteral("SELECT MIN(res_resNum) FROM Result_table WHERE res_type = 1")).value(0).toInt();
+    const int sharing
+        = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_type = 1 AND res_resNum = %1").arg(number))
+              .value(0)
+              .toInt();
     ASSERT_GE(sharing, 1);
     struct_FilterConfiguration byNumber;
     byNumber.value = QString::number(number);
@@ -671,8 +692,8 @@ TEST_F(ResultTreeViewMarkup, StoredResultAndCurveReadBackEqual)
     const ResultTreeData result = model->getResult(id->iResultIndex);
     const CommonResultDataStruct& common = result.commonResultData();
     ASSERT_FALSE(common.resultGuidFirstPart.isEmpty());
-    const QVariantList twins = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_resNum = %1")
-                                          .arg(common.resNum));
+    const QVariantList twins = column(
+        QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_resNum = %1").arg(common.resNum));
     ASSERT_EQ(twins.value(0).toInt(), 2) << "the twin shares the number";
 
     const QString resultPath = m_folder.file(QStringLiteral("result.result"));
@@ -692,8 +713,8 @@ TEST_F(ResultTreeViewMarkup, StoredResultAndCurveReadBackEqual)
     const QByteArray storedResult = binaryOfStored<Result>(stored.at(0).toByteArray());
     ASSERT_FALSE(storedResult.isEmpty());
     EXPECT_EQ(binaryOfMarkup<Result>(resultText), storedResult);
-    const QVariantList twin =
-        column(QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid = %1").arg(m_twin));
+    const QVariantList twin = column(
+        QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid = %1").arg(m_twin));
     EXPECT_NE(binaryOfStored<Result>(twin.value(0).toByteArray()), storedResult) << "the twin holds another result";
 
     // The curve of the line's spindle; the context menu offers it.

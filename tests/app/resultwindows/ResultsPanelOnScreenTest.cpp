@@ -74,8 +74,8 @@ TEST_F(ResultsPanelOnScreenChild, APageOfResultsWithTheDetailsDock)
             tool = child;
     }
     ASSERT_TRUE(tool.isValid());
-    panel.profileView()->getTreeView()->selectionModel()->select(
-        tool, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    panel.profileView()->getTreeView()->selectionModel()->select(tool, QItemSelectionModel::ClearAndSelect
+                                                                           | QItemSelectionModel::Rows);
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.pendingCurveReads() == 0; }, 20000));
     EXPECT_FALSE(panel.thumbnailCurves().isEmpty());
     EXPECT_FALSE(panel.form()->dckWdgSpindlesResults->isHidden());
@@ -92,9 +92,9 @@ TEST(ResultsPanelOnScreen, APageOfResultsWithTheDetailsDock)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     resulttreeviewtest::TreeViewApplication application;
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("ResultsPanelOnScreenChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ResultsPanelOnScreenChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)},
+                                                       120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

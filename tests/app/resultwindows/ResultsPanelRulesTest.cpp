@@ -97,9 +97,9 @@ TEST(ResultsPanelRules, DockColoursForResultsAndBatches)
         QColor window;
         QColor text;
     } cases[] = {
-        {1, true, false, Qt::green, Qt::white},   {1, false, false, Qt::red, Qt::white},
-        {2, false, false, Qt::red, Qt::white},    {3, true, true, QColor(), Qt::black},
-        {4, false, true, QColor(), Qt::black},    {6, true, true, QColor(), Qt::black},
+        {1, true, false, Qt::green, Qt::white}, {1, false, false, Qt::red, Qt::white},
+        {2, false, false, Qt::red, Qt::white},  {3, true, true, QColor(), Qt::black},
+        {4, false, true, QColor(), Qt::black},  {6, true, true, QColor(), Qt::black},
         {7, true, false, Qt::green, Qt::white},
     };
     QPalette base;
@@ -187,18 +187,46 @@ TEST(ResultsPanelRules, TreeSelectionsToWhatTheDockShows)
         QMap<int, QString> curves;
     } cases[] = {
         // The result row: every leaf; per-step table, the whole curve of each spindle (first GUID wins).
-        {"result", {s0a, s0b, s1a, s1b}, true, D::DISPLAY_STEPS, 0, 42, -1, {0, 2},
+        {"result",
+         {s0a, s0b, s1a, s1b},
+         true,
+         D::DISPLAY_STEPS,
+         0,
+         42,
+         -1,
+         {0, 2},
          {{0, QStringLiteral("a0")}, {1, QStringLiteral("b0")}}},
         // A step row: its spindles; the step from 1, the curve step from 0.
-        {"step", {s1a, s1b}, false, D::DISPLAY_TOOLS, 1, 2, 1, {0},
+        {"step",
+         {s1a, s1b},
+         false,
+         D::DISPLAY_TOOLS,
+         1,
+         2,
+         1,
+         {0},
          {{0, QStringLiteral("a1")}, {1, QStringLiteral("b1")}}},
         // The tools folder: two tools, no step parent.
-        {"tools", {t0, t1}, false, D::DISPLAY_TOOLS, 1, 1, 0, {},
+        {"tools",
+         {t0, t1},
+         false,
+         D::DISPLAY_TOOLS,
+         1,
+         1,
+         0,
+         {},
          {{0, QStringLiteral("t0")}, {1, QStringLiteral("t1")}}},
         // One spindle leaf: the spindle panel, the number is its strategy.
         {"spindle", {s0b}, false, D::DISPLAY_SPINDLE, 2, 5, 0, {0}, {{1, QStringLiteral("b0")}}},
         // Two leaves of the same spindle in one step: one curve, the first GUID.
-        {"same spindle", {s1a, treeLeaf(3, 2, 1, 1, 0, "later")}, false, D::DISPLAY_TOOLS, 1, 2, 1, {0},
+        {"same spindle",
+         {s1a, treeLeaf(3, 2, 1, 1, 0, "later")},
+         false,
+         D::DISPLAY_TOOLS,
+         1,
+         2,
+         1,
+         {0},
          {{0, QStringLiteral("a1")}}},
         // A loosening leaf keeps kind 3 and the number before; the spindle panel shows it.
         {"loosening", {loose}, false, D::DISPLAY_SPINDLE, 3, 9, 8, {}, {{0, QStringLiteral("l0")}}},
@@ -236,9 +264,8 @@ TEST(ResultsPanelRules, IdentifiersAndToolRows)
         int spindle;
         Rules::ToolRowsShown shown;
     } rows[] = {
-        {3, -1, {true, true, true, true}},   {50, -1, {true, false, false, false}},
-        {51, -1, {true, false, false, false}}, {3, 2, {true, true, true, true}},
-        {3, 50, {true, true, true, false}},  {50, 2, {true, false, true, false}},
+        {3, -1, {true, true, true, true}}, {50, -1, {true, false, false, false}}, {51, -1, {true, false, false, false}},
+        {3, 2, {true, true, true, true}},  {3, 50, {true, true, true, false}},    {50, 2, {true, false, true, false}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << " spindle " << r.spindle);

@@ -57,7 +57,10 @@ protected:
         MadeResults::TearDown();
     }
 
-    QVariant controllerId() { return column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0); }
+    QVariant controllerId()
+    {
+        return column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0);
+    }
 
     // The controller selected in the tree: the panel's models maker builds its results and the view shows the
     // first page.
@@ -93,8 +96,8 @@ protected:
 
     static void select(ResultsPanel& panel, const QModelIndex& index)
     {
-        panel.profileView()->getTreeView()->selectionModel()->select(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        panel.profileView()->getTreeView()->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect
+                                                                                | QItemSelectionModel::Rows);
     }
 
     // The first stored tightening as a result tree, as a row of the assembly-process table loads it.
@@ -294,7 +297,8 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
 
     // Nothing selected: the information title, the dock hidden.
     emit panel.apResultTable()->selectionListChanged({}, {}, result, tree);
-    EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(), QCoreApplication::translate("ResultsPanel", "DCT_MOT_INFORMATION"));
+    EXPECT_EQ(ui->dckWdgSpindlesResults->windowTitle(),
+              QCoreApplication::translate("ResultsPanel", "DCT_MOT_INFORMATION"));
     EXPECT_TRUE(ui->dckWdgSpindlesResults->isHidden());
 
     // One spindle leaf: the spindle panel and its curve.
@@ -344,17 +348,19 @@ TEST_F(ResultsPanelOnResults, ATreeResultShowsItsDateAndTimeInTheDetails)
     emit panel.apResultTable()->selectionListChanged(leavesOfResult, {}, result, tree);
     ASSERT_TRUE(curvesRead(panel));
 
-    const QDateTime stored =
-        column(QStringLiteral("SELECT res_date FROM Result_table WHERE res_type=1 ORDER BY res_resNum LIMIT 1"))
-            .value(0)
-            .toDateTime();
+    const QDateTime stored
+        = column(QStringLiteral("SELECT res_date FROM Result_table WHERE res_type=1 ORDER BY res_resNum LIMIT 1"))
+              .value(0)
+              .toDateTime();
     ASSERT_TRUE(stored.isValid());
     const QDateTime local = QDateTime(stored.date(), stored.time(), Qt::UTC).toLocalTime();
     ASSERT_NE(local.time(), stored.time()) << "the zone shows the conversion";
     const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
     ASSERT_NE(second->item(PsetPanelForm::RowDate, 1), nullptr);
-    EXPECT_EQ(second->item(PsetPanelForm::RowDate, 1)->text(), local.date().toString(Settings::getInstance()->getDateFormat()));
-    EXPECT_EQ(second->item(PsetPanelForm::RowTime, 1)->text(), local.time().toString(Settings::getInstance()->getTimeFormat()));
+    EXPECT_EQ(second->item(PsetPanelForm::RowDate, 1)->text(),
+              local.date().toString(Settings::getInstance()->getDateFormat()));
+    EXPECT_EQ(second->item(PsetPanelForm::RowTime, 1)->text(),
+              local.time().toString(Settings::getInstance()->getTimeFormat()));
 }
 
 // The process number of a tree's result in the details: shown when it has one, the row hidden when it has

@@ -41,8 +41,8 @@ TEST_F(TighteningWindowOnScreenChild, MadeDatabaseInTheWindow)
     QCoreApplication::installTranslator(&english);
 #endif
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.7.3"));
-    std::unique_ptr<ResultTighteningWindow> w =
-        built(std::make_unique<ResultTighteningWindow>(0, nullptr, nullptr), false);
+    std::unique_ptr<ResultTighteningWindow> w = built(std::make_unique<ResultTighteningWindow>(0, nullptr, nullptr),
+                                                      false);
     ControllersTree* tree = w->getControllersTree();
     ASSERT_NE(tree, nullptr);
     tree->onRetranslate();
@@ -61,7 +61,7 @@ TEST_F(TighteningWindowOnScreenChild, MadeDatabaseInTheWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->isCSVExportPossible(); }, 20000));
     QTest::qWait(300);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
-                                                                      + QLatin1Char('/') + QLatin1String(kShot)));
+                                                                     + QLatin1Char('/') + QLatin1String(kShot)));
     QCoreApplication::removeTranslator(&english);
 }
 
@@ -71,9 +71,9 @@ TEST(TighteningWindowOnScreen, MadeDatabaseInTheWindow)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("TighteningWindowOnScreenChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TighteningWindowOnScreenChild.*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

@@ -60,10 +60,14 @@ TEST(ResultsWindowTexts, WarningBitsJoinTheirTextsInOrder)
         int bits;
         QString text;
     } cases[] = {
-        {0, QString()},         {1, none},
-        {2, pset},              {4, curve},
-        {6, pset + blank + curve}, {5, none + blank + curve},
-        {7, none + blank + pset + blank + curve}, {8, QString()},
+        {0, QString()},
+        {1, none},
+        {2, pset},
+        {4, curve},
+        {6, pset + blank + curve},
+        {5, none + blank + curve},
+        {7, none + blank + pset + blank + curve},
+        {8, QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(warningText(c.bits), c.text) << c.bits;
@@ -179,8 +183,8 @@ TEST_F(ResultsWindowFrame, ControllerRequestsPassOnlyBelowTheSizeLimit)
     QSignalSpy configurations(w.get(), &ResultsWindow::changeConf);
     const QStringList place{QStringLiteral("Plant"), QStringLiteral("Body"), QStringLiteral("Doors")};
     void (ResultsWindow::*const requests[])(QStringList) = {&ResultsWindow::onSetDiscoveryController,
-                                                             &ResultsWindow::onSetManualController,
-                                                             &ResultsWindow::onSetManualTamsel};
+                                                            &ResultsWindow::onSetManualController,
+                                                            &ResultsWindow::onSetManualTamsel};
     const struct {
         quint64 size;
         bool passes;

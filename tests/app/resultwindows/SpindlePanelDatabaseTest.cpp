@@ -41,8 +41,8 @@ namespace {
 
 using spindlepaneltest::cellTexts;
 
-const ::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new spindlepaneltest::WidgetsApplication);
+const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(
+    new spindlepaneltest::WidgetsApplication);
 
 const uint32_t kSeed = 49;
 const char* const kShotsVariable = "KELVO_SPINDLEPANEL_SHOTS";
@@ -105,7 +105,8 @@ protected:
             data.psetGuidSecondPart = rows->value(4).toString().toULongLong();
             data.psetGuid = joinGUID(data.psetGuidFirstPart, data.psetGuidSecondPart);
             data.controllerName = rows->value(5).toString();
-            ASSERT_TRUE(m_model->addResult(qUncompress(rows->value(0).toByteArray()), QString::number(data.resNum), data));
+            ASSERT_TRUE(
+                m_model->addResult(qUncompress(rows->value(0).toByteArray()), QString::number(data.resNum), data));
         }
         ASSERT_EQ(m_model->rowCount(), 3);
     }
@@ -241,9 +242,9 @@ TEST(SpindlePanelOnScreen, MadeDatabaseInThePanel)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("SpindlePanelOnScreenChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("SpindlePanelOnScreenChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kPanelShot)},
+                                                       120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5, QRect(40, 40, 1005, 309)));

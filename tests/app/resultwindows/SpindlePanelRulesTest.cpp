@@ -137,7 +137,7 @@ TEST(SpindlePanelRules, StatusAndReportPictures)
         int stepStatus;
         QString picture;
     } rows[] = {
-        {1, 1, -1, spindleOk}, {1, -1, 1, spindle}, {2, 0, 1, QString()}, {1, 2, 1, QString()},
+        {1, 1, -1, spindleOk}, {1, -1, 1, spindle}, {2, 0, 1, QString()},  {1, 2, 1, QString()},
         {1, -3, -1, step},     {1, -3, 1, stepOk},  {1, -3, 0, QString()}, {3, 1, 1, white},
         {4, -3, 1, white},     {5, -1, 1, white},   {6, 0, 0, white},      {7, 1, 1, spindleOk},
     };
@@ -202,16 +202,11 @@ TEST(SpindlePanelRules, MonitoringRowsKeysUnitsAndNumbers)
         Rules::NumberFormat format;
         const char* text;
     } numbers[] = {
-        {12.5, Rules::FormatTime, "12.500"},
-        {150.25, Rules::FormatTime, "150.25"},
-        {99.9996, Rules::FormatTime, "100.00"},
-        {12.34, Rules::FormatAngle, "12.3"},
-        {999.94, Rules::FormatAngle, "999.9"},
-        {999.96, Rules::FormatAngle, "1000"},
-        {0.0004, Rules::FormatAdaptive, "0.000"},
-        {3.14159, Rules::FormatAdaptive, "3.142"},
-        {-42.126, Rules::FormatAdaptive, "-42.13"},
-        {512.34, Rules::FormatAdaptive, "512.3"},
+        {12.5, Rules::FormatTime, "12.500"},        {150.25, Rules::FormatTime, "150.25"},
+        {99.9996, Rules::FormatTime, "100.00"},     {12.34, Rules::FormatAngle, "12.3"},
+        {999.94, Rules::FormatAngle, "999.9"},      {999.96, Rules::FormatAngle, "1000"},
+        {0.0004, Rules::FormatAdaptive, "0.000"},   {3.14159, Rules::FormatAdaptive, "3.142"},
+        {-42.126, Rules::FormatAdaptive, "-42.13"}, {512.34, Rules::FormatAdaptive, "512.3"},
         {2048.6, Rules::FormatAdaptive, "2049"},
     };
     for (const auto& n : numbers) {

@@ -39,8 +39,8 @@ using namespace SpindleResultsColumns;
 
 using resultwindowstest::ContextKeyTranslator;
 
-const ::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new resultwindowstest::WidgetsApplication);
+const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(
+    new resultwindowstest::WidgetsApplication);
 
 bool sameIcon(const QIcon& icon, const char* path)
 {
@@ -65,15 +65,15 @@ struct Items {
 // (strategy 8), and one that holds no keys at all but its type.
 QHash<QString, QVariant> prevailingSpindle()
 {
-    return {{"ItemType", 3},       {"stepStatus", 1},         {"toolStatus", -1},      {"SpindleID", 0},
-            {"strategy", 5},       {"stopCondition", 2},      {"Stop_source", 1},      {"Torque_value", 12.3456},
-            {"Torque_status", 2},  {"torqueOffset", 0.5},     {"prevTorqueMean", 2.5}, {"prevTorqueMin", 1.0},
+    return {{"ItemType", 3},        {"stepStatus", 1},        {"toolStatus", -1},      {"SpindleID", 0},
+            {"strategy", 5},        {"stopCondition", 2},     {"Stop_source", 1},      {"Torque_value", 12.3456},
+            {"Torque_status", 2},   {"torqueOffset", 0.5},    {"prevTorqueMean", 2.5}, {"prevTorqueMin", 1.0},
             {"prevTorqueMax", 4.0}, {"Angle_value", 1234.56}, {"Angle_status", 3}};
 }
 QHash<QString, QVariant> plainSpindle()
 {
-    return {{"ItemType", 3},      {"stepStatus", -3},    {"SpindleID", 1},         {"strategy", 8},
-            {"stopCondition", 0}, {"Stop_source", 0},    {"Torque_value", 8.0},    {"Torque_status", 1},
+    return {{"ItemType", 3},       {"stepStatus", -3},      {"SpindleID", 1},       {"strategy", 8},
+            {"stopCondition", 0},  {"Stop_source", 0},      {"Torque_value", 8.0},  {"Torque_status", 1},
             {"torqueOffset", 0.0}, {"prevTorqueMean", 7.0}, {"Angle_value", 90.25}, {"Angle_status", 4}};
 }
 
@@ -161,13 +161,19 @@ TEST_F(SpindleResultsTableTest, FormAndColumnTitles)
     const QString torque = unit(UNIT_TYPE_TORQUE);
     const QString angle = unit(UNIT_TYPE_ANGLE);
     ASSERT_FALSE(torque.isEmpty());
-    const QString titles[13] = {
-        "DCT_MOT_TOOL_STATUS", "DCT_MOT_STEP_STATUS", "DCT_MOT_STEP", "DCT_MOT_TOOL", "DCT_MOT_STRATEGY",
-        "DCT_MOT_CONTROL", "DCT_MOT_STOP_SOURCE",
-        "DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS> (" + torque + ")",
-        "DCT_MOT_OFFSET> (" + torque + ")", "DCT_MOT_AVERAGE> (" + torque + ")",
-        "DCT_MOT_MINIMUM_abbr> (" + torque + ")", "DCT_MOT_MAXIMUM_abbr> (" + torque + ")",
-        "DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS> (" + angle + ")"};
+    const QString titles[13] = {"DCT_MOT_TOOL_STATUS",
+                                "DCT_MOT_STEP_STATUS",
+                                "DCT_MOT_STEP",
+                                "DCT_MOT_TOOL",
+                                "DCT_MOT_STRATEGY",
+                                "DCT_MOT_CONTROL",
+                                "DCT_MOT_STOP_SOURCE",
+                                "DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS> (" + torque + ")",
+                                "DCT_MOT_OFFSET> (" + torque + ")",
+                                "DCT_MOT_AVERAGE> (" + torque + ")",
+                                "DCT_MOT_MINIMUM_abbr> (" + torque + ")",
+                                "DCT_MOT_MAXIMUM_abbr> (" + torque + ")",
+                                "DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS> (" + angle + ")"};
     for (int column = 0; column < 13; ++column) {
         QString expected = QStringLiteral("<SpindleResultsTableWidget:") + titles[column];
         if (column < 7)
@@ -248,7 +254,7 @@ TEST_F(SpindleResultsTableTest, CellsOfEachColumn)
     const struct {
         int row, column;
         const char* colour;
-    } backgrounds[] = {{0, ColTorque, "lime"}, {0, ColAngle, "red"}, {1, ColTorque, "yellow"},
+    } backgrounds[] = {{0, ColTorque, "lime"}, {0, ColAngle, "red"},   {1, ColTorque, "yellow"},
                        {1, ColAngle, "black"}, {2, ColTorque, "grey"}, {2, ColAngle, "grey"}};
     for (const auto& b : backgrounds)
         EXPECT_EQ(table()->item(b.row, b.column)->background().color(), QColor(QLatin1String(b.colour)))
@@ -367,8 +373,8 @@ TEST_F(SpindleResultsTableTest, StepsDisplayFitsItsRows)
 
         widget.displaySteps({});
         const int headerHeight = t->horizontalHeader()->sizeHint().height();
-        const int scrollBar
-            = width < t->horizontalHeader()->length() ? t->horizontalScrollBar()->sizeHint().height() : 0;
+        const int scrollBar = width < t->horizontalHeader()->length() ? t->horizontalScrollBar()->sizeHint().height()
+                                                                      : 0;
         EXPECT_EQ(widget.maximumHeight(), headerHeight + scrollBar + 1);
 
         widget.displaySteps(steps);
@@ -379,7 +385,7 @@ TEST_F(SpindleResultsTableTest, StepsDisplayFitsItsRows)
         EXPECT_EQ(t->verticalScrollBar()->maximum(), 0);
         EXPECT_LE(t->rowViewportPosition(8) + t->rowHeight(8), t->viewport()->height());
         EXPECT_LE(widget.maximumHeight(),
-            9 * t->rowHeight(8) + headerHeight + t->horizontalScrollBar()->sizeHint().height() + 1);
+                  9 * t->rowHeight(8) + headerHeight + t->horizontalScrollBar()->sizeHint().height() + 1);
     }
 }
 

@@ -72,10 +72,9 @@ TEST_F(TableViews, TheFormNamesItsWidgetsAndTheirSettings)
         const char* name;
         const char* value;
     };
-    for (const Property& p : {Property{"stackedWidget", "wdgType", "wdgInfoContainer"},
-                              Property{"pageWait", "wdgType", "wdgInfoContainer"},
-                              Property{"lblMSG", "lblType", "wheelInfo"},
-                              Property{"tWdgFilter", "tWdgType", "blackHeader"}}) {
+    for (const Property& p :
+         {Property{"stackedWidget", "wdgType", "wdgInfoContainer"}, Property{"pageWait", "wdgType", "wdgInfoContainer"},
+          Property{"lblMSG", "lblType", "wheelInfo"}, Property{"tWdgFilter", "tWdgType", "blackHeader"}}) {
         QWidget* widget = child<QWidget>(view, p.widget);
         ASSERT_NE(widget, nullptr) << p.widget;
         EXPECT_EQ(widget->property(p.name).toString(), QString::fromLatin1(p.value)) << p.widget;
@@ -261,7 +260,8 @@ TEST_F(TableViews, AnEmbeddedTreeReportsItsRangeAndOwnsItsModel)
         ASSERT_TRUE(EventWait::until([&] { return !ranges.isEmpty() && ranges.last().at(1).toInt() > 0; }, 5000));
         const int overflow = ranges.last().at(1).toInt() - ranges.last().at(0).toInt();
         tree.resize(200, 100 + overflow + 10);
-        ASSERT_TRUE(EventWait::until([&] { return ranges.last().at(1).toInt() == 0; }, 5000)) << ranges.last().at(1).toInt(); // everything fits: 0..0
+        ASSERT_TRUE(EventWait::until([&] { return ranges.last().at(1).toInt() == 0; }, 5000))
+            << ranges.last().at(1).toInt(); // everything fits: 0..0
 
         const int before = indexes.count();
         tree.selectionModel()->select(owned->index(7, 0), QItemSelectionModel::ClearAndSelect);

@@ -110,7 +110,8 @@ QList<KeyUse> keyUses(const QString& path)
     // the keys the file writes elsewhere may go through them, in their contexts.
     static const QRegularExpression namedLookup(
         QStringLiteral("translate\\(\\s*\"([^\"]+)\"\\s*,\\s*[A-Za-z_][\\w.\\->]*(?:\\[[^\\]]*\\])?\\s*[,)]"));
-    static const QRegularExpression objectLookup(QStringLiteral("QObject::tr\\(\\s*[A-Za-z_][\\w.\\->]*(?:\\[[^\\]]*\\])?\\s*[,)]"));
+    static const QRegularExpression objectLookup(
+        QStringLiteral("QObject::tr\\(\\s*[A-Za-z_][\\w.\\->]*(?:\\[[^\\]]*\\])?\\s*[,)]"));
     static const QRegularExpression memberLookup(
         QStringLiteral("(?<![\\w:.>])tr\\(\\s*[A-Za-z_][\\w.\\->]*(?:\\[[^\\]]*\\])?\\s*[,)]"));
     static const QRegularExpression localTr(QStringLiteral("\\bQString\\s+tr\\s*\\(\\s*const\\s+char\\s*\\*"));
@@ -217,7 +218,8 @@ TEST_F(AppTranslationsTest, ExportedStatusesReadAsOnTheScreen)
 {
     const QMap<QString, QString>& exported = source.texts.value(QStringLiteral("QObject"));
     const QMap<QString, QString>& screen = source.texts.value(QStringLiteral("FilterResultsStatusMenu"));
-    EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_NOT_OK")), screen.value(QStringLiteral("DCT_MOT_TIGHTENING_NOT_OK")));
+    EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_NOT_OK")),
+              screen.value(QStringLiteral("DCT_MOT_TIGHTENING_NOT_OK")));
     EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_OK")), screen.value(QStringLiteral("DCT_MOT_TIGHTENING_OK")));
     EXPECT_EQ(exported.value(QStringLiteral("DCT_MOT_NOT_OK")), QStringLiteral("Not OK"));
 }
@@ -228,10 +230,11 @@ TEST(AppTranslationKeys, AreFoundInTheirLookupContexts)
     ASSERT_TRUE(folder.isValid());
     QFile file(folder.path() + QStringLiteral("/Sample.cpp"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("namespace {\nQString text(const char* key) { return QCoreApplication::translate(\"Helper\", key); }\n}\n"
-               "void Panel::show()\n{\n    label->setText(tr(\"DCT_A\"));\n"
-               "    box->setText(QCoreApplication::translate(\"Box\", \"DCT_B\"));\n"
-               "    other->setText(QObject::tr(\"DCT_C\"));\n    last->setText(text(\"DCT_D\"));\n}\n");
+    file.write(
+        "namespace {\nQString text(const char* key) { return QCoreApplication::translate(\"Helper\", key); }\n}\n"
+        "void Panel::show()\n{\n    label->setText(tr(\"DCT_A\"));\n"
+        "    box->setText(QCoreApplication::translate(\"Box\", \"DCT_B\"));\n"
+        "    other->setText(QObject::tr(\"DCT_C\"));\n    last->setText(text(\"DCT_D\"));\n}\n");
     file.close();
     const QList<KeyUse> uses = keyUses(file.fileName());
     ASSERT_EQ(uses.size(), 4);

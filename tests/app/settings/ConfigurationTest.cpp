@@ -43,9 +43,11 @@ TEST(Configuration, ReadersGiveTheirDefaultsOnAnEmptyStore)
         {"softVersion", [] { return QVariant(Configuration::readSettingsSoftVersion()); }, QStringLiteral("X.X.X.X")},
         {"qml path", [] { return QVariant(Configuration::readSettingsQmlPath()); }, QString()},
         {"tuId", [] { return QVariant(Configuration::readSettingsTuId()); }, -1},
-        {"controller IP", [] { return QVariant(Configuration::readSettingsControllerIpAddress()); }, QStringLiteral("127.0.0.1")},
+        {"controller IP", [] { return QVariant(Configuration::readSettingsControllerIpAddress()); },
+         QStringLiteral("127.0.0.1")},
         {"language", [] { return QVariant(Configuration::readSettingsLanguage()); }, QStringLiteral("en-US")},
-        {"serial", [] { return QVariant(Configuration::readSettingsSerialNumber()); }, QStringLiteral("no serial found")},
+        {"serial", [] { return QVariant(Configuration::readSettingsSerialNumber()); },
+         QStringLiteral("no serial found")},
         {"last unit", [] { return QVariant(Configuration::readSettingsLastUnitId()); }, -1},
         {"last tool", [] { return QVariant(Configuration::readSettingsLastToolId()); }, -1},
         {"ping time-out", [] { return QVariant(Configuration::readSettingsPingTimeout()); }, 20000},
@@ -54,11 +56,14 @@ TEST(Configuration, ReadersGiveTheirDefaultsOnAnEmptyStore)
         {"backlight tempo", [] { return QVariant(Configuration::readSettingsBacklightTempo()); }, 1},
         {"spindles", [] { return QVariant(Configuration::readSettingsTotalNbOfSpindle()); }, 1},
         {"backlight", [] { return QVariant(Configuration::readSettingsBacklight()); }, false},
-        {"control screen 1 -1", [] { return QVariant(Configuration::readSettingsControlScreenPosition(1, -1, true)); }, 9},
-        {"control screen 1 0", [] { return QVariant(Configuration::readSettingsControlScreenPosition(1, 0, false)); }, 0},
+        {"control screen 1 -1", [] { return QVariant(Configuration::readSettingsControlScreenPosition(1, -1, true)); },
+         9},
+        {"control screen 1 0", [] { return QVariant(Configuration::readSettingsControlScreenPosition(1, 0, false)); },
+         0},
         {"curve colour 5", [] { return QVariant(Configuration::readSettingsCurveColor(5)); }, QStringLiteral("red")},
         {"curve colour 7", [] { return QVariant(Configuration::readSettingsCurveColor(7)); }, QStringLiteral("black")},
-        {"curve colour -1", [] { return QVariant(Configuration::readSettingsCurveColor(-1)); }, QStringLiteral("black")},
+        {"curve colour -1", [] { return QVariant(Configuration::readSettingsCurveColor(-1)); },
+         QStringLiteral("black")},
         {"tile", [] { return QVariant(Configuration::readSettingsTile(3)); }, 0},
     };
     for (const auto& c : cases)
@@ -115,17 +120,24 @@ TEST(Configuration, CurveOptionBits)
     const struct {
         int stored;
         bool one, two, three, four, five, result;
-    } cases[] = {{1, false, false, false, false, false, false}, {3, true, true, false, false, false, false},
-                 {32, false, false, false, false, false, true}, {17, true, false, false, false, true, false},
+    } cases[] = {{1, false, false, false, false, false, false},
+                 {3, true, true, false, false, false, false},
+                 {32, false, false, false, false, false, true},
+                 {17, true, false, false, false, true, false},
                  {30, false, true, true, true, true, false}};
     for (const auto& c : cases) {
-        QSettings(Configuration::defaultStorePath(), QSettings::IniFormat).setValue(QStringLiteral("curveOptions"), c.stored);
+        QSettings(Configuration::defaultStorePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("curveOptions"), c.stored);
         bool one = !c.one, two = !c.two, three = !c.three, four = !c.four, five = !c.five;
         EXPECT_EQ(Configuration::readSettingsCurveOptions(one, two, three, four, five), c.result) << c.stored;
-        EXPECT_EQ((QList<bool>{one, two, three, four, five}), (QList<bool>{c.one, c.two, c.three, c.four, c.five})) << c.stored;
+        EXPECT_EQ((QList<bool>{one, two, three, four, five}), (QList<bool>{c.one, c.two, c.three, c.four, c.five}))
+            << c.stored;
     }
     Configuration::writeSettingsCurveOptions(true, false, true, false, false, true);
-    EXPECT_EQ(QSettings(Configuration::defaultStorePath(), QSettings::IniFormat).value(QStringLiteral("curveOptions")).toInt(), 37);
+    EXPECT_EQ(QSettings(Configuration::defaultStorePath(), QSettings::IniFormat)
+                  .value(QStringLiteral("curveOptions"))
+                  .toInt(),
+              37);
 }
 
 TEST(IniSettings, OneStoreInTheConfigurationFolder)
@@ -142,7 +154,9 @@ TEST(IniSettings, OneStoreInTheConfigurationFolder)
     EXPECT_EQ(IniSettings::readValue(QStringLiteral("k"), QString()).toString(), QStringLiteral("v"));
     EXPECT_EQ(IniSettings::readValue(QStringLiteral("missing"), 42).toInt(), 42);
     store->sync();
-    EXPECT_EQ(QSettings(folder.path() + QStringLiteral("/Kelvo/settings.ini"), QSettings::IniFormat).value(QStringLiteral("k")).toString(),
+    EXPECT_EQ(QSettings(folder.path() + QStringLiteral("/Kelvo/settings.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("k"))
+                  .toString(),
               QStringLiteral("v"));
 }
 

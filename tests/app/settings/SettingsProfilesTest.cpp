@@ -57,12 +57,12 @@ TEST(SettingsViewProfiles, BuiltInAndUnknownProfiles)
     EXPECT_EQ(profile.sSortColumn, QStringLiteral("res_resNum"));
     EXPECT_FALSE(profile.bSortAscending);
     EXPECT_TRUE(profile.bShowCurveSelection);
-    EXPECT_TRUE(profile.bShowTighteningUnit && profile.bShowPsetID && profile.bShowPsetName && profile.bShowResultID &&
-                profile.bShowResultDate && profile.bShowResultTime && profile.bShowResultStatus &&
-                profile.bShowStepStatus && profile.bShowSpindle && profile.bShowToolSerial && profile.bShowStopSrc &&
-                profile.bShowStep && profile.bShowTrend && profile.bShowValues[0] && profile.bShowValues[1]);
-    EXPECT_FALSE(profile.bShowFactory || profile.bShowAPID || profile.bShowResultDateTime || profile.bShowValues[2] ||
-                 profile.bShowTightCodes[0] || profile.bShowTolerance);
+    EXPECT_TRUE(profile.bShowTighteningUnit && profile.bShowPsetID && profile.bShowPsetName && profile.bShowResultID
+                && profile.bShowResultDate && profile.bShowResultTime && profile.bShowResultStatus
+                && profile.bShowStepStatus && profile.bShowSpindle && profile.bShowToolSerial && profile.bShowStopSrc
+                && profile.bShowStep && profile.bShowTrend && profile.bShowValues[0] && profile.bShowValues[1]);
+    EXPECT_FALSE(profile.bShowFactory || profile.bShowAPID || profile.bShowResultDateTime || profile.bShowValues[2]
+                 || profile.bShowTightCodes[0] || profile.bShowTolerance);
     EXPECT_EQ(profile.dtLastModifDate, kept);
 
     sCustomViewProfile unchanged = sampleProfile(4);
@@ -84,7 +84,8 @@ TEST(SettingsViewProfiles, SaveLoadAndUpdateRoundTrip)
     expectSameStored(loaded, stored);
     EXPECT_EQ(loaded.sSortColumn, QStringLiteral("mine"));
     // The two columns without a member stay null.
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT Show2Angle IS NULL AND Show2Torque IS NULL FROM CustomView_ViewParameters")),
+    EXPECT_EQ(settings.select(
+                  QStringLiteral("SELECT Show2Angle IS NULL AND Show2Torque IS NULL FROM CustomView_ViewParameters")),
               QVariantList{1});
 
     QSignalSpy updated(settings.get(), &Settings::profileUpdated);
@@ -109,15 +110,15 @@ TEST(SettingsViewProfiles, TheDefaultMarkMoves)
         const char* defaultAfter;
         const char* namesAfter;
     } steps[] = {
-        {"s", "b", nullptr, true, "b", "b"},             // the first profile is the default whatever it asks
+        {"s", "b", nullptr, true, "b", "b"}, // the first profile is the default whatever it asks
         {"s", "a", nullptr, true, "b", "a b"},
-        {"S", "c", nullptr, true, "c", "a b c"},         // asking takes the mark
-        {"r", "c", "z", true, "z", "a b z"},             // a rename keeps it
-        {"d", "z", nullptr, true, "a", "a b"},           // a delete hands it to the first remaining profile
-        {"s", "a", nullptr, true, "b", "a b"},           // saving over the default: the other one inherits
+        {"S", "c", nullptr, true, "c", "a b c"}, // asking takes the mark
+        {"r", "c", "z", true, "z", "a b z"}, // a rename keeps it
+        {"d", "z", nullptr, true, "a", "a b"}, // a delete hands it to the first remaining profile
+        {"s", "a", nullptr, true, "b", "a b"}, // saving over the default: the other one inherits
         {"U", "a", nullptr, true, "a", "a b"},
-        {"u", "a", nullptr, true, "", "a b"},            // updated without the mark: no default left
-        {"s", "c", nullptr, true, "c", "a b c"},         // ... until a save gives it again
+        {"u", "a", nullptr, true, "", "a b"}, // updated without the mark: no default left
+        {"s", "c", nullptr, true, "c", "a b c"}, // ... until a save gives it again
         {"d", "nobody", nullptr, true, "c", "a b c"},
         {"d", "a", nullptr, true, "c", "b c"},
         {"d", "b", nullptr, true, "c", "c"},
@@ -131,20 +132,38 @@ TEST(SettingsViewProfiles, TheDefaultMarkMoves)
         const bool existed = settings->profileExist(name);
         bool result = false;
         switch (s.action[0]) {
-        case 's': result = settings->saveCustomViewProfile(name, false, sampleProfile(1)); expectedDeletions += existed; break;
-        case 'S': result = settings->saveCustomViewProfile(name, true, sampleProfile(1)); expectedDeletions += existed; break;
-        case 'u': result = settings->updateCustomViewProfile(name, false, sampleProfile(2)); break;
-        case 'U': result = settings->updateCustomViewProfile(name, true, sampleProfile(2)); break;
-        case 'd': result = settings->deleteCustomViewProfile(name); ++expectedDeletions; break;
-        case 'r': result = settings->renameCustomViewProfile(name, QLatin1String(s.newName), sampleProfile(3)); break;
+        case 's':
+            result = settings->saveCustomViewProfile(name, false, sampleProfile(1));
+            expectedDeletions += existed;
+            break;
+        case 'S':
+            result = settings->saveCustomViewProfile(name, true, sampleProfile(1));
+            expectedDeletions += existed;
+            break;
+        case 'u':
+            result = settings->updateCustomViewProfile(name, false, sampleProfile(2));
+            break;
+        case 'U':
+            result = settings->updateCustomViewProfile(name, true, sampleProfile(2));
+            break;
+        case 'd':
+            result = settings->deleteCustomViewProfile(name);
+            ++expectedDeletions;
+            break;
+        case 'r':
+            result = settings->renameCustomViewProfile(name, QLatin1String(s.newName), sampleProfile(3));
+            break;
         }
         const std::string label = std::string(s.action) + " " + s.name;
         EXPECT_EQ(result, s.result) << label;
         EXPECT_EQ(defaultOf(settings.get()), QLatin1String(s.defaultAfter)) << label;
         QString ignored;
         EXPECT_EQ(settings->CustomViewprofiles(ignored).join(QLatin1Char(' ')), QLatin1String(s.namesAfter)) << label;
-        EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM CustomView_ViewParameters WHERE isDefault")).first().toInt(),
-                  QLatin1String(s.defaultAfter).isEmpty() ? 0 : 1) << label;
+        EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM CustomView_ViewParameters WHERE isDefault"))
+                      .first()
+                      .toInt(),
+                  QLatin1String(s.defaultAfter).isEmpty() ? 0 : 1)
+            << label;
         EXPECT_EQ(deleted.count(), expectedDeletions) << label;
     }
 }
@@ -171,7 +190,8 @@ TEST(SettingsViewProfiles, NamesAreSortedWithTheirDates)
 
 // ---- Filter profiles --------------------------------------------------------------------------------------
 
-struct_FilterConfiguration condition(const QVariant& value, Enum_ARG_Types kind, Enum_FilterApplication apply = FILTER_APPLY_RESULT)
+struct_FilterConfiguration condition(const QVariant& value, Enum_ARG_Types kind,
+                                     Enum_FilterApplication apply = FILTER_APPLY_RESULT)
 {
     struct_FilterConfiguration c;
     c.value = value;
@@ -186,7 +206,8 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
     int id = -1;
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
-    conditions[PROFILE_COL_RESULT_DATE] = condition(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)}, ARG_DATE_INTERVAL);
+    conditions[PROFILE_COL_RESULT_DATE] = condition(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)},
+                                                    ARG_DATE_INTERVAL);
     conditions[PROFILE_COL_RESULT_TIME] = condition(QVariantList{QTime(7, 5, 9), QTime(17, 0, 0)}, ARG_TIME_INTERVAL);
     conditions[PROFILE_COL_RESULT_DATE_TIME] = condition(
         QVariantList{QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), QDateTime(QDate(2024, 11, 12), QTime(13, 14, 15))},
@@ -196,10 +217,12 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
     conditions[PROFILE_COL_AP_STATUS] = condition(3, ARG_INTEGER_CODE, FILTER_APPLY_TOOL);
     ASSERT_TRUE(settings->updateFilter(id, conditions));
 
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
-                                             "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table ORDER BY rowid")),
-              (QVariantList{"1 4 0 5/3/2024|7/3/2024", "2 5 0 07:05:09|17:00:00",
-                            "3 6 0 2/1/2024 03:04:05|12/11/2024 13:14:15", "8 3 0 S1|", "20 0 2 3|", "83 2 1 -1.5|2.0"}));
+    EXPECT_EQ(
+        settings.select(
+            QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
+                           "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table ORDER BY rowid")),
+        (QVariantList{"1 4 0 5/3/2024|7/3/2024", "2 5 0 07:05:09|17:00:00",
+                      "3 6 0 2/1/2024 03:04:05|12/11/2024 13:14:15", "8 3 0 S1|", "20 0 2 3|", "83 2 1 -1.5|2.0"}));
 
     const auto loaded = settings->loadFilterProfile(id);
     ASSERT_EQ(loaded.size(), conditions.size());
@@ -232,7 +255,8 @@ TEST(SettingsFilterProfiles, ProfilesNamesIdsAndFailures)
     EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("same"), second}}));
     EXPECT_TRUE(settings->updateFilterName(first, QStringLiteral("other")));
     EXPECT_TRUE(settings->updateFilterName(999, QStringLiteral("ghost")));
-    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("other"), first}, {QStringLiteral("same"), second}}));
+    EXPECT_EQ(settings->filterProfiles(),
+              (QMap<QString, int>{{QStringLiteral("other"), first}, {QStringLiteral("same"), second}}));
 
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
@@ -277,10 +301,13 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
     LoadedSettings settings;
     ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), true, sampleProfile(5)));
     ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("other"), false, sampleProfile(6)));
-    apptest::runSql(settings.file(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CustomView_ViewParameters "
-                                                     "WHEN NEW.Profile IN ('kept', 'renamed') BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    apptest::runSql(
+        settings.file(),
+        {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CustomView_ViewParameters "
+                        "WHEN NEW.Profile IN ('kept', 'renamed') BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
-    EXPECT_FALSE(settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
+    EXPECT_FALSE(
+        settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
     sCustomViewProfile loaded;
     ASSERT_TRUE(settings->loadProfile(QStringLiteral("kept"), loaded));
     expectSameStored(loaded, sampleProfile(5));

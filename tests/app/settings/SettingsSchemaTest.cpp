@@ -86,10 +86,13 @@ TEST(SettingsUpdateWalk, EveryKnownVersionEndsAtTheTemplate)
         EXPECT_EQ(storedVersion(path), 1017) << version;
         EXPECT_EQ(structureOf(path), templateStructure) << version;
         EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT Profile || ShowFactory FROM CustomView_ViewParameters")),
-                  QVariantList{QStringLiteral("kept1")}) << version;
+                  QVariantList{QStringLiteral("kept1")})
+            << version;
         EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT soft_lastFileLoaded FROM SoftParameters")),
-                  QVariantList{QStringLiteral("a.db")}) << version;
-        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT count(*) FROM CurveColorsByType")), QVariantList{110}) << version;
+                  QVariantList{QStringLiteral("a.db")})
+            << version;
+        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT count(*) FROM CurveColorsByType")), QVariantList{110})
+            << version;
     }
 }
 
@@ -113,7 +116,8 @@ TEST(SettingsUpdateWalk, AddedColumnsTakeTheirDefaultsInExistingRows)
         {"SELECT soft_showCurveTorqueByTime FROM SoftParameters", 1},
         {"SELECT soft_showCurveSpeedByTime FROM SoftParameters", 0},
         {"SELECT soft_markers IS NULL FROM SoftParameters", 1},
-        {"SELECT ShowResultDate || ShowResultTime || ShowResultDateTime FROM CustomView_ViewParameters", QStringLiteral("110")},
+        {"SELECT ShowResultDate || ShowResultTime || ShowResultDateTime FROM CustomView_ViewParameters",
+         QStringLiteral("110")},
         {"SELECT ShowPulse FROM CustomView_ViewParameters", 0},
         {"SELECT ShowAPID IS NULL FROM CustomView_ViewParameters", 1},
     };
@@ -133,12 +137,18 @@ TEST(SettingsUpdateWalk, FailuresRollTheWholeWalkBack)
     } cases[] = {
         {"current version", 1017, "1.0.1.7", {}},
         {"unknown text", 1010, "2.0", {}},
-        {"first added column exists", 1010, "1.0.1.0",
+        {"first added column exists",
+         1010,
+         "1.0.1.0",
          {QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowTorqueAdditional BOOLEAN")}},
-        {"one colour insert fails", 1014, "1.0.1.4",
+        {"one colour insert fails",
+         1014,
+         "1.0.1.4",
          {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CurveColorsByType WHEN NEW.curve_type=5 AND "
                          "NEW.curve_index=3 BEGIN SELECT RAISE(ABORT, 'refused'); END")}},
-        {"old filter table exists already", 1009, "1.0.0.9",
+        {"old filter table exists already",
+         1009,
+         "1.0.0.9",
          {QStringLiteral("CREATE TABLE FilterProfile_table (x INTEGER)")}},
     };
     for (const Case& c : cases) {
@@ -165,7 +175,8 @@ TEST(SettingsUpdateWalk, LaterAddedColumnsThatExistDoNotStopTheStep)
 {
     DataFolder folder;
     const QString path = oldFile(folder, 1010);
-    runSql(path, {QStringLiteral("ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowAngleAdditional BOOLEAN DEFAULT FALSE")});
+    runSql(path, {QStringLiteral(
+                     "ALTER TABLE CustomView_ViewParameters ADD COLUMN ShowAngleAdditional BOOLEAN DEFAULT FALSE")});
     QString text = QStringLiteral("1.0.1.0");
     {
         auto db = openDataBase(path);
@@ -179,9 +190,10 @@ TEST(SettingsUpdateWalk, A1006FileWithThePageSizeColumnIsBroughtForward)
 {
     DataFolder folder;
     const QString path = oldFile(folder, 1006);
-    runSql(path, {QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0"),
-                  QStringLiteral("INSERT INTO FilteringProfile_table (Profile, StationFilterActive, StationFilterValue) "
-                                 "VALUES ('p', 1, 'S1')")});
+    runSql(path,
+           {QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0"),
+            QStringLiteral("INSERT INTO FilteringProfile_table (Profile, StationFilterActive, StationFilterValue) "
+                           "VALUES ('p', 1, 'S1')")});
     QString text = QStringLiteral("1.0.0.6");
     {
         auto db = openDataBase(path);
@@ -189,7 +201,8 @@ TEST(SettingsUpdateWalk, A1006FileWithThePageSizeColumnIsBroughtForward)
     }
     EXPECT_EQ(storedVersion(path), 1017);
     EXPECT_EQ(structureOf(path), structureOf(Settings::templatePath()));
-    EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{QStringLiteral("S1")});
+    EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT Filter_Value1 FROM Filter_table")),
+              QVariantList{QStringLiteral("S1")});
 }
 
 // ---- Date and time formats --------------------------------------------------------------------------------
@@ -207,10 +220,23 @@ TEST(SettingsFormats, ResetOfTheSelections)
         bool timeReset;
         const char* timeAfter;
     } cases[] = {
-        {"dd-MM-yyyy", "yyyy/MM/dd", false, "dd-MM-yyyy", {QStringLiteral("yyyy/MM/dd")}, "HH:mm:ss", false, "HH:mm:ss"},
+        {"dd-MM-yyyy",
+         "yyyy/MM/dd",
+         false,
+         "dd-MM-yyyy",
+         {QStringLiteral("yyyy/MM/dd")},
+         "HH:mm:ss",
+         false,
+         "HH:mm:ss"},
         {"dd/MM/yyyy", "dd/MM/yyyy", true, "dd/MM/yyyy", {QStringLiteral("dd/MM/yyyy")}, "hh:mm", true, "HH:mm:ss"},
-        {"dd.MM.yyyy", "yyyy/MM/dd", true, "dd/MM/yyyy", {QStringLiteral("yyyy/MM/dd"), QStringLiteral("dd/MM/yyyy")},
-         "HH:mm", true, "HH:mm:ss"},
+        {"dd.MM.yyyy",
+         "yyyy/MM/dd",
+         true,
+         "dd/MM/yyyy",
+         {QStringLiteral("yyyy/MM/dd"), QStringLiteral("dd/MM/yyyy")},
+         "HH:mm",
+         true,
+         "HH:mm:ss"},
     };
     for (const Case& c : cases) {
         const QString path = oldFile(folder, 1005);
@@ -226,9 +252,11 @@ TEST(SettingsFormats, ResetOfTheSelections)
         reset = !c.timeReset;
         EXPECT_TRUE(Settings::resetTimeFormat(query.get(), reset)) << c.selectedTime;
         EXPECT_EQ(reset, c.timeReset) << c.selectedTime;
-        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT soft_dateFormat || ' ' || soft_timeFormat FROM SoftParameters")),
-                  QVariantList{QStringLiteral("%1 %2").arg(QLatin1String(c.dateAfter), QLatin1String(c.timeAfter))});
-        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT format_date FROM DateFormat")), c.formatsAfter) << c.selectedDate;
+        EXPECT_EQ(
+            selectColumn(path, QStringLiteral("SELECT soft_dateFormat || ' ' || soft_timeFormat FROM SoftParameters")),
+            QVariantList{QStringLiteral("%1 %2").arg(QLatin1String(c.dateAfter), QLatin1String(c.timeAfter))});
+        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT format_date FROM DateFormat")), c.formatsAfter)
+            << c.selectedDate;
     }
     // Without the settings row both give false and touch nothing.
     const QString path = oldFile(folder, 1005);
@@ -268,26 +296,35 @@ TEST(SettingsFormats, SetDateFormatsEnsuresTheOfferedList)
         QVariantList formatsAfter;
         const char* selectedAfter;
     } cases[] = {
-        {{QStringLiteral("dd-MM-yyyy"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("MM-dd-yyyy")}, "dd-MM-yyyy",
-         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")}, "dd/MM/yyyy"},
-        {{}, "MM/dd/yyyy",
-         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")}, "MM/dd/yyyy"},
-        {{QStringLiteral("MM/dd/yyyy")}, "dd.MM.yyyy",
-         {QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd")}, "dd/MM/yyyy"},
+        {{QStringLiteral("dd-MM-yyyy"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("MM-dd-yyyy")},
+         "dd-MM-yyyy",
+         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")},
+         "dd/MM/yyyy"},
+        {{},
+         "MM/dd/yyyy",
+         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")},
+         "MM/dd/yyyy"},
+        {{QStringLiteral("MM/dd/yyyy")},
+         "dd.MM.yyyy",
+         {QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd")},
+         "dd/MM/yyyy"},
     };
     for (const Case& c : cases) {
         const QString path = oldFile(folder, 1005);
-        QStringList sql{QStringLiteral("DELETE FROM DateFormat"),
-                        QStringLiteral("UPDATE SoftParameters SET soft_dateFormat='%1'").arg(QLatin1String(c.selected))};
+        QStringList sql{
+            QStringLiteral("DELETE FROM DateFormat"),
+            QStringLiteral("UPDATE SoftParameters SET soft_dateFormat='%1'").arg(QLatin1String(c.selected))};
         for (const QString& f : c.listed)
             sql << QStringLiteral("INSERT INTO DateFormat VALUES ('%1')").arg(f);
         runSql(path, sql);
         auto db = openDataBase(path);
         std::unique_ptr<QSqlQuery> query(db->createQuery(false));
         EXPECT_TRUE(Settings::setDateFormats(query.get())) << c.selected;
-        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT format_date FROM DateFormat")), c.formatsAfter) << c.selected;
+        EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT format_date FROM DateFormat")), c.formatsAfter)
+            << c.selected;
         EXPECT_EQ(selectColumn(path, QStringLiteral("SELECT soft_dateFormat FROM SoftParameters")),
-                  QVariantList{QLatin1String(c.selectedAfter)}) << c.selected;
+                  QVariantList{QLatin1String(c.selectedAfter)})
+            << c.selected;
     }
 }
 

@@ -22,17 +22,32 @@ TEST(SettingsTemplate, TablesColumnsAndDeclaredTypes)
     const settingstest::Structure expected{
         {"bddversion_table", sorted({"vers_firstdigit integer", "vers_seconddigit integer", "vers_thirddigit integer",
                                      "vers_fourthdigit integer"})},
-        {"softparameters",
-         sorted({"soft_version text", "soft_info text", "soft_nbresults integer", "soft_wingeom blob",
-                 "soft_winstate blob", "soft_defaultwingeom blob", "soft_defaultwinstate blob", "soft_dateformat text",
-                 "soft_timeformat text", "soft_retrieveconf boolean", "soft_startdate date", "soft_enddate date",
-                 "soft_language text", "soft_lastfileloaded text", "soft_lastdbloaded text",
-                 "soft_pagesizeindex integer", "soft_paramarchive blob", "soft_curvestype integer",
-                 "soft_showcurvetorquebytime boolean", "soft_showcurveanglebytime boolean",
-                 "soft_showcurvecurrentbytime boolean", "soft_showcurvespeedbytime boolean", "soft_markers text"})},
-        {"ethernetparameters", sorted({"ethernet_timeout integer", "ethernet_emitport integer",
-                                       "ethernet_answerport integer", "ethernet_lastip text",
-                                       "ethernet_connecttimeout integer"})},
+        {"softparameters", sorted({"soft_version text",
+                                   "soft_info text",
+                                   "soft_nbresults integer",
+                                   "soft_wingeom blob",
+                                   "soft_winstate blob",
+                                   "soft_defaultwingeom blob",
+                                   "soft_defaultwinstate blob",
+                                   "soft_dateformat text",
+                                   "soft_timeformat text",
+                                   "soft_retrieveconf boolean",
+                                   "soft_startdate date",
+                                   "soft_enddate date",
+                                   "soft_language text",
+                                   "soft_lastfileloaded text",
+                                   "soft_lastdbloaded text",
+                                   "soft_pagesizeindex integer",
+                                   "soft_paramarchive blob",
+                                   "soft_curvestype integer",
+                                   "soft_showcurvetorquebytime boolean",
+                                   "soft_showcurveanglebytime boolean",
+                                   "soft_showcurvecurrentbytime boolean",
+                                   "soft_showcurvespeedbytime boolean",
+                                   "soft_markers text"})},
+        {"ethernetparameters",
+         sorted({"ethernet_timeout integer", "ethernet_emitport integer", "ethernet_answerport integer",
+                 "ethernet_lastip text", "ethernet_connecttimeout integer"})},
         {"unitparameters", sorted({"unit_type integer", "unit_unit integer"})},
         {"curvecolorsbytype", sorted({"curve_type integer", "curve_index integer", "curve_red integer",
                                       "curve_green integer", "curve_blue integer"})},
@@ -62,9 +77,14 @@ TEST(SettingsTemplate, TablesColumnsAndDeclaredTypes)
     EXPECT_EQ(actual.size(), expected.size() + 3); // CurveParameters, ColumnParameters, CustomView_ViewParameters
 
     // The filter tables' key and link.
-    EXPECT_EQ(apptest::selectColumn(templateFile(), QStringLiteral("SELECT pk FROM pragma_table_info('FilterProfile_table') WHERE name='FilterProfile_id'")),
-              QVariantList{1});
-    EXPECT_EQ(apptest::selectColumn(templateFile(), QStringLiteral("SELECT \"table\" || '.' || \"to\" FROM pragma_foreign_key_list('Filter_table')")),
+    EXPECT_EQ(
+        apptest::selectColumn(
+            templateFile(),
+            QStringLiteral("SELECT pk FROM pragma_table_info('FilterProfile_table') WHERE name='FilterProfile_id'")),
+        QVariantList{1});
+    EXPECT_EQ(apptest::selectColumn(
+                  templateFile(),
+                  QStringLiteral("SELECT \"table\" || '.' || \"to\" FROM pragma_foreign_key_list('Filter_table')")),
               QVariantList{QStringLiteral("FilterProfile_table.FilterProfile_id")});
 }
 
@@ -77,7 +97,8 @@ TEST(SettingsTemplate, VersionUnitsFormatsAndSingleRows)
     } cases[] = {
         {"SELECT count(*) FROM BDDVersion_table", {1}},
         {"SELECT Unit_type || ':' || Unit_unit FROM UnitParameters",
-         {QStringLiteral("0:0"), QStringLiteral("1:1"), QStringLiteral("2:2"), QStringLiteral("3:10"), QStringLiteral("4:11")}},
+         {QStringLiteral("0:0"), QStringLiteral("1:1"), QStringLiteral("2:2"), QStringLiteral("3:10"),
+          QStringLiteral("4:11")}},
         {"SELECT format_date FROM DateFormat",
          {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yyyy")}},
         {"SELECT format_time FROM TimeFormat", {QStringLiteral("HH:mm:ss")}},
@@ -104,8 +125,8 @@ TEST(SettingsTemplate, CurveColoursAreStoredIndexByIndex)
         int index;
         int type;
         const char* rgb;
-    } cases[] = {{0, 0, "133,0,38"},  {0, 10, "224,143,0"}, {1, 4, "150,32,114"}, {3, 10, "82,134,255"},
-                 {5, 0, "97,63,0"},   {7, 6, "201,126,51"}, {9, 0, "0,19,117"},   {9, 10, "255,82,239"}};
+    } cases[] = {{0, 0, "133,0,38"}, {0, 10, "224,143,0"}, {1, 4, "150,32,114"}, {3, 10, "82,134,255"},
+                 {5, 0, "97,63,0"},  {7, 6, "201,126,51"}, {9, 0, "0,19,117"},   {9, 10, "255,82,239"}};
     const QVariantList rows = apptest::selectColumn(
         templateFile(), QStringLiteral("SELECT curve_type || ',' || curve_index || ',' || curve_red || ',' || "
                                        "curve_green || ',' || curve_blue FROM CurveColorsByType ORDER BY rowid"));
@@ -116,7 +137,8 @@ TEST(SettingsTemplate, CurveColoursAreStoredIndexByIndex)
         EXPECT_EQ(parts.at(1).toInt(), row / 11) << row;
     }
     for (const Case& c : cases)
-        EXPECT_EQ(rows.at(c.index * 11 + c.type).toString(), QStringLiteral("%1,%2,%3").arg(c.type).arg(c.index).arg(QLatin1String(c.rgb)))
+        EXPECT_EQ(rows.at(c.index * 11 + c.type).toString(),
+                  QStringLiteral("%1,%2,%3").arg(c.type).arg(c.index).arg(QLatin1String(c.rgb)))
             << c.index << " " << c.type;
 }
 

@@ -79,8 +79,11 @@ TEST(SettingsLoad, StoredValuesAndTheirGaps)
         QStringList statements;
         std::function<void(Settings*)> check;
     } cases[] = {
-        {"markers with an empty entry", {QStringLiteral("UPDATE SoftParameters SET soft_markers='a,,b'")},
-         [](Settings* s) { EXPECT_EQ(s->getMarkers(), (QStringList{"a", "", "b"})); }},
+        {"markers with an empty entry",
+         {QStringLiteral("UPDATE SoftParameters SET soft_markers='a,,b'")},
+         [](Settings* s) {
+             EXPECT_EQ(s->getMarkers(), (QStringList{"a", "", "b"}));
+         }},
         {"time curve columns missing",
          {QStringLiteral("ALTER TABLE SoftParameters DROP COLUMN soft_showCurveTorqueByTime"),
           QStringLiteral("ALTER TABLE SoftParameters DROP COLUMN soft_showCurveCurrentByTime")},
@@ -88,21 +91,25 @@ TEST(SettingsLoad, StoredValuesAndTheirGaps)
              EXPECT_TRUE(s->m_bShowTorqueByTime);
              EXPECT_FALSE(s->m_bShowCurrentByTime);
          }},
-        {"curve parameters without their row", {QStringLiteral("DELETE FROM CurveParameters")},
+        {"curve parameters without their row",
+         {QStringLiteral("DELETE FROM CurveParameters")},
          [](Settings* s) {
              EXPECT_EQ(s->getCurveColorByType(CURVE_TORQUE_BY_TIME, -1), QColor(0, 0, 0));
              EXPECT_EQ(s->getCurveColorByType(CURVE_TORQUE_RATE, -1), QColor(0, 0, 0));
              EXPECT_EQ(s->getCurveColorByType(CURVE_ADDITIONAL_TORQUE_BY_ANGLE, -1), QColor(0, 142, 142));
              EXPECT_EQ(s->getMaxSelectedCurves(), 0);
          }},
-        {"empty language", {QStringLiteral("UPDATE SoftParameters SET soft_language=''")},
+        {"empty language",
+         {QStringLiteral("UPDATE SoftParameters SET soft_language=''")},
          [](Settings* s) {
              EXPECT_EQ(s->getLanguage(), QStringLiteral("en-US"));
-             EXPECT_EQ(apptest::selectColumn(Settings::dataBasePath(), QStringLiteral("SELECT soft_language FROM SoftParameters")),
+             EXPECT_EQ(apptest::selectColumn(Settings::dataBasePath(),
+                                             QStringLiteral("SELECT soft_language FROM SoftParameters")),
                        QVariantList{QStringLiteral("en-US")});
          }},
         {"stored dates and retrieve choices",
-         {QStringLiteral("UPDATE SoftParameters SET soft_startDate='2024-03-05', soft_retrieveConf=1, soft_pageSizeIndex=3")},
+         {QStringLiteral(
+             "UPDATE SoftParameters SET soft_startDate='2024-03-05', soft_retrieveConf=1, soft_pageSizeIndex=3")},
          [](Settings* s) {
              EXPECT_EQ(s->getStartRetrieveDate(), QDate(2024, 3, 5));
              EXPECT_TRUE(s->getEndRetrieveDate().isNull());
@@ -129,9 +136,9 @@ TEST(SettingsLoad, CurveColourRowsAreCheckedAndKeptInOrder)
         int index;
         QColor expected;
     } cases[] = {
-        {1, 0, QColor(1, 2, 3)},     {1, 1, QColor(4, 5, 6)},  {1, 2, QColor(0, 0, 255)}, // past the list: default
-        {0, 0, QColor(80, 40, 0)},   {3, -1, QColor(0, 142, 142)},                           // no list, negative index
-        {11, 0, QColor(255, 0, 0)},  {12, 0, QColor(255, 0, 0)}, {-1, 0, QColor(255, 0, 0)},
+        {1, 0, QColor(1, 2, 3)},    {1, 1, QColor(4, 5, 6)},      {1, 2, QColor(0, 0, 255)}, // past the list: default
+        {0, 0, QColor(80, 40, 0)},  {3, -1, QColor(0, 142, 142)}, // no list, negative index
+        {11, 0, QColor(255, 0, 0)}, {12, 0, QColor(255, 0, 0)},   {-1, 0, QColor(255, 0, 0)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(settings->getCurveColorByType(static_cast<eCurveType>(c.type), c.index), c.expected)
@@ -155,8 +162,11 @@ TEST(SettingsLoad, CurrentAndSpeedUnitsAreForced)
         EXPECT_EQ(types, c.signalledTypes) << c.current;
         EXPECT_EQ(settings->getUnitByType(UNIT_TYPE_CURRENT), UNIT_AMPERE);
         EXPECT_EQ(settings->getUnitByType(UNIT_TYPE_SPEED), UNIT_RPM);
-        EXPECT_EQ(apptest::selectColumn(Settings::dataBasePath(), QStringLiteral("SELECT Unit_unit FROM UnitParameters WHERE Unit_type IN (3, 4) ORDER BY Unit_type")),
-                  (QVariantList{10, 11}));
+        EXPECT_EQ(
+            apptest::selectColumn(
+                Settings::dataBasePath(),
+                QStringLiteral("SELECT Unit_unit FROM UnitParameters WHERE Unit_type IN (3, 4) ORDER BY Unit_type")),
+            (QVariantList{10, 11}));
     }
 }
 
@@ -172,25 +182,45 @@ TEST(SettingsSetters, EachSetterWritesItsColumnAtOnce)
         const char* statement;
         QVariant stored;
     } cases[] = {
-        {"retrieve choice", [](Settings* s) { s->changeRetrieveConf(true); }, "SELECT soft_retrieveConf FROM SoftParameters", 1},
-        {"start date", [](Settings* s) { s->changeStartRetrieveDate(QDate(2024, 2, 29)); }, "SELECT soft_startDate FROM SoftParameters", QStringLiteral("2024-02-29")},
-        {"end date", [](Settings* s) { s->changeEndRetrieveDate(QDate(2025, 1, 1)); }, "SELECT soft_endDate FROM SoftParameters", QStringLiteral("2025-01-01")},
-        {"page size", [](Settings* s) { s->changePageSizeIndex(4); }, "SELECT soft_pageSizeIndex FROM SoftParameters", 4},
+        {"retrieve choice", [](Settings* s) { s->changeRetrieveConf(true); },
+         "SELECT soft_retrieveConf FROM SoftParameters", 1},
+        {"start date", [](Settings* s) { s->changeStartRetrieveDate(QDate(2024, 2, 29)); },
+         "SELECT soft_startDate FROM SoftParameters", QStringLiteral("2024-02-29")},
+        {"end date", [](Settings* s) { s->changeEndRetrieveDate(QDate(2025, 1, 1)); },
+         "SELECT soft_endDate FROM SoftParameters", QStringLiteral("2025-01-01")},
+        {"page size", [](Settings* s) { s->changePageSizeIndex(4); }, "SELECT soft_pageSizeIndex FROM SoftParameters",
+         4},
         {"curves type", [](Settings* s) { s->changeCurvesType(2); }, "SELECT soft_curvesType FROM SoftParameters", 2},
-        {"speed curve", [](Settings* s) { s->changeCurveVisibility(CURVE_SPEED_BY_TIME, true); }, "SELECT soft_showCurveSpeedByTime FROM SoftParameters", 1},
-        {"angle curve", [](Settings* s) { s->changeCurveVisibility(CURVE_ANGLE_BY_TIME, false); }, "SELECT soft_showCurveAngleByTime FROM SoftParameters", 0},
-        {"markers", [](Settings* s) { s->updateCheckedMarkers({"m1", "m,2"}); }, "SELECT soft_markers FROM SoftParameters", QStringLiteral("m1,m,2")},
-        {"geometry", [&bytes](Settings* s) { s->changeGeometry(bytes); }, "SELECT soft_WinGeom FROM SoftParameters", bytes},
+        {"speed curve", [](Settings* s) { s->changeCurveVisibility(CURVE_SPEED_BY_TIME, true); },
+         "SELECT soft_showCurveSpeedByTime FROM SoftParameters", 1},
+        {"angle curve", [](Settings* s) { s->changeCurveVisibility(CURVE_ANGLE_BY_TIME, false); },
+         "SELECT soft_showCurveAngleByTime FROM SoftParameters", 0},
+        {"markers",
+         [](Settings* s) {
+             s->updateCheckedMarkers({"m1", "m,2"});
+         },
+         "SELECT soft_markers FROM SoftParameters", QStringLiteral("m1,m,2")},
+        {"geometry", [&bytes](Settings* s) { s->changeGeometry(bytes); }, "SELECT soft_WinGeom FROM SoftParameters",
+         bytes},
         {"state", [&bytes](Settings* s) { s->changeState(bytes); }, "SELECT soft_WinState FROM SoftParameters", bytes},
-        {"default geometry", [&bytes](Settings* s) { s->setDefaultGeometry(bytes); }, "SELECT soft_DefaultWinGeom FROM SoftParameters", bytes},
-        {"default state", [&bytes](Settings* s) { s->setDefaultState(bytes); }, "SELECT soft_DefaultWinstate FROM SoftParameters", bytes},
-        {"archive", [&bytes](Settings* s) { s->saveParamArchive(bytes); }, "SELECT soft_paramArchive FROM SoftParameters", bytes},
-        {"last IP", [](Settings* s) { s->changeLastIp(QStringLiteral("10.0.0.7")); }, "SELECT ethernet_lastIP FROM EthernetParameters", QStringLiteral("10.0.0.7")},
-        {"time-out", [](Settings* s) { s->changeTimeOut(1234); }, "SELECT ethernet_connectTimeOut FROM EthernetParameters", 1234},
-        {"results to retrieve", [](Settings* s) { s->changeNumberToRetrieve(50); }, "SELECT soft_nbResults FROM SoftParameters", 50},
-        {"time format", [](Settings* s) { s->changeTimeFormat(QStringLiteral("hh:mm")); }, "SELECT soft_timeFormat FROM SoftParameters", QStringLiteral("hh:mm")},
-        {"torque unit", [](Settings* s) { s->changeUnit(UNIT_TYPE_TORQUE, UNIT_FT_LB); }, "SELECT Unit_unit FROM UnitParameters WHERE Unit_type=2", 5},
-        {"torque unit slot", [](Settings* s) { s->changeTorqueUnitTo_DN_M(); }, "SELECT Unit_unit FROM UnitParameters WHERE Unit_type=2", 8},
+        {"default geometry", [&bytes](Settings* s) { s->setDefaultGeometry(bytes); },
+         "SELECT soft_DefaultWinGeom FROM SoftParameters", bytes},
+        {"default state", [&bytes](Settings* s) { s->setDefaultState(bytes); },
+         "SELECT soft_DefaultWinstate FROM SoftParameters", bytes},
+        {"archive", [&bytes](Settings* s) { s->saveParamArchive(bytes); },
+         "SELECT soft_paramArchive FROM SoftParameters", bytes},
+        {"last IP", [](Settings* s) { s->changeLastIp(QStringLiteral("10.0.0.7")); },
+         "SELECT ethernet_lastIP FROM EthernetParameters", QStringLiteral("10.0.0.7")},
+        {"time-out", [](Settings* s) { s->changeTimeOut(1234); },
+         "SELECT ethernet_connectTimeOut FROM EthernetParameters", 1234},
+        {"results to retrieve", [](Settings* s) { s->changeNumberToRetrieve(50); },
+         "SELECT soft_nbResults FROM SoftParameters", 50},
+        {"time format", [](Settings* s) { s->changeTimeFormat(QStringLiteral("hh:mm")); },
+         "SELECT soft_timeFormat FROM SoftParameters", QStringLiteral("hh:mm")},
+        {"torque unit", [](Settings* s) { s->changeUnit(UNIT_TYPE_TORQUE, UNIT_FT_LB); },
+         "SELECT Unit_unit FROM UnitParameters WHERE Unit_type=2", 5},
+        {"torque unit slot", [](Settings* s) { s->changeTorqueUnitTo_DN_M(); },
+         "SELECT Unit_unit FROM UnitParameters WHERE Unit_type=2", 8},
     };
     for (const Case& c : cases) {
         c.set(settings.get());
@@ -271,7 +301,8 @@ TEST(SettingsSetters, FormatLists)
     settings->addTimeFormat(QStringLiteral("hh:mm"));
     settings->deleteTimeFormat(QStringLiteral("HH:mm:ss"));
     EXPECT_EQ(settings->getTimeFormats(), QStringList{QStringLiteral("hh:mm")});
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT format_time FROM TimeFormat")), QVariantList{QStringLiteral("hh:mm")});
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT format_time FROM TimeFormat")),
+              QVariantList{QStringLiteral("hh:mm")});
 }
 
 // ---- Recent files -----------------------------------------------------------------------------------------
@@ -292,10 +323,12 @@ TEST(SettingsRecentFiles, AddingKeepsFourWholeEntries)
         {"a;b", "a;b", "a;b;a;b"},
     };
     for (const auto& c : cases) {
-        LoadedSettings settings({QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded='%1'").arg(QLatin1String(c.stored))});
+        LoadedSettings settings(
+            {QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded='%1'").arg(QLatin1String(c.stored))});
         EXPECT_TRUE(settings->addRecentFile(QLatin1String(c.added))) << c.stored << " + " << c.added;
         EXPECT_EQ(settings.select(QStringLiteral("SELECT soft_lastFileLoaded FROM SoftParameters")),
-                  QVariantList{QLatin1String(c.after)}) << c.stored << " + " << c.added;
+                  QVariantList{QLatin1String(c.after)})
+            << c.stored << " + " << c.added;
         EXPECT_EQ(settings->getLastLoadedDB(), QLatin1String(c.added));
         EXPECT_EQ(settings->getRecentFiles(), QString::fromLatin1(c.after).split(QLatin1Char(';')));
     }
@@ -346,7 +379,8 @@ TEST(SettingsColumns, ChangeHeaderStoresTheVisibilityAndSignalsTheGroup)
         settings->changeHeader(QLatin1String(c.view), QLatin1String(c.attribute), c.visible, c.withSignal);
         EXPECT_EQ(settings.select(QStringLiteral("SELECT %1 FROM ColumnParameters WHERE View_type='%2'")
                                       .arg(QLatin1String(c.attribute), QLatin1String(c.view))),
-                  QVariantList{c.stored}) << c.view << " " << c.attribute;
+                  QVariantList{c.stored})
+            << c.view << " " << c.attribute;
         EXPECT_EQ(ap.count(), c.apSignals);
         EXPECT_EQ(tight.count(), c.tightSignals);
         EXPECT_EQ(settings->getViewVisibility(QLatin1String(c.view), QLatin1String(c.attribute)), c.stored);
@@ -361,17 +395,19 @@ TEST(SettingsColumns, UnknownAttributeNamesChangeNothing)
 {
     LoadedSettings settings;
     QSignalSpy tight(settings.get(), &Settings::attTightVisibilityChange);
-    const QVariantList before = settings.select(QStringLiteral("SELECT group_concat(Factory || Torque) FROM ColumnParameters"));
-    const char* const names[] = {"Factory=2, Torque", "View_type", "Factory=1 --", "NoSuchColumn", "",
-                                 "Torque\" = 1, \"Factory"};
+    const QVariantList before = settings.select(
+        QStringLiteral("SELECT group_concat(Factory || Torque) FROM ColumnParameters"));
+    const char* const names[] = {"Factory=2, Torque", "View_type", "Factory=1 --",
+                                 "NoSuchColumn",      "",          "Torque\" = 1, \"Factory"};
     for (const char* name : names) {
         settings->changeHeader(QStringLiteral("psetTightResultView"), QLatin1String(name), true, true);
         EXPECT_EQ(settings->getViewVisibility(QStringLiteral("psetTightResultView"), QLatin1String(name)), 2) << name;
     }
     EXPECT_EQ(tight.count(), 0);
     EXPECT_EQ(settings.select(QStringLiteral("SELECT group_concat(Factory || Torque) FROM ColumnParameters")), before);
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM ColumnParameters WHERE View_type='psetTightResultView'")),
-              QVariantList{1});
+    EXPECT_EQ(
+        settings.select(QStringLiteral("SELECT count(*) FROM ColumnParameters WHERE View_type='psetTightResultView'")),
+        QVariantList{1});
 }
 
 TEST(SettingsColumns, ColumnVisibilityOfAView)
@@ -387,7 +423,9 @@ TEST(SettingsColumns, ColumnVisibilityOfAView)
     EXPECT_EQ(visibility.size(), 21);
     EXPECT_TRUE(settings->getColumnVisibility(QStringLiteral("noView")).isEmpty());
     EXPECT_EQ(settings->getViewVisibility(QStringLiteral("noView"), QStringLiteral("Factory")), 2);
-    EXPECT_EQ(settings->attributeVisibility(QStringLiteral("psetTightResultView")).value(QStringLiteral("Factory")).toInt(), 2);
+    EXPECT_EQ(
+        settings->attributeVisibility(QStringLiteral("psetTightResultView")).value(QStringLiteral("Factory")).toInt(),
+        2);
     EXPECT_TRUE(settings->attributeVisibility(QStringLiteral("noView")).isEmpty());
 }
 
@@ -411,8 +449,9 @@ TEST(SettingsLog, RejectedValuesAreLogged)
 {
     std::unique_ptr<LoadedSettings> settings;
     const std::string loading = capturedLog([&settings] {
-        settings.reset(new LoadedSettings({QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 0, 300, 0, 0)"),
-                                           QStringLiteral("INSERT INTO CurveColorsByType VALUES (12, 0, 10, 20, 30)")}));
+        settings.reset(
+            new LoadedSettings({QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 0, 300, 0, 0)"),
+                                QStringLiteral("INSERT INTO CurveColorsByType VALUES (12, 0, 10, 20, 30)")}));
     });
     EXPECT_NE(loading.find("Settings::load()|Bad RGB values: Red=300 Green=0 Blue=0"), std::string::npos) << loading;
     EXPECT_NE(loading.find("Settings::load()|Unknown curve type"), std::string::npos) << loading;

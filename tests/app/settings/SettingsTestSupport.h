@@ -19,8 +19,9 @@
 // Readable test messages for the values the settings tests compare.
 inline void PrintTo(const QVariant& value, std::ostream* os)
 {
-    *os << value.typeName() << ":" << (value.type() == QVariant::ByteArray ? value.toByteArray().toHex().toStdString()
-                                                                            : value.toString().toStdString());
+    *os << value.typeName() << ":"
+        << (value.type() == QVariant::ByteArray ? value.toByteArray().toHex().toStdString()
+                                                : value.toString().toStdString());
 }
 
 namespace settingstest {
@@ -40,7 +41,8 @@ inline Structure structureOf(const QString& file)
             file, QStringLiteral("SELECT type FROM pragma_table_info('%1')").arg(table.toString()));
         std::vector<std::string>& columns = structure[table.toString().toLower().toStdString()];
         for (int i = 0; i < names.size(); ++i)
-            columns.push_back((names.at(i).toString() + QLatin1Char(' ') + types.at(i).toString()).toLower().toStdString());
+            columns.push_back(
+                (names.at(i).toString() + QLatin1Char(' ') + types.at(i).toString()).toLower().toStdString());
         std::sort(columns.begin(), columns.end());
     }
     return structure;
@@ -58,14 +60,51 @@ inline int storedVersion(const QString& file)
 inline QStringList oldFilterColumns()
 {
     QStringList columns{QStringLiteral("Profile TEXT")};
-    const char* const names[] = {"Factory", "AssemblyLine", "Station", "ControllerName", "ControllerType",
-                                 "SoftVersion", "ControllerIP", "ControllerMAC", "ControllerSerial", "TU",
-                                 "Spindle", "Tool", "Ident1", "Ident2", "Ident3", "Ident4", "Ident5", "Ident6",
-                                 "Ident7", "Ident8", "Ident9", "Ident10", "ResultNum", "ResType", "Status",
-                                 "PsetNum", "PsetName", "Step", "StepStatus", "Info", "TorqueTrend", "AngleTrend",
-                                 "TorqueAdditionalTrend", "AngleAdditionalTrend", "ControllingTransducerTrend",
-                                 "CurrentTrend", "OverallAngleTrend", "OverallTimeTrend", "RundownAngleTrend",
-                                 "TimeTrend", "TorquRateTrend", "APNum", "APName", "APStatus", "ToolStatus"};
+    const char* const names[] = {"Factory",
+                                 "AssemblyLine",
+                                 "Station",
+                                 "ControllerName",
+                                 "ControllerType",
+                                 "SoftVersion",
+                                 "ControllerIP",
+                                 "ControllerMAC",
+                                 "ControllerSerial",
+                                 "TU",
+                                 "Spindle",
+                                 "Tool",
+                                 "Ident1",
+                                 "Ident2",
+                                 "Ident3",
+                                 "Ident4",
+                                 "Ident5",
+                                 "Ident6",
+                                 "Ident7",
+                                 "Ident8",
+                                 "Ident9",
+                                 "Ident10",
+                                 "ResultNum",
+                                 "ResType",
+                                 "Status",
+                                 "PsetNum",
+                                 "PsetName",
+                                 "Step",
+                                 "StepStatus",
+                                 "Info",
+                                 "TorqueTrend",
+                                 "AngleTrend",
+                                 "TorqueAdditionalTrend",
+                                 "AngleAdditionalTrend",
+                                 "ControllingTransducerTrend",
+                                 "CurrentTrend",
+                                 "OverallAngleTrend",
+                                 "OverallTimeTrend",
+                                 "RundownAngleTrend",
+                                 "TimeTrend",
+                                 "TorquRateTrend",
+                                 "APNum",
+                                 "APName",
+                                 "APStatus",
+                                 "ToolStatus"};
     for (const char* name : names)
         columns << QStringLiteral("%1FilterActive BOOLEAN").arg(QLatin1String(name))
                 << QStringLiteral("%1FilterValue TEXT").arg(QLatin1String(name));
@@ -112,7 +151,8 @@ inline void makeOldSettings(const QString& path, int version)
         drop("CustomView_ViewParameters", {"ShowTorqueAdditional", "ShowAngleAdditional", "ShowControllingTransducer"});
     if (version <= 1009)
         sql << QStringLiteral("DROP TABLE Filter_table") << QStringLiteral("DROP TABLE FilterProfile_table")
-            << QStringLiteral("CREATE TABLE FilteringProfile_table (%1)").arg(oldFilterColumns().join(QStringLiteral(", ")));
+            << QStringLiteral("CREATE TABLE FilteringProfile_table (%1)")
+                   .arg(oldFilterColumns().join(QStringLiteral(", ")));
     if (version <= 1008)
         drop("CustomView_ViewParameters", {"ShowResultDate", "ShowResultTime", "ShowResultDateTime"});
     if (version <= 1006)

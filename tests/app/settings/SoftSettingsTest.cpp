@@ -31,16 +31,18 @@ private:
     QTemporaryDir m_dir;
 };
 
-const std::vector<std::pair<const char*, const char*>> kUsualFiles{
-    {"fr-FR.qm", "fr-FR.qm"}, {"fr-FR.qm", "de-de.qm"}, {"fr-FR.qm", "readme.qm"},
-    {"fr-FR.qm", "pt-br-old.qm"}, {"en-US.qm", "en-US.qm"}};
+const std::vector<std::pair<const char*, const char*>> kUsualFiles{{"fr-FR.qm", "fr-FR.qm"},
+                                                                   {"fr-FR.qm", "de-de.qm"},
+                                                                   {"fr-FR.qm", "readme.qm"},
+                                                                   {"fr-FR.qm", "pt-br-old.qm"},
+                                                                   {"en-US.qm", "en-US.qm"}};
 
 TEST(SoftSettings, TranslationFilesAreKeyedByLanguageAndCountry)
 {
     TranslationFolder folder(kUsualFiles);
     Settings* settings = Settings::getInstance();
-    EXPECT_EQ(settings->getAvailableLanguages(),
-              (QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US"), QStringLiteral("fr-FR"), QStringLiteral("pt-OLD")}));
+    EXPECT_EQ(settings->getAvailableLanguages(), (QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US"),
+                                                              QStringLiteral("fr-FR"), QStringLiteral("pt-OLD")}));
     // Before the first switch the names are the untranslated keys and the pulse type has none.
     EXPECT_EQ(settings->getUnitName(UNIT_N_M), QStringLiteral("DCT_MOT_N_DOT_M"));
     EXPECT_EQ(settings->getUnitTypeName(UNIT_TYPE_TORQUE), QStringLiteral("DCT_MOT_TORQUE"));
@@ -73,7 +75,8 @@ TEST(SoftSettings, LanguageSwitchInstallsTheTranslatorAndRenamesTheUnits)
         EXPECT_EQ(settings->getLanguage(), QLatin1String(c.language)) << c.locale;
         EXPECT_EQ(settings->getLanguageCode(), c.code) << c.locale;
         EXPECT_EQ(settings->getUnitName(UNIT_N_M), QString::fromUtf8(c.torqueName)) << c.locale;
-        EXPECT_EQ(settings->getUnitTypeName(UNIT_TYPE_TORQUE_RATE), QString::fromUtf8(c.torqueRateTypeName)) << c.locale;
+        EXPECT_EQ(settings->getUnitTypeName(UNIT_TYPE_TORQUE_RATE), QString::fromUtf8(c.torqueRateTypeName))
+            << c.locale;
         EXPECT_EQ(settings->getUnitTypeName(UNIT_TYPE_PULSE), QString::fromUtf8(c.pulseTypeName)) << c.locale;
         EXPECT_EQ(settings->getUnitNameByType(UNIT_TYPE_PULSE), QStringLiteral("P")) << c.locale;
     }
@@ -106,9 +109,18 @@ TEST(SoftSettings, LanguageNames)
         const char* locale;
         const char* name;
         int code;
-    } cases[] = {{"en-US", "English", 1},  {"fr-FR", "Fran\xc3\xa7" "ais", 2}, {"es-ES", "Espa\xc3\xb1ol", 3},
-                 {"pl-PL", "Polsku", 9},   {"pt-BR", "Brazil", 13},             {"ko-KR", "DCT_MOT_KOREAN", 14},
-                 {"cs-CZ", "DCT_MOT_CZECH", 16}, {"hu-HU", "Magyar", 18},       {"sk-SK", "DCT_MOT_SLOVAKIAN", 21}};
+    } cases[] = {{"en-US", "English", 1},
+                 {"fr-FR",
+                  "Fran\xc3\xa7"
+                  "ais",
+                  2},
+                 {"es-ES", "Espa\xc3\xb1ol", 3},
+                 {"pl-PL", "Polsku", 9},
+                 {"pt-BR", "Brazil", 13},
+                 {"ko-KR", "DCT_MOT_KOREAN", 14},
+                 {"cs-CZ", "DCT_MOT_CZECH", 16},
+                 {"hu-HU", "Magyar", 18},
+                 {"sk-SK", "DCT_MOT_SLOVAKIAN", 21}};
     for (const auto& c : cases) {
         QString name;
         int code = 0;
@@ -135,11 +147,16 @@ TEST(SoftSettings, TorqueConversionsFollowTheTorqueUnit)
         double value;
         double expected;
     } cases[] = {
-        {UNIT_N_CM, UNIT_TYPE_TIME, 10.0, 10.0},        {UNIT_N_CM, UNIT_TYPE_TORQUE, 10.0, 1000.0},
-        {UNIT_N_CM, UNIT_TYPE_TORQUE_RATE, 2.0, 200.0}, {UNIT_N_CM, UNIT_TYPE_ANGLE, 2.0, 2.0},
-        {UNIT_FT_LB, UNIT_TYPE_TORQUE, 10.0, 7.3756},   {UNIT_IN_LB, UNIT_TYPE_TORQUE, 1.0, 8.85074},
-        {UNIT_KG_M, UNIT_TYPE_TORQUE, 1.0, 0.10197162129779283}, {UNIT_KG_CM, UNIT_TYPE_TORQUE, 1.0, 10.197162129779283},
-        {UNIT_OZ_IN, UNIT_TYPE_TORQUE, 1.0, 141.61192}, {UNIT_DN_M, UNIT_TYPE_TORQUE, 1.5, 15.0},
+        {UNIT_N_CM, UNIT_TYPE_TIME, 10.0, 10.0},
+        {UNIT_N_CM, UNIT_TYPE_TORQUE, 10.0, 1000.0},
+        {UNIT_N_CM, UNIT_TYPE_TORQUE_RATE, 2.0, 200.0},
+        {UNIT_N_CM, UNIT_TYPE_ANGLE, 2.0, 2.0},
+        {UNIT_FT_LB, UNIT_TYPE_TORQUE, 10.0, 7.3756},
+        {UNIT_IN_LB, UNIT_TYPE_TORQUE, 1.0, 8.85074},
+        {UNIT_KG_M, UNIT_TYPE_TORQUE, 1.0, 0.10197162129779283},
+        {UNIT_KG_CM, UNIT_TYPE_TORQUE, 1.0, 10.197162129779283},
+        {UNIT_OZ_IN, UNIT_TYPE_TORQUE, 1.0, 141.61192},
+        {UNIT_DN_M, UNIT_TYPE_TORQUE, 1.5, 15.0},
         {UNIT_N_M, UNIT_TYPE_TORQUE, 3.25, 3.25},
     };
     for (const auto& c : cases) {

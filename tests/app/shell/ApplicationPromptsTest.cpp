@@ -33,8 +33,8 @@ protected:
         int n = 0;
         for (int months : monthsOld) {
             const int controller = 1 + n % 2;
-            const QString date =
-                QDateTime::currentDateTime().addMonths(-months).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+            const QString date = QDateTime::currentDateTime().addMonths(-months).toString(
+                QStringLiteral("yyyy-MM-ddThh:mm:ss"));
             sql << QStringLiteral("INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES "
                                   "(%1, 'c%1')")
                        .arg(controller)
@@ -155,14 +155,13 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
         int left;
     };
     // The archived controllers' curves go whole into the archive, and stay.
-    const Case cases[] = {{"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 4, 4},
-                          {"Controllers_table", 2, 2}};
+    const Case cases[] = {
+        {"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 4, 4}, {"Controllers_table", 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(count(archive, c.table), c.inArchive) << c.table;
         EXPECT_EQ(count(loaded(), c.table), c.left) << c.table;
     }
-    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT res_resNum FROM Result_table")),
-              QVariantList{2});
+    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT res_resNum FROM Result_table")), QVariantList{2});
 }
 
 TEST_F(ApplicationPromptsTest, TransfersEndingWhileARunAsksOfferNoSecondRun)
@@ -199,7 +198,8 @@ TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
     EXPECT_EQ(count(loaded(), "Result_table"), 2);
     EXPECT_EQ(count(loaded(), "Tools_table"), 2);
     EXPECT_EQ(m_script.criticals,
-              QStringList{QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE") + QStringLiteral(": ")
+              QStringList{QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE")
+                          + QStringLiteral(": ")
                           + QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR")});
 }
 
@@ -251,12 +251,11 @@ TEST_F(ApplicationPromptsTest, TransferQuestionsCarryTheirTextsAndTheAnswers)
     const QString title = shown("DCT_MOT_INFORMATION") + QStringLiteral(": ");
     auto update = [&](const char* path) {
         return title + shown("DCT_MOT_SYSTEM_ALREADY_EXISTS") + QLatin1Char('\n') + QLatin1String(path)
-            + QLatin1Char('\n') + shown("DCT_MOT_DO_YOU_WANT_UPDATE");
+               + QLatin1Char('\n') + shown("DCT_MOT_DO_YOU_WANT_UPDATE");
     };
-    EXPECT_EQ(m_script.questions,
-              (QStringList{update("Plant/Line 1/Station/C1"), update("Plant/Line 2"),
-                           title + shown("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n')
-                               + shown("DCT_MOT_DO_YOU_WANT_CONTINUE")}));
+    EXPECT_EQ(m_script.questions, (QStringList{update("Plant/Line 1/Station/C1"), update("Plant/Line 2"),
+                                               title + shown("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n')
+                                                   + shown("DCT_MOT_DO_YOU_WANT_CONTINUE")}));
     ASSERT_EQ(updates.count(), 2);
     EXPECT_TRUE(updates.at(0).first().toBool());
     EXPECT_FALSE(updates.at(1).first().toBool());

@@ -31,7 +31,7 @@ TEST_F(ArchiveDialogsTest, MonthsKeptNeverExceedTheMonthsThatMakeAnArchiveDue)
     struct Case {
         const char* field;
         const char* typed;
-        quint32 keep;    // afterwards
+        quint32 keep; // afterwards
         quint32 archive; // afterwards
         const char* shown; // the field's text afterwards
         int sliderMaximum;
@@ -39,7 +39,7 @@ TEST_F(ArchiveDialogsTest, MonthsKeptNeverExceedTheMonthsThatMakeAnArchiveDue)
     };
     const Case cases[] = {
         {"edMonthKeep", "12", 12, 12, "12", 12, false}, {"edMonthKeep", "13", 6, 12, "6", 12, true},
-        {"edMonthKeep", "0", 0, 12, "0", 12, false},     {"edMonthArchive", "6", 6, 6, "6", 6, false},
+        {"edMonthKeep", "0", 0, 12, "0", 12, false},    {"edMonthArchive", "6", 6, 6, "6", 6, false},
         {"edMonthArchive", "5", 6, 12, "12", 12, true},
     };
     for (const Case& c : cases) {
@@ -88,8 +88,8 @@ TEST_F(ArchiveDialogsTest, SizeTextOfTheExplanation)
     const struct {
         qint64 bytes;
         const char* text;
-    } cases[] = {{0, ""},           {500, "500"},       {1024, "1Ko"},          {1073741823, "1023Mo"},
-                 {1073741824, "1Go"}, {1717986918, "1Go"}};
+    } cases[] = {
+        {0, ""}, {500, "500"}, {1024, "1Ko"}, {1073741823, "1023Mo"}, {1073741824, "1Go"}, {1717986918, "1Go"}};
     for (const auto& c : cases)
         EXPECT_EQ(DbArchiveConfigurationDialog::sizeText(c.bytes), QLatin1String(c.text)) << c.bytes;
 }

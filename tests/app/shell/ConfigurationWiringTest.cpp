@@ -82,8 +82,8 @@ TEST_F(ConfigurationWiringTest, CommandLineStartsOneTransferOfTheTypedAddressOrS
     const struct Case {
         QStringList args;
         const char* error;
-        const char* address;  // of the one transfer started; null for none
-        int number;           // results to retrieve afterwards
+        const char* address; // of the one transfer started; null for none
+        int number; // results to retrieve afterwards
     } cases[] = {
         {{"-ip", "10.0.0.7"}, "", "10.0.0.7", 5},
         {{"-ip", "10.0.0.8", "-nb", "20"}, "", "10.0.0.8", 20},
@@ -161,9 +161,12 @@ TEST_F(ConfigurationWiringTest, InformationDialogAnnouncesAChangedControllerAddr
     const struct Case {
         int type;
         const char* typed;
-        const char* announced;  // null for nothing
-    } cases[] = {{4, "10.0.0.9:8443", "10.0.0.9:8443"}, {4, "10.0.0.5", nullptr}, {4, "10.0.0.9:80", nullptr},
-                 {4, "010.0.0.9", "10.0.0.9"},          {3, "10.0.0.9", nullptr}};
+        const char* announced; // null for nothing
+    } cases[] = {{4, "10.0.0.9:8443", "10.0.0.9:8443"},
+                 {4, "10.0.0.5", nullptr},
+                 {4, "10.0.0.9:80", nullptr},
+                 {4, "010.0.0.9", "10.0.0.9"},
+                 {3, "10.0.0.9", nullptr}};
     for (const Case& c : cases) {
         changed.clear();
         sql({QStringLiteral("UPDATE Controllers_table SET ctrl_IP = '10.0.0.5'")});
@@ -185,8 +188,7 @@ TEST_F(ConfigurationWiringTest, InformationDialogAnnouncesAChangedControllerAddr
             continue;
         }
         ASSERT_EQ(changed.count(), 1) << c.typed;
-        EXPECT_EQ(changed.first().at(0).value<sSelectionItem>().iType,
-                  ControllersTree::getSelectionItem(shown).iType);
+        EXPECT_EQ(changed.first().at(0).value<sSelectionItem>().iType, ControllersTree::getSelectionItem(shown).iType);
         EXPECT_EQ(changed.first().at(1).toString(), QString::fromLatin1(c.announced));
         EXPECT_EQ(column(QStringLiteral("SELECT ctrl_IP FROM Controllers_table")).value(0).toString(),
                   QString::fromLatin1(c.announced));

@@ -72,11 +72,17 @@ TEST_F(InfoDialogOnDisplayChild, ControllerAndFactoryPages)
                      "'Plant North', 'Line 2', 'Cell 4', 'AA:BB:CC:DD:EE:01', 'SN-0042', 'Press 1', '10.0.0.5', 7)"});
     FilteredTreeItem root;
     FilteredTreeItem* factory = item(&root, {{"ItemType", 1}, {"fact_name", "Plant North"}, {"description", ""}});
-    FilteredTreeItem* controller = item(
-        factory, {{"ItemType", 4}, {"Name", "Press 1"}, {"ctrl_type", 7}, {"ctrl_factory", "Plant North"},
-                  {"ctrl_assemblyLine", "Line 2"}, {"ctrl_workingArea", "Cell 4"}, {"IP_Address", "10.0.0.5"},
-                  {"ctrl_softVers", "3.2.1"}, {"Serial_Number", "SN-0042"}, {"MAC_Address", "AA:BB:CC:DD:EE:01"},
-                  {"Controller_Identifier", 1}});
+    FilteredTreeItem* controller = item(factory, {{"ItemType", 4},
+                                                  {"Name", "Press 1"},
+                                                  {"ctrl_type", 7},
+                                                  {"ctrl_factory", "Plant North"},
+                                                  {"ctrl_assemblyLine", "Line 2"},
+                                                  {"ctrl_workingArea", "Cell 4"},
+                                                  {"IP_Address", "10.0.0.5"},
+                                                  {"ctrl_softVers", "3.2.1"},
+                                                  {"Serial_Number", "SN-0042"},
+                                                  {"MAC_Address", "AA:BB:CC:DD:EE:01"},
+                                                  {"Controller_Identifier", 1}});
     item(controller, {{"ItemType", 5}, {"TU_Name", "Left spindle"}});
     item(controller, {{"ItemType", 5}, {"TU_Name", "Right spindle"}});
 
@@ -89,11 +95,11 @@ TEST_F(InfoDialogOnDisplayChild, ControllerAndFactoryPages)
     QTest::keyClicks(ui->lEdtIPAddress, "10.0.0.9:8443");
     QTest::keyClick(ui->lEdtIPAddress, Qt::Key_Return);
     EXPECT_EQ(ui->lblSaveInfo->text(), QStringLiteral("Successfully saved"));
-    EXPECT_EQ(apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(),
-                                    "SELECT ctrl_IP FROM Controllers_table")
-                  .value(0)
-                  .toString(),
-              QStringLiteral("10.0.0.9:8443"));
+    EXPECT_EQ(
+        apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(), "SELECT ctrl_IP FROM Controllers_table")
+            .value(0)
+            .toString(),
+        QStringLiteral("10.0.0.9:8443"));
     EXPECT_TRUE(saveScreen(kShots.at(0)));
 
     ui->lEdtIPAddress->selectAll();
@@ -108,11 +114,11 @@ TEST_F(InfoDialogOnDisplayChild, ControllerAndFactoryPages)
     ui->tEdtFactoryComments->setPlainText("Night shift: <b>check</b> torque\nSecond line");
     EXPECT_TRUE(saveScreen(kShots.at(2)));
     dialog->reject();
-    EXPECT_EQ(apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(),
-                                    "SELECT fact_description FROM Factory_table")
-                  .value(0)
-                  .toString(),
-              QStringLiteral("Night shift: <b>check</b> torque\nSecond line"));
+    EXPECT_EQ(
+        apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(), "SELECT fact_description FROM Factory_table")
+            .value(0)
+            .toString(),
+        QStringLiteral("Night shift: <b>check</b> torque\nSecond line"));
 }
 
 TEST(InfoDialogOnDisplay, ControllerAndFactoryPagesInEnglish)

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 // The database commands' boxes and file dialogs are answered by a script.
 using ScriptedAsker = RecordingAsker;
 

@@ -79,7 +79,8 @@ TEST_F(DatabaseCommandsTest, SizeWarningFromOneGibibyteOnWithSizeAndLimitTexts)
         qint64 size;
         const char* sizeText; // null: no warning
     };
-    const Case cases[] = {{1073741823, nullptr}, {1073741824, "1024.0"}, {1610612736, "1536.0"}, {1074266112, "1024.512"}};
+    const Case cases[] = {
+        {1073741823, nullptr}, {1073741824, "1024.0"}, {1610612736, "1536.0"}, {1074266112, "1024.512"}};
     for (const Case& c : cases) {
         const QString file = m_folder.file(QStringLiteral("big_%1.db").arg(c.size));
         {
@@ -171,7 +172,8 @@ TEST_F(DatabaseCommandsTest, BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterw
                       .toInt(),
                   0)
             << table;
-    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Factory_table")).value(0).toInt(), 1);
+    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Factory_table")).value(0).toInt(),
+              1);
 }
 
 TEST_F(DatabaseCommandsTest, BackupAndLoadOpenInTheDataFolderAndTheBackupTellsHowItEnded)
@@ -186,7 +188,8 @@ TEST_F(DatabaseCommandsTest, BackupAndLoadOpenInTheDataFolderAndTheBackupTellsHo
     EXPECT_TRUE(proposed.dir().exists());
     EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("datas_")));
     for (const QString& place : m_script.fileDialogPlaces)
-        EXPECT_FALSE(place.startsWith(QCoreApplication::applicationDirPath() + QLatin1Char('/'))) << place.toStdString();
+        EXPECT_FALSE(place.startsWith(QCoreApplication::applicationDirPath() + QLatin1Char('/')))
+            << place.toStdString();
     EXPECT_EQ(m_script.boxCount(), 0);
 
     BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
@@ -329,7 +332,8 @@ TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
     EXPECT_TRUE(manager.context()->isCanceled());
     EXPECT_TRUE(eventually([&] {
-        return !manager.isRunning() && !manager.storageThread()->isRunning() && !manager.transfer()->thread()->isRunning();
+        return !manager.isRunning() && !manager.storageThread()->isRunning()
+               && !manager.transfer()->thread()->isRunning();
     }));
     w.setOldDatabaseManager(&m_manager);
     LoaderWindow::deleteInstance();
@@ -390,10 +394,9 @@ TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndL
         timer.start();
         EXPECT_FALSE(w.loadBackupDB(file)) << c.name;
         EXPECT_LT(timer.elapsed(), 10000) << c.name;
-        EXPECT_EQ(m_script.criticals,
-                  QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
-                              + mw("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file) + QLatin1Char('\n')
-                              + QLatin1String(c.object)})
+        EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                                                  + mw("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file)
+                                                  + QLatin1Char('\n') + QLatin1String(c.object)})
             << c.name;
         QTest::qWait(50);
         EXPECT_EQ(loaded(), defaultPath()) << c.name;
@@ -412,8 +415,8 @@ TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptFor
     w.onUserDBLoaded(false, QStringLiteral("/x/failed.db"));
     QObject::connect(&m_manager, &TransferManagerOldDatabase::sg_userDBLoaded, &w, &MainWindow::onUserDBLoaded);
     emit m_manager.sg_userDBLoaded(false, QStringLiteral("/x/import.db"));
-    const QString box =
-        mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ") + mw("DCT_MOT_CANT_LOAD_DATABASE") + QLatin1Char('\n');
+    const QString box = mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ") + mw("DCT_MOT_CANT_LOAD_DATABASE")
+                        + QLatin1Char('\n');
     EXPECT_EQ(m_script.criticals, (QStringList{box + broken, box + QStringLiteral("/x/failed.db")}));
     m_script.files.push_back(QString());
     w.onLoadDataBase();
@@ -462,10 +465,9 @@ TEST_F(DatabaseCommandsTest, AFileOfANewerVersionIsRefusedWithItsVersionAndTheNe
     resultsFile(file, 1010);
     const apptest::FileState before = apptest::fileState(file);
     EXPECT_FALSE(w.loadBackupDB(file));
-    EXPECT_EQ(m_script.criticals,
-              QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
-                          + mw("DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
-                                .arg(file, QStringLiteral("1.0.1.0"), QStringLiteral("1.0.0.9"))});
+    EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                                              + mw("DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
+                                                    .arg(file, QStringLiteral("1.0.1.0"), QStringLiteral("1.0.0.9"))});
     QTest::qWait(50);
     EXPECT_EQ(loaded(), defaultPath());
     EXPECT_TRUE(apptest::fileState(file) == before);
@@ -497,7 +499,7 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
             if (db.open()) {
                 QSqlQuery query(db);
                 busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                    && query.lastError().nativeErrorCode() == QLatin1String("5");
+                          && query.lastError().nativeErrorCode() == QLatin1String("5");
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("probe"));

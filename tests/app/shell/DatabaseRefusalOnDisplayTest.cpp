@@ -38,7 +38,8 @@ public:
                 QScreen* screen = QGuiApplication::primaryScreen();
                 const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
                 saved = !shot.isNull()
-                    && shot.save(qEnvironmentVariable(kRefusalShotsVariable) + QLatin1Char('/') + QLatin1String(kNewerShot));
+                        && shot.save(qEnvironmentVariable(kRefusalShotsVariable) + QLatin1Char('/')
+                                     + QLatin1String(kNewerShot));
                 box->accept();
             }
         });
@@ -90,9 +91,9 @@ TEST(DatabaseRefusalOnDisplay, NewerVersionBoxKeepsItsTitleWhole)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("DatabaseRefusalOnDisplayChild.*"), kRefusalShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kNewerShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("DatabaseRefusalOnDisplayChild.*"),
+                                                       kRefusalShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kNewerShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 9));

@@ -52,7 +52,8 @@ bool saveScreen(const QString& name)
 // opened and closes it without choosing.
 class ScreenshotAsker : public ScriptedAsker {
 public:
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) override
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filter) override
     {
         fileDialogPlaces << proposed;
         QTimer::singleShot(kDrawnMs, [this] {
@@ -216,11 +217,10 @@ TEST(DialogsOnDisplay, TransferDialogsInEnglishAndTheBackupDialogInTheDataFolder
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QStringList names{"transfer-progress-success.png", "transfer-summary-success.png",
-                            "transfer-progress-stopped.png", "transfer-summary-stopped.png",
-                            "transfer-progress-refused.png", "transfer-summary-refused.png",
-                            "transfer-summary-tls-settings.png", "typed-address-refused.png",
-                            "backup-dialog-in-data-folder.png"};
+    const QStringList names{
+        "transfer-progress-success.png",     "transfer-summary-success.png",  "transfer-progress-stopped.png",
+        "transfer-summary-stopped.png",      "transfer-progress-refused.png", "transfer-summary-refused.png",
+        "transfer-summary-tls-settings.png", "typed-address-refused.png",     "backup-dialog-in-data-folder.png"};
     const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("DialogsOnDisplayChild.*"), kShotsVariable,
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     for (int i = 0; i < names.size(); ++i) {

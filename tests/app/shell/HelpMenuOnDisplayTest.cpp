@@ -101,9 +101,9 @@ TEST(HelpMenuOnDisplay, AboutEntryOfTheHelpMenuShowsTheAboutBox)
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     if (!XvfbTest::DisplayInput::installed())
         GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("HelpMenuOnDisplayChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-        {QLatin1String(kMenuShot), QLatin1String(kAboutShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("HelpMenuOnDisplayChild.*"), kShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kMenuShot), QLatin1String(kAboutShot)}, 120000);
     ASSERT_EQ(shots.size(), 2);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());

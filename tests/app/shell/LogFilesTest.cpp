@@ -49,8 +49,9 @@ TEST(LogLine, LayoutAndTagPerMessageType)
         {QtDebugMsg, "keeps %1 and %2 as they are", "Debug: keeps %1 and %2 as they are"},
         {QtInfoMsg, "plain", "plain"},
     };
-    const QRegularExpression layout(QStringLiteral("^(\\d+) : (\\d\\d/\\d\\d/\\d\\d - \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d) : (.*)$"),
-                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression layout(
+        QStringLiteral("^(\\d+) : (\\d\\d/\\d\\d/\\d\\d - \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d) : (.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (const auto& c : cases) {
         const QString line = LogFiles::formatLine(c.type, QString::fromUtf8(c.message));
         const QRegularExpressionMatch match = layout.match(line);
@@ -66,13 +67,19 @@ TEST(LogLine, NamesOfFilesArchivesAndSignals)
     EXPECT_EQ(LogFiles::ownLogNames(),
               (QStringList{"KelvoAnalyzer.log", "KelvoAnalyzer_1.log", "KelvoAnalyzer_2.log", "KelvoAnalyzer_3.log",
                            "KelvoAnalyzer_4.log", "KelvoAnalyzer_5.log"}));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d$")).match(LogFiles::stamp()).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d$"))
+                    .match(LogFiles::stamp())
+                    .hasMatch());
     const struct {
         int number;
         const char* label;
-    } signals_[] = {{SIGILL, "ILLEGAL INSTRUCTION"}, {SIGFPE, "FLOATING POINT ERROR"},
-                    {SIGSEGV, "SEGMENTATION VIOLATION"}, {SIGBUS, "BUS ERROR"},
-                    {SIGABRT, "ABORT"}, {SIGTERM, ""}, {SIGUSR1, ""}};
+    } signals_[] = {{SIGILL, "ILLEGAL INSTRUCTION"},
+                    {SIGFPE, "FLOATING POINT ERROR"},
+                    {SIGSEGV, "SEGMENTATION VIOLATION"},
+                    {SIGBUS, "BUS ERROR"},
+                    {SIGABRT, "ABORT"},
+                    {SIGTERM, ""},
+                    {SIGUSR1, ""}};
     for (const auto& s : signals_)
         EXPECT_EQ(LogFiles::signalLabel(s.number), QString::fromLatin1(s.label)) << s.number;
 }
@@ -150,7 +157,9 @@ TEST_F(LogFilesFixture, ExitStepPacksKeepsAndDeletesOnlyOwnFiles)
     const QStringList archives = filesIn(m_folder.file(QStringLiteral("logHistory")));
     ASSERT_EQ(archives.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^oldLog_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.zip$"))
-                    .match(archives.first()).hasMatch()) << archives.first().toStdString();
+                    .match(archives.first())
+                    .hasMatch())
+        << archives.first().toStdString();
     const QString archive = m_folder.file(QStringLiteral("logHistory/") + archives.first());
     QStringList packed = JlCompress::getFileList(archive);
     packed.sort();
@@ -262,7 +271,8 @@ protected:
     // The child's output without the status line, and the status.
     static QString outputOf(QProcess* process, int* status)
     {
-        QStringList lines = QString::fromLocal8Bit(process->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines
+            = QString::fromLocal8Bit(process->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         *status = -1;
         if (!lines.isEmpty() && lines.last().startsWith(QStringLiteral("status=")))
             *status = lines.takeLast().mid(7).toInt();
@@ -279,8 +289,8 @@ TEST_F(CrashFixture, FaultEndsByItsSignalAndTheNextStartPacksTheLogs)
         const char* mode;
         int signal;
         const char* label;
-    } cases[] = {{"segv", SIGSEGV, "SEGMENTATION VIOLATION"}, {"abort", SIGABRT, "ABORT"},
-                 {"bus", SIGBUS, "BUS ERROR"}};
+    } cases[] = {
+        {"segv", SIGSEGV, "SEGMENTATION VIOLATION"}, {"abort", SIGABRT, "ABORT"}, {"bus", SIGBUS, "BUS ERROR"}};
     for (const auto& c : cases) {
         QDir(m_folder.path()).removeRecursively();
         QDir().mkpath(m_folder.path());
@@ -293,7 +303,8 @@ TEST_F(CrashFixture, FaultEndsByItsSignalAndTheNextStartPacksTheLogs)
         EXPECT_TRUE(log.endsWith(QByteArray("Critical: signalCatcher() APPLICATION SIGNAL : ") + c.label + "\n"))
             << log.toStdString();
         const QList<QByteArray> lines = log.split('\n');
-        const QRegularExpression layout(QStringLiteral("^\\d+ : \\d\\d/\\d\\d/\\d\\d - \\d\\d:\\d\\d:\\d\\d:\\d{3} : Critical: "));
+        const QRegularExpression layout(
+            QStringLiteral("^\\d+ : \\d\\d/\\d\\d/\\d\\d - \\d\\d:\\d\\d:\\d\\d:\\d{3} : Critical: "));
         EXPECT_TRUE(layout.match(QString::fromUtf8(lines.at(lines.size() - 2))).hasMatch());
         EXPECT_TRUE(filesIn(m_folder.path(), QStringLiteral("crash_*.zip")).isEmpty());
 
@@ -304,7 +315,8 @@ TEST_F(CrashFixture, FaultEndsByItsSignalAndTheNextStartPacksTheLogs)
         const QStringList crashes = filesIn(m_folder.path(), QStringLiteral("crash_*.zip"));
         ASSERT_EQ(crashes.size(), 1);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^crash_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.zip$"))
-                        .match(crashes.first()).hasMatch());
+                        .match(crashes.first())
+                        .hasMatch());
         const QString extracted = JlCompress::extractFile(m_folder.file(crashes.first()), LogFiles::currentLogName(),
                                                           m_folder.file(QStringLiteral("x/packed.log")));
         EXPECT_TRUE(readAll(extracted).contains(QByteArray("APPLICATION SIGNAL : ") + c.label));

@@ -77,8 +77,8 @@ TEST_F(MainWindowTest, MenusAndToolbarsHoldTheirEntriesInOrder)
         {ui->menuRecentFile, {"actionDefaultFile", "-"}},
         {ui->menuSetting, {"menuTorqueUnits", "actionDateTime", "actionDefaultLayout"}},
         {ui->menuTorqueUnits,
-         {"actionConvertToNM", "actionConvertToKGM", "actionConvertToKGCM", "actionConvertToFTLB", "actionConvertToINLB",
-          "actionConvertToOZIN", "actionConvertToNCM"}},
+         {"actionConvertToNM", "actionConvertToKGM", "actionConvertToKGCM", "actionConvertToFTLB",
+          "actionConvertToINLB", "actionConvertToOZIN", "actionConvertToNCM"}},
         {w->helpMenu(), {"pSubMenuUserManual", "-", "pSubMenuVeltraneLink", "-", "actionAbout", "pSubMenuAboutQt"}},
         {ui->toolBarView, {"actionTightResults", "actionAssemblyProcess", "actionShowCurves", "actionReport"}},
     };
@@ -148,8 +148,9 @@ TEST_F(MainWindowTest, TorqueUnitOfTheSettingsIsCheckedAndEachActionChoosesItsUn
         const char* checked; // nullptr: none
     };
     const Case cases[] = {
-        {UNIT_N_M, "actionConvertToNM"},     {UNIT_KG_M, "actionConvertToKGM"},   {UNIT_KG_CM, "actionConvertToKGCM"},
-        {UNIT_FT_LB, "actionConvertToFTLB"}, {UNIT_IN_LB, "actionConvertToINLB"}, {UNIT_OZ_IN, "actionConvertToOZIN"},
+        {UNIT_N_M, "actionConvertToNM"},     {UNIT_KG_M, "actionConvertToKGM"},
+        {UNIT_KG_CM, "actionConvertToKGCM"}, {UNIT_FT_LB, "actionConvertToFTLB"},
+        {UNIT_IN_LB, "actionConvertToINLB"}, {UNIT_OZ_IN, "actionConvertToOZIN"},
         {UNIT_N_CM, "actionConvertToNCM"},   {UNIT_DN_M, nullptr},
     };
     for (const Case& c : cases) {
@@ -218,16 +219,11 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesMenusExceptTheResourceCentreEnt
     QCoreApplication::sendEvent(w.get(), &change);
     // ... follow the language, except the resource centre's entry.
     const std::pair<QString, const char*> texts[] = {
-        {w->helpMenu()->title(), "Help"},
-        {manual->text(), "User manual"},
-        {aboutQt->text(), "About Qt"},
-        {w->languageMenu()->title(), "Language"},
-        {ui->menuFile->title(), "File"},
-        {ui->menuTorqueUnits->title(), "Torque units"},
-        {ui->actionBackup->text(), "Save"},
-        {ui->actionConvertToNM->text(), "N.m"},
-        {w->windowTitle(), "Kelvo Analyzer"},
-        {link->text(), "stale"},
+        {w->helpMenu()->title(), "Help"},     {manual->text(), "User manual"},
+        {aboutQt->text(), "About Qt"},        {w->languageMenu()->title(), "Language"},
+        {ui->menuFile->title(), "File"},      {ui->menuTorqueUnits->title(), "Torque units"},
+        {ui->actionBackup->text(), "Save"},   {ui->actionConvertToNM->text(), "N.m"},
+        {w->windowTitle(), "Kelvo Analyzer"}, {link->text(), "stale"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.first, QString::fromLatin1(t.second));
@@ -238,7 +234,8 @@ TEST_F(MainWindowTest, UserManualEntryOpensTheManualOfTheSettingsLanguageAtItsSt
     QTemporaryDir resources;
     const QString built = AppFolders::resourceFolder();
     QDir().mkpath(resources.path() + QStringLiteral("/translations"));
-    QFile::copy(built + QStringLiteral("/translations/en-US.qm"), resources.path() + QStringLiteral("/translations/en-US.qm"));
+    QFile::copy(built + QStringLiteral("/translations/en-US.qm"),
+                resources.path() + QStringLiteral("/translations/en-US.qm"));
     auto w = window();
     AppFolders::setResourceFolder(resources.path());
     QList<QUrl> opened;
@@ -344,7 +341,8 @@ TEST_F(MainWindowTest, UserManualEntryOpensTheManualThatTheBuildMade)
         ASSERT_TRUE(info.waitForFinished(30000));
         EXPECT_EQ(info.exitCode(), 0);
         const QString said = QString::fromLocal8Bit(info.readAllStandardOutput());
-        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Title:\\s+Kelvo Analyzer user manual")))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Title:\\s+Kelvo Analyzer user manual"))))
+            << said.toStdString();
         EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)")))) << said.toStdString();
     }
     auto w = window();
@@ -369,7 +367,8 @@ TEST(StyleSheet, TextEndsAtTheFirstZeroByteAndAMissingFileIsTold)
     const QString path = dir.filePath(QStringLiteral("complete_stylesheet.qss"));
     const std::pair<QByteArray, const char*> cases[] = {
         {QByteArray("QMenuBar { color: red; }"), "QMenuBar { color: red; }"},
-        {QByteArray("QToolBar { border: none; }") + '\0' + QByteArray("QMenu { color: blue; }"), "QToolBar { border: none; }"},
+        {QByteArray("QToolBar { border: none; }") + '\0' + QByteArray("QMenu { color: blue; }"),
+         "QToolBar { border: none; }"},
         {QByteArray("\xe9t\xe9", 3), "\xc3\xa9t\xc3\xa9"},
         {QByteArray(), ""},
     };

@@ -108,12 +108,13 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
 
     // The run's logs are packed into the history and gone from the data folder; what follows the packing (the
     // application object's last line) is the only log left.
-    const QStringList archives = shelltest::filesIn(data() + QStringLiteral("/logHistory"), QStringLiteral("oldLog_*.zip"));
+    const QStringList archives = shelltest::filesIn(data() + QStringLiteral("/logHistory"),
+                                                    QStringLiteral("oldLog_*.zip"));
     ASSERT_EQ(archives.size(), 1);
     const QString archive = data() + QStringLiteral("/logHistory/") + archives.first();
     EXPECT_EQ(JlCompress::getFileList(archive), QStringList{QStringLiteral("KelvoAnalyzer.log")});
-    const QString extracted =
-        JlCompress::extractFile(archive, QStringLiteral("KelvoAnalyzer.log"), m_dir.path() + QStringLiteral("/packed.log"));
+    const QString extracted = JlCompress::extractFile(archive, QStringLiteral("KelvoAnalyzer.log"),
+                                                      m_dir.path() + QStringLiteral("/packed.log"));
     const QString packed = QString::fromUtf8(shelltest::readAll(extracted));
     for (const char* line : {"APPLICATION START", "Load application stylesheet", "APPLICATION ENDED : 0"})
         EXPECT_TRUE(packed.contains(QLatin1String(line))) << line;
@@ -151,15 +152,17 @@ TEST_F(ProgramOnDisplay, ShowsItsToolbarIconsAndALanguageMenuOfTheInstalledLangu
     // The view toolbar below the menu bar: its buttons draw their pictures (a blank bar is one grey).
     const QRect toolBar(place.x(), place.y() + 22, 160, 44);
     EXPECT_TRUE(drawn(shot, toolBar)) << "the toolbar's buttons show no icons";
-    EXPECT_TRUE(shot.copy(QRect(place.topLeft(), QSize(640, 160))).save(artifacts + QStringLiteral("/analyzer-toolbar.png")));
+    EXPECT_TRUE(
+        shot.copy(QRect(place.topLeft(), QSize(640, 160))).save(artifacts + QStringLiteral("/analyzer-toolbar.png")));
 
     // The Language menu, opened with the pointer as a user does: its popup covers the window below the title.
     const QRect below(place.x() + 45, place.y() + 60, 150, 400);
     const QImage before = shot.copy(below);
     QProcess click;
     click.setProcessEnvironment(m_environment);
-    click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(place.x() + 75),
-                                            QString::number(place.y() + 10), QStringLiteral("click"), QStringLiteral("1")});
+    click.start(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(place.x() + 75), QString::number(place.y() + 10),
+                 QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(click.waitForFinished(XvfbTest::kWaitMs));
     ASSERT_TRUE(EventWait::until(
         [&] {
@@ -168,7 +171,8 @@ TEST_F(ProgramOnDisplay, ShowsItsToolbarIconsAndALanguageMenuOfTheInstalledLangu
         },
         30000))
         << "the language menu did not open";
-    EXPECT_TRUE(shot.copy(QRect(place.topLeft(), QSize(520, 560))).save(artifacts + QStringLiteral("/analyzer-language-menu.png")));
+    EXPECT_TRUE(shot.copy(QRect(place.topLeft(), QSize(520, 560)))
+                    .save(artifacts + QStringLiteral("/analyzer-language-menu.png")));
 }
 
 // How many pixels of the screen show the pie chart's green, the colour of the report button's icon.
@@ -271,8 +275,7 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
                          << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
 
     m_probe->requestClose(mainWindow);
-    ASSERT_TRUE(
-        EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 10000 * kTestTimeScale))
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 10000 * kTestTimeScale))
         << "the process " << pid << " still runs with the summary open";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
@@ -296,9 +299,8 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
         m_analyzer.setProcessEnvironment(environment);
         m_analyzer.setWorkingDirectory(work());
         const int before = docked->requests();
-        m_analyzer.start(QStringLiteral(KELVO_APP_CHILD),
-                         {QStringLiteral("berth"), dockedtest::tablesParentFolder(),
-                          docked->port + QLatin1Char('=') + docked->serial});
+        m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("berth"), dockedtest::tablesParentFolder(),
+                                                           docked->port + QLatin1Char('=') + docked->serial});
         ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs)) << how;
         const qint64 pid = m_analyzer.processId();
         quint64 mainWindow = 0;
@@ -318,8 +320,8 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
                 return mainWindow != 0 && progress != 0;
             },
             90000);
-        ASSERT_TRUE(reading) << how << ": no progress dialog beside the main window; the child said: "
-                             << output.toStdString()
+        ASSERT_TRUE(reading) << how
+                             << ": no progress dialog beside the main window; the child said: " << output.toStdString()
                              << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
         if (QByteArray(how) == "window manager") {
             const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
@@ -329,14 +331,14 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
         } else {
             ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")})) << how;
         }
-        ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; },
-                                     30000 * kTestTimeScale))
+        ASSERT_TRUE(
+            EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000 * kTestTimeScale))
             << how << ": the process " << pid << " still runs";
         output += m_analyzer.readAllStandardOutput();
         EXPECT_TRUE(output.split('\n').contains("quit while running")) << how << ": " << output.toStdString();
         EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit) << how;
-        EXPECT_EQ(m_analyzer.exitCode(), 0) << how << ": "
-                                            << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+        EXPECT_EQ(m_analyzer.exitCode(), 0)
+            << how << ": " << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
         const QString database = data() + QStringLiteral("/DataBases/datas.db");
         EXPECT_EQ(apptest::selectColumn(database, QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
                   QStringLiteral("ok"))

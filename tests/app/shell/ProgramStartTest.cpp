@@ -274,7 +274,8 @@ TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)
 TEST_F(ProgramStart, NologWritesNoLogAndTheDataDirArgumentMovesTheDataFolder)
 {
     const QString moved = m_dir.path() + QStringLiteral("/moved");
-    const Ended ended = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog"), QStringLiteral("--data-dir"), moved});
+    const Ended ended = run(
+        {QStringLiteral("--quit-after-start"), QStringLiteral("-nolog"), QStringLiteral("--data-dir"), moved});
     EXPECT_EQ(ended.exitCode, 0) << ended.errors.toStdString();
     EXPECT_TRUE(QFileInfo::exists(moved + QStringLiteral("/DataBases/datas.db")));
     EXPECT_TRUE(shelltest::filesIn(moved, QStringLiteral("*.log")).isEmpty());
@@ -292,7 +293,8 @@ TEST_F(ProgramStart, ASettingsErrorDuringTheRunIsLoggedOnceByTheApplicationObjec
     ASSERT_TRUE(child->waitForFinished(120000));
     ASSERT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
     QStringList reported;
-    for (const QString& line : QString::fromUtf8(shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log"))).split('\n'))
+    for (const QString& line :
+         QString::fromUtf8(shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log"))).split('\n'))
         if (line.contains(QStringLiteral("the settings database went away")))
             reported << line;
     ASSERT_EQ(reported.size(), 1) << reported.join('\n').toStdString();

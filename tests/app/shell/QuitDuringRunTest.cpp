@@ -115,10 +115,11 @@ protected:
                                        "(SELECT ctrl_uniqueIdentifier FROM Controllers_table)")),
                   0)
             << round;
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
-                                       "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
-                                       "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)")),
-                  0)
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM Tools_table t WHERE NOT EXISTS (SELECT 1 FROM Result_table r "
+                                 "WHERE r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                                 "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum)")),
+            0)
             << round;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table c WHERE NOT EXISTS (SELECT 1 FROM "
                                        "Result_table r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
@@ -162,7 +163,8 @@ TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEver
         quitAfter = round.nth;
         seen = 0;
         how = round.how;
-        ASSERT_TRUE(startChild(QStringLiteral("transfer"), port)) << name << m_child.readAllStandardError().toStdString();
+        ASSERT_TRUE(startChild(QStringLiteral("transfer"), port))
+            << name << m_child.readAllStandardError().toStdString();
         expectCleanEnd(name);
         EXPECT_TRUE(said("quit while running")) << name << ": the transfer had ended before the quit";
         expectCoherentDatabase(name);
@@ -206,9 +208,9 @@ TEST_F(QuitDuringRun, QuitWhileADockingStationIsReadEndsCleanlyAndTheNextRunStor
         const int before = docked->requests();
         ASSERT_TRUE(startChild(QStringLiteral("berth"), dockedtest::tablesParentFolder(), station))
             << name << m_child.readAllStandardError().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return docked->requests() - before >= round.requests
-                                                 || m_child.state() == QProcess::NotRunning; },
-                                    60000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return docked->requests() - before >= round.requests || m_child.state() == QProcess::NotRunning; },
+            60000))
             << name;
         tellChild(round.how);
         expectCleanEnd(name);
@@ -220,8 +222,7 @@ TEST_F(QuitDuringRun, QuitWhileADockingStationIsReadEndsCleanlyAndTheNextRunStor
     // A run left to its end, then one that finds nothing new.
     for (const char* run : {"complete run", "run with nothing new"}) {
         ASSERT_TRUE(startChild(QStringLiteral("berth"), dockedtest::tablesParentFolder(), station)) << run;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; },
-                                    90000)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, 90000)
                     && said("finished"))
             << run << m_child.readAllStandardError().toStdString();
         tellChild("close");
@@ -244,9 +245,9 @@ TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRun
             << how << m_child.readAllStandardError().toStdString();
         const qint64 pid = m_child.processId();
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return said("summary shown") || m_child.state() == QProcess::NotRunning; },
-                                    60000)
-                    && said("summary shown"))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return said("summary shown") || m_child.state() == QProcess::NotRunning; }, 60000)
+            && said("summary shown"))
             << how << ": the summary did not open: " << m_output.toStdString()
             << m_child.readAllStandardError().toStdString();
 

@@ -86,12 +86,13 @@ protected:
                                        "ctrl_assemblyLine, '' FROM Controllers_table"),
                         QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table SELECT DISTINCT 'Factory', "
                                        "ctrl_assemblyLine, ctrl_workingArea, '' FROM Controllers_table")});
-        sql(results(), {QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
-                                       "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) SELECT '4901', '4902', "
-                                       "7, MIN(ctrl_uniqueIdentifier), 'Door left', '2026-03-02T10:00:00.000Z', 1 FROM "
-                                       "Controllers_table"),
-                        QStringLiteral("UPDATE Result_table SET res_apGUIDFirstPart='4901', res_apGUIDSecondPart='4902', "
-                                       "res_apNum=7 WHERE rowid IN (SELECT rowid FROM Result_table ORDER BY rowid LIMIT 4)")});
+        sql(results(),
+            {QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
+                            "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) SELECT '4901', '4902', "
+                            "7, MIN(ctrl_uniqueIdentifier), 'Door left', '2026-03-02T10:00:00.000Z', 1 FROM "
+                            "Controllers_table"),
+             QStringLiteral("UPDATE Result_table SET res_apGUIDFirstPart='4901', res_apGUIDSecondPart='4902', "
+                            "res_apNum=7 WHERE rowid IN (SELECT rowid FROM Result_table ORDER BY rowid LIMIT 4)")});
     }
     // The settings database as the program makes it, with one filter profile: NOK results only.
     void makeSettings()
@@ -111,7 +112,8 @@ protected:
             ASSERT_TRUE(db.open()) << path.toStdString();
             QSqlQuery query(db);
             for (const QString& statement : statements)
-                ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+                ASSERT_TRUE(query.exec(statement))
+                    << statement.toStdString() << ": " << query.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(name);
     }
@@ -120,7 +122,8 @@ protected:
     QImage shoot(const char* name)
     {
         const QImage shot = m_probe->screenshot();
-        EXPECT_TRUE(shot.save(artifacts() + QStringLiteral("/whole-") + QLatin1String(name) + QStringLiteral(".png"))) << name;
+        EXPECT_TRUE(shot.save(artifacts() + QStringLiteral("/whole-") + QLatin1String(name) + QStringLiteral(".png")))
+            << name;
         return shot;
     }
 
@@ -230,7 +233,11 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
 
     // The first controller clicked in the tree: the first page of its results, ten of its 24, some NOK.
     ASSERT_TRUE(m_input->click(QPoint(161, 270)));
-    ASSERT_TRUE(until([](const QImage& s) { return iconRows(s, kOkIcon, kStatusColumn) + iconRows(s, kNokIcon, kStatusColumn) == 10; }, 20000))
+    ASSERT_TRUE(until(
+        [](const QImage& s) {
+            return iconRows(s, kOkIcon, kStatusColumn) + iconRows(s, kNokIcon, kStatusColumn) == 10;
+        },
+        20000))
         << "ok " << iconRows(shot, kOkIcon, kStatusColumn) << " nok " << iconRows(shot, kNokIcon, kStatusColumn);
     EXPECT_GE(iconRows(shot, kNokIcon, kStatusColumn), 1);
     shoot("2-page");
@@ -245,15 +252,24 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
     ASSERT_TRUE(m_input->click(QPoint(700, 252)));
     ASSERT_TRUE(until([](const QImage& s) { return pixels(s, kCurve, kThumbnail) > 150; }, 20000)) << "no curve drawn";
     // The dock's title bar in the OK result's green under its white title.
-    EXPECT_GT(pixels(shot, kOkNumber, QRect(370, 632, 1540, 10)), 5000) << "the dock's title is not on the result's colour";
+    EXPECT_GT(pixels(shot, kOkNumber, QRect(370, 632, 1540, 10)), 5000)
+        << "the dock's title is not on the result's colour";
     shoot("4-thumbnail");
 
     // The curve window from the toolbar: a tab of its own whose tree is the tightening window's; the controller
     // clicked there lists its results with the curve choice column.
     ASSERT_TRUE(m_input->click(QPoint(84, 61)));
-    ASSERT_TRUE(until([](const QImage& s) { return iconRows(s, kOkIcon, kStatusColumn) == 0 && XvfbTest::hasColours(s, 6, 3, kTree); }, 20000));
+    ASSERT_TRUE(until(
+        [](const QImage& s) {
+            return iconRows(s, kOkIcon, kStatusColumn) == 0 && XvfbTest::hasColours(s, 6, 3, kTree);
+        },
+        20000));
     ASSERT_TRUE(m_input->click(QPoint(161, 274)));
-    ASSERT_TRUE(until([](const QImage& s) { return iconRows(s, kOkIcon, kStatusColumn) + iconRows(s, kNokIcon, kStatusColumn) == 10; }, 20000))
+    ASSERT_TRUE(until(
+        [](const QImage& s) {
+            return iconRows(s, kOkIcon, kStatusColumn) + iconRows(s, kNokIcon, kStatusColumn) == 10;
+        },
+        20000))
         << "no page in the curve window";
     shoot("5-curve-window");
     // Every curve of the page chosen through the choice column's box: the curve pane below the list draws them,
@@ -261,7 +277,11 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
     ASSERT_FALSE(XvfbTest::hasColours(shot, 8, 2, kCurvePlot));
     ASSERT_TRUE(m_input->click(QPoint(468, 215)));
     // Ten legend entries reach the pane's right end, each curve's read from the database.
-    ASSERT_TRUE(until([](const QImage& s) { return XvfbTest::hasColours(s, 12, 2, kCurvePlot) && XvfbTest::hasColours(s, 4, 1, kLastLegend); }, 20000))
+    ASSERT_TRUE(until(
+        [](const QImage& s) {
+            return XvfbTest::hasColours(s, 12, 2, kCurvePlot) && XvfbTest::hasColours(s, 4, 1, kLastLegend);
+        },
+        20000))
         << "no ten curves drawn";
     EXPECT_GT(pixels(shot, kCountRed, kCurveCount), 30) << "the count of curves is not in red";
     // The pane's title bar in the result colour under its white title.
@@ -277,7 +297,11 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
         << "the filter list does not open";
     shoot("7-filter-profiles");
     ASSERT_TRUE(m_input->keys({QStringLiteral("Down"), QStringLiteral("Return")}));
-    ASSERT_TRUE(until([](const QImage& s) { return iconRows(s, kOkIcon, kStatusColumn) == 0 && iconRows(s, kNokIcon, kStatusColumn) == 3; }, 20000))
+    ASSERT_TRUE(until(
+        [](const QImage& s) {
+            return iconRows(s, kOkIcon, kStatusColumn) == 0 && iconRows(s, kNokIcon, kStatusColumn) == 3;
+        },
+        20000))
         << "ok " << iconRows(shot, kOkIcon, kStatusColumn) << " nok " << iconRows(shot, kNokIcon, kStatusColumn);
     shoot("8-profile-applied");
 
@@ -294,13 +318,18 @@ TEST_F(ResultWindowsOnDisplay, AUserWalksThroughTheResultWindowsOfAMadeDatabase)
     shoot("9-filter-menu");
     // Its Apply button, below the field.
     ASSERT_TRUE(m_input->click(QPoint(menu.x() + 41, menu.y() + 45)));
-    ASSERT_TRUE(until([](const QImage& s) { return iconRows(s, kOkIcon, kStatusColumn) == 0 && iconRows(s, kNokIcon, kStatusColumn) == 1; }, 20000))
+    ASSERT_TRUE(until(
+        [](const QImage& s) {
+            return iconRows(s, kOkIcon, kStatusColumn) == 0 && iconRows(s, kNokIcon, kStatusColumn) == 1;
+        },
+        20000))
         << "ok " << iconRows(shot, kOkIcon, kStatusColumn) << " nok " << iconRows(shot, kNokIcon, kStatusColumn);
     shoot("10-column-filter-applied");
 
     // Closed through the window manager with its two result windows open, the program ends with 0.
     m_probe->requestClose(window);
-    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 60000)) << "it did not end";
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 60000))
+        << "it did not end";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
     std::cout << "walked in " << clock.elapsed() << " ms" << std::endl;
@@ -368,7 +397,8 @@ TEST_F(ResultWindowsOnDisplay, TheAssemblyProcessWindowListsTheProcessWithItsRes
     const QRect tabs(0, 85, 480, 22);
     const QImage oneTab = shot.copy(tabs);
     ASSERT_TRUE(m_input->click(QPoint(84, 61)));
-    ASSERT_TRUE(until([&](const QImage& s) { return s.copy(tabs) != oneTab && XvfbTest::hasColours(s, 6, 3, kTree); }, 20000))
+    ASSERT_TRUE(
+        until([&](const QImage& s) { return s.copy(tabs) != oneTab && XvfbTest::hasColours(s, 6, 3, kTree); }, 20000))
         << "no assembly-process window";
     shoot("ap-1-window");
 
@@ -387,7 +417,11 @@ TEST_F(ResultWindowsOnDisplay, TheAssemblyProcessWindowListsTheProcessWithItsRes
     const QRect date(1075, 700, 95, 26);
     const QRect time(1075, 725, 95, 26);
     const QRect process(1075, 826, 95, 26);
-    EXPECT_TRUE(until([&](const QImage& s) { return textLines(s, date) >= 1 && textLines(s, time) >= 1 && textLines(s, process) >= 1; }, 5000))
+    EXPECT_TRUE(until(
+        [&](const QImage& s) {
+            return textLines(s, date) >= 1 && textLines(s, time) >= 1 && textLines(s, process) >= 1;
+        },
+        5000))
         << "no date, time or process number of the result";
     shoot("ap-3-result");
 

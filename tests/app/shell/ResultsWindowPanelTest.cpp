@@ -138,9 +138,9 @@ TEST(ResultsWindowPanelOnDisplay, PanelBesideTheResults)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots =
-        XvfbTest::childShots(QStringLiteral("ResultsWindowPanelOnDisplayChild.*"), kShotsVariable,
-                             QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ResultsWindowPanelOnDisplayChild.*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

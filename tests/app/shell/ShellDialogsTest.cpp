@@ -51,9 +51,9 @@ TEST_F(ShellDialogs, LanguageMenuListsChecksAndSwitches)
     for (const QString& locale : LanguageMenu::menuLocales())
         menu->addLanguage(locale);
     EXPECT_EQ(texts(menu->actions()),
-              (QStringList{"Czech", "Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais", "Magyar", "Italiano", "Japanese",
-                           "Korean", "Dutch", "Polsku", "Brazil", "Portuguese", "Romanian", "Russian", "Slovak",
-                           "Svenska", "Chinese", "Turkish"}));
+              (QStringList{"Czech", "Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais", "Magyar", "Italiano",
+                           "Japanese", "Korean", "Dutch", "Polsku", "Brazil", "Portuguese", "Romanian", "Russian",
+                           "Slovak", "Svenska", "Chinese", "Turkish"}));
     const QList<QAction*> actions = menu->actions();
     int checked = 0;
     for (QAction* a : actions) {
@@ -93,7 +93,8 @@ TEST_F(ShellDialogs, LanguageMenuListsChecksAndSwitches)
         }
         EXPECT_EQ(asker.informations.size(), c.switches ? 0 : 1);
         if (!c.switches) {
-            EXPECT_TRUE(asker.informations.value(0).contains(action->text())) << asker.informations.value(0).toStdString();
+            EXPECT_TRUE(asker.informations.value(0).contains(action->text()))
+                << asker.informations.value(0).toStdString();
         }
         EXPECT_EQ(action->isChecked(), c.switches);
         EXPECT_TRUE(bar.findChild<QAction*>(QStringLiteral("LanguageMenu-en-US"))->isChecked());
@@ -130,7 +131,8 @@ TEST_F(ShellDialogs, AboutDialogShowsInfoVersionsAndStaysForTheNextShowing)
         EXPECT_TRUE(about->isModal());
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblInfo"))->text(), QLatin1String(info));
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("v1.5.7.3"));
-        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblDBVersion"))->text(), QStringLiteral("Database  v1.0.0.9"));
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblDBVersion"))->text(),
+                  QStringLiteral("Database  v1.0.0.9"));
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
         about->close();
         EXPECT_FALSE(about->isVisible());
@@ -168,7 +170,8 @@ protected:
         const QString built = AppFolders::resourceFolder();
         QDir().mkpath(m_resources.path() + QStringLiteral("/help"));
         QDir().mkpath(m_resources.path() + QStringLiteral("/translations"));
-        QFile::copy(built + QStringLiteral("/translations/en-US.qm"), m_resources.path() + QStringLiteral("/translations/en-US.qm"));
+        QFile::copy(built + QStringLiteral("/translations/en-US.qm"),
+                    m_resources.path() + QStringLiteral("/translations/en-US.qm"));
         AppFolders::setResourceFolder(m_resources.path());
         Pdf::setOpener([this](const QUrl& url) {
             m_opened << url;
@@ -228,8 +231,9 @@ TEST_F(Manual, FileOfTheLanguageElseEnglish)
         } else {
             EXPECT_TRUE(m_opened.isEmpty()) << c.language;
             const QString base = *c.baseName ? QLatin1String(c.baseName) : QStringLiteral("help");
-            EXPECT_EQ(m_asker.criticals, QStringList{QCoreApplication::applicationName() + QStringLiteral(": ")
-                                                     + help(base + QStringLiteral("_en.pdf")) + QStringLiteral(" : not found!")});
+            EXPECT_EQ(m_asker.criticals,
+                      QStringList{QCoreApplication::applicationName() + QStringLiteral(": ")
+                                  + help(base + QStringLiteral("_en.pdf")) + QStringLiteral(" : not found!")});
         }
     }
     // Without a program for PDF files the user is asked to install a reader and told where the manual is.
@@ -237,8 +241,9 @@ TEST_F(Manual, FileOfTheLanguageElseEnglish)
     m_readerPresent = false;
     m_asker.criticals.clear();
     Pdf::openpdf(QString(), 2, QString());
-    EXPECT_EQ(m_asker.criticals, QStringList{QCoreApplication::applicationName() + QStringLiteral(": Please install a PDF reader.\n")
-                                             + help(QStringLiteral("help_fr.pdf"))});
+    EXPECT_EQ(m_asker.criticals,
+              QStringList{QCoreApplication::applicationName() + QStringLiteral(": Please install a PDF reader.\n")
+                          + help(QStringLiteral("help_fr.pdf"))});
 }
 
 TEST_F(Manual, HelpButtonOpensTheManualOfTheSettingsLanguageOncePerClick)

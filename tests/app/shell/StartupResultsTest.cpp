@@ -23,7 +23,8 @@ protected:
     {
         QStringList names;
         for (const QVariant& v : apptest::selectColumn(
-                 path, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%' ORDER BY name")))
+                 path, QStringLiteral(
+                           "SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%' ORDER BY name")))
             names << v.toString();
         return names;
     }
@@ -70,8 +71,9 @@ TEST_F(StartupResults, MissingAndCurrentFiles)
         EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty());
     }
     shelltest::EnglishTranslation english;
-    EXPECT_EQ(StartupMessage(m_status), QStringLiteral("The file %1 is missing or can't be used.\nIt has been replaced by %2")
-                                            .arg(userFile(), defaultPath()));
+    EXPECT_EQ(StartupMessage(m_status),
+              QStringLiteral("The file %1 is missing or can't be used.\nIt has been replaced by %2")
+                  .arg(userFile(), defaultPath()));
 }
 
 TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedThroughACopyKeepingItsData)
@@ -95,11 +97,14 @@ TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedThroughACopyKeepingItsD
             EXPECT_EQ(m_status.databaseStatus, 0) << version;
             EXPECT_EQ(opened(), path) << version;
             EXPECT_EQ(versionOf(path), 1009) << version;
-            EXPECT_EQ(settingstest::structureOf(path), settingstest::structureOf(Datas::templateDataBasePath())) << version;
+            EXPECT_EQ(settingstest::structureOf(path), settingstest::structureOf(Datas::templateDataBasePath()))
+                << version;
             EXPECT_EQ(indexes(path), templateIndexes) << version;
             EXPECT_EQ(controllerNames(path), QStringList{QStringLiteral("line 7")}) << version;
-            EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name='BaseType'")),
-                      QVariantList{QStringLiteral("Current")}) << version;
+            EXPECT_EQ(apptest::selectColumn(
+                          path, QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name='BaseType'")),
+                      QVariantList{QStringLiteral("Current")})
+                << version;
             EXPECT_FALSE(start().isOldFormatUpdatePending());
             EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("datasOld_*")).isEmpty()) << version;
             EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
@@ -142,7 +147,8 @@ TEST_F(StartupResults, UnusableFilesAreReportedAndLeftInPlace)
         if (c.status != 0) {
             EXPECT_EQ(m_status.databaseStatus, c.status) << c.name;
         } else {
-            EXPECT_NE(m_status.databaseStatus & (StartupStatus::DB_NOT_UPDATABLE | StartupStatus::DB_CANNOT_OPEN), 0) << c.name;
+            EXPECT_NE(m_status.databaseStatus & (StartupStatus::DB_NOT_UPDATABLE | StartupStatus::DB_CANNOT_OPEN), 0)
+                << c.name;
         }
         if (c.opensDefault) {
             EXPECT_EQ(this->opened(), defaultPath()) << c.name;
@@ -205,10 +211,11 @@ TEST_F(StartupResults, AReadOnlyProgramFolderStartsTwiceAndItsTemplatesStayAsThe
     const QStringList names{QStringLiteral("datas.db"), QStringLiteral("settings.db")};
     for (const QString& name : names) {
         ASSERT_TRUE(QFile::copy(AppFolders::templatePath(name), templates + QLatin1Char('/') + name));
-        QFile::setPermissions(templates + QLatin1Char('/') + name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(templates + QLatin1Char('/') + name,
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
-    const QFile::Permissions folderMode =
-        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QFile::Permissions folderMode = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(templates, folderMode);
     QFile::setPermissions(program.path(), folderMode);
     AppFolders::setResourceFolder(program.path());
@@ -218,7 +225,8 @@ TEST_F(StartupResults, AReadOnlyProgramFolderStartsTwiceAndItsTemplatesStayAsThe
         {
             AppFolders::setResourceFolder(QString());
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QFile::setPermissions(folder + QStringLiteral("/virginDB"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(folder + QStringLiteral("/virginDB"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
     } restore{program.path()};
     QList<apptest::FileState> before;
@@ -237,7 +245,8 @@ TEST_F(StartupResults, AReadOnlyProgramFolderStartsTwiceAndItsTemplatesStayAsThe
         EXPECT_EQ(opened(), defaultPath()) << "start " << start;
     }
     for (int i = 0; i < names.size(); ++i)
-        EXPECT_TRUE(apptest::fileState(templates + QLatin1Char('/') + names.at(i)) == before.at(i)) << names.at(i).toStdString();
+        EXPECT_TRUE(apptest::fileState(templates + QLatin1Char('/') + names.at(i)) == before.at(i))
+            << names.at(i).toStdString();
     EXPECT_EQ(apptest::filesUnder(program.path()), files);
 }
 
@@ -249,8 +258,8 @@ TEST_F(StartupResults, DatabasesWithTriggersOfTheirOwnAreRefusedUntouched)
     const QString endless = QStringLiteral(
         "CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN SELECT (WITH RECURSIVE c(x) AS (SELECT 1 "
         "UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c); END");
-    const QString wipe =
-        QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END");
+    const QString wipe = QStringLiteral(
+        "CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END");
     const struct {
         const char* name;
         bool isDefault;
@@ -285,7 +294,8 @@ TEST_F(StartupResults, DatabasesWithTriggersOfTheirOwnAreRefusedUntouched)
             QCoreApplication::translate("QObject", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file)))
             << c.name << StartupMessage(m_status).toStdString();
         if (!c.fatal) {
-            EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_FOREIGN_OBJECTS | StartupStatus::DB_REPLACED) << c.name;
+            EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_FOREIGN_OBJECTS | StartupStatus::DB_REPLACED)
+                << c.name;
             EXPECT_EQ(opened(), defaultPath()) << c.name;
         }
         EXPECT_TRUE(apptest::fileState(file) == before) << c.name;
@@ -346,7 +356,8 @@ TEST_F(StartupResults, TooOldDefaultIsMovedAsideOnlyForAnImportThatCanTakeItOver
     const QStringList aside = filesIn(dataBases(), QStringLiteral("datasOld_*.db"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^datasOld_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.db$"))
-                    .match(aside.first()).hasMatch());
+                    .match(aside.first())
+                    .hasMatch());
     EXPECT_EQ(m_status.oldDatabaseCopyPath, dataBases(aside.first()));
     EXPECT_EQ(controllerNames(dataBases(aside.first())), QStringList{QStringLiteral("line 7")});
     EXPECT_EQ(opened(), defaultPath());
@@ -408,7 +419,8 @@ TEST_F(StartupResults, FailedMoveAsideCopiesNoTemplate)
     // Folders under every name the move could take in the next seconds make the rename fail.
     const QDateTime now = QDateTime::currentDateTime();
     for (int s = 0; s < 120; ++s)
-        QDir().mkpath(dataBases(QStringLiteral("datasOld_") + now.addSecs(s).toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
+        QDir().mkpath(dataBases(QStringLiteral("datasOld_")
+                                + now.addSecs(s).toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
                                 + QStringLiteral(".db/x")));
     EXPECT_FALSE(run());
     EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE);
@@ -438,11 +450,14 @@ TEST_F(StartupResults, BackupNamesTakeTheFirstFreeNumber)
         const char* expected;
     } cases[] = {{"C:/data/line.2.results.db", "line_Updated.db"}, {"/x/results", "results_Updated.db"}};
     for (const auto& c : cases)
-        EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QString::fromLatin1(c.path)), backup + QLatin1Char('/') + QLatin1String(c.expected));
+        EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QString::fromLatin1(c.path)),
+                  backup + QLatin1Char('/') + QLatin1String(c.expected));
     shelltest::writeFile(backup + QStringLiteral("/line_Updated.db"), "1");
-    EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QStringLiteral("/y/line.db")), backup + QStringLiteral("/line_Updated_1.db"));
+    EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QStringLiteral("/y/line.db")),
+              backup + QStringLiteral("/line_Updated_1.db"));
     shelltest::writeFile(backup + QStringLiteral("/line_Updated_1.db"), "1");
-    EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QStringLiteral("line.other.db")), backup + QStringLiteral("/line_Updated_2.db"));
+    EXPECT_EQ(OptnDbUpdate::getBackupFilePath(QStringLiteral("line.other.db")),
+              backup + QStringLiteral("/line_Updated_2.db"));
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST_F(StartupSettings, EveryOlderVersionIsUpdatedInPlace)
         ASSERT_TRUE(start().loadSettings()) << version;
         EXPECT_EQ(m_status.settingsStatus, StartupStatus::SETTINGS_UPDATED) << version;
         EXPECT_EQ(versionOf(settingsPath()), templateVersion) << version;
-        EXPECT_EQ(settingstest::structureOf(settingsPath()), settingstest::structureOf(Settings::templatePath())) << version;
+        EXPECT_EQ(settingstest::structureOf(settingsPath()), settingstest::structureOf(Settings::templatePath()))
+            << version;
         EXPECT_TRUE(QFileInfo::exists(StartupDatabases::settingsComparisonPath())) << version;
         EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("settingsSave_*")).isEmpty()) << version;
         EXPECT_EQ(Settings::getInstance()->getLastIp(), QStringLiteral("10.1.2.3")) << version;
@@ -42,7 +43,8 @@ TEST_F(StartupSettings, EveryOlderVersionIsUpdatedInPlace)
 
 TEST_F(StartupSettings, FileWithoutVersionIsKeptAndReplacedSilently)
 {
-    settingsFile({QStringLiteral("DROP TABLE BDDVersion_table"), QStringLiteral("UPDATE SoftParameters SET soft_nbResults=42")});
+    settingsFile(
+        {QStringLiteral("DROP TABLE BDDVersion_table"), QStringLiteral("UPDATE SoftParameters SET soft_nbResults=42")});
     ASSERT_TRUE(start().loadSettings());
     EXPECT_EQ(m_status.settingsStatus, StartupStatus::SETTINGS_NO_VERSION | StartupStatus::SETTINGS_REPLACED);
     EXPECT_FALSE(m_status.isFatal());
@@ -51,7 +53,8 @@ TEST_F(StartupSettings, FileWithoutVersionIsKeptAndReplacedSilently)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(m_status.settingsKeptAsPath, dataBases(kept.first()));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^settingsSave_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.db$"))
-                    .match(kept.first()).hasMatch());
+                    .match(kept.first())
+                    .hasMatch());
     // The fresh file is the template's, with the old settings taken over.
     EXPECT_EQ(versionOf(settingsPath()), versionOf(Settings::templatePath()));
     EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 42u);
@@ -61,21 +64,25 @@ TEST_F(StartupSettings, NewerFileIsReplacedWithItsSettingsTakenOverAndTheNextSta
 {
     settingsFile({
         QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=9"),
-        QStringLiteral("UPDATE SoftParameters SET soft_language='fr-FR', soft_nbResults=250, soft_dateFormat='yyyy/MM/dd', "
-                       "soft_timeFormat='hh.mm', soft_pageSizeIndex=3, soft_lastFileLoaded='/a/one.db;/b/two.db'"),
+        QStringLiteral(
+            "UPDATE SoftParameters SET soft_language='fr-FR', soft_nbResults=250, soft_dateFormat='yyyy/MM/dd', "
+            "soft_timeFormat='hh.mm', soft_pageSizeIndex=3, soft_lastFileLoaded='/a/one.db;/b/two.db'"),
         QStringLiteral("UPDATE EthernetParameters SET ethernet_lastIP='192.168.4.5'"),
         QStringLiteral("UPDATE UnitParameters SET Unit_unit=5 WHERE Unit_type=2"),
         QStringLiteral("INSERT INTO DateFormat VALUES ('dd~MM~yyyy')"),
         QStringLiteral("INSERT INTO TimeFormat VALUES ('hh~mm')"),
-        QStringLiteral("INSERT INTO CustomView_ViewParameters (Profile, StepSelection, ShowFactory, ShowPulse, isDefault) "
-                       "VALUES ('mine', 3, 1, 1, 1)"),
+        QStringLiteral(
+            "INSERT INTO CustomView_ViewParameters (Profile, StepSelection, ShowFactory, ShowPulse, isDefault) "
+            "VALUES ('mine', 3, 1, 1, 1)"),
     });
     EXPECT_FALSE(start().loadSettings());
     EXPECT_EQ(m_status.settingsStatus, StartupStatus::SETTINGS_NOT_UPDATABLE | StartupStatus::SETTINGS_REPLACED);
     EXPECT_FALSE(m_status.isFatal());
     shelltest::EnglishTranslation english;
-    EXPECT_EQ(StartupMessage(m_status), QStringLiteral("The settings database can't be updated.\nThe file settings.db has "
-                                                       "been renamed\nunder ") + m_status.settingsKeptAsPath);
+    EXPECT_EQ(StartupMessage(m_status),
+              QStringLiteral("The settings database can't be updated.\nThe file settings.db has "
+                             "been renamed\nunder ")
+                  + m_status.settingsKeptAsPath);
     ASSERT_EQ(filesIn(dataBases(), QStringLiteral("settingsSave_*.db")).size(), 1);
     EXPECT_EQ(versionOf(m_status.settingsKeptAsPath), 1019); // the user's file is kept as it was
 
@@ -97,9 +104,10 @@ TEST_F(StartupSettings, NewerFileIsReplacedWithItsSettingsTakenOverAndTheNextSta
     EXPECT_EQ(profile.iStepSelection, 3);
     EXPECT_TRUE(profile.bShowFactory);
     EXPECT_TRUE(profile.bShowValues[sCustomViewProfile::kMeasureCount - 1]); // pulse
-    EXPECT_FALSE(profile.bShowPsetID);                                       // a flag the row left empty
-    EXPECT_EQ(apptest::selectColumn(settingsPath(), QStringLiteral("SELECT soft_language FROM SoftParameters")).value(0),
-              QVariant(QStringLiteral("en-US"))); // no French translation is installed here: the fallback
+    EXPECT_FALSE(profile.bShowPsetID); // a flag the row left empty
+    EXPECT_EQ(
+        apptest::selectColumn(settingsPath(), QStringLiteral("SELECT soft_language FROM SoftParameters")).value(0),
+        QVariant(QStringLiteral("en-US"))); // no French translation is installed here: the fallback
 
     restart();
     ASSERT_TRUE(start().loadSettings());
@@ -111,9 +119,10 @@ TEST_F(StartupSettings, OldViewProfileWithoutNewColumnsTakesTheirDefaults)
 {
     QDir().mkpath(dataBases());
     settingstest::makeOldSettings(settingsPath(), 1012); // before the pulse column
-    apptest::runSql(settingsPath(), {QStringLiteral("DROP TABLE BDDVersion_table"),
-                                     QStringLiteral("INSERT INTO CustomView_ViewParameters (Profile, ShowStep) VALUES ('old', 1)"),
-                                     QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded=''")});
+    apptest::runSql(settingsPath(),
+                    {QStringLiteral("DROP TABLE BDDVersion_table"),
+                     QStringLiteral("INSERT INTO CustomView_ViewParameters (Profile, ShowStep) VALUES ('old', 1)"),
+                     QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded=''")});
     ASSERT_TRUE(start().loadSettings());
     Settings* settings = Settings::getInstance();
     sCustomViewProfile profile;
@@ -121,7 +130,9 @@ TEST_F(StartupSettings, OldViewProfileWithoutNewColumnsTakesTheirDefaults)
     EXPECT_FALSE(profile.bShowValues[sCustomViewProfile::kMeasureCount - 1]);
     EXPECT_TRUE(profile.bShowStep);
     EXPECT_TRUE(apptest::selectColumn(settingsPath(), QStringLiteral("SELECT soft_lastFileLoaded FROM SoftParameters"))
-                    .value(0).toString().isEmpty());
+                    .value(0)
+                    .toString()
+                    .isEmpty());
     EXPECT_EQ(settings->getLastLoadedDB(), QString());
 }
 

@@ -48,13 +48,16 @@ TEST(StartupStatus, FatalConditionAndMessagePerStatus)
         {0, 0, 0x40, true, QStringLiteral("The file /u/line.db is invalid.") + cannotStart},
         {0, 0, 0x80, true, QStringLiteral("The file /u/line.db is invalid.") + cannotStart},
         {0, 0, 0x11, false,
-         QStringLiteral("The file /u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
+         QStringLiteral(
+             "The file /u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
         {0, 0, 0x10, false,
-         QStringLiteral("The file /u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
+         QStringLiteral(
+             "The file /u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
         {0, 0, 0x0A, false,
          QStringLiteral("The file /u/line.db will be updated.\nIts data will be kept under /d/DataBases/datas.db")},
         {0, 0, 0x1A, false,
-         QStringLiteral("The file /u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
+         QStringLiteral(
+             "The file /u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
         {0, 0, 0x84, true, QString()}, // fatal without a row of its own
         {0, 0, 0x20, false, QString()},
     };

@@ -68,8 +68,8 @@ protected:
     static int countOf(const StorageObject& object)
     {
         const QByteArray& b = object.baData;
-        return b.size() == 4 ? static_cast<int>(static_cast<quint8>(b[0]) | (static_cast<quint8>(b[1]) << 8) |
-                                                (static_cast<quint8>(b[2]) << 16) | (static_cast<quint8>(b[3]) << 24))
+        return b.size() == 4 ? static_cast<int>(static_cast<quint8>(b[0]) | (static_cast<quint8>(b[1]) << 8)
+                                                | (static_cast<quint8>(b[2]) << 16) | (static_cast<quint8>(b[3]) << 24))
                              : -1;
     }
 

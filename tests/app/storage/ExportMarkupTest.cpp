@@ -28,9 +28,11 @@ TEST(ExportMarkup, DecodingRule)
         {"marked compressed", QByteArray(4, '\xFF') + compressed, EXPORT_MARKUP_MARKED_COMPRESSED, 0xFFFFFFFFu, text},
         {"compressed", compressed, EXPORT_MARKUP_COMPRESSED, static_cast<quint32>(text.size()), text},
         {"plain beginning with '_'", text, EXPORT_MARKUP_PLAIN, 0x5F5F4964u, text},
-        {"plain beginning with '<'", QByteArrayLiteral("<xml/>"), EXPORT_MARKUP_PLAIN, 0x3C786D6Cu, QByteArrayLiteral("<xml/>")},
+        {"plain beginning with '<'", QByteArrayLiteral("<xml/>"), EXPORT_MARKUP_PLAIN, 0x3C786D6Cu,
+         QByteArrayLiteral("<xml/>")},
         // Three bytes: the missing low byte counts as 0, so 1 MiB exactly: decompressed, and damaged.
-        {"three bytes at the limit", QByteArray("\x00\x10\x00", 3), EXPORT_MARKUP_COMPRESSED, 0x00100000u, QByteArray()},
+        {"three bytes at the limit", QByteArray("\x00\x10\x00", 3), EXPORT_MARKUP_COMPRESSED, 0x00100000u,
+         QByteArray()},
         {"just above the limit", QByteArray("\x00\x10\x00\x01xyz", 7), EXPORT_MARKUP_PLAIN, 0x00100001u,
          QByteArray("\x00\x10\x00\x01xyz", 7)},
         {"three bytes FF", QByteArray(3, '\xFF'), EXPORT_MARKUP_PLAIN, 0xFFFFFF00u, QByteArray(3, '\xFF')},

@@ -100,9 +100,9 @@ TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
     } cases[] = {
         {11, 16, false, 0}, // ids 6 to 16 of 1 to 16
         {10, 10, true, 11}, // ids 1 to 10
-        {8, 12, true, 13},  // ids 5 to 12
+        {8, 12, true, 13}, // ids 5 to 12
         {10, -1, true, 11}, // ids unknown: taken from the first id on
-        {0, -1, true, 1},   // nothing
+        {0, -1, true, 1}, // nothing
     };
     for (const auto& c : cases) {
         IdPackages packages;
@@ -135,8 +135,8 @@ TEST(IdPackagesTest, Percentage)
         int handled;
         int toRead;
         float percent;
-    } cases[] = {{0, 50, 0.0f}, {25, 50, 50.0f}, {50, 50, 100.0f}, {60, 50, 100.0f}, {0, 0, 100.0f},
-                 {1, 1, 100.0f}, {3, -5, 100.0f}};
+    } cases[] = {{0, 50, 0.0f},  {25, 50, 50.0f}, {50, 50, 100.0f}, {60, 50, 100.0f},
+                 {0, 0, 100.0f}, {1, 1, 100.0f},  {3, -5, 100.0f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(IdPackages::percentage(c.handled, c.toRead), c.percent) << c.handled << "/" << c.toRead;
 }

@@ -14,7 +14,7 @@ TEST(ResultCRC, ChecksumsOfDecimalTexts)
         quint32 value;
         quint16 crc;
     } cases[] = {
-        {123456789u, 0x906E},  // the standard check value of the CRC
+        {123456789u, 0x906E}, // the standard check value of the CRC
         {1700000000u, 0xB549}, // ten digits
         {1u, 0xD072},
         {42u, 0xCC14},

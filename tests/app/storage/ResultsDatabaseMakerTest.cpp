@@ -44,10 +44,11 @@ QStringList tableRows(const QString& file, const QString& table)
             QStringList values;
             for (int c = 0; c < query.record().count(); ++c) {
                 const QVariant v = query.value(c);
-                values << (v.isNull() ? QStringLiteral("NULL")
-                                      : QString::fromLatin1(v.typeName()) + QLatin1Char(':')
-                                            + (v.type() == QVariant::ByteArray ? QString::fromLatin1(v.toByteArray().toHex())
-                                                                               : v.toString()));
+                values << (v.isNull()
+                               ? QStringLiteral("NULL")
+                               : QString::fromLatin1(v.typeName()) + QLatin1Char(':')
+                                     + (v.type() == QVariant::ByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                        : v.toString()));
             }
             rows << values.join(QLatin1Char('|'));
         }
@@ -78,9 +79,9 @@ protected:
     }
 };
 
-const QStringList kStoredTables = {QStringLiteral("Controllers_table"), QStringLiteral("TighteningUnits_table"),
+const QStringList kStoredTables = {QStringLiteral("Controllers_table"),    QStringLiteral("TighteningUnits_table"),
                                    QStringLiteral("ControllerTool_table"), QStringLiteral("PsetInfo_table"),
-                                   QStringLiteral("Result_table"), QStringLiteral("Tools_table"),
+                                   QStringLiteral("Result_table"),         QStringLiteral("Tools_table"),
                                    QStringLiteral("CurvesResults_table")};
 
 TEST_F(ResultsDatabaseMakerTest, SameRowsAsTheStorageThreadWritesForTheSameControllers)
@@ -109,10 +110,9 @@ TEST_F(ResultsDatabaseMakerTest, SameRowsAsTheStorageThreadWritesForTheSameContr
         for (uint32_t unit : data.unitIds()) {
             const int tu = static_cast<int>(unit);
             for (const Cycle* pset : data.psets(unit))
-                thread.storePset(object(STORAGE_PSET,
-                                        QByteArray::fromStdString(
-                                            SimulatedControllerAnswers::markup(const_cast<Cycle&>(*pset))),
-                                        id, tu));
+                thread.storePset(object(
+                    STORAGE_PSET,
+                    QByteArray::fromStdString(SimulatedControllerAnswers::markup(const_cast<Cycle&>(*pset))), id, tu));
             for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
                 thread.storeResult(object(STORAGE_RESULT, binaryOf(*result), id, tu, STORAGE_SOURCE_ETHERNET));
                 ++results;
@@ -173,10 +173,12 @@ TEST_F(ResultsDatabaseMakerTest, ReadersOfTheResultsDatabaseGetBackWhatWasPut)
             for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
                 quint64 first = 0;
                 quint64 second = 0;
-                splitGUID(QString::fromStdString(const_cast<Result*>(result)->getItsUid()->getUUIVString().c_str()), first, second);
+                splitGUID(QString::fromStdString(const_cast<Result*>(result)->getItsUid()->getUUIVString().c_str()),
+                          first, second);
                 QSqlQuery query(*datas->getDataBase());
-                query.prepare(QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
-                                             "res_GUIDSecondPart=:g2 AND res_resNum=:num AND res_cUniqueIdentifier=:c"));
+                query.prepare(
+                    QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
+                                   "res_GUIDSecondPart=:g2 AND res_resNum=:num AND res_cUniqueIdentifier=:c"));
                 query.bindValue(QStringLiteral(":g1"), QString::number(first));
                 query.bindValue(QStringLiteral(":g2"), QString::number(second));
                 query.bindValue(QStringLiteral(":num"), result->getUiIdRes());
@@ -237,7 +239,8 @@ TEST_F(ResultsDatabaseMakerTest, SameSeedSameFileOtherSeedOtherFile)
     EXPECT_EQ(fileHash(other), first);
     RecordProperty("made_ms", static_cast<int>(once));
     // The stamp names what the file holds.
-    EXPECT_TRUE(ResultsDatabaseMaker::stamp(kSeed, smallSizes()).startsWith(QStringLiteral("seed 7, results 240, schema 1.0.0.9 ")));
+    EXPECT_TRUE(ResultsDatabaseMaker::stamp(kSeed, smallSizes())
+                    .startsWith(QStringLiteral("seed 7, results 240, schema 1.0.0.9 ")));
 }
 
 } // namespace

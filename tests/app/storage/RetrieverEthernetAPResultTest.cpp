@@ -158,8 +158,8 @@ TEST_F(APResultRetrieval, ErrorFrames)
         int requestKind;
         int frame;
         bool ends;
-    } cases[] = {{18, 271, true}, {18, 272, true}, {19, 275, true}, {19, 276, true}, {18, 273, false},
-                 {19, 277, false}};
+    } cases[] = {{18, 271, true}, {18, 272, true},  {19, 275, true},
+                 {19, 276, true}, {18, 273, false}, {19, 277, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         m_controller.errorFor = {{c.requestKind, {c.frame, 16}}};

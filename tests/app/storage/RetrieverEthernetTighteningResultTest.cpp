@@ -22,9 +22,9 @@ protected:
         auto* r = m_retriever.get();
         using R = RetrieverEthernetTighteningResult;
         QObject::connect(&m_controller, &FakeEthernetController::resultInfoReadingReply, r,
-                qOverload<ResultInfoReadingReplyData*>(&R::ethernetAnswer));
+                         qOverload<ResultInfoReadingReplyData*>(&R::ethernetAnswer));
         QObject::connect(&m_controller, &FakeEthernetController::resultListByIdReply, r,
-                qOverload<ResultListByIDReadingReplyData*>(&R::ethernetAnswer));
+                         qOverload<ResultListByIDReadingReplyData*>(&R::ethernetAnswer));
         QObject::connect(&m_controller, &FakeEthernetController::errorFrame, r, &R::ethernetError);
     }
     void TearDown() override
@@ -264,10 +264,8 @@ TEST_F(ResultRetrieval, CollectsPsetsAndCurvesOfTheReadResults)
 
     ASSERT_TRUE(readUnit(1));
     EXPECT_EQ(m_parameters.psetsToRead, (QMap<QString, int>{{guidHex(0xA, 0xB, 0xC, 0xD), 5}}));
-    EXPECT_EQ(m_parameters.curvesToRead.value(1),
-              (QStringList{curveGuid(1, 1), curveGuid(2, 1), curveGuid(3, 1)}));
-    EXPECT_EQ(m_parameters.curvesToRead.value(2),
-              (QStringList{curveGuid(1, 2), curveGuid(2, 2), curveGuid(3, 2)}));
+    EXPECT_EQ(m_parameters.curvesToRead.value(1), (QStringList{curveGuid(1, 1), curveGuid(2, 1), curveGuid(3, 1)}));
+    EXPECT_EQ(m_parameters.curvesToRead.value(2), (QStringList{curveGuid(1, 2), curveGuid(2, 2), curveGuid(3, 2)}));
     EXPECT_EQ(m_parameters.curvesToRead.value(3), QStringList{curveGuid(4, 3)});
     EXPECT_EQ(ofKind(drained(), STORAGE_RESULT).size(), 4);
 }
@@ -279,8 +277,8 @@ TEST_F(ResultRetrieval, ErrorFramesAndEmptyUnits)
         int requestKind;
         int frame;
         bool ends;
-    } cases[] = {{12, 240, true}, {12, 241, true}, {13, 243, true}, {13, 244, true}, {13, 242, false},
-                 {12, 213, false}};
+    } cases[] = {{12, 240, true}, {12, 241, true},  {13, 243, true},
+                 {13, 244, true}, {13, 242, false}, {12, 213, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         m_controller.results.clear();

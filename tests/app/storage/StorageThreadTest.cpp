@@ -182,8 +182,8 @@ TEST_F(StorageRun, DispatchSignals)
     runWith({object(0, {}, 1, 1, 0), object(0, {}, 1, 1, 0), object(0, {}, 1, 1, 1), object(0, {}, 1, 1, 2),
              object(0, {}, 1, 1, 2), object(7, count(51), 1, 1, 2), object(7, count(51), 1, 1, 2),
              object(7, count(7), 1, 1, 2), object(3, count(258), 1, 1, 2), object(20, count(2), 1, 1, 2),
-             object(22, {}, 1, 1, 2), object(22, {}, 1, 1, 2), object(20, count(3), 1, 1, 2),
-             object(14, {}, 1, 1, 2), object(28, count(9), 1, 1, 2)});
+             object(22, {}, 1, 1, 2), object(22, {}, 1, 1, 2), object(20, count(3), 1, 1, 2), object(14, {}, 1, 1, 2),
+             object(28, count(9), 1, 1, 2)});
     EXPECT_EQ(network.count(), 1);
     EXPECT_EQ(berth.count(), 2); // source 1, then type 51
     ASSERT_EQ(types.count(), 3); // -1 at the start, 51, 7

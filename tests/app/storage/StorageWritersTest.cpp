@@ -129,7 +129,7 @@ TEST_F(StorageWriters, ResultWithoutGuidGetsTheChecksumGuid)
     EXPECT_EQ(query.value(1).toULongLong(), 0u);
     EXPECT_EQ(query.value(2).toInt(), 1);
     EXPECT_EQ(qUncompress(query.value(3).toByteArray()), payload); // still the result with its empty GUID
-    EXPECT_EQ(query.value(4).toInt(), -2);                          // no action part
+    EXPECT_EQ(query.value(4).toInt(), -2); // no action part
     EXPECT_EQ(query.value(5).toInt(), 0);
     EXPECT_TRUE(query.value(6).isNull());
     EXPECT_EQ(query.value(7).toInt(), 0);
@@ -178,9 +178,9 @@ TEST_F(StorageWriters, BatchAndLooseningRows)
     EXPECT_EQ(query.value(1).toInt(), -1);
     EXPECT_EQ(query.value(5).toInt(), -1);
     EXPECT_EQ(query.value(6).toInt(), 1);
-    ASSERT_TRUE(query.exec(QStringLiteral(
-        "SELECT tools_spindleID, tools_spindleSerial, tools_lastTorqueValue, tools_lastTorqueTrend, "
-        "tools_stopReason, tools_psetNum FROM Tools_table")));
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("SELECT tools_spindleID, tools_spindleSerial, tools_lastTorqueValue, tools_lastTorqueTrend, "
+                       "tools_stopReason, tools_psetNum FROM Tools_table")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 3);
     EXPECT_EQ(query.value(1).toString(), QStringLiteral("N/A"));
@@ -293,7 +293,7 @@ TEST_F(StorageWriters, ControllerToolsStoredOnce)
          QStringLiteral("INSERT INTO ControllerTool_table VALUES (1, 1, 2, 's2')"),
          QStringLiteral("INSERT INTO ControllerTool_table VALUES (2, 1, 3, 'S3')")});
     m_thread.handleObject(object(1, QByteArrayLiteral("ctrl"), 1, -1)); // the current controller is 1
-    m_thread.storeControllerTools();                                      // an empty list: nothing happens
+    m_thread.storeControllerTools(); // an empty list: nothing happens
     store(tighteningResult(1, guidHex(1, 0, 0, 1), {1, 2, 3}), 1);
     store(tighteningResult(2, guidHex(2, 0, 0, 1), {1}), 1, 2);
     m_thread.storeControllerTools();
@@ -302,8 +302,10 @@ TEST_F(StorageWriters, ControllerToolsStoredOnce)
                                           "ControllerTool_table WHERE ctools_cUniqueIdentifier=1 ORDER BY 1, 2, 3")));
     QStringList found;
     while (query.next())
-        found << QStringLiteral("%1/%2/%3").arg(query.value(0).toInt()).arg(query.value(1).toInt()).arg(
-            query.value(2).toString());
+        found << QStringLiteral("%1/%2/%3")
+                     .arg(query.value(0).toInt())
+                     .arg(query.value(1).toInt())
+                     .arg(query.value(2).toString());
     // S1 on unit 1 spindle 1 is known; S2 differs from s2 by case; S3 is known for another controller only;
     // S1 on unit 2 is another place.
     EXPECT_EQ(found, (QStringList{"1/1/S1", "1/2/S2", "1/2/s2", "1/3/S3", "2/1/S1"}));

@@ -74,7 +74,8 @@ inline void runSql(const QString& file, const QStringList& statements)
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
         QSqlQuery query(db);
         for (const QString& statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+            ASSERT_TRUE(query.exec(statement))
+                << statement.toStdString() << ": " << query.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(name);
 }
@@ -106,11 +107,11 @@ inline void leaveFreePages(const QString& file, int kept, int freed)
 {
     const QString fill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                         "INSERT INTO %2 SELECT randomblob(3000) FROM n");
-    runSql(file, {QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("VACUUM"),
-                  QStringLiteral("CREATE TABLE filler_kept (x BLOB)"),
-                  QStringLiteral("CREATE TABLE filler_freed (x BLOB)"),
-                  fill.arg(kept).arg(QStringLiteral("filler_kept")),
-                  fill.arg(freed).arg(QStringLiteral("filler_freed")), QStringLiteral("DROP TABLE filler_freed")});
+    runSql(file,
+           {QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("VACUUM"),
+            QStringLiteral("CREATE TABLE filler_kept (x BLOB)"), QStringLiteral("CREATE TABLE filler_freed (x BLOB)"),
+            fill.arg(kept).arg(QStringLiteral("filler_kept")), fill.arg(freed).arg(QStringLiteral("filler_freed")),
+            QStringLiteral("DROP TABLE filler_freed")});
 }
 
 // The free pages of the SQLite file and its pages, read over a connection of their own.

@@ -37,8 +37,7 @@ json.dump({'records': records, 'formulas': formulas}, sys.stdout)
 )";
     IndependentCsvRead read;
     QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QLatin1String(script), path, QString(separator)});
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QLatin1String(script), path, QString(separator)});
     if (!python.waitForFinished(30000) || python.exitCode() != 0) {
         read.error = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
         return read;

@@ -15,7 +15,10 @@
 
 class RecordingAsker : public UserAsker {
 public:
-    void critical(const QString& title, const QString& text) override { criticals << title + QStringLiteral(": ") + text; }
+    void critical(const QString& title, const QString& text) override
+    {
+        criticals << title + QStringLiteral(": ") + text;
+    }
     void information(const QString& title, const QString& text) override
     {
         informations << title + QStringLiteral(": ") + text;
@@ -91,7 +94,7 @@ public:
     int boxCount() const
     {
         return criticals.size() + informations.size() + acknowledged.size() + questions.size() + warnings.size()
-            + confirmations.size();
+               + confirmations.size();
     }
 
     QStringList criticals;

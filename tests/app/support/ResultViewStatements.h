@@ -73,16 +73,17 @@ inline QList<Statement> firstPageStatements(const QString& psetGuid1, const QStr
     static const char* const names[2][9] = {
         {"whole base (factory)", "assembly line", "place (working area)", "controller", "tightening unit",
          "spindle (tools)", "tool (tools)", "PSet number", "PSet GUID"},
-        {"whole base by date", "assembly line by date", "place by date", "controller by date", "tightening unit by date",
-         "spindle by date", "tool by date", "PSet number by date", "PSet GUID by date"}};
+        {"whole base by date", "assembly line by date", "place by date", "controller by date",
+         "tightening unit by date", "spindle by date", "tool by date", "PSet number by date", "PSet GUID by date"}};
     static const char* const sorts[2] = {"res_resNum", " date(res_date), res_date"};
     const ResultToolRowHybridFilterFactory factory;
     QList<Statement> statements;
     for (int sort = 0; sort < 2; ++sort)
         for (int kind = 0; kind <= 8; ++kind)
-            statements << fromFactory(names[sort][kind],
-                                      factory.rowStatement(kind, selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial),
-                                                           false, QString::fromLatin1(sorts[sort]), false));
+            statements << fromFactory(
+                names[sort][kind],
+                factory.rowStatement(kind, selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial), false,
+                                     QString::fromLatin1(sorts[sort]), false));
     statements << Statement{"tool rows of a result",
                             QStringLiteral("SELECT * FROM Tools_table WHERE tools_resGUIDFirstPart=:g1 AND "
                                            "tools_resGUIDSecondPart=:g2 AND tools_resNum=:num"),
@@ -104,10 +105,11 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
         {"curve rows: factory", "curve rows: line", "curve rows: area", "curve rows: controller", "curve rows: unit",
          "curve rows: spindle", "curve rows: tool", "curve rows: PSet number", "curve rows: PSet"}};
     static const char* const countNames[2][9] = {
-        {"count: factory", "count: line", "count: area", "count: controller", "count: unit", "count: spindle", "count: tool",
-         "count: PSet number", "count: PSet"},
-        {"curve count: factory", "curve count: line", "curve count: area", "curve count: controller", "curve count: unit",
-         "curve count: spindle", "curve count: tool", "curve count: PSet number", "curve count: PSet"}};
+        {"count: factory", "count: line", "count: area", "count: controller", "count: unit", "count: spindle",
+         "count: tool", "count: PSet number", "count: PSet"},
+        {"curve count: factory", "curve count: line", "curve count: area", "curve count: controller",
+         "curve count: unit", "curve count: spindle", "curve count: tool", "curve count: PSet number",
+         "curve count: PSet"}};
     struct Sort {
         const char* attribute;
         bool ascending;
@@ -126,8 +128,10 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
             for (int kind = 0; kind <= 8; ++kind) {
                 const QList<QVariant> selection = selectionOf(kind, psetGuid1, psetGuid2, psetNumber, toolSerial);
                 const QString attribute = QString::fromLatin1(sort.attribute);
-                statements << fromFactory(rows[curve][kind], factory.rowStatement(kind, selection, curve, attribute, sort.ascending));
-                statements << fromFactory(counts[curve][kind], factory.countStatement(kind, selection, curve, attribute, sort.ascending));
+                statements << fromFactory(rows[curve][kind],
+                                          factory.rowStatement(kind, selection, curve, attribute, sort.ascending));
+                statements << fromFactory(counts[curve][kind],
+                                          factory.countStatement(kind, selection, curve, attribute, sort.ascending));
             }
         }
     };
@@ -150,7 +154,8 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
          "filtered curve count: controller", "filtered curve count: unit", "filtered curve count: spindle",
          "filtered curve count: tool", "filtered curve count: PSet number", "filtered curve count: PSet"}};
     ResultToolRowHybridFilterFactory filtered;
-    filtered.addFilter(PROFILE_COL_RESULT_DATE, FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 12, 31)}));
+    filtered.addFilter(PROFILE_COL_RESULT_DATE,
+                       FilterDate::createFilter(QVariantList{QDate(2000, 1, 1), QDate(2099, 12, 31)}));
     filtered.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
     filtered.addFilter(PROFILE_COL_RESULT_TYPE, FilterResultType::createFilter(8));
     filtered.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("1-3"), -1));
@@ -158,7 +163,7 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
     add(filtered, filteredRows, filteredCounts, sorts[0]);
 
     // The names of the date-time group: "date-time " before the plain names, kept for the process.
-    static const auto prefixed = [](const char* const (&plain)[2][9]) {
+    static const auto prefixed = [](const char* const(&plain)[2][9]) {
         static std::deque<std::string> kept;
         std::array<std::array<const char*, 9>, 2> names{};
         for (int curve = 0; curve < 2; ++curve)
@@ -169,9 +174,9 @@ inline QList<Statement> viewStatements(const QString& psetGuid1, const QString& 
     static const auto dateTimeRows = prefixed(rowNames);
     static const auto dateTimeCounts = prefixed(countNames);
     ResultToolRowHybridFilterFactory dateTime;
-    dateTime.addFilter(PROFILE_COL_RESULT_DATE_TIME,
-                       FilterDateAndTime::makeFilter(QVariantList{QDateTime(QDate(2024, 1, 2), QTime(8, 0), Qt::UTC),
-                                                                  QDateTime(QDate(2024, 1, 2), QTime(18, 0), Qt::UTC)}));
+    dateTime.addFilter(PROFILE_COL_RESULT_DATE_TIME, FilterDateAndTime::makeFilter(QVariantList{
+                                                         QDateTime(QDate(2024, 1, 2), QTime(8, 0), Qt::UTC),
+                                                         QDateTime(QDate(2024, 1, 2), QTime(18, 0), Qt::UTC)}));
     add(dateTime, dateTimeRows, dateTimeCounts, sorts[0]);
     return statements;
 }

@@ -60,7 +60,8 @@ QVariant makerU64(quint64 value)
     return QVariant(static_cast<qulonglong>(value));
 }
 
-template <typename T> QByteArray makerBinary(const T& object)
+template <typename T>
+QByteArray makerBinary(const T& object)
 {
     SimulatedControllerAnswers::ensureSerializers();
     RhpBinary bytes;
@@ -69,7 +70,8 @@ template <typename T> QByteArray makerBinary(const T& object)
     return QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
 }
 
-template <typename T> bool makerReadBinary(const QByteArray& bytes, T& object)
+template <typename T>
+bool makerReadBinary(const QByteArray& bytes, T& object)
 {
     RhpBinary data(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size()));
     Enum_SerializationType type = SERIALIZATION_BINARY;
@@ -158,7 +160,8 @@ public:
         m_controller.bindValue(QStringLiteral(":sn"), QString::fromUtf8(description.getSSerialNumber().c_str()));
         m_controller.bindValue(QStringLiteral(":name"),
                                QString::fromUtf8(description.getSTighteningSystemDescription().c_str()));
-        m_controller.bindValue(QStringLiteral(":ip"), QStringLiteral("127.0.%1.%2").arg(index / 250).arg(index % 250 + 1));
+        m_controller.bindValue(QStringLiteral(":ip"),
+                               QStringLiteral("127.0.%1.%2").arg(index / 250).arg(index % 250 + 1));
         m_controller.bindValue(QStringLiteral(":type"), data.sizes().controllerType);
         m_controller.bindValue(QStringLiteral(":softVersion"), QString::fromStdString(data.sizes().softwareVersion));
         m_controller.bindValue(QStringLiteral(":isWkgrp"), false);
@@ -180,8 +183,7 @@ public:
     // The PSet as the storage thread stores its markup text.
     bool pset(int controllerId, uint32_t unitId, const Cycle& source, QString& error)
     {
-        const QString markup =
-            QString::fromStdString(SimulatedControllerAnswers::markup(const_cast<Cycle&>(source)));
+        const QString markup = QString::fromStdString(SimulatedControllerAnswers::markup(const_cast<Cycle&>(source)));
         const QByteArray bytes = markup.toUtf8();
         MarkUpPSBuffer buffer;
         buffer.setBuffer(OMString(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -201,8 +203,9 @@ public:
         m_pset.bindValue(QStringLiteral(":psetVers"), QString::fromUtf8(cycle.getSStorageVersion().c_str()));
         m_pset.bindValue(QStringLiteral(":stepNum"), cycle.updateNbMacStep());
         m_pset.bindValue(QStringLiteral(":psetName"), QString::fromUtf8(cycle.getSDescription().c_str()));
-        m_pset.bindValue(QStringLiteral(":pDate"),
-                         QDateTime::fromSecsSinceEpoch(static_cast<quint32>(cycle.getTLastChangeDate().getTime())).toUTC());
+        m_pset.bindValue(
+            QStringLiteral(":pDate"),
+            QDateTime::fromSecsSinceEpoch(static_cast<quint32>(cycle.getTLastChangeDate().getTime())).toUTC());
         m_pset.bindValue(QStringLiteral(":markup"), compressMarkup(markup));
         return m_pset.exec() || fail(m_pset, error);
     }
@@ -416,8 +419,8 @@ private:
                 if (walked.contains(spindleId))
                     continue;
                 walked << spindleId;
-                const TighteningStepResultBySpindle* step =
-                    tightening->findItsLastExecutedStepResultBySpindle(spindle->getUiSpindleID());
+                const TighteningStepResultBySpindle* step = tightening->findItsLastExecutedStepResultBySpindle(
+                    spindle->getUiSpindleID());
                 if (!step)
                     continue;
                 seeTool(tuId, spindleId, serialOf(result, spindleId));
@@ -498,8 +501,7 @@ bool fillDatabase(QSqlDatabase& db, uint32_t seed, const ResultsDatabaseMaker::S
                 if (!writer.pset(controllerId, unitId, *pset, error))
                     return false;
             const int tuId = static_cast<int>(unitId);
-            for (const Result* result :
-                 data.results(unitId, data.firstResultId(unitId), data.lastResultId(unitId))) {
+            for (const Result* result : data.results(unitId, data.firstResultId(unitId), data.lastResultId(unitId))) {
                 if (!writer.result(controllerId, tuId, *result, error))
                     return false;
             }

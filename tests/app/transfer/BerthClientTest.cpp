@@ -49,12 +49,20 @@ TEST_F(BerthClientTest, ReadsDeliverTheirOffsetsInOrderAndMarkTheLast)
         QStringList delivered;
     };
     const Case cases[] = {
-        {"the newest three", [](BerthClient& c) { return c.readAllResult(3); }, true, {QStringLiteral("1008"), QStringLiteral("1009"), QStringLiteral("1010!")}},
-        {"more than the tool holds", [](BerthClient& c) { return c.readAllResult(50); }, true,
+        {"the newest three",
+         [](BerthClient& c) { return c.readAllResult(3); },
+         true,
+         {QStringLiteral("1008"), QStringLiteral("1009"), QStringLiteral("1010!")}},
+        {"more than the tool holds",
+         [](BerthClient& c) { return c.readAllResult(50); },
+         true,
          {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010!"}},
         {"one offset", [](BerthClient& c) { return c.readResult(4); }, true, {"1005!"}},
         {"an offset past the newest", [](BerthClient& c) { return c.readResult(10); }, false, {}},
-        {"a range", [](BerthClient& c) { return c.readResultPackage(7, 9); }, true, {QStringLiteral("1008"), QStringLiteral("1009"), QStringLiteral("1010!")}},
+        {"a range",
+         [](BerthClient& c) { return c.readResultPackage(7, 9); },
+         true,
+         {QStringLiteral("1008"), QStringLiteral("1009"), QStringLiteral("1010!")}},
         {"a range past the newest", [](BerthClient& c) { return c.readResultPackage(8, 10); }, false, {}},
     };
     for (const Case& c : cases) {
@@ -166,7 +174,8 @@ TEST_F(BerthClientTest, OnlyAReportOfItsOwnPortEndsTheConnection)
     m_discovery.addTool(other, QStringLiteral("S2"), 1, 3);
     m_tool->onRead = [&](int reads) {
         if (reads == 1)
-            m_discovery.changeTool(other, [](berthInfo& info) { info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT; });
+            m_discovery.changeTool(other,
+                                   [](berthInfo& info) { info.m_iDeviceState = Enum_DEVICE_STATE_TOOL_CONNECT; });
     };
     EXPECT_TRUE(m_client.readResultPackage(0, 2));
     EXPECT_EQ(m_read, (QStringList{"1001", "1002", "1003!"}));

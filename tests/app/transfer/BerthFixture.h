@@ -74,8 +74,8 @@ protected:
         m_communication.clear();
         m_storage.clear();
         m_pDiscovery.reset(new FakeDiscovery);
-        m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] =
-            new RetrieverBerthTighteningResult(&m_communication, &m_context, &m_storage);
+        m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = new RetrieverBerthTighteningResult(&m_communication,
+                                                                                              &m_context, &m_storage);
         m_transfer.reset(new TransferBerth(&m_communication, &m_context, &m_storage, m_retrievers));
         m_transfer->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
         m_transfer->setBerthDiscovery(m_pDiscovery.get());
@@ -102,11 +102,13 @@ protected:
     // A stored tool with its unit -1; its database identifier.
     int storedTool(const QString& serial, const QString& port)
     {
-        sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_MAC,"
-                            " ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, ctrl_isWorkgroup,"
-                            " ctrl_displayOrder) VALUES ('F', 'L', 'W', '', '%1', 'Old', '%2', 50, '1', 0, 9)")
+        sql({QStringLiteral(
+                 "INSERT INTO Controllers_table (ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_MAC,"
+                 " ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, ctrl_isWorkgroup,"
+                 " ctrl_displayOrder) VALUES ('F', 'L', 'W', '', '%1', 'Old', '%2', 50, '1', 0, 9)")
                  .arg(serial, port)});
-        const int id = column(QStringLiteral("SELECT MAX(ctrl_uniqueIdentifier) FROM Controllers_table")).value(0).toInt();
+        const int id
+            = column(QStringLiteral("SELECT MAX(ctrl_uniqueIdentifier) FROM Controllers_table")).value(0).toInt();
         sql({QStringLiteral("INSERT INTO TighteningUnits_table VALUES (%1, -1, '')").arg(id)});
         return id;
     }
@@ -114,8 +116,9 @@ protected:
     void storedResults(int controllerId, const QList<quint32>& results)
     {
         std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-        ASSERT_TRUE(query->prepare(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                                  "res_resNum, res_cUniqueIdentifier, res_tuID) VALUES (?, ?, ?, ?, -1)")));
+        ASSERT_TRUE(
+            query->prepare(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                          "res_resNum, res_cUniqueIdentifier, res_tuID) VALUES (?, ?, ?, ?, -1)")));
         for (quint32 number : results) {
             quint64 first = 0;
             quint64 second = 0;

@@ -152,7 +152,7 @@ protected:
     {
         QStringList out;
         for (const QVariant& serial : column(QStringLiteral("SELECT ctrl_serial FROM Controllers_table ORDER BY "
-                                                             "ctrl_serial"))) {
+                                                            "ctrl_serial"))) {
             const QString id = QStringLiteral("(SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial"
                                               " = '%1')")
                                    .arg(serial.toString());
@@ -232,8 +232,8 @@ TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
     EXPECT_EQ(runEntries({scannedEntry(first->port)}), 1);
     EXPECT_EQ(runEntries({scannedEntry(second->port)}), 1);
     EXPECT_EQ(app->questions(), QStringList());
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
-                                     QStringLiteral("0002: 4 results, 0 curves")}));
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("0001: 4 results, 0 curves"), QStringLiteral("0002: 4 results, 0 curves")}));
     EXPECT_EQ(errorCodes(), QList<int>());
 
     // The first tool again: the known system, and the question names its place and the tool as the tree does.
@@ -315,7 +315,8 @@ TEST_F(BerthMetaTransferTest, ToolsGivingOutTheSameResultsTellWhatWasNotStored)
     DockedTool* second = nullptr;
     ASSERT_TRUE(twoToolsOfOneModel(61, 61, first, second));
     StandInApplication::instance()->setAnswer(true, true);
-    const QStringList expected{QStringLiteral("0001: 4 results, 0 curves"), QStringLiteral("0002: 0 results, 0 curves")};
+    const QStringList expected{QStringLiteral("0001: 4 results, 0 curves"),
+                               QStringLiteral("0002: 0 results, 0 curves")};
     auto told = [this](const QString& port) {
         int count = 0;
         for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
@@ -417,7 +418,8 @@ protected:
                 // Code 21 names the tool's version.
                 const QString text = transferErrorText(code, {QStringLiteral("4.3.9")});
                 EXPECT_FALSE(text.isEmpty());
-                EXPECT_FALSE(rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")")).filter(text).isEmpty())
+                EXPECT_FALSE(
+                    rows.filter(QStringLiteral("(") + tools[i]->port + QStringLiteral(")")).filter(text).isEmpty())
                     << rows.join(QLatin1Char('\n')).toStdString();
             }
         }

@@ -89,17 +89,20 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     TransferErrorMap transfer = codes({22, 3, 1, 17, 18, 10, 15, 16, 19});
     transfer[21] = {};
     transfer[24] = {2};
-    const StorageErrorMap storage = codes({26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
+    const StorageErrorMap storage = codes(
+        {26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
-    EXPECT_EQ(systemErrorsText(transfer, storage),
-              QStringList({t("DCT_MOT_CONNECTION_TIMEOUT"), t("DCT_MOT_LOW_BATTERY"),
-                           t("DCT_MOT_TLS_ERROR_CHECK_VERSION"), t("DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE"),
-                           t("DCT_MOT_CANT_UPDATE_SYSTEM")})
-                  .join(QLatin1Char('\n')));
+    EXPECT_EQ(
+        systemErrorsText(transfer, storage),
+        QStringList({t("DCT_MOT_CONNECTION_TIMEOUT"), t("DCT_MOT_LOW_BATTERY"), t("DCT_MOT_TLS_ERROR_CHECK_VERSION"),
+                     t("DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE"), t("DCT_MOT_CANT_UPDATE_SYSTEM")})
+            .join(QLatin1Char('\n')));
     EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
-    EXPECT_EQ(resultErrorsText(transfer, storage),
-              t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST") + "\n2 held by another system\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
-    EXPECT_EQ(curveErrorsText(transfer, storage), t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
+    EXPECT_EQ(resultErrorsText(transfer, storage), t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST")
+                                                       + "\n2 held by another system\n"
+                                                       + t("DCT_MOT_CANT_LOAD_RESULT"));
+    EXPECT_EQ(curveErrorsText(transfer, storage),
+              t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
 
     // Code 21 without a value gives an empty line that keeps its newline.
     EXPECT_EQ(systemErrorsText(codes({21}), {}), QString());
@@ -159,9 +162,9 @@ TEST_F(ContextErrorTextsTest, ConnectionSummary)
         {codes({4, 5, 17}), QString()},
         {codes({23, 24}), t("DCT_MOT_SKIPPED_BY_USER")},
         {codes({3, 23}), t("DCT_MOT_LOW_BATTERY")},
-        {refusedAfterTls, t("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER") + " / " +
-                              t("DCT_MOT_TLS_ERROR_CHECK_VERSION") +
-                              ": The issuer certificate could not be found; retrying in standard mode"},
+        {refusedAfterTls, t("DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER") + " / "
+                              + t("DCT_MOT_TLS_ERROR_CHECK_VERSION")
+                              + ": The issuer certificate could not be found; retrying in standard mode"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(connectionSummaryText(c.errors), c.text);

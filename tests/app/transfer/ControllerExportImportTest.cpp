@@ -105,7 +105,8 @@ protected:
     {
         QMultiMap<int, QString> found;
         for (const ContextError& error : m_context.getTransferErrors())
-            found.insert(error.getCode(), QStringLiteral("%1:%2").arg(error.getTighteningUnit()).arg(error.getValue().toInt()));
+            found.insert(error.getCode(),
+                         QStringLiteral("%1:%2").arg(error.getTighteningUnit()).arg(error.getValue().toInt()));
         return found;
     }
 
@@ -132,9 +133,8 @@ TEST_F(ExportImport, ExportStoredOnceAndReimportWarns)
     const QString zip = exportOf(
         markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9), psetMarkup(2)})
             + markupTable(QStringLiteral("PSet_TU2"), {qCompress(psetMarkup(3), 9)}),
-        markupTable(QStringLiteral("TightResults_TU1"),
-                    {marked(result(1, 1)), qCompress(resultMarkup(2, 1), 9), resultMarkup(3, 1),
-                     QByteArray("\x00\x10\x00", 3)})
+        markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1)), qCompress(resultMarkup(2, 1), 9),
+                                                         resultMarkup(3, 1), QByteArray("\x00\x10\x00", 3)})
             + markupTable(QStringLiteral("TightResults_TU3"), {marked(result(4, 3))})
             // A name of no expected form, filed under unit 0 by the export's table list: never read.
             + markupTable(QStringLiteral("TightResults_TU1_extra"), {marked(result(9, 1))})
@@ -157,7 +157,7 @@ TEST_F(ExportImport, ExportStoredOnceAndReimportWarns)
     EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 1);
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 2);
     EXPECT_EQ(resultErrors.count(), 1); // the damaged markup
-    EXPECT_EQ(curveErrors.count(), 1);  // the markup too short
+    EXPECT_EQ(curveErrors.count(), 1); // the markup too short
     EXPECT_TRUE(warnings().isEmpty());
     EXPECT_FALSE(m_transfer.isReady()); // the run's end released the export
 
@@ -170,7 +170,8 @@ TEST_F(ExportImport, ExportStoredOnceAndReimportWarns)
     EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), 1);
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 2);
     const QMultiMap<int, QString> found = warnings();
-    EXPECT_EQ(found.values(TRANSFER_ERROR_RESULTS_ALREADY_EXIST), (QStringList{QStringLiteral("3:1"), QStringLiteral("1:3")}));
+    EXPECT_EQ(found.values(TRANSFER_ERROR_RESULTS_ALREADY_EXIST),
+              (QStringList{QStringLiteral("3:1"), QStringLiteral("1:3")}));
     EXPECT_EQ(found.values(TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST), QStringList{QStringLiteral("1:1")});
 }
 
@@ -195,16 +196,16 @@ TEST_F(ExportImport, TheRoadExportImportsAsResultsTheControllersViewShows)
                   .value(0)
                   .toInt(),
               figures.results);
-    EXPECT_EQ(column(QStringLiteral("SELECT res_type, COUNT(*)") + ofPress7 + QStringLiteral(" GROUP BY res_type"))
-                  .size(),
-              2)
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT res_type, COUNT(*)") + ofPress7 + QStringLiteral(" GROUP BY res_type")).size(), 2)
         << "tightenings and loosenings";
     EXPECT_EQ(rows(QStringLiteral("Tools_table")), figures.toolRows);
-    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT tools_spindleID FROM Tools_table ORDER BY 1")), (QVariantList{0, 1}));
-    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + ofPress7 + QStringLiteral(
-                                        " AND r.res_type = 1 AND NOT EXISTS (SELECT 1 FROM PsetInfo_table p WHERE "
-                                        "p.Pset_GUIDFirstPart = r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart = "
-                                        "r.res_psetGUIDSecondPart)"))
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT tools_spindleID FROM Tools_table ORDER BY 1")),
+              (QVariantList{0, 1}));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + ofPress7
+                     + QStringLiteral(" AND r.res_type = 1 AND NOT EXISTS (SELECT 1 FROM PsetInfo_table p WHERE "
+                                      "p.Pset_GUIDFirstPart = r.res_psetGUIDFirstPart AND p.Pset_GUIDSecondPart = "
+                                      "r.res_psetGUIDSecondPart)"))
                   .value(0)
                   .toInt(),
               0)
@@ -232,7 +233,8 @@ TEST_F(ExportImport, ValueBombsAreRefusedAtLoadWithBoundedMemory)
     // Added after the rows, so that writing them computes nothing.
     const auto generated = [](const char* table, const char* value) {
         return QList<QPair<QString, QList<QByteArray>>>{
-            exporttest::sql(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, n INTEGER)").arg(QLatin1String(table))),
+            exporttest::sql(
+                QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, n INTEGER)").arg(QLatin1String(table))),
             exporttest::sql(QStringLiteral("INSERT INTO %1 (n) VALUES (1), (2), (3)").arg(QLatin1String(table))),
             exporttest::sql(QStringLiteral("ALTER TABLE %1 ADD COLUMN Markup BLOB GENERATED ALWAYS AS (%2) VIRTUAL")
                                 .arg(QLatin1String(table), QLatin1String(value)))};
@@ -248,15 +250,18 @@ TEST_F(ExportImport, ValueBombsAreRefusedAtLoadWithBoundedMemory)
          "computes the values of its column Markup"},
         {"generated texts of 512 MiB", psets, generated("APResults_TU1", "printf('%.*c', 512 * 1024 * 1024, 'x')"),
          false, "computes the values of its column Markup"},
-        {"a stored blob one byte over", psets,
+        {"a stored blob one byte over",
+         psets,
          {exporttest::sql(QStringLiteral("CREATE TABLE CurvesOK_TU1_TOOL1 (id INTEGER PRIMARY KEY, Markup BLOB)")),
           exporttest::sql(QStringLiteral("INSERT INTO CurvesOK_TU1_TOOL1 (Markup) VALUES (zeroblob(%1))").arg(over))},
-         false, "holds a value larger than 2097152 bytes"},
+         false,
+         "holds a value larger than 2097152 bytes"},
         {"a stored text one byte over",
          {exporttest::sql(QStringLiteral("CREATE TABLE PSet_TU1 (id INTEGER PRIMARY KEY, Markup BLOB)")),
           exporttest::sql(QStringLiteral("INSERT INTO PSet_TU1 (Markup) VALUES (replace(hex(zeroblob(%1)), '00', 'x'))")
                               .arg(over))},
-         markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}), true,
+         markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}),
+         true,
          "holds a value larger than 2097152 bytes"},
     };
     const long before = peakKiB();

@@ -84,9 +84,10 @@ TEST(ExportControllerType, FromTheExportedName)
     const struct {
         const char* name;
         int type;
-    } cases[] = {{"kelvo3 function", 0}, {"Kelvo3 Vision", 1}, {"kelvo3 twin", 2}, {"kelvo3 station", 4},
-                 {"sarnet-w", 4},        {"SARNET-X", 6},      {"sarnet-d", 9},    {"kelvo3 multi", -1},
-                 {"ORVIK", 8},           {"", -1},             {"kelvo3", -1},     {"sarnet-x ", -1}};
+    } cases[] = {
+        {"kelvo3 function", 0}, {"Kelvo3 Vision", 1}, {"kelvo3 twin", 2},   {"kelvo3 station", 4}, {"sarnet-w", 4},
+        {"SARNET-X", 6},        {"sarnet-d", 9},      {"kelvo3 multi", -1}, {"ORVIK", 8},          {"", -1},
+        {"kelvo3", -1},         {"sarnet-x ", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(TransferKelvo3DBImport::controllerTypeFromName(QString::fromUtf8(c.name)), c.type) << c.name;
 }
@@ -99,15 +100,24 @@ TEST(ExportTables, OnlyNamesOfTheirKindAndUnit)
         const char* table;
         bool kept;
     } cases[] = {
-        {12, 1, "TightResults_TU1", true},         {12, 1, "TightResults_TU01", true},
-        {12, 1, "TightResults_TU2", false},        {12, 1, "TightResults_TU1_extra", false},
-        {12, 1, "xTightResults_TU1", false},       {12, 1, "TightResults_TU1\"; DROP TABLE x; --", false},
-        {15, 1, "PSet_TU1", true},                 {15, 1, "PSetSteps_TU1_TU5", true},
-        {15, 5, "PSetSteps_TU1_TU5", false},       {15, 0, "PSet_TUx", false},
-        {15, 2, "PSet_TU2_old", false},            {18, 3, "APResults_TU3", true},
-        {18, 3, "APResults_TU3x", false},          {20, 4, "CurvesOK_TU4_TOOL1", true},
-        {20, 4, "CurvesNOK_TU4_TOOL_2", true},     {20, 4, "CurvesOK_TU4", false},
-        {20, 4, "CurvesKO_TU4_TOOL1", false},      {20, 5, "CurvesOK_TU4_TOOL1", false},
+        {12, 1, "TightResults_TU1", true},
+        {12, 1, "TightResults_TU01", true},
+        {12, 1, "TightResults_TU2", false},
+        {12, 1, "TightResults_TU1_extra", false},
+        {12, 1, "xTightResults_TU1", false},
+        {12, 1, "TightResults_TU1\"; DROP TABLE x; --", false},
+        {15, 1, "PSet_TU1", true},
+        {15, 1, "PSetSteps_TU1_TU5", true},
+        {15, 5, "PSetSteps_TU1_TU5", false},
+        {15, 0, "PSet_TUx", false},
+        {15, 2, "PSet_TU2_old", false},
+        {18, 3, "APResults_TU3", true},
+        {18, 3, "APResults_TU3x", false},
+        {20, 4, "CurvesOK_TU4_TOOL1", true},
+        {20, 4, "CurvesNOK_TU4_TOOL_2", true},
+        {20, 4, "CurvesOK_TU4", false},
+        {20, 4, "CurvesKO_TU4_TOOL1", false},
+        {20, 5, "CurvesOK_TU4_TOOL1", false},
     };
     for (const auto& c : cases) {
         const QString table = QString::fromUtf8(c.table);
@@ -193,11 +203,19 @@ TEST_F(ExportLoad, HostileArchivesWriteNothingOutsideAndFail)
         QList<ZipEntry> entries;
         bool loads;
     } cases[] = {
-        {"dot-dot names beside the two", {params, results, {"../escaped.db", payload}, {"../../escaped.db", payload}}, true},
+        {"dot-dot names beside the two",
+         {params, results, {"../escaped.db", payload}, {"../../escaped.db", payload}},
+         true},
         {"absolute name beside the two", {params, results, {outside, payload}}, true},
-        {"extra entries beside the two", {params, results, {"sub/Kelvo3params.db", payload}, {"other.txt", payload}}, true},
-        {"both only through dot-dot", {{"../Kelvo3params.db", params.data}, {"../Kelvo3results.db", results.data}}, false},
-        {"both inside a folder", {{"export/Kelvo3params.db", params.data}, {"export/Kelvo3results.db", results.data}}, false},
+        {"extra entries beside the two",
+         {params, results, {"sub/Kelvo3params.db", payload}, {"other.txt", payload}},
+         true},
+        {"both only through dot-dot",
+         {{"../Kelvo3params.db", params.data}, {"../Kelvo3results.db", results.data}},
+         false},
+        {"both inside a folder",
+         {{"export/Kelvo3params.db", params.data}, {"export/Kelvo3results.db", results.data}},
+         false},
         {"names in another case", {{"kelvo3params.db", params.data}, {"KELVO3RESULTS.DB", results.data}}, false},
         {"one file missing", {params}, false},
         {"parameters as a link", {{"Kelvo3params.db", outside.toUtf8(), true}, results}, false},
@@ -246,7 +264,8 @@ TEST_F(ExportLoad, StatusesOfUnreadableAndDamagedFiles)
 
     // A file without Identity table is unusable (2); a file that is not SQLite at all is too.
     writeExportFiles();
-    writeDatabase(staged(QStringLiteral("bare.db")), {exporttest::sql(QStringLiteral("CREATE TABLE PSet_TU1 (Markup BLOB)"))});
+    writeDatabase(staged(QStringLiteral("bare.db")),
+                  {exporttest::sql(QStringLiteral("CREATE TABLE PSet_TU1 (Markup BLOB)"))});
     QList<ZipEntry> entries = validEntries();
     entries[0].data = fileBytes(staged(QStringLiteral("bare.db")));
     EXPECT_FALSE(m_transfer.loadDatabase(zipOf(entries)));
@@ -338,9 +357,8 @@ TEST_F(ExportLoad, EntriesDeclaringMoreThanAnExportHoldsWriteNothing)
         bool paramsRefused;
     } cases[] = {
         {"results one byte over the limit", huge, false},
-        {"parameters declaring nearly 4 GiB", zipOf({{QStringLiteral("Kelvo3params.db"), valid.at(0).data, false, 0xFFFFFFF0ll},
-                                              valid.at(1)}),
-         true},
+        {"parameters declaring nearly 4 GiB",
+         zipOf({{QStringLiteral("Kelvo3params.db"), valid.at(0).data, false, 0xFFFFFFF0ll}, valid.at(1)}), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -363,8 +381,8 @@ TEST_F(ExportLoad, ALyingEntryIsWrittenNoFurtherThanItDeclares)
     writeExportFiles();
     const QList<ZipEntry> valid = validEntries();
     const qint64 declared = 256 * 1024;
-    const QString zip = zipOf({valid.at(0), {QStringLiteral("Kelvo3results.db"), QByteArray(16 * 1024 * 1024, '\0'),
-                                             false, declared}});
+    const QString zip = zipOf(
+        {valid.at(0), {QStringLiteral("Kelvo3results.db"), QByteArray(16 * 1024 * 1024, '\0'), false, declared}});
     ExportArchive archive;
     const quint64 written = bytesWritten();
     EXPECT_EQ(archive.extract(zip), ExportArchive::ARCHIVE_ENTRY_REFUSED);

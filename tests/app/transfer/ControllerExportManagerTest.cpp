@@ -44,7 +44,6 @@ protected:
         manager->start(true);
         return finished.wait(30000) && !manager->isRunning();
     }
-
 };
 
 TEST_F(ExportManager, ImportRunsOnTheThreadsAndASecondOneWarns)
@@ -52,7 +51,7 @@ TEST_F(ExportManager, ImportRunsOnTheThreadsAndASecondOneWarns)
     TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
     EXPECT_EQ(manager, TransferManagerKelvo3DB::getInstance());
     EXPECT_FALSE(manager->isReady()); // nothing loaded
-    manager->onCancel();              // idle: nothing happens
+    manager->onCancel(); // idle: nothing happens
     EXPECT_FALSE(manager->context()->isCanceled());
 
     const QString zip = packExport(

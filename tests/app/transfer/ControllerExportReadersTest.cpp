@@ -56,7 +56,8 @@ protected:
             if (count)
                 payload = QString::number(static_cast<quint8>(o.baData.at(0)));
             else if (o.eType == 16)
-                payload = o.baData.isEmpty() ? QStringLiteral("empty") : (o.baData == "a" ? QStringLiteral("a") : QStringLiteral("text"));
+                payload = o.baData.isEmpty() ? QStringLiteral("empty")
+                                             : (o.baData == "a" ? QStringLiteral("a") : QStringLiteral("text"));
             else
                 payload = o.baData.isEmpty() ? QStringLiteral("empty") : QStringLiteral("item");
             EXPECT_EQ(o.eSource, 2);
@@ -98,9 +99,9 @@ TEST_F(ExportReaders, ResultsCountFirstThenEachRowAndAMissingTableIsReported)
     reader.start();
     EXPECT_EQ(posted(), QStringList{QStringLiteral("R12")});
     QSignalSpy errors(&reader, &ItemRetriever::sg_Error);
-    reader.onGetFromKelvo3DB({QStringLiteral("TightResults_TU1"), QStringLiteral("Missing_TU1"),
-                              QStringLiteral("TightResults_TU1b")},
-                             m_info, m_database);
+    reader.onGetFromKelvo3DB(
+        {QStringLiteral("TightResults_TU1"), QStringLiteral("Missing_TU1"), QStringLiteral("TightResults_TU1b")},
+        m_info, m_database);
     EXPECT_EQ(pushed(), QStringList({"12:3", "28:1", "13:item", "28:2", "13:item", "28:3"}));
     EXPECT_EQ(errors.count(), 2); // the missing table, the damaged row
     EXPECT_EQ(errors.at(0).at(2).toInt(), 1);

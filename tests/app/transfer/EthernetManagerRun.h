@@ -99,7 +99,9 @@ protected:
         QStringList texts;
         for (const QString& address : order) {
             const Row& row = rows[address];
-            const QString controller = row.name.isEmpty() ? address : row.name + QStringLiteral(" (") + address + QLatin1Char(')');
+            const QString controller = row.name.isEmpty()
+                                           ? address
+                                           : row.name + QStringLiteral(" (") + address + QLatin1Char(')');
             texts << QStringList{controller, row.system.join(QLatin1Char('\n')), row.units.join(QLatin1Char('\n')),
                                  QString::number(row.results), QString::number(row.curves)}
                          .join(QLatin1Char('|'));

@@ -238,8 +238,8 @@ inline QByteArray controllerResult(quint32 number, quint32 tu, int pset, int too
         const float torque = 10.0f + 0.25f * static_cast<float>(number + static_cast<quint32>(tool));
         if (tightening != nullptr) {
             tightening->newItsTighteningResultBySpindle()->setUiSpindleID(static_cast<uint32_t>(tool));
-            TighteningStepResultBySpindle* step =
-                tightening->newItsTighteningResultByStep(10 * (tool + 1), 0)->newItsTighteningStepResultBySpindle(tool);
+            TighteningStepResultBySpindle* step = tightening->newItsTighteningResultByStep(10 * (tool + 1), 0)
+                                                      ->newItsTighteningStepResultBySpindle(tool);
             step->getItsSpindleActionResult().setRTorque(torque);
             step->getItsSpindleActionResult().setRAngle(90.0f + static_cast<float>(number));
             step->getItsSpindleActionResult().setTEnumStopSource(3);

@@ -107,7 +107,8 @@ private:
     {
         switch (frame) {
         case 240: {
-            const QMap<int, QByteArray> items = results.value(lastRequest<ResultInfoReadingRequestData>(240).getITUId());
+            const QMap<int, QByteArray> items = results.value(
+                lastRequest<ResultInfoReadingRequestData>(240).getITUId());
             controller.sendFrame(241, [&](Kelvo3FrameData* data) {
                 auto* reply = static_cast<ResultInfoReadingReplyData*>(data);
                 reply->setUiFirstResultId(items.isEmpty() ? 0u : static_cast<uint32_t>(items.firstKey()));
@@ -125,33 +126,32 @@ private:
             controller.sendFrame(244, [&](Kelvo3FrameData* data) {
                 // On the wire the package travels as bytes after the counts.
                 auto* reply = static_cast<ResultListByIDReadingReplyData*>(data);
-                reply->setBinaryResult(RhpBinary(reinterpret_cast<const uint8_t*>(all.constData()),
-                                                 static_cast<uint32_t>(all.size())));
+                reply->setBinaryResult(
+                    RhpBinary(reinterpret_cast<const uint8_t*>(all.constData()), static_cast<uint32_t>(all.size())));
                 reply->setUiDataSize(static_cast<uint32_t>(all.size()));
             });
             break;
         }
         case 213: {
             const QByteArray pset = storagetest::psetMarkup(5, QString::fromLatin1(kPsetGuid), 1700000000);
-            controller.sendFrame(214, [&](Kelvo3FrameData* data) {
-                static_cast<PSetReadingReplyData*>(data)->setData(text(pset));
-            });
+            controller.sendFrame(
+                214, [&](Kelvo3FrameData* data) { static_cast<PSetReadingReplyData*>(data)->setData(text(pset)); });
             break;
         }
         case 217: {
             const auto request = lastRequest<CurveListsReadingRequestData>(217);
             const QStringList listed = request.getIToolId() == 1 ? curveGuids.value(request.getITUId()) : QStringList();
             controller.sendFrame(218, [&](Kelvo3FrameData* data) {
-                static_cast<CurveListsReadingReplyData*>(data)->setCurveListA(listed.join(QLatin1Char(',')).toLatin1().constData());
+                static_cast<CurveListsReadingReplyData*>(data)->setCurveListA(
+                    listed.join(QLatin1Char(',')).toLatin1().constData());
             });
             break;
         }
         case 219: {
             const QString guid = QString::fromLatin1(lastRequest<CurveReadingRequestData>(219).getSCurveGuid().c_str());
             const QByteArray curve = curves.value(guid.toUpper());
-            controller.sendFrame(220, [&](Kelvo3FrameData* data) {
-                static_cast<CurveReadingReplyData*>(data)->setSCurve(text(curve));
-            });
+            controller.sendFrame(
+                220, [&](Kelvo3FrameData* data) { static_cast<CurveReadingReplyData*>(data)->setSCurve(text(curve)); });
             break;
         }
         default:

@@ -110,8 +110,8 @@ TEST_F(OldDatabaseCheck, AcceptanceTableOfTablesAndColumns)
 // refused at once and left as it was.
 TEST_F(OldDatabaseCheck, TriggersAndViewsOfTheFileItselfRefuseIt)
 {
-    const QString endless =
-        QStringLiteral("SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)");
+    const QString endless = QStringLiteral(
+        "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)");
     const struct {
         const char* name;
         QString table; // left out of the schema
@@ -138,8 +138,12 @@ TEST_F(OldDatabaseCheck, TriggersAndViewsOfTheFileItselfRefuseIt)
 TEST_F(OldDatabaseCheck, VersionsThatAreNoVersionAreRefusedUntouched)
 {
     const char* const versions[] = {
-        "vers_firstDigit=4294967, vers_fourthDigit=5", "vers_fourthDigit=-1",         "vers_firstDigit=-1",
-        "vers_thirdDigit='x'",                          "vers_firstDigit=2147483",     "vers_fourthDigit=4294967300",
+        "vers_firstDigit=4294967, vers_fourthDigit=5",
+        "vers_fourthDigit=-1",
+        "vers_firstDigit=-1",
+        "vers_thirdDigit='x'",
+        "vers_firstDigit=2147483",
+        "vers_fourthDigit=4294967300",
         "vers_thirdDigit=10",
     };
     int index = 0;

@@ -25,8 +25,8 @@ using namespace storagetest;
 
 namespace {
 
-const QStringList kResultColumns = {"res_GUID", "res_markup", "res_cMAC", "res_cSerial", "res_tuID", "res_psetGUID",
-                                    "res_apGUID", "res_apNum"};
+const QStringList kResultColumns = {"res_GUID", "res_markup",   "res_cMAC",   "res_cSerial",
+                                    "res_tuID", "res_psetGUID", "res_apGUID", "res_apNum"};
 const QString kMacA = QStringLiteral("00:0A:0B:0C:0D:0E");
 // The old program stored some MAC texts with a suffix; its rows name the controller by the whole text.
 const QString kStoredMacA = kMacA + QStringLiteral("-eth0");
@@ -147,9 +147,9 @@ protected:
             QString pset;
             QVariant process;
         };
-        const QList<Row> results = {{m_guids[0], 1, 1, p1, ap},         {m_guids[1], 2, 1, p1, ap},
-                                    {none, 3, 1, p1, ap},               {guidHex(4, 0, 0, 1), 0, 1, p1, none},
-                                    {m_guids[2], 5, 2, p2, ap},         {m_guids[3], 6, 2, p1, none}};
+        const QList<Row> results = {{m_guids[0], 1, 1, p1, ap}, {m_guids[1], 2, 1, p1, ap},
+                                    {none, 3, 1, p1, ap},       {guidHex(4, 0, 0, 1), 0, 1, p1, none},
+                                    {m_guids[2], 5, 2, p2, ap}, {m_guids[3], 6, 2, p1, none}};
         for (const Row& r : results) {
             const QByteArray markup = r.number ? storedResult(r.number, r.guid.toString(), static_cast<quint32>(r.unit))
                                                : compressMarkup(QStringLiteral("no markup"));

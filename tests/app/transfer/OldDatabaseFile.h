@@ -25,21 +25,21 @@ using Schema = QList<QPair<QString, QStringList>>;
 // GUID. withWorkgroup adds ctrl_isWorkgroup.
 inline Schema schemaBefore1005(bool withWorkgroup = true)
 {
-    QStringList controllers = {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea", "ctrl_MAC", "ctrl_serial",
+    QStringList controllers = {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea", "ctrl_MAC",     "ctrl_serial",
                                "ctrl_name",    "ctrl_IP",           "ctrl_type",        "ctrl_softVers"};
     if (withWorkgroup)
         controllers << "ctrl_isWorkgroup";
-    return {{"Factory_table", {"fact_name", "fact_description"}},
-            {"AssemblyLine_table", {"as_factory", "as_name", "as_description"}},
-            {"WorkingArea_table", {"wka_factory", "wka_assemblyLine", "wka_name", "wka_description"}},
-            {"Controllers_table", controllers},
-            {"TighteningUnits_table", {"tUnint_ID", "tUnint_name", "tUnint_cSerial", "tUnint_cMAC"}},
-            {"Result_table",
-             {"res_GUID", "res_markup", "res_cMAC", "res_cSerial", "res_tuID", "res_psetGUID", "res_apGUID",
-              "res_apNum"}},
-            {"PsetInfo_table", {"Pset_GUID", "Pset_markup"}},
-            {"CurvesResults_table", {"curve_GUID", "curve_markup", "curve_cMAC", "curve_cSerial", "curve_tuID"}},
-            {"AssemblyProcessResults_table", {"ap_GUID", "ap_num", "ap_markup"}}};
+    return {
+        {"Factory_table", {"fact_name", "fact_description"}},
+        {"AssemblyLine_table", {"as_factory", "as_name", "as_description"}},
+        {"WorkingArea_table", {"wka_factory", "wka_assemblyLine", "wka_name", "wka_description"}},
+        {"Controllers_table", controllers},
+        {"TighteningUnits_table", {"tUnint_ID", "tUnint_name", "tUnint_cSerial", "tUnint_cMAC"}},
+        {"Result_table",
+         {"res_GUID", "res_markup", "res_cMAC", "res_cSerial", "res_tuID", "res_psetGUID", "res_apGUID", "res_apNum"}},
+        {"PsetInfo_table", {"Pset_GUID", "Pset_markup"}},
+        {"CurvesResults_table", {"curve_GUID", "curve_markup", "curve_cMAC", "curve_cSerial", "curve_tuID"}},
+        {"AssemblyProcessResults_table", {"ap_GUID", "ap_num", "ap_markup"}}};
 }
 
 // The tables of a database of 1.0.0.5 on: controllers named by their unique identifier, PSets by GUID halves.
@@ -61,8 +61,7 @@ inline Schema schemaFrom1005()
 // One old database file, written over a connection of its own.
 class OldDatabaseFile {
 public:
-    OldDatabaseFile(const QString& path, const Schema& schema, const QList<int>& version = {1, 0, 0, 4})
-        : m_path(path)
+    OldDatabaseFile(const QString& path, const Schema& schema, const QList<int>& version = {1, 0, 0, 4}) : m_path(path)
     {
         QStringList statements;
         statements << QStringLiteral("CREATE TABLE BDDVersion_table (vers_firstDigit INTEGER, vers_secondDigit "
@@ -74,8 +73,8 @@ public:
                               .arg(version[2])
                               .arg(version[3]);
         for (const auto& table : schema)
-            statements << QStringLiteral("CREATE TABLE %1 (%2)")
-                              .arg(table.first, table.second.join(QStringLiteral(", ")));
+            statements
+                << QStringLiteral("CREATE TABLE %1 (%2)").arg(table.first, table.second.join(QStringLiteral(", ")));
         apptest::runSql(path, statements);
     }
 

@@ -88,8 +88,10 @@ protected:
             output += m_simulator->readAllStandardOutput();
         }
         report.lines = QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QRegularExpression listening(QStringLiteral("^Simulated controller on 127\\.0\\.0\\.1:(\\d+) \\(TLS\\)$"));
-        const QRegularExpression controller(QStringLiteral("^Controller .*, serial (\\S+), MAC (\\S+), software (\\S+) "));
+        const QRegularExpression listening(
+            QStringLiteral("^Simulated controller on 127\\.0\\.0\\.1:(\\d+) \\(TLS\\)$"));
+        const QRegularExpression controller(
+            QStringLiteral("^Controller .*, serial (\\S+), MAC (\\S+), software (\\S+) "));
         const QRegularExpression unit(QStringLiteral(
             "^  unit (\\d+): (\\d+) tools, results (\\d+) to (\\d+), \\d+ PSets, (\\d+) curves \\(([^)]*)\\), "));
         for (const QString& line : report.lines) {

@@ -36,12 +36,13 @@ TEST_F(TransferBerthTest, NewToolsAreRegisteredAndTheirNewestResultsRead)
             EXPECT_EQ(o.eSource, STORAGE_SOURCE_BERTH);
         }
     }
-    EXPECT_EQ(rowsOf(QStringLiteral("SELECT ctrl_serial || '|' || ctrl_name || '|' || ctrl_IP || '|' || ctrl_type || '|'"
-                                    " || ctrl_MAC || '|' || ctrl_isWorkgroup || '|' || tUnint_ID || '|' || tUnint_name"
-                                    " FROM Controllers_table JOIN TighteningUnits_table ON"
-                                    " tUnint_cUniqueIdentifier = ctrl_uniqueIdentifier ORDER BY ctrl_serial")),
-              (QStringList{QStringLiteral("S1|Tool S1|/dev/ttyUSB0|50||0|-1|"),
-                           QStringLiteral("S2|Tool S2|/dev/ttyACM1|51||0|-1|")}));
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("SELECT ctrl_serial || '|' || ctrl_name || '|' || ctrl_IP || '|' || ctrl_type || '|'"
+                              " || ctrl_MAC || '|' || ctrl_isWorkgroup || '|' || tUnint_ID || '|' || tUnint_name"
+                              " FROM Controllers_table JOIN TighteningUnits_table ON"
+                              " tUnint_cUniqueIdentifier = ctrl_uniqueIdentifier ORDER BY ctrl_serial")),
+        (QStringList{QStringLiteral("S1|Tool S1|/dev/ttyUSB0|50||0|-1|"),
+                     QStringLiteral("S2|Tool S2|/dev/ttyACM1|51||0|-1|")}));
 }
 
 // A tool holding results 1001 to 1500 whose results are partly stored already.
@@ -66,8 +67,13 @@ TEST_F(TransferBerthTest, UpdateReadsOnlyWhatIsNewerThanTheNewestStoredResult)
         {"a maximum count keeps the newest", {1001, 1200}, 1200, 50, {50}, numbers(1451, 1500), 0},
         {"a maximum count after the test of 1200", {1200}, 1200, 50, {50}, numbers(1451, 1500), 0},
         // Stored results past a gap (a maximum count left it) are read again, and only counted.
-        {"results found stored are counted, not stored again", QList<quint32>{1001, 1200} + numbers(1301, 1310), 1200,
-         -1, {300}, numbers(1201, 1300) + numbers(1311, 1500), 10},
+        {"results found stored are counted, not stored again",
+         QList<quint32>{1001, 1200} + numbers(1301, 1310),
+         1200,
+         -1,
+         {300},
+         numbers(1201, 1300) + numbers(1311, 1500),
+         10},
     };
     for (const UpdateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,17 +192,23 @@ TEST_F(TransferBerthTest, RefusedToolsAreNotStoredAndTheNextToolIsRead)
     const Case cases[] = {
         {"version not accepted",
          [] { return entry(kPort0, QStringLiteral("S1")); },
-         {TRANSFER_ERROR_INCORRECT_VERSION}, QStringLiteral("0.9"), 0},
+         {TRANSFER_ERROR_INCORRECT_VERSION},
+         QStringLiteral("0.9"),
+         0},
         {"entry made for another tool",
          [this] { return updateEntry(kPort0, QStringLiteral("S-OLD"), 0); },
-         {TRANSFER_ERROR_DOES_NOT_CORRESPOND}, QStringLiteral("F>L>W>Old"), 0},
+         {TRANSFER_ERROR_DOES_NOT_CORRESPOND},
+         QStringLiteral("F>L>W>Old"),
+         0},
         // The tool is left unread, and the information dialog says that the user skipped it.
         {"stored tool, the user refuses the update",
          [this] {
              storedTool(QStringLiteral("S1"), kPort0);
              return entry(kPort0, QStringLiteral("S1"));
          },
-         {TRANSFER_ERROR_SKIPPED_BY_USER}, QStringLiteral("F>L>W>Old - S1"), 1},
+         {TRANSFER_ERROR_SKIPPED_BY_USER},
+         QStringLiteral("F>L>W>Old - S1"),
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

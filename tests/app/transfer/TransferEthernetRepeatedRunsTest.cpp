@@ -144,10 +144,9 @@ TEST_F(TransferEthernetRepeatedRuns, ARingBufferOverwrittenDuringTheTransferKeep
     EXPECT_FALSE(resultsMarkedFailed());
     const int stored = count(QStringLiteral("Result_table"));
     EXPECT_GT(stored, 40);
-    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_resNum FROM Result_table)"))
-                  .value(0)
-                  .toInt(),
-              stored);
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_resNum FROM Result_table)")).value(0).toInt(),
+        stored);
     EXPECT_EQ(resultsWithoutTheirToolRows(), 0);
     EXPECT_EQ(count(QStringLiteral("Tools_table")), stored * 2);
     // Each package read overwrote 5 results: the packages did not ask any id again.

@@ -55,7 +55,8 @@ private:
 struct EthernetWalk {
     explicit EthernetWalk(const ClientTlsSettings& tls)
     {
-        for (ETransferAction action : {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES})
+        for (ETransferAction action :
+             {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES})
             retrievers[action] = new FakeRetriever(action, log, &communication, &context, &storage);
         transfer = std::make_unique<TransferEthernet>(&communication, &context, &storage, retrievers);
         transfer->getCommClient()->setTlsSettings(tls);
@@ -153,8 +154,9 @@ protected:
     {
         QStringList out;
         for (const QVariant& value :
-             column(QStringLiteral("SELECT ctrl_name || '|' || ctrl_type || '|' || ctrl_softVers || '|' || ctrl_MAC || '|' "
-                                   "|| ctrl_isWorkgroup FROM Controllers_table WHERE ctrl_serial = '%1'")
+             column(QStringLiteral(
+                        "SELECT ctrl_name || '|' || ctrl_type || '|' || ctrl_softVers || '|' || ctrl_MAC || '|' "
+                        "|| ctrl_isWorkgroup FROM Controllers_table WHERE ctrl_serial = '%1'")
                         .arg(serial)))
             out << value.toString();
         return out;
@@ -174,7 +176,7 @@ TEST_F(TransferEthernetTest, IdentificationFollowsTheSoftwareVersionAndTheType)
         const char* what;
         Identity who;
         bool macKnown;
-        QList<int> frames;  // requests the controller gets, in order
+        QList<int> frames; // requests the controller gets, in order
         const char* stored; // name|type|version|MAC|workgroup
         QStringList walk;
     };
@@ -190,8 +192,18 @@ TEST_F(TransferEthernetTest, IdentificationFollowsTheSoftwareVersionAndTheType)
     };
     const QStringList unit1{"4:1", "5:1", "7:1"};
     std::vector<Case> cases = {
-        {"recent, workgroup", with(1, "1.5.0.0", 1, 1), true, {203, 201, 320}, "Press 1|1|1.5.0.0|00:1B:C5:00:00:01|1", unit1},
-        {"MAC unknown", with(2, "1.5.0.0", 1, 2), false, {209, 203, 201, 320}, "Press 2|1|1.5.0.0|00:1B:C5:00:00:02|0", unit1},
+        {"recent, workgroup",
+         with(1, "1.5.0.0", 1, 1),
+         true,
+         {203, 201, 320},
+         "Press 1|1|1.5.0.0|00:1B:C5:00:00:01|1",
+         unit1},
+        {"MAC unknown",
+         with(2, "1.5.0.0", 1, 2),
+         false,
+         {209, 203, 201, 320},
+         "Press 2|1|1.5.0.0|00:1B:C5:00:00:02|0",
+         unit1},
         {"1.4.6.9", with(3, "1.4.6.9", 1), true, {203, 320}, "Press 3|1|1.4.6.9|00:1B:C5:00:00:03|0", unit1},
         {"1.4.7", with(4, "1.4.7", 1), true, {203, 320}, "Press 4|1|1.4.7|00:1B:C5:00:00:04|0", unit1},
         {"XXXX", with(5, "XXXX", 2), true, {203, 201, 320}, "Press 5|2|XXXX|00:1B:C5:00:00:05|0", unit1},
@@ -200,7 +212,11 @@ TEST_F(TransferEthernetTest, IdentificationFollowsTheSoftwareVersionAndTheType)
         {"type 5", with(8, "1.4.0", 5), true, {203, 320}, "Press 8|-1|1.4.0|00:1B:C5:00:00:08|0", unit1},
         {"blank name", with(9, "1.4.0", 1), true, {203, 320}, "No Name|1|1.4.0|00:1B:C5:00:00:09|0", unit1},
         {"type 8", with(10, "1.3.0", 8), true, {203, 201, 320}, "Press 10|8|2.0.0.0|00:1B:C5:00:00:10|0", unit1},
-        {"units 3, 1, 2", with(11, "1.4.0", 1), true, {203, 320}, "Press 11|1|1.4.0|00:1B:C5:00:00:11|0",
+        {"units 3, 1, 2",
+         with(11, "1.4.0", 1),
+         true,
+         {203, 320},
+         "Press 11|1|1.4.0|00:1B:C5:00:00:11|0",
          {"4:1", "5:1", "7:1", "4:2", "5:2", "7:2", "4:3", "5:3", "7:3"}},
     };
     cases[8].who.name = QStringLiteral("   ");
@@ -239,9 +255,16 @@ TEST_F(TransferEthernetTest, TheWorkgroupFlagWaitsForTheStorageThreadsTransactio
         QList<int> storageErrors;
     };
     const Case cases[] = {
-        {"held shorter than the time-out", GenericDataBase::kBusyTimeoutMs, 300, "Press|1|1.5.0.0|00:1B:C5:00:00:21|1",
+        {"held shorter than the time-out",
+         GenericDataBase::kBusyTimeoutMs,
+         300,
+         "Press|1|1.5.0.0|00:1B:C5:00:00:21|1",
          {}},
-        {"held past the time-out", 150, 2000, "Press|1|1.5.0.0|00:1B:C5:00:00:22|0", {STORAGE_ERROR_CANT_UPDATE_SYSTEM}},
+        {"held past the time-out",
+         150,
+         2000,
+         "Press|1|1.5.0.0|00:1B:C5:00:00:22|0",
+         {STORAGE_ERROR_CANT_UPDATE_SYSTEM}},
     };
     int n = 21;
     for (const Case& c : cases) {
@@ -255,13 +278,14 @@ TEST_F(TransferEthernetTest, TheWorkgroupFlagWaitsForTheStorageThreadsTransactio
         IdentifiedController press(who);
         listenTls(press.controller);
         apptest::HeldWriteTransaction storage(c.holdMs);
-        QObject::connect(&press.controller, &SimulatedController::frameReceived, &press.controller, [&storage](int frame) {
-            // Answered already; the transfer reads the answer once this returns.
-            if (frame == 201)
-                storage.take();
-            else if (frame == 320 && storage.taken())
-                storage.finish();
-        });
+        QObject::connect(&press.controller, &SimulatedController::frameReceived, &press.controller,
+                         [&storage](int frame) {
+                             // Answered already; the transfer reads the answer once this returns.
+                             if (frame == 201)
+                                 storage.take();
+                             else if (frame == 320 && storage.taken())
+                                 storage.finish();
+                         });
         EthernetWalk walk(tlsSettings());
         walk.add(addressOf(press.controller), who.mac, who.serial);
         walk.run();
@@ -309,8 +333,9 @@ TEST_F(TransferEthernetTest, StoredControllerIsUpdatedOnlyAfterTheUsersYes)
         app->setAnswer(c.answered, c.accept);
         // Left unanswered, the question is ended by a cancel once it has been asked.
         if (!c.answered)
-            QObject::connect(walk.transfer.get(), &Transfer::sg_controllerUpdateRequest, &walk.context,
-                             [&walk] { walk.context.setCanceled(true); }, Qt::QueuedConnection);
+            QObject::connect(
+                walk.transfer.get(), &Transfer::sg_controllerUpdateRequest, &walk.context,
+                [&walk] { walk.context.setCanceled(true); }, Qt::QueuedConnection);
         walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
         LogCapture capture;
         walk.run();
@@ -503,7 +528,8 @@ TEST_F(TransferEthernetTest, UnusableTlsSettingsAreTheControllersError)
          "closed to others"},
         {"wrong pass phrase", [&](ClientTlsSettings& s) { s.passPhraseFile = passFile("wrong", "wrong\n", ownerOnly); },
          "key does not open"},
-        {"missing key", [&](ClientTlsSettings& s) { s.keyFile = folder.path() + "/absent.key"; }, "key file cannot be read"},
+        {"missing key", [&](ClientTlsSettings& s) { s.keyFile = folder.path() + "/absent.key"; },
+         "key file cannot be read"},
         {"missing CA", [&](ClientTlsSettings& s) { s.caCertificateFile = folder.path() + "/absent.crt"; },
          "CA certificate file cannot be read"},
     };
@@ -578,11 +604,15 @@ TEST_F(TransferEthernetTest, ClientErrorsByKind)
         int error;
         int code; // 0: none recorded
     };
-    const SocketCase sockets[] = {{QAbstractSocket::ConnectionRefusedError, 2}, {QAbstractSocket::RemoteHostClosedError, 6},
-                                  {QAbstractSocket::HostNotFoundError, 7},      {QAbstractSocket::NetworkError, 8},
-                                  {QAbstractSocket::SslHandshakeFailedError, 22}, {QAbstractSocket::SocketTimeoutError, 5},
+    const SocketCase sockets[] = {{QAbstractSocket::ConnectionRefusedError, 2},
+                                  {QAbstractSocket::RemoteHostClosedError, 6},
+                                  {QAbstractSocket::HostNotFoundError, 7},
+                                  {QAbstractSocket::NetworkError, 8},
+                                  {QAbstractSocket::SslHandshakeFailedError, 22},
+                                  {QAbstractSocket::SocketTimeoutError, 5},
                                   {QAbstractSocket::SslInvalidUserDataError, 22},
-                                  {QAbstractSocket::UnknownSocketError, 9},     {18, 9},
+                                  {QAbstractSocket::UnknownSocketError, 9},
+                                  {18, 9},
                                   {19, 0}};
     for (const SocketCase& c : sockets) {
         for (bool canceled : {false, true}) {
@@ -615,10 +645,11 @@ TEST_F(TransferEthernetTest, ClientErrorsByKind)
     };
     for (const ProtocolCase& c : protocol) {
         EthernetWalk walk(tlsSettings());
-        for (ETransferAction action : {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES}) {
+        for (ETransferAction action :
+             {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES}) {
             delete walk.retrievers[action];
-            walk.retrievers[action] =
-                new ErrorTakingRetriever(action, walk.log, &walk.communication, &walk.context, &walk.storage);
+            walk.retrievers[action] = new ErrorTakingRetriever(action, walk.log, &walk.communication, &walk.context,
+                                                               &walk.storage);
         }
         walk.add(QStringLiteral("10.0.0.1"), QStringLiteral("00:1B:C5:00:00:01"), QStringLiteral("SN1"));
         walk.transfer->onTransferError(0, c.error, c.frame);
@@ -654,18 +685,12 @@ TEST_F(TransferEthernetTest, RequestsBecomeControllerFrames)
         int frame; // 0: nothing sent
     };
     const Case cases[] = {
-        {1, -1, {}, {}, 203},
-        {2, -1, {}, {}, 209},
-        {3, -1, {}, {}, 320},
-        {4, 0, {}, {}, 205}, // without a controller in the list: the unit parameters are read
-        {11, -1, {}, {}, 201},
-        {12, 1, {}, {}, 240},
-        {13, 1, 100, 115, 243},
-        {16, 1, QByteArray("0123456789ABCDEF0123456789ABCDEF"), 7, 213},
-        {18, 1, {}, {}, 271},
-        {19, 1, 1u, 16u, 275},
-        {20, 1, 2, {}, 217},
-        {21, 1, 2u, QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), 219},
+        {1, -1, {}, {}, 203},   {2, -1, {}, {}, 209},
+        {3, -1, {}, {}, 320},   {4, 0, {}, {}, 205}, // without a controller in the list: the unit parameters are read
+        {11, -1, {}, {}, 201},  {12, 1, {}, {}, 240},
+        {13, 1, 100, 115, 243}, {16, 1, QByteArray("0123456789ABCDEF0123456789ABCDEF"), 7, 213},
+        {18, 1, {}, {}, 271},   {19, 1, 1u, 16u, 275},
+        {20, 1, 2, {}, 217},    {21, 1, 2u, QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), 219},
         {17, 1, {}, {}, 0},
     };
     for (const Case& c : cases) {

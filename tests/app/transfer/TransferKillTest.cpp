@@ -126,8 +126,8 @@ TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurv
         controller.setData(std::make_unique<SimulatedControllerData>(seed, sizes));
         listenTls(controller);
         for (uint32_t unit : controller.data().unitIds()) {
-            results +=
-                static_cast<int>(controller.data().lastResultId(unit) - controller.data().firstResultId(unit) + 1);
+            results += static_cast<int>(controller.data().lastResultId(unit) - controller.data().firstResultId(unit)
+                                        + 1);
             for (uint32_t tool : controller.data().toolIds(unit))
                 curves += static_cast<int>(controller.data().curveGuids(unit, tool).size());
         }

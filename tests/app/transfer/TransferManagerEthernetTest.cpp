@@ -141,8 +141,8 @@ TEST_F(TransferManagerEthernetTest, SeededControllersLandWholeAndOnce)
         for (uint32_t unit : data.unitIds()) {
             for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
                 ++results;
-                psets << QString::fromStdString(SimulatedControllerData::guidText(
-                    *result->getTighteningResult()->getItsUid_PsetPar()));
+                psets << QString::fromStdString(
+                    SimulatedControllerData::guidText(*result->getTighteningResult()->getItsUid_PsetPar()));
             }
             for (uint32_t tool : data.toolIds(unit))
                 curves += static_cast<int>(data.curveGuids(unit, tool).size());
@@ -172,8 +172,9 @@ TEST_F(TransferManagerEthernetTest, SeededControllersLandWholeAndOnce)
     EXPECT_EQ(count("Result_table"), results + 3);
     EXPECT_EQ(count("CurvesResults_table"), curves + 6);
     EXPECT_EQ(count("PsetInfo_table"), psets.size());
-    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
-                                    "Result_table)")),
+    EXPECT_EQ(column(QStringLiteral(
+                  "SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
+                  "Result_table)")),
               QVariantList{results + 3});
 }
 
@@ -184,7 +185,7 @@ TEST_F(TransferManagerEthernetTest, RecentAndOldSoftwareVersionsAreReadWholeWith
     const struct {
         const char* version;
         QVariantList unitIds; // stored for the controller
-        int unitListReads;    // request 320
+        int unitListReads; // request 320
         int unitParameterReads; // request 205
     } cases[] = {
         {"2.4.1.0", {1, 2}, 1, 0},
@@ -218,8 +219,9 @@ TEST_F(TransferManagerEthernetTest, RecentAndOldSoftwareVersionsAreReadWholeWith
         EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty()) << c.version;
         EXPECT_EQ(controller.countReceived(320), c.unitListReads) << c.version;
         EXPECT_EQ(controller.countReceived(205), c.unitParameterReads) << c.version;
-        EXPECT_EQ(column(QStringLiteral("SELECT ctrl_softVers FROM Controllers_table WHERE ctrl_serial = '%1'").arg(serial)),
-                  QVariantList{QString::fromLatin1(c.version)});
+        EXPECT_EQ(
+            column(QStringLiteral("SELECT ctrl_softVers FROM Controllers_table WHERE ctrl_serial = '%1'").arg(serial)),
+            QVariantList{QString::fromLatin1(c.version)});
         EXPECT_EQ(column(QStringLiteral("SELECT tUnint_ID FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = "
                                         "(SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial = "
                                         "'%1') ORDER BY tUnint_ID")
@@ -373,8 +375,8 @@ TEST_F(TransferManagerEthernetTest, ControllersThatStopAnsweringEndWithNoRespons
         ASSERT_EQ(rows.size(), 2) << c.what;
         const QString badRow = rows.filter(addressOf(bad.controller)).value(0);
         const QString goodRow = rows.filter(addressOf(good.controller)).value(0);
-        EXPECT_TRUE(badRow.contains(transferErrorText(TRANSFER_ERROR_NO_RESPONSE, {}))) << c.what << ": "
-                                                                                         << badRow.toStdString();
+        EXPECT_TRUE(badRow.contains(transferErrorText(TRANSFER_ERROR_NO_RESPONSE, {})))
+            << c.what << ": " << badRow.toStdString();
         EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
     }
 }

@@ -46,7 +46,10 @@ public:
     }
     bool isReady() override { return m_pTransfer && m_pTransfer->isReady(); }
     FakeTransfer* fake() const { return static_cast<FakeTransfer*>(m_pTransfer); }
-    FakeRetriever* fakeRetriever(ETransferAction action) const { return static_cast<FakeRetriever*>(retriever(action)); }
+    FakeRetriever* fakeRetriever(ETransferAction action) const
+    {
+        return static_cast<FakeRetriever*>(retriever(action));
+    }
     QThread* worker() { return &m_workerThread; }
 
     // Starts a run and waits for its end; false when it hangs.
@@ -60,7 +63,8 @@ public:
 protected:
     void createRetrievers() override
     {
-        for (ETransferAction action : {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES})
+        for (ETransferAction action :
+             {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES})
             m_retrievers[action] = new FakeRetriever(action, m_log, &m_communicationStack, &m_context, &m_storageStack);
     }
     void connectRetrievers() override
@@ -102,7 +106,8 @@ TEST_F(TransferManager, RunWalksOnTheWorkerAndEndsInTheDialogs)
     // A failure met on the second controller reaches the information dialog with the run's error lists.
     manager.fakeRetriever(TRANSFER_ACTION_CURVES)->onStart = [&manager, &log] {
         if (log.contains(QStringLiteral("C:10.0.0.2")))
-            manager.context()->addTransferError(ContextError(14, QStringLiteral("Press 2"), QStringLiteral("10.0.0.2")));
+            manager.context()->addTransferError(
+                ContextError(14, QStringLiteral("Press 2"), QStringLiteral("10.0.0.2")));
     };
     QSignalSpy walked(&manager, &AnalyzerTransferManager::sg_transferFinished);
     ASSERT_TRUE(manager.runToEnd());

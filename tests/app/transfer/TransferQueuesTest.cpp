@@ -162,8 +162,8 @@ TEST(TransferContextTest, OnlyTheApplicationsAnswerWakesTheWaitingTransfer)
     EXPECT_EQ(answered.count(), 0);
 
     // The application object's answer does, also when it arrives queued.
-    QObject::connect(app, &StandInApplication::sg_ControllerUpdateAnswer, &context,
-                     &TransferContext::setUpdateAccepted, Qt::QueuedConnection);
+    QObject::connect(app, &StandInApplication::sg_ControllerUpdateAnswer, &context, &TransferContext::setUpdateAccepted,
+                     Qt::QueuedConnection);
     context.clearUpdateAnswered();
     app->setAnswer(true, true);
     app->onControllerUpdateRequest(QStringLiteral("F>A>W>C"));
@@ -182,8 +182,8 @@ TEST(TransferContextTest, ErrorListsAndCurrentController)
     EXPECT_EQ(context.getCurrentControllerName(), QStringLiteral("Line 1"));
     EXPECT_EQ(context.getCurrentControllerAddress(), QStringLiteral("10.0.0.5"));
 
-    context.addTransferError(ContextError(20, QStringLiteral("Line 1"), QStringLiteral("10.0.0.5"),
-                                          QStringLiteral("F>A>W>Line 1")));
+    context.addTransferError(
+        ContextError(20, QStringLiteral("Line 1"), QStringLiteral("10.0.0.5"), QStringLiteral("F>A>W>Line 1")));
     context.addStorageError(ContextError(23, 2, QStringLiteral("Line 1"), QStringLiteral("10.0.0.5")));
     context.addStorageError(ContextError(22, 3, QStringLiteral("Line 1"), QStringLiteral("10.0.0.5"), 9));
     const QList<ContextError> transfer = context.getTransferErrors();

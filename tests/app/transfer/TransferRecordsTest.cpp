@@ -46,7 +46,8 @@ QStringList placeOf(const QByteArray& payload)
 
 qint32 countOf(const QByteArray& payload)
 {
-    return qint32(quint8(payload[0]) | quint8(payload[1]) << 8 | quint8(payload[2]) << 16 | quint32(quint8(payload[3])) << 24);
+    return qint32(quint8(payload[0]) | quint8(payload[1]) << 8 | quint8(payload[2]) << 16
+                  | quint32(quint8(payload[3])) << 24);
 }
 
 // What a transfer posted: the storage objects ("kind:unit") and the notices ("R<action>", "E<type>") in order.
@@ -259,10 +260,11 @@ TEST_F(TransferRecords, UpdatesKeepOrMoveTheRow)
         m_transfer->addController(info);
         posted();
         EXPECT_TRUE(m_transfer->updateCurrentController(QString::fromLatin1(c.storedAddress))) << c.name;
-        EXPECT_EQ(rows(QStringLiteral("SELECT ctrl_factory || '|' || ctrl_assemblyLine || '|' || ctrl_workingArea || '|'"
-                                      " || ctrl_name || '|' || ctrl_IP || '|' || ctrl_softVers || '|' || ctrl_type FROM"
-                                      " Controllers_table ORDER BY ctrl_uniqueIdentifier")),
-                  (QStringList{QString::fromLatin1(c.row), "F0|L0|W0|Other|10.0.0.6|1.9|1"}))
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT ctrl_factory || '|' || ctrl_assemblyLine || '|' || ctrl_workingArea || '|'"
+                                " || ctrl_name || '|' || ctrl_IP || '|' || ctrl_softVers || '|' || ctrl_type FROM"
+                                " Controllers_table ORDER BY ctrl_uniqueIdentifier")),
+            (QStringList{QString::fromLatin1(c.row), "F0|L0|W0|Other|10.0.0.6|1.9|1"}))
             << c.name;
         EXPECT_EQ(m_transfer->m_storageObject.iId, 9) << c.name;
         EXPECT_EQ(kinds(posted()),
@@ -272,7 +274,8 @@ TEST_F(TransferRecords, UpdatesKeepOrMoveTheRow)
 
 TEST_F(TransferRecords, TighteningUnitsAreStoredOrUpdatedThenTheRetrieversMayRun)
 {
-    sql({QStringLiteral("INSERT INTO TighteningUnits_table VALUES (9, 1, 'Old unit'), (9, 3, 'Other'), (8, 2, 'Foreign')")});
+    sql({QStringLiteral(
+        "INSERT INTO TighteningUnits_table VALUES (9, 1, 'Old unit'), (9, 3, 'Other'), (8, 2, 'Foreign')")});
     ControllerInfo info = controller(QStringLiteral("00:1B:C5:00:00:05"), QStringLiteral("SN5"), {1, 2});
     m_transfer->addController(info);
     m_transfer->m_storageObject.iId = 9;
@@ -321,7 +324,8 @@ TEST_F(TransferRecords, FailuresRecordOneErrorAndPostOneNotice)
 
     // Without its tables, each operation records its own code and posts its own notice.
     m_context.clearErrors();
-    sql({QStringLiteral("DROP TABLE TighteningUnits_table"), QStringLiteral("ALTER TABLE Controllers_table RENAME TO Gone")});
+    sql({QStringLiteral("DROP TABLE TighteningUnits_table"),
+         QStringLiteral("ALTER TABLE Controllers_table RENAME TO Gone")});
     bool found = false;
     QString path, stored;
     {
@@ -451,7 +455,8 @@ TEST_F(TransferRecords, WalkOnAWorkerThreadAsksTheUserAndStoresWhatItWalks)
     QObject::connect(&worker, &QThread::started, transfer, &Transfer::doTransfer);
     // Directly: the GUI thread below blocks in wait() and would never see a queued quit.
     QObject::connect(transfer, &Transfer::sg_transferFinished, &worker, &QThread::quit, Qt::DirectConnection);
-    QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app, &StandInApplication::onControllerUpdateRequest);
+    QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app,
+                     &StandInApplication::onControllerUpdateRequest);
     app->clearQuestions();
     app->setAnswer(true, true);
     context.setUpdateAccepted(false);

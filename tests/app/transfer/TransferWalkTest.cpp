@@ -37,7 +37,8 @@ ControllerInfo controller(const QString& address, QList<int> units, const QStrin
 struct Walk {
     Walk()
     {
-        for (ETransferAction action : {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES}) {
+        for (ETransferAction action :
+             {TRANSFER_ACTION_TIGHTENING_RESULTS, TRANSFER_ACTION_PSETS, TRANSFER_ACTION_CURVES}) {
             owned.emplace_back(new FakeRetriever(action, log, &communication, &context, &storage));
             retrievers[action] = owned.back().get();
         }
@@ -109,10 +110,10 @@ TEST_F(TransferWalk, ErrorNoticesSkipUnitsOrControllers)
         int type;
         QStringList log;
     };
-    const QStringList all = {"C:10.0.0.11", "U:1", "4:1", "5:1", "7:1", "U:2", "4:2", "5:2", "7:2",
-                             "C:10.0.0.12", "U:5", "4:5", "5:5", "7:5"};
-    const QStringList unitSkipped = {"C:10.0.0.11", "U:1", "4:1", "U:2", "4:2", "5:2", "7:2",
-                                     "C:10.0.0.12", "U:5", "4:5", "5:5", "7:5"};
+    const QStringList all = {"C:10.0.0.11", "U:1", "4:1",         "5:1", "7:1", "U:2", "4:2",
+                             "5:2",         "7:2", "C:10.0.0.12", "U:5", "4:5", "5:5", "7:5"};
+    const QStringList unitSkipped = {"C:10.0.0.11", "U:1",         "4:1", "U:2", "4:2", "5:2",
+                                     "7:2",         "C:10.0.0.12", "U:5", "4:5", "5:5", "7:5"};
     const QStringList controllerSkipped = {"C:10.0.0.11", "U:1", "4:1", "C:10.0.0.12", "U:5", "4:5", "5:5", "7:5"};
     QList<Case> cases;
     for (int type : {4, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22})
@@ -213,8 +214,8 @@ TEST_F(TransferWalk, ControllerListAndSoftwareVersions)
     const struct {
         const char* version;
         bool old;
-    } versions[] = {{"1.3.2", true}, {"0.9", true}, {"1.35", true}, {"1.0", true},
-                    {"1.4.6", false}, {"2.0", false}, {"", false}, {"v1.3", false}};
+    } versions[] = {{"1.3.2", true},  {"0.9", true},  {"1.35", true}, {"1.0", true},
+                    {"1.4.6", false}, {"2.0", false}, {"", false},    {"v1.3", false}};
     for (const auto& v : versions)
         EXPECT_EQ(Transfer::isOldSoftwareVersion(QString::fromLatin1(v.version)), v.old) << v.version;
 }

@@ -38,7 +38,8 @@ TEST(FunctionName, ShortNamesDropReturnTypeQualifiersAndArguments)
         {"QPair<double, double> Utils::setMinMaxValue(CheckMsg*, Enum_CycleParameter, double, Enum_TorqueUnit, "
          "enum_SpeedUnit, eUnitType&)",
          "double> Utils::setMinMaxValue()"},
-        {"QMap<int, QString> PsetUtils::getRotationStepMapIdDesc(Cycle*)", "QString> PsetUtils::getRotationStepMapIdDesc()"},
+        {"QMap<int, QString> PsetUtils::getRotationStepMapIdDesc(Cycle*)",
+         "QString> PsetUtils::getRotationStepMapIdDesc()"},
         {"QMap<int, unsigned int> Datas::getLastControllerResults(const QString&, const QString&)",
          "unsigned int> Datas::getLastControllerResults()"},
         {"void kelvo_assert(const char*, const char*, int)", "kelvo_assert()"},
@@ -115,8 +116,8 @@ TEST(Utils, VersionPrefixKeepsTheLeadingDigitsAndPoints)
     const struct {
         const char* text;
         const char* prefix;
-    } table[] = {{"2.3.1.0 beta", "2.3.1.0"}, {"1.0.0.9", "1.0.0.9"}, {"V1.0", ""}, {"", ""}, {"12a.3", "12"},
-                 {"..", ".."}};
+    } table[] = {
+        {"2.3.1.0 beta", "2.3.1.0"}, {"1.0.0.9", "1.0.0.9"}, {"V1.0", ""}, {"", ""}, {"12a.3", "12"}, {"..", ".."}};
     for (const auto& row : table)
         EXPECT_EQ(Utils::versionPrefix(QString::fromLatin1(row.text)), QString::fromLatin1(row.prefix)) << row.text;
 }

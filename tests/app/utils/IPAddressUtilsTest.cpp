@@ -42,7 +42,8 @@ TEST(IPAddressUtils, ParsingWithEachPortSet)
         EXPECT_EQ(address.toString(true, QStringLiteral("fallback")), QString::fromLatin1(row.printed)) << row.text;
         // A text that does not parse is told (a warning); no text at all is no error and says nothing.
         const bool empty = *row.text == '\0';
-        EXPECT_EQ(log.contains(std::string("invalid IP Address \"") + row.text + "\""), !row.valid && !empty) << row.text;
+        EXPECT_EQ(log.contains(std::string("invalid IP Address \"") + row.text + "\""), !row.valid && !empty)
+            << row.text;
         if (empty) {
             EXPECT_EQ(log.text(), "");
         }
@@ -67,7 +68,10 @@ TEST(IPAddressUtils, PortSetsAndThePattern)
     const struct {
         const char* text;
         bool matches;
-    } table[] = {{"10.1.2.3", true}, {"10.1.2.3:63443", true}, {"10.1.2.3:63130", false}, {"10.1.2.3:", false},
+    } table[] = {{"10.1.2.3", true},
+                 {"10.1.2.3:63443", true},
+                 {"10.1.2.3:63130", false},
+                 {"10.1.2.3:", false},
                  {"256.1.2.3", false}};
     for (const auto& row : table)
         EXPECT_EQ(tls.match(QString::fromLatin1(row.text)).hasMatch(), row.matches) << row.text;

@@ -98,10 +98,8 @@ TEST(PsetUtilsActions, LastActionOfStepIsExactlyAllItsTools)
         bool last;
     };
     const Case cases[] = {
-        {{2, 1}, 0, true},
-        {{1}, 0, false},
-        {{1, 1, 2}, 0, false}, // the given list keeps its duplicate
-        {{1, 2}, 1, false},    // not a rotation step
+        {{2, 1}, 0, true},  {{1}, 0, false}, {{1, 1, 2}, 0, false}, // the given list keeps its duplicate
+        {{1, 2}, 1, false}, // not a rotation step
         {{1, 2}, 5, false},
     };
     for (const Case& c : cases)

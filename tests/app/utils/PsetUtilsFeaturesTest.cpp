@@ -85,8 +85,10 @@ TEST(PsetUtilsFeatures, KindsOfStepsAndControls)
     EXPECT_FALSE(PsetUtils::hasMacStepOfKind(&pset, {1, 2}));
     EXPECT_FALSE(PsetUtils::hasMacStepOfKind(nullptr, {0}));
 
-    const int tighteningControl = rotationAt(pset, 0)->getItsSpindleAction().getFirst()->getStrategy()->getStopConditionType();
-    const int looseningControl = rotationAt(pset, 1)->getItsSpindleAction().getFirst()->getStrategy()->getStopConditionType();
+    const int tighteningControl
+        = rotationAt(pset, 0)->getItsSpindleAction().getFirst()->getStrategy()->getStopConditionType();
+    const int looseningControl
+        = rotationAt(pset, 1)->getItsSpindleAction().getFirst()->getStrategy()->getStopConditionType();
     EXPECT_FALSE(PsetUtils::hasControlKindOutside(&pset, {tighteningControl, looseningControl}));
     EXPECT_TRUE(PsetUtils::hasControlKindOutside(&pset, {tighteningControl == 99 ? 98 : 99}));
     EXPECT_FALSE(PsetUtils::hasControlKindOutside(nullptr, {}));

@@ -86,7 +86,7 @@ TEST(PsetUtilsNok, GroupsRemoveOrRenumberTools)
     struct Case {
         QMap<int, int> map;
         bool remove;
-        QList<int> first;  // from (1, 2, 3)
+        QList<int> first; // from (1, 2, 3)
         QList<int> second; // from (2)
     };
     const Case cases[] = {

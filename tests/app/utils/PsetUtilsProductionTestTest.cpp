@@ -87,8 +87,9 @@ TEST(PsetUtilsProductionTest, FrameOfTheTestPset)
     EXPECT_EQ(build(Table{{QStringLiteral("Strategy"), QStringLiteral("torque")}}).pset, nullptr);
     EXPECT_EQ(build(tightening({{"Strategy", "yield"}})).pset, nullptr);
     EXPECT_EQ(build(Table()).pset, nullptr);
-    EXPECT_EQ(PsetUtils::createPSetForProductionTest(1, QString(), nullptr, tightening(), false, false, false, 0, 0, 2, 3),
-              nullptr);
+    EXPECT_EQ(
+        PsetUtils::createPSetForProductionTest(1, QString(), nullptr, tightening(), false, false, false, 0, 0, 2, 3),
+        nullptr);
     EXPECT_TRUE(log.contains(": step is not yet managed : sType = ")) << log.text();
     EXPECT_TRUE(log.contains("this strategy is not yet managed for a tightening step : strategy = yield"));
     EXPECT_TRUE(log.contains("error : sHListParam is empty"));
@@ -104,10 +105,10 @@ TEST(PsetUtilsProductionTest, ReferenceTorqueAndTarget)
         double target; // for TargetTorque 50 %
     };
     const Case cases[] = {
-        {"", 30, 0, 20},         // the maximum torque
-        {"nominal", 30, 0, 15},  // the nominal torque
-        {"Nominal", 30, 0, 20},  // compared exactly
-        {"nominal", 0, 0, 18},   // no nominal torque: 0.9 × 40
+        {"", 30, 0, 20}, // the maximum torque
+        {"nominal", 30, 0, 15}, // the nominal torque
+        {"Nominal", 30, 0, 20}, // compared exactly
+        {"nominal", 0, 0, 18}, // no nominal torque: 0.9 × 40
         {"nominal", 30, 25, 11}, // an override of 25 gives a nominal torque of 22
     };
     for (const Case& c : cases) {
@@ -117,8 +118,9 @@ TEST(PsetUtilsProductionTest, ReferenceTorqueAndTarget)
         ASSERT_NE(b.pset, nullptr) << c.source;
         EXPECT_DOUBLE_EQ(dynamic_cast<ControlTorque*>(b.stop())->getRTargetTorque(), c.target) << c.source;
     }
-    Built monitored = build(tightening({{"TargetTorque", "50"}, {"TargetTorqueSource", "nominal"}, {"MaxTorque", "110"}}),
-                            testedTool(), QStringLiteral("EC-20"), false, false, false, 25);
+    Built monitored = build(
+        tightening({{"TargetTorque", "50"}, {"TargetTorqueSource", "nominal"}, {"MaxTorque", "110"}}), testedTool(),
+        QStringLiteral("EC-20"), false, false, false, 25);
     ASSERT_NE(monitored.pset, nullptr);
     EXPECT_DOUBLE_EQ(monitored.stop()->getItsMonitoringTorque()->getRMaxTorque(), 24.2);
 }
@@ -131,8 +133,9 @@ TEST(PsetUtilsProductionTest, TargetAboveTheToolIsCutAndPulseZeroIsHalfAPercent)
     ASSERT_NE(cut.pset, nullptr);
     EXPECT_DOUBLE_EQ(dynamic_cast<ControlTorque*>(cut.stop())->getRTargetTorque(), 9.9);
 
-    Built pulse = build(tightening({{"TargetTorque", "0"}, {"TargetTorqueSource", "nominal"}, {"PulseAmplitude", "70"}}),
-                        psetfixture::tool(1250, 40, 0.05, 20), QStringLiteral("EC-20"), false, false, true);
+    Built pulse = build(
+        tightening({{"TargetTorque", "0"}, {"TargetTorqueSource", "nominal"}, {"PulseAmplitude", "70"}}),
+        psetfixture::tool(1250, 40, 0.05, 20), QStringLiteral("EC-20"), false, false, true);
     ASSERT_NE(pulse.pset, nullptr);
     EXPECT_DOUBLE_EQ(dynamic_cast<ControlTorque*>(pulse.stop())->getRTargetTorque(), 0.1);
     EXPECT_EQ(pulse.step()->getRPulseAmplitude(), 70.0);
@@ -150,14 +153,19 @@ TEST(PsetUtilsProductionTest, AbsentOrNonNumericValuesAreNotSet)
 
     const Table tables[] = {
         tightening({{"TargetTorque", "50"}}),
-        tightening({{"TargetTorque", "50"}, {"MaxTorque", "abc"}, {"AbortTorque", ""}, {"AbortAngle", "-1"},
+        tightening({{"TargetTorque", "50"},
+                    {"MaxTorque", "abc"},
+                    {"AbortTorque", ""},
+                    {"AbortAngle", "-1"},
                     {"Speed", "fast"}}),
     };
     for (const Table& table : tables) {
         Built b = build(table, tool);
         ASSERT_NE(b.pset, nullptr);
-        EXPECT_EQ(b.stop()->getItsMonitoringTorque()->getRMaxTorque(), expected->getItsMonitoringTorque()->getRMaxTorque());
-        EXPECT_EQ(b.stop()->getItsMonitoringTorque()->getRMinTorque(), expected->getItsMonitoringTorque()->getRMinTorque());
+        EXPECT_EQ(b.stop()->getItsMonitoringTorque()->getRMaxTorque(),
+                  expected->getItsMonitoringTorque()->getRMaxTorque());
+        EXPECT_EQ(b.stop()->getItsMonitoringTorque()->getRMinTorque(),
+                  expected->getItsMonitoringTorque()->getRMinTorque());
         EXPECT_EQ(b.stop()->getRAbortTorque(), expected->getRAbortTorque());
         EXPECT_EQ(b.stop()->getRAbortAngle(), expected->getRAbortAngle());
         EXPECT_EQ(b.tightening()->getItsTighteningMotorCtrl()->getRRundownSpeed(),
@@ -178,7 +186,8 @@ TEST(PsetUtilsProductionTest, ValuesBeyondTheToolLimitsAreRefused)
     LogCapture log;
     EXPECT_EQ(build(tightening({{"TargetTorque", "50"}, {"PSetStartTorque", "400"}})).pset, nullptr);
     EXPECT_EQ(build(tightening({{"TargetTorque", "50"}, {"Speed", "300"}})).pset, nullptr);
-    EXPECT_EQ(build(Table{{QStringLiteral("Type"), QStringLiteral("prevailing")}, {QStringLiteral("Speed"), QStringLiteral("101")}})
+    EXPECT_EQ(build(Table{{QStringLiteral("Type"), QStringLiteral("prevailing")},
+                          {QStringLiteral("Speed"), QStringLiteral("101")}})
                   .pset,
               nullptr);
     EXPECT_TRUE(log.contains("error : parameter 10600 out of the tool's limits : 0 to 40")) << log.text();
@@ -197,12 +206,13 @@ TEST(PsetUtilsProductionTest, SpeedsAndModelRules)
         double downshift;
     };
     const Case cases[] = {
-        {"EC-20", "33", 412, 412},    // floor(412.5)
+        {"EC-20", "33", 412, 412}, // floor(412.5)
         {"xTirvo-8", "50", 500, 625}, // a fast rundown down-shifted to the test speed
         {"TIRVO-8", "100", 1250, 1250},
     };
     for (const Case& c : cases) {
-        Built b = build(tightening({{"TargetTorque", "50"}, {"Speed", c.speed}}), testedTool(), QString::fromLatin1(c.model));
+        Built b = build(tightening({{"TargetTorque", "50"}, {"Speed", c.speed}}), testedTool(),
+                        QString::fromLatin1(c.model));
         ASSERT_NE(b.pset, nullptr) << c.model;
         TighteningMotorCtrl* motor = b.tightening()->getItsTighteningMotorCtrl();
         EXPECT_EQ(motor->getRRundownSpeed(), c.rundown) << c.model;
@@ -241,26 +251,31 @@ TEST(PsetUtilsProductionTest, BatteryFamiliesAreToolFiftyWithTheirCurrentLimit)
     ASSERT_NE(battery.pset, nullptr);
     EXPECT_EQ(blocksOf(*battery.pset), (QList<int>{50}));
     EXPECT_EQ(enabledOf(rotationAt(*battery.pset, 0)), QStringLiteral("50"));
-    auto* current = dynamic_cast<MonitoringCurrent*>(battery.stop()->findItsAdditionalMonitoringCondition(MONITORING_CURRENT));
+    auto* current = dynamic_cast<MonitoringCurrent*>(
+        battery.stop()->findItsAdditionalMonitoringCondition(MONITORING_CURRENT));
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->getRMaxCurrent(), 100.0);
     EXPECT_EQ(current->getRCurrentThreshold(), 0.0);
     EXPECT_EQ(current->getRMinCurrent(), 0.0);
 
-    Built cabled = build(tightening({{"TargetTorque", "50"}, {"Speed", "40"}}), testedTool(), QStringLiteral("EC-20"), true);
+    Built cabled = build(tightening({{"TargetTorque", "50"}, {"Speed", "40"}}), testedTool(), QStringLiteral("EC-20"),
+                         true);
     ASSERT_NE(cabled.pset, nullptr);
     MonitoringCurrent defaults;
     defaults.setDefault(testedTool(), true);
-    auto* cabledCurrent =
-        dynamic_cast<MonitoringCurrent*>(cabled.stop()->findItsAdditionalMonitoringCondition(MONITORING_CURRENT));
+    auto* cabledCurrent = dynamic_cast<MonitoringCurrent*>(
+        cabled.stop()->findItsAdditionalMonitoringCondition(MONITORING_CURRENT));
     ASSERT_NE(cabledCurrent, nullptr);
     EXPECT_EQ(cabledCurrent->getRMaxCurrent(), defaults.getRMaxCurrent());
 }
 
 TEST(PsetUtilsProductionTest, BlockSettingsAndSecondSensor)
 {
-    Built curve = build(tightening({{"TargetTorque", "50"}, {"CurveTime", "2.5"}, {"PSetStartTorque", "5"},
-                                    {"RotationDirection", "reverse"}, {"ConsistencyThreshold", "10"}}),
+    Built curve = build(tightening({{"TargetTorque", "50"},
+                                    {"CurveTime", "2.5"},
+                                    {"PSetStartTorque", "5"},
+                                    {"RotationDirection", "reverse"},
+                                    {"ConsistencyThreshold", "10"}}),
                         testedTool(), QStringLiteral("TIRVOA-3"), false, true);
     ASSERT_NE(curve.pset, nullptr);
     EXPECT_EQ(curve.block()->getItsCurveParameters().getRTime(), 2.5);
@@ -268,8 +283,8 @@ TEST(PsetUtilsProductionTest, BlockSettingsAndSecondSensor)
     EXPECT_EQ(curve.block()->getItsMeasurementControl().getRCycleStartTorque(), 2.0);
     EXPECT_EQ(curve.block()->getItsCalibrationFactorsParameters().getTRunReverseDirection(), 0);
     EXPECT_EQ(curve.tightening()->getItsTighteningMotorCtrl()->getTEnumRotationDirection(), 1);
-    auto* secondSensor =
-        dynamic_cast<Monitoring2ndSensor*>(curve.stop()->findItsAdditionalMonitoringCondition(MONITORING_2ND_SENSOR));
+    auto* secondSensor = dynamic_cast<Monitoring2ndSensor*>(
+        curve.stop()->findItsAdditionalMonitoringCondition(MONITORING_2ND_SENSOR));
     ASSERT_NE(secondSensor, nullptr);
     EXPECT_EQ(secondSensor->getEMode(), 2);
     EXPECT_EQ(secondSensor->getESource(), 2);

@@ -72,7 +72,8 @@ TEST(PsetUtilsPulse, SecondSensorUpdatedOverEveryStep)
     RotationMacStep* prevailing = addRotation(pset, {{1}}, 4);
     ToolParameters tool = psetfixture::tool(1000, 40, 2);
 
-    EXPECT_TRUE(PsetUtils::updateMonitoringForAllSteps(&pset, {1, 7}, &tool, 2, 1)) << "tool 7 has no action: no failure";
+    EXPECT_TRUE(PsetUtils::updateMonitoringForAllSteps(&pset, {1, 7}, &tool, 2, 1))
+        << "tool 7 has no action: no failure";
     ASSERT_NE(secondSensorOf(tightening, 1), nullptr);
     EXPECT_EQ(secondSensorOf(tightening, 1)->getEMode(), 1);
     EXPECT_EQ(secondSensorOf(tightening, 1)->getESource(), 2);
@@ -126,7 +127,8 @@ TEST(PsetUtilsSimple, SeveralToolsShareTheAction)
     RotationMacStep* step = rotationAt(*pset, 0);
     EXPECT_EQ(step->getSpindleActionOfSpindle(1), step->getSpindleActionOfSpindle(2));
     for (int tool : {1, 2})
-        EXPECT_EQ(pset->getCycleParameterPerSpindle(tool)->getItsCalibrationFactorsParameters().getTRunReverseDirection(), 1);
+        EXPECT_EQ(
+            pset->getCycleParameterPerSpindle(tool)->getItsCalibrationFactorsParameters().getTRunReverseDirection(), 1);
     const ReindexTubenutParam* reindex = pset->getCycleParameterPerSpindle(2)->getItsReindexTubenutParam();
     ASSERT_NE(reindex, nullptr);
     EXPECT_EQ(reindex->getRIndexSpeed(), 30.0);
@@ -154,10 +156,11 @@ TEST(PsetUtilsSimple, TwoSpeedProfile)
 {
     QList<int> tools{1};
     QMap<int, ToolParameters> map{{1, psetfixture::tool(1000, 40)}};
-    std::unique_ptr<Cycle> pset(PsetUtils::createTwoSpeedSimplePset(QStringLiteral("Two"), 4, 3, 300.0, 50.0, tools, map));
+    std::unique_ptr<Cycle> pset(
+        PsetUtils::createTwoSpeedSimplePset(QStringLiteral("Two"), 4, 3, 300.0, 50.0, tools, map));
     ASSERT_NE(pset, nullptr);
-    TighteningMotorCtrl* motor =
-        dynamic_cast<TighteningStep*>(rotationAt(*pset, 0)->getItsSpindleAction().getFirst())->getItsTighteningMotorCtrl();
+    TighteningMotorCtrl* motor = dynamic_cast<TighteningStep*>(rotationAt(*pset, 0)->getItsSpindleAction().getFirst())
+                                     ->getItsTighteningMotorCtrl();
     EXPECT_EQ(motor->getTEnumSpeedControl(), 1);
     EXPECT_EQ(motor->getRRundownSpeed(), 300.0);
     EXPECT_EQ(motor->getRDownshiftSpeed(), 50.0);

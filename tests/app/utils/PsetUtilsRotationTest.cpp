@@ -83,8 +83,8 @@ TEST(PsetUtilsRotation, TwoSpeedTighteningOnTheFirstStep)
     Cycle pset;
     RotationMacStep* step = addRotation(pset, {{1}});
     EXPECT_TRUE(PsetUtils::setTwoSpeedTightening(&pset, 3, 250.0, 40.0));
-    TighteningMotorCtrl* motor =
-        dynamic_cast<TighteningStep*>(step->getItsSpindleAction().getFirst())->getItsTighteningMotorCtrl();
+    TighteningMotorCtrl* motor
+        = dynamic_cast<TighteningStep*>(step->getItsSpindleAction().getFirst())->getItsTighteningMotorCtrl();
     EXPECT_EQ(motor->getTEnumSpeedControl(), 1);
     EXPECT_EQ(motor->getRRundownSpeed(), 250.0);
     EXPECT_EQ(motor->getRDownshiftSpeed(), 40.0);

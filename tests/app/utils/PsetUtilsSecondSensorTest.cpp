@@ -88,8 +88,8 @@ TEST(PsetUtilsSecondSensor, FirstOfThePsetWithOrWithoutAMode)
         int expectedStep;
     };
     const Case cases[] = {
-        {0, 2, true, 1},  // the first with a mode
-        {0, 0, true, 1},  // none has one: the last found
+        {0, 2, true, 1}, // the first with a mode
+        {0, 0, true, 1}, // none has one: the last found
         {0, 2, false, 0}, // any mode: the first
     };
     for (const Case& c : cases) {
@@ -101,8 +101,8 @@ TEST(PsetUtilsSecondSensor, FirstOfThePsetWithOrWithoutAMode)
         Monitoring2ndSensor* mSecond = addSecondSensor(stopOf(second, 1), c.secondMode);
         bool found = false;
         bool nonPrevailing = false;
-        Monitoring2ndSensor* result =
-            PsetUtils::findFirstSecondSensorMonitoring(&pset, {1}, found, c.modeRequired, nonPrevailing);
+        Monitoring2ndSensor* result = PsetUtils::findFirstSecondSensorMonitoring(&pset, {1}, found, c.modeRequired,
+                                                                                 nonPrevailing);
         EXPECT_EQ(result, c.expectedStep == 0 ? mFirst : mSecond) << c.firstMode << c.secondMode << c.modeRequired;
         EXPECT_TRUE(found);
         EXPECT_TRUE(nonPrevailing) << "the tightening step is not prevailing";
@@ -128,8 +128,8 @@ TEST(PsetUtilsSecondSensor, UpdateSpreadsTheModelOverTheListedTools)
     for (int tool : {1, 2, 4}) {
         StopCondition* stop = stopOf(step, tool);
         ASSERT_EQ(secondSensorCount(stop), 1) << tool;
-        auto* monitoring =
-            dynamic_cast<Monitoring2ndSensor*>(stop->findItsAdditionalMonitoringCondition(MONITORING_2ND_SENSOR));
+        auto* monitoring = dynamic_cast<Monitoring2ndSensor*>(
+            stop->findItsAdditionalMonitoringCondition(MONITORING_2ND_SENSOR));
         EXPECT_EQ(monitoring->getEMode(), tool == 4 ? 0 : 1) << "a prevailing step runs without mode 1";
         EXPECT_EQ(monitoring->getESource(), 2);
     }

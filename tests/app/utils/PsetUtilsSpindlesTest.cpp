@@ -60,13 +60,15 @@ TEST(PsetUtilsSpindles, NewBlockTakesTheToolDefaultsOnlyForTsIdMinusOne)
     EXPECT_EQ(plain->getItsMeasurementControl().getRRemoveFastenerTorqueLimit(),
               defaults.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
 
-    std::unique_ptr<CycleParameterPerSpindle> fromTool(PsetUtils::createNewCycleParameterPerSpindle(-1, 0, 2, &tool, 0));
+    std::unique_ptr<CycleParameterPerSpindle> fromTool(
+        PsetUtils::createNewCycleParameterPerSpindle(-1, 0, 2, &tool, 0));
     MeasurementControl expected;
     expected.setDefault(tool, false);
     EXPECT_EQ(fromTool->getUiSpindleNumber(), 2u);
     EXPECT_EQ(fromTool->getItsMeasurementControl().getRRemoveFastenerTorqueLimit(),
               expected.getRRemoveFastenerTorqueLimit());
-    std::unique_ptr<CycleParameterPerSpindle> noTool(PsetUtils::createNewCycleParameterPerSpindle(-1, 0, 2, nullptr, 0));
+    std::unique_ptr<CycleParameterPerSpindle> noTool(
+        PsetUtils::createNewCycleParameterPerSpindle(-1, 0, 2, nullptr, 0));
     EXPECT_EQ(noTool->getItsMeasurementControl().getRRemoveFastenerTorqueLimit(),
               defaults.getItsMeasurementControl().getRRemoveFastenerTorqueLimit());
 }

@@ -37,7 +37,7 @@ TEST(PsetUtilsTools, RemovedToolsTakeTheirEmptiedStepsAlong)
     Cycle pset;
     addRotation(pset, {{1}, {2}});
     addRotation(pset, {{2}}); // only tool 2
-    addNok(pset, {2});        // only tool 2
+    addNok(pset, {2}); // only tool 2
     addEnd(pset);
     GroupOfTools* group = addGroup(pset, {1, 2});
     addBlock(pset, 1);
@@ -131,8 +131,8 @@ TEST(PsetUtilsMacSteps, RotationStepForTheSortedTools)
     addEnd(pset);
     addEnd(pset);
     addEnd(pset);
-    const QMap<int, ToolParameters> tools{{1, psetfixture::tool(1000, 40)}, {2, psetfixture::tool(600, 40)},
-                                          {5, psetfixture::tool(1000, 40)}};
+    const QMap<int, ToolParameters> tools{
+        {1, psetfixture::tool(1000, 40)}, {2, psetfixture::tool(600, 40)}, {5, psetfixture::tool(1000, 40)}};
     EXPECT_TRUE(PsetUtils::addMacStep(&pset, 0, 0, {5, 1, 2}, tools, 0));
     RotationMacStep* step = rotationAt(pset, 3);
     ASSERT_NE(step, nullptr) << "a PSet of three steps gets step 3";

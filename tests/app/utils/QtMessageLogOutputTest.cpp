@@ -39,7 +39,8 @@ TEST(QtMessageLogOutput, DataLayerLinesReachTheMessageHandlerAtTheirLevel)
 
     ASSERT_EQ(g_messages.size(), 2u);
     EXPECT_EQ(g_messages[0].first, QtCriticalMsg);
-    EXPECT_TRUE(g_messages[0].second.contains(QStringLiteral("database is gone"))) << g_messages[0].second.toStdString();
+    EXPECT_TRUE(g_messages[0].second.contains(QStringLiteral("database is gone")))
+        << g_messages[0].second.toStdString();
     EXPECT_TRUE(g_messages[0].second.contains(QStringLiteral("DataLayerLinesReachTheMessageHandlerAtTheirLevel")))
         << "the line begins with the logging function's short name";
     EXPECT_EQ(g_messages[1].first, QtWarningMsg);

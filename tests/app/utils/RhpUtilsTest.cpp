@@ -17,7 +17,8 @@ TightCode sampleCode()
 {
     TightCode code(7);
     code.setSCode("C-07");
-    code.setSComment("torque r\xC3\xA9" "duit");
+    code.setSComment("torque r\xC3\xA9"
+                     "duit");
     code.setSName("Low torque");
     return code;
 }
@@ -237,8 +238,8 @@ TEST(RhpUtils, SerializableRefusesOtherFormsAndEmptyInput)
         LogCapture capture;
         EXPECT_FALSE(RhpUtils::saveMarkup(info, out, form));
         EXPECT_TRUE(out.isEmpty());
-        const std::string expected =
-            "RhpUtils_saveMarkup()|invalid file format " + RhpUtils::getSSerializationType(form).toStdString();
+        const std::string expected = "RhpUtils_saveMarkup()|invalid file format "
+                                     + RhpUtils::getSSerializationType(form).toStdString();
         EXPECT_TRUE(capture.contains(expected)) << capture.text();
     }
     InfoItem target;

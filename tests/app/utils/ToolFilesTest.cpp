@@ -101,10 +101,10 @@ TEST_F(ToolFolders, NamesThatAreNoPlainFileNamesAreRefused)
     writeFile(m_resources.path() + QStringLiteral("/outside.txt"), "outside");
     writeFile(m_data.file(QStringLiteral("outside.txt")), "outside");
     standard(QStringLiteral("sub/inner.txt"), "inner");
-    for (const QString& name : {QStringLiteral("../outside.txt"), QStringLiteral("sub/inner.txt"),
-                                m_resources.path() + QStringLiteral("/outside.txt"), QStringLiteral(".."),
-                                QStringLiteral("."), QStringLiteral("sub"), QStringLiteral("..\\outside.txt"),
-                                QString()}) {
+    for (const QString& name :
+         {QStringLiteral("../outside.txt"), QStringLiteral("sub/inner.txt"),
+          m_resources.path() + QStringLiteral("/outside.txt"), QStringLiteral(".."), QStringLiteral("."),
+          QStringLiteral("sub"), QStringLiteral("..\\outside.txt"), QString()}) {
         QString text;
         EXPECT_FALSE(ToolUtils::readToolParametersFromLocalFile(name, text)) << name.toStdString();
         EXPECT_TRUE(text.isEmpty()) << name.toStdString();
@@ -131,7 +131,8 @@ TEST(ToolDefaultFiles, DefaultFilesByControllerAndUnit)
     for (int type : {1, 2, 4, 8, 10, 11}) {
         QString text;
         EXPECT_TRUE(ToolUtils::readToolParametersFromLocalFile(
-            ToolUtils::getDefaultToolFileName(ToolUtils::getDefaultToolModel(type)), text)) << type;
+            ToolUtils::getDefaultToolFileName(ToolUtils::getDefaultToolModel(type)), text))
+            << type;
         EXPECT_EQ(modelOf(text), ToolUtils::getDefaultToolModel(type)) << type;
     }
     struct Case {
@@ -139,14 +140,12 @@ TEST(ToolDefaultFiles, DefaultFilesByControllerAndUnit)
         int typeOfFile;
     };
     const Case cases[] = {
-        {50, 8, 0, 8},  // battery-tool controller, Marlet unit
-        {50, 2, 0, 2},  // battery-tool controller, battery unit
-        {51, 1, 8, 2},  // any other unit of a battery-tool controller
+        {50, 8, 0, 8}, // battery-tool controller, Marlet unit
+        {50, 2, 0, 2}, // battery-tool controller, battery unit
+        {51, 1, 8, 2}, // any other unit of a battery-tool controller
         {49, 1, 6, 10}, // a SARNET controller takes the multi-spindle model
-        {0, 1, 4, 10},
-        {3, 1, 9, 10},
-        {49, 1, 8, 1},  // any other Kelvo3 controller the cabled model
-        {-1, 8, 0, 1},  // a negative code is a Kelvo3 controller
+        {0, 1, 4, 10},  {3, 1, 9, 10}, {49, 1, 8, 1}, // any other Kelvo3 controller the cabled model
+        {-1, 8, 0, 1}, // a negative code is a Kelvo3 controller
     };
     for (const Case& c : cases) {
         QString text;
@@ -198,14 +197,16 @@ TEST(ToolParameterMerge, MergedRecordOfSeveralTools)
     EXPECT_EQ(ToolUtils::getMergedToolParameters(QMap<int, ToolParameters*>()), nullptr);
     EXPECT_EQ(ToolUtils::getMergedToolParameters(QMap<int, ToolParameters>()), nullptr);
 
-    std::unique_ptr<ToolParameters> onlyNulls(ToolUtils::getMergedToolParameters(QMap<int, ToolParameters*>{{1, nullptr}, {2, nullptr}}));
+    std::unique_ptr<ToolParameters> onlyNulls(
+        ToolUtils::getMergedToolParameters(QMap<int, ToolParameters*>{{1, nullptr}, {2, nullptr}}));
     ASSERT_TRUE(onlyNulls);
     EXPECT_TRUE(*onlyNulls == ToolParameters());
 
     ToolParameters one;
     one.getItsToolIdentification().setSModel(OMString("ECD-40"));
     one.getItsToolCharacteristics().setRToolMaximumSpeed(900);
-    std::unique_ptr<ToolParameters> copy(ToolUtils::getMergedToolParameters(QMap<int, ToolParameters*>{{3, &one}, {4, nullptr}}));
+    std::unique_ptr<ToolParameters> copy(
+        ToolUtils::getMergedToolParameters(QMap<int, ToolParameters*>{{3, &one}, {4, nullptr}}));
     ASSERT_TRUE(copy);
     EXPECT_TRUE(*copy == one);
 
@@ -215,12 +216,13 @@ TEST(ToolParameterMerge, MergedRecordOfSeveralTools)
     withSensor.newItsAdditionalSensorParameters()->getItsToolIdentification().setSModel(OMString("SENSOR-A"));
     ToolParameters laterSensor;
     laterSensor.newItsAdditionalSensorParameters()->getItsToolIdentification().setSModel(OMString("SENSOR-B"));
-    std::unique_ptr<ToolParameters> merged(ToolUtils::getMergedToolParameters(
-        QMap<int, ToolParameters>{{9, laterSensor}, {1, plain}, {5, withSensor}}));
+    std::unique_ptr<ToolParameters> merged(
+        ToolUtils::getMergedToolParameters(QMap<int, ToolParameters>{{9, laterSensor}, {1, plain}, {5, withSensor}}));
     ASSERT_TRUE(merged);
     ASSERT_TRUE(merged->hasAdditionalSensorParameters());
     EXPECT_EQ(merged->getItsAdditionalSensorParameters()->getItsToolIdentification().getSModel(), OMString("SENSOR-A"));
-    std::unique_ptr<ToolParameters> noSensor(ToolUtils::getMergedToolParameters(QMap<int, ToolParameters>{{1, plain}, {2, plain}}));
+    std::unique_ptr<ToolParameters> noSensor(
+        ToolUtils::getMergedToolParameters(QMap<int, ToolParameters>{{1, plain}, {2, plain}}));
     ASSERT_TRUE(noSensor);
     EXPECT_FALSE(noSensor->hasAdditionalSensorParameters());
 }

@@ -57,8 +57,8 @@ TEST(ToolUtils, TypeFamilyAndMotorTexts)
         EXPECT_EQ(c.text, c.expected);
     // Every defined motor has a label of its own; only 108 and 112 share one.
     QStringList labels;
-    for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 88, 108, 109, 110, 111, 113, 401, 402, 403,
-                     404, 405}) {
+    for (int code :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 88, 108, 109, 110, 111, 113, 401, 402, 403, 404, 405}) {
         const QString label = ToolUtils::getSMotorType(Enum_MotorType(code));
         EXPECT_NE(label, QStringLiteral("DCT_MOT_UNDEFINED")) << code;
         EXPECT_FALSE(labels.contains(label)) << code;
@@ -75,11 +75,55 @@ TEST(ToolUtils, KindTests)
     };
     const Case cases[] = {
         {"Kelvo3", {3, 0, false, false, false}, false, false, false, false, false, false, false, false, false, false},
-        {"LunetCom fixture, pulse", {4, 3, true, false, false}, true, true, false, false, true, false, false, false, false, true},
-        {"LunetCom fixture", {4, 3, false, false, false}, false, true, false, false, true, false, false, true, false, true},
-        {"Lunet without display", {5, 0, false, false, true}, false, false, true, false, true, true, false, false, false, false},
+        {"LunetCom fixture, pulse",
+         {4, 3, true, false, false},
+         true,
+         true,
+         false,
+         false,
+         true,
+         false,
+         false,
+         false,
+         false,
+         true},
+        {"LunetCom fixture",
+         {4, 3, false, false, false},
+         false,
+         true,
+         false,
+         false,
+         true,
+         false,
+         false,
+         true,
+         false,
+         true},
+        {"Lunet without display",
+         {5, 0, false, false, true},
+         false,
+         false,
+         true,
+         false,
+         true,
+         true,
+         false,
+         false,
+         false,
+         false},
         {"LunetA", {6, 1, false, false, false}, false, false, false, true, true, false, false, false, false, true},
-        {"Kelvo2 with winch", {2, 0, false, true, false}, false, false, false, false, false, false, true, false, false, false},
+        {"Kelvo2 with winch",
+         {2, 0, false, true, false},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         false,
+         false,
+         false},
         {"wrench", {8, 0, false, false, false}, false, false, false, false, false, false, false, false, true, false},
     };
     for (const Case& c : cases) {
@@ -147,16 +191,11 @@ TEST(ToolUtils, SoftwareVersionsAreComparedAfterTheFamilyLetter)
         int generation;
     };
     const Case cases[] = {
-        {"cabled 5.3.0", 3, 5, 3, 0, 0, true, 2},
-        {"cabled 5.2.9", 3, 5, 2, 9, 0, false, 2},
-        {"cabled 2.6.2", 3, 2, 6, 2, 0, true, 1},
-        {"cabled 2.6.1", 3, 2, 6, 1, 0, false, 1},
-        {"battery A5.3.0", 4, 5, 3, 0, 0, true, 2},
-        {"battery B5.2.9", 5, 5, 2, 9, 0, false, 2},
-        {"battery C2.7.0", 6, 2, 7, 0, 0, true, 1},
-        {"battery A2.6.1", 4, 2, 6, 1, 0, false, 1},
-        {"battery A5.3.0-rc02", 4, 5, 3, 0, 2, true, 2},
-        {"battery C5.3.1-sp05", 6, 5, 3, 1, 105, true, 2},
+        {"cabled 5.3.0", 3, 5, 3, 0, 0, true, 2},          {"cabled 5.2.9", 3, 5, 2, 9, 0, false, 2},
+        {"cabled 2.6.2", 3, 2, 6, 2, 0, true, 1},          {"cabled 2.6.1", 3, 2, 6, 1, 0, false, 1},
+        {"battery A5.3.0", 4, 5, 3, 0, 0, true, 2},        {"battery B5.2.9", 5, 5, 2, 9, 0, false, 2},
+        {"battery C2.7.0", 6, 2, 7, 0, 0, true, 1},        {"battery A2.6.1", 4, 2, 6, 1, 0, false, 1},
+        {"battery A5.3.0-rc02", 4, 5, 3, 0, 2, true, 2},   {"battery C5.3.1-sp05", 6, 5, 3, 1, 105, true, 2},
         {"battery A5.2.9-rc99", 4, 5, 2, 9, 99, false, 2},
     };
     for (const Case& c : cases) {
@@ -185,10 +224,17 @@ TEST(ToolUtils, SpindleTexts)
         const char* text;
         QList<int> spindles;
     };
-    const ListCase lists[] = {{"1,3-5", {1, 3, 4, 5}}, {"5-3", {}}, {"3-", {3}}, {"-4", {4}},
-                              {"1,,2", {1, 2}},       {"2,1,1", {2, 1, 1}}, {"", {}}, {"x,2", {0, 2}},
+    const ListCase lists[] = {{"1,3-5", {1, 3, 4, 5}},
+                              {"5-3", {}},
+                              {"3-", {3}},
+                              {"-4", {4}},
+                              {"1,,2", {1, 2}},
+                              {"2,1,1", {2, 1, 1}},
+                              {"", {}},
+                              {"x,2", {0, 2}},
                               // a range that is no tool list adds nothing; a range up to the largest number ends
-                              {"1,0-2147483647,3", {1, 3}}, {"2147483646-2147483647", {2147483646, 2147483647}}};
+                              {"1,0-2147483647,3", {1, 3}},
+                              {"2147483646-2147483647", {2147483646, 2147483647}}};
     for (const ListCase& c : lists)
         EXPECT_EQ(ToolUtils::getSpindleListFromText(QString::fromLatin1(c.text)), c.spindles) << c.text;
 

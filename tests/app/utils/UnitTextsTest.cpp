@@ -36,8 +36,7 @@ TEST(AngleUtils, AnglesKeepOneDecimalWhileTheRoundedValueIsBelow1000)
         double angle;
         const char* text;
     } table[] = {
-        {12.34, "12.3"}, {999.94, "999.9"}, {999.96, "1000"}, {1234.5, "1235"}, {1000.0, "1000"},
-        {-5000.0, "-5000.0"},
+        {12.34, "12.3"}, {999.94, "999.9"}, {999.96, "1000"}, {1234.5, "1235"}, {1000.0, "1000"}, {-5000.0, "-5000.0"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(AngleUtils::getSAngleValue(row.angle), QLatin1String(row.text)) << row.angle;
@@ -80,10 +79,12 @@ TEST(SpeedUtils, ConversionsRefuseAMaximumTheyCannotUseAndLogAnUnknownUnit)
     for (const auto& row : table) {
         LogCapture capture;
         const double result = row.toRpm ? SpeedUtils::getRpmSpeedValue(row.value, row.maximum, row.unit)
-                                         : SpeedUtils::getSpeedValue(row.value, row.maximum, row.unit);
-        EXPECT_DOUBLE_EQ(result, row.expected) << row.toRpm << " " << row.value << " " << row.maximum << " " << row.unit;
-        const std::string line = std::string(row.toRpm ? "|SpeedUtils::getRpmSpeedValue()|" : "|SpeedUtils::getSpeedValue()|") +
-                                 ": default : iUnit : " + std::to_string(row.unit);
+                                        : SpeedUtils::getSpeedValue(row.value, row.maximum, row.unit);
+        EXPECT_DOUBLE_EQ(result, row.expected)
+            << row.toRpm << " " << row.value << " " << row.maximum << " " << row.unit;
+        const std::string line = std::string(row.toRpm ? "|SpeedUtils::getRpmSpeedValue()|"
+                                                       : "|SpeedUtils::getSpeedValue()|")
+                                 + ": default : iUnit : " + std::to_string(row.unit);
         EXPECT_EQ(capture.contains(line), row.logged) << capture.text();
     }
     EXPECT_TRUE(std::isnan(SpeedUtils::getSpeedValue(500, NAN, 1)));
@@ -106,7 +107,9 @@ TEST(SpeedUtils, UnitNamesAndTheNotAvailableText)
         int unit;
         const char* text;
     } table[] = {
-        {500, 2000, 1, "25"}, {500, 0, 1, "DCT_MOT_N_SLASH_A"}, {1500, 2000, 0, "1500"},
+        {500, 2000, 1, "25"},
+        {500, 0, 1, "DCT_MOT_N_SLASH_A"},
+        {1500, 2000, 0, "1500"},
         // A speed of exactly -1 reads as not available too.
         {-1, 2000, 0, "DCT_MOT_N_SLASH_A"},
     };
@@ -253,7 +256,7 @@ TEST(TorqueUnit, ToolTorquesInTheCurrentUnit)
         int kind;
         double limit;
     } table[] = {
-        {3, 0, 550.0}, {3, 2, 550.0}, {3, 3, 550.0}, {3, 7, 550.0}, {3, 1, 500.0},
+        {3, 0, 550.0}, {3, 2, 550.0},  {3, 3, 550.0}, {3, 7, 550.0}, {3, 1, 500.0},
         {3, 8, 500.0}, {3, -1, 500.0}, {2, 0, 500.0}, {4, 7, 500.0},
     };
     for (const auto& row : table) {
@@ -270,11 +273,11 @@ TEST(Utils, ValueTextsByUnitType)
         int unitType;
         const char* text;
     } table[] = {
-        {0.0004, 0, "0.000"},   {1.23456, 0, "1.235"},  {1234.5678, 0, "1235"},  {0.0004, 12, "0.000"},
-        {12.3456, 9, "12.35"},  {-3.0, -1, "-3.000"},   {1000.0, 1, "1000"},     {999.94, 1, "999.9"},
-        {999.96, 1, "1000"},    {-12.7, 2, "-13"},      {-9.994, 2, "-9.99"},    {5.0, 2, "5.00"},
+        {0.0004, 0, "0.000"},   {1.23456, 0, "1.235"},   {1234.5678, 0, "1235"},  {0.0004, 12, "0.000"},
+        {12.3456, 9, "12.35"},  {-3.0, -1, "-3.000"},    {1000.0, 1, "1000"},     {999.94, 1, "999.9"},
+        {999.96, 1, "1000"},    {-12.7, 2, "-13"},       {-9.994, 2, "-9.99"},    {5.0, 2, "5.00"},
         {99.9996, 3, "100.00"}, {12.34567, 3, "12.346"}, {-150.0, 3, "-150.000"}, {99.9, 4, "99.9"},
-        {99.9996, 4, "100"},    {-150.0, 4, "-150.0"},  {1.23456, 5, "1.235"},   {1.23456, 6, "1.2346"},
+        {99.9996, 4, "100"},    {-150.0, 4, "-150.0"},   {1.23456, 5, "1.235"},   {1.23456, 6, "1.2346"},
         {41.6, 7, "42"},
     };
     for (const auto& row : table) {

@@ -71,9 +71,9 @@ TEST(UtilsIcons, SpindleAndStepIconsFollowStatusAndBatchKinds)
         int type;
         const char* spindle;
     } cases[] = {
-        {1, 1, "spindleOk"}, {0, 1, "spindle"}, {-1, 2, "spindle"}, {1, 2, "spindleOk"},
-        {1, 3, "spindleWhite"}, {1, 4, "spindleWhite"}, {0, 5, "spindleWhite"}, {1, 6, "spindleWhite"},
-        {1, 7, "spindleOk"},
+        {1, 1, "spindleOk"},    {0, 1, "spindle"},      {-1, 2, "spindle"},
+        {1, 2, "spindleOk"},    {1, 3, "spindleWhite"}, {1, 4, "spindleWhite"},
+        {0, 5, "spindleWhite"}, {1, 6, "spindleWhite"}, {1, 7, "spindleOk"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utils::getSpindleIcon(c.status, c.type),

@@ -19,16 +19,11 @@ TEST(UtilsLanguage, LocaleCodeGivesTheEnglishNameNumberAndFlag)
         int number;
         const char* flag;
     } cases[] = {
-        {"en-US", "English", 1, "flag_uk"},
-        {"fr-FR", "French", 2, "flag_france"},
-        {"ja-JP", "Japanese", 7, "flag_japan"},
-        {"pt-PT", "Portuguese", 11, "flag_portugal"},
-        {"nl-NL", "Dutch", 12, "flag_netherland"},
-        {"pt-BR", "Portuguese (Brazil)", 13, "flag_brazil"},
-        {"ko-KR", "Korean", 14, "flag_south_korea"},
-        {"cs-CZ", "Czech", 16, "flag_czech_republic"},
-        {"hu-HU", "Magyar", 18, "flag_hungary"},
-        {"sk-SK", "Slovakian", 21, "flag_slovakia"},
+        {"en-US", "English", 1, "flag_uk"},          {"fr-FR", "French", 2, "flag_france"},
+        {"ja-JP", "Japanese", 7, "flag_japan"},      {"pt-PT", "Portuguese", 11, "flag_portugal"},
+        {"nl-NL", "Dutch", 12, "flag_netherland"},   {"pt-BR", "Portuguese (Brazil)", 13, "flag_brazil"},
+        {"ko-KR", "Korean", 14, "flag_south_korea"}, {"cs-CZ", "Czech", 16, "flag_czech_republic"},
+        {"hu-HU", "Magyar", 18, "flag_hungary"},     {"sk-SK", "Slovakian", 21, "flag_slovakia"},
     };
     for (const auto& c : cases) {
         QString name;
@@ -68,8 +63,9 @@ TEST(UtilsLanguage, EnglishNameByNumber)
         bool known;
         const char* englishName;
     } cases[] = {
-        {1, true, "English"}, {15, true, "Farsi"}, {13, true, "Portuguese (Brazil)"}, {21, true, "Slovakian"},
-        {0, false, ""},       {17, false, ""},     {22, false, ""},                   {-1, false, ""},
+        {1, true, "English"},    {15, true, "Farsi"}, {13, true, "Portuguese (Brazil)"},
+        {21, true, "Slovakian"}, {0, false, ""},      {17, false, ""},
+        {22, false, ""},         {-1, false, ""},
     };
     for (const auto& c : cases) {
         QString name = QStringLiteral("earlier");

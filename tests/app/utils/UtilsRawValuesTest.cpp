@@ -89,8 +89,9 @@ TEST(UtilsRawValues, TextsToRawValues)
     };
     for (const auto& row : table) {
         QByteArray destination(row.size, '\xEE');
-        EXPECT_EQ(Utils::stringToValue(destination.data(), row.size, QLatin1String(row.text), QLatin1String(row.format)),
-                  row.written)
+        EXPECT_EQ(
+            Utils::stringToValue(destination.data(), row.size, QLatin1String(row.text), QLatin1String(row.format)),
+            row.written)
             << row.text << " " << row.format;
         EXPECT_EQ(destination.toHex(), row.bytes.toHex()) << row.text << " " << row.format;
     }
@@ -135,8 +136,13 @@ TEST(UtilsRawValues, IntegerLists)
         QList<int> used;
         int free;
     } table[] = {
-        {1, 3, {1, 2, 3}, -1}, {5, 4, {}, -1}, {1, 3, {1, 3}, 2}, {1, 3, {}, 1}, {4, 4, {}, 4},
-        {2147483646, 2147483647, {2147483646}, 2147483647}, {2147483646, 2147483647, {2147483646, 2147483647}, -1},
+        {1, 3, {1, 2, 3}, -1},
+        {5, 4, {}, -1},
+        {1, 3, {1, 3}, 2},
+        {1, 3, {}, 1},
+        {4, 4, {}, 4},
+        {2147483646, 2147483647, {2147483646}, 2147483647},
+        {2147483646, 2147483647, {2147483646, 2147483647}, -1},
     };
     for (const auto& row : table)
         EXPECT_EQ(Utils::getFirstFreeId(row.first, row.last, row.used), row.free) << row.first << " " << row.last;
@@ -175,8 +181,8 @@ TEST(UtilsRawValues, SmallValues)
         int newFirst;
         int newSecond;
     } table[] = {
-        {10, 0, 0, true, 5, 5},  {11, 0, 0, true, 5, 5},   {100, 1, 3, true, 25, 75},
-        {0, 1, 3, false, 1, 3},  {4, 1, 3, false, 1, 3},   {10, 1, 2, true, 3, 7},
+        {10, 0, 0, true, 5, 5}, {11, 0, 0, true, 5, 5}, {100, 1, 3, true, 25, 75},
+        {0, 1, 3, false, 1, 3}, {4, 1, 3, false, 1, 3}, {10, 1, 2, true, 3, 7},
     };
     for (const auto& row : table) {
         int first = row.first;
@@ -202,15 +208,15 @@ TEST(UtilsRawValues, PortNamesAndIdentifiers)
     const struct {
         const char* port;
         const char* name;
-    } ports[] = {{"COM9", "COM9"}, {"COM10", "\\\\.\\COM10"}, {"COM12", "\\\\.\\COM12"}, {"COMx", "COMx"},
-                 {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"", ""}};
+    } ports[] = {{"COM9", "COM9"}, {"COM10", "\\\\.\\COM10"},        {"COM12", "\\\\.\\COM12"},
+                 {"COMx", "COMx"}, {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"", ""}};
     for (const auto& row : ports)
         EXPECT_EQ(Utils::getCOMPortName(QLatin1String(row.port)), QLatin1String(row.name)) << row.port;
     const struct {
         const char* text;
         bool valid;
-    } identifiers[] = {{"_a1", true}, {"Zeta_9", true}, {"1a", false}, {"a-b", false}, {"", false},
-                       {"a b", false}, {"caf\xC3\xA9", false}};
+    } identifiers[] = {{"_a1", true}, {"Zeta_9", true}, {"1a", false},         {"a-b", false},
+                       {"", false},   {"a b", false},   {"caf\xC3\xA9", false}};
     for (const auto& row : identifiers)
         EXPECT_EQ(Utils::isValidIdentifier(QString::fromUtf8(row.text)), row.valid) << row.text;
 }
@@ -236,7 +242,9 @@ TEST(UtilsRawValues, DatesAndTimeStamps)
                     .match(Utils::getFileTimeStamp())
                     .hasMatch())
         << Utils::getFileTimeStamp().toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}\\.\\d{3}$")).match(Utils::getTimeStampWithMs()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}\\.\\d{3}$"))
+                    .match(Utils::getTimeStampWithMs())
+                    .hasMatch())
         << Utils::getTimeStampWithMs().toStdString();
 }
 

@@ -18,8 +18,8 @@ TEST(Utils, SelectVersionToUseFollowsTheControllerTypeProperty)
         const char* expected;
     };
     const Case cases[] = {
-        {QVariant(), ""},                       // no property: nothing selected
-        {QVariant(8), "orvik"},                 // the one type with its own version
+        {QVariant(), ""}, // no property: nothing selected
+        {QVariant(8), "orvik"}, // the one type with its own version
         {QVariant(2), "default"},
         {QVariant(-1), "default"},
         {QVariant(QStringLiteral("8")), "orvik"}, // a number in text converts

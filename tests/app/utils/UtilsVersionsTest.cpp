@@ -25,9 +25,18 @@ TEST(UtilsVersions, CompareAnswersWhichVersionIsNewer)
         const char* second;
         int answer;
     } table[] = {
-        {"1.2.10", "1.2.9", -1},  {"1.2.9", "1.2.10", 1},   {"1.2", "1.2.0", -1},   {"1.2.3-rc1", "1.2.3", 0},
-        {"", "", 0},              {"1.a.3", "1.0.3", 0},    {"1..2.", "1.2", 0},    {"2.0", "10.0.0", -1},
-        {"-rc2", "0", 0},         {"-rc2", "1", 1},         {"3.2.1-rc4", "3.2.2", 1}, {"1.0.0.9", "1.0.0.9", 0},
+        {"1.2.10", "1.2.9", -1},
+        {"1.2.9", "1.2.10", 1},
+        {"1.2", "1.2.0", -1},
+        {"1.2.3-rc1", "1.2.3", 0},
+        {"", "", 0},
+        {"1.a.3", "1.0.3", 0},
+        {"1..2.", "1.2", 0},
+        {"2.0", "10.0.0", -1},
+        {"-rc2", "0", 0},
+        {"-rc2", "1", 1},
+        {"3.2.1-rc4", "3.2.2", 1},
+        {"1.0.0.9", "1.0.0.9", 0},
     };
     for (const auto& row : table)
         EXPECT_EQ(Utils::versionCompare(QLatin1String(row.first), QLatin1String(row.second)), row.answer)
@@ -67,8 +76,8 @@ TEST(UtilsVersions, ComparisonWithoutALeadingLowerCaseLetter)
         const char* second;
         int answer;
     } table[] = {
-        {"v1.2", "1.3", 1}, {"v1.3", "v1.2", -1}, {"V1.2", "1.2", 1}, {"v1.2", "", -1}, {"", "", 0},
-        {"a2.0", "b2.0", 0},
+        {"v1.2", "1.3", 1}, {"v1.3", "v1.2", -1}, {"V1.2", "1.2", 1},
+        {"v1.2", "", -1},   {"", "", 0},          {"a2.0", "b2.0", 0},
     };
     for (const auto& row : table)
         EXPECT_EQ(Utils::versionCompareWithoutPrefix(QLatin1String(row.first), QLatin1String(row.second)), row.answer)

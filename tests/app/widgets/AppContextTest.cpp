@@ -98,9 +98,8 @@ TEST(WidgetsResources, EveryIconOfTheProgramsSetIsAResourceTheStationsSetIsNot)
         for (int status : {0, 1})
             paths << Utils::getSpindleIcon(status, type);
     paths << Utils::getStepIcon(0) << Utils::getStepIcon(1) << QStringLiteral(":/img/icones/tighteningUnit.png");
-    for (const char* locale : {"en-US", "fr-FR", "es-ES", "de-DE", "sv-SE", "it-IT", "ja-JP", "zh-CN", "pl-PL",
-                               "ru-RU", "pt-PT", "nl-NL", "pt-BR", "ko-KR", "cs-CZ", "hu-HU", "ro-RO", "tr-TR",
-                               "sk-SK"}) {
+    for (const char* locale : {"en-US", "fr-FR", "es-ES", "de-DE", "sv-SE", "it-IT", "ja-JP", "zh-CN", "pl-PL", "ru-RU",
+                               "pt-PT", "nl-NL", "pt-BR", "ko-KR", "cs-CZ", "hu-HU", "ro-RO", "tr-TR", "sk-SK"}) {
         QString name;
         QString flag;
         int number = 0;

@@ -40,8 +40,8 @@ class SmallTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model.setHorizontalHeaderLabels({QStringLiteral("Num"), QStringLiteral("Couple (N.m)"),
-                                         QStringLiteral("Hidden"), QStringLiteral("Note")});
+        model.setHorizontalHeaderLabels(
+            {QStringLiteral("Num"), QStringLiteral("Couple (N.m)"), QStringLiteral("Hidden"), QStringLiteral("Note")});
         model.setVerticalHeaderLabels({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         const char* cells[3][4] = {
             {"17", "12.5", "h", "plain \xC3\xA9t\xC3\xA9"},
@@ -138,8 +138,10 @@ TEST_F(SmallTable, EarlierFileStaysUntilTheExportIsComplete)
         old.write("earlier export");
     }
     QByteArray seenDuringExport;
-    QObject::connect(&exporter, &CSVTableExport::nbRowExported,
-                     [&](int done, int) { if (done == 2) seenDuringExport = readAll(target); });
+    QObject::connect(&exporter, &CSVTableExport::nbRowExported, [&](int done, int) {
+        if (done == 2)
+            seenDuringExport = readAll(target);
+    });
     ASSERT_TRUE(exporter.exportToFile(target));
     EXPECT_EQ(seenDuringExport, QByteArray("earlier export"));
     EXPECT_TRUE(readAll(target).startsWith("\xEF\xBB\xBF\r\n;Num;"));

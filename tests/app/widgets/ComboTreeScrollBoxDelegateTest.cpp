@@ -161,8 +161,9 @@ TEST(ScrollBox, IsLaidOutLikeAMessageBoxAndAnswersTheButtonThatClosedIt)
             pressed = true;
         }
     });
-    EXPECT_EQ(ScrollMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("text"), QDialogButtonBox::Ok),
-              static_cast<int>(QDialogButtonBox::Ok));
+    EXPECT_EQ(
+        ScrollMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("text"), QDialogButtonBox::Ok),
+        static_cast<int>(QDialogButtonBox::Ok));
     EXPECT_TRUE(pressed);
 }
 
@@ -223,11 +224,13 @@ TEST(ButtonDelegate, CellsWithAnIconArePaintedAsButtonsOthersAsUsual)
     EXPECT_EQ(alone, QRect(50, 10, 20, 20));
     const QImage withText = paintCell(delegate, model.index(0, 2), size);
     const int textWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Connect"));
-    EXPECT_EQ(colouredArea(withText, qRgb(255, 0, 0)), ButtonDelegate::iconRect(QRect(QPoint(), size), textWidth, true));
+    EXPECT_EQ(colouredArea(withText, qRgb(255, 0, 0)),
+              ButtonDelegate::iconRect(QRect(QPoint(), size), textWidth, true));
     EXPECT_EQ(ButtonDelegate::iconRect(QRect(QPoint(), size), textWidth, true).left(), (120 - (textWidth + 30)) / 2);
 
     // Under the mouse: a lighter panel with a grey frame.
-    const QImage hovered = paintCell(delegate, model.index(0, 2), size, QStyle::State_Enabled | QStyle::State_MouseOver);
+    const QImage hovered = paintCell(delegate, model.index(0, 2), size,
+                                     QStyle::State_Enabled | QStyle::State_MouseOver);
     EXPECT_EQ(hovered.pixel(0, 0), QColor(Qt::gray).rgb());
     EXPECT_EQ(hovered.pixel(2, 2), QColor(Qt::lightGray).rgb());
     EXPECT_EQ(withText.pixel(0, 0), QColor(Qt::white).rgb());
@@ -255,9 +258,10 @@ TEST(ButtonDelegate, PressesAndDoubleClicksOnEnabledCellsAreClicks)
     QWidget* viewport = view.viewport();
     const QPoint enabled = view.visualRect(model.index(0, 0)).center();
     auto send = [viewport](QEvent::Type type, QPoint at) {
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(
+            type, at, viewport->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+            type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+            Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     };
     send(QEvent::MouseButtonPress, enabled);

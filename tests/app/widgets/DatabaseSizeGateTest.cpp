@@ -47,7 +47,7 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
     const struct Case {
         const char* what;
         quint64 size;
-        bool ok;            // the size box closed with Ok
+        bool ok; // the size box closed with Ok
         const char* chosen; // the file chosen in the save dialog, relative to the test's folder; null: none
         bool passes;
         int saveDialogs;
@@ -74,9 +74,9 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
         } else {
             const QString mb = gate("DCT_MOT_MEGA_BYTES");
             const QString text = gate("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ')
-                + Datas::sizeToMegaBytesText(static_cast<qint64>(c.size)) + mb + QLatin1Char('\n')
-                + gate("DCT_MOT_AUTHORIZED_LIMIT_IS") + QStringLiteral(" 5120.0") + mb + QLatin1Char('\n')
-                + gate("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
+                                 + Datas::sizeToMegaBytesText(static_cast<qint64>(c.size)) + mb + QLatin1Char('\n')
+                                 + gate("DCT_MOT_AUTHORIZED_LIMIT_IS") + QStringLiteral(" 5120.0") + mb
+                                 + QLatin1Char('\n') + gate("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
             EXPECT_EQ(asker.acknowledged, QStringList{gate("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + text})
                 << c.what;
         }
@@ -86,7 +86,8 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
             EXPECT_EQ(proposed.absolutePath(), AppFolders::dataFolder()) << c.what;
             EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("datas_"))) << c.what;
             EXPECT_EQ(proposed.suffix(), QStringLiteral("db")) << c.what;
-            EXPECT_TRUE(asker.fileDialogs.value(0).startsWith(gate("DCT_MOT_BACKUP") + QStringLiteral(" Database (*.db) ")))
+            EXPECT_TRUE(
+                asker.fileDialogs.value(0).startsWith(gate("DCT_MOT_BACKUP") + QStringLiteral(" Database (*.db) ")))
                 << c.what;
         }
         if (c.chosen) {

@@ -103,7 +103,7 @@ TEST_F(DbArchiveConfigurationDialogTest, MonthsKeptNeverExceedTheMonthsThatMakeA
     struct Case {
         const char* field;
         const char* typed;
-        quint32 keep;    // afterwards
+        quint32 keep; // afterwards
         quint32 archive; // afterwards
         const char* shown; // the field's text afterwards
         const char* warning;
@@ -324,8 +324,8 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier, res_psetGUID) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1, "
          "hex(zeroblob(600000))), ('a', 'c', 2, '2024-01-02T00:00:00', 1, hex(zeroblob(600000)))"});
-    const QString toolsTable =
-        column(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Tools_table'")).value(0).toString();
+    const QString toolsTable
+        = column(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Tools_table'")).value(0).toString();
     ASSERT_FALSE(toolsTable.isEmpty());
     auto results = [this] { return column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(); };
     EnglishTexts english;

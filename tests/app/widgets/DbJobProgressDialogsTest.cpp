@@ -33,7 +33,7 @@ using widgetstest::ensureWidgetsApplication;
 QString line(const char* label, const QString& value)
 {
     return QStringLiteral("<span style=\"color: #D42B1E;\">") + QLatin1String(label) + QStringLiteral("</span>")
-        + value;
+           + value;
 }
 
 const QString kHead = QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" "
@@ -73,10 +73,9 @@ TEST(DbJobProgressText, DurationsAsHoursMinutesSecondsWrappingAtADay)
     const struct {
         qint64 ms;
         const char* text;
-    } cases[] = {{0, "00:00:00"},         {-5000, "00:00:00"},       {999, "00:00:00"},
-                 {90000, "00:01:30"},     {3599999, "00:59:59"},     {3600000, "01:00:00"},
-                 {86399000, "23:59:59"},  {86400000, "00:00:00"},    {90061000, "01:01:01"},
-                 {qint64(1) << 40, "19:53:47"}};
+    } cases[] = {{0, "00:00:00"},        {-5000, "00:00:00"},          {999, "00:00:00"},      {90000, "00:01:30"},
+                 {3599999, "00:59:59"},  {3600000, "01:00:00"},        {86399000, "23:59:59"}, {86400000, "00:00:00"},
+                 {90061000, "01:01:01"}, {qint64(1) << 40, "19:53:47"}};
     for (const auto& c : cases)
         EXPECT_EQ(DbJobProgressText::durationText(c.ms), QLatin1String(c.text)) << c.ms;
 }

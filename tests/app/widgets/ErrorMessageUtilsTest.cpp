@@ -105,8 +105,8 @@ TEST_F(DeferredBoxes, AToolFileThatCannotBeReadAsksForOneErrorBox)
     QTemporaryDir data;
     AppFolders::setResourceFolder(resources.path());
     qputenv("KELVO_DATA_DIR", data.path().toUtf8());
-    const QString shown = QStringLiteral("Kelvo Analyzer : : ") +
-                          QCoreApplication::translate("ToolUtils", "DCT_MOT_CANT_OPEN_TOOL_FILE");
+    const QString shown = QStringLiteral("Kelvo Analyzer : : ")
+                          + QCoreApplication::translate("ToolUtils", "DCT_MOT_CANT_OPEN_TOOL_FILE");
     QString content;
     ErrorMessageUtils::registerDeferredErrorBox();
     for (const char* name : {"ToolParam_missing.txt", "../ToolParam_outside.txt"}) {
@@ -166,7 +166,8 @@ TEST(SocketErrorMessage, EachErrorHasItsTextInEnglish)
     QCoreApplication::installTranslator(&english);
     const QString refused = QStringLiteral("The connection was refused by the controller. Make sure the controller's "
                                            "server is running.");
-    const QString notFound = QStringLiteral("The controller was not found. Please check the address and port settings.");
+    const QString notFound = QStringLiteral(
+        "The controller was not found. Please check the address and port settings.");
     const QString tls = QStringLiteral("The secure connection failed; check the controller's software version and the "
                                        "[ControllerTls] settings.");
     const QString other = QStringLiteral("The following error occurred: socket text");
@@ -174,9 +175,8 @@ TEST(SocketErrorMessage, EachErrorHasItsTextInEnglish)
         int error;
         QString text;
     } cases[] = {
-        {0, refused}, {2, notFound}, {13, tls}, {20, tls}, {21, tls},
-        {1, other},   {12, other},   {14, other}, {15, other}, {16, other},
-        {17, other},  {18, other},   {19, other}, {-1, other},
+        {0, refused}, {2, notFound}, {13, tls},   {20, tls},   {21, tls},   {1, other},  {12, other},
+        {14, other},  {15, other},   {16, other}, {17, other}, {18, other}, {19, other}, {-1, other},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorMessageUtils::getSocketErrorMessage(static_cast<QAbstractSocket::SocketError>(c.error),

@@ -94,10 +94,8 @@ TEST(LabelMarker, LabelStaysInsideTheCanvas)
         Qt::Alignment alignment;
         bool withSymbol;
     } table[] = {
-        {100, 50, Qt::AlignRight | Qt::AlignTop, false},
-        {195, 50, Qt::AlignLeft | Qt::AlignTop, false},
-        {100, 3, Qt::AlignRight | Qt::AlignBottom, false},
-        {190, 5, Qt::AlignLeft | Qt::AlignBottom, true},
+        {100, 50, Qt::AlignRight | Qt::AlignTop, false},   {195, 50, Qt::AlignLeft | Qt::AlignTop, false},
+        {100, 3, Qt::AlignRight | Qt::AlignBottom, false}, {190, 5, Qt::AlignLeft | Qt::AlignBottom, true},
         {5, 94, Qt::AlignRight | Qt::AlignTop, true},
     };
     for (const auto& row : table) {

@@ -20,12 +20,9 @@ TEST(MessageBoxTitle, LeastWidthIsTheTitleAndItsReserveWithinTheScreen)
         int screen;
         int width;
     } cases[] = {
-        {"short title", 40, 1600, 40 + reserve},
-        {"no title", 0, 1600, reserve},
-        {"screen unknown", 500, 0, 500 + reserve},
-        {"just fits the screen", 1440 - reserve, 1600, 1440},
-        {"longer than the screen", 3000, 1600, 1440},
-        {"negative width read as none", -5, 800, reserve},
+        {"short title", 40, 1600, 40 + reserve},      {"no title", 0, 1600, reserve},
+        {"screen unknown", 500, 0, 500 + reserve},    {"just fits the screen", 1440 - reserve, 1600, 1440},
+        {"longer than the screen", 3000, 1600, 1440}, {"negative width read as none", -5, 800, reserve},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MessageBoxTitle::leastWidth(c.title, c.screen), c.width) << c.name;

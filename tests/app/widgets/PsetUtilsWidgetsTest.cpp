@@ -27,8 +27,8 @@ struct States {
     bool firstEnabled, firstChecked, secondEnabled, secondChecked;
     bool operator==(const States& o) const
     {
-        return firstEnabled == o.firstEnabled && firstChecked == o.firstChecked && secondEnabled == o.secondEnabled &&
-               secondChecked == o.secondChecked;
+        return firstEnabled == o.firstEnabled && firstChecked == o.firstChecked && secondEnabled == o.secondEnabled
+               && secondChecked == o.secondChecked;
     }
 };
 

@@ -38,9 +38,9 @@ protected:
         QHBoxLayout* layout = row(bar);
         for (int i = 0; i < layout->count(); ++i) {
             QWidget* widget = layout->itemAt(i)->widget();
-            names << (!widget ? QStringLiteral("stretch")
+            names << (!widget                         ? QStringLiteral("stretch")
                       : qobject_cast<QLabel*>(widget) ? widget->objectName()
-                                                       : QStringLiteral("line"));
+                                                      : QStringLiteral("line"));
         }
         return names.join(QLatin1Char(' '));
     }
@@ -99,7 +99,7 @@ TEST_F(StatusBarFixture, IconsAreFittedOrKeptAsLoadedAndAnEmptyPathIsIgnored)
     bar.addArea(QStringLiteral("as loaded"), Qt::AlignLeft, icon, false);
     QLabel* scaled = label(bar, QStringLiteral("lblIcon1"));
     QLabel* loaded = label(bar, QStringLiteral("lblIcon2"));
-        EXPECT_EQ(scaled->pixmap(Qt::ReturnByValue).size(), QSize(20, 10));
+    EXPECT_EQ(scaled->pixmap(Qt::ReturnByValue).size(), QSize(20, 10));
     EXPECT_EQ(scaled->maximumSize(), QSize(20, 20));
     EXPECT_EQ(loaded->pixmap(Qt::ReturnByValue).size(), QSize(40, 20));
     EXPECT_EQ(loaded->maximumSize(), QSize(40, 20));
@@ -129,21 +129,22 @@ TEST_F(StatusBarFixture, IdsOutsideTheAreasAreRefusedWithTheirLogLine)
          "updateTimerText", "--> Error : iId is not correct !"},
         {"updateStyleSheet", [&](int id) { bar.updateStyleSheet(id, QStringLiteral("color: red;")); },
          "updateStyleSheet", "--> Error : iId is not correct !"},
-        {"updateIcon", [&](int id) { bar.updateIcon(id, icon, false); },
-         "updateIcon", "--> Error : iId is not correct !"},
-        {"updateText", [&](int id) { bar.updateText(id, QStringLiteral("x")); },
-         "updateText", "() --> Error : iId is not correct !"},
-        {"updateTimerIcon", [&](int id) { bar.updateTimerIcon(id, icon, 2, true); },
-         "updateTimerIcon", "() --> Error : iId is not correct !"},
-        {"getText", [&](int id) { EXPECT_TRUE(bar.getText(id).isEmpty()); },
-         "getText", "() --> Error : iId is not correct ! iId ="},
+        {"updateIcon", [&](int id) { bar.updateIcon(id, icon, false); }, "updateIcon",
+         "--> Error : iId is not correct !"},
+        {"updateText", [&](int id) { bar.updateText(id, QStringLiteral("x")); }, "updateText",
+         "() --> Error : iId is not correct !"},
+        {"updateTimerIcon", [&](int id) { bar.updateTimerIcon(id, icon, 2, true); }, "updateTimerIcon",
+         "() --> Error : iId is not correct !"},
+        {"getText", [&](int id) { EXPECT_TRUE(bar.getText(id).isEmpty()); }, "getText",
+         "() --> Error : iId is not correct ! iId ="},
     };
     for (const auto& row : table)
         for (int id : {0, 4}) {
             LogCapture log;
             row.call(id);
-            EXPECT_TRUE(widgetstest::loggedLine(log.text(), "CRITICAL", std::string("StatusBar::") + row.function + "()",
-                                                row.message + (row.function == std::string("getText") ? std::to_string(id) : "")))
+            EXPECT_TRUE(widgetstest::loggedLine(
+                log.text(), "CRITICAL", std::string("StatusBar::") + row.function + "()",
+                row.message + (row.function == std::string("getText") ? std::to_string(id) : "")))
                 << row.operation << " " << id << log.text();
         }
     EXPECT_EQ(bar.getText(1), QStringLiteral("one"));

@@ -161,8 +161,8 @@ TEST(UndoSlider, WheelStepsAndReleasedKeysAreRecordedButProgramChangesAreNot)
     EXPECT_TRUE(slider.commands.empty());
     EXPECT_EQ(slider.oldValue(), 2) << "the next change starts from the last recorded value";
 
-    QWheelEvent wheel(QPointF(10, 10), QPointF(slider.mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(slider.mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&slider, &wheel);
     EXPECT_EQ(slider.onlyCommand(), std::to_string(2) + " > " + std::to_string(slider.value()));
 

@@ -26,7 +26,7 @@ void ensureApplication()
     }
 }
 
-const char* const kUnitNames[] = {"DCT_MOT_N_DOT_M",  "DCT_MOT_FT_DOT_LB", "DCT_MOT_IN_DOT_LB", "DCT_MOT_KG_DOT_M",
+const char* const kUnitNames[] = {"DCT_MOT_N_DOT_M",   "DCT_MOT_FT_DOT_LB", "DCT_MOT_IN_DOT_LB", "DCT_MOT_KG_DOT_M",
                                   "DCT_MOT_KG_DOT_CM", "DCT_MOT_OZ_DOT_IN", "DCT_MOT_DN_DOT_M",  "DCT_MOT_N_DOT_CM"};
 
 TEST(TorqueUnitWidgets, BoxesAreRefilledSilentlyWithTheEightUnits)
@@ -90,8 +90,8 @@ TEST(TorqueUnitWidgets, NullWidgetsAreLoggedAndRefused)
     EXPECT_EQ(static_cast<int>(TorqueUnit::getCurrentCbx(nullptr)), -1);
     EXPECT_FALSE(TorqueUnit::loadList(nullptr));
     TorqueUnit::addListItem(nullptr, TORQUE_UNIT_N_M);
-    for (const char* name : {"|TorqueUnit::loadCbx()|", "|TorqueUnit::setCurrentCbx()|", "|TorqueUnit::getCurrentCbx()|",
-                             "|TorqueUnit::loadList()|"})
+    for (const char* name : {"|TorqueUnit::loadCbx()|", "|TorqueUnit::setCurrentCbx()|",
+                             "|TorqueUnit::getCurrentCbx()|", "|TorqueUnit::loadList()|"})
         EXPECT_TRUE(capture.contains(name)) << name << "\n" << capture.text();
 }
 

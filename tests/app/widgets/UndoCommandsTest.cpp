@@ -23,7 +23,8 @@ using widgetstest::ensureWidgetsApplication;
 // A command that notes its undo, redo and destruction in a shared journal.
 class JournalCommand : public CmdUndoBase {
 public:
-    JournalCommand(QString name, QStringList* journal) : CmdUndoBase(name), itsName(std::move(name)), itsJournal(journal)
+    JournalCommand(QString name, QStringList* journal)
+        : CmdUndoBase(name), itsName(std::move(name)), itsJournal(journal)
     {
     }
     ~JournalCommand() override { *itsJournal << itsName + QStringLiteral(" deleted"); }
@@ -69,9 +70,9 @@ TEST(UndoCommands, EachKindOfWidgetWritesItsChangeInItsText)
         const CmdUndoMyWidget* command;
         const char* text;
     } table[] = {
-        {&slider, "Slider[sliderBdArchive] 3 > 5"},      {&check, "CheckButton[sliderBdArchive] 0 > 1"},
-        {&combo, "ComboBox[sliderBdArchive] 0 > 12"},    {&edit, "Line edit[sliderBdArchive] old > new"},
-        {&spin, "SpinBox[sliderBdArchive] -4 > 40"},     {&radio, "RadioButton[sliderBdArchive] 2 > 1"},
+        {&slider, "Slider[sliderBdArchive] 3 > 5"},   {&check, "CheckButton[sliderBdArchive] 0 > 1"},
+        {&combo, "ComboBox[sliderBdArchive] 0 > 12"}, {&edit, "Line edit[sliderBdArchive] old > new"},
+        {&spin, "SpinBox[sliderBdArchive] -4 > 40"},  {&radio, "RadioButton[sliderBdArchive] 2 > 1"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(row.command->text(), QString::fromLatin1(row.text));
@@ -146,9 +147,9 @@ TEST(UndoCommands, SubCommandsRunFirstToLastAreJoinedInTheTextAndDeletedWithThei
                                         QStringLiteral("b redo")}));
         journal.clear();
     }
-    EXPECT_EQ(journal, (QStringList{QStringLiteral("group deleted"), QStringLiteral("a deleted"),
-                                    QStringLiteral("b deleted"), QStringLiteral("first deleted"),
-                                    QStringLiteral("second deleted")}));
+    EXPECT_EQ(journal,
+              (QStringList{QStringLiteral("group deleted"), QStringLiteral("a deleted"), QStringLiteral("b deleted"),
+                           QStringLiteral("first deleted"), QStringLiteral("second deleted")}));
 }
 
 TEST(UndoCommands, WidgetsAreFoundByNameAndToldApartByTheirParentsName)

@@ -142,8 +142,8 @@ TEST(UtilsWidgets, ClearFieldsByKindAmongTheFormsChildren)
         bool edits;
         bool trees;
     } cases[] = {
-        {0, true, true, true, true},     {1, true, false, false, false}, {2, false, true, false, false},
-        {3, false, false, true, false},  {4, false, false, false, true}, {5, false, false, false, false},
+        {0, true, true, true, true},      {1, true, false, false, false}, {2, false, true, false, false},
+        {3, false, false, true, false},   {4, false, false, false, true}, {5, false, false, false, false},
         {-1, false, false, false, false},
     };
     for (const auto& c : cases) {
@@ -250,8 +250,8 @@ TEST(UtilsWidgets, MainWindowDebugDialogAndClosingTheTopLevels)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(seen.isNull());
 
-    const char* kept[] = {"CtrlViewLayout", "CtrlViewMenuLayout", "BacklightDlgLayout", "DlgUserInfoBoxLayout",
-                          "QQuickWidgetMain", "DlgSynchroBt", "DlgMsgRimBackup"};
+    const char* kept[] = {"CtrlViewLayout",   "CtrlViewMenuLayout", "BacklightDlgLayout", "DlgUserInfoBoxLayout",
+                          "QQuickWidgetMain", "DlgSynchroBt",       "DlgMsgRimBackup"};
     for (int station = 0; station < 2; ++station) {
         std::vector<std::unique_ptr<QWidget>> windows;
         for (const char* name : kept) {

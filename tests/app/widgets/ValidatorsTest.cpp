@@ -43,7 +43,7 @@ struct ValidatorCase {
     const char* name;
     const QValidator* validator;
     const char* input; // UTF-8
-    int pos;           // kEnd: after the last character
+    int pos; // kEnd: after the last character
     QValidator::State expected;
     const char* after = nullptr; // the text the validator leaves, when it changes it
 };
@@ -99,8 +99,9 @@ TEST(Validators, DateAndTimeFormatsLeaveOnlyTheirLettersFree)
     ensureWidgetsApplication();
     const DateFormatValidator date;
     const TimeFormatValidator time;
-    for (const auto& typed : {std::make_pair(static_cast<const QValidator*>(&date), QStringLiteral("dd/MM/yyyy YY")),
-                              std::make_pair(static_cast<const QValidator*>(&time), QStringLiteral("hh:mm:ss HH MM SS"))})
+    for (const auto& typed :
+         {std::make_pair(static_cast<const QValidator*>(&date), QStringLiteral("dd/MM/yyyy YY")),
+          std::make_pair(static_cast<const QValidator*>(&time), QStringLiteral("hh:mm:ss HH MM SS"))})
         for (int length = 1; length <= typed.second.size(); ++length) {
             QString text = typed.second.left(length);
             int pos = length;

@@ -34,7 +34,8 @@ bool saveWidgetScreen(const char* name)
     QTest::qWait(kWidgetDrawnMs);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    return !shot.isNull() && shot.save(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+    return !shot.isNull()
+           && shot.save(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }
 
 QString widgetIcon(const QString& folder, const QString& name, Qt::GlobalColor colour)
@@ -65,12 +66,15 @@ TEST(WidgetsOnDisplayChild, StatusBarTreeComboAndScrollBox)
         auto* layout = new QVBoxLayout(&window);
         layout->addStretch(1);
         auto* bar = new StatusBar(&window, true);
-        bar->addArea(QStringLiteral("User: operator"), Qt::AlignLeft, widgetIcon(icons.path(), QStringLiteral("user.png"), Qt::darkGreen));
+        bar->addArea(QStringLiteral("User: operator"), Qt::AlignLeft,
+                     widgetIcon(icons.path(), QStringLiteral("user.png"), Qt::darkGreen));
         bar->addArea(QStringLiteral("Database: results.db3"), Qt::AlignLeft);
         bar->addStretch(1);
         bar->addTimerArea(QString(), Qt::AlignLeft);
-        bar->addArea(QStringLiteral("Access level: expert"), Qt::AlignRight, widgetIcon(icons.path(), QStringLiteral("key.png"), Qt::darkYellow));
-        bar->updateTimerText(3, QStringLiteral("12 results stored"), QStringLiteral("color: white; background: #2a7;"), 4);
+        bar->addArea(QStringLiteral("Access level: expert"), Qt::AlignRight,
+                     widgetIcon(icons.path(), QStringLiteral("key.png"), Qt::darkYellow));
+        bar->updateTimerText(3, QStringLiteral("12 results stored"), QStringLiteral("color: white; background: #2a7;"),
+                             4);
         layout->addWidget(bar);
         window.resize(900, 140);
         window.move(40, 40);
@@ -115,15 +119,15 @@ TEST(WidgetsOnDisplayChild, StatusBarTreeComboAndScrollBox)
         QString text;
         for (int i = 1; i <= 60; ++i)
             text += QStringLiteral("Curve %1 of tightening unit 2 could not be matched to a result.\n").arg(i);
-        ScrollMessageBox box(QMessageBox::Warning, QStringLiteral("Curve synchronisation"), text,
-                             QDialogButtonBox::Ok);
+        ScrollMessageBox box(QMessageBox::Warning, QStringLiteral("Curve synchronisation"), text, QDialogButtonBox::Ok);
         box.setDefaultButton(QDialogButtonBox::Ok);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        EXPECT_EQ(box.width(), ScrollMessageBox::boxWidth(
-                                   QGuiApplication::primaryScreen()->availableGeometry().width(),
-                                   QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(box.windowTitle()),
-                                   box.layout()->totalMinimumSize().width()));
+        EXPECT_EQ(box.width(),
+                  ScrollMessageBox::boxWidth(
+                      QGuiApplication::primaryScreen()->availableGeometry().width(),
+                      QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(box.windowTitle()),
+                      box.layout()->totalMinimumSize().width()));
         EXPECT_TRUE(saveWidgetScreen(kWidgetShots[2]));
     }
 }

@@ -35,7 +35,8 @@ bool eventually(Condition condition)
 
 // Whether the captured log holds a line of the level ("CRITICAL", "WARNING", "DEBUG1") written by the function
 // (its short name) with the message.
-inline bool loggedLine(const std::string& log, const char* level, const std::string& function, const std::string& message)
+inline bool loggedLine(const std::string& log, const char* level, const std::string& function,
+                       const std::string& message)
 {
     std::istringstream lines(log);
     std::string line;

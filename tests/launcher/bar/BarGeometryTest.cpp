@@ -17,11 +17,7 @@ const int kEdges[] = {BarGeometry::Right, BarGeometry::Left, BarGeometry::Top, B
 // A plain screen, one to the right of another, one above and left of the first (negative origin), one
 // whose free space does not halve evenly, and one shorter than the bar.
 const QRect kScreens[] = {
-    {0, 0, 1920, 1080},
-    {1920, 0, 1280, 1024},
-    {-1280, -200, 1280, 1024},
-    {0, 0, 1921, 1081},
-    {0, 0, 640, 240},
+    {0, 0, 1920, 1080}, {1920, 0, 1280, 1024}, {-1280, -200, 1280, 1024}, {0, 0, 1921, 1081}, {0, 0, 640, 240},
 };
 
 struct PlaceCase {
@@ -139,7 +135,7 @@ TEST(BarGeometry, TheSlideEndsAtTheDockedAndFoldedPlaces)
             SCOPED_TRACE(kEdgeNames[edge]);
             for (bool folded : {false, true})
                 EXPECT_EQ(BarGeometry::slideRect(screen, edge, BarGeometry::panelSize(edge, folded)),
-                    BarGeometry::dockedRect(screen, edge, folded))
+                          BarGeometry::dockedRect(screen, edge, folded))
                     << (folded ? "folded" : "unfolded");
         }
     }
@@ -219,7 +215,8 @@ TEST(BarGeometry, VisibleRegionIsTheTabAndThePanelWithTheirOuterCornersRounded)
             EXPECT_TRUE(region.contains(part.center()));
         }
         // Folded: the panel has no depth left, and only the tab is drawn.
-        EXPECT_EQ(BarGeometry::visibleRegion(c.edge, c.tab, QRect()), BarGeometry::visibleRegion(c.edge, c.tab, QRect(40, 0, 0, 320)));
+        EXPECT_EQ(BarGeometry::visibleRegion(c.edge, c.tab, QRect()),
+                  BarGeometry::visibleRegion(c.edge, c.tab, QRect(40, 0, 0, 320)));
         EXPECT_TRUE(BarGeometry::visibleRegion(c.edge, c.tab, QRect()).subtracted(QRegion(c.tab)).isEmpty());
     }
     EXPECT_TRUE(BarGeometry::visibleRegion(7, {0, 0, 40, 100}, {40, 0, 70, 320}).isEmpty());

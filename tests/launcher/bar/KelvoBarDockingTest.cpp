@@ -24,22 +24,42 @@ struct EdgeCase {
 
 // The bar on a 1920 x 1080 screen, as each edge gives it.
 const EdgeCase kEdges[] = {
-    {"actionRightPos", 0, {110, 320}, {40, 100}, {1810, 380}, {1880, 380},
-        "QHBoxLayout[pBtnOpenClose,wdgBtnContainer] panel:QVBoxLayout",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-bottom-left-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-bottom-left-radius: 5px;}"},
-    {"actionLeftPos", 1, {110, 320}, {40, 100}, {0, 380}, {-70, 380},
-        "QHBoxLayout[wdgBtnContainer,pBtnOpenClose] panel:QVBoxLayout",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-right-radius: 5px;border-bottom-right-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-right-radius: 5px;border-bottom-right-radius: 5px;}"},
-    {"actionTopPos", 2, {320, 110}, {100, 40}, {800, 0}, {800, -70},
-        "QVBoxLayout[wdgBtnContainer,QHBoxLayout[spacer,pBtnOpenClose,spacer]] panel:QHBoxLayout",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}"},
-    {"actionBottomPos", 3, {320, 110}, {100, 40}, {800, 970}, {800, 1040},
-        "QVBoxLayout[QHBoxLayout[spacer,pBtnOpenClose,spacer],wdgBtnContainer] panel:QHBoxLayout",
-        "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-top-right-radius: 5px;}",
-        "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-top-right-radius: 5px;}"},
+    {"actionRightPos",
+     0,
+     {110, 320},
+     {40, 100},
+     {1810, 380},
+     {1880, 380},
+     "QHBoxLayout[pBtnOpenClose,wdgBtnContainer] panel:QVBoxLayout",
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-bottom-left-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-bottom-left-radius: 5px;}"},
+    {"actionLeftPos",
+     1,
+     {110, 320},
+     {40, 100},
+     {0, 380},
+     {-70, 380},
+     "QHBoxLayout[wdgBtnContainer,pBtnOpenClose] panel:QVBoxLayout",
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-right-radius: 5px;border-bottom-right-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-right-radius: 5px;border-bottom-right-radius: 5px;}"},
+    {"actionTopPos",
+     2,
+     {320, 110},
+     {100, 40},
+     {800, 0},
+     {800, -70},
+     "QVBoxLayout[wdgBtnContainer,QHBoxLayout[spacer,pBtnOpenClose,spacer]] panel:QHBoxLayout",
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}"},
+    {"actionBottomPos",
+     3,
+     {320, 110},
+     {100, 40},
+     {800, 970},
+     {800, 1040},
+     "QVBoxLayout[QHBoxLayout[spacer,pBtnOpenClose,spacer],wdgBtnContainer] panel:QHBoxLayout",
+     "QPushButton{background-color:rgba(255,255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-top-right-radius: 5px;}",
+     "QWidget [wdgType=\"background\"]{background-color:rgba(255, 255, 255,100);border : 2px solid rgb(150,0,0);border-top-left-radius: 5px;border-top-right-radius: 5px;}"},
 };
 
 QString describe(QLayoutItem* item)
@@ -52,7 +72,8 @@ QString describe(QLayoutItem* item)
     QStringList parts;
     for (int i = 0; i < layout->count(); ++i)
         parts << describe(layout->itemAt(i));
-    return QLatin1String(layout->metaObject()->className()) + QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+    return QLatin1String(layout->metaObject()->className()) + QLatin1Char('[') + parts.join(QLatin1Char(','))
+           + QLatin1Char(']');
 }
 
 class KelvoBarDockingTest : public KelvoBarTest {
@@ -64,15 +85,16 @@ protected:
         QStringList buttons;
         for (int i = 0; i < panel->layout()->count(); ++i)
             buttons << describe(panel->layout()->itemAt(i));
-        EXPECT_EQ(buttons, QStringList({"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer", "pBtnKelvoNet", "pBtnFusion"}));
-        return describe(bar->layout()) + QStringLiteral(" panel:") + QLatin1String(panel->layout()->metaObject()->className());
+        EXPECT_EQ(buttons,
+                  QStringList({"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer", "pBtnKelvoNet", "pBtnFusion"}));
+        return describe(bar->layout()) + QStringLiteral(" panel:")
+               + QLatin1String(panel->layout()->metaObject()->className());
     }
 
     void clickTabAndWaitForTheSlide(const QPoint& expectedPlace)
     {
         QTest::mouseClick(button("pBtnOpenClose"), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return bar->pos() == expectedPlace; }))
-            << bar->pos().x() << "," << bar->pos().y();
+        ASSERT_TRUE(waitUntil([&] { return bar->pos() == expectedPlace; })) << bar->pos().x() << "," << bar->pos().y();
     }
 };
 
@@ -110,9 +132,8 @@ TEST_F(KelvoBarDockingTest, WithoutACompositorTheBarIsShapedToItsTabAndPanel)
         action(edge.action)->trigger();
         QWidget* tab = button("pBtnOpenClose");
         QWidget* panel = child<QWidget>("wdgBtnContainer");
-        ASSERT_TRUE(waitUntil([&] {
-            return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), panel->geometry());
-        }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), panel->geometry()); }));
         const QRegion drawn = QRegion(tab->geometry()).united(panel->geometry());
         EXPECT_TRUE(bar->mask().contains(tab->geometry().center()));
         EXPECT_TRUE(bar->mask().contains(panel->geometry().center()));
@@ -120,12 +141,12 @@ TEST_F(KelvoBarDockingTest, WithoutACompositorTheBarIsShapedToItsTabAndPanel)
         EXPECT_FALSE(QRegion(bar->rect()).subtracted(drawn).isEmpty()) << "the bar has parts beside the tab";
 
         clickTabAndWaitForTheSlide(edge.folded);
-        EXPECT_TRUE(waitUntil([&] { return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), QRect()); }))
-            << "folded, only the tab is left";
-        clickTabAndWaitForTheSlide(edge.docked);
         EXPECT_TRUE(waitUntil([&] {
-            return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), panel->geometry());
-        }));
+            return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), QRect());
+        })) << "folded, only the tab is left";
+        clickTabAndWaitForTheSlide(edge.docked);
+        EXPECT_TRUE(waitUntil(
+            [&] { return bar->mask() == BarGeometry::visibleRegion(edge.code, tab->geometry(), panel->geometry()); }));
         bar.reset();
     }
 }
@@ -251,8 +272,10 @@ TEST_F(KelvoBarDockingTest, TheBarStaysOnAScreenAwayFromTheOrigin)
         QPoint docked;
         QPoint folded;
     };
-    const Case cases[] = {{"actionLeftPos", {1920, 352}, {1850, 352}}, {"actionTopPos", {2400, 0}, {2400, -70}},
-        {"actionBottomPos", {2400, 914}, {2400, 984}}, {"actionRightPos", {3090, 352}, {3160, 352}}};
+    const Case cases[] = {{"actionLeftPos", {1920, 352}, {1850, 352}},
+                          {"actionTopPos", {2400, 0}, {2400, -70}},
+                          {"actionBottomPos", {2400, 914}, {2400, 984}},
+                          {"actionRightPos", {3090, 352}, {3160, 352}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         action(c.action)->trigger();

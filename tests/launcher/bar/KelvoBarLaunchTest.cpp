@@ -63,7 +63,9 @@ protected:
 
     QByteArray storeWith(const QString& configPath, const QString& monitorPath)
     {
-        return QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\n").arg(configPath, monitorPath).toUtf8();
+        return QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\n")
+            .arg(configPath, monitorPath)
+            .toUtf8();
     }
 
     // Clicks a program's button whose program is running, then another whose program is not, and waits for
@@ -202,7 +204,8 @@ TEST_F(KelvoBarLaunchTest, AStartThatFailsIsLoggedWithThePathAndTheSystemsReason
     const QString noInterpreter = program(QStringLiteral("kelvo3monitor"));
     const QString noProgram = program(QStringLiteral("KelvoAnalyzer"));
     const QString fusion = program(QStringLiteral("kelvofusion"));
-    build(QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoAnalyzer_path=%3\nKelvoFusion_path=%4\n")
+    build(QStringLiteral(
+              "[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoAnalyzer_path=%3\nKelvoFusion_path=%4\n")
               .arg(gone, noInterpreter, noProgram, fusion)
               .toUtf8());
     for (const char* name : {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer"})
@@ -221,10 +224,11 @@ TEST_F(KelvoBarLaunchTest, AStartThatFailsIsLoggedWithThePathAndTheSystemsReason
 
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg)
-            warnings << text;
-    });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
     const struct {
         const char* button;
         QString path;
@@ -237,7 +241,8 @@ TEST_F(KelvoBarLaunchTest, AStartThatFailsIsLoggedWithThePathAndTheSystemsReason
     for (const auto& c : cases) {
         warnings.clear();
         QTest::mouseClick(button(c.button), Qt::LeftButton);
-        EXPECT_EQ(warnings, QStringList(QStringLiteral("KelvoBar: cannot start \"%1\": %2").arg(c.path, c.reason))) << c.button;
+        EXPECT_EQ(warnings, QStringList(QStringLiteral("KelvoBar: cannot start \"%1\": %2").arg(c.path, c.reason)))
+            << c.button;
     }
     // A start that succeeds says nothing.
     warnings.clear();
@@ -264,13 +269,17 @@ TEST_F(KelvoBarLaunchTest, EachProgramButtonStartsItsOwnProgram)
     const QString monitor = program(QStringLiteral("kelvo3monitor"));
     const QString analyzer = program(QStringLiteral("KelvoAnalyzer"));
     const QString fusion = program(QStringLiteral("kelvofusion"));
-    build(QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoAnalyzer_path=%3\nKelvoFusion_path=%4\n")
+    build(QStringLiteral(
+              "[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoAnalyzer_path=%3\nKelvoFusion_path=%4\n")
               .arg(config, monitor, analyzer, fusion)
               .toUtf8());
     const struct {
         const char* button;
         QString path;
-    } rows[] = {{"pBtnKelvoPC", config}, {"pBtnKelvoMonitor", monitor}, {"pBtnKelvoAnalyzer", analyzer}, {"pBtnFusion", fusion}};
+    } rows[] = {{"pBtnKelvoPC", config},
+                {"pBtnKelvoMonitor", monitor},
+                {"pBtnKelvoAnalyzer", analyzer},
+                {"pBtnFusion", fusion}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);
         QTest::mouseClick(button(row.button), Qt::LeftButton);
@@ -285,7 +294,8 @@ TEST_F(KelvoBarLaunchTest, WebToolOpensItsAddressOnEveryClick)
     build("[General]\nKelvoNet_path=http://intranet/kelvonet/\n");
     QTest::mouseClick(button("pBtnKelvoNet"), Qt::LeftButton);
     QTest::mouseClick(button("pBtnKelvoNet"), Qt::LeftButton);
-    EXPECT_EQ(recorder.urls, QList<QUrl>({QUrl(QStringLiteral("http://intranet/kelvonet/")), QUrl(QStringLiteral("http://intranet/kelvonet/"))}));
+    EXPECT_EQ(recorder.urls, QList<QUrl>({QUrl(QStringLiteral("http://intranet/kelvonet/")),
+                                          QUrl(QStringLiteral("http://intranet/kelvonet/"))}));
 
     // Cleared from outside: the button stays enabled until the settings are applied, and opens nothing.
     {

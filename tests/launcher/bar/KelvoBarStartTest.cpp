@@ -79,9 +79,10 @@ TEST_F(KelvoBarTest, OnlyPathsOfExecutableFilesEnableTheirButtons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        build(QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoNet_path=http://intranet/net\n")
-                  .arg(c.path, program)
-                  .toUtf8());
+        build(
+            QStringLiteral("[General]\nKelvoConfig_path=%1\nKelvoMonitor_path=%2\nKelvoNet_path=http://intranet/net\n")
+                .arg(c.path, program)
+                .toUtf8());
         EXPECT_EQ(button("pBtnKelvoPC")->isEnabled(), c.enabled);
         EXPECT_TRUE(button("pBtnKelvoMonitor")->isEnabled());
         EXPECT_FALSE(button("pBtnKelvoAnalyzer")->isEnabled()) << "no value counts as an empty one";
@@ -107,14 +108,10 @@ TEST_F(KelvoBarTest, StoredPositionPlacesTheBar)
         const char* storedAfter;
     };
     const Case cases[] = {
-        {nullptr, {1810, 380}, "actionRightPos", "0"},
-        {"abc", {1810, 380}, "actionRightPos", "0"},
-        {"", {1810, 380}, "actionRightPos", "0"},
-        {"0", {1810, 380}, "actionRightPos", "0"},
-        {"1", {0, 380}, "actionLeftPos", "1"},
-        {"2", {800, 0}, "actionTopPos", "2"},
-        {"3", {800, 970}, "actionBottomPos", "3"},
-        {"9", {1810, 380}, "actionRightPos", "9"},
+        {nullptr, {1810, 380}, "actionRightPos", "0"}, {"abc", {1810, 380}, "actionRightPos", "0"},
+        {"", {1810, 380}, "actionRightPos", "0"},      {"0", {1810, 380}, "actionRightPos", "0"},
+        {"1", {0, 380}, "actionLeftPos", "1"},         {"2", {800, 0}, "actionTopPos", "2"},
+        {"3", {800, 970}, "actionBottomPos", "3"},     {"9", {1810, 380}, "actionRightPos", "9"},
         {"-1", {1810, 380}, "actionRightPos", "-1"},
     };
     for (const Case& c : cases) {
@@ -211,7 +208,8 @@ TEST_F(KelvoBarTest, ClosingTheBarEndsTheEventLoopWithZero)
 TEST_F(KelvoBarTest, CarriesTheLaunchersIcon)
 {
     build();
-    const QImage expected = QImage(QStringLiteral(":/img/icones/kelvo3Icon.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage expected
+        = QImage(QStringLiteral(":/img/icones/kelvo3Icon.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(bar->windowIcon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
@@ -237,7 +235,9 @@ TEST_F(KelvoBarTest, AnotherProgramWritingAPathEnablesItsButtonThroughTheWatcher
 
 TEST_F(KelvoBarTest, AChangeSignalWithoutAChangeKeepsTheButtons)
 {
-    build(QStringLiteral("[General]\nKelvoAnalyzer_path=%1\n").arg(executableFile(QStringLiteral("KelvoAnalyzer"))).toUtf8());
+    build(QStringLiteral("[General]\nKelvoAnalyzer_path=%1\n")
+              .arg(executableFile(QStringLiteral("KelvoAnalyzer")))
+              .toUtf8());
     bar->onRegistryChange();
     EXPECT_FALSE(button("pBtnKelvoPC")->isEnabled());
     EXPECT_TRUE(button("pBtnKelvoAnalyzer")->isEnabled());

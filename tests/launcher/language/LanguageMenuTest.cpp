@@ -29,8 +29,9 @@ protected:
     // Copies the built translation of sourceLocale under fileName.
     void addFile(const char* sourceLocale, const char* fileName)
     {
-        ASSERT_TRUE(QFile::copy(LauncherTest::launcherFolder() + QStringLiteral("/translations/%1.qm").arg(QLatin1String(sourceLocale)),
-            translations() + QLatin1Char('/') + QLatin1String(fileName)));
+        ASSERT_TRUE(QFile::copy(LauncherTest::launcherFolder()
+                                    + QStringLiteral("/translations/%1.qm").arg(QLatin1String(sourceLocale)),
+                                translations() + QLatin1Char('/') + QLatin1String(fileName)));
     }
 
     QSettings languageFile() const
@@ -73,8 +74,8 @@ TEST_F(LanguageMenuTest, FileNamesGiveLocaleCodes)
     addFile("fr-FR", "fr-FR.qm");
     addFile("fr-FR", "launcher-fr-FR.qm");
     addFile("fr-FR", "FR-fr.qm");
-    addFile("fr-FR", "a.b-c.qm");     // base name "a" has no "-": skipped
-    addFile("en-US", "xx-YY.qm");     // unknown locale: an entry without text
+    addFile("fr-FR", "a.b-c.qm"); // base name "a" has no "-": skipped
+    addFile("en-US", "xx-YY.qm"); // unknown locale: an entry without text
     addFile("en-US", "notalocale.qm"); // does not match "*-*.qm"
     QFile broken(translations() + QStringLiteral("/de-DE.qm"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -174,11 +175,11 @@ TEST_F(LanguageMenuTest, LanguageNamesCoverTheSixteenLocales)
 {
     build();
     const char* const table[][2] = {
-        {"en-US", "DCT_MOT_ENGLISH"}, {"fr-FR", "DCT_MOT_FRENCH"}, {"es-ES", "DCT_MOT_SPANISH"},
-        {"de-DE", "DCT_MOT_GERMAN"}, {"sv-SE", "DCT_MOT_SWEDISH"}, {"it-IT", "DCT_MOT_ITALIAN"},
-        {"ja-JP", "DCT_MOT_JAPONESE"}, {"zh-CN", "DCT_MOT_CHINESE"}, {"pl-PL", "DCT_MOT_POLISH"},
-        {"ru-RU", "DCT_MOT_RUSSIAN"}, {"pt-PT", "DCT_MOT_PORTUGESE"}, {"nl-NL", "DCT_MOT_DUTCH"},
-        {"pt-BR", "DCT_MOT_BRAZIL"}, {"ko-KR", "DCT_MOT_KOREAN"}, {"fa-IR", "DCT_MOT_PERSIAN"},
+        {"en-US", "DCT_MOT_ENGLISH"},  {"fr-FR", "DCT_MOT_FRENCH"},    {"es-ES", "DCT_MOT_SPANISH"},
+        {"de-DE", "DCT_MOT_GERMAN"},   {"sv-SE", "DCT_MOT_SWEDISH"},   {"it-IT", "DCT_MOT_ITALIAN"},
+        {"ja-JP", "DCT_MOT_JAPONESE"}, {"zh-CN", "DCT_MOT_CHINESE"},   {"pl-PL", "DCT_MOT_POLISH"},
+        {"ru-RU", "DCT_MOT_RUSSIAN"},  {"pt-PT", "DCT_MOT_PORTUGESE"}, {"nl-NL", "DCT_MOT_DUTCH"},
+        {"pt-BR", "DCT_MOT_BRAZIL"},   {"ko-KR", "DCT_MOT_KOREAN"},    {"fa-IR", "DCT_MOT_PERSIAN"},
         {"cs-CZ", "DCT_MOT_CZECH"},
     };
     for (const auto& row : table)
@@ -205,7 +206,8 @@ TEST_F(LanguageMenuTest, LogsTheFolderFilesAndLocales)
     qInstallMessageHandler(previous);
     capturedLines = nullptr;
     const QString folder = programFolder.path() + QStringLiteral("/translations/");
-    EXPECT_TRUE(lines.contains(QStringLiteral("Language::loadTranslations \"%1\"").arg(folder))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Language::loadTranslations \"%1\"").arg(folder)))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Language::loadTranslations : file :\"launcher-fr-FR\"")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Language::loadTranslations : locale :\"fr-FR\"")));
     EXPECT_TRUE(lines.contains(QStringLiteral("nb translators = 1")));

@@ -50,7 +50,7 @@ protected:
         if (!lock.open(QIODevice::ReadOnly))
             return false;
         return lock.readLine().trimmed().toLongLong() == launcher.processId()
-            && QFile::exists(home.path() + QStringLiteral("/Kelvo/KelvoLauncher.ini"));
+               && QFile::exists(home.path() + QStringLiteral("/Kelvo/KelvoLauncher.ini"));
     }
 
     QTemporaryDir home;
@@ -118,7 +118,7 @@ TEST_F(LauncherProgramTest, AConfigurationFolderThatCannotBeUsedIsReportedWithAN
         {"below a plain file", file, "cannot be created", qt_error_string(ENOTDIR)},
         {"the folder is a plain file", blocked, "cannot be created", qt_error_string(ENOTDIR)},
         {"in a file system that makes no folders", QStringLiteral("/proc/kelvo-launcher-test"), "cannot be created",
-            qt_error_string(ENOENT)},
+         qt_error_string(ENOENT)},
     };
     // Permissions hold back every user but the superuser.
     const QString readOnly = home.path() + QStringLiteral("/read-only");
@@ -135,11 +135,12 @@ TEST_F(LauncherProgramTest, AConfigurationFolderThatCannotBeUsedIsReportedWithAN
         EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(launcher.exitCode(), 1);
         EXPECT_EQ(QString::fromLocal8Bit(launcher.readAllStandardError()),
-            QStringLiteral("Kelvo Launcher: the configuration folder \"%1/Kelvo\" %2: %3\n")
-                .arg(c.configHome, QLatin1String(c.what), c.reason));
+                  QStringLiteral("Kelvo Launcher: the configuration folder \"%1/Kelvo\" %2: %3\n")
+                      .arg(c.configHome, QLatin1String(c.what), c.reason));
     }
     if (::geteuid() != 0)
-        QFile::setPermissions(readOnly + QStringLiteral("/Kelvo"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(readOnly + QStringLiteral("/Kelvo"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 class StyleSheetTest : public LauncherTest::LauncherTestCase {};

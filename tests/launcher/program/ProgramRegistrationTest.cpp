@@ -85,8 +85,8 @@ TEST_F(ProgramRegistrationTest, WhatIsNoProgramPathIsRefusedAndNothingIsWritten)
         {"an unknown value", QStringLiteral("Position=") + analyzer},
         {"a missing file", QStringLiteral("KelvoAnalyzer_path=") + home.path() + QStringLiteral("/none")},
         {"a folder", QStringLiteral("KelvoAnalyzer_path=") + home.path()},
-        {"a file that is no program", QStringLiteral("KelvoAnalyzer_path=") + LauncherTest::launcherFolder()
-                                          + QStringLiteral("/stylesheet.qss")},
+        {"a file that is no program",
+         QStringLiteral("KelvoAnalyzer_path=") + LauncherTest::launcherFolder() + QStringLiteral("/stylesheet.qss")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +112,11 @@ TEST_F(ProgramRegistrationTest, TheRegisteredAnalyzersButtonIsNamedEnabledAndSta
     const struct {
         const char* button;
         const char* name;
-    } names[] = {{"pBtnKelvoPC", "Kelvo Config"}, {"pBtnKelvoMonitor", "Kelvo Monitor"},
-                 {"pBtnKelvoAnalyzer", "Kelvo Analyzer"}, {"pBtnKelvoNet", "Kelvo Net"}, {"pBtnFusion", "Kelvo Fusion"}};
+    } names[] = {{"pBtnKelvoPC", "Kelvo Config"},
+                 {"pBtnKelvoMonitor", "Kelvo Monitor"},
+                 {"pBtnKelvoAnalyzer", "Kelvo Analyzer"},
+                 {"pBtnKelvoNet", "Kelvo Net"},
+                 {"pBtnFusion", "Kelvo Fusion"}};
     for (const auto& n : names) {
         auto* button = bar.findChild<LaunchButton*>(QLatin1String(n.button));
         ASSERT_NE(button, nullptr) << n.button;

@@ -15,8 +15,9 @@ class Reports : public QObject {
 public:
     explicit Reports(RegistryWatcher& watcher)
     {
-        connect(&watcher, &RegistryWatcher::keyChange, this, [this](const QString& key) { keys << key; },
-                Qt::QueuedConnection);
+        connect(
+            &watcher, &RegistryWatcher::keyChange, this, [this](const QString& key) { keys << key; },
+            Qt::QueuedConnection);
     }
 
     bool isEmpty() const { return keys.isEmpty(); }
@@ -63,7 +64,8 @@ TEST_F(RegistryWatcherTest, AnotherProcessEditingTheStoreIsReported)
     const QString file = storeFile();
     const Edit edits[] = {
         {"value appended in place", QStringLiteral("printf 'KelvoConfig_path=/opt/a\\n' >> '%1'").arg(file)},
-        {"file replaced by rename", QStringLiteral("printf '[General]\\nX=1\\n' > '%1.new' && mv '%1.new' '%1'").arg(file)},
+        {"file replaced by rename",
+         QStringLiteral("printf '[General]\\nX=1\\n' > '%1.new' && mv '%1.new' '%1'").arg(file)},
         {"value in a subkey", QStringLiteral("printf '[Sub]\\nInner=2\\n' >> '%1'").arg(file)},
         {"file removed", QStringLiteral("rm '%1'").arg(file)},
         {"file created again", QStringLiteral("printf '[General]\\n' > '%1'").arg(file)},
@@ -98,9 +100,12 @@ TEST_F(RegistryWatcherTest, ChangesMadeBeforeStopAreReportedOnlyForTheKeysFile)
         int reports;
     };
     const Case cases[] = {
-        {"another file of the folder", QStringLiteral("printf 'Lang=fr-FR\\n' > '%1/kelvoBarSettings.ini'").arg(folder), 0},
+        {"another file of the folder", QStringLiteral("printf 'Lang=fr-FR\\n' > '%1/kelvoBarSettings.ini'").arg(folder),
+         0},
         {"a file renamed to another name",
-            QStringLiteral("printf 'x' > '%1/KelvoLauncher.ini.tmp' && mv '%1/KelvoLauncher.ini.tmp' '%1/other.ini'").arg(folder), 0},
+         QStringLiteral("printf 'x' > '%1/KelvoLauncher.ini.tmp' && mv '%1/KelvoLauncher.ini.tmp' '%1/other.ini'")
+             .arg(folder),
+         0},
         {"the key's file", QStringLiteral("printf 'Last=1\\n' >> '%1'").arg(storeFile()), 1},
     };
     for (const Case& c : cases) {
@@ -124,7 +129,8 @@ TEST_F(RegistryWatcherTest, AMissingKeyGivesErrorAndTheThreadEnds)
     // Received in this thread, like the key changes: a spy would record on the watcher's thread.
     QObject receiver;
     int errors = 0;
-    QObject::connect(&watcher, &RegistryWatcher::error, &receiver, [&errors] { ++errors; }, Qt::QueuedConnection);
+    QObject::connect(
+        &watcher, &RegistryWatcher::error, &receiver, [&errors] { ++errors; }, Qt::QueuedConnection);
     Reports changes(watcher);
     watcher.start();
     ASSERT_TRUE(watcher.wait(15000));

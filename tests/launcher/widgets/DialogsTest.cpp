@@ -104,7 +104,8 @@ TEST_F(SettingsTest, FollowsALanguageChangeAtOnce)
     ASSERT_TRUE(french->load(LauncherTest::launcherFolder() + QStringLiteral("/translations/fr-FR.qm")));
     QCoreApplication::installTranslator(french);
     ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == QStringLiteral("Configuration"); }));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblKelvoNet_path"))->text(), QStringLiteral("Adresse KelvoNet"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblKelvoNet_path"))->text(),
+              QStringLiteral("Adresse KelvoNet"));
     EXPECT_EQ(button("pBtnCancel")->text(), QStringLiteral("Annuler"));
     EXPECT_EQ(button("pBtnOK")->text(), QStringLiteral("OK"));
 }

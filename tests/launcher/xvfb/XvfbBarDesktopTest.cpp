@@ -44,13 +44,16 @@ protected:
         click(entryOf(menu, entry, 6));
         if (subEntry > 0) {
             QRect submenu;
-            ASSERT_TRUE(waitUntil([&] {
-                const QList<QRect> menus = probe->openMenus();
-                for (const QRect& open : menus)
-                    if (open != menu)
-                        submenu = open;
-                return menus.size() == 2 && submenu.isValid();
-            }, kWaitMs)) << "the submenu did not open";
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    const QList<QRect> menus = probe->openMenus();
+                    for (const QRect& open : menus)
+                        if (open != menu)
+                            submenu = open;
+                    return menus.size() == 2 && submenu.isValid();
+                },
+                kWaitMs))
+                << "the submenu did not open";
             click(entryOf(submenu, subEntry, subEntries));
         }
         ASSERT_TRUE(waitUntil([&] { return probe->openMenus().isEmpty(); }, kWaitMs)) << "the menu did not close";
@@ -69,7 +72,8 @@ protected:
     void activate(quint64 window)
     {
         xdotool({QStringLiteral("windowactivate"), QString::number(window)});
-        ASSERT_TRUE(waitUntil([&] { return windows->activeWindow() == window; }, kWaitMs)) << "the window is not active";
+        ASSERT_TRUE(waitUntil([&] { return windows->activeWindow() == window; }, kWaitMs))
+            << "the window is not active";
     }
 
     bool gone(quint64 window) { return !windows->topLevelWindows().contains(window) || !windows->isVisible(window); }
@@ -186,17 +190,21 @@ TEST_F(XvfbBarDesktopTest, WithoutATrayARightClickOnTheBarOpensTheMenuAndEachEnt
     // 3: the language, its second entry French.
     chooseEntry(topTab, 3, 2, 2);
     EXPECT_TRUE(waitUntil([&] { return stored("kelvoBarSettings.ini", "Lang").toString() == QStringLiteral("fr-FR"); },
-        kWaitMs));
+                          kWaitMs));
 
     // 4: stay in front, switched off.
     EXPECT_TRUE(xprop(bar, {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
     chooseEntry(topTab, 4);
-    EXPECT_TRUE(waitUntil([&] {
-        bar = windowOf(launcher.processId());
-        return bar && !xprop(bar, {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-    }, kWaitMs)) << "the bar is still kept in front";
-    EXPECT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); },
-        kWaitMs));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            bar = windowOf(launcher.processId());
+            return bar
+                   && !xprop(bar, {QStringLiteral("_NET_WM_STATE")}).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+        },
+        kWaitMs))
+        << "the bar is still kept in front";
+    EXPECT_TRUE(waitUntil(
+        [&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); }, kWaitMs));
     ASSERT_NE(waitForBarAt(kTopDocked), 0u) << "the bar's new window is not at its edge";
 
     // 5: the about dialog, in the language chosen above.
@@ -220,16 +228,17 @@ TEST_F(XvfbBarDesktopTest, ATrayThatComesLaterGetsTheIconAndTheBarKeepsItsMenu)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
     const QPoint tab = kRightDocked + centreInBar("pBtnOpenClose", 0);
     chooseEntry(tab, 4);
-    ASSERT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); },
-        kWaitMs));
+    ASSERT_TRUE(waitUntil(
+        [&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("false"); }, kWaitMs));
     // Its window is made anew for the change: the next right click waits for it to stand at the edge again.
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
 
     probe->becomeTray();
     EXPECT_TRUE(waitUntil([&] { return probe->dockRequested(); }, kWaitMs)) << "the tray icon did not come to the tray";
     chooseEntry(tab, 4);
-    EXPECT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("true"); },
-        kWaitMs)) << "the bar's menu no longer works";
+    EXPECT_TRUE(waitUntil(
+        [&] { return stored("KelvoLauncher.ini", "ShowForeground").toString() == QStringLiteral("true"); }, kWaitMs))
+        << "the bar's menu no longer works";
 }
 
 TEST_F(XvfbBarDesktopTest, APathChangedWhileTheLauncherRunsFindsItsProgramsWindowOnTheSecondClick)
@@ -247,33 +256,42 @@ TEST_F(XvfbBarDesktopTest, APathChangedWhileTheLauncherRunsFindsItsProgramsWindo
     const QRect configIcon = iconOnScreen("pBtnKelvoPC");
     const QRect netIcon = iconOnScreen("pBtnKelvoNet");
     QImage shot;
-    ASSERT_TRUE(waitUntil([&] {
-        shot = probe->screenshot();
-        return !shot.isNull() && colouredPixels(shot, netIcon) > 200;
-    }, kWaitMs)) << "the bar is not drawn";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shot = probe->screenshot();
+            return !shot.isNull() && colouredPixels(shot, netIcon) > 200;
+        },
+        kWaitMs))
+        << "the bar is not drawn";
     EXPECT_EQ(colouredPixels(shot, configIcon), 0) << "a button without a program is not greyed";
 
     store.setValue(QStringLiteral("KelvoConfig_path"), program);
     store.sync();
-    ASSERT_TRUE(waitUntil([&] {
-        shot = probe->screenshot();
-        return colouredPixels(shot, configIcon) > 200;
-    }, kWaitMs)) << "the button did not follow the new path";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shot = probe->screenshot();
+            return colouredPixels(shot, configIcon) > 200;
+        },
+        kWaitMs))
+        << "the button did not follow the new path";
 
     click(configIcon.center());
     quint64 programWindow = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        const QList<qint64> started = startedPrograms();
-        programWindow = started.size() == 1 ? windowOf(started.first()) : 0;
-        return programWindow && windows->windowState(programWindow) == 1;
-    }, kWaitMs)) << "the program did not start with a window";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<qint64> started = startedPrograms();
+            programWindow = started.size() == 1 ? windowOf(started.first()) : 0;
+            return programWindow && windows->windowState(programWindow) == 1;
+        },
+        kWaitMs))
+        << "the program did not start with a window";
     minimise(programWindow);
     ASSERT_TRUE(waitUntil([&] { return windows->windowState(programWindow) == 3; }, kWaitMs));
 
     click(configIcon.center());
-    EXPECT_TRUE(waitUntil([&] {
-        return windows->windowState(programWindow) == 1 && windows->activeWindow() == programWindow;
-    }, kWaitMs)) << "the running program's window was not restored and raised";
+    EXPECT_TRUE(waitUntil(
+        [&] { return windows->windowState(programWindow) == 1 && windows->activeWindow() == programWindow; }, kWaitMs))
+        << "the running program's window was not restored and raised";
     EXPECT_EQ(startedPrograms().size(), 1);
     EXPECT_EQ(runningCopies(), 1);
 }
@@ -300,10 +318,13 @@ TEST_F(XvfbBarDesktopTest, APathThatNamesNoExecutableFileGivesADisabledButton)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
 
     QImage shot;
-    ASSERT_TRUE(waitUntil([&] {
-        shot = probe->screenshot();
-        return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnFusion")) > 200;
-    }, kWaitMs)) << "the button of an executable file is not enabled";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shot = probe->screenshot();
+            return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnFusion")) > 200;
+        },
+        kWaitMs))
+        << "the button of an executable file is not enabled";
     for (const char* button : {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer"})
         EXPECT_EQ(colouredPixels(shot, iconOnScreen(button)), 0) << button << " is not greyed";
 }
@@ -314,11 +335,13 @@ TEST_F(XvfbBarDesktopTest, OnEveryWorkspaceOutOfTaskListsWithTheLaunchersIcon)
     startLauncher();
     const quint64 bar = waitForBarAt(kRightDocked);
     ASSERT_NE(bar, 0u);
-    const QString properties
-        = xprop(bar, {QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_DESKTOP")});
-    for (const char* expected : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE",
-             "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_DESKTOP(CARDINAL) = 4294967295"})
-        EXPECT_TRUE(properties.contains(QLatin1String(expected))) << expected << " missing from\n" << properties.toStdString();
+    const QString properties = xprop(bar, {QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                           QStringLiteral("_NET_WM_DESKTOP")});
+    for (const char* expected :
+         {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE",
+          "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_DESKTOP(CARDINAL) = 4294967295"})
+        EXPECT_TRUE(properties.contains(QLatin1String(expected))) << expected << " missing from\n"
+                                                                  << properties.toStdString();
 
     loadLauncherResources();
     const QImage icon = QImage(QStringLiteral(":/img/icones/kelvo3Icon.png")).convertToFormat(QImage::Format_ARGB32);
@@ -336,11 +359,13 @@ TEST_F(XvfbBarDesktopTest, OnEveryWorkspaceOutOfTaskListsWithTheLaunchersIcon)
     // A program's window stays on its workspace; the bar goes along to every other.
     click(kRightDocked + centreInBar("pBtnKelvoPC", 0));
     quint64 programWindow = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        const QList<qint64> started = startedPrograms();
-        programWindow = started.size() == 1 ? windowOf(started.first()) : 0;
-        return programWindow && probe->viewable(programWindow);
-    }, kWaitMs));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<qint64> started = startedPrograms();
+            programWindow = started.size() == 1 ? windowOf(started.first()) : 0;
+            return programWindow && probe->viewable(programWindow);
+        },
+        kWaitMs));
     for (const char* desktop : {"1", "3", "0"}) {
         SCOPED_TRACE(desktop);
         xdotool({QStringLiteral("set_desktop"), QLatin1String(desktop)});
@@ -362,10 +387,13 @@ TEST_F(XvfbBarDesktopTest, WithoutACompositorTheBarIsShapedToWhatItDraws)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
     const QPoint tab = kRightDocked + centreInBar("pBtnOpenClose", 0);
     QImage shot;
-    ASSERT_TRUE(waitUntil([&] {
-        shot = probe->screenshot();
-        return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnKelvoNet")) > 200;
-    }, kWaitMs)) << "the bar is not drawn";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shot = probe->screenshot();
+            return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnKelvoNet")) > 200;
+        },
+        kWaitMs))
+        << "the bar is not drawn";
     const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
     QDir().mkpath(artifacts);
     EXPECT_TRUE(shot.copy(QRect(kRightDocked - QPoint(90, 40), QSize(200, 400)))
@@ -391,10 +419,13 @@ TEST_F(XvfbBarDesktopTest, WithACompositorTheBarKeepsItsWholeWindow)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
     const QPoint tab = kRightDocked + centreInBar("pBtnOpenClose", 0);
     QImage shot;
-    ASSERT_TRUE(waitUntil([&] {
-        shot = probe->screenshot();
-        return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnKelvoNet")) > 200;
-    }, kWaitMs)) << "the bar is not drawn";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shot = probe->screenshot();
+            return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnKelvoNet")) > 200;
+        },
+        kWaitMs))
+        << "the bar is not drawn";
     // This compositor composes nothing: the bar's transparent parts stand as they are painted.
     EXPECT_NE(shot.pixel(kBesideTheTab) & 0xffffff, kDesktop);
     EXPECT_EQ(windowUnderPointer(kBesideTheTab), windowUnderPointer(tab));

@@ -48,7 +48,7 @@ protected:
         settings.insert(QStringLiteral("KELVO_TEST_WINDOW"), startLog());
         // The screen alone decides the launcher's scaling.
         for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                 "QT_ENABLE_HIGHDPI_SCALING", "QT_DEVICE_PIXEL_RATIO", "QT_FONT_DPI"})
+                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_DEVICE_PIXEL_RATIO", "QT_FONT_DPI"})
             settings.remove(QLatin1String(name));
         QString error;
         ASSERT_TRUE(desktop.start(settings, error, serverOptions())) << error.toStdString();
@@ -163,10 +163,12 @@ protected:
     quint64 waitForBarAt(const QPoint& place)
     {
         quint64 bar = 0;
-        const bool placed = waitUntil([&] {
-            bar = windowOf(launcher.processId());
-            return bar && probe->geometry(bar).topLeft() == place;
-        }, kWaitMs);
+        const bool placed = waitUntil(
+            [&] {
+                bar = windowOf(launcher.processId());
+                return bar && probe->geometry(bar).topLeft() == place;
+            },
+            kWaitMs);
         EXPECT_TRUE(placed) << "bar window " << bar << " at " << probe->geometry(bar).x() << ","
                             << probe->geometry(bar).y() << ", expected " << place.x() << "," << place.y();
         return placed ? bar : 0;
@@ -177,7 +179,7 @@ protected:
     {
         KelvoBar model;
         void (KelvoBar::*const dock[])() = {&KelvoBar::onSetRightPos, &KelvoBar::onSetLeftPos, &KelvoBar::onSetTopPos,
-            &KelvoBar::onSetBottomPos};
+                                            &KelvoBar::onSetBottomPos};
         (model.*dock[position])();
         model.show();
         QCoreApplication::processEvents();
@@ -191,9 +193,9 @@ protected:
         tool.setProcessEnvironment(environment);
         // A synchronous move waits for the pointer to move: it first goes to a corner no click aims at.
         tool.start(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1"),
-                QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
-                QStringLiteral("click"), QStringLiteral("1")});
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1"),
+                    QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
         ASSERT_TRUE(tool.waitForFinished(kWaitMs));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
@@ -225,8 +227,9 @@ protected:
     // A synchronous move waits for the pointer to move: it first goes to a corner nothing aims at.
     static QStringList moveTo(const QPoint& at)
     {
-        return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1"),
-            QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())};
+        return {QStringLiteral("mousemove"), QStringLiteral("--sync"),    QStringLiteral("1"),
+                QStringLiteral("1"),         QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                QString::number(at.x()),     QString::number(at.y())};
     }
 
     void rightClick(const QPoint& at) { xdotool(moveTo(at) << QStringLiteral("click") << QStringLiteral("3")); }

@@ -13,26 +13,29 @@ TEST_F(XvfbLauncherTest, AClickStartsTheProgramOnceAndASecondClickRaisesItsWindo
 
     click(button);
     quint64 programWindow = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        const QList<qint64> started = startedPrograms();
-        programWindow = started.size() == 1 ? windowOf(started.first()) : 0;
-        return programWindow && windows->windowState(programWindow) == 1;
-    }, kWaitMs)) << "the program did not start with a window";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<qint64> started = startedPrograms();
+            programWindow = started.size() == 1 ? windowOf(started.first()) : 0;
+            return programWindow && windows->windowState(programWindow) == 1;
+        },
+        kWaitMs))
+        << "the program did not start with a window";
     EXPECT_EQ(runningCopies(), 1);
 
     minimise(programWindow);
     ASSERT_TRUE(waitUntil([&] { return windows->windowState(programWindow) == 3; }, kWaitMs));
 
     click(button);
-    EXPECT_TRUE(waitUntil([&] {
-        return windows->windowState(programWindow) == 1 && windows->activeWindow() == programWindow;
-    }, kWaitMs)) << "the running program's window was not restored and raised";
+    EXPECT_TRUE(waitUntil(
+        [&] { return windows->windowState(programWindow) == 1 && windows->activeWindow() == programWindow; }, kWaitMs))
+        << "the running program's window was not restored and raised";
 
     // The tab's slide comes after the second click in the launcher's queue: once the bar has folded,
     // that click has been handled.
     click(tab);
-    ASSERT_TRUE(waitUntil([&] { return probe->geometry(windowOf(launcher.processId())).topLeft() == docked + QPoint(70, 0); },
-        kWaitMs));
+    ASSERT_TRUE(waitUntil(
+        [&] { return probe->geometry(windowOf(launcher.processId())).topLeft() == docked + QPoint(70, 0); }, kWaitMs));
     EXPECT_EQ(startedPrograms().size(), 1);
     EXPECT_EQ(runningCopies(), 1);
 
@@ -73,10 +76,13 @@ TEST_F(XvfbLauncherTest, TheBarOnEachEdge)
                     painted += (shot.pixel(x, y) & 0xffffff) ? 1 : 0;
             return painted;
         };
-        EXPECT_TRUE(waitUntil([&] {
-            shot = probe->screenshot();
-            return !shot.isNull() && paintedInBar() > 200;
-        }, kWaitMs)) << "the bar is not drawn at its edge";
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                shot = probe->screenshot();
+                return !shot.isNull() && paintedInBar() > 200;
+            },
+            kWaitMs))
+            << "the bar is not drawn at its edge";
         EXPECT_TRUE(shot.save(artifacts + QStringLiteral("/bar-%1.png").arg(QLatin1String(edge.name))));
         endProcess(launcher);
     }

@@ -23,8 +23,8 @@ bool readLines(Serializable& into, const std::string& lines)
 {
     SerializerFactoryScope factory;
     Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
-    return into.unserialize(RhpString("<DefaultName>\n__Ident : 0\n<AccessControlConfig>\n" + lines +
-                                      "</AccessControlConfig>\n</DefaultName>\n"),
+    return into.unserialize(RhpString("<DefaultName>\n__Ident : 0\n<AccessControlConfig>\n" + lines
+                                      + "</AccessControlConfig>\n</DefaultName>\n"),
                             detect);
 }
 

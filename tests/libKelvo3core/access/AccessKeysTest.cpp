@@ -74,10 +74,11 @@ TEST_F(AccessKeys, NamedFoldersStandForSticksOfTheirNamesWhileTheyExist)
     fs::create_directories(copy);
     TempDirectory::writeBytes(keyOn(own), maker.keyFile(KeyMaker::userMarkup("CCC999", kNow + 3600)));
     TempDirectory::writeBytes(keyOn(copy), maker.keyFile(KeyMaker::userMarkup("CCC999", kNow + 3600)));
-    const std::vector<RemovableDrive> expected = {{stickA(), "8:17", "AAA111"},
-                                                  {stickB(), "8:33", "BBB222"},
-                                                  {own, ExtraFolderDrives::kDeviceNumber, "CCC999"},
-                                                  {system.media("extra/DDD444"), ExtraFolderDrives::kDeviceNumber, "DDD444"}};
+    const std::vector<RemovableDrive> expected = {
+        {stickA(), "8:17", "AAA111"},
+        {stickB(), "8:33", "BBB222"},
+        {own, ExtraFolderDrives::kDeviceNumber, "CCC999"},
+        {system.media("extra/DDD444"), ExtraFolderDrives::kDeviceNumber, "DDD444"}};
     EXPECT_EQ(drives.listDrives(), expected);
     EXPECT_TRUE(scanner.scanIfMountsChanged(kNow)) << "a folder made is a stick plugged in";
     ASSERT_EQ(scanner.getScannedKeys().size(), 2u);
@@ -123,8 +124,8 @@ TEST_F(AccessKeys, AKeyCountsOnlyWhenSignedForItsOwnStickAndInDate)
         const char* what;
         std::string serialInKey;
         uint32_t expiration;
-        bool tamper;          // a byte of the signed markup changed after signing
-        bool otherSigner;     // signed with a key pair that is not the configured one
+        bool tamper; // a byte of the signed markup changed after signing
+        bool otherSigner; // signed with a key pair that is not the configured one
         bool publicKeySet;
         Enum_AccessKeyStatus status;
         bool userKept;
@@ -141,7 +142,8 @@ TEST_F(AccessKeys, AKeyCountsOnlyWhenSignedForItsOwnStickAndInDate)
     KeyMaker otherMaker;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string key = (c.otherSigner ? otherMaker : maker).keyFile(KeyMaker::userMarkup(c.serialInKey, c.expiration));
+        std::string key
+            = (c.otherSigner ? otherMaker : maker).keyFile(KeyMaker::userMarkup(c.serialInKey, c.expiration));
         if (c.tamper)
             key[key.find("Setter")] = 'Z';
         TempDirectory::writeBytes(keyOn(stickA()), key);
@@ -239,16 +241,15 @@ TEST(KeyFileReader, RefusesWhatIsNoKeyFileBeforeAnyCheck)
         {"signature not Base64", "KELVO-ACCESS-KEY 1\nAA*A\n<DefaultName>\n"},
         {"padding inside", "KELVO-ACCESS-KEY 1\nA=AA\n<DefaultName>\n"},
         {"nothing signed", "KELVO-ACCESS-KEY 1\nAAAA\n"},
-        {"signature line too long", "KELVO-ACCESS-KEY 1\n" + std::string(KeyFileReader::kMaxSignatureText + 4, 'A') +
-                                        "\n<DefaultName>\n"},
+        {"signature line too long",
+         "KELVO-ACCESS-KEY 1\n" + std::string(KeyFileReader::kMaxSignatureText + 4, 'A') + "\n<DefaultName>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string signature, markup;
         EXPECT_FALSE(KeyFileReader::splitEnvelope(c.text, signature, markup));
         User user;
-        EXPECT_EQ(KeyFileReader().readText(c.text, "/any/key.pem", "AAA111", kNow, user),
-                  ACCESS_KEY_MALFORMED);
+        EXPECT_EQ(KeyFileReader().readText(c.text, "/any/key.pem", "AAA111", kNow, user), ACCESS_KEY_MALFORMED);
     }
     std::string signature, markup;
     ASSERT_TRUE(KeyFileReader::splitEnvelope("KELVO-ACCESS-KEY 1\r\nAAE=\r\n<x>\r\n", signature, markup));
@@ -270,8 +271,6 @@ TEST_F(AccessKeys, ASignedTextThatIsNoUserGivesNoUser)
     }
     User user;
     TempDirectory::writeBytes(keyOn(stickA()), std::string(KeyFileReader::kMaxKeyFileSize + 1, 'x'));
-    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickA()), publicKey(), "AAA111", kNow, user),
-              ACCESS_KEY_UNREADABLE);
-    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickB()), publicKey(), "BBB222", kNow, user),
-              ACCESS_KEY_UNREADABLE);
+    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickA()), publicKey(), "AAA111", kNow, user), ACCESS_KEY_UNREADABLE);
+    EXPECT_EQ(KeyFileReader().readFile(keyOn(stickB()), publicKey(), "BBB222", kNow, user), ACCESS_KEY_UNREADABLE);
 }

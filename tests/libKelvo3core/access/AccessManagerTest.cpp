@@ -64,8 +64,8 @@ public:
     void sendUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
                      int32_t last) override
     {
-        calls.push_back(std::to_string(code) + "," + std::to_string(first) + "," + std::to_string(second) + "," +
-                        std::to_string(third) + "," + text.str() + "," + std::to_string(last));
+        calls.push_back(std::to_string(code) + "," + std::to_string(first) + "," + std::to_string(second) + ","
+                        + std::to_string(third) + "," + text.str() + "," + std::to_string(last));
     }
     std::vector<std::string> calls;
 };
@@ -160,8 +160,8 @@ TEST_F(AccessManagerKeys, FollowsTheUsbManagerOnceSubscribed)
     {
         LogCapture log;
         EXPECT_FALSE(manager.INIT_Subscription()) << "no file-system manager, no initialisation publisher";
-        for (const char* missing : {"ISubscriptionForUSBManager", "IUsrInfoHandler", "IPlatformConfigurator",
-                                    "IVWXMLProtocolKelvo3Mgr"})
+        for (const char* missing :
+             {"ISubscriptionForUSBManager", "IUsrInfoHandler", "IPlatformConfigurator", "IVWXMLProtocolKelvo3Mgr"})
             EXPECT_TRUE(log.contains(std::string(missing) + "::GetInstance() is NULL")) << missing;
     }
     TestUsbManager usb;
@@ -181,8 +181,8 @@ TEST_F(AccessManagerKeys, FollowsTheUsbManagerOnceSubscribed)
     usb.keyDetached();
     EXPECT_FALSE(manager.isFunctionGranted(8));
     EXPECT_EQ(manager.getKeyStatus(), ACCESS_KEY_NONE);
-    EXPECT_EQ(userInfo.calls, std::vector<std::string>({std::to_string(AccessManager::kAccessKeyRemovedInfo) +
-                                                        ",-1,-1,0,,-1"}));
+    EXPECT_EQ(userInfo.calls,
+              std::vector<std::string>({std::to_string(AccessManager::kAccessKeyRemovedInfo) + ",-1,-1,0,,-1"}));
     {
         LogCapture log;
         usb.keyAttached("/elsewhere/" + std::string(KeyFileReader::kKeyFileName));

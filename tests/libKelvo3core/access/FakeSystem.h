@@ -29,13 +29,15 @@ public:
     void addDisk(const std::string& number, const std::string& deviceFolder, const std::string& sysfsSerial,
                  const std::string& udevSerial)
     {
-        const std::filesystem::path partition = std::filesystem::path(root()) / "sys/devices" / deviceFolder / "host6/target6:0:0/block/sdb/sdb1";
+        const std::filesystem::path partition = std::filesystem::path(root()) / "sys/devices" / deviceFolder
+                                                / "host6/target6:0:0/block/sdb/sdb1";
         std::filesystem::create_directories(partition);
         if (!sysfsSerial.empty())
-            TempDirectory::writeBytes((std::filesystem::path(root()) / "sys/devices" / deviceFolder / "serial").string(),
-                                      sysfsSerial + "\n");
-        std::filesystem::create_directory_symlink(std::filesystem::relative(partition, std::filesystem::path(root()) / "sys/dev/block"),
-                                     std::filesystem::path(root()) / "sys/dev/block" / number);
+            TempDirectory::writeBytes(
+                (std::filesystem::path(root()) / "sys/devices" / deviceFolder / "serial").string(), sysfsSerial + "\n");
+        std::filesystem::create_directory_symlink(
+            std::filesystem::relative(partition, std::filesystem::path(root()) / "sys/dev/block"),
+            std::filesystem::path(root()) / "sys/dev/block" / number);
         if (!udevSerial.empty())
             TempDirectory::writeBytes(root() + "/run/udev/data/b" + number,
                                       "S:disk/by-id/usb-stick\nE:ID_BUS=usb\nE:ID_SERIAL_SHORT=" + udevSerial + "\n");
@@ -52,8 +54,8 @@ public:
             std::string escaped;
             for (char c : mount.second)
                 escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
-            table += std::to_string(id++) + " 25 " + mount.first + " / " + escaped +
-                     " rw,nosuid,nodev shared:200 - vfat /dev/sdx1 rw,uid=1000\n";
+            table += std::to_string(id++) + " 25 " + mount.first + " / " + escaped
+                     + " rw,nosuid,nodev shared:200 - vfat /dev/sdx1 rw,uid=1000\n";
         }
         TempDirectory::writeBytes(root() + "/proc/self/mountinfo", table);
     }
@@ -61,4 +63,3 @@ public:
 private:
     TempDirectory m_dir;
 };
-

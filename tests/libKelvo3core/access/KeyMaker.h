@@ -37,11 +37,13 @@ public:
         EVP_MD_CTX* context = EVP_MD_CTX_new();
         size_t length = 0;
         EXPECT_EQ(EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, m_key), 1);
-        EXPECT_EQ(EVP_DigestSign(context, nullptr, &length,
-                                 reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 1);
+        EXPECT_EQ(EVP_DigestSign(context, nullptr, &length, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                 bytes.size()),
+                  1);
         std::vector<unsigned char> signature(length);
         EXPECT_EQ(EVP_DigestSign(context, signature.data(), &length,
-                                 reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 1);
+                                 reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
+                  1);
         EVP_MD_CTX_free(context);
         return std::string(reinterpret_cast<const char*>(signature.data()), length);
     }

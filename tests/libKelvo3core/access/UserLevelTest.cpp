@@ -51,8 +51,8 @@ TEST(User, LoadsFromAPersistenceBufferWithItsLevel)
                            "sSerialNumberOfUSBKey : 0401A7C3\nuiExpirationDate : 1800000000\n"
                            "<itsCurrentLevel>\n__Ident : 1\n<Level>\nsName : Production\n";
     for (int32_t function = 0; function < Level::kFunctionCount; ++function)
-        expected += "bFunction" + std::to_string(function) + " : " +
-                    (function == 0 || function == 8 || function == 26 ? "true" : "false") + "\n";
+        expected += "bFunction" + std::to_string(function) + " : "
+                    + (function == 0 || function == 8 || function == 26 ? "true" : "false") + "\n";
     expected += "</Level>\n</itsCurrentLevel>\n</User>\n</DefaultName>\n";
     EXPECT_EQ(markupOf(user), expected);
 }
@@ -68,14 +68,13 @@ TEST(User, ExpiryAgainstTheTimeTheCallerSetsWithdrawsEveryRight)
     const int64_t after2038 = int64_t{1} << 31;
     const Case cases[] = {
         {1800000000u, 1799999999, false}, // a second before the date
-        {1800000000u, 1800000000, true},  // from the date on
-        {1800000000u, 1900000000, true},
-        {0u, 0, true},                    // a key without a date
+        {1800000000u, 1800000000, true}, // from the date on
+        {1800000000u, 1900000000, true},  {0u, 0, true}, // a key without a date
         {4000000000u, 2147483647, false}, // a date past the signed 32-bit seconds
-        {1800000000u, after2038, true},        // expired long before, checked after 2038
-        {4000000000u, after2038, false},       // dated after 2038, checked after 2038
-        {4000000000u, 4000000000, true},       // from that date on
-        {4294967295u, 4294967296, true},       // the last date 32 unsigned bits hold, a second later
+        {1800000000u, after2038, true}, // expired long before, checked after 2038
+        {4000000000u, after2038, false}, // dated after 2038, checked after 2038
+        {4000000000u, 4000000000, true}, // from that date on
+        {4294967295u, 4294967296, true}, // the last date 32 unsigned bits hold, a second later
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);

@@ -33,8 +33,8 @@ public:
     explicit RecordingIO(Recorder& recorder) : m_recorder(recorder) {}
     int32_t setOutputEvent(int32_t& outputEvent, uint32_t tightUnitId, uint32_t spindleId, int32_t state) override
     {
-        m_recorder.record("io " + std::to_string(outputEvent) + " " + std::to_string(tightUnitId) + " " +
-                          std::to_string(spindleId) + " " + std::to_string(state));
+        m_recorder.record("io " + std::to_string(outputEvent) + " " + std::to_string(tightUnitId) + " "
+                          + std::to_string(spindleId) + " " + std::to_string(state));
         return 0;
     }
 
@@ -74,8 +74,8 @@ public:
 private:
     void record(const char* kind, uint32_t ap, int32_t unit, const std::string& code)
     {
-        calls.record(std::string(kind) + " " + std::to_string(ap) + " " + std::to_string(unit) +
-                     (code.empty() ? "" : " " + code));
+        calls.record(std::string(kind) + " " + std::to_string(ap) + " " + std::to_string(unit)
+                     + (code.empty() ? "" : " " + code));
     }
     bool m_acknowledges;
 };
@@ -113,7 +113,8 @@ RhpBinary tighteningProcess(uint32_t id, PostCondition* post = nullptr, StartCon
 
 std::string line(const char* kind, uint32_t ap, int32_t code)
 {
-    return std::string(kind) + " " + std::to_string(ap) + " " + std::to_string(kAPRunnerTestUnit) + " " + std::to_string(code);
+    return std::string(kind) + " " + std::to_string(ap) + " " + std::to_string(kAPRunnerTestUnit) + " "
+           + std::to_string(code);
 }
 
 class Runner : public testing::Test {
@@ -145,6 +146,7 @@ protected:
         EXPECT_TRUE(recorder.waitFor("start", m_starts));
         return static_cast<AOTightening*>(sequencer.started(m_starts - 1));
     }
+
 public:
     SubscriptionForAPStatusWithAck& withAck() { return *runner; }
     IDelegableSubscriptionForAPStatus& status() { return *runner; }
@@ -217,9 +219,19 @@ TEST_F(Runner, AppliesThePostConditionsOfACompletedProcess)
              return sequence({resetOutput(5), sequence({setOutput(6), new PostConditionRepeat()}),
                               new PostConditionLockTool(), resetOutput(4)});
          },
-         1, true, {"io 5 2 0 0", "io 6 2 0 0", "io 6 2 0 1", "io 4 2 0 0"}, true},
+         1,
+         true,
+         {"io 5 2 0 0", "io 6 2 0 0", "io 6 2 0 1", "io 4 2 0 0"},
+         true},
         {"none", [] { return nullptr; }, 0, true, {}, false},
-        {"no IO interface", [&] { return sequence({setOutput(7), resetOutput(9)}); }, 1, false, {}, false},
+        {"no IO interface",
+         [&] {
+             return sequence({setOutput(7), resetOutput(9)});
+         },
+         1,
+         false,
+         {},
+         false},
     };
     start();
     watch();
@@ -260,9 +272,8 @@ TEST_F(Runner, AbortAndFailureOfTheProcessArePublished)
     ASSERT_TRUE(runner->send(new msgAPInit(tighteningProcess(4), 0, false, false)));
     ASSERT_TRUE(observer.calls.waitFor(line("status", 4, 408)));
     EXPECT_TRUE(log.contains("sequencer not found"));
-    EXPECT_EQ(observer.calls.calls(),
-              std::vector<std::string>({line("status", 3, 403), line("status", 3, 405), line("status", 4, 403),
-                                        line("status", 4, 408)}));
+    EXPECT_EQ(observer.calls.calls(), std::vector<std::string>({line("status", 3, 403), line("status", 3, 405),
+                                                                line("status", 4, 403), line("status", 4, 408)}));
 }
 
 TEST_F(Runner, StatusWithAcknowledgementWaitsForTheAcknowledgementAndTheUnitsCompletedEvent)
@@ -333,7 +344,9 @@ TEST_F(Runner, ANewSubscriberHearsTheCurrentProcessAtOnce)
         {"events", [](Runner& t, Observer& o) { t.events().subscribe(&o); }, {"event 0 2"}, {"event 6 2"}},
         {"status", [](Runner& t, Observer& o) { t.status().subscribe(&o); }, {}, {line("status", 6, 0)}},
         {"batch counts", [](Runner& t, Observer& o) { t.batch().subscribe(&o); }, {}, {"batch 6 2"}},
-        {"status with acknowledgement", [](Runner& t, Observer& o) { t.withAck().subscribe(&o, 3); }, {},
+        {"status with acknowledgement",
+         [](Runner& t, Observer& o) { t.withAck().subscribe(&o, 3); },
+         {},
          {line("ack", 6, 0)}},
     };
     start();
@@ -367,8 +380,11 @@ TEST_F(Runner, KeepsTheLastIdentifierUntilItsSourceIsCleared)
         const char* text;
         const char* kept;
     } steps[] = {
-        {false, 3, "VIN123", "VIN123"}, {false, 5, "B7", "B7"}, {true, 3, "", "B7"}, // another source's clearing
-        {true, 5, "", ""},              {false, 4, "X", "X"},
+        {false, 3, "VIN123", "VIN123"},
+        {false, 5, "B7", "B7"},
+        {true, 3, "", "B7"}, // another source's clearing
+        {true, 5, "", ""},
+        {false, 4, "X", "X"},
     };
     IIdentifierCallback& callback = *runner;
     for (const auto& s : steps) {

@@ -147,7 +147,8 @@ TEST(AssemblyProcess, ASecondStartConditionReplacesTheFirstWhichLosesItsLink)
     AssemblyProcess process;
     bool toBeFilled = false;
     Serializable* first = process.unserializeGetCompositionPointer("itsStartCondition", "StartByNumber", 0, toBeFilled);
-    Serializable* second = process.unserializeGetCompositionPointer("itsStartCondition", "StartByNumber", 0, toBeFilled);
+    Serializable* second = process.unserializeGetCompositionPointer("itsStartCondition", "StartByNumber", 0,
+                                                                    toBeFilled);
     ASSERT_NE(first, second);
     EXPECT_EQ(process.getItsStartCondition(), second);
     // Stored data holding two of each composition keeps the second of each; nothing is lost (the replaced

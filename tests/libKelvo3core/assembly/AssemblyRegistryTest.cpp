@@ -18,13 +18,32 @@ using namespace assemblytest;
 
 namespace {
 
-const char* const kAssemblyClasses[] = {
-    "AOCplxParallel", "AOCplxSequential", "AOIdentifier", "AOResetOutput", "AOSenseInput", "AOSetOutput",
-    "AOTightening", "AOUserMessage", "AssemblyProcess", "BoltStatus",
-    "PostConditionCplxSequential", "PostConditionLockTool", "PostConditionRepeat", "PostConditionResetOutput",
-    "PostConditionSetOutput", "SocketConfirm", "StartByIdent", "StartByInputEvent", "StartByNumber", "TriggerOutput",
-    "StartConditionCplxANDForced", "StartConditionCplxANDFree", "StartConditionCplxOR",
-    "Mask", "ResultMask", "ExtendedIdentifier"};
+const char* const kAssemblyClasses[] = {"AOCplxParallel",
+                                        "AOCplxSequential",
+                                        "AOIdentifier",
+                                        "AOResetOutput",
+                                        "AOSenseInput",
+                                        "AOSetOutput",
+                                        "AOTightening",
+                                        "AOUserMessage",
+                                        "AssemblyProcess",
+                                        "BoltStatus",
+                                        "PostConditionCplxSequential",
+                                        "PostConditionLockTool",
+                                        "PostConditionRepeat",
+                                        "PostConditionResetOutput",
+                                        "PostConditionSetOutput",
+                                        "SocketConfirm",
+                                        "StartByIdent",
+                                        "StartByInputEvent",
+                                        "StartByNumber",
+                                        "TriggerOutput",
+                                        "StartConditionCplxANDForced",
+                                        "StartConditionCplxANDFree",
+                                        "StartConditionCplxOR",
+                                        "Mask",
+                                        "ResultMask",
+                                        "ExtendedIdentifier"};
 
 std::unique_ptr<Serializable> create(const OMString& name)
 {

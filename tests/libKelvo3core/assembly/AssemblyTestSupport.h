@@ -38,7 +38,8 @@ inline const bool kFactoryBuilt = (factory(), registerAssemblyPackage(), true);
 inline std::vector<Enum_SerializationType> storedForms()
 {
     return {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN,
-            SERIALIZATION_MARKUP, SERIALIZATION_XMLMARKUP, SERIALIZATION_DATAOVERXML, SERIALIZATION_JSON};
+            SERIALIZATION_MARKUP, SERIALIZATION_XMLMARKUP,        SERIALIZATION_DATAOVERXML,
+            SERIALIZATION_JSON};
 }
 
 inline bool roundTrip(const Serializable& from, Serializable& to, Enum_SerializationType type)
@@ -130,7 +131,10 @@ public:
         m_recorder.record(std::string("abort ") + (flag1 ? "1" : "0") + (flag2 ? "1" : "0"));
     }
     void decrement() override { m_recorder.record("decrement"); }
-    void decrementSpecifiedPset(int32_t psetId) override { m_recorder.record("decrementPset " + std::to_string(psetId)); }
+    void decrementSpecifiedPset(int32_t psetId) override
+    {
+        m_recorder.record("decrementPset " + std::to_string(psetId));
+    }
     void increment() override { m_recorder.record("increment"); }
     void resetCurrentBatch() override { m_recorder.record("resetCurrentBatch"); }
     void resetBatchSpecified(int32_t psetId) override { m_recorder.record("resetBatch " + std::to_string(psetId)); }
@@ -217,7 +221,8 @@ protected:
         OXF::end();
     }
     // Binds the operation (and what is below it) to the thread, starts its behaviour; deleted at the end.
-    template <typename T> T* own(T* operation)
+    template <typename T>
+    T* own(T* operation)
     {
         operation->setOwnerThread(m_thread);
         operation->startBehavior();

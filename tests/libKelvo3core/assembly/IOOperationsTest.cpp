@@ -23,8 +23,8 @@ public:
     ~RecordingIOCommands() override { IIOCommandAPI::setInstance(nullptr); }
     int32_t setOutputEvent(int32_t& event, uint32_t unit, uint32_t spindle, int32_t state) override
     {
-        m_recorder.record("output " + std::to_string(event) + " " + std::to_string(unit) + " " +
-                          std::to_string(spindle) + " " + std::to_string(state));
+        m_recorder.record("output " + std::to_string(event) + " " + std::to_string(unit) + " " + std::to_string(spindle)
+                          + " " + std::to_string(state));
         return 0;
     }
 
@@ -76,7 +76,7 @@ TEST(IOOperations, EventCodesAreCheckedWhenRead)
         bool output;
         int32_t written;
         int32_t read;
-    } cases[] = {{true, 389, 134}, {true, 388, 388}, {true, 0, 0}, {true, -1, 134},
+    } cases[] = {{true, 389, 134}, {true, 388, 388},  {true, 0, 0}, {true, -1, 134},
                  {false, 272, 85}, {false, 271, 271}, {false, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.output ? "output " : "input ") << c.written);
@@ -94,8 +94,9 @@ TEST(IOOperations, EventCodesAreCheckedWhenRead)
             read = target.getEInputEvent();
         }
         EXPECT_EQ(read, c.read);
-        const char* message = c.output ? "Reading Error param : eOutputEvent set to default value : IO_OUT_EXTERNAL_AP_BIT_0"
-                                       : "Reading Error param : eInputEvent set to default value : IO_IN_EXTERNAL_AP_BIT_0";
+        const char* message = c.output
+                                  ? "Reading Error param : eOutputEvent set to default value : IO_OUT_EXTERNAL_AP_BIT_0"
+                                  : "Reading Error param : eInputEvent set to default value : IO_IN_EXTERNAL_AP_BIT_0";
         EXPECT_EQ(log.contains(message), c.read != c.written) << log.text();
     }
 }
@@ -112,16 +113,19 @@ TEST_F(IOOperationRuns, OutputOperationsCommandTheirOutputAndComplete)
     auto* reset = new AOResetOutput();
     reset->setEOutputEvent(141);
     std::size_t completed = 0;
-    for (AssemblyOperation* operation : {static_cast<AssemblyOperation*>(set), static_cast<AssemblyOperation*>(reset)}) {
+    for (AssemblyOperation* operation :
+         {static_cast<AssemblyOperation*>(set), static_cast<AssemblyOperation*>(reset)}) {
         own(operation);
         operation->setItsAPRunner(&runner);
         EXPECT_TRUE(operation->trStart());
         ASSERT_TRUE(recorder.waitFor("apCompleted", ++completed));
     }
     // Each reports its status at the start and when done, around its one output command.
-    EXPECT_EQ(recorder.calls(), std::vector<std::string>({"status 10", "output 140 2 3 1", "status 10", "apCompleted",
-                                                          "status 12", "output 141 0 0 0", "status 12", "apCompleted"}));
-    for (AssemblyOperation* operation : {static_cast<AssemblyOperation*>(set), static_cast<AssemblyOperation*>(reset)}) {
+    EXPECT_EQ(recorder.calls(),
+              std::vector<std::string>({"status 10", "output 140 2 3 1", "status 10", "apCompleted", "status 12",
+                                        "output 141 0 0 0", "status 12", "apCompleted"}));
+    for (AssemblyOperation* operation :
+         {static_cast<AssemblyOperation*>(set), static_cast<AssemblyOperation*>(reset)}) {
         EXPECT_EQ(operation->getState(), AssemblyOperation::StateDone);
         EXPECT_EQ(operation->getICompletionStatus(), 3);
         EXPECT_EQ(operation->getIOverAllStatus(), 1);

@@ -64,8 +64,8 @@ TEST_F(OperationStatechart, TighteningRunsThroughTheSequencerToDone)
     ASSERT_TRUE(recorder.waitFor("apCompleted"));
     EXPECT_EQ(tightening->getState(), AssemblyOperation::StateDone);
     EXPECT_EQ(tightening->getICompletionStatus(), AssemblyOperation::AO_DONE);
-    EXPECT_EQ(recorder.calls(), std::vector<std::string>({"start", "not consumed 31000", "increment", "decrementPset 7", "resetBatch 8",
-                                                          "resetRetries", "apCompleted"}));
+    EXPECT_EQ(recorder.calls(), std::vector<std::string>({"start", "not consumed 31000", "increment", "decrementPset 7",
+                                                          "resetBatch 8", "resetRetries", "apCompleted"}));
     // Done takes nothing more: an abort afterwards is not consumed.
     tightening->sendAbort(true, false);
     ASSERT_TRUE(recorder.waitFor("not consumed 7001"));
@@ -206,9 +206,9 @@ TEST_F(OperationStatechart, GroupsOfTighteningsOnSeveralUnitsFailTheirStartInste
     oversized->setUiMaxGroupSize(2);
     for (int i = 0; i < 3; ++i)
         oversized->addChild(tighteningOn(1));
-    for (AssemblyOperation* group : {static_cast<AssemblyOperation*>(parallel),
-                                     static_cast<AssemblyOperation*>(sequential),
-                                     static_cast<AssemblyOperation*>(oversized)}) {
+    for (AssemblyOperation* group :
+         {static_cast<AssemblyOperation*>(parallel), static_cast<AssemblyOperation*>(sequential),
+          static_cast<AssemblyOperation*>(oversized)}) {
         SCOPED_TRACE(group->getClassName().str());
         own(group);
         group->setItsAPRunner(&runner);

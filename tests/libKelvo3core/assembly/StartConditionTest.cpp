@@ -39,9 +39,8 @@ TEST(StartConditions, MaskSelectsPositions)
         const char* text;
         const char* seen;
     } cases[] = {
-        {"1-3", "ABCDEF", "ABC"},   {"2,4,6", "ABCDEF", "BDF"}, {"5-3,1", "ABCDEF", "A"},
-        {"1,x,3", "ABCDEF", "A"},   {"0,181,2", "ABCDEF", "B"}, {"4-9", "ABCDEF", "DEF"},
-        {"", "ABCDEF", ""},         {"3,1", "ABC", "AC"},
+        {"1-3", "ABCDEF", "ABC"},   {"2,4,6", "ABCDEF", "BDF"}, {"5-3,1", "ABCDEF", "A"}, {"1,x,3", "ABCDEF", "A"},
+        {"0,181,2", "ABCDEF", "B"}, {"4-9", "ABCDEF", "DEF"},   {"", "ABCDEF", ""},       {"3,1", "ABC", "AC"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
@@ -65,14 +64,14 @@ TEST(StartConditions, ExtendedIdentifierMatching)
         const char* text;
         bool accepted;
     } cases[] = {
-        {0, "ALL", true, "", "", 0, 0, 0, "X", false},          // no source never accepts
-        {3, "ALL", true, "", "", 0, 3, 0, "X", true},           // accept-any
-        {3, "ALL", true, "", "", 0, 4, 0, "X", false},          // another source
-        {2, "ALL", true, "", "", 0, 6, 0, "X", true},           // source 2 takes 4 to 7 and 9
+        {0, "ALL", true, "", "", 0, 0, 0, "X", false}, // no source never accepts
+        {3, "ALL", true, "", "", 0, 3, 0, "X", true}, // accept-any
+        {3, "ALL", true, "", "", 0, 4, 0, "X", false}, // another source
+        {2, "ALL", true, "", "", 0, 6, 0, "X", true}, // source 2 takes 4 to 7 and 9
         {2, "ALL", true, "", "", 0, 8, 0, "X", false},
-        {9, "1,4", true, "", "", 0, 9, 4, "X", true},           // tool list of source 9
+        {9, "1,4", true, "", "", 0, 9, 4, "X", true}, // tool list of source 9
         {9, "1,4", true, "", "", 0, 9, 3, "X", false},
-        {3, "ALL", false, "", "", 5, 3, 0, "ABCDE", true},      // length only
+        {3, "ALL", false, "", "", 5, 3, 0, "ABCDE", true}, // length only
         {3, "ALL", false, "", "", 0, 3, 0, "ABCDE", false},
         {3, "ALL", false, "1-2", "AB", 0, 3, 0, "ABCDE", true}, // text through the mask
         {3, "ALL", false, "1-2", "AB", 4, 3, 0, "ABCDE", false},
@@ -125,7 +124,8 @@ TEST(StartConditions, IdentifierAttributeIdsFollowItsType)
     LogCapture log;
     ASSERT_TRUE(readMarkup(markupOf(wrong), read));
     EXPECT_EQ(read.getTType(), 1);
-    EXPECT_TRUE(log.contains("Reading Error param : tType set to default value : EXTENDED_IDENTIFIER_IDENTIFIER_ACTION"));
+    EXPECT_TRUE(
+        log.contains("Reading Error param : tType set to default value : EXTENDED_IDENTIFIER_IDENTIFIER_ACTION"));
 }
 
 TEST(StartConditions, IdentifierTriggerFillsTheTightCodesOfItsProcess)
@@ -194,8 +194,8 @@ public:
     ~RecordingIOCommands() override { IIOCommandAPI::setInstance(nullptr); }
     int32_t setOutputEvent(int32_t& event, uint32_t unit, uint32_t spindle, int32_t state) override
     {
-        calls.push_back(std::to_string(event) + " " + std::to_string(unit) + " " + std::to_string(spindle) + " " +
-                        std::to_string(state));
+        calls.push_back(std::to_string(event) + " " + std::to_string(unit) + " " + std::to_string(spindle) + " "
+                        + std::to_string(state));
         return 0;
     }
     std::vector<std::string> calls;
@@ -211,12 +211,10 @@ TEST(StartConditions, InputEventTriggerByScopeAndItsPulsedOutputs)
         uint32_t id;
         bool fired;
     } cases[] = {
-        {5, 2, 5, 2, true},    // unit scope: the id must match
-        {5, 2, 5, 3, false},
-        {85, 2, 85, 7, true},  // controller-wide: any id
-        {12, 4, 12, 4, true},  // spindle scope
-        {12, 4, 12, 3, false},
-        {85, 2, 86, 2, false}, // another event
+        {5, 2, 5, 2, true}, // unit scope: the id must match
+        {5, 2, 5, 3, false},   {85, 2, 85, 7, true}, // controller-wide: any id
+        {12, 4, 12, 4, true}, // spindle scope
+        {12, 4, 12, 3, false}, {85, 2, 86, 2, false}, // another event
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
@@ -284,7 +282,8 @@ TEST(StartConditions, OrGroupIsFulfilledByTheFirstChildThatTakesTheTrigger)
     EXPECT_TRUE(group.forceStart());
     EXPECT_TRUE(group.evaluateNumber(2, 5));
     EXPECT_TRUE(group.isFullFilled());
-    const std::vector<StartCondition*> children(group.getItsStartCondition().begin(), group.getItsStartCondition().end());
+    const std::vector<StartCondition*> children(group.getItsStartCondition().begin(),
+                                                group.getItsStartCondition().end());
     EXPECT_EQ(children[0]->getIStartState(), 1);
     EXPECT_EQ(children[2]->getIStartState(), 1);
     EXPECT_FALSE(group.evaluateNumber(3, 5));

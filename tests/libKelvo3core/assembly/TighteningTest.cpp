@@ -75,9 +75,8 @@ TEST(AOTightening, TheFactoryByTypeMakesNoIdentifierOrMessageStep)
     const struct {
         int32_t code;
         const char* className;
-    } cases[] = {{1, "AOCplxSequential"}, {2, "AOCplxParallel"}, {3, "AOTightening"}, {4, nullptr},
-                 {5, nullptr},          {6, "AOSetOutput"},    {7, "AOResetOutput"}, {8, "AOSenseInput"},
-                 {0, nullptr},          {9, nullptr}};
+    } cases[] = {{1, "AOCplxSequential"}, {2, "AOCplxParallel"}, {3, "AOTightening"}, {4, nullptr}, {5, nullptr},
+                 {6, "AOSetOutput"},      {7, "AOResetOutput"},  {8, "AOSenseInput"}, {0, nullptr}, {9, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         std::unique_ptr<AssemblyOperation> made(createAssemblyOperation(c.code));

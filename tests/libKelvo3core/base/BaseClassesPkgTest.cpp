@@ -90,10 +90,14 @@ TEST(BaseClassesPkg, CopiesWordsAndBytes)
 
 TEST(BaseClassesPkg, SleepMillisTruncatesNanoseconds)
 {
-    struct Case { int32_t seconds; int32_t nanos; int64_t millis; };
+    struct Case {
+        int32_t seconds;
+        int32_t nanos;
+        int64_t millis;
+    };
     const Case cases[] = {
-        {0, 999999, 0}, {1, 1500000, 1001}, {0, 1000000, 1}, {2, 0, 2000}, {0, -1999999, -1},
-        {2147483647, 0, 2147483647000LL},
+        {0, 999999, 0}, {1, 1500000, 1001}, {0, 1000000, 1},
+        {2, 0, 2000},   {0, -1999999, -1},  {2147483647, 0, 2147483647000LL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sleepMillis(c.seconds, c.nanos), c.millis) << c.seconds << "s " << c.nanos << "ns";
@@ -112,7 +116,11 @@ TEST(BaseClassesPkg, HooksAndTexts)
 
 TEST(BaseClassesPkg, SystemCallResult)
 {
-    struct Case { int32_t value; bool valid; bool success; };
+    struct Case {
+        int32_t value;
+        bool valid;
+        bool success;
+    };
     const Case cases[] = {{-1, false, false}, {0, true, true}, {1, true, false}, {-2, true, false}};
     for (const Case& c : cases) {
         const SystemCallResult r(c.value);

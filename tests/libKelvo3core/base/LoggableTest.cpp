@@ -76,10 +76,7 @@ TEST(LogPrefix, UnitGroupToolCombinations)
         int32_t unit, group, tool;
         const char* expected;
     } cases[] = {
-        {1, -1, 3, "[TU:1][Tool:3]"},
-        {2, 1, -1, "[TU:2][Group:1]"},
-        {0, 0, 0, "[TU:0][Tool:0]"},
-        {-1, -1, -1, ""},
+        {1, -1, 3, "[TU:1][Tool:3]"}, {2, 1, -1, "[TU:2][Group:1]"}, {0, 0, 0, "[TU:0][Tool:0]"}, {-1, -1, -1, ""},
         {-5, 2, -3, "[Group:2]"},
     };
     for (const Case& c : cases)

@@ -115,10 +115,13 @@ TEST(VString, ChangeAndSearchForwardToStandardMeaning)
 
 TEST(VString, CompareNoCaseStopsAtTheShorterText)
 {
-    struct Case { const char* a; const char* b; int sign; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
     const Case cases[] = {
-        {"abc", "ABC", 0}, {"abc", "abd", -1}, {"abc", "ABCDEF", 0}, {"ABCDEF", "abc", 0},
-        {"b", "A", 1}, {"", "x", 0},
+        {"abc", "ABC", 0}, {"abc", "abd", -1}, {"abc", "ABCDEF", 0}, {"ABCDEF", "abc", 0}, {"b", "A", 1}, {"", "x", 0},
     };
     for (const Case& c : cases) {
         const int r = VString(c.a).compareNoCase(c.b);
@@ -147,9 +150,13 @@ TEST(VString, OwnOperations)
 
 TEST(VString, StartsWith)
 {
-    struct Case { const char* s; const char* prefix; bool expected; };
+    struct Case {
+        const char* s;
+        const char* prefix;
+        bool expected;
+    };
     const Case cases[] = {
-        {"abc", "", true}, {"", "", true}, {"abc", "ab", true}, {"abc", "abc", true},
+        {"abc", "", true},      {"", "", true},      {"abc", "ab", true}, {"abc", "abc", true},
         {"abc", "abcd", false}, {"abc", "b", false}, {"", "a", false},
     };
     for (const Case& c : cases) {
@@ -176,7 +183,8 @@ TEST(VStringView, NullAndEmptyViews)
         EXPECT_NE(v.substr(0).data(), nullptr);
         EXPECT_EQ(v.substr(0).size(), 0u);
     }
-    VStringView v("\xFF" "b");
+    VStringView v("\xFF"
+                  "b");
     EXPECT_EQ(v.front(), 0xFF);
     EXPECT_EQ(v.back(), 'b');
     EXPECT_EQ(v.at(2), -1);
@@ -184,10 +192,14 @@ TEST(VStringView, NullAndEmptyViews)
 
 TEST(VStringView, Substr)
 {
-    struct Case { uint32_t pos; uint32_t count; const char* expected; };
+    struct Case {
+        uint32_t pos;
+        uint32_t count;
+        const char* expected;
+    };
     const Case cases[] = {
-        {2, 2, "cd"}, {2, 10, "cdef"}, {2, VStringView::npos, "cdef"}, {2, 4, "cdef"},
-        {6, 1, ""}, {0, 0, ""}, {5, VStringView::npos - 2, "f"},
+        {2, 2, "cd"}, {2, 10, "cdef"}, {2, VStringView::npos, "cdef"},  {2, 4, "cdef"},
+        {6, 1, ""},   {0, 0, ""},      {5, VStringView::npos - 2, "f"},
     };
     const VStringView v("abcdef");
     for (const Case& c : cases)
@@ -196,7 +208,11 @@ TEST(VStringView, Substr)
 
 TEST(VStringView, CompareOrdersLikeAMapKey)
 {
-    struct Case { const char* a; const char* b; int sign; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
     const Case cases[] = {
         {"ab", "abc", -1}, {"b", "abc", 1}, {"abc", "abc", 0}, {"", "a", -1}, {"", "", 0}, {"abd", "abc", 1},
     };

@@ -35,12 +35,9 @@ TEST(BTManagerScannedIdentifierTest, TheRecordDecodesToTheTextCutToWhatItHolds)
         std::string text;
     };
     const Row rows[] = {
-        {"AB12", "AB12"},
-        {"ABC-12345", "ABC-12345"}, // odd length: the last byte keeps its place
-        {"Z", "Z"},
-        {"", ""},
-        {longest, longest},
-        {longest + "yz", longest},
+        {"AB12", "AB12"},   {"ABC-12345", "ABC-12345"}, // odd length: the last byte keeps its place
+        {"Z", "Z"},         {"", ""},
+        {longest, longest}, {longest + "yz", longest},
     };
     for (const Row& row : rows) {
         const std::vector<uint16_t> words = Identifier::words(row.identifier);

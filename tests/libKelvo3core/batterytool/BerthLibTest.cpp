@@ -69,8 +69,7 @@ TEST_F(BerthLibTest, BringsUpWiresAndRestartsTheStack)
     EXPECT_EQ(lib->getItsBatteryToolTarnDeviceManager(), lib->getItsIBatteryToolManager());
     EXPECT_EQ(6678, lib->getItsTarnStack()->getLogPort());
     EXPECT_TRUE(lib->getItsBatteryToolTarnDeviceManager()->isBehaviorStarted());
-    EXPECT_EQ(TarnImageLoaderImplementationPkg::TarnImageLoader::Idle,
-              lib->getItsTarnImageLoader()->getActiveState());
+    EXPECT_EQ(TarnImageLoaderImplementationPkg::TarnImageLoader::Idle, lib->getItsTarnImageLoader()->getActiveState());
 
     EXPECT_TRUE(lib->init(50, 50, 50));
     EXPECT_EQ(6728, lib->getItsTarnStack()->getLogPort());

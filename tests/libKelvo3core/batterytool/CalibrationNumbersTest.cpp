@@ -25,10 +25,10 @@ TEST(CalibrationNumbers, OffsetOnlyForLunetAndLunetAAndNeverFor254)
         uint32_t number;
         int32_t family;
         uint32_t calibration;
-        uint32_t plainOfReported;  // plainNumber(number)
+        uint32_t plainOfReported; // plainNumber(number)
     };
     const Case cases[] = {
-        {7, 4, 7, 7},     {7, 5, 307, 7},   {7, 6, 307, 7},     {254, 5, 254, 254},
+        {7, 4, 7, 7},       {7, 5, 307, 7},   {7, 6, 307, 7},     {254, 5, 254, 254},
         {254, 4, 254, 254}, {301, 5, 601, 1}, {301, 4, 301, 301}, {1, 0, 1, 1},
     };
     for (const Case& c : cases) {

@@ -63,11 +63,12 @@ public:
     {
         add("reportToolContext" + join({describe(u), describe(c)}));
     }
-    void reportToolEvent(int32_t u, OMList<Enum_BTToolEvent>& a, OMList<Enum_BTToolEvent>& b, uint32_t c1,
-                         uint32_t c2, uint32_t c3, bool third) override
+    void reportToolEvent(int32_t u, OMList<Enum_BTToolEvent>& a, OMList<Enum_BTToolEvent>& b, uint32_t c1, uint32_t c2,
+                         uint32_t c3, bool third) override
     {
-        add("reportToolEvent" + join({describe(u), describe(&a), describe(&b), describe(c1), describe(c2),
-                                      describe(c3), describe(third)}));
+        add("reportToolEvent"
+            + join(
+                {describe(u), describe(&a), describe(&b), describe(c1), describe(c2), describe(c3), describe(third)}));
     }
     void reportToolEventCounters(int32_t u, uint32_t c1, uint32_t c2, uint32_t c3, bool third) override
     {
@@ -81,8 +82,8 @@ public:
     void reportUsrInfo(int32_t u, UsrInfoBT& i) override { add("reportUsrInfo" + join({describe(u), describe(&i)})); }
     void reportUsrInfo(int32_t& code, int32_t a, int32_t b, int32_t c, const OMString& text, int32_t d) override
     {
-        add("reportUsrInfo" + join({describe(&code), describe(a), describe(b), describe(c), describe(&text),
-                                    describe(d)}));
+        add("reportUsrInfo"
+            + join({describe(&code), describe(a), describe(b), describe(c), describe(&text), describe(d)}));
     }
 
 private:
@@ -122,8 +123,9 @@ std::vector<Row> rows()
         {"reportStartCondition", [](Callback& c) { c.reportStartCondition(3, data); },
          "reportStartCondition" + join({"4", "3", describe(&data)}), kNoReceiver},
         {"reportTarnDeviceStatus",
-         [](Callback& c) { c.reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType(5),
-             text); },
+         [](Callback& c) {
+             c.reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType(5), text);
+         },
          "reportTarnDeviceStatus" + join({"4", "5", describe(&text)}), kNoReceiver},
         {"reportTighteningStatus", [](Callback& c) { c.reportTighteningStatus(Enum_TighteningStatus(7), true); },
          "reportTighteningStatus(4,7,1)", kNoReceiver},
@@ -206,9 +208,9 @@ TEST_F(FacadeCallBackTest, TheIdentityReadsAndTheQuestionsToTheManager)
     bool running = false;
     EXPECT_EQ(1, callback.isToolRunning(running));
     callback.reconnectTool();
-    EXPECT_EQ((std::vector<std::string>{"getItsIBatteryToolManager() is NULL",
-                                        "getItsIBatteryToolManager() returned NULL"}),
-              recorded.messages());
+    EXPECT_EQ(
+        (std::vector<std::string>{"getItsIBatteryToolManager() is NULL", "getItsIBatteryToolManager() returned NULL"}),
+        recorded.messages());
 
     withManager();
     manager.answer = 0;

@@ -20,10 +20,10 @@ using FacadeTestSupport::join;
 using FacadeTestSupport::TestFacade;
 
 // The main and the display board.
-const TarnDeviceManagerSpecificationPkg::Enum_FixAddressType kMain =
-    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
-const TarnDeviceManagerSpecificationPkg::Enum_FixAddressType kDisplay =
-    TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
+const TarnDeviceManagerSpecificationPkg::Enum_FixAddressType kMain
+    = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
+const TarnDeviceManagerSpecificationPkg::Enum_FixAddressType kDisplay
+    = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL_SECOND;
 
 // The tool platform the connection reaches through the facade.
 using Platform = BatteryToolVELU_Interface::IBatteryToolVELU;
@@ -38,8 +38,8 @@ static_assert(std::is_base_of<IDeviceMgmtForVELU, Platform>::value
 struct Row {
     std::function<int(TestFacade&)> call;
     std::string expected; // the manager call
-    int noManager = 1;    // the answer without manager
-    bool logs = true;     // whether that answer comes with a record
+    int noManager = 1; // the answer without manager
+    bool logs = true; // whether that answer comes with a record
 };
 
 // Objects whose addresses the calls pass on.
@@ -97,8 +97,7 @@ std::vector<Row> rows(Objects& o)
         {[&](TestFacade& f) { return f.sendGetToolMutex(o.u1); }, "getToolMutex" + join({p(&o.u1)})},
         {[&](TestFacade& f) { return f.sendGetToolEvent(o.events1, o.events2, o.u1, o.u2, o.u1, o.flag); },
          "readToolEvent" + join({p(&o.events1), p(&o.events2), p(&o.u1), p(&o.u2), p(&o.u1), p(&o.flag)})},
-        {[&](TestFacade& f) { return f.sendLastCurveAck(&o.guid, true); },
-         "setLastCurveAck" + join({p(&o.guid), "1"})},
+        {[&](TestFacade& f) { return f.sendLastCurveAck(&o.guid, true); }, "setLastCurveAck" + join({p(&o.guid), "1"})},
         {[&](TestFacade& f) { return f.sendLocalProgramListGUID(&o.guid); },
          "setLocalProgramListGUID" + join({p(&o.guid)})},
         {[&](TestFacade& f) { return f.sendReadAPIVersion(o.text, o.text2); },
@@ -115,8 +114,7 @@ std::vector<Row> rows(Objects& o)
         {[&](TestFacade& f) { return f.sendUpdateTime(); }, "updateTime"},
         {[&](TestFacade& f) { return f.sendInitSynchronisation(kDisplay); }, "getSync(10)"},
         {[&](TestFacade& f) { return f.sendGetSync(kMain); }, "getSync(2)"},
-        {[&](TestFacade& f) { return f.sendSetComm(kMain, Enum_BTCommInfoType(115200)); },
-         "setCommSpeed(2,115200)"},
+        {[&](TestFacade& f) { return f.sendSetComm(kMain, Enum_BTCommInfoType(115200)); }, "setCommSpeed(2,115200)"},
         {[&](TestFacade& f) { return f.sendSetWirelessMode(true); }, "setWirelessMode(1)"},
         {[&](TestFacade& f) { return f.sendGetWirelessMode(o.flag); }, "getWirelessMode" + join({p(&o.flag)})},
         {[&](TestFacade& f) { return f.activateLegacyMode(true); }, "activateLegacyMode(1)"},
@@ -126,15 +124,12 @@ std::vector<Row> rows(Objects& o)
         {[&](TestFacade& f) { return f.isTighteningRunning(o.flag); }, "isTighteningRunning" + join({p(&o.flag)})},
         {[&](TestFacade& f) { return f.readSupervisorStatus(o.u1, o.u2); },
          "readSupervisorStatus" + join({p(&o.u1), p(&o.u2)})},
-        {[&](TestFacade& f) {
-             return f.readBank(kMain, Enum_BTBankType(3), 0x1000u, uint8_t(8), o.buffer);
-         },
+        {[&](TestFacade& f) { return f.readBank(kMain, Enum_BTBankType(3), 0x1000u, uint8_t(8), o.buffer); },
          "readBank" + join({"2", "3", "4096", "8", p(o.buffer)})},
         {[&](TestFacade& f) { return f.readCommInfo(kDisplay, Enum_BTCommInfoType(15), o.buffer); },
          "readCommInfo" + join({"10", "15", p(o.buffer)})},
         {[&](TestFacade& f) { return f.sendCheckTask(kMain, 200); }, "checkTask(2,200)"},
-        {[&](TestFacade& f) { return f.sendGetBankInfo(kMain, o.u1); },
-         "getBankInfo" + join({"2", p(&o.u1)})},
+        {[&](TestFacade& f) { return f.sendGetBankInfo(kMain, o.u1); }, "getBankInfo" + join({"2", p(&o.u1)})},
         {[&](TestFacade& f) { return f.sendGetModelVariant(kDisplay, o.s1, o.s2, uint8_t(9)); },
          "getModelVariant" + join({"10", p(&o.s1), p(&o.s2), "9"})},
         {[&](TestFacade& f) { return f.sendGoToAppMode(kDisplay); }, "goToAppMode(10)"},
@@ -172,8 +167,9 @@ std::vector<Row> rows(Objects& o)
              bool* b = o.buttons;
              return f.readDisplayButtonsStatus(b[0], b[1], b[2], b[3], b[4], b[5], b[6]);
          },
-         "readDisplayButtonsStatus" + join({p(&o.buttons[0]), p(&o.buttons[1]), p(&o.buttons[2]), p(&o.buttons[3]),
-                                            p(&o.buttons[4]), p(&o.buttons[5]), p(&o.buttons[6])})},
+         "readDisplayButtonsStatus"
+             + join({p(&o.buttons[0]), p(&o.buttons[1]), p(&o.buttons[2]), p(&o.buttons[3]), p(&o.buttons[4]),
+                     p(&o.buttons[5]), p(&o.buttons[6])})},
         {[&](TestFacade& f) { return f.readTransducerTorque(o.u1, o.u2); },
          "readTransducerTorque" + join({p(&o.u1), p(&o.u2)})},
         {[&](TestFacade& f) { return f.selectScreenTestImage(2); }, "selectScreenTestImage(2)"},
@@ -205,8 +201,10 @@ std::vector<Row> rows(Objects& o)
          "remoteControlUnpressTriggerFixture", 1, false},
         {[&](TestFacade& f) { return f.sendToolOutputsControl(5); }, "setToolOutputsControl(5)", 1, false},
         {[&](TestFacade& f) { return f.getSessionNumber(); }, "getSessionNumber", 0, false},
-        {[&](TestFacade& f) { return f.sendPSet(at<Cycle>(1), at<RunReverseParam>(2), at<ToolParameters>(3),
-                                                at<RemovableAccessoryForBT>(4)); },
+        {[&](TestFacade& f) {
+             return f.sendPSet(at<Cycle>(1), at<RunReverseParam>(2), at<ToolParameters>(3),
+                               at<RemovableAccessoryForBT>(4));
+         },
          "setPSet" + join({p(at<void>(1)), p(at<void>(2)), p(at<void>(3)), p(at<void>(4))})},
         {[&](TestFacade& f) { return f.sendSelectAP(at<APSelectBT>(5)); }, "selectAP" + join({p(at<void>(5))})},
         {[&](TestFacade& f) { return f.sendSelectPSet(at<PSetSelectBT>(6)); }, "selectPSet" + join({p(at<void>(6))})},
@@ -301,10 +299,10 @@ TEST_F(FacadeForwardingTest, TheDeviceManagementAndLedOperationsReachTheManager)
     facade.setLed(9, 2, 1, 6, 7, 8.0, 9);
     facade.setMultipleLeds(3, pattern);
     facade.sendInitModeForRemoteControl();
-    EXPECT_EQ((std::vector<std::string>{"flashTool(1," + describe(2.5) + ",3,4,5)", "setLed(2,1,6,7)",
-                                        "setMultipleLeds" + join({describe(&pattern)}),
-                                        "setInitialModeForRemoteControl"}),
-              manager.calls);
+    EXPECT_EQ(
+        (std::vector<std::string>{"flashTool(1," + describe(2.5) + ",3,4,5)", "setLed(2,1,6,7)",
+                                  "setMultipleLeds" + join({describe(&pattern)}), "setInitialModeForRemoteControl"}),
+        manager.calls);
 
     // The firmware file goes to the manager as a copy.
     manager.calls.clear();

@@ -29,7 +29,10 @@ std::string describe(const T& value)
         return describe(&value);
     }
 }
-inline std::string describe(double value) { return std::to_string(value); }
+inline std::string describe(double value)
+{
+    return std::to_string(value);
+}
 
 inline std::string join(std::initializer_list<std::string> parts)
 {
@@ -57,8 +60,8 @@ public:
     void forceToolDisconnectConnect() override { record(std::string("forceToolDisconnectConnect")); }
     int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override
     {
-        record(std::string("readAllDeviceParameters") +
-               join({describe(deviceType), describe(parameters), describe(useHeldValues)}));
+        record(std::string("readAllDeviceParameters")
+               + join({describe(deviceType), describe(parameters), describe(useHeldValues)}));
         return answer;
     }
     int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override
@@ -83,7 +86,11 @@ public:
         record(std::string("flashTool")
                + join({describe(selector), describe(frequency), describe(first), describe(second), describe(third)}));
     }
-    bool isToolParametersRead() override { record(std::string("isToolParametersRead")); return answerBool; }
+    bool isToolParametersRead() override
+    {
+        record(std::string("isToolParametersRead"));
+        return answerBool;
+    }
     int isTighteningRunning(bool& running) override
     {
         record(std::string("isTighteningRunning") + join({describe(&running)}));
@@ -124,13 +131,21 @@ public:
         record(std::string("checkTask") + join({describe(address), describe(task)}));
         return static_cast<int>(answer);
     }
-    int checkToolProtection() override { record(std::string("checkToolProtection")); return static_cast<int>(answer); }
+    int checkToolProtection() override
+    {
+        record(std::string("checkToolProtection"));
+        return static_cast<int>(answer);
+    }
     int deleteAP(RhpPositive apNumber) override
     {
         record(std::string("deleteAP") + join({describe(apNumber)}));
         return static_cast<int>(answer);
     }
-    int deleteAllTightCode() override { record(std::string("deleteAllTightCode")); return static_cast<int>(answer); }
+    int deleteAllTightCode() override
+    {
+        record(std::string("deleteAllTightCode"));
+        return static_cast<int>(answer);
+    }
     int deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count) override
     {
         record(std::string("deleteCurves") + join({describe(subKind), describe(kindFlag), describe(count)}));
@@ -211,13 +226,17 @@ public:
         record(std::string("getMaxGicLength") + join({describe(&length)}));
         return static_cast<int>(answer);
     }
-    bool getMbMaintenanceMode() override { record(std::string("getMbMaintenanceMode")); return answerBool; }
+    bool getMbMaintenanceMode() override
+    {
+        record(std::string("getMbMaintenanceMode"));
+        return answerBool;
+    }
     bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                    int& gyroVersion) override
     {
         record(std::string("getMinimumAPIForFunctions")
                + join({describe(&tightCodeVersion), describe(&liveResultVersion), describe(&tightCodeCount),
-                      describe(&gyroVersion)}));
+                       describe(&gyroVersion)}));
         return answerBool;
     }
     int getModelVariant(uint8_t address, uint16_t& model, uint16_t& variant, uint8_t parameter) override
@@ -288,7 +307,11 @@ public:
         record(std::string("getUsrInfo") + join({describe(&info)}));
         return static_cast<int>(answer);
     }
-    bool isFormatNANDneeded() override { record(std::string("isFormatNANDneeded")); return answerBool; }
+    bool isFormatNANDneeded() override
+    {
+        record(std::string("isFormatNANDneeded"));
+        return answerBool;
+    }
     int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) override
     {
         record(std::string("readAPIVersion") + join({describe(&apiVersionText), describe(&versionByteText)}));
@@ -299,7 +322,7 @@ public:
     {
         record(std::string("readAPStatus")
                + join({describe(&value1), describe(&identifier), describe(&value2), describe(&value3),
-                      describe(&value4), describe(&value5)}));
+                       describe(&value4), describe(&value5)}));
         return static_cast<int>(answer);
     }
     int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) override
@@ -336,9 +359,9 @@ public:
     int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
                         uint32_t& uiNbTotalResult) override
     {
-        record(std::string("readResultCount") + join({describe(uiNbResult), describe(uiNbCurveOK),
-                                                     describe(uiNbCurveKO), describe(bCurveByType),
-                                                     describe(uiNbTotalResult)}));
+        record(std::string("readResultCount")
+               + join({describe(uiNbResult), describe(uiNbCurveOK), describe(uiNbCurveKO), describe(bCurveByType),
+                       describe(uiNbTotalResult)}));
         uiNbResult = storedResults;
         return countAnswer < 0 ? answer : countAnswer;
     }
@@ -357,7 +380,7 @@ public:
     {
         record(std::string("readToolEvent")
                + join({describe(&first), describe(&second), describe(&counter1), describe(&counter2),
-                      describe(&counter3), describe(&hasThirdCounter)}));
+                       describe(&counter3), describe(&hasThirdCounter)}));
         return static_cast<int>(answer);
     }
     int selectAP(APSelectBT* selection) override
@@ -470,7 +493,7 @@ public:
     {
         record(std::string("setPSetForLunetAdvanced")
                + join({describe(pset), describe(runReverse), describe(toolParameters), describe(accessory),
-                      describe(report)}));
+                       describe(report)}));
         return static_cast<int>(answer);
     }
     int setPSetListGUID(UniqueIdentifier* identifier) override
@@ -538,8 +561,16 @@ public:
         record(std::string("setToolMutex") + join({describe(value)}));
         return static_cast<int>(answer);
     }
-    int setToolProtection() override { record(std::string("setToolProtection")); return static_cast<int>(answer); }
-    int setToolReboot() override { record(std::string("setToolReboot")); return static_cast<int>(answer); }
+    int setToolProtection() override
+    {
+        record(std::string("setToolProtection"));
+        return static_cast<int>(answer);
+    }
+    int setToolReboot() override
+    {
+        record(std::string("setToolReboot"));
+        return static_cast<int>(answer);
+    }
     int setTorqueCalibration() override
     {
         record(std::string("setTorqueCalibration"));
@@ -572,10 +603,26 @@ public:
         record(std::string("spareOperation2") + join({describe(unused)}));
         return static_cast<int>(answer);
     }
-    int startSubscription() override { record(std::string("startSubscription")); return static_cast<int>(answer); }
-    int stopSubscription() override { record(std::string("stopSubscription")); return static_cast<int>(answer); }
-    int updateAllChecksum() override { record(std::string("updateAllChecksum")); return static_cast<int>(answer); }
-    int updateTime() override { record(std::string("updateTime")); return static_cast<int>(answer); }
+    int startSubscription() override
+    {
+        record(std::string("startSubscription"));
+        return static_cast<int>(answer);
+    }
+    int stopSubscription() override
+    {
+        record(std::string("stopSubscription"));
+        return static_cast<int>(answer);
+    }
+    int updateAllChecksum() override
+    {
+        record(std::string("updateAllChecksum"));
+        return static_cast<int>(answer);
+    }
+    int updateTime() override
+    {
+        record(std::string("updateTime"));
+        return static_cast<int>(answer);
+    }
     int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data) override
     {
         record(std::string("writeBank") + join({describe(first), describe(bank), describe(flag), describe(data)}));
@@ -685,10 +732,7 @@ public:
         record(std::string("setBootOptions") + join({describe(option), describe(value)}));
         return static_cast<int>(answer);
     }
-    void setInitialModeForRemoteControl() override
-    {
-        record(std::string("setInitialModeForRemoteControl"));
-    }
+    void setInitialModeForRemoteControl() override { record(std::string("setInitialModeForRemoteControl")); }
     void setMultipleLeds(RhpBinary& pattern) override
     {
         record(std::string("setMultipleLeds") + join({describe(pattern)}));
@@ -764,9 +808,12 @@ public:
         record(std::string("readCustomizedProtocol") + join({describe(identifier)}));
         return static_cast<int>(answer);
     }
-    int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5, bool& button6, bool& button7) override
+    int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
+                                 bool& button6, bool& button7) override
     {
-        record(std::string("readDisplayButtonsStatus") + join({describe(&button1), describe(&button2), describe(&button3), describe(&button4), describe(&button5), describe(&button6), describe(&button7)}));
+        record(std::string("readDisplayButtonsStatus")
+               + join({describe(&button1), describe(&button2), describe(&button3), describe(&button4),
+                       describe(&button5), describe(&button6), describe(&button7)}));
         return static_cast<int>(answer);
     }
     int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) override

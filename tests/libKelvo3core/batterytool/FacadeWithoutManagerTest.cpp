@@ -11,8 +11,8 @@
 namespace facadewithoutmanagertest {
 
 using FacadeTestSupport::FacadeFixture;
-using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
 using FacadeTestSupport::TestFacade;
+using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
 
 const char* const kNull = "getItsIBatteryToolManager() is NULL";
 const char* const kReturned = "getItsIBatteryToolManager() returned NULL";
@@ -21,7 +21,7 @@ const char* const kAccessor = "itsIBatteryToolManager() is NULL";
 struct Row {
     const char* operation;
     std::function<int(TestFacade&)> call;
-    int value;           // the failure value (bool results as 0 or 1)
+    int value; // the failure value (bool results as 0 or 1)
     const char* message; // null: no record
 };
 
@@ -33,11 +33,28 @@ std::vector<Row> rows()
     static UniqueIdentifier guid;
     static TUConfig config;
     return {
-        {"forceDisconnectTool", [](TestFacade& f) { f.forceDisconnectTool(); return 0; }, 0, kReturned},
-        {"forceToolDisconnectConnect", [](TestFacade& f) { f.forceToolDisconnectConnect(); return 0; }, 0, kReturned},
-        {"reconnectTool", [](TestFacade& f) { f.reconnectTool(); return 0; }, 0, kReturned},
+        {"forceDisconnectTool",
+         [](TestFacade& f) {
+             f.forceDisconnectTool();
+             return 0;
+         },
+         0, kReturned},
+        {"forceToolDisconnectConnect",
+         [](TestFacade& f) {
+             f.forceToolDisconnectConnect();
+             return 0;
+         },
+         0, kReturned},
+        {"reconnectTool",
+         [](TestFacade& f) {
+             f.reconnectTool();
+             return 0;
+         },
+         0, kReturned},
         {"readDeviceParameter",
-         [](TestFacade& f) { return f.readDeviceParameter(Enum_DEVICE_TYPE_BATTERY_TOOL, Enum_DeviceParameterId(4), text); },
+         [](TestFacade& f) {
+             return f.readDeviceParameter(Enum_DEVICE_TYPE_BATTERY_TOOL, Enum_DeviceParameterId(4), text);
+         },
          1, kNull},
         {"getBatteryLevel", [](TestFacade& f) { return f.getBatteryLevel(u); }, 1, kNull},
         {"getSessionNumber", [](TestFacade& f) { return f.getSessionNumber(); }, 0, nullptr},
@@ -54,8 +71,8 @@ std::vector<Row> rows()
         {"sendFlushAllResult", [](TestFacade& f) { return f.sendFlushAllResult(); }, 1, kNull},
         {"sendDeleteLocalProgram", [](TestFacade& f) { return f.sendDeleteLocalProgram(3); }, 1, kAccessor},
         {"sendPSetForLunetAdvanced",
-         [](TestFacade& f) { return f.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr); },
-         1, kNull},
+         [](TestFacade& f) { return f.sendPSetForLunetAdvanced(nullptr, nullptr, nullptr, nullptr, nullptr); }, 1,
+         kNull},
         {"sendGetToolEvent",
          [](TestFacade& f) {
              OMList<Enum_BTToolEvent> a, b;
@@ -75,8 +92,18 @@ std::vector<Row> rows()
          kNull},
         {"sendSelectPsetInMaintenanceMode", [](TestFacade& f) { return f.sendSelectPsetInMaintenanceMode(2); }, 4,
          kNull},
-        {"sendInitModeForRemoteControl", [](TestFacade& f) { f.sendInitModeForRemoteControl(); return 0; }, 0, kNull},
-        {"setLed", [](TestFacade& f) { f.setLed(0, 1, 2, 3, 4, 0.0, 0); return 0; }, 0, kNull},
+        {"sendInitModeForRemoteControl",
+         [](TestFacade& f) {
+             f.sendInitModeForRemoteControl();
+             return 0;
+         },
+         0, kNull},
+        {"setLed",
+         [](TestFacade& f) {
+             f.setLed(0, 1, 2, 3, 4, 0.0, 0);
+             return 0;
+         },
+         0, kNull},
         {"readAPListGUID", [](TestFacade& f) { return f.readAPListGUID(guid); }, 1, kNull},
         {"sendSetToolMutex", [](TestFacade& f) { return f.sendSetToolMutex(5); }, 1, kNull},
         {"sendReadAPIVersion", [](TestFacade& f) { return f.sendReadAPIVersion(text, text); }, 1, kNull},

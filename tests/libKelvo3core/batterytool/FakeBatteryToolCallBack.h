@@ -66,7 +66,8 @@ public:
         add("isToolRunning");
         return 0;
     }
-    void reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType state, const OMString& text) override
+    void reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType state,
+                                const OMString& text) override
     {
         add("reportTarnDeviceStatus " + str(static_cast<int64_t>(state)) + " " + text.str());
     }
@@ -84,8 +85,8 @@ public:
     }
     void reportShuntCalibration(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth) override
     {
-        add("reportShuntCalibration " + str(first) + " " + str(second) + " " + str(third) + " " + str(fourth) + " " +
-            str(fifth));
+        add("reportShuntCalibration " + str(first) + " " + str(second) + " " + str(third) + " " + str(fourth) + " "
+            + str(fifth));
     }
     void reportTMAStatus(TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, RhpPositive progress,
                          TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) override
@@ -129,14 +130,13 @@ public:
             m_firstEvents = first;
             m_secondEvents = second;
         }
-        add("reportToolEvent " + str(counter1) + " " + str(counter2) + " " + str(counter3) + " " +
-            str(hasThirdCounter));
+        add("reportToolEvent " + str(counter1) + " " + str(counter2) + " " + str(counter3) + " "
+            + str(hasThirdCounter));
     }
-    void reportToolEventCounters(uint32_t counter1, uint32_t counter2, uint32_t counter3,
-                                 bool hasThirdCounter) override
+    void reportToolEventCounters(uint32_t counter1, uint32_t counter2, uint32_t counter3, bool hasThirdCounter) override
     {
-        add("reportToolEventCounters " + str(counter1) + " " + str(counter2) + " " + str(counter3) + " " +
-            str(hasThirdCounter));
+        add("reportToolEventCounters " + str(counter1) + " " + str(counter2) + " " + str(counter3) + " "
+            + str(hasThirdCounter));
     }
     void reportToolLock(ToolLocksBT& locks) override { store(m_toolLock, locks, "reportToolLock"); }
     void reportToolMutex(int32_t mutex) override { add("reportToolMutex " + str(mutex)); }
@@ -144,8 +144,8 @@ public:
     void reportUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
                        int32_t fourth) override
     {
-        add("reportUsrInfo " + str(code) + " " + str(first) + " " + str(second) + " " + str(third) + " " +
-            text.str() + " " + str(fourth));
+        add("reportUsrInfo " + str(code) + " " + str(first) + " " + str(second) + " " + str(third) + " " + text.str()
+            + " " + str(fourth));
     }
     void resetToolCommunication() override { add("resetToolCommunication"); }
 

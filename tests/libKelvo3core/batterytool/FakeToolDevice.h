@@ -78,8 +78,7 @@ public:
         status = saved;
         return result;
     }
-    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                  uint8_t address) override
+    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address) override
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         const uint8_t saved = status;

@@ -12,46 +12,45 @@ namespace managercommerrortest {
 using BatteryToolTarnDeviceManagerImplementationPkg::BTManagerCommErrorReport;
 
 // The report with every counter equal to its index, the connection time 123 and the disconnection time -4.
-const char* const expectedReport =
-    "----- LLP LinkLayer level -----"
-    "\nno_byte_0                   = 0"
-    "\nbuffer_full_or_corrupt      = 1"
-    "\ncorrupt                     = 2"
-    "\nchecksum                    = 3"
-    "\n"
-    "----- LLP_BOOT Transaction level -----"
-    "\nboot_packet                 = 4"
-    "\nboot_cmd_packet             = 5"
-    "\nboot_packet_unexpected      = 6"
-    "\n"
-    "----- LLP_GIC Transaction level -----"
-    "\ngic_unexpected              = 7"
-    "\ngic_source                  = 8"
-    "\ngic_destination             = 9"
-    "\ngic_counter                 = 10"
-    "\ngic_message                 = 11"
-    "\ngic_length                  = 12"
-    "\ngic_reply_size              = 13"
-    "\ngic_read_overflow           = 14"
-    "\n"
-    "----- LLP_GIC SessionLayer level -----"
-    "\ngic_tool_init_failure             = 15"
-    "\ngic_no_session_matching           = 16"
-    "\ngic_status_subscription_failure   = 17"
-    "\ngic_subscription_unknow           = 18"
-    "\n"
-    "----- LLP_GIC Tarnsession level -----"
-    "\nread_error                  = 19"
-    "\nwrite_error                 = 20"
-    "\nchecksum_error              = 21"
-    "\nreset_timer                 = 22"
-    "\nlink_timeout                = 23"
-    "\nsubscription_stop           = 24"
-    "\n"
-    "----- Communication status -----"
-    "\nlastConnectionTime          = 123"
-    "\nlastDisconnectionTime       = -4"
-    "\n";
+const char* const expectedReport = "----- LLP LinkLayer level -----"
+                                   "\nno_byte_0                   = 0"
+                                   "\nbuffer_full_or_corrupt      = 1"
+                                   "\ncorrupt                     = 2"
+                                   "\nchecksum                    = 3"
+                                   "\n"
+                                   "----- LLP_BOOT Transaction level -----"
+                                   "\nboot_packet                 = 4"
+                                   "\nboot_cmd_packet             = 5"
+                                   "\nboot_packet_unexpected      = 6"
+                                   "\n"
+                                   "----- LLP_GIC Transaction level -----"
+                                   "\ngic_unexpected              = 7"
+                                   "\ngic_source                  = 8"
+                                   "\ngic_destination             = 9"
+                                   "\ngic_counter                 = 10"
+                                   "\ngic_message                 = 11"
+                                   "\ngic_length                  = 12"
+                                   "\ngic_reply_size              = 13"
+                                   "\ngic_read_overflow           = 14"
+                                   "\n"
+                                   "----- LLP_GIC SessionLayer level -----"
+                                   "\ngic_tool_init_failure             = 15"
+                                   "\ngic_no_session_matching           = 16"
+                                   "\ngic_status_subscription_failure   = 17"
+                                   "\ngic_subscription_unknow           = 18"
+                                   "\n"
+                                   "----- LLP_GIC Tarnsession level -----"
+                                   "\nread_error                  = 19"
+                                   "\nwrite_error                 = 20"
+                                   "\nchecksum_error              = 21"
+                                   "\nreset_timer                 = 22"
+                                   "\nlink_timeout                = 23"
+                                   "\nsubscription_stop           = 24"
+                                   "\n"
+                                   "----- Communication status -----"
+                                   "\nlastConnectionTime          = 123"
+                                   "\nlastDisconnectionTime       = -4"
+                                   "\n";
 
 TEST(BTManagerCommErrorReportTest, TheReportShowsCountersUpTo24InSixBlocksAndBothTimes)
 {
@@ -80,8 +79,7 @@ TEST(BTManagerCommErrorReportTest, EachCodeHasItsEventTextAndOtherCodesNone)
         EXPECT_STREQ(row.second, BTManagerCommErrorReport::eventText(row.first)) << row.first;
     for (int code = 0; code < 30; ++code) {
         ASSERT_NE(nullptr, BTManagerCommErrorReport::eventText(code)) << code;
-        EXPECT_EQ(0u, std::string(BTManagerCommErrorReport::eventText(code))
-                          .find("Communication Error detected, "))
+        EXPECT_EQ(0u, std::string(BTManagerCommErrorReport::eventText(code)).find("Communication Error detected, "))
             << code;
     }
     EXPECT_EQ(nullptr, BTManagerCommErrorReport::eventText(-1));
@@ -139,7 +137,8 @@ TEST_F(ManagerCommErrorTest, TheLogKeepsTheLast100EntriesOldestFirst)
     EXPECT_EQ(11u, entries[0].str().find("entry 1"));
     EXPECT_EQ(11u, entries[99].str().find("entry 100"));
     const std::string listing = manager->getLogListing().str();
-    const std::regex shape(R"(List of the last 100 logs \(oldest is the first\)\n(   \[\d\d:\d\d:\d\d\] entry \d+\n){100})");
+    const std::regex shape(
+        R"(List of the last 100 logs \(oldest is the first\)\n(   \[\d\d:\d\d:\d\d\] entry \d+\n){100})");
     EXPECT_TRUE(std::regex_match(listing, shape)) << listing;
     EXPECT_NE(std::string::npos, listing.find("] entry 1\n   ["));
     EXPECT_EQ(std::string::npos, listing.find("] entry 0\n"));

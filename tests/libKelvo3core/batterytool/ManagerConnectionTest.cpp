@@ -134,7 +134,8 @@ TEST_F(ManagerConnectionTest, TheDisplayIsIgnoredAndALeavingWithoutToolIsOnlyLog
     int errors = 0;
     for (const std::string& text : eventLog.texts())
         if (text.find("BatteryToolTarnDeviceManager: BatteryToolTarnDeviceManager::processDisconnect() All sessions "
-                      "are already disconnected") == 0)
+                      "are already disconnected")
+            == 0)
             ++errors;
     EXPECT_EQ(2, errors);
     manager->processConnect(nullptr);
@@ -168,8 +169,8 @@ TEST_F(ManagerConnectionTest, TheVersionReadPreparesTheSessionOnlyForAHandledVer
         int result;
         bool prepared;
     };
-    const Case cases[] = {{40, 0, 0, true}, {1, 0, 0, true}, {31, 0, 12, false}, {63, 0, 12, false},
-                          {40, 126, 126, false}};
+    const Case cases[] = {
+        {40, 0, 0, true}, {1, 0, 0, true}, {31, 0, 12, false}, {63, 0, 12, false}, {40, 126, 126, false}};
     for (const Case& c : cases) {
         ManagerFixtureDetail::ToolScript script;
         script.apiVersion = c.version;
@@ -182,8 +183,8 @@ TEST_F(ManagerConnectionTest, TheVersionReadPreparesTheSessionOnlyForAHandledVer
         EXPECT_EQ(c.result, manager->readAPIVersion(version, versionByte)) << c.version;
         EXPECT_EQ(std::to_string(c.version), version.str());
         const std::vector<std::string> calls = session->calls();
-        EXPECT_EQ(c.prepared, calls.size() == 3 && calls[0] == "instanciate " + std::to_string(c.version) &&
-                                  calls[2] == "init")
+        EXPECT_EQ(c.prepared,
+                  calls.size() == 3 && calls[0] == "instanciate " + std::to_string(c.version) && calls[2] == "init")
             << c.version;
         manager->deleteBatteryToolTarnSession();
     }

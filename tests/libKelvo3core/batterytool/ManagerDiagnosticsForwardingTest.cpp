@@ -31,8 +31,8 @@ struct Outs {
 
 struct Row {
     const char* operation;
-    const char* message;    // logged without a tool
-    const char* recorded;   // the session's record of the call
+    const char* message; // logged without a tool
+    const char* recorded; // the session's record of the call
     std::function<int(Manager&, Outs&)> call;
 };
 
@@ -41,8 +41,7 @@ std::vector<Row> diagnosticsOperations()
     return {
         {"flushAllTraceAndLog", A, "flushAllTraceAndLog", [](Manager& m, Outs&) { return m.flushAllTraceAndLog(); }},
         {"flushAllUsrInfo", A, "flushAllUsrInfo", [](Manager& m, Outs&) { return m.flushAllUsrInfo(); }},
-        {"getBatteryVoltage", A, "getBatteryVoltage",
-         [](Manager& m, Outs& o) { return m.getBatteryVoltage(o.first); }},
+        {"getBatteryVoltage", A, "getBatteryVoltage", [](Manager& m, Outs& o) { return m.getBatteryVoltage(o.first); }},
         {"getGyroCalibrationStatus", A, "getGyroCalibrationStatus",
          [](Manager& m, Outs& o) { return m.getGyroCalibrationStatus(o.first, o.second); }},
         {"getLogsAfterMotorTuning", A, "getLogsAfterMotorTuning 1",

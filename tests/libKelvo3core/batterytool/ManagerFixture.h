@@ -89,7 +89,8 @@ public:
     RecordingSession(Manager* manager, TarnStackSpecificationPkg::ITarnSession* stack, const ToolScript& script)
         : Session(manager->getItsIEventLog(), manager, manager->getItsIBatteryToolManagerCallBack(), stack, 1000,
                   manager->getSXmlBTFolder(), nullptr),
-          m_script(script), m_stack(dynamic_cast<ToolStackSession*>(stack))
+          m_script(script),
+          m_stack(dynamic_cast<ToolStackSession*>(stack))
     {
     }
 
@@ -132,13 +133,13 @@ public:
     int32_t deletePSet(RhpPositive number) override { return add("deletePSet " + std::to_string(number)); }
     int deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count) override
     {
-        return add("deleteCurves " + std::to_string(subKind) + " " + std::to_string(kindFlag) + " " +
-                   std::to_string(count));
+        return add("deleteCurves " + std::to_string(subKind) + " " + std::to_string(kindFlag) + " "
+                   + std::to_string(count));
     }
     int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) override
     {
-        return add("readBank " + std::to_string(address) + " " + std::to_string(bank) + " " +
-                   std::to_string(bankAddress) + " " + std::to_string(count) + " " + std::to_string(out != nullptr));
+        return add("readBank " + std::to_string(address) + " " + std::to_string(bank) + " "
+                   + std::to_string(bankAddress) + " " + std::to_string(count) + " " + std::to_string(out != nullptr));
     }
     int readResult(Result&, uint32_t& corrupted, uint32_t index) override
     {
@@ -231,8 +232,8 @@ public:
     }
     void flashTool(int led, double frequency, int count, int onTime, int offTime) override
     {
-        add("flashTool " + std::to_string(led) + " " + std::to_string(frequency) + " " + std::to_string(count) + " " +
-            std::to_string(onTime) + " " + std::to_string(offTime));
+        add("flashTool " + std::to_string(led) + " " + std::to_string(frequency) + " " + std::to_string(count) + " "
+            + std::to_string(onTime) + " " + std::to_string(offTime));
     }
     using Session::send;
     bool send(IOxfEvent* event) override
@@ -273,8 +274,8 @@ public:
     }
     void setLed(int led, int state, int frequency, int dutyCycle) override
     {
-        add("setLed " + std::to_string(led) + " " + std::to_string(state) + " " + std::to_string(frequency) + " " +
-            std::to_string(dutyCycle));
+        add("setLed " + std::to_string(led) + " " + std::to_string(state) + " " + std::to_string(frequency) + " "
+            + std::to_string(dutyCycle));
     }
     // The last LED description handed over (only during the call: the caller keeps it).
     std::atomic<const void*> lastLeds{nullptr};
@@ -361,8 +362,8 @@ public:
     int readADCDriver3(ADCDriver3BT&) override { return add("readADCDriver3"); }
     int readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh) override
     {
-        return add("readBatteryInfos " + std::to_string(type) + " " + std::to_string(version) + " " +
-                   std::to_string(soc) + " " + std::to_string(soh));
+        return add("readBatteryInfos " + std::to_string(type) + " " + std::to_string(version) + " "
+                   + std::to_string(soc) + " " + std::to_string(soh));
     }
     int readBatterySerialNumber(OMString& serial) override
     {

@@ -77,8 +77,8 @@ public:
              bool prepare, bool complete) override
     {
         requester = from;
-        calls.push_back("load " + path.str() + " " + std::to_string(channel) + " " + std::to_string(prepare) + " " +
-                        std::to_string(complete));
+        calls.push_back("load " + path.str() + " " + std::to_string(channel) + " " + std::to_string(prepare) + " "
+                        + std::to_string(complete));
         return loadAnswer;
     }
     void removeTarnSession(TarnStackSpecificationPkg::ITarnSession*) override {}
@@ -137,31 +137,128 @@ struct EnterRow {
     const char* logged; // the one record, or null for none
 };
 
-
 const std::vector<EnterRow>& enterRows()
 {
     static const std::vector<EnterRow> rows = {
-        {"the six remote-control options", {1, 2, 3, 5, 10, 11}, false, false, 0, 0, 0, 0, true,
-         {"setMaintenanceMode 1 [1,2,3,5,10,11]"}, nullptr},
-        {"every option", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, true, 0, 0, 0, 0, true,
-         {"setMaintenanceMode 1 [0,1,2,3,4,5,6,7,8,9,10,11]"}, nullptr},
-        {"without the idle screen", {2, 3, 5, 10, 11}, false, true, 0, 0, 0, 0, false,
-         {"setMaintenanceMode 1 [2,3,5,10,11]"}, nullptr},
-        {"refused by the tool", {1, 2, 3, 5, 10, 11}, false, false, 0, 126, 0, 126, false,
-         {"setMaintenanceMode 1 [1,2,3,5,10,11]"}, "setMaintenanceMode Error = 126"},
-        {"live result, not full", {1, 2, 3, 5, 10, 11}, true, false, 0, 0, 0, 0, false,
-         {"setLegacyMode 1", "setMaintenanceMode 1 [1,2,3,5,10,11]", "startLiveResultSubscription set"}, nullptr},
-        {"live result, full", {7}, true, true, 0, 0, 0, 0, true,
-         {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"}, nullptr},
-        {"no legacy mode in the interface", {7}, true, true, 12, 0, 0, 0, true,
-         {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"}, nullptr},
-        {"legacy mode refused", {7}, true, true, 126, 0, 0, 126, false, {"setLegacyMode 1"},
+        {"the six remote-control options",
+         {1, 2, 3, 5, 10, 11},
+         false,
+         false,
+         0,
+         0,
+         0,
+         0,
+         true,
+         {"setMaintenanceMode 1 [1,2,3,5,10,11]"},
+         nullptr},
+        {"every option",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         false,
+         true,
+         0,
+         0,
+         0,
+         0,
+         true,
+         {"setMaintenanceMode 1 [0,1,2,3,4,5,6,7,8,9,10,11]"},
+         nullptr},
+        {"without the idle screen",
+         {2, 3, 5, 10, 11},
+         false,
+         true,
+         0,
+         0,
+         0,
+         0,
+         false,
+         {"setMaintenanceMode 1 [2,3,5,10,11]"},
+         nullptr},
+        {"refused by the tool",
+         {1, 2, 3, 5, 10, 11},
+         false,
+         false,
+         0,
+         126,
+         0,
+         126,
+         false,
+         {"setMaintenanceMode 1 [1,2,3,5,10,11]"},
          "setMaintenanceMode Error = 126"},
-        {"live maintenance refused", {7}, true, true, 0, 5, 0, 5, false,
-         {"setLegacyMode 1", "setMaintenanceMode 1 [7]"}, nullptr},
-        {"no live result in the interface", {7}, true, true, 0, 0, 12, 12, false,
-         {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"}, nullptr},
-        {"subscription refused", {7}, true, true, 0, 0, 126, 126, false,
+        {"live result, not full",
+         {1, 2, 3, 5, 10, 11},
+         true,
+         false,
+         0,
+         0,
+         0,
+         0,
+         false,
+         {"setLegacyMode 1", "setMaintenanceMode 1 [1,2,3,5,10,11]", "startLiveResultSubscription set"},
+         nullptr},
+        {"live result, full",
+         {7},
+         true,
+         true,
+         0,
+         0,
+         0,
+         0,
+         true,
+         {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"},
+         nullptr},
+        {"no legacy mode in the interface",
+         {7},
+         true,
+         true,
+         12,
+         0,
+         0,
+         0,
+         true,
+         {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"},
+         nullptr},
+        {"legacy mode refused",
+         {7},
+         true,
+         true,
+         126,
+         0,
+         0,
+         126,
+         false,
+         {"setLegacyMode 1"},
+         "setMaintenanceMode Error = 126"},
+        {"live maintenance refused",
+         {7},
+         true,
+         true,
+         0,
+         5,
+         0,
+         5,
+         false,
+         {"setLegacyMode 1", "setMaintenanceMode 1 [7]"},
+         nullptr},
+        {"no live result in the interface",
+         {7},
+         true,
+         true,
+         0,
+         0,
+         12,
+         12,
+         false,
+         {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"},
+         nullptr},
+        {"subscription refused",
+         {7},
+         true,
+         true,
+         0,
+         0,
+         126,
+         126,
+         false,
          {"setLegacyMode 1", "setMaintenanceMode 1 [7]", "startLiveResultSubscription set"},
          "startLiveResultSubscription Error = 126"},
     };
@@ -182,8 +279,7 @@ TEST_P(ManagerMaintenanceEntryTest, TheToolIsAskedInOrderAndTheMarkFollowsTheOpt
     SessionLogRecords recorded;
     const size_t before = session->calls().size();
 
-    EXPECT_EQ(row.result, manager->enterMaintenanceMode(listOf(row.services), row.withLiveResult,
-                                                        row.fullMaintenance));
+    EXPECT_EQ(row.result, manager->enterMaintenanceMode(listOf(row.services), row.withLiveResult, row.fullMaintenance));
 
     EXPECT_EQ(row.calls, callsSince(*session, before));
     EXPECT_EQ(row.maintenanceMode, manager->isInMaintenanceMode());
@@ -239,10 +335,18 @@ TEST_F(ManagerModesTest, LeavingALiveResultMaintenanceKeepsTheMarkAndSendsNoStop
     LogLevelScope level(Loggable::WARNING);
     const std::vector<ExitRow> rows = {
         {"all done", 0, 0, 0, {"stopLiveResultSubscription", "setLegacyMode 0", "setMaintenanceMode 0 []"}, nullptr},
-        {"no legacy mode", 12, 12, 0, {"stopLiveResultSubscription", "setLegacyMode 0", "setMaintenanceMode 0 []"},
+        {"no legacy mode",
+         12,
+         12,
+         0,
+         {"stopLiveResultSubscription", "setLegacyMode 0", "setMaintenanceMode 0 []"},
          nullptr},
         {"stop refused", 126, 0, 126, {"stopLiveResultSubscription"}, "stopLiveResultSubscription Error = 126"},
-        {"legacy refused", 0, 126, 126, {"stopLiveResultSubscription", "setLegacyMode 0"},
+        {"legacy refused",
+         0,
+         126,
+         126,
+         {"stopLiveResultSubscription", "setLegacyMode 0"},
          "setMaintenanceMode Error = 126"},
     };
     RecordingSession* session = connectTool();
@@ -336,13 +440,12 @@ TEST_F(ManagerModesTest, OnlyTheServedInterfaceVersionsAreSupported)
     const struct {
         int64_t version;
         bool supported;
-    } rows[] = {{1, true},   {32, true},  {36, true},  {40, true},   {62, true},         {0, false},
-                {31, false}, {37, false}, {39, false}, {63, false},  {0xFFFFFFFFu, false}, {-1, false},
+    } rows[] = {{1, true},   {32, true},  {36, true},  {40, true},          {62, true},           {0, false},
+                {31, false}, {37, false}, {39, false}, {63, false},         {0xFFFFFFFFu, false}, {-1, false},
                 {2, false},  {35, true},  {50, true},  {0x100000001, false}};
     for (const auto& row : rows) {
         if (row.version >= 0 && row.version <= 0xFFFFFFFF) {
-            EXPECT_EQ(row.supported, Manager::isApiVersionSupported(static_cast<uint32_t>(row.version)))
-                << row.version;
+            EXPECT_EQ(row.supported, Manager::isApiVersionSupported(static_cast<uint32_t>(row.version))) << row.version;
         }
         if (row.version >= INT32_MIN && row.version <= INT32_MAX) {
             EXPECT_EQ(row.supported, manager->isAPIHandled(static_cast<int>(row.version))) << row.version;

@@ -31,10 +31,10 @@ TEST_F(ManagerParameterReadTest, OnlyAToolWithAnotherSignatureIsReadInFull)
     script().signature = "SIG-B";
     ASSERT_EQ(0, readParameters(text));
     EXPECT_EQ("all of SIG-B", text.str());
-    EXPECT_EQ((Strings{"readToolSignature", "readAllParameters 0", "readToolSignature",
-                       "loadToolParameters all of SIG-A", "readDynamicToolParameters", "readToolSignature",
-                       "readAllParameters 0"}),
-              script().calls());
+    EXPECT_EQ(
+        (Strings{"readToolSignature", "readAllParameters 0", "readToolSignature", "loadToolParameters all of SIG-A",
+                 "readDynamicToolParameters", "readToolSignature", "readAllParameters 0"}),
+        script().calls());
     const Strings messages = messagesOf("readStaticOrDynamicToolParameters");
     EXPECT_EQ((Strings{"Previous signature is different  thus, read all parameters...",
                        "Previous signature is the same thus, read only dynamic parameters...",
@@ -55,16 +55,30 @@ TEST_F(ManagerParameterReadTest, AFailedReadReportsItsCodeAndMarksTheParametersU
         bool parametersReadAfter;
     };
     const Case cases[] = {
-        {"signature", "SIG-A", &ManagerReadsDetail::ReadsAnswers::signatureStatus, {"readToolSignature"},
-         "readToolSignature returns an error(9) !", true},
-        {"full read", "SIG-B", &ManagerReadsDetail::ReadsAnswers::fullReadStatus,
-         {"readToolSignature", "readAllParameters 0"}, "reading tool parameters returns an error(9) !", false},
-        {"reload", "SIG-A", &ManagerReadsDetail::ReadsAnswers::loadStatus,
-         {"readToolSignature", "loadToolParameters all of SIG-A"}, "reading tool parameters returns an error(9) !",
+        {"signature",
+         "SIG-A",
+         &ManagerReadsDetail::ReadsAnswers::signatureStatus,
+         {"readToolSignature"},
+         "readToolSignature returns an error(9) !",
+         true},
+        {"full read",
+         "SIG-B",
+         &ManagerReadsDetail::ReadsAnswers::fullReadStatus,
+         {"readToolSignature", "readAllParameters 0"},
+         "reading tool parameters returns an error(9) !",
          false},
-        {"dynamic read", "SIG-A", &ManagerReadsDetail::ReadsAnswers::dynamicReadStatus,
+        {"reload",
+         "SIG-A",
+         &ManagerReadsDetail::ReadsAnswers::loadStatus,
+         {"readToolSignature", "loadToolParameters all of SIG-A"},
+         "reading tool parameters returns an error(9) !",
+         false},
+        {"dynamic read",
+         "SIG-A",
+         &ManagerReadsDetail::ReadsAnswers::dynamicReadStatus,
          {"readToolSignature", "loadToolParameters all of SIG-A", "readDynamicToolParameters"},
-         "reading tool parameters returns an error(9) !", false},
+         "reading tool parameters returns an error(9) !",
+         false},
     };
     dock();
     for (const Case& c : cases) {
@@ -111,13 +125,14 @@ TEST_F(ManagerParameterReadTest, TheTrackerSessionFollowsTheToolsAccessory)
     OMString text;
     script().trackerFitted = true;
     ASSERT_EQ(0, readParameters(text));
-    TarnDeviceManagerImplementationPkg::UWBTrackerManagerTarnSession* tracker =
-        manager->getItsUWBTrackerManagerTarnSession();
+    TarnDeviceManagerImplementationPkg::UWBTrackerManagerTarnSession* tracker
+        = manager->getItsUWBTrackerManagerTarnSession();
     ASSERT_NE(nullptr, tracker);
     ASSERT_EQ(0, readParameters(text));
     EXPECT_EQ(tracker, manager->getItsUWBTrackerManagerTarnSession());
-    const std::string trackerConnect =
-        "reportTarnDeviceStatus " + std::to_string(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_UWB_TRACKER_CONNECT);
+    const std::string trackerConnect = "reportTarnDeviceStatus "
+                                       + std::to_string(
+                                           TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_UWB_TRACKER_CONNECT);
     EXPECT_EQ(1, client.count(trackerConnect + " "));
     // A tool without a tracker ends the tracker left by the one before.
     script().trackerFitted = false;
@@ -152,7 +167,10 @@ TEST_F(ManagerParameterReadTest, WithoutAToolEveryReadAnswersItsCodeAndLogsItsTe
          [&] { return manager->readAllDeviceParameters(Enum_DEVICE_TYPE_BATTERY_TOOL, text, false); }, 2,
          " ItsBatteryToolManagerTarnSession is NULL !"},
         {"readDeviceParameter",
-         [&] { return manager->readDeviceParameter(Enum_DEVICE_TYPE_BATTERY_TOOL_PARAMETERS, Enum_DeviceParameterId(7), text); },
+         [&] {
+             return manager->readDeviceParameter(Enum_DEVICE_TYPE_BATTERY_TOOL_PARAMETERS, Enum_DeviceParameterId(7),
+                                                 text);
+         },
          2, " ItsBatteryToolManagerTarnSession is NULL !"},
         {"readDeviceAlpRefHandler", [&] { return manager->readDeviceAlpRefHandler("Name", data, 0); }, 0,
          " ItsBatteryToolManagerTarnSession is NULL !"},
@@ -259,7 +277,7 @@ TEST_F(ManagerParameterReadTest, TheRunningTestsReadTheirBitOfTheStatusWord)
         bool tool;
     };
     const Case cases[] = {
-        {0x8000, 0, 0, true, false}, {0x4000, 0, 0, false, true}, {0xC000, 0, 0, true, true},
+        {0x8000, 0, 0, true, false},  {0x4000, 0, 0, false, true},  {0xC000, 0, 0, true, true},
         {0x3FFF, 0, 0, false, false}, {0xC000, 6, 6, false, false},
     };
     dock();
@@ -333,7 +351,7 @@ TEST_F(ManagerParameterReadTest, OnlyAHandledInterfaceVersionPreparesTheSession)
         int result;
         bool prepared;
     };
-    const Case cases[] = {{40, 0, 0, true}, {1, 0, 0, true}, {62, 0, 0, true}, {31, 0, 12, false},
+    const Case cases[] = {{40, 0, 0, true},   {1, 0, 0, true},   {62, 0, 0, true}, {31, 0, 12, false},
                           {37, 0, 12, false}, {0, 0, 12, false}, {36, 1, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);

@@ -47,11 +47,19 @@ TEST_F(ManagerParameterWriteTest, AFailedStepStopsTheWholeWriteWithItsOwnResult)
         Strings messages;
     };
     const Case cases[] = {
-        {"lock refused", &ManagerReadsDetail::ReadsAnswers::lockStatus, 1, {"setToolLock mode 1 lock 28=0"},
+        {"lock refused",
+         &ManagerReadsDetail::ReadsAnswers::lockStatus,
+         1,
+         {"setToolLock mode 1 lock 28=0"},
          {" Error when writing lock to tool !", " Error when writing parameters to tool !"}},
-        {"parameters refused", &ManagerReadsDetail::ReadsAnswers::parametersWriteStatus, 1,
-         {"setToolLock mode 1 lock 28=0", "writeAllParameters PARAMS"}, {" Error when writing parameters to tool !"}},
-        {"reboot failed", &ManagerReadsDetail::ReadsAnswers::rebootStatus, 3,
+        {"parameters refused",
+         &ManagerReadsDetail::ReadsAnswers::parametersWriteStatus,
+         1,
+         {"setToolLock mode 1 lock 28=0", "writeAllParameters PARAMS"},
+         {" Error when writing parameters to tool !"}},
+        {"reboot failed",
+         &ManagerReadsDetail::ReadsAnswers::rebootStatus,
+         3,
          {"setToolLock mode 1 lock 28=0", "writeAllParameters PARAMS", "setToolReboot"},
          {" Error when rebooting tool !"}},
     };

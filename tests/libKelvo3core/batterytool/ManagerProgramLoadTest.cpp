@@ -44,17 +44,48 @@ TEST_F(ManagerProgramLoadTest, TheLoadIsReadBackAndTheToolMustBeReadyToRun)
 {
     LogLevelScope level(Loggable::WARNING);
     const std::vector<LoadRow> rows = {
-        {"loaded and ready", 1, 0, 0, 5, 0, 0x0800, 0, {"loadPSet 5", "getLoadedPSet 0 1", "readDeviceStatus"},
+        {"loaded and ready",
+         1,
+         0,
+         0,
+         5,
+         0,
+         0x0800,
+         0,
+         {"loadPSet 5", "getLoadedPSet 0 1", "readDeviceStatus"},
          nullptr},
-        {"read back as plain number", 0, 0, 0, 5, 0, 0xFFFF, 0,
-         {"loadPSet 5", "getLoadedPSet 0 0", "readDeviceStatus"}, nullptr},
-        {"loaded, not ready", 1, 0, 0, 5, 0, 0xF7FF, 3, {"loadPSet 5", "getLoadedPSet 0 1", "readDeviceStatus"},
+        {"read back as plain number",
+         0,
+         0,
+         0,
+         5,
+         0,
+         0xFFFF,
+         0,
+         {"loadPSet 5", "getLoadedPSet 0 0", "readDeviceStatus"},
          nullptr},
-        {"status unreadable", 1, 0, 0, 5, 126, 0x0800, 3,
-         {"loadPSet 5", "getLoadedPSet 0 1", "readDeviceStatus"}, " readDeviceStatus NOK!"},
+        {"loaded, not ready",
+         1,
+         0,
+         0,
+         5,
+         0,
+         0xF7FF,
+         3,
+         {"loadPSet 5", "getLoadedPSet 0 1", "readDeviceStatus"},
+         nullptr},
+        {"status unreadable",
+         1,
+         0,
+         0,
+         5,
+         126,
+         0x0800,
+         3,
+         {"loadPSet 5", "getLoadedPSet 0 1", "readDeviceStatus"},
+         " readDeviceStatus NOK!"},
         {"another PSet loaded", 1, 0, 0, 7, 0, 0x0800, 2, {"loadPSet 5", "getLoadedPSet 0 1"}, nullptr},
-        {"read-back fails", 1, 0, 5, 5, 0, 0x0800, 5, {"loadPSet 5", "getLoadedPSet 0 1"},
-         " unable to check PSet!"},
+        {"read-back fails", 1, 0, 5, 5, 0, 0x0800, 5, {"loadPSet 5", "getLoadedPSet 0 1"}, " unable to check PSet!"},
         {"load refused", 1, 5, 0, 5, 0, 0x0800, 1, {"loadPSet 5"}, " unable to load PSet"},
     };
     RecordingSession* session = connectTool();
@@ -107,7 +138,9 @@ TEST_F(ManagerProgramLoadTest, TheProgramMutexGetsBitZeroAndKeepsTheOthers)
     const struct {
         uint32_t read;
         const char* written;
-    } rows[] = {{0x0006, "setToolMutex 7"}, {0x0007, "setToolMutex 7"}, {0x0000, "setToolMutex 1"},
+    } rows[] = {{0x0006, "setToolMutex 7"},
+                {0x0007, "setToolMutex 7"},
+                {0x0000, "setToolMutex 1"},
                 {0xFFFE, "setToolMutex 65535"}};
     for (const auto& row : rows) {
         RecordingSession* session = connectTool(row.read);
@@ -128,8 +161,7 @@ TEST_F(ManagerProgramLoadTest, WithoutToolTheMutexReadFailsOnceAndNothingIsWritt
     manager->lockBTBeforeSendingProgram();
     const std::vector<SessionLogRecords::Record> records = recorded.records();
     ASSERT_EQ(2u, records.size());
-    EXPECT_EQ((Calls{" itsBatteryToolManagerTarnSession is NULL !", "Error 1 sendGetToolMutex"}),
-              recorded.messages());
+    EXPECT_EQ((Calls{" itsBatteryToolManagerTarnSession is NULL !", "Error 1 sendGetToolMutex"}), recorded.messages());
     EXPECT_NE(std::string::npos, records[0].text.find("|getToolMutex|"));
     EXPECT_NE(std::string::npos, records[1].text.find("|lockBTBeforeSendingProgram|"));
 }

@@ -111,8 +111,8 @@ public:
         if (locks != nullptr) {
             call += " mode " + std::to_string(locks->getLockMode());
             for (auto entry = locks->begin(); entry != locks->end(); ++entry)
-                call += " lock " + std::to_string(static_cast<int>(entry->second->getToolLock())) + "=" +
-                        std::to_string(entry->second->getLockState());
+                call += " lock " + std::to_string(static_cast<int>(entry->second->getToolLock())) + "="
+                        + std::to_string(entry->second->getLockState());
         }
         return m_script.add(call, m_script.lockStatus);
     }
@@ -143,9 +143,8 @@ public:
         if (m_script.itemRead)
             data = OctetData(reinterpret_cast<const uint8_t*>(m_script.itemBytes.data()),
                              static_cast<uint32_t>(m_script.itemBytes.size()));
-        m_script.add("readAlpReference " + name.str() + " " + std::to_string(byteOffset) + " " +
-                         std::to_string(byteCount),
-                     0);
+        m_script.add(
+            "readAlpReference " + name.str() + " " + std::to_string(byteOffset) + " " + std::to_string(byteCount), 0);
         return m_script.itemRead;
     }
 

@@ -34,9 +34,9 @@ public:
 
 struct Row {
     const char* function;
-    const char* missing;     // the text without a tool
+    const char* missing; // the text without a tool
     const char* sessionCall; // what the session is asked
-    const char* failure;     // the text when the session fails
+    const char* failure; // the text when the session fails
     std::function<int(Manager&)> call;
 };
 

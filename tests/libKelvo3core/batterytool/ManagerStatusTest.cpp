@@ -21,7 +21,7 @@ TEST_F(ManagerStatusTest, TheBatteryBandsFollowTheDirectionOfTheChange)
     };
     const Case cases[] = {
         {{0x0000, 0x1000, 0x2000, 0x3000}, {100, 75, 50, 25}}, // emptying
-        {{0x3000, 0x2000, 0x1000, 0x0000}, {25, 25, 50, 75}},  // charging
+        {{0x3000, 0x2000, 0x1000, 0x0000}, {25, 25, 50, 75}}, // charging
         {{0x1000, 0x0000}, {75, 75}},
     };
     for (const Case& c : cases) {

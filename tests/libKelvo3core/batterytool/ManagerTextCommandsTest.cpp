@@ -41,8 +41,8 @@ public:
     int readToolLock(ToolLocksBT&) override { return note("readToolLock"); }
     int selectPSet(PSetSelectBT* selection) override
     {
-        return note("selectPSet " + std::to_string(selection->getUiId()) + " " +
-                    std::to_string(selection->getSelectionSource()));
+        return note("selectPSet " + std::to_string(selection->getUiId()) + " "
+                    + std::to_string(selection->getSelectionSource()));
     }
     int selectAP(APSelectBT* selection) override { return note("selectAP " + std::to_string(selection->getUiId())); }
     int32_t deletePSet(RhpPositive number) override { return note("deletePSet " + std::to_string(number)); }
@@ -132,10 +132,7 @@ public:
     int status = 0;
     std::vector<std::string> seen;
 
-    int activateLegacyMode(bool legacy) override
-    {
-        return note("activateLegacyMode " + std::to_string(legacy));
-    }
+    int activateLegacyMode(bool legacy) override { return note("activateLegacyMode " + std::to_string(legacy)); }
     int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
     {
         std::string call = "enterMaintenanceMode";
@@ -210,63 +207,63 @@ TEST_F(ManagerTextCommandsTest, TheHelpListsEveryCommandOnceAfterItsTitle)
     EXPECT_EQ(41u, count);
     EXPECT_EQ("activeTM [true/false]           - active time measures \n",
               help.substr(help.size() - std::string(rows[count - 1].help).size()));
-    const std::string expected =
-        "BatteryToolTarnDeviceManager commands:\n"
-        "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation "
-        "on Battery Tools\n"
-        "readTransducerTorque            - Ref ALP 36 : Torque\n"
-        "dt                              - display all tool parameters\n"
-        "flushResult                     - flush results \n"
-        "readResultCount                 - read result count (curve & result) \n"
-        "readToolLock                    - read tool lock \n"
-        "readToolMutex                   - read tool mutex \n"
-        "readToolProtection              - read tool protection \n"
-        "setToolProtection               - set tool protection \n"
-        "readSelectedPset                - read PSet selected \n"
-        "selectPSet [id]                 - select PSet (PSet Id) \n"
-        "selectAP [id]                   - select AP (AP Id)\n"
-        "getAPList                       - read AP List stored in tool \n"
-        "getPSetList                     - read PSet List stored in tool \n"
-        "deletePset [id]                 - delete PSet stored in tool (PSet Id) \n"
-        "deleteAP [id]                   - delete AP stored in tool (PSet Id) \n"
-        "readTraces                      - read traces stored in tool \n"
-        "log                             - display log of last communication events \n"
-        "testCrcCurve [nb]               - generate CRC curve error for next [nb] curves (#12964)\n"
-        "testCrcResult [nb]              - generate CRC result error for next [nb] results (#17781)\n"
-        "readBatInfos                    - read battery type, version, SOC and SOH\n"
-        "readBatSerial                   - read battery V2 serial number\n"
-        "readBatLevel                    - read the exact battery level in percent\n"
-        "readComErr                      - read communication error\n"
-        "resetComErr                     - reset communication error\n"
-        "setTorqueCheck                  - set torque check\n"
-        "maxReadSize [value]             - change read ALP refernce max size\n"
-        "generateBarcode [identifier]    - generate fake barcode identifier\n"
-        "getListGUID [Type]              - get ListGUID for type (0=AP 1=PSET 2=RA 3=LP)\n"
-        "setListGUID [Type] [GUID]       - set ListGUID for type (0=AP 1=PSET 2=RA 3=LP) [GUID should "
-        "be 32 char hex string]\n"
-        "selectPSetInCalibMode [id]      - select PSet in calibration mode (PSet Id) \n"
-        "setEndurancyMode [1/0]          - set endurancy mode to activate complete maintenance mode\n"
-        "setWirelessMode [1/0]           - set wireless mode (0 = Default mode / 1 = Standalone mode)\n"
-        "getWirelessMode                 - get wireless mode (0 = Default mode / 1 = Standalone mode)\n"
-        "enterMaintenanceMode [option]   - enter in maintenance mode with different options\n"
-        "\t- [A]Display maintenance led pattern\n"
-        "\t- [B]Display maintenance idle screen\n"
-        "\t- [C]Disable start trigger\n"
-        "\t- [D]Disable front trigger\n"
-        "\t- [E]Disable function trigger\n"
-        "\t- [F]Disable reverse button\n"
-        "\t- [G]Disable action buttons\n"
-        "\t- [H]Disable store results and curves\n"
-        "\t- [I]Disable result display\n"
-        "\t- [J]Disable increment tightening counter\n"
-        "\t- [K]Exit maintenance at disconnection\n"
-        "\t- [L]Disable sleep mode\n"
-        "exitMaintenanceMode             - exit maintenance mode\n"
-        "setMaxGicLength [nb]            - set max GIC length\n"
-        "getMaxGicLength                 - get max GIC length\n"
-        "getCurrentGicLength             - get current GIC length\n"
-        "declareUWBTracker [1/0]         - activate or not UWB Tracker\n"
-        "activeTM [true/false]           - active time measures \n";
+    const std::string expected
+        = "BatteryToolTarnDeviceManager commands:\n"
+          "statusAfterMotorTuning \t\t - Ref 19 & 22 : to get the status after a 'motor tuning' operation "
+          "on Battery Tools\n"
+          "readTransducerTorque            - Ref ALP 36 : Torque\n"
+          "dt                              - display all tool parameters\n"
+          "flushResult                     - flush results \n"
+          "readResultCount                 - read result count (curve & result) \n"
+          "readToolLock                    - read tool lock \n"
+          "readToolMutex                   - read tool mutex \n"
+          "readToolProtection              - read tool protection \n"
+          "setToolProtection               - set tool protection \n"
+          "readSelectedPset                - read PSet selected \n"
+          "selectPSet [id]                 - select PSet (PSet Id) \n"
+          "selectAP [id]                   - select AP (AP Id)\n"
+          "getAPList                       - read AP List stored in tool \n"
+          "getPSetList                     - read PSet List stored in tool \n"
+          "deletePset [id]                 - delete PSet stored in tool (PSet Id) \n"
+          "deleteAP [id]                   - delete AP stored in tool (PSet Id) \n"
+          "readTraces                      - read traces stored in tool \n"
+          "log                             - display log of last communication events \n"
+          "testCrcCurve [nb]               - generate CRC curve error for next [nb] curves (#12964)\n"
+          "testCrcResult [nb]              - generate CRC result error for next [nb] results (#17781)\n"
+          "readBatInfos                    - read battery type, version, SOC and SOH\n"
+          "readBatSerial                   - read battery V2 serial number\n"
+          "readBatLevel                    - read the exact battery level in percent\n"
+          "readComErr                      - read communication error\n"
+          "resetComErr                     - reset communication error\n"
+          "setTorqueCheck                  - set torque check\n"
+          "maxReadSize [value]             - change read ALP refernce max size\n"
+          "generateBarcode [identifier]    - generate fake barcode identifier\n"
+          "getListGUID [Type]              - get ListGUID for type (0=AP 1=PSET 2=RA 3=LP)\n"
+          "setListGUID [Type] [GUID]       - set ListGUID for type (0=AP 1=PSET 2=RA 3=LP) [GUID should "
+          "be 32 char hex string]\n"
+          "selectPSetInCalibMode [id]      - select PSet in calibration mode (PSet Id) \n"
+          "setEndurancyMode [1/0]          - set endurancy mode to activate complete maintenance mode\n"
+          "setWirelessMode [1/0]           - set wireless mode (0 = Default mode / 1 = Standalone mode)\n"
+          "getWirelessMode                 - get wireless mode (0 = Default mode / 1 = Standalone mode)\n"
+          "enterMaintenanceMode [option]   - enter in maintenance mode with different options\n"
+          "\t- [A]Display maintenance led pattern\n"
+          "\t- [B]Display maintenance idle screen\n"
+          "\t- [C]Disable start trigger\n"
+          "\t- [D]Disable front trigger\n"
+          "\t- [E]Disable function trigger\n"
+          "\t- [F]Disable reverse button\n"
+          "\t- [G]Disable action buttons\n"
+          "\t- [H]Disable store results and curves\n"
+          "\t- [I]Disable result display\n"
+          "\t- [J]Disable increment tightening counter\n"
+          "\t- [K]Exit maintenance at disconnection\n"
+          "\t- [L]Disable sleep mode\n"
+          "exitMaintenanceMode             - exit maintenance mode\n"
+          "setMaxGicLength [nb]            - set max GIC length\n"
+          "getMaxGicLength                 - get max GIC length\n"
+          "getCurrentGicLength             - get current GIC length\n"
+          "declareUWBTracker [1/0]         - activate or not UWB Tracker\n"
+          "activeTM [true/false]           - active time measures \n";
     EXPECT_EQ(expected, help);
 }
 
@@ -350,12 +347,16 @@ TEST_F(ManagerTextCommandsTest, WithAToolEachCommandCallsItsOperationAndAnswersI
         {{"deleteAP", "3"}, 1, "Delete AP return error !", "deleteAP 3"},
         {{"readToolLock"}, 4, "Read ToolLock returns error !", "readToolLock"},
         {{"readToolLock", "extra"}, 0, "Read ToolLock returns : nb tool locks : 0", "readToolLock"},
-        {{"readBatInfos"}, 0, "Read battery infos returns Type <36V> Version <ERROR> SOC <80> SOH <95> ",
+        {{"readBatInfos"},
+         0,
+         "Read battery infos returns Type <36V> Version <ERROR> SOC <80> SOH <95> ",
          "readBatteryInfos"},
         {{"readBatInfos"}, 2, "Read battery infos returns error !", "readBatteryInfos"},
         {{"readBatSerial"}, 0, "Read battery serial number returns B-9", "readBatterySerialNumber"},
         {{"statusAfterMotorTuning"}, 0, "Status After Motor Tuning returns: tuned", "getStatusAfterMotorTuning"},
-        {{"readTransducerTorque"}, 0, "Read Transducter Torque RAW and Zero Point returns: 12and  3 ",
+        {{"readTransducerTorque"},
+         0,
+         "Read Transducter Torque RAW and Zero Point returns: 12and  3 ",
          "readTransducerTorque"},
         {{"setToolProtection"}, 3, "Error in Set Tool Protection !", "setToolProtection"},
         {{"readToolProtection"}, 0, "Read Tool Protection : protection found", "checkToolProtection"},
@@ -371,22 +372,34 @@ TEST_F(ManagerTextCommandsTest, WithAToolEachCommandCallsItsOperationAndAnswersI
         {{"getListGUID", "1"}, 8, "Command Error", "getPSetListGUID"},
         {{"getListGUID", "4"}, 0, "Unknown type", ""},
         {{"getListGUID"}, 0, "Bad number of parameters", ""},
-        {{"setListGUID", "2", "0000000100000002000000030000000A"}, 0, "Command Success",
+        {{"setListGUID", "2", "0000000100000002000000030000000A"},
+         0,
+         "Command Success",
          "setRAListGUID 0000000100000002000000030000000A"},
         {{"setListGUID", "2", "short"}, 0, "Command Success", "setRAListGUID "},
         {{"setListGUID", "9", "0000000100000002000000030000000A"}, 0, "Unknown type", ""},
         {{"maxReadSize", "512"}, 0, "Set ALP reference max read size", ""},
-        {{"getAPList"}, 4, "AP list size : 2\nAP 2 GUID = \nAP 9 GUID = 0000000000000000000000000000001F\n",
+        {{"getAPList"},
+         4,
+         "AP list size : 2\nAP 2 GUID = \nAP 9 GUID = 0000000000000000000000000000001F\n",
          "getAPList"},
-        {{"getPSetList"}, 0,
-         "PSet list size : 2\nPSet 1 GUID =  DateVersion = " + TimeValue().toString(0).str() +
-             "\nPSet 4 GUID = 00C0FFEE000000000000000000000000 DateVersion = " + year1971 + "\n",
+        {{"getPSetList"},
+         0,
+         "PSet list size : 2\nPSet 1 GUID =  DateVersion = " + TimeValue().toString(0).str()
+             + "\nPSet 4 GUID = 00C0FFEE000000000000000000000000 DateVersion = " + year1971 + "\n",
          "getPSetList"},
         // The mode commands reach the manager's operations (recorded by the manager).
-        {{"enterMaintenanceMode", "xACKaA"}, 0, "Enter in maintenance mode", "enterMaintenanceMode 0 2 10 live 1 full 0"},
-        {{"enterMaintenanceMode", "LKJIHGFEDCBA"}, 0, "Enter in maintenance mode",
+        {{"enterMaintenanceMode", "xACKaA"},
+         0,
+         "Enter in maintenance mode",
+         "enterMaintenanceMode 0 2 10 live 1 full 0"},
+        {{"enterMaintenanceMode", "LKJIHGFEDCBA"},
+         0,
+         "Enter in maintenance mode",
          "enterMaintenanceMode 0 1 2 3 4 5 6 7 8 9 10 11 live 1 full 0"},
-        {{"enterMaintenanceMode", "mz"}, 2, "Error during enter in maintenance mode !",
+        {{"enterMaintenanceMode", "mz"},
+         2,
+         "Error during enter in maintenance mode !",
          "enterMaintenanceMode live 1 full 0"},
         {{"enterMaintenanceMode"}, 0, "Bad number of parameters", ""},
         {{"exitMaintenanceMode", "extra"}, 0, "Exit maintenance mode", "exitMaintenanceMode"},

@@ -14,12 +14,11 @@
 class MailboxToolDevice : public FakeToolDevice {
 public:
     // Called after a good write with the reference, the written words and the reference's words (changeable).
-    using Responder = std::function<void(uint8_t reference, const std::vector<uint16_t>& written,
-                                         std::vector<uint16_t>& held)>;
+    using Responder
+        = std::function<void(uint8_t reference, const std::vector<uint16_t>& written, std::vector<uint16_t>& held)>;
     Responder respond;
 
-    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                  uint8_t address) override
+    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address) override
     {
         std::lock_guard<std::recursive_mutex> lock(m_mailboxLock);
         const uint8_t result = FakeToolDevice::write(reference, offset, count, words, address);

@@ -57,8 +57,8 @@ inline int recordsOf(const SessionLogRecords& logs, const std::string& function,
 {
     int n = 0;
     for (const SessionLogRecords::Record& record : logs.records())
-        if (SessionLogRecords::messageOf(record.text) == message &&
-            record.text.find("|" + function + "|") != std::string::npos)
+        if (SessionLogRecords::messageOf(record.text) == message
+            && record.text.find("|" + function + "|") != std::string::npos)
             ++n;
     return n;
 }

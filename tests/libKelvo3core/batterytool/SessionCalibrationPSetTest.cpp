@@ -40,8 +40,7 @@ protected:
                 writer.buildFrameLocalProgram(record, *local.program, local.tool, 1, local.report, local.runReverse),
                 0);
             sizeAccessForLocalPrograms(record.getLength());
-            storedItems[{68, number}] =
-                number == unreadable ? std::vector<uint8_t>{0xFF, 0xFF} : bytesOf(record);
+            storedItems[{68, number}] = number == unreadable ? std::vector<uint8_t>{0xFF, 0xFF} : bytesOf(record);
         }
     }
 };
@@ -64,7 +63,9 @@ TEST_F(SessionCalibrationPSetTest, LunetAOffersItsEnabledLocalPrograms)
         Offered expected;
     };
     const Case cases[] = {
-        {"program 3 disabled", 3, 0,
+        {"program 3 disabled",
+         3,
+         0,
          {{1, "Program 1"}, {2, "Program 2"}, {4, "Program 4"}, {5, "Program 5"}, {6, "Program 6"}}},
         {"program 4 unreadable", 0, 4, {{1, "Program 1"}, {2, "Program 2"}, {3, "Program 3"}}},
     };
@@ -130,7 +131,7 @@ TEST_F(SessionCalibrationPSetTest, CalibrationLoadNumbersByFamily)
         uint16_t loaded;
     };
     const Case cases[] = {
-        {4, false, 7, 7}, {5, false, 7, 307}, {6, false, 7, 307}, {4, true, 7, 307},
+        {4, false, 7, 7},     {5, false, 7, 307},   {6, false, 7, 307},   {4, true, 7, 307},
         {4, false, 254, 254}, {5, false, 254, 254}, {6, false, 254, 254},
     };
     for (const Case& c : cases) {

@@ -41,10 +41,9 @@ protected:
         return s;
     }
 
-    const std::vector<std::string> allGroups = {"ToolType",         "TorqueAmplification", "SerialNumber",
-                                                "MotorTune",        "MaintenanceDate",     "UpdateCS6",
-                                                "UserComment",      "ConsumedLifeTime",    "TighteningCounter",
-                                                "HMI Status"};
+    const std::vector<std::string> allGroups = {
+        "ToolType",  "TorqueAmplification", "SerialNumber",     "MotorTune",         "MaintenanceDate",
+        "UpdateCS6", "UserComment",         "ConsumedLifeTime", "TighteningCounter", "HMI Status"};
 };
 
 } // namespace
@@ -117,7 +116,9 @@ TEST_F(SessionChecksumAndClockTest, AClockNotSetIsNotReportedAsSet)
         {"first trigger fails", "HTR_Driver.Get()", true, {"HTR_Driver.Get()"}},
         {"image refused", "HTR_Driver.M41T60", true, {"HTR_Driver.Get()", "HTR_Driver.M41T60"}},
         {"set trigger fails", "HTR_Driver.Set()", true, {"HTR_Driver.Get()", "HTR_Driver.M41T60", "HTR_Driver.Set()"}},
-        {"clock keeps its time", "", false,
+        {"clock keeps its time",
+         "",
+         false,
          {"HTR_Driver.Get()", "HTR_Driver.M41T60", "HTR_Driver.Set()", "HTR_Driver.Get()"}},
     };
     for (const Case& c : cases) {

@@ -36,9 +36,7 @@ TEST_F(SessionConstructionTest, WithoutCallbackOrLoggerLogsThemWithUnitZero)
     EXPECT_EQ(s.getMTUNumber(), 0);
     EXPECT_EQ(s.getMToolId(), 0);
     EXPECT_EQ(s.getMSessionNumber(), 0);
-    EXPECT_EQ(logs.find("pIBatteryToolManagerCallBack is NULL")
-                  .rfind("[TU:0]BatteryToolManagerTarnSession|L", 0),
-              0u);
+    EXPECT_EQ(logs.find("pIBatteryToolManagerCallBack is NULL").rfind("[TU:0]BatteryToolManagerTarnSession|L", 0), 0u);
     EXPECT_NE(logs.find("pIBatteryToolManagerCallBack is NULL").find("|BatteryToolManagerTarnSession|"),
               std::string::npos);
     EXPECT_TRUE(logs.contains("pIBatteryToolTarnDeviceManagerLogger is NULL"));

@@ -19,7 +19,10 @@ const std::vector<uint8_t> kRecord = {0x00, 0x06, 0x0A, 0xFF, 0x12, 0x34};
 
 class SessionCorruptedRecordTest : public SessionFixture {
 protected:
-    SessionCorruptedRecordTest() : dumps(folder.file("dumps")), scope(dumps) { std::filesystem::create_directories(dumps); }
+    SessionCorruptedRecordTest() : dumps(folder.file("dumps")), scope(dumps)
+    {
+        std::filesystem::create_directories(dumps);
+    }
 
     Session& makeDumpSession()
     {
@@ -82,7 +85,7 @@ TEST_F(SessionCorruptedRecordTest, MarkersKeepEveryDumpAndANewSessionCountsFromO
     preloadBytes("Result", {0x00, 0x02});
     EXPECT_EQ(later.readResultCorrupted(1), 0);
     EXPECT_EQ(dumpNames(), (std::vector<std::string>{"corrupted_curve_0_TU3_n1.log", "corrupted_result_0_TU3_n1.log",
-                                                      "corrupted_result_0_TU3_n2.log"}));
+                                                     "corrupted_result_0_TU3_n2.log"}));
     EXPECT_EQ(dumpText("corrupted_result_0_TU3_n1.log"), "0002");
 }
 

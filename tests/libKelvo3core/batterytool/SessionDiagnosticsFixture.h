@@ -13,11 +13,10 @@ public:
     SessionDiagnosticsFixture()
     {
         const ReferenceRow rows[] = {
-            {"Torque", 100, 2, ""},          {"ADCDriver3", 101, 8, ""},       {"PowerSupply", 102, 1, ""},
-            {"BatteryInfos", 103, 3, ""},    {"SAPProtocol", 104, 12, ""},     {"Traces_buff", 105, 256, ""},
-            {"Traces_cmd", 106, 1, ""},      {"LastShuntCalibration", 107, 4, ""},
-            {"CustomProtocol", 108, 64, ""}, {"RAParameters", 109, 47, ""},   {"EEPROMRevision", 110, 1, ""},
-            {"Releases", 111, 1, ""},
+            {"Torque", 100, 2, ""},        {"ADCDriver3", 101, 8, ""},           {"PowerSupply", 102, 1, ""},
+            {"BatteryInfos", 103, 3, ""},  {"SAPProtocol", 104, 12, ""},         {"Traces_buff", 105, 256, ""},
+            {"Traces_cmd", 106, 1, ""},    {"LastShuntCalibration", 107, 4, ""}, {"CustomProtocol", 108, 64, ""},
+            {"RAParameters", 109, 47, ""}, {"EEPROMRevision", 110, 1, ""},       {"Releases", 111, 1, ""},
         };
         references.insert(references.end(), std::begin(rows), std::end(rows));
     }

@@ -64,8 +64,8 @@ TEST_F(SessionDiagnosticsReadTest, ShuntCalibrationReport)
         s.getItsTorqueConfiguration().setIsSecondEmbeddedTorquePresent(second);
         int a = 9, b = 9, c = 9, d = 9;
         EXPECT_EQ(s.getShuntCalibrationReport(a, b, c, d), 0);
-        EXPECT_EQ(std::vector<int>({a, b, c, d}), second ? std::vector<int>({-5, 300, -32768, 7})
-                                                          : std::vector<int>({-5, 300, 0, 0}));
+        EXPECT_EQ(std::vector<int>({a, b, c, d}),
+                  second ? std::vector<int>({-5, 300, -32768, 7}) : std::vector<int>({-5, 300, 0, 0}));
     }
     device.scriptReads(numberOf("LastShuntCalibration"), allAttemptsFail());
     int a = 9, b = 9, c = 9, d = 9;
@@ -92,7 +92,7 @@ TEST_F(SessionDiagnosticsReadTest, BatteryInfosAndVoltage)
     const Case cases[] = {
         {49, 3, 0, 2, 1, 80, 95},
         {48, 3, 12, 7, 7, 7, 7}, // not served: untouched, no read
-        {57, 2, 8, 0, 0, 7, 7},  // a record of 4 bytes
+        {57, 2, 8, 0, 0, 7, 7}, // a record of 4 bytes
     };
     for (const Case& c : cases) {
         setReferenceWords("BatteryInfos", c.words);
@@ -213,11 +213,11 @@ TEST_F(SessionDiagnosticsReadTest, VersionReportSelections)
     ASSERT_EQ(s.readSelectedPset(pset), 0);
     OMString report;
     EXPECT_EQ(s.appendToolVersionReport(&report), 0);
-    const std::string expected =
-        "\r\nSelected AP :\r\n - ID : " + std::to_string(ap.getUiId()) + "\r\n - GUID : " +
-        text(ap.getItsUniqueIdentifier()->getUUIDString()) + "\r\n\r\nSelected PSet :\r\n - ID : " +
-        std::to_string(pset.getUiId()) + "\r\n - Source : " + std::to_string(pset.getSelectionSource()) +
-        "\r\n - GUID : " + text(pset.getItsUniqueIdentifier()->getUUIDString()) + "\r\n";
+    const std::string expected = "\r\nSelected AP :\r\n - ID : " + std::to_string(ap.getUiId())
+                                 + "\r\n - GUID : " + text(ap.getItsUniqueIdentifier()->getUUIDString())
+                                 + "\r\n\r\nSelected PSet :\r\n - ID : " + std::to_string(pset.getUiId())
+                                 + "\r\n - Source : " + std::to_string(pset.getSelectionSource())
+                                 + "\r\n - GUID : " + text(pset.getItsUniqueIdentifier()->getUUIDString()) + "\r\n";
     ASSERT_GE(text(report).size(), expected.size());
     EXPECT_EQ(text(report).substr(text(report).size() - expected.size()), expected);
 }
@@ -225,7 +225,7 @@ TEST_F(SessionDiagnosticsReadTest, VersionReportSelections)
 TEST_F(SessionDiagnosticsReadTest, VersionReportSkipsShortReplies)
 {
     setReferenceWords("ApplicationVersion", 5); // 10 bytes
-    setReferenceWords("EEPROMRevision", 2);     // 4 bytes: only exactly 2 count
+    setReferenceWords("EEPROMRevision", 2); // 4 bytes: only exactly 2 count
     Session& s = makeSession(57);
     device.scriptReads(numberOf("APSelect"), allAttemptsFail());
     device.scriptReads(numberOf("PSetSelect"), allAttemptsFail());
@@ -331,7 +331,7 @@ TEST_F(SessionDiagnosticsReadTest, StatusAfterMotorTuningNeedsTheSupervisorWords
     EXPECT_EQ(text(status), "old");
     EXPECT_TRUE(writesTo("Mode").empty());
     EXPECT_EQ(ownMessages(), (std::vector<std::string>{"Error when reading ref Supervisor Status",
-                                                         "Error when reading the Status after motor tuning"}));
+                                                       "Error when reading the Status after motor tuning"}));
 }
 
 TEST_F(SessionDiagnosticsReadTest, MaintenanceModeNotHandledDoesNotStopTheStatus)

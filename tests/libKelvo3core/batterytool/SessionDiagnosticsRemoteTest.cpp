@@ -31,7 +31,8 @@ TEST_F(SessionDiagnosticsRemoteTest, RemoteControlFrames)
         {"press", [](Session& s) { return s.remoteControlPressTrigger(); }, {0x02, 0x10, 0x03, 0xB6}},
         {"release", [](Session& s) { return s.remoteControlUnpressTrigger(); }, {0x02, 0x10, 0x00, 0x00}},
         {"fixture press", [](Session& s) { return s.remoteControlPressTriggerFixture(); }, {0x06, 0x10, 0x00, 0x01}},
-        {"fixture release", [](Session& s) { return s.remoteControlUnpressTriggerFixture(); },
+        {"fixture release",
+         [](Session& s) { return s.remoteControlUnpressTriggerFixture(); },
          {0x06, 0x10, 0x00, 0x00}},
     };
     Session& s = makeSession(57);

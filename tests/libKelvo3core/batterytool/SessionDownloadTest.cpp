@@ -126,7 +126,7 @@ TEST_F(SessionDownloadTest, PSetIsConvertedSelectedWrittenAndClosed)
     EXPECT_EQ(selections(), (std::vector<Bytes>{{0x00, 0x50, 0x00, 0x07}, {0x00, 0x00, 0x00, 0x00}}));
     RhpBinary expected;
     ASSERT_EQ(s.getItsBatteryToolAPIAdapter()->buildFramePSet(expected, s.getItsSpindlePrgForBT(), runReverse,
-                                                               *pset.getCycleParameterPerSpindle(3), tool),
+                                                              *pset.getCycleParameterPerSpindle(3), tool),
               0);
     Bytes written = recordWritten("PSet");
     written.resize(expected.getLength());
@@ -214,9 +214,9 @@ TEST_F(SessionDownloadTest, LocalProgramBuildFailureIsReturnedBetweenItsSelectio
     Cycle copy(pset);
     CheckReport expectedReport;
     RhpBinary expected;
-    ASSERT_EQ(s.getItsBatteryToolAPIAdapter()->buildFrameLocalProgram(expected, copy, tool, 3, expectedReport,
-                                                                       runReverse),
-              1);
+    ASSERT_EQ(
+        s.getItsBatteryToolAPIAdapter()->buildFrameLocalProgram(expected, copy, tool, 3, expectedReport, runReverse),
+        1);
     CheckReport report;
     EXPECT_EQ(s.setPSetForLunetAdvanced(&pset, &runReverse, &tool, nullptr, &report), 1);
     EXPECT_EQ(selections(), (std::vector<Bytes>{{0x00, 0x44, 0x00, 0x07}, {0x00, 0x00, 0x00, 0x00}}));
@@ -278,7 +278,7 @@ TEST_F(SessionDownloadTest, RecordsTheInterfaceVersionLacks)
 struct TightCodeCase {
     const char* name;
     int version;
-    std::vector<TightCode> codes;       // filed under their numbers
+    std::vector<TightCode> codes; // filed under their numbers
     std::vector<uint32_t> positions;
     std::vector<uint8_t> failingWrites; // statuses of the AccessStoredData writes, in order
     int result;
@@ -290,13 +290,31 @@ TEST_F(SessionDownloadTest, TightCodesAreSelectedOneByOneThenClosedOnce)
 {
     const std::vector<TightCodeCase> cases = {
         {"empty list", 42, {}, {}, {}, 0, {}, nullptr},
-        {"four slots: 3 stored, 7 not", 40, {tightCode(3, "C3"), tightCode(7, "C7")}, {2, 6}, {}, 12, {2},
+        {"four slots: 3 stored, 7 not",
+         40,
+         {tightCode(3, "C3"), tightCode(7, "C7")},
+         {2, 6},
+         {},
+         12,
+         {2},
          "API Not handled"},
-        {"numbered 0, the next still written", 42, {tightCode(0, "Z"), tightCode(2, "C2")}, {0, 1}, {}, 12, {1},
+        {"numbered 0, the next still written",
+         42,
+         {tightCode(0, "Z"), tightCode(2, "C2")},
+         {0, 1},
+         {},
+         12,
+         {1},
          "API Not handled"},
         {"an empty text is skipped", 42, {tightCode(1, ""), tightCode(2, "C2")}, {0, 1}, {}, 0, {1}, nullptr},
-        {"second selection refused", 42, {tightCode(1, "C1"), tightCode(2, "C2")}, {0, 1}, {0, 0, 5, 5, 5, 5}, 1,
-         {0, 1, 1, 1, 1}, "sendAccessStoredData returned status=5"}, // (the refused one on each attempt)
+        {"second selection refused",
+         42,
+         {tightCode(1, "C1"), tightCode(2, "C2")},
+         {0, 1},
+         {0, 0, 5, 5, 5, 5},
+         1,
+         {0, 1, 1, 1, 1},
+         "sendAccessStoredData returned status=5"}, // (the refused one on each attempt)
     };
     for (const TightCodeCase& c : cases) {
         SCOPED_TRACE(c.name);

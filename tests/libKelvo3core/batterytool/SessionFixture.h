@@ -48,20 +48,34 @@ public:
     static std::vector<ReferenceRow> defaultReferences()
     {
         return {
-            {"DeviceStatus", 20, 1, ""},        {"SupervisorStatus", 22, 4, ""},
-            {"Mode", 31, 16, ""},               {"AccessStoredData", 32, 4096, ""},
-            {"DeleteStoredData", 33, 2, ""},    {"Debug", 34, 1, ""},
-            {"LEDpattern", 35, 6, ""},          {"FlashTool", 36, 8, ""},
-            {"ToolMutex", 38, 1, ""},           {"StartAcknowledge", 82, 2, ""},
-            {"StartCondition", 83, 2, ""},      {"Command", 86, 2, ""},
-            {"ToolLock", 87, 61, ""},           {"ResultCount", 158, 6, ""},
-            {"APSelect", 161, 16, ""},          {"PSetSelect", 162, 16, ""},
-            {"UsrInfo", 164, 27, ""},           {"LiveResult", 166, 13, ""},
-            {"ToolEvent", 167, 4, ""},          {"ReceiveFromScanEngine", 180, 122, ""},
-            {"Result", 190, 1024, ""},          {"Curve", 191, 24321, ""},
-            {"PSet", 192, 4096, ""},            {"AP", 193, 1024, ""},
-            {"APInRAM", 194, 1024, ""},         {"APList", 195, 512, ""},
-            {"PSetList", 196, 512, ""},         {"ApplicationVersion", 201, 8, ""},
+            {"DeviceStatus", 20, 1, ""},
+            {"SupervisorStatus", 22, 4, ""},
+            {"Mode", 31, 16, ""},
+            {"AccessStoredData", 32, 4096, ""},
+            {"DeleteStoredData", 33, 2, ""},
+            {"Debug", 34, 1, ""},
+            {"LEDpattern", 35, 6, ""},
+            {"FlashTool", 36, 8, ""},
+            {"ToolMutex", 38, 1, ""},
+            {"StartAcknowledge", 82, 2, ""},
+            {"StartCondition", 83, 2, ""},
+            {"Command", 86, 2, ""},
+            {"ToolLock", 87, 61, ""},
+            {"ResultCount", 158, 6, ""},
+            {"APSelect", 161, 16, ""},
+            {"PSetSelect", 162, 16, ""},
+            {"UsrInfo", 164, 27, ""},
+            {"LiveResult", 166, 13, ""},
+            {"ToolEvent", 167, 4, ""},
+            {"ReceiveFromScanEngine", 180, 122, ""},
+            {"Result", 190, 1024, ""},
+            {"Curve", 191, 24321, ""},
+            {"PSet", 192, 4096, ""},
+            {"AP", 193, 1024, ""},
+            {"APInRAM", 194, 1024, ""},
+            {"APList", 195, 512, ""},
+            {"PSetList", 196, 512, ""},
+            {"ApplicationVersion", 201, 8, ""},
         };
     }
 
@@ -129,7 +143,7 @@ public:
     {
         destroySession();
         m_session = new SessionFixtureDetail::Session(nullptr, logger, client, stackSession, 1,
-                                                          OMString(folder.path() + "/"), nullptr);
+                                                      OMString(folder.path() + "/"), nullptr);
         return *m_session;
     }
 
@@ -181,7 +195,10 @@ public:
     {
         return device.callsOf("write", numberOf(name));
     }
-    std::vector<FakeTarnSession::Call> readsOf(const std::string& name) { return device.callsOf("read", numberOf(name)); }
+    std::vector<FakeTarnSession::Call> readsOf(const std::string& name)
+    {
+        return device.callsOf("read", numberOf(name));
+    }
     // The words of the last write to the reference as the tool's byte stream; empty when none.
     std::vector<uint8_t> lastWrittenBytes(const std::string& name)
     {

@@ -59,7 +59,9 @@ TEST_F(SessionNotificationTest, EachHandlerDecodesAndReports)
         {83, {0x01, 0x02}, "reportStartCondition 1 2", "Callback start condition eData=2, eSource=1"},
         {87, {0x01, 0x01, 0x00, 0x05, 0x00, 0x01}, "reportToolLock", "Callback tool locks, NbLocks=1"},
         {87, {0x00, 0x00}, "reportToolLock", "Callback tool locks, NbLocks=0"},
-        {167, {0x03, 0x00, 0x00, 0x03, 0x00, 0x04, 0x01, 0x05}, "reportToolEventCounters 3 4 261 ",
+        {167,
+         {0x03, 0x00, 0x00, 0x03, 0x00, 0x04, 0x01, 0x05},
+         "reportToolEventCounters 3 4 261 ",
          "Callback ToolEvent="},
         {180, identifierRecord("AB12"), "reportIdentifier AB12 ", ""},
     };

@@ -60,10 +60,17 @@ void addSteps(Cycle& pset, const std::vector<StepSpec>& steps)
             pset.addItsMacStep(jump);
             break;
         }
-        case 'E': pset.addItsMacStep(new EndMacStep()); break;
-        case 'N': pset.addItsMacStep(new ActionOnNOKMacStep()); break;
-        case 'S': pset.addItsMacStep(new SynchroMacStep()); break;
-        default: FAIL() << "unknown step kind " << spec.kind;
+        case 'E':
+            pset.addItsMacStep(new EndMacStep());
+            break;
+        case 'N':
+            pset.addItsMacStep(new ActionOnNOKMacStep());
+            break;
+        case 'S':
+            pset.addItsMacStep(new SynchroMacStep());
+            break;
+        default:
+            FAIL() << "unknown step kind " << spec.kind;
         }
     }
 }
@@ -131,9 +138,9 @@ struct WalkCase {
     const char* name;
     std::vector<StepSpec> steps;
     int32_t code;
-    std::vector<int32_t> keys;        // program actions (keys of their macro steps), when the walk got there
-    std::vector<double> delays;       // their post-step delays
-    const char* message;              // a message the walk logs, or null
+    std::vector<int32_t> keys; // program actions (keys of their macro steps), when the walk got there
+    std::vector<double> delays; // their post-step delays
+    const char* message; // a message the walk logs, or null
 };
 
 TEST_F(SessionPSetConversionTest, WalksTheMacroStepsOfThePSet)
@@ -146,9 +153,17 @@ TEST_F(SessionPSetConversionTest, WalksTheMacroStepsOfThePSet)
         {"jump to step 1", {{'R', 0}, {'J', 1}, {'E', 0}}, -1, {0}, {}, "1 iCurrentStepIdent < 0"},
         {"jump to step 0", {{'R', 0}, {'J', 0}, {'E', 0}}, -1, {0}, {}, nullptr},
         {"jump beyond the last step", {{'R', 0}, {'J', 4}, {'E', 0}}, -1, {0}, {}, nullptr},
-        {"jump back onto the walk", {{'R', 0}, {'R', 0}, {'J', 2}, {'E', 0}}, -1, {0, 1}, {},
+        {"jump back onto the walk",
+         {{'R', 0}, {'R', 0}, {'J', 2}, {'E', 0}},
+         -1,
+         {0, 1},
+         {},
          "1 Pset Id7 loops back to iCurrentStepIdent=1"},
-        {"jump back to a skipped step, then loop", {{'R', 0}, {'J', 4}, {'R', 0}, {'J', 3}, {'E', 0}}, -1, {0, 2}, {},
+        {"jump back to a skipped step, then loop",
+         {{'R', 0}, {'J', 4}, {'R', 0}, {'J', 3}, {'E', 0}},
+         -1,
+         {0, 2},
+         {},
          "loops back to iCurrentStepIdent=3"},
         {"no macro steps", {}, 3, {}, {}, "1 Pset Id7 iCurrentStepIdent=0 > (iNbMacStep-1)=-1"},
         {"rotation without the tool", {{'R', 0}, {'r', 0}, {'E', 0}}, -2, {0}, {}, nullptr},
@@ -261,9 +276,11 @@ TEST_F(SessionPSetConversionTest, RehitGoesToTheFirstEligibleActionOfACopyOnly)
         EXPECT_EQ(rehitCount(program.getItsSpindleAction()[1]), 0u);
         EXPECT_TRUE(conversion.state().bRehitAdded);
     }
-    auto* monitoring = dynamic_cast<MonitoringRehit*>(
-        program.getItsSpindleAction()[0]->getStrategy()->getItsStopCondition()->getItsAdditionalMonitoringCondition()
-            .getFirst());
+    auto* monitoring = dynamic_cast<MonitoringRehit*>(program.getItsSpindleAction()[0]
+                                                          ->getStrategy()
+                                                          ->getItsStopCondition()
+                                                          ->getItsAdditionalMonitoringCondition()
+                                                          .getFirst());
     ASSERT_NE(monitoring, nullptr);
     EXPECT_DOUBLE_EQ(monitoring->getRRehitAngle(), 12.0);
     EXPECT_DOUBLE_EQ(monitoring->getRRehitThreshold(), 0.4);
@@ -314,7 +331,8 @@ TEST_F(SessionPSetConversionTest, HeaderComesFromThePSetAndTheAccessory)
     };
     const AccessoryCase cases[] = {
         {"accessory given", &accessory, "", "0123456789ABCDEF0123456789ABCDEF", 5},
-        {"PSet names an accessory", nullptr, "FEDCBA9876543210FEDCBA9876543210", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", -1},
+        {"PSet names an accessory", nullptr, "FEDCBA9876543210FEDCBA9876543210", "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+         -1},
         {"no accessory", nullptr, "", "", 0},
     };
     for (const AccessoryCase& c : cases) {

@@ -81,7 +81,6 @@ protected:
     TimeZone zone{"UTC"};
 };
 
-
 // The first read takes the whole tool (the markup of the golden tool); later calls give the held set without a
 // reference read until a write asks for a new read; the held values flag never reads.
 TEST_F(SessionParameterReadTest, ReadsTheToolOnceUntilAWrite)
@@ -262,8 +261,8 @@ TEST_F(SessionParameterMarkupTest, HeldParametersWithoutMarkupAreNoSuccess)
         {
             Session& s = makeSession(57);
             OMString text = "before";
-            const bool refused = ISerializerFactory::GetInstance() == nullptr &&
-                                 s.readAllParameters(text, true) == 1 && text == "before";
+            const bool refused = ISerializerFactory::GetInstance() == nullptr && s.readAllParameters(text, true) == 1
+                                 && text == "before";
             std::_Exit(refused ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

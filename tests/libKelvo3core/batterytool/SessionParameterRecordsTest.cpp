@@ -43,11 +43,7 @@ TEST(SessionParameterRecordsTest, NumbersAreTruncatedAndCutToTheirField)
         uint32_t low32;
     };
     const Case cases[] = {
-        {12.37, 123, 12},
-        {-1.5, 0xFFF1, 0xFFFFFFFF},
-        {6553.6, 0, 6553},
-        {NAN, 0, 0},
-        {1e300, 0, 0},
+        {12.37, 123, 12}, {-1.5, 0xFFF1, 0xFFFFFFFF}, {6553.6, 0, 6553}, {NAN, 0, 0}, {1e300, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BTSessionParameterRecords::tenths(c.value), c.tenths) << c.value;
@@ -81,9 +77,8 @@ TEST(SessionParameterRecordsTest, ValueTextsOfASingleWrite)
         double real;
     };
     const Case cases[] = {
-        {"300", 300, 300.0}, {"-12x", -12, -12.0}, {"+7", 7, 7.0},       {"12.37", 12, 12.37},
-        {".5", 0, 0.5},      {"x5", 0, 0.0},       {" 5", 0, 0.0},       {"inf", 0, 0.0},
-        {"0x10", 0, 0.0},    {"", 0, 0.0},
+        {"300", 300, 300.0}, {"-12x", -12, -12.0}, {"+7", 7, 7.0},  {"12.37", 12, 12.37}, {".5", 0, 0.5},
+        {"x5", 0, 0.0},      {" 5", 0, 0.0},       {"inf", 0, 0.0}, {"0x10", 0, 0.0},     {"", 0, 0.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BTSessionParameterRecords::leadingInteger(c.text), c.integer) << c.text;

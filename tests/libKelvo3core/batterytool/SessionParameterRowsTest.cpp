@@ -52,10 +52,7 @@ struct FakeTool {
             return true;
         };
     }
-    bool wasRead(const std::string& name) const
-    {
-        return std::find(reads.begin(), reads.end(), name) != reads.end();
-    }
+    bool wasRead(const std::string& name) const { return std::find(reads.begin(), reads.end(), name) != reads.end(); }
 };
 
 FakeTool completeTool(uint32_t version)
@@ -106,7 +103,6 @@ struct Session {
     uint8_t level = 0;
 };
 
-
 class SessionParameterRowsVersions : public testing::TestWithParam<uint32_t> {};
 
 // Both halves of complete tools to markup, and the markup loaded back into a fresh set gives the same text.
@@ -139,7 +135,8 @@ TEST(SessionParameterRows, VersionGatedReferences)
         bool toolbus;
         double prevailing;
     };
-    const Case cases[] = {{36, false, false, 0.0}, {46, true, false, 0.0}, {56, true, false, 0.0}, {57, true, true, 12.3}};
+    const Case cases[] = {
+        {36, false, false, 0.0}, {46, true, false, 0.0}, {56, true, false, 0.0}, {57, true, true, 12.3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         Session session(c.version);
@@ -207,10 +204,14 @@ TEST(SessionParameterRows, ShortRepliesFailTheRow)
         const char* next;
     };
     const Case cases[] = {
-        {"ApplicationVersion", 9, false, "BootSW"},        {"BootSW", 4, false, "EEPROMRevision"},
-        {"ProductionDate", 3, false, "ApplicationVersion"}, {"GearRatio", 11, false, "MotorTune"},
-        {"StartOffThreshold", 10, false, "Mode"},           {"HMI PSet password", 2, false, "HMI Calib. password"},
-        {"CommModule", 7, false, "TorqueTransducerConfig"}, {"OutsignalsConfig", 5, false, "TemperatureLimits"},
+        {"ApplicationVersion", 9, false, "BootSW"},
+        {"BootSW", 4, false, "EEPROMRevision"},
+        {"ProductionDate", 3, false, "ApplicationVersion"},
+        {"GearRatio", 11, false, "MotorTune"},
+        {"StartOffThreshold", 10, false, "Mode"},
+        {"HMI PSet password", 2, false, "HMI Calib. password"},
+        {"CommModule", 7, false, "TorqueTransducerConfig"},
+        {"OutsignalsConfig", 5, false, "TemperatureLimits"},
         {"MaintenanceAlarmText", 95, false, "MaintenanceAlarmThreshold"},
         {"ToolbusConfiguration", 0, false, "PulsePrevailingThreshold"},
         {"Torque Filter frequency", 2, false, "HWSerialNumber"},

@@ -17,7 +17,10 @@ namespace SessionParameterToolDetail {
 
 using Bytes = std::vector<uint8_t>;
 
-inline std::string goldenPath(const std::string& name) { return std::string(KELVO_TEST_SOURCE_DIR) + "/golden/" + name; }
+inline std::string goldenPath(const std::string& name)
+{
+    return std::string(KELVO_TEST_SOURCE_DIR) + "/golden/" + name;
+}
 
 // Set KELVO_WRITE_GOLDEN=1 to write a missing golden file from the current output (then check it by eye).
 inline std::string readGolden(const std::string& name, const std::string& current)
@@ -48,8 +51,10 @@ inline std::map<std::string, Bytes> completeParameterTool(uint32_t version)
     r["UserInformation1"] = textBytes("info one", 32);
     r["UserInformation2"] = textBytes("info two", 32);
     r["ProductionDate"] = {0x25, 0x12, 0x20, 0x19};
-    r["ApplicationVersion"] = {0x02, 0x00, 0x15, 0x00, 0x03, 0x00, 0x07, 0x00, 0x00,
-                               static_cast<uint8_t>(((version / 10) << 4) | (version % 10)), 0x0B, 0x00, 0x0C, 0x00, 0, 0};
+    r["ApplicationVersion"] = {0x02, 0x00, 0x15, 0x00, 0x03,
+                               0x00, 0x07, 0x00, 0x00, static_cast<uint8_t>(((version / 10) << 4) | (version % 10)),
+                               0x0B, 0x00, 0x0C, 0x00, 0,
+                               0};
     r["BootSW"] = {0x01, 0x00, 0x10, 0x00, 0x03, 0x00};
     r["EEPROMRevision"] = {0x07, 0x00, 0x02, 0x00};
     r["ToolType"] = {0x00, 0x45, 0x00, 0x03};
@@ -63,7 +68,7 @@ inline std::map<std::string, Bytes> completeParameterTool(uint32_t version)
     tune[0] = 2;
     tune[4] = 0xF6;
     tune[5] = 0xFF; // electrical offset -10
-    tune[8] = 4;    // pole pairs
+    tune[8] = 4; // pole pairs
     tune[10] = 12;
     for (int i = 12; i < 76; ++i)
         tune[i] = static_cast<uint8_t>(i);
@@ -129,6 +134,5 @@ inline std::map<std::string, Bytes> completeParameterTool(uint32_t version)
     }
     return r;
 }
-
 
 } // namespace SessionParameterToolDetail

@@ -22,7 +22,7 @@ namespace sessionresultreadtest {
 namespace {
 
 constexpr int kVersion = 56;
-constexpr int32_t kUnit = 3;  // the fake callback's unit
+constexpr int32_t kUnit = 3; // the fake callback's unit
 constexpr int32_t kToolId = 7; // and tool id
 
 const uint8_t kLiveDate[8] = {0x30, 0x45, 0x13, 0x01, 0x17, 0x05, 0x26, 0x00};
@@ -74,7 +74,8 @@ protected:
         std::vector<std::vector<uint16_t>> requests;
         for (const FakeTarnSession::Call& call : writesTo("AccessStoredData")) {
             const std::vector<uint8_t> bytes = bytesOf(call.words);
-            requests.push_back({static_cast<uint16_t>(bytes[0] << 8 | bytes[1]), static_cast<uint16_t>(bytes[2] << 8 | bytes[3])});
+            requests.push_back(
+                {static_cast<uint16_t>(bytes[0] << 8 | bytes[1]), static_cast<uint16_t>(bytes[2] << 8 | bytes[3])});
         }
         return requests;
     }
@@ -128,7 +129,10 @@ TEST_F(SessionResultReadTest, FailuresBeforeDecodingLeaveTheResultAndStillReset)
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"access refused", {}, true, false,
+        {"access refused",
+         {},
+         true,
+         false,
          {"sendAccessStoredData returned status=", "sendAccessStoredData returned false"}},
         {"size 0", {0x00, 0x00}, false, false, {"size error : 0"}},
         {"size above the codec's", {0xFF, 0xF0}, false, false, {"size error : 65520"}},
@@ -298,8 +302,8 @@ TEST_F(SessionResultReadTest, StoredResultProductionFollowsTheCount)
 
 TEST_F(SessionResultReadTest, ResultWatchCheckPrintsItsLinesAndPressesTheTriggerAgain)
 {
-    const std::string head =
-        "void BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession::checkResultProduction()";
+    const std::string head
+        = "void BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession::checkResultProduction()";
     Session& s = makeToolSession();
     preloadCounts(0, 0, 0);
 
@@ -312,8 +316,8 @@ TEST_F(SessionResultReadTest, ResultWatchCheckPrintsItsLinesAndPressesTheTrigger
     s.setBRemoteTriggerPressed(true);
     testing::internal::CaptureStdout();
     s.checkResultProduction();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), head + "\n" + head + "hasAResultBeenProduced returns 0\n" +
-                                                          head + "remoteControlPressTrigger...\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              head + "\n" + head + "hasAResultBeenProduced returns 0\n" + head + "remoteControlPressTrigger...\n");
     EXPECT_EQ(lastWrittenBytes("Mode"), (std::vector<uint8_t>{0x02, 0x10, 0x03, 0xB6}));
     EXPECT_EQ(logs.count(""), 0);
 

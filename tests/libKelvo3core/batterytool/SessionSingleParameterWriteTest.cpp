@@ -26,10 +26,10 @@ protected:
         int id;
         std::string value;
         int result;
-        std::string name;                // the reference written; empty: nothing written
+        std::string name; // the reference written; empty: nothing written
         uint16_t wordOffset;
-        std::vector<uint16_t> words;     // as the device receives them
-        Check model;                     // what the held parameters hold afterwards
+        std::vector<uint16_t> words; // as the device receives them
+        Check model; // what the held parameters hold afterwards
     };
 
     static std::vector<uint16_t> stream(const std::vector<uint8_t>& bytes) { return wordsOf(bytes); }
@@ -69,7 +69,7 @@ protected:
         preloadWords("MotorTune", tune);
         preloadWords("SpanReference", {1, 2, 3, 4});
         preloadBytes("ToolType", value == "5" ? std::vector<uint8_t>{0x80, 0x44, 0x00, 0xC3}
-                                                 : std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF});
+                                              : std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF});
     }
 
     static std::vector<uint16_t> tuneWith(uint32_t index, const std::vector<uint16_t>& words)
@@ -96,11 +96,16 @@ TEST_F(SessionSingleParameterWriteTest, IdentityTextsDatesAndCodes)
          [](Session& s) { return s.getItsToolIdentification().getSUserInformation2() == "abc"; }},
         {57, 79, "7", 0, "Audio_Driver.Volume", 0, stream({'7', 0}), nullptr},
         {57, 6, "31/12/2024", 0, "ProductionDate", 0, stream({0x31, 0x12, 0x20, 0x24}),
-         [](Session& s) { return s.getItsToolIdentification().getProductionDate().getTime() == dateOf("31/12/2024").getTime(); }},
+         [](Session& s) {
+             return s.getItsToolIdentification().getProductionDate().getTime() == dateOf("31/12/2024").getTime();
+         }},
         {57, 6, "2024-12-31", 0, "ProductionDate", 0, stream(bcdOf(TimeValue())),
          [](Session& s) { return s.getItsToolIdentification().getProductionDate().getTime() == 0; }},
         {57, 27, "01/02/2030", 0, "WarrantyDate", 0, stream({0x01, 0x02, 0x20, 0x30}),
-         [](Session& s) { return s.getToolParameters().getItsToolMaintenance().getWarrantyDate().getTime() == dateOf("01/02/2030").getTime(); }},
+         [](Session& s) {
+             return s.getToolParameters().getItsToolMaintenance().getWarrantyDate().getTime()
+                    == dateOf("01/02/2030").getTime();
+         }},
         {57, 29, "1234", 0, "TighteningCounter", 0, stream({0, 0, 0x04, 0xD2}),
          [](Session& s) { return s.getToolParameters().getItsToolMaintenance().getUiNumberOfTights() == 1234; }},
         {57, 103, "4321", 0, "HMI Calib. password", 0, stream({0, 0, 0x10, 0xE1}),
@@ -119,31 +124,84 @@ TEST_F(SessionSingleParameterWriteTest, IdentityTextsDatesAndCodes)
 TEST_F(SessionSingleParameterWriteTest, TorquesTransducersAndVersionChecks)
 {
     run({
-        {57, 13, "12.37", 0, "ToolMaxTorque", 0, {123},
-         [](Session& s) { return s.getItsToolCharacteristics().getRToolMaximumTorque() == 12.37 &&
-                                 s.getItsToolCharacteristics().getRToolMinimumTorque() == 0.0; }},
-        {36, 13, "12.37", 0, "ToolMaxTorque", 0, {123},
+        {57,
+         13,
+         "12.37",
+         0,
+         "ToolMaxTorque",
+         0,
+         {123},
+         [](Session& s) {
+             return s.getItsToolCharacteristics().getRToolMaximumTorque() == 12.37
+                    && s.getItsToolCharacteristics().getRToolMinimumTorque() == 0.0;
+         }},
+        {36,
+         13,
+         "12.37",
+         0,
+         "ToolMaxTorque",
+         0,
+         {123},
          [](Session& s) { return std::abs(s.getItsToolCharacteristics().getRToolMinimumTorque() - 1.237) < 1e-12; }},
         {36, 84, "5", 12, "", 0, {}, nullptr},
-        {57, 84, "5", 0, "ToolMinTorque", 0, {50},
+        {57,
+         84,
+         "5",
+         0,
+         "ToolMinTorque",
+         0,
+         {50},
          [](Session& s) { return s.getItsToolCharacteristics().getRToolMinimumTorque() == 5.0; }},
         {56, 89, "4.5", 12, "", 0, {}, nullptr},
-        {57, 89, "4.5", 0, "PulsePrevailingThreshold", 0, {45},
+        {57,
+         89,
+         "4.5",
+         0,
+         "PulsePrevailingThreshold",
+         0,
+         {45},
          [](Session& s) { return s.getItsToolCharacteristics().getRPulsePrevailingThreshold() == 4.5; }},
         {57, 62, "-1.5", 0, "ToolNominalTorque", 0, {0xFFF1}, nullptr},
         {57, 2, "1.5", 0, "CalibrationValue", 0, stream({0, 1, 0x80, 0}),
-         [](Session& s) { return s.getToolParameters().getItsEmbeddedTorqueTransducer(0)->getRCalibrationValue() == 1.5; }},
+         [](Session& s) {
+             return s.getToolParameters().getItsEmbeddedTorqueTransducer(0)->getRCalibrationValue() == 1.5;
+         }},
         {57, 4, "0.5", 0, "InitialCalibrationValue", 0, stream({0, 0, 0x80, 0}), nullptr},
-        {57, 15, "70000", 0, "OffsetCMT", 1, {70000 & 0xFFFF},
-         [](Session& s) { return s.getToolParameters().getItsAngleTransducer().getUsCosineOffset() == (70000 & 0xFFFF); }},
-        {57, 20, "77", 0, "SpanReference", 0, {1, 77, 3, 4},
-         [](Session& s) { return s.getToolParameters().getItsEmbeddedTorqueTransducer(0)->getUsSpanTolerance() == 77; }},
+        {57,
+         15,
+         "70000",
+         0,
+         "OffsetCMT",
+         1,
+         {70000 & 0xFFFF},
+         [](Session& s) {
+             return s.getToolParameters().getItsAngleTransducer().getUsCosineOffset() == (70000 & 0xFFFF);
+         }},
+        {57,
+         20,
+         "77",
+         0,
+         "SpanReference",
+         0,
+         {1, 77, 3, 4},
+         [](Session& s) {
+             return s.getToolParameters().getItsEmbeddedTorqueTransducer(0)->getUsSpanTolerance() == 77;
+         }},
         {57, 35, "02/03/2026", 0, "TorqueNextCalibrationDate", 0, stream({0x02, 0x03, 0x20, 0x26}), nullptr},
         {57, 55, "0.1", 0, "TorqueCurrent", 0, stream({0xCD, 0xCC, 0xCC, 0x3D}),
-         [](Session& s) { return s.getItsTorqueConfiguration().getRTorqueCurrentFactor() == static_cast<double>(0.1f); }},
-        {57, 57, "84.5", 0, "TemperatureLimits", 1,
+         [](Session& s) {
+             return s.getItsTorqueConfiguration().getRTorqueCurrentFactor() == static_cast<double>(0.1f);
+         }},
+        {57,
+         57,
+         "84.5",
+         0,
+         "TemperatureLimits",
+         1,
          {static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85))},
-         [](Session& s) { return s.getToolParameters().getItsTemperatureSupervision().getRTempAlarmReleaseLimit() == 84.5; }},
+         [](Session& s) {
+             return s.getToolParameters().getItsTemperatureSupervision().getRTempAlarmReleaseLimit() == 84.5;
+         }},
         {57, 58, "12", 0, "TightsAtCalibration", 0, stream({0, 0, 0, 12}), nullptr},
     });
 }
@@ -189,13 +247,31 @@ TEST_F(SessionSingleParameterWriteTest, AccessoriesAndTriggersTakeTheFlagBeforeT
         {57, 44, "70000", 0, "AccessoriesParameters", 6, stream({0x11, 0x70}),
          [](Session& s) { return s.getToolParameters().getItsToolAccessoryConfiguration().getRIndexSpeed() == 4464; }},
         {57, 45, "yes", 0, "AccessoriesConfiguration", 0, {0x0001, 0}, nullptr},
-        {57, 50, "TRUE", 0, "AccessoriesConfiguration", 0, {0, 0},
-         [](Session& s) { return !s.getToolParameters().getItsToolAccessoryConfiguration().getIsToolEquippedOfAExternalTorqueAndAngleTransducer(); }},
+        {57,
+         50,
+         "TRUE",
+         0,
+         "AccessoriesConfiguration",
+         0,
+         {0, 0},
+         [](Session& s) {
+             return !s.getToolParameters()
+                         .getItsToolAccessoryConfiguration()
+                         .getIsToolEquippedOfAExternalTorqueAndAngleTransducer();
+         }},
         {57, 51, "true", 0, "AccessoriesConfiguration", 0, {0x0040, 0}, nullptr},
         {57, 10050, "true", 0, "AccessoriesConfiguration", 0, {0, 0x0001}, nullptr},
         {57, 87, "on", 0, "AccessoriesConfiguration", 0, {0, 0x0002}, nullptr},
-        {57, 54, "true", 0, "AccessoriesConfiguration", 2, {0x0004},
-         [](Session& s) { return s.getToolParameters().getItsToolTriggerConfiguration().getIsToolEquippedOfAPushStart(); }},
+        {57,
+         54,
+         "true",
+         0,
+         "AccessoriesConfiguration",
+         2,
+         {0x0004},
+         [](Session& s) {
+             return s.getToolParameters().getItsToolTriggerConfiguration().getIsToolEquippedOfAPushStart();
+         }},
     });
 }
 
@@ -207,14 +283,19 @@ TEST_F(SessionSingleParameterWriteTest, MaintenanceAlarmsAndCounters)
         {57, 61, "6", 0, "TorqueMaxCounter", 2, stream({0, 0, 0, 6}),
          [](Session& s) { return s.getToolParameters().getItsToolMaintenance().getUiTorqueNominalCounter() == 6; }},
         {57, 64, "15/06/2025", 0, "MaintenanceDate", 2, stream({0x15, 0x06, 0x20, 0x25}),
-         [](Session& s) { return s.getToolParameters().getItsMaintenanceAlarm(1)->getDate().getTime() == dateOf("15/06/2025").getTime(); }},
+         [](Session& s) {
+             return s.getToolParameters().getItsMaintenanceAlarm(1)->getDate().getTime()
+                    == dateOf("15/06/2025").getTime();
+         }},
         {57, 65, "soon", 0, "MaintenanceDate", 4, stream(bcdOf(TimeValue())), nullptr},
         {57, 66, "Oil", 0, "MaintenanceAlarmText", 0, stream({0x4F, 0x69, 0x6C, 0, 0, 0}),
          [](Session& s) { return s.getToolParameters().getItsMaintenanceAlarm(0)->getSText() == "Oil"; }},
         {57, 67, "Grease", 0, "MaintenanceAlarmText", 16, stream({0x47, 0x72, 0x65, 0x61, 0x73, 0x65, 0, 0}), nullptr},
         // A text longer than its slot is cut to it: the next alarm's text stays.
         {57, 67, forty, 0, "MaintenanceAlarmText", 16, stream(std::vector<uint8_t>(32, 'w')),
-         [](Session& s) { return s.getToolParameters().getItsMaintenanceAlarm(1)->getSText() == std::string(32, 'w').c_str(); }},
+         [](Session& s) {
+             return s.getToolParameters().getItsMaintenanceAlarm(1)->getSText() == std::string(32, 'w').c_str();
+         }},
         {57, 70, "12", 0, "MaintenanceAlarmCounters", 2, stream({0, 0, 0, 12}),
          [](Session& s) { return s.getToolParameters().getItsMaintenanceAlarm(1)->getUiPartialCounter() == 12; }},
         {57, 74, "9", 0, "MaintenanceAlarmThreshold", 4, stream({0, 0, 0, 9}),

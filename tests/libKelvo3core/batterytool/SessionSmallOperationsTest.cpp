@@ -87,8 +87,8 @@ TEST_F(SessionSmallOperationsTest, SpindleStateText)
     EXPECT_EQ(s.dumpSpindleState().str(), "    mToolId              =7\n    bQuickStopState       =true\n"
                                           "    bToolConnected        =false\n    bSendingPSet   \t\t=false\n"
                                           "    bPSetGenerated  \t\t=false\n    bCheckToolVsPsetDone=false\n"
-                                          "    tCheckToolVsPset    = Enum_ERROR_NO\n" +
-                                              flags + "      No true value found\n");
+                                          "    tCheckToolVsPset    = Enum_ERROR_NO\n"
+                                              + flags + "      No true value found\n");
     s.setTCheckToolVsPset((1u << 0) | (1u << 16));
     s.setBArraySpindleStatus(2, true);
     s.setBArraySpindleStatus(25, true);

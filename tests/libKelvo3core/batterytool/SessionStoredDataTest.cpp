@@ -175,16 +175,46 @@ TEST_F(SessionStoredDataTest, ListGUIDWrites)
     };
     const Bytes zeros(16, 0);
     const Case cases[] = {
-        {"AP list", &Session::setAPListGUID, 56, false, 0, {{0, 77, 0, 0}, guidRecord(), kReset},
-         "Send list GUID=", nullptr},
-        {"PSet list", &Session::setPSetListGUID, 56, false, 0, {{0, 77, 0, 1}, guidRecord(), kReset},
-         "Send List GUID=", nullptr},
-        {"RA list, zero GUID", &Session::setRAListGUID, 56, true, 0, {{0, 77, 0, 2}, zeros, kReset},
-         "Send List GUID=", nullptr},
-        {"local programs", &Session::setLocalProgramListGUID, 40, false, 0, {{0, 77, 0, 3}, guidRecord(), kReset},
-         "Send List GUID=", nullptr},
+        {"AP list",
+         &Session::setAPListGUID,
+         56,
+         false,
+         0,
+         {{0, 77, 0, 0}, guidRecord(), kReset},
+         "Send list GUID=",
+         nullptr},
+        {"PSet list",
+         &Session::setPSetListGUID,
+         56,
+         false,
+         0,
+         {{0, 77, 0, 1}, guidRecord(), kReset},
+         "Send List GUID=",
+         nullptr},
+        {"RA list, zero GUID",
+         &Session::setRAListGUID,
+         56,
+         true,
+         0,
+         {{0, 77, 0, 2}, zeros, kReset},
+         "Send List GUID=",
+         nullptr},
+        {"local programs",
+         &Session::setLocalProgramListGUID,
+         40,
+         false,
+         0,
+         {{0, 77, 0, 3}, guidRecord(), kReset},
+         "Send List GUID=",
+         nullptr},
         {"PSet list, 35", &Session::setPSetListGUID, 35, false, 12, {}, nullptr, nullptr},
-        {"local programs, 35", &Session::setLocalProgramListGUID, 35, false, 1, {{0, 77, 0, 3}, kReset}, nullptr,
+        {"local programs, 35",
+         &Session::setLocalProgramListGUID,
+         35,
+         false,
+         1,
+         {{0, 77, 0, 3}, kReset},
+         nullptr,
          "Error while building frame"},
     };
     for (const Case& c : cases) {
@@ -290,7 +320,7 @@ TEST_F(SessionStoredDataTest, TightCodeDeletesByVersion)
         int32_t status;
         std::vector<Bytes> deletes;
         size_t accessWrites; // access, record and reset per cleared slot
-        int notHandled;      // "API not handled" records
+        int notHandled; // "API not handled" records
     };
     const Case cases[] = {
         {"empty list", 42, {}, false, 0, {}, 0, 0},

@@ -77,9 +77,15 @@ TEST(SessionSubscriptionPlan, StandingSetByLevel)
         bool identifier;
     };
     const Case cases[] = {
-        {0x30, T{158, 2, 10}, false}, {0x32, T{158, 2, 10}, false}, {0x33, T{158, 4, 10}, false},
-        {0x34, T{158, 4, 10}, false}, {0x35, T{158, 4, 10}, true},  {0x41, T{158, 4, 10}, true},
-        {0x42, T{167, 3, 10}, true},  {0x45, T{167, 3, 10}, true},  {0x46, T{167, 4, 10}, true},
+        {0x30, T{158, 2, 10}, false},
+        {0x32, T{158, 2, 10}, false},
+        {0x33, T{158, 4, 10}, false},
+        {0x34, T{158, 4, 10}, false},
+        {0x35, T{158, 4, 10}, true},
+        {0x41, T{158, 4, 10}, true},
+        {0x42, T{167, 3, 10}, true},
+        {0x45, T{167, 3, 10}, true},
+        {0x46, T{167, 4, 10}, true},
         {0x62, T{167, 4, 10}, true},
         // Compared as a signed byte: above 0x7F is below every threshold.
         {0x90, T{158, 2, 10}, false},

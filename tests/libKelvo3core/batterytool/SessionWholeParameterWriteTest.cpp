@@ -172,8 +172,8 @@ protected:
         const ToolCharacteristics& c = p.getItsToolCharacteristics();
         RhpBinary type, maxTorque, acceleration, filter, motor;
         EXPECT_TRUE(adapter.buildFrameToolType(type, 4, 2, c.getIsMotorAndOutputInSameDirection(),
-                                              c.getIsPulseSupported(), c.getIsSoundSamplesNotSupported(),
-                                              c.getIsToolDisplayNotSupported(), c.getIsPulseToolWithMaxTorqueAlgo()));
+                                               c.getIsPulseSupported(), c.getIsSoundSamplesNotSupported(),
+                                               c.getIsToolDisplayNotSupported(), c.getIsPulseToolWithMaxTorqueAlgo()));
         EXPECT_TRUE(adapter.buildFrameToolMaxTorque(maxTorque, c.getIsPulseSupported(), 40.0, 35.0, 20.0, 18.0));
         EXPECT_TRUE(adapter.buildFrameToolMaxAcceleration(acceleration, 300, 250, 0, 0));
         EXPECT_TRUE(adapter.buildFrameTorqueFilterFrequency(filter, 100, 50));
@@ -233,16 +233,20 @@ protected:
             rows.push_back(hostWordsRow("PulsePrevailingThreshold", {45}));
         const std::vector<WholeSetWrite> tail = {
             streamRow("OutsignalsConfig", {0x80, 0xFF, 0, 0, 0, 0x80, 0, 0}),
-            hostWordsRow("TemperatureLimits", {static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85)),
-                                    static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(70)),
-                                    static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw8(100))}),
-            streamRow("TorqueLastCalibrationDate", joinedBytes(bcdOf(dateOf("01/02/2023")), bcdOf(dateOf("02/03/2023")))),
-            streamRow("TorqueNextCalibrationDate", joinedBytes(bcdOf(dateOf("01/02/2024")), bcdOf(dateOf("02/03/2024")))),
+            hostWordsRow("TemperatureLimits",
+                         {static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(85)),
+                          static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw12(70)),
+                          static_cast<uint16_t>(TemperatureSupervision::convertTemperatureToRaw8(100))}),
+            streamRow("TorqueLastCalibrationDate",
+                      joinedBytes(bcdOf(dateOf("01/02/2023")), bcdOf(dateOf("02/03/2023")))),
+            streamRow("TorqueNextCalibrationDate",
+                      joinedBytes(bcdOf(dateOf("01/02/2024")), bcdOf(dateOf("02/03/2024")))),
             streamRow("TightsAtCalibration", {0, 0, 0, 100, 0, 0, 0, 200}),
             streamRow("MaintenanceAlarmText", alarmTexts),
-            streamRow("MaintenanceAlarmThreshold", joinedBytes({0, 0, 0x03, 0xE8, 0, 0, 0x07, 0xD0, 0, 0, 0x0B, 0xB8},
-                                                  std::vector<uint8_t>(12, 0))),
-            streamRow("MaintenanceAlarmCounters", joinedBytes({0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}, std::vector<uint8_t>(12, 0))),
+            streamRow("MaintenanceAlarmThreshold",
+                      joinedBytes({0, 0, 0x03, 0xE8, 0, 0, 0x07, 0xD0, 0, 0, 0x0B, 0xB8}, std::vector<uint8_t>(12, 0))),
+            streamRow("MaintenanceAlarmCounters",
+                      joinedBytes({0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}, std::vector<uint8_t>(12, 0))),
             streamRow("WearParameters", {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4}),
             {"MotorControl", 0, recordWords("MotorControl", motor)},
         };
@@ -264,10 +268,9 @@ protected:
         }
     }
 
-    const std::vector<std::string> allGroups = {"ToolType",         "TorqueAmplification", "SerialNumber",
-                                                "MotorTune",        "MaintenanceDate",     "UpdateCS6",
-                                                "UserComment",      "ConsumedLifeTime",    "TighteningCounter",
-                                                "HMI Status"};
+    const std::vector<std::string> allGroups = {
+        "ToolType",  "TorqueAmplification", "SerialNumber",     "MotorTune",         "MaintenanceDate",
+        "UpdateCS6", "UserComment",         "ConsumedLifeTime", "TighteningCounter", "HMI Status"};
 };
 
 } // namespace

@@ -122,7 +122,8 @@ TEST(Characteristics, ReadingRulesOfTheValues)
         {"uiNbMaxResults :  -7\n", [](const Characteristics& r) { EXPECT_EQ(r.getUiNbMaxResults(), -7); }},
         {"uiNbMaxResults : abc\n", [](const Characteristics& r) { EXPECT_EQ(r.getUiNbMaxResults(), 0); }},
         {"uiNbMaxResults : \n", [](const Characteristics& r) { EXPECT_EQ(r.getUiNbMaxResults(), -1); }},
-        {"uiNbMaxResults : 5\nuiNbMaxResults : 6\n", [](const Characteristics& r) { EXPECT_EQ(r.getUiNbMaxResults(), 5); }},
+        {"uiNbMaxResults : 5\nuiNbMaxResults : 6\n",
+         [](const Characteristics& r) { EXPECT_EQ(r.getUiNbMaxResults(), 5); }},
         {"bLearningMode : TRUE\n",
          [](const Characteristics& r) {
              EXPECT_FALSE(r.getBLearningMode());
@@ -139,7 +140,8 @@ TEST(Characteristics, ReadingRulesOfTheValues)
              EXPECT_EQ(r.getSLearningModeEntry(), OMString("true"));
              EXPECT_EQ(r.getSQuickStepEntry(), OMString()); // absent line
          }},
-        {"bIsPowerOverEthernetAvailable : \n", [](const Characteristics& r) { EXPECT_TRUE(r.getBIsPowerOverEthernetAvailable()); }},
+        {"bIsPowerOverEthernetAvailable : \n",
+         [](const Characteristics& r) { EXPECT_TRUE(r.getBIsPowerOverEthernetAvailable()); }},
         {"sRuvexCustomer : a : b\x07line\n",
          [](const Characteristics& r) { EXPECT_EQ(r.getSRuvexCustomer(), OMString("a : b\nline")); }},
         {"uiNbMaxPset\nUiNbMaxStep : 3\nunknownName : 9\r\n",
@@ -201,10 +203,14 @@ TEST(Characteristics, LoadBoundsAndTheVeltraneProtocolDefault)
     };
     const std::vector<Case> cases = {
         {"uiNbMaxAP : 300\n", {250, -1, -1, -1}, "|LoadAttributes|uiNbMaxAP > NB_EXTREME_MAX_AP\n"},
-        {"uiNbMaxAP : 300\nuiNbMaxPset : 251\n", {250, 250, -1, -1}, "|LoadAttributes|uiNbMaxPset > NB_EXTREME_MAX_PSET\n"},
-        {"uiNbMaxStep : 41\nuiNbMaxSynchronousWorkgroupTools : 40\n", {-1, -1, 40, 40},
+        {"uiNbMaxAP : 300\nuiNbMaxPset : 251\n",
+         {250, 250, -1, -1},
+         "|LoadAttributes|uiNbMaxPset > NB_EXTREME_MAX_PSET\n"},
+        {"uiNbMaxStep : 41\nuiNbMaxSynchronousWorkgroupTools : 40\n",
+         {-1, -1, 40, 40},
          "|LoadAttributes|uiNbMaxStep > NB_EXTREME_MAX_STEP_WITH_RUVEX_3\n"},
-        {"uiNbMaxStep : 41\nuiNbMaxSynchronousWorkgroupTools : 99\n", {-1, -1, 40, 40},
+        {"uiNbMaxStep : 41\nuiNbMaxSynchronousWorkgroupTools : 99\n",
+         {-1, -1, 40, 40},
          "|LoadAttributes|uiNbMaxSynchronousWorkgroupTools > NB_EXTREME_MAX_SPINDLE\n"},
         {"uiNbMaxAP : 250\nuiNbMaxPset : -5\n", {250, -5, -1, -1}, ""},
     };
@@ -254,7 +260,8 @@ TEST(Characteristics, MergeRules)
         Characteristics merged;
         LogCapture log;
         merged.Merge(Characteristics(), Characteristics());
-        EXPECT_NE(log.text().find("|Merge|Default value used, Characteristics file may be corrupted\n"), std::string::npos);
+        EXPECT_NE(log.text().find("|Merge|Default value used, Characteristics file may be corrupted\n"),
+                  std::string::npos);
         EXPECT_EQ(log.text().find('\n'), log.text().size() - 1);
         for (const C::Row& r : C::rows()) {
             if (r.kind != C::Kind::Int)
@@ -288,14 +295,16 @@ TEST(Characteristics, MergeRules)
          [](const Characteristics& m) { EXPECT_FALSE(m.getBLearningMode()); }},
         {"a loaded record always gives the Veltrane flag", "bVeltraneProtocolActivation : true\n", "",
          [](const Characteristics& m) { EXPECT_FALSE(m.getBVeltraneProtocolActivation()); }},
-        {"results stay on a controller of type 2", "uiControllerType : 2\nuiNbMaxResults : 100\nbResultsOnRuvex : true\n",
+        {"results stay on a controller of type 2",
+         "uiControllerType : 2\nuiNbMaxResults : 100\nbResultsOnRuvex : true\n",
          "bVWXMLProtocol : true\nuiNbMaxResults : 900\nbResultsOnRuvex : false\n",
          [](const Characteristics& m) {
              EXPECT_EQ(m.getUiNbMaxResults(), 100);
              EXPECT_TRUE(m.getBResultsOnRuvex());
              EXPECT_EQ(m.getUiControllerType(), 2);
          }},
-        {"not on type 3", "uiControllerType : 3\nuiNbMaxResults : 100\n", "bVWXMLProtocol : true\nuiNbMaxResults : 900\n",
+        {"not on type 3", "uiControllerType : 3\nuiNbMaxResults : 100\n",
+         "bVWXMLProtocol : true\nuiNbMaxResults : 900\n",
          [](const Characteristics& m) { EXPECT_EQ(m.getUiNbMaxResults(), 900); }},
         {"nor on an unknown type", "uiNbMaxResults : 100\n", "bVWXMLProtocol : true\nuiNbMaxResults : 900\n",
          [](const Characteristics& m) { EXPECT_EQ(m.getUiNbMaxResults(), 900); }},
@@ -333,7 +342,8 @@ TEST(Characteristics, MergeRules)
              EXPECT_EQ(m.getUiMaxTessenConfig(), 3);
              EXPECT_FALSE(m.getBIsPowerOverEthernetAvailable());
          }},
-        {"negative AP limit becomes 1", "", "uiNbMaxAP : -5\n", [](const Characteristics& m) { EXPECT_EQ(m.getUiNbMaxAP(), 1); }},
+        {"negative AP limit becomes 1", "", "uiNbMaxAP : -5\n",
+         [](const Characteristics& m) { EXPECT_EQ(m.getUiNbMaxAP(), 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

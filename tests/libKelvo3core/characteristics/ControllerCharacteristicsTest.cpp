@@ -67,8 +67,8 @@ public:
     void sendUsrInfo(int32_t& code, int32_t first, int32_t second, int32_t third, const OMString& text,
                      int32_t last) override
     {
-        raised.push_back(std::to_string(code) + " " + std::to_string(first) + " " + std::to_string(second) + " " +
-                         std::to_string(third) + " " + text.str() + " " + std::to_string(last));
+        raised.push_back(std::to_string(code) + " " + std::to_string(first) + " " + std::to_string(second) + " "
+                         + std::to_string(third) + " " + text.str() + " " + std::to_string(last));
     }
     std::vector<std::string> raised;
 };
@@ -164,7 +164,8 @@ TEST(ControllerCharacteristicsUpdater, WalksTheCandidateFilesOfTheDirectory)
     EXPECT_TRUE(record == Characteristics());
     EXPECT_TRUE(files.listed().empty());
     EXPECT_TRUE(log.contains("ControllerCharacteristicsUpdaterForAFDevice|L"));
-    EXPECT_TRUE(log.contains("|LoadCharactRuvex|Characteristics file not found for the Additional Functionality Device\n"));
+    EXPECT_TRUE(
+        log.contains("|LoadCharactRuvex|Characteristics file not found for the Additional Functionality Device\n"));
 }
 
 TEST(ControllerCharacteristicsUpdater, MissingServicesLeaveTheRecordAlone)
@@ -359,8 +360,13 @@ TEST(ControllerCharacteristics, AddOnDeviceChecksAndNotifications)
         bool compatible;
     };
     const std::vector<Case> cases = {
-        {"ruvexProd", 7, true}, {"ruvexProd", 3, true},    {"ruvexEssential", 7, true},
-        {"ruvexEssential", 3, false}, {"ruvexPlus", 7, false}, {"ruvexPlus", 3, true}, {"", -1, true},
+        {"ruvexProd", 7, true},
+        {"ruvexProd", 3, true},
+        {"ruvexEssential", 7, true},
+        {"ruvexEssential", 3, false},
+        {"ruvexPlus", 7, false},
+        {"ruvexPlus", 3, true},
+        {"", -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.designation) + " " + std::to_string(c.type));
@@ -370,18 +376,19 @@ TEST(ControllerCharacteristics, AddOnDeviceChecksAndNotifications)
         EXPECT_EQ(service.isRuvexCompatibleWithController("SN42"), c.compatible);
         EXPECT_EQ(service.getBRuvexCompatible(), c.compatible);
         EXPECT_EQ(userInfo.raised, c.compatible ? std::vector<std::string>()
-                                                : std::vector<std::string>{"68 -1 -1 0 Type " +
-                                                                           std::string(c.designation) +
-                                                                           " S/N SN42 -1"});
+                                                : std::vector<std::string>{
+                                                    "68 -1 -1 0 Type " + std::string(c.designation) + " S/N SN42 -1"});
     }
 
     {
         LogCapture log;
         service.notifyAFDeviceCharacteristicsFound(false);
-        EXPECT_TRUE(log.contains("|notifyAFDeviceCharacteristicsFound|RUVEX ERROR - ruvex characteristics not found\n"));
+        EXPECT_TRUE(
+            log.contains("|notifyAFDeviceCharacteristicsFound|RUVEX ERROR - ruvex characteristics not found\n"));
     }
     service.notifyAFDeviceCharacteristicsFound(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"first status -1", "second status -1", "first status 1", "second status 1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"first status -1", "second status -1", "first status 1", "second status 1"}));
 
     // Detached while compatible: curves, then status 2, then the workgroup authorisation, and the merged record
     // is rebuilt from the controller's.

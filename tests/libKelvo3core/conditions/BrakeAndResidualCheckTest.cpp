@@ -87,11 +87,9 @@ TEST(BrakeAndResidualCheck, AbortTorqueAndAnglesAgainstTheirMaxima)
         {"rundown: no lower bounds", Rundown, -3.0, -90.0, 50.0, false, {}},
         {"rundown: a 16-bit tool, rounded to its limit", Rundown, 5.0, 65535.04, 50.0, true, {}},
         {"rundown: a 16-bit tool, above", Rundown, 5.0, 65535.1, 50.0, true, {{0x200, 404, 0.0, 65535.0}}},
-        {"rundown: both", Rundown, 12.0, 100000.0, 50.0, false,
-         {{0x100, 401, 0.0, 11.0}, {0x200, 404, 0.0, 99999.0}}},
+        {"rundown: both", Rundown, 12.0, 100000.0, 50.0, false, {{0x100, 401, 0.0, 11.0}, {0x200, 404, 0.0, 99999.0}}},
         {"braking: above 1.1 x T", Braking, 11.002, 1000.0, 50.0, false, {{0x100, 401, 0.0, 11.0}}},
-        {"braking: an abort angle above the limit", Braking, 5.0, 99999.1, 50.0, false,
-         {{0x200, 400, 0.0, 99999.0}}},
+        {"braking: an abort angle above the limit", Braking, 5.0, 99999.1, 50.0, false, {{0x200, 400, 0.0, 99999.0}}},
         {"braking: no lower bounds", Braking, 0.0, -5.0, 50.0, false, {}},
         {"residual: no test of its own", Residual, 1000.0, -5.0, 1.0, true, {}},
     };
@@ -126,7 +124,8 @@ TEST(BrakeAndResidualCheck, FindingsAreLoggedAtErrorWhenTheLevelLetsThem)
         LogCapture log;
         check(Braking, 5.0, 99999.16);
         EXPECT_TRUE(hasLogLine(log.text(), Loggable::ERROR, "ControlBraking", "ControlBraking::check",
-                               "AbortAngle: 99999.2 should be <= 99999")) << log.text();
+                               "AbortAngle: 99999.2 should be <= 99999"))
+            << log.text();
     }
     LogLevelScope quiet(1);
     LogCapture log;

@@ -38,10 +38,9 @@ TEST(CheckReport, StatusAndCriticalityFollowTheCheckCode)
         int32_t status;
         bool critical;
     };
-    const Case cases[] = {{0, 0, false},    {1, 1, false},     {2, 1, false},    {4, 1, false},
-                          {8, 1, false},    {16, 1, false},    {3, 1, true},     {5, 1, true},
-                          {15, 1, true},    {31, 1, true},     {32, 2, true},    {0x100, 2, true},
-                          {0x100000, 2, true}, {-1, -1, true}};
+    const Case cases[] = {{0, 0, false},  {1, 1, false},    {2, 1, false},       {4, 1, false}, {8, 1, false},
+                          {16, 1, false}, {3, 1, true},     {5, 1, true},        {15, 1, true}, {31, 1, true},
+                          {32, 2, true},  {0x100, 2, true}, {0x100000, 2, true}, {-1, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const CheckMsg msg(0, -1, c.code, 400, 18, 0.0, 0.0, -1);

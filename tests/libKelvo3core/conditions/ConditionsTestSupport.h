@@ -66,8 +66,8 @@ inline bool hasLogLine(const std::string& text, int32_t level, const std::string
         if (stop == std::string::npos)
             stop = text.size();
         const std::string line = text.substr(from, stop - from);
-        if (line.rfind(start, 0) == 0 && line.size() >= start.size() + end.size() &&
-            line.compare(line.size() - end.size(), end.size(), end) == 0)
+        if (line.rfind(start, 0) == 0 && line.size() >= start.size() + end.size()
+            && line.compare(line.size() - end.size(), end.size(), end) == 0)
             return true;
         from = stop + 1;
     }

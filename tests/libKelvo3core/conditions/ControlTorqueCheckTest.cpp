@@ -54,8 +54,8 @@ std::vector<Entry> ownEntries(const Scenario& s, const ToolParameters& tool, boo
     std::vector<Entry> entries = entriesOf(report);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const Entry& e) {
-                                     return e.parameterId != 400 && e.parameterId != 401 && e.parameterId != 414 &&
-                                            e.parameterId != 423 && e.parameterId != 447;
+                                     return e.parameterId != 400 && e.parameterId != 401 && e.parameterId != 414
+                                            && e.parameterId != 423 && e.parameterId != 447;
                                  }),
                   entries.end());
     return entries;
@@ -85,7 +85,8 @@ TEST(ControlTorqueCheck, TargetTorqueUnderATighteningStrategy)
         {"0.002 above it is the error", with(10.002), {{0x100, 414, 0.001, 10.0}}},
         {"below 0.15 x T is a warning with information 21", with(1.0), {{0x1, 414, 1.5, 10.0, 21}}},
         {"below the minimum 0.001", with(0.0), {{0x100, 414, 0.001, 10.0}}},
-        {"an external-tool step has no mandatory maximum, the torque monitoring still bounds it", external,
+        {"an external-tool step has no mandatory maximum, the torque monitoring still bounds it",
+         external,
          {{0x1, 414, 1.5, 10.0, 21}}},
     };
     for (const Case& c : cases) {
@@ -93,8 +94,7 @@ TEST(ControlTorqueCheck, TargetTorqueUnderATighteningStrategy)
         EXPECT_EQ(ownEntries(c.setup, tool), c.expected);
     }
     // With reportOk the passing values give entries with code 0: the target torque and the abort angle.
-    EXPECT_EQ(ownEntries(with(5.0), tool, true),
-              (std::vector<Entry>{{0, 414, 0.001, 10.0}, {0, 400, 0.0, 99999.0}}));
+    EXPECT_EQ(ownEntries(with(5.0), tool, true), (std::vector<Entry>{{0, 414, 0.001, 10.0}, {0, 400, 0.0, 99999.0}}));
 }
 
 TEST(ControlTorqueCheck, AbortAngleAndTheDigitalWrench)
@@ -136,11 +136,9 @@ TEST(ControlTorqueCheck, LooseningRules)
         {"all within", 5.0, 9.5, 10.5, {}},
         {"the abort torque may reach min(1.1 x T, RFL)", 5.0, 9.5, 11.0, {}},
         {"above 1.1 x T", 5.0, 9.5, 11.001, {{0x100, 401, 0.0, 11.0}}},
-        {"a target above the break-away torque", 8.5, 8.0, 10.5,
-         {{0x1, 414, 1.0, 8.0}, {0x1, 423, 9.0, 10.0}}},
+        {"a target above the break-away torque", 8.5, 8.0, 10.5, {{0x1, 414, 1.0, 8.0}, {0x1, 423, 9.0, 10.0}}},
         {"a break-away below its recommended minimum", 5.0, 8.0, 10.5, {{0x1, 423, 9.0, 10.0}}},
-        {"an abort torque below the largest torque", 5.0, 9.5, 9.2,
-         {{0x1, 423, 9.0, 9.2}, {0x1, 401, 9.5, 11.0}}},
+        {"an abort torque below the largest torque", 5.0, 9.5, 9.2, {{0x1, 423, 9.0, 9.2}, {0x1, 401, 9.5, 11.0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

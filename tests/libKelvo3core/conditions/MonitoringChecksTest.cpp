@@ -19,10 +19,9 @@ namespace {
 
 std::vector<Entry> withIds(std::vector<Entry> entries, std::vector<int32_t> ids)
 {
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&ids](const Entry& e) {
-                                     return std::find(ids.begin(), ids.end(), e.parameterId) == ids.end();
-                                 }),
+    entries.erase(std::remove_if(
+                      entries.begin(), entries.end(),
+                      [&ids](const Entry& e) { return std::find(ids.begin(), ids.end(), e.parameterId) == ids.end(); }),
                   entries.end());
     return entries;
 }
@@ -86,7 +85,7 @@ TEST(MonitoringAngleCheck, ThresholdUnderATorqueControl)
         {threshold(2.0), {{0x1, 512, 3.0, 6.0}}},
         {threshold(21.0), {{0x100, 512, 0.0, 20.0}}},
         {threshold(-0.5), {{0x100, 512, 0.0, 20.0}}},
-        {threshold(2.0, true), {}},  // loosening: no recommended minimum
+        {threshold(2.0, true), {}}, // loosening: no recommended minimum
         {threshold(16.0, true), {{0x1, 512, 0.0, 15.0}}},
     };
     for (const Case& c : cases) {
@@ -117,11 +116,15 @@ TEST(MonitoringAngleCheck, AnglesUnderATorqueControl)
     crossed.minAngle = 1100.0;
     crossed.maxAngle = 1050.0;
     const Case cases[] = {
-        {"loosening with both angles 0: only passing entries", zero, 1, {{0, 514, 0.0, 99999.0}, {0, 513, 0.0, 99999.0}}},
-        {"loosening with a negative maximum", negative, 1,
-         {{0x2, 514, 0.0, -1.0}, {0x200, 513, 0.0, 99999.0}}},
+        {"loosening with both angles 0: only passing entries",
+         zero,
+         1,
+         {{0, 514, 0.0, 99999.0}, {0, 513, 0.0, 99999.0}}},
+        {"loosening with a negative maximum", negative, 1, {{0x2, 514, 0.0, -1.0}, {0x200, 513, 0.0, 99999.0}}},
         {"a 16-bit tool", tooBig, 6, {{0x200, 514, 0.0, 65535.0}, {0x200, 513, 0.0, 65535.0}}},
-        {"a maximum above the abort angle and a minimum above the maximum", crossed, 1,
+        {"a maximum above the abort angle and a minimum above the maximum",
+         crossed,
+         1,
          {{0x2, 514, 0.0, 1000.0}, {0x2, 513, 1100.0, 1000.0}}},
     };
     for (const Case& c : cases) {

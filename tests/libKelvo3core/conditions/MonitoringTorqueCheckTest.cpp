@@ -16,10 +16,10 @@ namespace {
 
 struct Case {
     const char* what;
-    int32_t kind;       // the owner's control kind
-    int32_t strategy;   // 0 tightening (step 0), 8 tightening in an external-tool step, 1 loosening, 9 prevailing
-    double maxTorque;   // rMaxTorque
-    double minTorque;   // rMinTorque
+    int32_t kind; // the owner's control kind
+    int32_t strategy; // 0 tightening (step 0), 8 tightening in an external-tool step, 1 loosening, 9 prevailing
+    double maxTorque; // rMaxTorque
+    double minTorque; // rMinTorque
     double abortTorque; // context values
     double targetTorque;
     std::vector<Entry> expected;
@@ -57,26 +57,87 @@ TEST(MonitoringTorqueCheck, TheOwnersKindSelectsTheBounds)
     // A cabled tool with T = 50 and a remove-fastener limit of 60.
     const ToolParameters tool = toolWith(50.0);
     const Case cases[] = {
-        {"torque control: the upper limit at 1.1 x T draws the warning above 1.15 x target", 0, 0, 55.0, 26.0, 40.0,
-         30.0, {{0x1, 542, 30.0, 34.5}, {0, 543, 0.0, 50.0}}},
-        {"torque control: 0.001 above 1.1 x T is the error", 0, 0, 55.001, 26.0, 40.0, 30.0,
+        {"torque control: the upper limit at 1.1 x T draws the warning above 1.15 x target",
+         0,
+         0,
+         55.0,
+         26.0,
+         40.0,
+         30.0,
+         {{0x1, 542, 30.0, 34.5}, {0, 543, 0.0, 50.0}}},
+        {"torque control: 0.001 above 1.1 x T is the error",
+         0,
+         0,
+         55.001,
+         26.0,
+         40.0,
+         30.0,
          {{0x100, 542, 0.001, 55.0}, {0, 543, 0.0, 50.0}}},
-        {"torque-and-angle control: the warning bound is the abort torque", 3, 0, 40.0, 26.0, 40.0, 30.0,
+        {"torque-and-angle control: the warning bound is the abort torque",
+         3,
+         0,
+         40.0,
+         26.0,
+         40.0,
+         30.0,
          {{0, 542, 0.001, 55.0}, {0, 543, 0.0, 50.0}}},
-        {"torque-and-angle control: above the abort torque", 3, 0, 40.002, 26.0, 40.0, 30.0,
+        {"torque-and-angle control: above the abort torque",
+         3,
+         0,
+         40.002,
+         26.0,
+         40.0,
+         30.0,
          {{0x1, 542, 30.0, 40.0}, {0, 543, 0.0, 50.0}}},
-        {"a minimum below 0.85 x target", 0, 0, 30.0, 25.4, 40.0, 30.0,
+        {"a minimum below 0.85 x target",
+         0,
+         0,
+         30.0,
+         25.4,
+         40.0,
+         30.0,
          {{0, 542, 0.001, 55.0}, {0x1, 543, 25.5, 30.0}}},
-        {"an external-tool step never exceeds the mandatory upper bound", 0, 8, 500.0, 26.0, 40.0, 30.0,
+        {"an external-tool step never exceeds the mandatory upper bound",
+         0,
+         8,
+         500.0,
+         26.0,
+         40.0,
+         30.0,
          {{0x1, 542, 30.0, 34.5}, {0, 543, 0.0, 26.0}}},
-        {"loosening: a negative maximum is below the mandatory 0", 0, 1, -1.0, -2.0, 0.0, 0.0,
+        {"loosening: a negative maximum is below the mandatory 0",
+         0,
+         1,
+         -1.0,
+         -2.0,
+         0.0,
+         0.0,
          {{0x100, 542, 0.0, 55.0}, {0x100, 543, 0.0, 50.0}}},
-        {"angle control (set G): the maximum is bounded by T and the abort torque", 1, 0, 45.0, 5.0, 40.0, 0.0,
+        {"angle control (set G): the maximum is bounded by T and the abort torque",
+         1,
+         0,
+         45.0,
+         5.0,
+         40.0,
+         0.0,
          {{0x1, 542, 5.0, 40.0}, {0, 543, 0.0, 50.0}}},
-        {"prevailing under torque control (P1): warning above the maximum abort torque", 11, 9, 30.0, 5.0, 0.0,
-         0.0, {{0x1, 542, 5.0, 25.0}, {0, 543, 0.0, 50.0}}, 25.0},
-        {"prevailing forward without maximum abort torque (P2): the lower warning carries Eh", 7, 0, 30.0, 31.0,
-         0.0, 20.0, {{0x1, 542, 31.0, 20.0}, {0x1, 543, 31.0, 50.0}}},
+        {"prevailing under torque control (P1): warning above the maximum abort torque",
+         11,
+         9,
+         30.0,
+         5.0,
+         0.0,
+         0.0,
+         {{0x1, 542, 5.0, 25.0}, {0, 543, 0.0, 50.0}},
+         25.0},
+        {"prevailing forward without maximum abort torque (P2): the lower warning carries Eh",
+         7,
+         0,
+         30.0,
+         31.0,
+         0.0,
+         20.0,
+         {{0x1, 542, 31.0, 20.0}, {0x1, 543, 31.0, 50.0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,8 +172,7 @@ TEST(MonitoringTorqueCheck, BoundsAreRoundedAndComparedWithTheTolerance)
     for (const Edge& e : {Edge{55.0, 0}, Edge{55.0004, 0}, Edge{55.0 + 1e-8, 0}, Edge{55.001, 0x100}}) {
         SCOPED_TRACE(e.maxTorque);
         int32_t result = 0;
-        const std::vector<Entry> entries =
-            runCheck({"", 0, 0, e.maxTorque, 0.0, 100.0, 50.0, {}}, tool, 60.0, result);
+        const std::vector<Entry> entries = runCheck({"", 0, 0, e.maxTorque, 0.0, 100.0, 50.0, {}}, tool, 60.0, result);
         ASSERT_FALSE(entries.empty());
         EXPECT_EQ(entries[0].code, e.code);
     }

@@ -93,7 +93,7 @@ TEST(ParameterId, WritingConvertsByTheAttributesType)
         double value;
         bool found;
         std::function<double(const Program&)> stored; // the attribute after the write
-        const char* logged;                           // "" when nothing is logged
+        const char* logged; // "" when nothing is logged
     };
     auto angle = [](const Program& p) { return p.stop->getItsMonitoringAngle(); };
     const Case cases[] = {
@@ -133,8 +133,8 @@ TEST(ParameterId, WritingConvertsByTheAttributesType)
          [](const Program& p) { return double(p.stop->getResetNbPulses()); }, "unable to find the parameter \"451\""},
         {"the torque-rate family's window is its own, whatever the list holds", torqueRate, false, 545, 3.5, true,
          [](const Program& p) {
-             return embeddedRate(p).getRAbortMaxTorqueRate() + 100 * p.rate->getRAbortMaxTorqueRate() +
-                    1000 * p.yield->getRAbortMaxTorqueRate();
+             return embeddedRate(p).getRAbortMaxTorqueRate() + 100 * p.rate->getRAbortMaxTorqueRate()
+                    + 1000 * p.yield->getRAbortMaxTorqueRate();
          },
          ""},
         {"a torque-rate control's target", torqueRate, false, 426, 0.25, true,
@@ -161,16 +161,18 @@ TEST(ParameterId, WritingConvertsByTheAttributesType)
         {"a seating control's target torque rate", seating, false, 426, 0.5, true,
          [](const Program& p) { return static_cast<ControlSeating*>(p.stop)->getRTargetTorqueRate(); }, ""},
         {"the zero-torque angle's calculation angle", zeroTorqueAngle, false, 446, 80.0, true,
-         [](const Program& p) { return static_cast<ControlZeroTorqueAngle*>(p.stop)->getRTorqueRateCalcAngle(); },
-         ""},
+         [](const Program& p) { return static_cast<ControlZeroTorqueAngle*>(p.stop)->getRTorqueRateCalcAngle(); }, ""},
         {"the zero-torque angle's own torque-rate threshold", zeroTorqueAngle, false, 562, 6.0, true,
-         [](const Program& p) { return embeddedRate(p).getRTorqueRateThreshold() + 100 * p.rate->getRTorqueRateThreshold(); },
+         [](const Program& p) {
+             return embeddedRate(p).getRTorqueRateThreshold() + 100 * p.rate->getRTorqueRateThreshold();
+         },
          ""},
         {"no abort angle id in a zero-torque angle control, not logged", zeroTorqueAngle, false, 400, 7.0, false,
          [](const Program& p) { return p.stop->getRAbortAngle(); }, ""},
     };
-    const double expected[] = {12.0, 4294967295.0, 2.0, 7.0, 0.0, 1.0, 1.0, 2.0, 3.5, 1.0, 0.0, 0.0, 9.5, 0.0, 0.0, 1.0,
-                               3.5, 0.25, 7.0, 0.0, 2.5, 49.0, 12.5, 0.0, -1.0, 2.0, 4.5, 0.5, 80.0, 6.0, 0.0};
+    const double expected[] = {12.0, 4294967295.0, 2.0,  7.0, 0.0, 1.0, 1.0,  2.0, 3.5, 1.0, 0.0,
+                               0.0,  9.5,          0.0,  0.0, 1.0, 3.5, 0.25, 7.0, 0.0, 2.5, 49.0,
+                               12.5, 0.0,          -1.0, 2.0, 4.5, 0.5, 80.0, 6.0, 0.0};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
@@ -233,11 +235,8 @@ TEST(ParameterId, ConversionsAtTheEdges)
         int32_t asInt;
         uint32_t asUnsigned;
     };
-    const Case cases[] = {{2.9, 2, 2u},
-                          {-2.9, -2, 4294967294u},
-                          {4294967296.0 + 5.0, 5, 5u},
-                          {std::nan(""), 0, 0u},
-                          {1e300, 0, 0u}};
+    const Case cases[] = {
+        {2.9, 2, 2u}, {-2.9, -2, 4294967294u}, {4294967296.0 + 5.0, 5, 5u}, {std::nan(""), 0, 0u}, {1e300, 0, 0u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         int32_t i = 99;

@@ -73,7 +73,7 @@ void passingValues(ControlPrevailing& p)
 }
 
 struct Checked {
-    std::vector<Entry> own;    // the entries of the control's own ids
+    std::vector<Entry> own; // the entries of the control's own ids
     std::vector<Entry> others; // those of its monitorings
     int32_t flags = 0;
 };
@@ -127,13 +127,21 @@ TEST(PrevailingCheck, TheGroupsOfEachStrategy)
         {"passing values, control torque", kControlTorque, kNothing, {}},
         {"constant value at T", kNone, [](P& p) { p.setRPrevailingTorqueConstantValue(10.0); }, {}},
         {"constant value rounding to T", kNone, [](P& p) { p.setRPrevailingTorqueConstantValue(10.0004); }, {}},
-        {"constant value above T", kNone, [](P& p) { p.setRPrevailingTorqueConstantValue(10.001); },
+        {"constant value above T",
+         kNone,
+         [](P& p) { p.setRPrevailingTorqueConstantValue(10.001); },
          {{0x100, 436, 0.0, 10.0}}},
-        {"constant value negative", kBackward, [](P& p) { p.setRPrevailingTorqueConstantValue(-0.5); },
+        {"constant value negative",
+         kBackward,
+         [](P& p) { p.setRPrevailingTorqueConstantValue(-0.5); },
          {{0x100, 436, 0.0, 10.0}}},
-        {"constant value above C of a pulse tool", kNone, [](P& p) { p.setRPrevailingTorqueConstantValue(7.0); },
-         {{0x100, 436, 0.0, 6.0}}, Pulse},
-        {"no strategy tests nothing else", kNone,
+        {"constant value above C of a pulse tool",
+         kNone,
+         [](P& p) { p.setRPrevailingTorqueConstantValue(7.0); },
+         {{0x100, 436, 0.0, 6.0}},
+         Pulse},
+        {"no strategy tests nothing else",
+         kNone,
          [](P& p) {
              p.setRAbortTorqueMax(100.0);
              p.setRAbortAngle(-1.0);
@@ -142,33 +150,55 @@ TEST(PrevailingCheck, TheGroupsOfEachStrategy)
          },
          {}},
         // Forward: groups 2 to 6.
-        {"forward: abort maximum above 1.1 x T", kForward, [](P& p) { p.setRAbortTorqueMax(11.002); },
+        {"forward: abort maximum above 1.1 x T",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMax(11.002); },
          {{0x100, 407, 0.0, 11.0}}},
-        {"forward: abort maximum above the remove-fastener limit", kForward, [](P& p) { p.setRAbortTorqueMax(9.6); },
-         {{0x100, 407, 0.0, 9.5}}, Plain, 9.5},
-        {"forward: abort maximum negative", kForward, [](P& p) { p.setRAbortTorqueMax(-1.0); },
+        {"forward: abort maximum above the remove-fastener limit",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMax(9.6); },
+         {{0x100, 407, 0.0, 9.5}},
+         Plain,
+         9.5},
+        {"forward: abort maximum negative",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMax(-1.0); },
          {{0x100, 407, 0.0, 11.0}, {0x1, 408, 0.0, -1.0}, {0x1, 412, 0.0, -1.0}}},
-        {"forward: abort maximum above T", kForward, [](P& p) { p.setRAbortTorqueMax(10.5); },
+        {"forward: abort maximum above T", kForward, [](P& p) { p.setRAbortTorqueMax(10.5); }, {{0x1, 407, 1.0, 10.0}}},
+        {"forward: abort maximum below the torque window",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMax(0.8); },
          {{0x1, 407, 1.0, 10.0}}},
-        {"forward: abort maximum below the torque window", kForward, [](P& p) { p.setRAbortTorqueMax(0.8); },
-         {{0x1, 407, 1.0, 10.0}}},
-        {"forward: a pulse tool bounds the abort maximum by C", kForward, [](P& p) { p.setRAbortTorqueMax(6.5); },
-         {{0x100, 407, 0.0, 6.0}}, Pulse},
-        {"forward: abort minimum above T", kForward, [](P& p) { p.setRAbortTorqueMin(10.5); },
+        {"forward: a pulse tool bounds the abort maximum by C",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMax(6.5); },
+         {{0x100, 407, 0.0, 6.0}},
+         Pulse},
+        {"forward: abort minimum above T",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMin(10.5); },
          {{0x1, 407, 10.5, 10.0}, {0x100, 408, 0.0, 10.0}}},
-        {"forward: abort minimum above the threshold", kForward, [](P& p) { p.setRAbortTorqueMin(0.7); },
+        {"forward: abort minimum above the threshold",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMin(0.7); },
          {{0x1, 408, 0.0, 0.5}}},
-        {"forward: abort minimum negative", kForward, [](P& p) { p.setRAbortTorqueMin(-1.0); },
+        {"forward: abort minimum negative",
+         kForward,
+         [](P& p) { p.setRAbortTorqueMin(-1.0); },
          {{0x100, 408, 0.0, 10.0}}},
-        {"forward: window kinds differ", kForward, [](P& p) { p.setTEnumEnd(1); },
+        {"forward: window kinds differ",
+         kForward,
+         [](P& p) { p.setTEnumEnd(1); },
          {{0x20, 416, 0.0, 1.0}, {0x20, 415, 0.0, 1.0}}},
-        {"forward: an unknown window kind", kForward,
+        {"forward: an unknown window kind",
+         kForward,
          [](P& p) {
              p.setTEnumStart(3);
              p.setTEnumEnd(3);
          },
          {{0x20, 416, 3.0, 3.0}, {0x20, 415, 3.0, 3.0}}},
-        {"forward: time window start above 99.99", kForward,
+        {"forward: time window start above 99.99",
+         kForward,
          [](P& p) {
              p.setTEnumStart(1);
              p.setTEnumEnd(1);
@@ -176,66 +206,114 @@ TEST(PrevailingCheck, TheGroupsOfEachStrategy)
              p.setREndValue(50.0);
          },
          {{0x1000, 413, 0.0, 99.99}, {0x8, 411, 120.0, 99.99}}},
-        {"forward: angle window upside down", kForward,
+        {"forward: angle window upside down",
+         kForward,
          [](P& p) {
              p.setRStartValue(600.0);
              p.setREndValue(500.0);
          },
          {{0x2, 413, 0.0, 500.0}, {0x2, 411, 600.0, 99999.0}}},
-        {"forward: angle window start negative", kForward, [](P& p) { p.setRStartValue(-1.0); },
+        {"forward: angle window start negative",
+         kForward,
+         [](P& p) { p.setRStartValue(-1.0); },
          {{0x200, 413, 0.0, 99999.0}}},
-        {"forward: angle window end above the value limit", kForward, [](P& p) { p.setREndValue(100000.0); },
+        {"forward: angle window end above the value limit",
+         kForward,
+         [](P& p) { p.setREndValue(100000.0); },
          {{0x200, 411, 0.0, 99999.0}}},
-        {"forward: threshold above T", kForward, [](P& p) { p.setRPrevailingThreshold(10.5); },
+        {"forward: threshold above T",
+         kForward,
+         [](P& p) { p.setRPrevailingThreshold(10.5); },
          {{0x1, 407, 10.5, 10.0}, {0x100, 412, 0.0, 10.0}}},
-        {"forward: threshold above the torque window", kForward, [](P& p) { p.setRPrevailingThreshold(8.5); },
+        {"forward: threshold above the torque window",
+         kForward,
+         [](P& p) { p.setRPrevailingThreshold(8.5); },
          {{0x1, 412, 0.0, 8.0}}},
-        {"forward: a digital wrench skips the abort torques, its threshold starts at the cycle start", kForward,
+        {"forward: a digital wrench skips the abort torques, its threshold starts at the cycle start",
+         kForward,
          [](P& p) {
              p.setRAbortTorqueMax(100.0);
              p.setRAbortTorqueMin(-5.0);
          },
-         {{0x100, 412, 0.7, 10.0}}, Wrench},
+         {{0x100, 412, 0.7, 10.0}},
+         Wrench},
         // Backward: groups 7 to 11.
-        {"backward: abort angle above the limit", kBackward, [](P& p) { p.setRAbortAngle(100000.0); },
+        {"backward: abort angle above the limit",
+         kBackward,
+         [](P& p) { p.setRAbortAngle(100000.0); },
          {{0x200, 400, 300.0, 99999.0}}},
-        {"backward: abort angle below the second back angle", kBackward, [](P& p) { p.setRAbortAngle(250.0); },
+        {"backward: abort angle below the second back angle",
+         kBackward,
+         [](P& p) { p.setRAbortAngle(250.0); },
          {{0x200, 400, 300.0, 99999.0}, {0x200, 410, 0.0, 250.0}}},
-        {"backward: equal back angles", kBackward, [](P& p) { p.setRBackAngle1(300.0); },
+        {"backward: equal back angles",
+         kBackward,
+         [](P& p) { p.setRBackAngle1(300.0); },
          {{0x200, 409, 0.0, 300.0}, {0x200, 410, 300.0, 1000.0}}},
-        {"backward: back angles 0.04 apart round equal", kBackward, [](P& p) { p.setRBackAngle1(299.96); },
+        {"backward: back angles 0.04 apart round equal",
+         kBackward,
+         [](P& p) { p.setRBackAngle1(299.96); },
          {{0x200, 409, 0.0, 300.0}, {0x200, 410, 300.0, 1000.0}}},
-        {"backward: first back angle negative", kBackward, [](P& p) { p.setRBackAngle1(-1.0); },
+        {"backward: first back angle negative",
+         kBackward,
+         [](P& p) { p.setRBackAngle1(-1.0); },
          {{0x200, 409, 0.0, 300.0}}},
-        {"backward: threshold above T", kBackward, [](P& p) { p.setRPrevailingThreshold(10.5); },
+        {"backward: threshold above T",
+         kBackward,
+         [](P& p) { p.setRPrevailingThreshold(10.5); },
          {{0x100, 412, 0.0, 10.0}, {0x1, 414, 10.5, 10.0}}},
-        {"backward: threshold above the target", kBackward, [](P& p) { p.setRPrevailingThreshold(8.5); },
+        {"backward: threshold above the target",
+         kBackward,
+         [](P& p) { p.setRPrevailingThreshold(8.5); },
          {{0x1, 412, 0.0, 8.0}, {0x1, 414, 8.5, 10.0}}},
         {"backward: no pulse variant", kBackward, [](P& p) { p.setRPrevailingThreshold(7.0); }, {}, Pulse},
         {"backward: target above T", kBackward, [](P& p) { p.setRTargetTorque(10.5); }, {{0x100, 414, 0.0, 10.0}}},
-        {"backward: target negative", kBackward, [](P& p) { p.setRTargetTorque(-1.0); },
+        {"backward: target negative",
+         kBackward,
+         [](P& p) { p.setRTargetTorque(-1.0); },
          {{0x1, 412, 0.0, -1.0}, {0x100, 414, 0.0, 10.0}}},
         // Control torque: groups 12 to 18.
-        {"control torque: abort angle below 1", kControlTorque, [](P& p) { p.setRAbortAngle(0.5); },
+        {"control torque: abort angle below 1",
+         kControlTorque,
+         [](P& p) { p.setRAbortAngle(0.5); },
          {{0x200, 400, 1.0, 99999.0}}},
         {"control torque: abort angle 1", kControlTorque, [](P& p) { p.setRAbortAngle(1.0); }, {}},
-        {"control torque: abort maximum above 1.1 x T, a digital wrench too", kControlTorque,
-         [](P& p) { p.setRAbortTorqueMax(11.002); }, {{0x100, 407, 0.0, 11.0}}, Wrench},
-        {"control torque: abort maximum above T", kControlTorque, [](P& p) { p.setRAbortTorqueMax(10.5); },
+        {"control torque: abort maximum above 1.1 x T, a digital wrench too",
+         kControlTorque,
+         [](P& p) { p.setRAbortTorqueMax(11.002); },
+         {{0x100, 407, 0.0, 11.0}},
+         Wrench},
+        {"control torque: abort maximum above T",
+         kControlTorque,
+         [](P& p) { p.setRAbortTorqueMax(10.5); },
          {{0x1, 407, 8.0, 10.0}}},
-        {"control torque: abort maximum below the target", kControlTorque, [](P& p) { p.setRAbortTorqueMax(7.0); },
+        {"control torque: abort maximum below the target",
+         kControlTorque,
+         [](P& p) { p.setRAbortTorqueMax(7.0); },
          {{0x1, 407, 8.0, 10.0}}},
-        {"control torque: abort minimum above the threshold", kControlTorque,
-         [](P& p) { p.setRAbortTorqueMin(0.7); }, {{0x1, 408, 0.0, 0.5}}},
-        {"control torque: threshold above the torque window", kControlTorque,
-         [](P& p) { p.setRPrevailingThreshold(8.5); }, {{0x1, 412, 0.0, 8.0}, {0x1, 414, 8.5, 8.0}}},
-        {"control torque: target above the torque window", kControlTorque, [](P& p) { p.setRTargetTorque(8.5); },
+        {"control torque: abort minimum above the threshold",
+         kControlTorque,
+         [](P& p) { p.setRAbortTorqueMin(0.7); },
+         {{0x1, 408, 0.0, 0.5}}},
+        {"control torque: threshold above the torque window",
+         kControlTorque,
+         [](P& p) { p.setRPrevailingThreshold(8.5); },
+         {{0x1, 412, 0.0, 8.0}, {0x1, 414, 8.5, 8.0}}},
+        {"control torque: target above the torque window",
+         kControlTorque,
+         [](P& p) { p.setRTargetTorque(8.5); },
          {{0x1, 414, 1.0, 8.0}}},
-        {"control torque: angle delay negative", kControlTorque, [](P& p) { p.setRAngleDelay(-1.0); },
+        {"control torque: angle delay negative",
+         kControlTorque,
+         [](P& p) { p.setRAngleDelay(-1.0); },
          {{0x200, 450, 0.0, 99999.0}}},
-        {"control torque: angular sample 0", kControlTorque, [](P& p) { p.setUiAngularSample(0); },
+        {"control torque: angular sample 0",
+         kControlTorque,
+         [](P& p) { p.setUiAngularSample(0); },
          {{0x200, 449, 1.0, 999.0}}},
-        {"control torque: angular sample 1000", kControlTorque, [](P& p) { p.setUiAngularSample(1000); },
+        {"control torque: angular sample 1000",
+         kControlTorque,
+         [](P& p) { p.setUiAngularSample(1000); },
          {{0x200, 449, 1.0, 999.0}}},
         {"control torque: angular samples 1 and 999 pass", kControlTorque, [](P& p) { p.setUiAngularSample(999); }, {}},
         {"control torque: angular sample 1", kControlTorque, [](P& p) { p.setUiAngularSample(1); }, {}},
@@ -290,14 +368,16 @@ TEST(PrevailingCheck, PassingGroupsAreReportedOnRequest)
         EXPECT_EQ(check(c.strategy, kNothing, Plain, true).own, c.expected);
     }
     // Window kinds 2: neither the kinds nor the values are reported.
-    const Checked noWindow = check(kForward, [](ControlPrevailing& p) {
-        p.setTEnumStart(2);
-        p.setTEnumEnd(2);
-        p.setRStartValue(-5.0);
-    }, Plain, true);
+    const Checked noWindow = check(
+        kForward,
+        [](ControlPrevailing& p) {
+            p.setTEnumStart(2);
+            p.setTEnumEnd(2);
+            p.setRStartValue(-5.0);
+        },
+        Plain, true);
     for (const Entry& e : noWindow.own)
-        EXPECT_TRUE(e.parameterId != 411 && e.parameterId != 413 && e.parameterId != 415 && e.parameterId != 416)
-            << e;
+        EXPECT_TRUE(e.parameterId != 411 && e.parameterId != 413 && e.parameterId != 415 && e.parameterId != 416) << e;
     EXPECT_EQ(noWindow.own.size(), 4u);
 }
 
@@ -307,11 +387,14 @@ TEST(PrevailingCheck, TheWinchToolIsRefusedAndTheMonitoringsStillRun)
         SCOPED_TRACE(kind);
         auto* time = new MonitoringTime();
         time->setRMaxTime(700.0);
-        const Checked got = check(kind, [](ControlPrevailing& p) {
-            p.setRBackAngle1(5000.0);
-            p.setUiAngularSample(0);
-            p.setRPrevailingTorqueConstantValue(-1.0);
-        }, Winch, true, 50.0, time);
+        const Checked got = check(
+            kind,
+            [](ControlPrevailing& p) {
+                p.setRBackAngle1(5000.0);
+                p.setUiAngularSample(0);
+                p.setRPrevailingTorqueConstantValue(-1.0);
+            },
+            Winch, true, 50.0, time);
         EXPECT_EQ(got.own, (std::vector<Entry>{{0x100000, 447, 0.0, 0.0}}));
         EXPECT_TRUE(std::any_of(got.others.begin(), got.others.end(),
                                 [](const Entry& e) { return e.code == 0x1000 && e.parameterId == 540; }));
@@ -335,9 +418,8 @@ TEST(PrevailingCheck, OnlyTheTorqueMonitoringsReceiveTheAbortTorquesAndTarget)
     CheckReport report;
     int32_t flags = 0;
     p.check(tool(Plain), spindleWith(50.0), flags, report, true);
-    for (const MonitoringCondition* m :
-         {static_cast<const MonitoringCondition*>(p.getItsMonitoringTorque()),
-          static_cast<const MonitoringCondition*>(time)}) {
+    for (const MonitoringCondition* m : {static_cast<const MonitoringCondition*>(p.getItsMonitoringTorque()),
+                                         static_cast<const MonitoringCondition*>(time)}) {
         EXPECT_EQ(m->getRCtxAbortTorqueMax(), 9.25);
         EXPECT_EQ(m->getRCtxAbortTorqueMin(), 0.75);
         EXPECT_EQ(m->getRCtxTargetTorque(), 7.5);

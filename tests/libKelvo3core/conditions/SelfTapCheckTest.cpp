@@ -70,37 +70,65 @@ TEST(SelfTapCheck, EveryRuleThatHoldsGivesAnEntry)
     const Case cases[] = {
         {"a new control, standard", kStandard, nothing, {}, 0},
         {"a new control, advanced", kAdvanced, nothing, {}, 0},
-        {"standard: a threshold at the tool's maximum", kStandard,
+        {"standard: a threshold at the tool's maximum",
+         kStandard,
          [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.0); },
-         {}, 0},
-        {"standard: a threshold rounding to the maximum", kStandard,
-         [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.0004); }, {}, 0},
-        {"standard: a threshold above", kStandard, [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.001); },
-         {{0x100, 419, -1.0, -1.0, 0}}, 0x100},
+         {},
+         0},
+        {"standard: a threshold rounding to the maximum",
+         kStandard,
+         [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.0004); },
+         {},
+         0},
+        {"standard: a threshold above",
+         kStandard,
+         [](ControlSelfTap& s) { s.setRSelfTapThreshold(10.001); },
+         {{0x100, 419, -1.0, -1.0, 0}},
+         0x100},
         {"standard: an abort torque at 1.1 x T", kStandard, [](ControlSelfTap& s) { s.setRAbortTorque(11.0); }, {}, 0},
-        {"standard: an abort torque above", kStandard, [](ControlSelfTap& s) { s.setRAbortTorque(11.001); },
-         {{0x100, 401, -1.0, -1.0, 0}}, 0x100},
-        {"standard: a start angle past the end", kStandard,
+        {"standard: an abort torque above",
+         kStandard,
+         [](ControlSelfTap& s) { s.setRAbortTorque(11.001); },
+         {{0x100, 401, -1.0, -1.0, 0}},
+         0x100},
+        {"standard: a start angle past the end",
+         kStandard,
          [](ControlSelfTap& s) {
              s.setRStartAngle(90.0);
              s.setREndAngle(80.0);
          },
-         {{0x2, 420, -1.0, -1.0, 10}}, 0x2},
-        {"standard: the window rules still run", kStandard,
-         [](ControlSelfTap& s) { s.setRMinSelfTapAngle2(50.0); }, {{0x2, 532, -1.0, -1.0, 12}}, 0x2},
-        {"standard: the advanced target is not tested", kStandard, [](ControlSelfTap& s) { s.setRTargetTorque(50.0); },
-         {}, 0},
-        {"advanced: a target torque above T", kAdvanced, [](ControlSelfTap& s) { s.setRTargetTorque(12.0); },
-         {{0x100, 414, -1.0, -1.0, 0}}, 0x100},
-        {"advanced: the standard threshold is not tested", kAdvanced,
-         [](ControlSelfTap& s) { s.setRSelfTapThreshold(50.0); }, {}, 0},
-        {"advanced: a first window above the tool and upside down", kAdvanced,
+         {{0x2, 420, -1.0, -1.0, 10}},
+         0x2},
+        {"standard: the window rules still run",
+         kStandard,
+         [](ControlSelfTap& s) { s.setRMinSelfTapAngle2(50.0); },
+         {{0x2, 532, -1.0, -1.0, 12}},
+         0x2},
+        {"standard: the advanced target is not tested",
+         kStandard,
+         [](ControlSelfTap& s) { s.setRTargetTorque(50.0); },
+         {},
+         0},
+        {"advanced: a target torque above T",
+         kAdvanced,
+         [](ControlSelfTap& s) { s.setRTargetTorque(12.0); },
+         {{0x100, 414, -1.0, -1.0, 0}},
+         0x100},
+        {"advanced: the standard threshold is not tested",
+         kAdvanced,
+         [](ControlSelfTap& s) { s.setRSelfTapThreshold(50.0); },
+         {},
+         0},
+        {"advanced: a first window above the tool and upside down",
+         kAdvanced,
          [](ControlSelfTap& s) {
              s.setRMinSelfTap1(12.0);
              s.setRMaxSelfTap1(11.0);
          },
-         {{0x1, 529, -1.0, -1.0, 8}, {0x1, 529, -1.0, -1.0, 0}, {0x1, 525, -1.0, -1.0, 0}}, 0x1},
-        {"advanced: the second window and both thresholds", kAdvanced,
+         {{0x1, 529, -1.0, -1.0, 8}, {0x1, 529, -1.0, -1.0, 0}, {0x1, 525, -1.0, -1.0, 0}},
+         0x1},
+        {"advanced: the second window and both thresholds",
+         kAdvanced,
          [](ControlSelfTap& s) {
              s.setRMinSelfTapAngle1(20.0);
              s.setRMaxSelfTapAngle1(10.0);
@@ -109,25 +137,26 @@ TEST(SelfTapCheck, EveryRuleThatHoldsGivesAnEntry)
              s.setRMaxSelfTap2(10.5);
              s.setRSelfTapThreshold2(10.5);
          },
-         {{0x2, 531, -1.0, -1.0, 12},
-          {0x1, 533, -1.0, -1.0, 8},
-          {0x1, 526, -1.0, -1.0, 0},
-          {0x1, 534, -1.0, -1.0, 0}},
+         {{0x2, 531, -1.0, -1.0, 12}, {0x1, 533, -1.0, -1.0, 8}, {0x1, 526, -1.0, -1.0, 0}, {0x1, 534, -1.0, -1.0, 0}},
          0x3},
-        {"no strategy: only the window rules", kNone,
+        {"no strategy: only the window rules",
+         kNone,
          [](ControlSelfTap& s) {
              s.setRSelfTapThreshold(50.0);
              s.setRTargetTorque(50.0);
              s.setRMinSelfTap2(12.0);
          },
-         {{0x1, 530, -1.0, -1.0, 8}, {0x1, 530, -1.0, -1.0, 0}}, 0x1},
-        {"negative values pass", kAdvanced,
+         {{0x1, 530, -1.0, -1.0, 8}, {0x1, 530, -1.0, -1.0, 0}},
+         0x1},
+        {"negative values pass",
+         kAdvanced,
          [](ControlSelfTap& s) {
              s.setRTargetTorque(-1.0);
              s.setRAbortTorque(-1.0);
              s.setRMinSelfTap1(-2.0);
          },
-         {}, 0},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,11 +168,15 @@ TEST(SelfTapCheck, EveryRuleThatHoldsGivesAnEntry)
 
 TEST(SelfTapCheck, PassingRulesGiveNoEntryAndOnlyListedMonitoringsAreChecked)
 {
-    EXPECT_EQ(check(kStandard, [](ControlSelfTap&) {}, true).entries, std::vector<Entry>{});
+    EXPECT_EQ(check(
+                  kStandard, [](ControlSelfTap&) {}, true)
+                  .entries,
+              std::vector<Entry>{});
     // The embedded monitorings would report their passing values; only the listed time monitoring reports.
     auto* time = new MonitoringTime();
     time->setRMaxTime(700.0);
-    const Checked got = check(kAdvanced, [](ControlSelfTap& s) { s.setRTargetTorque(12.0); }, true, time);
+    const Checked got = check(
+        kAdvanced, [](ControlSelfTap& s) { s.setRTargetTorque(12.0); }, true, time);
     ASSERT_FALSE(got.entries.empty());
     EXPECT_EQ(got.entries.front(), (Entry{0x100, 414, -1.0, -1.0, 0}));
     for (std::size_t i = 1; i < got.entries.size(); ++i)
@@ -171,7 +204,8 @@ TEST(SelfTapCheck, LogTextsAndLevels)
             {Loggable::WARNING, "Min SelfTap1: 3  > Max SelfTap1: 2.5"}};
         for (const auto& [level, message] : lines)
             EXPECT_TRUE(hasLogLine(log.text(), level, "ControlSelfTap", "ControlSelfTap::check", message))
-                << message << "\n" << log.text();
+                << message << "\n"
+                << log.text();
     }
     LogLevelScope errorsOnly(2);
     LogCapture log;

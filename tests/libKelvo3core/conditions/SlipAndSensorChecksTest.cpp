@@ -83,10 +83,9 @@ TEST(MonitoringStickSlipCheck, NumberOfSlipsAndThreshold)
         int32_t slips;
         std::vector<Entry> expected;
     };
-    const Case cases[] = {{1, {{0x1, 538, 2.0, 10.0}}},   {0, {{0x1, 538, 2.0, 10.0}}},
-                          {-1, {{0x100, 538, 0.0, 99.0}}}, {10, {}},
-                          {11, {{0x1, 538, 2.0, 10.0}}},  {99, {{0x1, 538, 2.0, 10.0}}},
-                          {100, {{0x100, 538, 0.0, 99.0}}}};
+    const Case cases[] = {
+        {1, {{0x1, 538, 2.0, 10.0}}},  {0, {{0x1, 538, 2.0, 10.0}}},  {-1, {{0x100, 538, 0.0, 99.0}}}, {10, {}},
+        {11, {{0x1, 538, 2.0, 10.0}}}, {99, {{0x1, 538, 2.0, 10.0}}}, {100, {{0x100, 538, 0.0, 99.0}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slips);
         MonitoringStickSlip m;
@@ -122,9 +121,17 @@ TEST(MonitoringRehitCheck, ThreeGroups)
         {"an angle below 0.1", 0.0, 0.5, 2.0, 30.0, {{0x200, 10901, 0.1, 99999.0}}},
         {"a threshold above 0.3 x the rehit torque", 3.0, 1.5, 4.0, 30.0, {{0x1, 10902, 0.0, 1.2}}},
         {"a rehit torque above the removal limit", 3.0, 1.0, 12.0, 10.0, {{0x100, 10903, 1.0, 10.0}}},
-        {"a rehit torque above the tool uses the tool's torque", 3.0, 7.0, 25.0, 30.0,
+        {"a rehit torque above the tool uses the tool's torque",
+         3.0,
+         7.0,
+         25.0,
+         30.0,
          {{0x1, 10902, 0.0, 6.0}, {0x100, 10903, 7.0, 20.0}}},
-        {"a rehit torque below the threshold", 3.0, 1.0, 0.5, 30.0,
+        {"a rehit torque below the threshold",
+         3.0,
+         1.0,
+         0.5,
+         30.0,
          {{0x100, 10902, 0.0, 0.5}, {0x100, 10903, 1.0, 20.0, 7}}},
     };
     for (const Case& c : cases) {
@@ -146,10 +153,10 @@ TEST(Monitoring2ndSensorCheck, OnlyTheComparingModeIsChecked)
         double threshold, torqueTolerance, angleTolerance;
         std::vector<Entry> expected;
     };
-    const Case cases[] = {{2, 1.0, 5.0, 10.0, {}},
-                          {2, 21.0, 5.1, 2.0,
-                           {{0x100, 501, 0.0, 20.0}, {0x100, 508, 0.0, 5.0}, {0x200, 509, 3.0, 999.0}}},
-                          {1, 21.0, 5.1, 2.0, {}}};
+    const Case cases[] = {
+        {2, 1.0, 5.0, 10.0, {}},
+        {2, 21.0, 5.1, 2.0, {{0x100, 501, 0.0, 20.0}, {0x100, 508, 0.0, 5.0}, {0x200, 509, 3.0, 999.0}}},
+        {1, 21.0, 5.1, 2.0, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Monitoring2ndSensor m(c.mode, c.threshold, c.torqueTolerance, c.angleTolerance, 1);

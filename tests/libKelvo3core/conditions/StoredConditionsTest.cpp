@@ -19,10 +19,9 @@ using namespace conditionstest;
 namespace {
 
 const char* const kMonitoringClasses[] = {
-    "Monitoring2ndSensor", "Monitoring2ndPartAngle", "MonitoringAngle",       "MonitoringCurrent",
-    "MonitoringRehit",     "MonitoringRundownAngle", "MonitoringSlipOff",     "MonitoringStickSlip",
-    "MonitoringTime",      "MonitoringTorque",       "MonitoringTorqueRate",  "MonitoringTorqueRatio",
-    "MonitoringYieldPoint", "MonitoringPulses"};
+    "Monitoring2ndSensor",    "Monitoring2ndPartAngle", "MonitoringAngle",      "MonitoringCurrent", "MonitoringRehit",
+    "MonitoringRundownAngle", "MonitoringSlipOff",      "MonitoringStickSlip",  "MonitoringTime",    "MonitoringTorque",
+    "MonitoringTorqueRate",   "MonitoringTorqueRatio",  "MonitoringYieldPoint", "MonitoringPulses"};
 
 std::string readFile(const std::string& path)
 {
@@ -138,8 +137,8 @@ TEST(StoredConditions, UnknownClassesAndCompositionsAreRefusedOnStandardOutput)
         bool toBeFilled = false;
         LogCapture log;
         EXPECT_EQ(sc.unserializeGetCompositionPointer(c.composition, c.className, 0, toBeFilled), nullptr);
-        EXPECT_EQ(log.text(), std::string("BLIX ERROR | ERROR !!! StopCondition::unserializeGetCompositionPointer ") +
-                                  c.composition + "/" + c.className + "\n");
+        EXPECT_EQ(log.text(), std::string("BLIX ERROR | ERROR !!! StopCondition::unserializeGetCompositionPointer ")
+                                  + c.composition + "/" + c.className + "\n");
         EXPECT_EQ(sc.getItsAdditionalMonitoringCondition().getCount(), 1u);
     }
 }
@@ -152,7 +151,8 @@ TEST(StoredConditions, AnEmbeddedMonitoringIsResetBeforeItIsReadInto)
     read.getItsMonitoringTorque()->setRMaxTorque(99.0);
     read.getItsMonitoringTorque()->setRCtxAbortTorque(5.0);
     bool toBeFilled = false;
-    Serializable* into = read.unserializeGetCompositionPointer("itsMonitoringTorque", "MonitoringTorque", 0, toBeFilled);
+    Serializable* into = read.unserializeGetCompositionPointer("itsMonitoringTorque", "MonitoringTorque", 0,
+                                                               toBeFilled);
     EXPECT_EQ(into, read.getItsMonitoringTorque());
     EXPECT_EQ(read.getItsMonitoringTorque()->getRMaxTorque(), 0.0);
     EXPECT_EQ(read.getItsMonitoringTorque()->getRCtxAbortTorque(), 0.0);

@@ -24,7 +24,8 @@ struct Values {
 
 // The control's own entries (ids 400, 401, 404, 414) under a tightening strategy of the given step kind, with a
 // tool of maximum torque 20, a remove-fastener limit of 30, a torque window 2..20 and an angle window 30..360.
-template <typename C> std::vector<Entry> ownEntries(const Values& v, int32_t stepKind = 0, bool reportOk = false)
+template <typename C>
+std::vector<Entry> ownEntries(const Values& v, int32_t stepKind = 0, bool reportOk = false)
 {
     TighteningStrategy strategy(stepKind);
     auto* sc = new C();
@@ -43,8 +44,8 @@ template <typename C> std::vector<Entry> ownEntries(const Values& v, int32_t ste
     std::vector<Entry> entries = entriesOf(report);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const Entry& e) {
-                                     return e.parameterId != 400 && e.parameterId != 401 && e.parameterId != 404 &&
-                                            e.parameterId != 414;
+                                     return e.parameterId != 400 && e.parameterId != 401 && e.parameterId != 404
+                                            && e.parameterId != 414;
                                  }),
                   entries.end());
     return entries;
@@ -69,16 +70,26 @@ TEST(TorqueAndAngleCheck, TheAndControlChecksTargetsAndAborts)
     };
     const Case cases[] = {
         {"all within", Values(), 0, {}},
-        {"a target torque above the tool", with([](Values& v) { v.targetTorque = 20.5; }), 0,
+        {"a target torque above the tool",
+         with([](Values& v) { v.targetTorque = 20.5; }),
+         0,
          {{0x100, 414, 0.001, 20.0}}},
-        {"an external-tool step has no mandatory torque maximum", with([](Values& v) { v.targetTorque = 20.5; }), 8,
+        {"an external-tool step has no mandatory torque maximum",
+         with([](Values& v) { v.targetTorque = 20.5; }),
+         8,
          {{0x1, 414, 3.0, 20.0, 21}}},
-        {"a target angle above the abort angle", with([](Values& v) { v.targetAngle = 380.0; }), 0,
+        {"a target angle above the abort angle",
+         with([](Values& v) { v.targetAngle = 380.0; }),
+         0,
          {{0x2, 404, 30.0, 360.0}}},
         {"a target angle below 0.1", with([](Values& v) { v.targetAngle = 0.0; }), 0, {{0x200, 404, 0.1, 99999.0}}},
-        {"an abort angle below the target", with([](Values& v) { v.abortAngle = 300.0; }), 0,
+        {"an abort angle below the target",
+         with([](Values& v) { v.abortAngle = 300.0; }),
+         0,
          {{0x2, 400, 360.0, 99999.0}}},
-        {"an abort torque above 1.1 x T", with([](Values& v) { v.abortTorque = 22.001; }), 0,
+        {"an abort torque above 1.1 x T",
+         with([](Values& v) { v.abortTorque = 22.001; }),
+         0,
          {{0x100, 401, 0.001, 22.0}}},
     };
     for (const Case& c : cases) {
@@ -95,15 +106,18 @@ TEST(TorqueAndAngleCheck, TheOrControlChecksOnlyItsTargets)
         std::vector<Entry> expected;
     };
     const Case cases[] = {
-        {"aborts are not tested", with([](Values& v) {
+        {"aborts are not tested",
+         with([](Values& v) {
              v.abortTorque = -5.0;
              v.abortAngle = -5.0;
          }),
          {}},
-        {"a target torque above the torque window", with([](Values& v) { v.targetTorque = 20.002; }),
+        {"a target torque above the torque window",
+         with([](Values& v) { v.targetTorque = 20.002; }),
          {{0x100, 414, 0.001, 20.0}}},
         {"a target torque below 0.15 x T", with([](Values& v) { v.targetTorque = 2.5; }), {{0x1, 414, 3.0, 20.0, 21}}},
-        {"a target angle above the angle window", with([](Values& v) { v.targetAngle = 380.0; }),
+        {"a target angle above the angle window",
+         with([](Values& v) { v.targetAngle = 380.0; }),
          {{0x2, 404, 30.0, 360.0}}},
     };
     for (const Case& c : cases) {

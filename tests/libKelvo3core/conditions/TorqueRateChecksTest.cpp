@@ -93,24 +93,28 @@ TEST(MonitoringTorqueRateCheck, GroupsAndTheirEntries)
         {"all within", RateScenario(), {}},
         {"no samples", with([](RateScenario& s) { s.samples = 0; }), {{0x100, 548, 1.0, 999.0}}},
         {"too many samples", with([](RateScenario& s) { s.samples = 1000; }), {{0x100, 548, 1.0, 999.0}}},
-        {"a back angle below the samples", with([](RateScenario& s) {
+        {"a back angle below the samples",
+         with([](RateScenario& s) {
              s.backward = true;
              s.backAngle = 10;
          }),
          {{0x100, 568, 16.0, 999.0}}},
         {"a back angle not checked without backward rate", with([](RateScenario& s) { s.backAngle = 10; }), {}},
-        {"crossed abort rates", with([](RateScenario& s) {
+        {"crossed abort rates",
+         with([](RateScenario& s) {
              s.maxRate = 1.0;
              s.minRate = 2.0;
          }),
          {{0x1, 545, 2.0, kInf}, {0x1, 546, -kInf, 1.0}}},
         // The warning entry carries the group's lower bound A (2), not the abort rate left at hand (-7).
-        {"a threshold above 1.5 x the angle threshold", with([](RateScenario& s) {
+        {"a threshold above 1.5 x the angle threshold",
+         with([](RateScenario& s) {
              s.threshold = 3.5;
              s.minRate = -7.0;
          }),
          {{0x1, 562, 2.0, 3.0}}},
-        {"a threshold below the angle threshold", with([](RateScenario& s) { s.threshold = 1.0; }),
+        {"a threshold below the angle threshold",
+         with([](RateScenario& s) { s.threshold = 1.0; }),
          {{0x100, 562, 2.0, 20.0}}},
         {"a threshold above the tool", with([](RateScenario& s) { s.threshold = 21.0; }), {{0x100, 562, 2.0, 20.0}}},
         {"without angle threshold the warning bound is 0.9 x T",
@@ -125,7 +129,8 @@ TEST(MonitoringTorqueRateCheck, GroupsAndTheirEntries)
              s.threshold = 100.0;
          }),
          {}},
-        {"under a seating control the abort rates are not checked", with([](RateScenario& s) {
+        {"under a seating control the abort rates are not checked",
+         with([](RateScenario& s) {
              s.kind = 10;
              s.maxRate = 1.0;
              s.minRate = 2.0;

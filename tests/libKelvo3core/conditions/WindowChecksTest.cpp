@@ -14,8 +14,8 @@ using namespace conditionstest;
 
 namespace {
 
-template <typename M> std::vector<Entry> entriesOfCheck(M& m, const ToolParameters& tool, double removeLimit,
-                                                        bool reportOk = false)
+template <typename M>
+std::vector<Entry> entriesOfCheck(M& m, const ToolParameters& tool, double removeLimit, bool reportOk = false)
 {
     CheckReport report;
     int32_t result = 0;
@@ -50,7 +50,13 @@ TEST(MonitoringCurrentCheck, TheModeSelectsThePair)
         {"threshold and tolerance within", &cabled, 1, 0.0, 0.0, 8.0, 5.0, {}},
         {"a threshold above 0.3 x the window", &cabled, 1, 0.0, 0.0, 12.5, 5.0, {{0x1, 516, 6.0, 12.0}}},
         {"a threshold below 0.15 x the window", &cabled, 1, 0.0, 0.0, 5.0, 5.0, {{0x1, 516, 6.0, 12.0}}},
-        {"a threshold above the tool", &cabled, 1, 0.0, 0.0, 21.0, 21.0,
+        {"a threshold above the tool",
+         &cabled,
+         1,
+         0.0,
+         0.0,
+         21.0,
+         21.0,
          {{0x100, 516, 0.0, 20.0}, {0x100, 517, 0.0, 20.0}}},
         {"another mode tests nothing", &cabled, 2, -5.0, -5.0, -5.0, -5.0, {}},
     };
@@ -76,11 +82,21 @@ TEST(MonitoringRundownAngleCheck, FourGroupsAlwaysRun)
         std::vector<Entry> expected;
     };
     const Case cases[] = {
-        {"crossed angles give one finding each", 50.0, 1.0, 2.0, 250.0, 200.0,
+        {"crossed angles give one finding each",
+         50.0,
+         1.0,
+         2.0,
+         250.0,
+         200.0,
          {{0x200, 558, 0.0, 200.0}, {0x200, 557, 250.0, 99999.0}}},
         {"a complete torque below the threshold", 50.0, 3.0, 2.0, 100.0, 200.0, {{0x100, 560, 3.0, 10.0}}},
         {"equal torques pass", 50.0, 2.0, 2.0, 100.0, 200.0, {}},
-        {"the remove-fastener limit bounds the complete torque, not the threshold", 5.0, 6.0, 6.0, 100.0, 200.0,
+        {"the remove-fastener limit bounds the complete torque, not the threshold",
+         5.0,
+         6.0,
+         6.0,
+         100.0,
+         200.0,
          {{0x100, 560, 6.0, 5.0}}},
     };
     for (const Case& c : cases) {
@@ -94,9 +110,9 @@ TEST(MonitoringRundownAngleCheck, FourGroupsAlwaysRun)
     }
     MonitoringRundownAngle defaults;
     defaults.setDefault(toolWith(20.0), false);
-    EXPECT_EQ(entriesOfCheck(defaults, toolWith(20.0), 2.0, true),
-              (std::vector<Entry>{{0, 559, 0.0, 20.0}, {0, 560, 1.0, 2.0}, {0, 558, 0.0, 200.0},
-                                  {0, 557, 100.0, 99999.0}}));
+    EXPECT_EQ(
+        entriesOfCheck(defaults, toolWith(20.0), 2.0, true),
+        (std::vector<Entry>{{0, 559, 0.0, 20.0}, {0, 560, 1.0, 2.0}, {0, 558, 0.0, 200.0}, {0, 557, 100.0, 99999.0}}));
     MonitoringPulses pulses;
     pulses.setMinNbPulses(500);
     EXPECT_TRUE(entriesOfCheck(pulses, toolWith(20.0), 2.0, true).empty());
@@ -115,7 +131,13 @@ TEST(Monitoring2ndPartAngleCheck, CrossOverTorqueAndTwoWindows)
         {"the defaults", 1, 5.0, 200.0, 100.0, 400.0, 300.0, {}},
         {"equal ends", 1, 5.0, 150.0, 150.0, 400.0, 400.0, {}},
         {"crossed first window", 1, 5.0, 50.0, 80.0, 400.0, 300.0, {{0x2, 503, 80.0, 99999.0}, {0x2, 505, 0.0, 50.0}}},
-        {"negative first window: the lower end draws the window warning", 1, 5.0, -10.0, -5.0, 400.0, 300.0,
+        {"negative first window: the lower end draws the window warning",
+         1,
+         5.0,
+         -10.0,
+         -5.0,
+         400.0,
+         300.0,
          {{0x200, 503, 0.0, 99999.0}, {0x2, 505, 0.0, -10.0}}},
         {"a cross-over torque below the threshold", 1, 1.0, 200.0, 100.0, 400.0, 300.0, {{0x100, 502, 2.0, 20.0}}},
         {"a cross-over torque above the mid torque", 1, 15.0, 200.0, 100.0, 400.0, 300.0, {{0x1, 502, 2.0, 10.0}}},

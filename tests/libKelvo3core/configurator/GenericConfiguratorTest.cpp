@@ -69,9 +69,9 @@ TEST_F(GenericConfiguratorTest, ReadsAnExistingFileInEveryRecognisedForm)
     const AccessManagerParam stored = makeParam("key <one> & \"two\"\nline", 3, 9);
     // Every form the factory writes and reads; data over XML joins once the factory serves it.
     int forms = 0;
-    for (Enum_SerializationType type : {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN,
-                                        SERIALIZATION_BINARY_LITTLEENDIAN, SERIALIZATION_MARKUP,
-                                        SERIALIZATION_XMLMARKUP, SERIALIZATION_DATAOVERXML}) {
+    for (Enum_SerializationType type :
+         {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN, SERIALIZATION_MARKUP,
+          SERIALIZATION_XMLMARKUP, SERIALIZATION_DATAOVERXML}) {
         SCOPED_TRACE(static_cast<int>(type));
         RhpBinary bytes;
         bool written;
@@ -110,8 +110,8 @@ TEST_F(GenericConfiguratorTest, ChangesAreWrittenAsXmlMarkupThenAnnounced)
     const std::string file = TempDirectory::readBytes(configFile());
     EXPECT_EQ(0u, file.find("<?xml")) << file;
     EXPECT_NE(std::string::npos, file.find("<ConfigFile type=\"pers_support\">")) << file;
-    EXPECT_EQ(SERIALIZATION_XMLMARKUP, SerializerFactory::autodetectSerializationType(
-                                           file.data(), static_cast<unsigned>(file.size())));
+    EXPECT_EQ(SERIALIZATION_XMLMARKUP,
+              SerializerFactory::autodetectSerializationType(file.data(), static_cast<unsigned>(file.size())));
     EXPECT_FALSE(readBack() != first);
     EXPECT_FALSE(cfgDirectory.hasItsFile(OMString("AccessManager")));
 

@@ -29,10 +29,10 @@ struct OpenCase {
     int32_t mode;
     std::optional<std::string> before; // content before opening; none: the file is missing
     bool opens;
-    std::string written;               // written after opening
+    std::string written; // written after opening
     int32_t writeResult;
-    std::optional<std::string> after;  // content after closing; none: the file is still missing
-    std::string readBack;              // what read() gives right after opening
+    std::optional<std::string> after; // content after closing; none: the file is still missing
+    std::string readBack; // what read() gives right after opening
 };
 
 TEST_F(FileTest, OpenModesTable)

@@ -51,8 +51,14 @@ private:
 // A one-shot signal.
 class Latch {
 public:
-    void set() { m_condition.notify([this] { m_set = true; }); }
-    bool wait() { return m_condition.waitFor([this] { return m_set; }); }
+    void set()
+    {
+        m_condition.notify([this] { m_set = true; });
+    }
+    bool wait()
+    {
+        return m_condition.waitFor([this] { return m_set; });
+    }
     bool isSet()
     {
         std::lock_guard<std::mutex> lock(m_condition.mutex());

@@ -39,7 +39,7 @@ TEST(OMQueue, NonGrowableQueueHoldsOneItemLessThanItsSize)
 struct GrowthCase {
     const char* name;
     int32_t size;
-    int headStart;  // items put and taken first, so that the ring wraps before it grows
+    int headStart; // items put and taken first, so that the ring wraps before it grows
     int items;
     int32_t finalSize;
 };

@@ -41,7 +41,10 @@ public:
 // Restores the process-wide null-step limit.
 class MaxNullStepsScope {
 public:
-    explicit MaxNullStepsScope(int value) : m_saved(OMReactive::getMaxNullSteps()) { OMReactive::setMaxNullSteps(value); }
+    explicit MaxNullStepsScope(int value) : m_saved(OMReactive::getMaxNullSteps())
+    {
+        OMReactive::setMaxNullSteps(value);
+    }
     ~MaxNullStepsScope() { OMReactive::setMaxNullSteps(m_saved); }
 
 private:

@@ -165,7 +165,10 @@ TEST_F(ActiveObject, CancelledEventsAreFreedWithoutDelivery)
 // What happened to every event of a traced run: delivered (in delivery order) and freed, with
 // whether it was still marked cancelled when freed.
 struct Trace {
-    explicit Trace(int count) : freed(static_cast<std::size_t>(count), 0), freedCancelled(static_cast<std::size_t>(count), 0) {}
+    explicit Trace(int count)
+        : freed(static_cast<std::size_t>(count), 0), freedCancelled(static_cast<std::size_t>(count), 0)
+    {
+    }
     std::mutex mutex;
     std::vector<int> delivered;
     std::vector<int> freed;
@@ -395,8 +398,7 @@ TEST_F(ActiveObject, EventsSentWhileAKeptThreadEndsByItselfAreDeliveredOrFreed)
         for (int s = 0; s < 3; ++s) {
             senders.emplace_back([active, s, &sending] {
                 ++sending;
-                for (int i = 0; active->send(new CountedEvent(s, i)); ++i) {
-                }
+                for (int i = 0; active->send(new CountedEvent(s, i)); ++i) {}
             });
         }
         while (sending < 3)

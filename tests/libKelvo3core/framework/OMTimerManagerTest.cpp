@@ -19,7 +19,10 @@ int timeoutsTaken(RecordingActive* active)
     return count;
 }
 
-OMTimerManager* timers() { return OMTimerManager::instance(); }
+OMTimerManager* timers()
+{
+    return OMTimerManager::instance();
+}
 
 TEST_F(TimerManager, TimeoutFiresOnTheFirstTickThatReachesItsDueTime)
 {

@@ -24,7 +24,10 @@ using namespace fwtest;
 
 namespace {
 
-OMOSFactory* factory() { return OMOSFactory::instance(); }
+OMOSFactory* factory()
+{
+    return OMOSFactory::instance();
+}
 
 // Processor time the calling thread has used so far.
 double threadCpuSeconds()
@@ -517,8 +520,8 @@ TEST(NTTickSchedule, DeliversOneTickPerPeriodWhateverTheDelays)
     };
     // Ten seconds of ticks, however late each wake-up and however slow each call (as long as a call
     // takes less than a period on average): the count keeps up with the clock.
-    for (const Case& c : {Case{10, 0, 0}, Case{10, 3, 0}, Case{10, 3, 7}, Case{10, 0, 9}, Case{100, 40, 50},
-                          Case{1, 0, 0}}) {
+    for (const Case& c :
+         {Case{10, 0, 0}, Case{10, 3, 0}, Case{10, 3, 7}, Case{10, 0, 9}, Case{100, 40, 50}, Case{1, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << "period " << c.period << " latency " << c.latencyMs << " call "
                                         << c.callbackMs);
         const int64_t expected = 10000 / c.period;

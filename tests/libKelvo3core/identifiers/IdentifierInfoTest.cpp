@@ -48,17 +48,28 @@ TEST(IdentifierInfo, DefaultsAndComparisonOfEveryField)
         {"iMode", [](IdentifierInfo& i) { i.setIMode(3); }},
         {"sText", [](IdentifierInfo& i) { i.setSText("VIN "); }},
         {"bFlag", [](IdentifierInfo& i) { i.setBFlag(false); }},
-        {"ids in another order", [](IdentifierInfo& i) { i.setIds({1, 3, 2}); }},
-        {"one id more", [](IdentifierInfo& i) { i.setIds({1, 2, 3, 4}); }},
-        {"a tight code's comment", [](IdentifierInfo& i) {
+        {"ids in another order",
+         [](IdentifierInfo& i) {
+             i.setIds({1, 3, 2});
+         }},
+        {"one id more",
+         [](IdentifierInfo& i) {
+             i.setIds({1, 2, 3, 4});
+         }},
+        {"a tight code's comment",
+         [](IdentifierInfo& i) {
              IdentifierInfo::TightCodes codes = i.getTightCodes();
              codes[3].setSComment("x");
              i.setTightCodes(codes);
          }},
-        {"a tight code under another number", [](IdentifierInfo& i) {
+        {"a tight code under another number",
+         [](IdentifierInfo& i) {
              i.setTightCodes({{1, codeOf(1, "A")}, {4, codeOf(3, "C")}});
          }},
-        {"one tight code fewer", [](IdentifierInfo& i) { i.setTightCodes({{1, codeOf(1, "A")}}); }},
+        {"one tight code fewer",
+         [](IdentifierInfo& i) {
+             i.setTightCodes({{1, codeOf(1, "A")}});
+         }},
     };
     const IdentifierInfo reference = sample();
     EXPECT_EQ(sample(), reference);

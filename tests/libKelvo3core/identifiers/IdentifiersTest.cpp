@@ -23,14 +23,14 @@ TEST(Mask, ParsingSelectsPositionsUntilAnItemIsNoNumber)
         const char* mask;
         std::vector<uint32_t> selected; // within 1 to 180
     } cases[] = {
-        {" 2 , 4 - 5 ", {2, 4, 5}},   // blanks around numbers
-        {"3-3,1", {1, 3}},            // a range of one
+        {" 2 , 4 - 5 ", {2, 4, 5}}, // blanks around numbers
+        {"3-3,1", {1, 3}}, // a range of one
         {"178-200", {178, 179, 180}}, // cut at 180
-        {"0,181", {}},                // outside 1 to 180
-        {"1,,3", {1}},                // an empty item stops
-        {"2,4-,6", {2}},              // half a range stops
+        {"0,181", {}}, // outside 1 to 180
+        {"1,,3", {1}}, // an empty item stops
+        {"2,4-,6", {2}}, // half a range stops
         {"2,-4,6", {2}},
-        {"7-5,2", {2}},               // b < a skipped, parsing goes on
+        {"7-5,2", {2}}, // b < a skipped, parsing goes on
         {"1,2a,3", {1}},
     };
     for (const auto& c : cases) {
@@ -54,9 +54,9 @@ TEST(Mask, FilterKeepsSelectedCharactersInTextOrderAndCopiesCarryTheSelection)
         std::string text;
         std::string seen;
     } cases[] = {
-        {"5,1", "ABCDEF", "AE"},       // text order, not mask order
-        {"2-9", "ABC", "BC"},          // beyond the text nothing counts
-        {"180-200", longText, "x"},    // position 180 is the last
+        {"5,1", "ABCDEF", "AE"}, // text order, not mask order
+        {"2-9", "ABC", "BC"}, // beyond the text nothing counts
+        {"180-200", longText, "x"}, // position 180 is the last
         {"", "ABC", ""},
     };
     for (const auto& c : cases) {
@@ -100,13 +100,13 @@ TEST(ExtendedIdentifier, MatchingBySourceToolListAndText)
         const char* text;
         bool accepted;
     } cases[] = {
-        {2, "1", true, "", "", 0, 9, 5, "X", true},          // source 2 takes 9 without the tool-list test
-        {2, "ALL", true, "", "", 0, 3, 0, "X", false},       // but not 3
-        {2, "ALL", true, "", "", 0, 2, 0, "X", true},        // nor refuses its own
-        {9, "ALL", true, "", "", 0, 9, 77, "X", true},       // "ALL" takes every tool
-        {9, "2,5", false, "", "", 3, 9, 5, "ABC", true},     // listed tool, then the text test
+        {2, "1", true, "", "", 0, 9, 5, "X", true}, // source 2 takes 9 without the tool-list test
+        {2, "ALL", true, "", "", 0, 3, 0, "X", false}, // but not 3
+        {2, "ALL", true, "", "", 0, 2, 0, "X", true}, // nor refuses its own
+        {9, "ALL", true, "", "", 0, 9, 77, "X", true}, // "ALL" takes every tool
+        {9, "2,5", false, "", "", 3, 9, 5, "ABC", true}, // listed tool, then the text test
         {9, "2,5", false, "", "", 3, 9, 5, "ABCD", false},
-        {4, "ALL", false, "", "", 0, 4, 0, "", false},       // nothing to match and no length
+        {4, "ALL", false, "", "", 0, 4, 0, "", false}, // nothing to match and no length
         {4, "ALL", false, "3-4", "CD", 0, 4, 0, "AB", false}, // too short for the mask
         {4, "ALL", false, "3-4", "CD", 6, 4, 0, "ABCDEF", true},
         {4, "ALL", false, "3-4", "CD", 6, 4, 0, "ABCDEFG", false},
@@ -128,8 +128,8 @@ TEST(ExtendedIdentifier, MatchingBySourceToolListAndText)
 TEST(ExtendedIdentifier, AttributeIdsFollowTheType)
 {
     typedef std::vector<AttributeRecorder::Entry> Entries;
-    const Entries ofStartCondition = {{108, "tType", 1},  {101, "bAcceptAny", 1}, {103, "eSource", 1},
-                                      {104, "sName", 1},  {105, "uiLength", 1},   {107, "sToolList", 1}};
+    const Entries ofStartCondition = {{108, "tType", 1}, {101, "bAcceptAny", 1}, {103, "eSource", 1},
+                                      {104, "sName", 1}, {105, "uiLength", 1},   {107, "sToolList", 1}};
     const Entries ofOthers = {{108, "tType", 1}, {1, "bAcceptAny", 1}, {5, "eSource", 1},
                               {3, "sName", 1},   {4, "uiLength", 1},   {107, "sToolList", 1}};
     const struct {
@@ -154,8 +154,8 @@ TEST(ExtendedIdentifier, AttributeIdsFollowTheType)
 
 TEST(ExtendedIdentifier, ReadingFallsBackOnTypeAndSourceOutOfRange)
 {
-    const std::string typeError =
-        "Reading Error param : tType set to default value : EXTENDED_IDENTIFIER_IDENTIFIER_ACTION";
+    const std::string typeError
+        = "Reading Error param : tType set to default value : EXTENDED_IDENTIFIER_IDENTIFIER_ACTION";
     const std::string sourceError = "Reading Error param : eSource set to default value : IDENT_SOURCE_UNKNOWN";
     const struct {
         int32_t type;
@@ -165,10 +165,10 @@ TEST(ExtendedIdentifier, ReadingFallsBackOnTypeAndSourceOutOfRange)
         bool typeLogged;
         bool sourceLogged;
     } cases[] = {
-        {3, 10, 3, 10, false, false}, {1, 0, 1, 0, false, false},  // the bounds are kept
-        {0, 4, 1, 4, true, false},    {4, 4, 1, 4, true, false},   // type outside 1 to 3
-        {-1, 4, 1, 4, true, false},   {65539, 4, 1, 4, true, false}, // not cut to a narrower width
-        {2, 11, 2, 0, false, true},   {2, -1, 2, 0, false, true},  // source outside 0 to 10
+        {3, 10, 3, 10, false, false},  {1, 0, 1, 0, false, false}, // the bounds are kept
+        {0, 4, 1, 4, true, false},     {4, 4, 1, 4, true, false}, // type outside 1 to 3
+        {-1, 4, 1, 4, true, false},    {65539, 4, 1, 4, true, false}, // not cut to a narrower width
+        {2, 11, 2, 0, false, true},    {2, -1, 2, 0, false, true}, // source outside 0 to 10
         {2, 65540, 2, 0, false, true},
     };
     SerializerFactoryScope factory;

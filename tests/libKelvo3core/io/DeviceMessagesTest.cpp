@@ -10,7 +10,10 @@
 
 namespace {
 
-RhpBinary frame(const std::vector<uint8_t>& bytes) { return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size())); }
+RhpBinary frame(const std::vector<uint8_t>& bytes)
+{
+    return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
 
 std::vector<uint8_t> bytesOf(const RhpBinary& binary)
 {
@@ -44,8 +47,8 @@ TEST(DeviceMessages, ReceivedIdentifiersInBothLayouts)
             << log.text();
         // The send form carries the code, the node and the data back.
         std::unique_ptr<RhpBinary> sent(message.newFrame());
-        EXPECT_EQ(bytesOf(*sent), std::vector<uint8_t>({static_cast<uint8_t>(c.code), c.node, 4, 0x21, 1, 2, 3, 4,
-                                                         5, 6, 7}));
+        EXPECT_EQ(bytesOf(*sent),
+                  std::vector<uint8_t>({static_cast<uint8_t>(c.code), c.node, 4, 0x21, 1, 2, 3, 4, 5, 6, 7}));
     }
 }
 

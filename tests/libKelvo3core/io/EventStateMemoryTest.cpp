@@ -170,9 +170,9 @@ TEST(EventStateMemory, IteratorsWalkEachMemoryInKeyOrder)
     std::vector<std::string> inputs;
     for (OMIterator<InEventState*> at = memory.getInputIterator(); at.isValid(); ++at) {
         const InEventId id = (*at)->getId();
-        inputs.push_back(std::to_string(id.getTIEvent()) + "/" + std::to_string(id.getITighteningUnit()) + "/" +
-                         std::to_string(id.getISpindle()) + "=" +
-                         (memory.getInput(id.getTIEvent(), id.getITighteningUnit(), id.getISpindle()) ? "1" : "0"));
+        inputs.push_back(std::to_string(id.getTIEvent()) + "/" + std::to_string(id.getITighteningUnit()) + "/"
+                         + std::to_string(id.getISpindle()) + "="
+                         + (memory.getInput(id.getTIEvent(), id.getITighteningUnit(), id.getISpindle()) ? "1" : "0"));
     }
     EXPECT_EQ(inputs, (std::vector<std::string>{"5/1/1=1", "5/2/0=0", "37/1/0=1"}));
 

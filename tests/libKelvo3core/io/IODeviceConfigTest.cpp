@@ -118,9 +118,9 @@ TEST(IODeviceConfig, ReadingChecksTheDeviceAndNetworkKinds)
         const char* attribute;
         int32_t written, read;
         bool logged;
-    } cases[] = {{"tType", 5, 0, true},    {"tType", 128, 0, true},  {"tType", 144, 0, true},
-                 {"tType", 4, 4, false},   {"tType", 129, 129, false}, {"tType", 141, 141, false},
-                 {"tType", 143, 143, false}, {"tComType", 4, 1, true}, {"tComType", -1, 1, true},
+    } cases[] = {{"tType", 5, 0, true},      {"tType", 128, 0, true},    {"tType", 144, 0, true},
+                 {"tType", 4, 4, false},     {"tType", 129, 129, false}, {"tType", 141, 141, false},
+                 {"tType", 143, 143, false}, {"tComType", 4, 1, true},   {"tComType", -1, 1, true},
                  {"tComType", 3, 3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.attribute) + " " + std::to_string(c.written));
@@ -367,8 +367,9 @@ TEST(IODeviceConfig, TwoElementsOnOneBitAreBothKept)
     addOutputEvent(source, 6, 8);
     std::string text = markupOf(source);
     // The second input and the second output moved onto the bit of the first.
-    for (const auto& edit : {std::make_pair(std::string("iBitInPhysicalDevice : 4\n"), std::string("iBitInPhysicalDevice : 1\n")),
-                             std::make_pair(std::string("iBitInPhysicalDevice : 6\n"), std::string("iBitInPhysicalDevice : 2\n"))}) {
+    for (const auto& edit :
+         {std::make_pair(std::string("iBitInPhysicalDevice : 4\n"), std::string("iBitInPhysicalDevice : 1\n")),
+          std::make_pair(std::string("iBitInPhysicalDevice : 6\n"), std::string("iBitInPhysicalDevice : 2\n"))}) {
         const std::size_t at = text.find(edit.first);
         ASSERT_NE(at, std::string::npos) << text;
         text.replace(at, edit.first.size(), edit.second);

@@ -67,14 +67,9 @@ TEST(IODeviceHMIConfig, SettersKeepTheElementConsistent)
         int32_t value;
         int32_t typeAfter, behaviorAfter, colorAfter;
     } cases[] = {
-        {2, 0, 0, "behavior", 1, 0, 1, 2},
-        {5, 1, 3, "behavior", 1, 5, 1, 3},
-        {5, 3, 0, "type", 5, 5, 0, 0},
-        {5, 1, 3, "type", 5, 5, 1, 3},
-        {5, 1, 3, "color", 5, 5, 1, 5},
-        {5, 1, 3, "color", 0, 5, 0, 0},
-        {2, 0, 0, "color", 3, 0, 0, 3},
-        {0, 2, 0, "type", 3, 3, 0, 0},
+        {2, 0, 0, "behavior", 1, 0, 1, 2}, {5, 1, 3, "behavior", 1, 5, 1, 3}, {5, 3, 0, "type", 5, 5, 0, 0},
+        {5, 1, 3, "type", 5, 5, 1, 3},     {5, 1, 3, "color", 5, 5, 1, 5},    {5, 1, 3, "color", 0, 5, 0, 0},
+        {2, 0, 0, "color", 3, 0, 0, 3},    {0, 2, 0, "type", 3, 3, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.change << " " << c.value);
@@ -119,8 +114,9 @@ TEST(IODeviceHMIConfig, PanelWritesInPositionOrderAndChecksItsEnumerations)
         const char* name;
         const char* value;
         bool refused;
-    } cases[] = {{"tColor", "7", true}, {"tColor", "6", false}, {"tElementBehavior", "4", true},
-                 {"tElementBehavior", "3", false}, {"tElementType", "6", true}, {"tElementType", "5", false}};
+    } cases[] = {{"tColor", "7", true},           {"tColor", "6", false},
+                 {"tElementBehavior", "4", true}, {"tElementBehavior", "3", false},
+                 {"tElementType", "6", true},     {"tElementType", "5", false}};
     const std::string one = markupOf(IOPhysicalElement(2));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -131,12 +127,11 @@ TEST(IODeviceHMIConfig, PanelWritesInPositionOrderAndChecksItsEnumerations)
         IOPhysicalElement e;
         LogCapture log;
         ASSERT_TRUE(readMarkup(changed, e));
-        const int32_t value = std::string(c.name) == "tColor"     ? e.getTColor()
+        const int32_t value = std::string(c.name) == "tColor"         ? e.getTColor()
                               : std::string(c.name) == "tElementType" ? e.getTElementType()
                                                                       : e.getTElementBehavior();
         EXPECT_EQ(value, c.refused ? 0 : std::atoi(c.value));
-        EXPECT_EQ(log.contains(std::string("Reading Error param : ") + c.name + " set to default value : "),
-                  c.refused)
+        EXPECT_EQ(log.contains(std::string("Reading Error param : ") + c.name + " set to default value : "), c.refused)
             << log.text();
     }
 }

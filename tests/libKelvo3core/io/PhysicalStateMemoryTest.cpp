@@ -54,11 +54,11 @@ TEST(PhysicalStateMemory, AReplyLoadsItsBitsAndKinds)
         bool output;
         uint32_t bit;
         bool set;
-    } cases[] = {{0, false, 0, true},  {0, false, 1, false}, {0, false, 2, true},  {0, false, 3, false},
-                 {0, false, 4, false}, {0, false, 5, true},  {0, false, 6, false}, {0, false, 7, true},
-                 {0, false, 8, false}, {0, false, 200, false}, {0, true, 0, true}, {0, true, 1, true},
-                 {0, true, 2, false}, {0, true, 3, true},   {0, true, 8, true},   {0, true, 9, false},
-                 {1, false, 6, true},  {2, true, 7, true},   {3, false, 0, false}, {-1, false, 0, false},
+    } cases[] = {{0, false, 0, true},  {0, false, 1, false},   {0, false, 2, true},  {0, false, 3, false},
+                 {0, false, 4, false}, {0, false, 5, true},    {0, false, 6, false}, {0, false, 7, true},
+                 {0, false, 8, false}, {0, false, 200, false}, {0, true, 0, true},   {0, true, 1, true},
+                 {0, true, 2, false},  {0, true, 3, true},     {0, true, 8, true},   {0, true, 9, false},
+                 {1, false, 6, true},  {2, true, 7, true},     {3, false, 0, false}, {-1, false, 0, false},
                  {16, true, 7, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.device) + (c.output ? " output " : " input ") + std::to_string(c.bit));
@@ -100,7 +100,8 @@ TEST(PhysicalStateMemory, StoreAndLoadGiveEveryDeviceBack)
     EXPECT_FALSE(untouched.getPhysicalInput(1, 0));
     PhysicalStateMemory none;
     EXPECT_EQ(loadText(none, "<DefaultName>\n__Ident : 0\n<PhysicalStateMemory>\n</PhysicalStateMemory>\n"
-                             "</DefaultName>\n"), 0);
+                             "</DefaultName>\n"),
+              0);
     for (uint32_t bit = 0; bit < 16; ++bit)
         EXPECT_FALSE(none.getPhysicalInput(0, bit) || none.getPhysicalOutput(15, bit));
 }

@@ -13,7 +13,8 @@
 
 namespace {
 
-template <typename T> OMList<T> listOf(std::initializer_list<T> values)
+template <typename T>
+OMList<T> listOf(std::initializer_list<T> values)
 {
     OMList<T> list;
     for (const T& value : values)

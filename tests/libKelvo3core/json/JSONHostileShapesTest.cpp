@@ -58,8 +58,7 @@ TEST(JSONHostileShapes, DeepChainsWithALargePayloadAreReadUpToTheLimit)
         const std::string text = deepChain(c.levels, 1 << 20);
         TestNode root;
         LogCapture log;
-        ASSERT_TRUE(JSONUnserializer().unserialize(text.data(), static_cast<unsigned>(text.size()), root))
-            << c.levels;
+        ASSERT_TRUE(JSONUnserializer().unserialize(text.data(), static_cast<unsigned>(text.size()), root)) << c.levels;
         int levels = 0;
         const TestNode* node = &root;
         for (; !node->itsChildren.empty(); node = node->itsChildren.front()) {
@@ -79,7 +78,7 @@ TEST(JSONHostileShapes, DeepChainsWithALargePayloadAreReadUpToTheLimit)
 TEST(JSONHostileShapes, TheTreeKeepsWhatReadingEachObjectOnItsOwnKeeps)
 {
     const std::string text = "{\"a\":{\"x\":1,\"x\":{\"y\":2},\"z\":\"s\"},\"b\":{\"p\":1,\"\":2,\"q\":{}},"
-                              "\"c\":[1,{\"k\":[]},\"t\",[2]],\"d\":{\"e\":{\"f\":{}}}} trailing";
+                             "\"c\":[1,{\"k\":[]},\"t\",[2]],\"d\":{\"e\":{\"f\":{}}}} trailing";
     JSONTree tree;
     ASSERT_TRUE(tree.parse(text.data(), text.size(), 3));
     const JSONTree::Node& root = tree.node(JSONTree::kRoot);

@@ -70,8 +70,8 @@ public:
     }
     bool unserializeSetLink(const OMString& linkName, unsigned index, Serializable* target) override
     {
-        m_trace.push_back("link " + label() + " " + linkName.str() + " " + std::to_string(index) + " " +
-                          static_cast<TraceObject*>(target)->label());
+        m_trace.push_back("link " + label() + " " + linkName.str() + " " + std::to_string(index) + " "
+                          + static_cast<TraceObject*>(target)->label());
         return linkName != "itsRefused";
     }
     void unserializeIsDone() override { m_trace.push_back("done " + label()); }
@@ -138,17 +138,16 @@ TEST(JSONReader, EveryObjectSeesItsCallsInOrder)
         "{\"Kid\":{\"LINK_ID\":3,\"iValue\":4}}]},"
         "\"LINKS\":{\"itsFirst\":{\"Kid\":1},\"itsAll\":{\"Kid\":[3,1]}}}");
     EXPECT_TRUE(o.result);
-    EXPECT_EQ(
-        o.trace,
-        (std::vector<std::string>{"reset Main", "attributes Main:1", "get Main:1 itsKids Kid 0", "attributes Kid:2",
-                                  "get Kid:2 itsHeld Leaf 0", "attributes Leaf:3", "fill Main:1 itsKids Kid:2",
-                                  "get Main:1 itsKids Kid 1", "attributes Kid:4", "fill Main:1 itsKids Kid:4",
-                                  // Links once the whole tree is read (the first points forwards), in the order met.
-                                  "link Kid:2 itsBuddy 0 Kid:4", "link Main:1 itsFirst 0 Kid:2",
-                                  "link Main:1 itsAll 0 Kid:4", "link Main:1 itsAll 1 Kid:2",
-                                  // Highest link id first.
-                                  "done Kid:4", "done Leaf:3", "done Kid:2", "done Main:1", "destroyed Leaf:3",
-                                  "destroyed Kid:2", "destroyed Kid:4"}));
+    EXPECT_EQ(o.trace, (std::vector<std::string>{
+                           "reset Main", "attributes Main:1", "get Main:1 itsKids Kid 0", "attributes Kid:2",
+                           "get Kid:2 itsHeld Leaf 0", "attributes Leaf:3", "fill Main:1 itsKids Kid:2",
+                           "get Main:1 itsKids Kid 1", "attributes Kid:4", "fill Main:1 itsKids Kid:4",
+                           // Links once the whole tree is read (the first points forwards), in the order met.
+                           "link Kid:2 itsBuddy 0 Kid:4", "link Main:1 itsFirst 0 Kid:2", "link Main:1 itsAll 0 Kid:4",
+                           "link Main:1 itsAll 1 Kid:2",
+                           // Highest link id first.
+                           "done Kid:4", "done Leaf:3", "done Kid:2", "done Main:1", "destroyed Leaf:3",
+                           "destroyed Kid:2", "destroyed Kid:4"}));
     EXPECT_EQ(o.log, "");
 }
 
@@ -278,11 +277,11 @@ TEST(JSONReader, AnObjectTheOwnerRefusesIsDestroyedAndForgotten)
 {
     // The refused kid reuses id 1 of a kept kid, and a leaf inside it takes id 2: after the refusal, id 1 is
     // the kept kid again and id 2 is nobody; the refused kid's own link is dropped.
-    const Outcome o =
-        readTrace("{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsKids\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":1}}],"
-                  "\"itsRefused\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":2,\"COMPOSITIONS\":{\"itsHeld\":{\"Leaf\":"
-                  "{\"LINK_ID\":2}}},\"LINKS\":{\"itsUp\":{\"Main\":0}}}}]},"
-                  "\"LINKS\":{\"itsOne\":{\"Kid\":1},\"itsTwo\":{\"Leaf\":2}}}");
+    const Outcome o = readTrace(
+        "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsKids\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":1}}],"
+        "\"itsRefused\":[{\"Kid\":{\"LINK_ID\":1,\"iValue\":2,\"COMPOSITIONS\":{\"itsHeld\":{\"Leaf\":"
+        "{\"LINK_ID\":2}}},\"LINKS\":{\"itsUp\":{\"Main\":0}}}}]},"
+        "\"LINKS\":{\"itsOne\":{\"Kid\":1},\"itsTwo\":{\"Leaf\":2}}}");
     EXPECT_TRUE(o.result);
     EXPECT_TRUE(contains(o.trace, "fill Main itsRefused Kid:2"));
     EXPECT_TRUE(contains(o.trace, "destroyed Kid:2"));
@@ -377,8 +376,8 @@ TEST(JSONReader, ObjectsNestedTooDeepAreNotRead)
 {
     std::string text;
     for (int depth = 0; depth < 300; ++depth)
-        text += "{\"LINK_ID\":" + std::to_string(depth) + ",\"uiDepth\":" + std::to_string(depth) +
-            ",\"COMPOSITIONS\":{\"itsChildren\":[{\"TestNode\":";
+        text += "{\"LINK_ID\":" + std::to_string(depth) + ",\"uiDepth\":" + std::to_string(depth)
+                + ",\"COMPOSITIONS\":{\"itsChildren\":[{\"TestNode\":";
     text += "{\"LINK_ID\":300}";
     for (int depth = 0; depth < 300; ++depth)
         text += "}]}}";

@@ -33,7 +33,8 @@ std::vector<std::string> split(const std::string& text, bool* ok = nullptr)
     return elements;
 }
 
-template <typename T> bool scans(const std::string& text, T& value)
+template <typename T>
+bool scans(const std::string& text, T& value)
 {
     return JSONValueText::toNumber(text, value);
 }

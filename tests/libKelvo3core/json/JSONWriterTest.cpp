@@ -28,7 +28,8 @@ public:
     }
 };
 
-template <typename Writer> std::string written(const Serializable& object, bool* result = nullptr)
+template <typename Writer>
+std::string written(const Serializable& object, bool* result = nullptr)
 {
     RhpString text;
     Writer writer;
@@ -119,14 +120,12 @@ TEST(JSONWriter, ANameWrittenTwiceUnderAGroup)
         if (third)
             s.serializeLink("itsM", &z);
     };
-    EXPECT_EQ(json(owner),
-              "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
-              "\"itsX\":{\"Y\":{\"LINK_ID\":2}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsL\":{\"Y\":2}}}");
+    EXPECT_EQ(json(owner), "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
+                           "\"itsX\":{\"Y\":{\"LINK_ID\":2}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsL\":{\"Y\":2}}}");
     // A further member keeps only the first of each name.
     third = true;
-    EXPECT_EQ(json(owner),
-              "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
-              "\"itsZ\":{\"Z\":{\"LINK_ID\":3}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsM\":{\"Z\":3}}}");
+    EXPECT_EQ(json(owner), "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsX\":{\"X\":{\"LINK_ID\":1}},"
+                           "\"itsZ\":{\"Z\":{\"LINK_ID\":3}}},\"LINKS\":{\"itsL\":{\"X\":1},\"itsM\":{\"Z\":3}}}");
 }
 
 TEST(JSONWriter, AnObjectComposedTwiceIsReportedAndWrittenWithoutId)
@@ -152,15 +151,13 @@ TEST(JSONWriter, AnObjectComposedTwiceIsReportedAndWrittenWithoutId)
         EXPECT_TRUE(log.contains("|getLinkIdForSerialization|Duplicated composition of Item\n")) << log.text();
         EXPECT_TRUE(log.contains("|serializeObject|Failed to get the link id.\n")) << log.text();
         if (layout == 0)
-            EXPECT_EQ(text,
-                      "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsItem\":{\"Item\":{\"LINK_ID\":1,\"iCode\":4}},"
-                      "\"itsMiddle\":{\"Middle\":{\"LINK_ID\":2,\"COMPOSITIONS\":{\"itsDeep\":{\"Item\":{"
-                      "\"LINK_ID\":4294967295,\"iCode\":4}}}}}}}");
+            EXPECT_EQ(text, "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"itsItem\":{\"Item\":{\"LINK_ID\":1,\"iCode\":4}},"
+                            "\"itsMiddle\":{\"Middle\":{\"LINK_ID\":2,\"COMPOSITIONS\":{\"itsDeep\":{\"Item\":{"
+                            "\"LINK_ID\":4294967295,\"iCode\":4}}}}}}}");
         else
-            EXPECT_EQ(text,
-                      "{\"LINK_ID\":0,\"itsItem\":{\"LINK_ID\":1,\"iCode\":4,\"LINK_NAME\":\"Item\"},"
-                      "\"itsMiddle\":{\"LINK_ID\":2,\"itsDeep\":{\"LINK_ID\":4294967295,\"iCode\":4,"
-                      "\"LINK_NAME\":\"Item\"},\"LINK_NAME\":\"Middle\"}}");
+            EXPECT_EQ(text, "{\"LINK_ID\":0,\"itsItem\":{\"LINK_ID\":1,\"iCode\":4,\"LINK_NAME\":\"Item\"},"
+                            "\"itsMiddle\":{\"LINK_ID\":2,\"itsDeep\":{\"LINK_ID\":4294967295,\"iCode\":4,"
+                            "\"LINK_NAME\":\"Item\"},\"LINK_NAME\":\"Middle\"}}");
     }
 }
 
@@ -184,9 +181,8 @@ TEST(JSONWriter, TheLinkNameLayout)
     owner.writeCompositions = [&](SerializerForCompositions& s) {
         s.serializeCompositionList("itsTightCode", {&code});
     };
-    EXPECT_EQ(ombrel(owner),
-              "{\"LINK_ID\":0,\"itsTightCode\":[{\"LINK_ID\":1,\"sCode\":\"\",\"sComment\":\"\","
-              "\"sName\":\"\",\"uiTightCodeNbr\":3,\"LINK_NAME\":\"TightCode\"}]}");
+    EXPECT_EQ(ombrel(owner), "{\"LINK_ID\":0,\"itsTightCode\":[{\"LINK_ID\":1,\"sCode\":\"\",\"sComment\":\"\","
+                             "\"sName\":\"\",\"uiTightCodeNbr\":3,\"LINK_NAME\":\"TightCode\"}]}");
 
     ScriptedObject a("Item"), b("Other"), inner("Inner");
     // LINK_NAME comes after the object's own composition and link members.

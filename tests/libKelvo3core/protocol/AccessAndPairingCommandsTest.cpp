@@ -16,7 +16,9 @@ using namespace CommandTest;
 TEST(AccessAndPairingCommands, PayloadBytes)
 {
     const auto none = [](Kelvo3RequestData&) {};
-    const auto pin = [](Kelvo3RequestData& p) { dynamic_cast<AccessControlAuthenticationRequestData&>(p).setSPinCode("1234"); };
+    const auto pin = [](Kelvo3RequestData& p) {
+        dynamic_cast<AccessControlAuthenticationRequestData&>(p).setSPinCode("1234");
+    };
     const auto level = [](Kelvo3RequestData& p) {
         dynamic_cast<PINCodeUserAccessLevelCommandData&>(p).setIAction(2);
         dynamic_cast<PINCodeUserAccessLevelCommandData&>(p).setIArgument(40);

@@ -15,16 +15,30 @@ TEST(AcknowledgeData, PositiveAcknowledgementOfAFrameAndItsLimits)
 {
     AcknowledgeData ack;
     EXPECT_EQ(ack.getMessageType(), 3);
-    ASSERT_EQ(decodeBytes(ack, BYTES("1\x10" "0\x10" "7\x10")), 0);
+    ASSERT_EQ(decodeBytes(ack, BYTES("1\x10"
+                                     "0\x10"
+                                     "7\x10")),
+              0);
     EXPECT_EQ(ack.getIStatus(), 1);
     EXPECT_EQ(ack.getIErrorId(), 0);
     EXPECT_EQ(ack.getIAcknowledgedFrameId(), 7);
-    EXPECT_EQ(textOf(ack.encode()), BYTES("1\x10" "0\x10" "7\x10"));
+    EXPECT_EQ(textOf(ack.encode()), BYTES("1\x10"
+                                          "0\x10"
+                                          "7\x10"));
 
     AcknowledgeData other;
-    EXPECT_EQ(decodeBytes(other, BYTES("1\x10" "0\x10" "7\x10" "9\x10")), -1);
-    EXPECT_EQ(decodeBytes(other, BYTES("1\x10" "0\x10")), -1);
-    EXPECT_EQ(decodeBytes(other, BYTES("1\x10" "0\x10" "7")), -1);
+    EXPECT_EQ(decodeBytes(other, BYTES("1\x10"
+                                       "0\x10"
+                                       "7\x10"
+                                       "9\x10")),
+              -1);
+    EXPECT_EQ(decodeBytes(other, BYTES("1\x10"
+                                       "0\x10")),
+              -1);
+    EXPECT_EQ(decodeBytes(other, BYTES("1\x10"
+                                       "0\x10"
+                                       "7")),
+              -1);
 }
 
 TEST(StartSessionAcknowledgeData, RightsAreReadAtTheirPositions)
@@ -34,13 +48,16 @@ TEST(StartSessionAcknowledgeData, RightsAreReadAtTheirPositions)
         bool read, write, execute;
     };
     const Case cases[] = {
-        {"rwx", true, true, true}, {"-w-", false, true, false}, {"r-x", true, false, true},
-        {"ww-", false, false, false}, {"", false, false, false}, {"xwr", false, true, false},
+        {"rwx", true, true, true},    {"-w-", false, true, false}, {"r-x", true, false, true},
+        {"ww-", false, false, false}, {"", false, false, false},   {"xwr", false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rights);
         StartSessionAcknowledgeData ack;
-        ASSERT_EQ(decodeBytes(ack, "text\x10" "12\x10" + std::string(c.rights) + "\x10"), 0);
+        ASSERT_EQ(decodeBytes(ack, "text\x10"
+                                   "12\x10"
+                                       + std::string(c.rights) + "\x10"),
+                  0);
         EXPECT_EQ(ack.getSText(), "text");
         EXPECT_EQ(ack.getIValue(), 12);
         EXPECT_EQ(ack.getBRead(), c.read);
@@ -49,8 +66,12 @@ TEST(StartSessionAcknowledgeData, RightsAreReadAtTheirPositions)
     }
     StartSessionAcknowledgeData writeOnly;
     writeOnly.setBWrite(true);
-    EXPECT_EQ(textOf(writeOnly.encode()), BYTES("\x10" "0\x10" "-w-\x10"));
-    EXPECT_EQ(decodeBytes(writeOnly, BYTES("a\x10" "1\x10")), -1);
+    EXPECT_EQ(textOf(writeOnly.encode()), BYTES("\x10"
+                                                "0\x10"
+                                                "-w-\x10"));
+    EXPECT_EQ(decodeBytes(writeOnly, BYTES("a\x10"
+                                           "1\x10")),
+              -1);
     EXPECT_EQ(writeOnly.getMessageType(), 2);
 }
 
@@ -62,7 +83,9 @@ TEST(EndSessionAcknowledgeData, FlagIsTrueOnlyForOne)
     EXPECT_FALSE(ack.getBEnded());
     ASSERT_EQ(decodeBytes(ack, BYTES("1\x10")), 0);
     EXPECT_TRUE(ack.getBEnded());
-    EXPECT_EQ(decodeBytes(ack, BYTES("1\x10" "1\x10")), -1);
+    EXPECT_EQ(decodeBytes(ack, BYTES("1\x10"
+                                     "1\x10")),
+              -1);
 }
 
 TEST(IdentificationAcknowledgeData, EncodesEightFieldsForTwoItemsAndReadsThemBack)
@@ -75,7 +98,14 @@ TEST(IdentificationAcknowledgeData, EncodesEightFieldsForTwoItemsAndReadsThemBac
     ack.setSFirstText("first");
     ack.setSSecondText("second");
     ack.setLTexts({"a", "b"});
-    const std::string expected = BYTES("4\x10" "-5\x10" "r-x\x10" "second\x10" "2\x10" "a\x10" "b\x10" "first\x10");
+    const std::string expected = BYTES("4\x10"
+                                       "-5\x10"
+                                       "r-x\x10"
+                                       "second\x10"
+                                       "2\x10"
+                                       "a\x10"
+                                       "b\x10"
+                                       "first\x10");
     EXPECT_EQ(textOf(ack.encode()), expected);
     EXPECT_EQ(textOf(ack.encodeBinary()), expected);
     IdentificationAcknowledgeData read;
@@ -84,7 +114,8 @@ TEST(IdentificationAcknowledgeData, EncodesEightFieldsForTwoItemsAndReadsThemBac
     EXPECT_TRUE(read.getBRead() && !read.getBWrite() && read.getBExecute());
     EXPECT_EQ(read.getIFirstValue(), 4);
     EXPECT_EQ(read.getSFirstText(), "first");
-    ack.setLTexts({"a\x10" "b"});
+    ack.setLTexts({"a\x10"
+                   "b"});
     EXPECT_FALSE(ack.isEncodable());
 }
 
@@ -95,13 +126,65 @@ TEST(IdentificationAcknowledgeData, ItemCountMustMatchTheFields)
         std::string payload;
         int result;
     } cases[] = {
-        {"default reply", BYTES("0\x10" "0\x10" "---\x10" "\x10" "0\x10" "\x10"), 0},
-        {"one item", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "1\x10" "a\x10" "f\x10"), 0},
-        {"an item fewer than counted", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "2\x10" "a\x10" "f\x10"), -1},
-        {"an item more than counted", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "0\x10" "a\x10" "f\x10"), -1},
-        {"negative count", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "-1\x10" "f\x10"), -1},
-        {"no first text", BYTES("1\x10" "2\x10" "rw-\x10" "s\x10" "0\x10"), -1},
-        {"bytes after the last field", BYTES("0\x10" "0\x10" "---\x10" "\x10" "0\x10" "\x10" "x"), -1},
+        {"default reply",
+         BYTES("0\x10"
+               "0\x10"
+               "---\x10"
+               "\x10"
+               "0\x10"
+               "\x10"),
+         0},
+        {"one item",
+         BYTES("1\x10"
+               "2\x10"
+               "rw-\x10"
+               "s\x10"
+               "1\x10"
+               "a\x10"
+               "f\x10"),
+         0},
+        {"an item fewer than counted",
+         BYTES("1\x10"
+               "2\x10"
+               "rw-\x10"
+               "s\x10"
+               "2\x10"
+               "a\x10"
+               "f\x10"),
+         -1},
+        {"an item more than counted",
+         BYTES("1\x10"
+               "2\x10"
+               "rw-\x10"
+               "s\x10"
+               "0\x10"
+               "a\x10"
+               "f\x10"),
+         -1},
+        {"negative count",
+         BYTES("1\x10"
+               "2\x10"
+               "rw-\x10"
+               "s\x10"
+               "-1\x10"
+               "f\x10"),
+         -1},
+        {"no first text",
+         BYTES("1\x10"
+               "2\x10"
+               "rw-\x10"
+               "s\x10"
+               "0\x10"),
+         -1},
+        {"bytes after the last field",
+         BYTES("0\x10"
+               "0\x10"
+               "---\x10"
+               "\x10"
+               "0\x10"
+               "\x10"
+               "x"),
+         -1},
         {"empty", std::string(), -1},
     };
     for (const auto& c : cases) {
@@ -113,10 +196,15 @@ TEST(IdentificationAcknowledgeData, ItemCountMustMatchTheFields)
 TEST(AccessManagerAckData, ThreeFields)
 {
     AccessManagerAckData ack;
-    ASSERT_EQ(decodeBytes(ack, BYTES("1\x10" "39\x10" "level 3\x10")), 0);
+    ASSERT_EQ(decodeBytes(ack, BYTES("1\x10"
+                                     "39\x10"
+                                     "level 3\x10")),
+              0);
     EXPECT_EQ(ack.getIErrorId(), 39);
     EXPECT_EQ(ack.getSUserAccess(), "level 3");
-    EXPECT_EQ(decodeBytes(ack, BYTES("1\x10" "39\x10")), -1);
+    EXPECT_EQ(decodeBytes(ack, BYTES("1\x10"
+                                     "39\x10")),
+              -1);
 }
 
 TEST(FileRequestReplyData, FieldCountsAreLogged)
@@ -127,12 +215,34 @@ TEST(FileRequestReplyData, FieldCountsAreLogged)
         const char* message; // null: nothing logged
     };
     const Case cases[] = {
-        {BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10"), 10, nullptr},
-        {BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10" "6\x10"), 12, "FileRequestReply::decode|Unkown param 5"},
-        {BYTES("1\x10" "2\x10" "3\x10" "4\x10"), 8, "FileRequestReply::decode|Incorrect nb of param 4"},
+        {BYTES("1\x10"
+               "2\x10"
+               "3\x10"
+               "4\x10"
+               "5\x10"),
+         10, nullptr},
+        {BYTES("1\x10"
+               "2\x10"
+               "3\x10"
+               "4\x10"
+               "5\x10"
+               "6\x10"),
+         12, "FileRequestReply::decode|Unkown param 5"},
+        {BYTES("1\x10"
+               "2\x10"
+               "3\x10"
+               "4\x10"),
+         8, "FileRequestReply::decode|Incorrect nb of param 4"},
         {"", 0, "FileRequestReply::decode|Incorrect nb of param 0"},
-        {BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10"), 11, nullptr},
-        {BYTES("1\x10" "2"), 3, nullptr},
+        {BYTES("1\x10"
+               "2\x10"
+               "3\x10"
+               "4\x10"
+               "5\x10"),
+         11, nullptr},
+        {BYTES("1\x10"
+               "2"),
+         3, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
@@ -153,7 +263,16 @@ TEST(FileRequestReplyData, FieldCountsAreLogged)
     }
     // The unsigned field is written "%u" and read as an int.
     FileRequestReplyData reply;
-    ASSERT_EQ(decodeBytes(reply, BYTES("0\x10" "0\x10" "-1\x10" "0\x10" "0\x10")), 0);
+    ASSERT_EQ(decodeBytes(reply, BYTES("0\x10"
+                                       "0\x10"
+                                       "-1\x10"
+                                       "0\x10"
+                                       "0\x10")),
+              0);
     EXPECT_EQ(reply.getUiValue(), 4294967295u);
-    EXPECT_EQ(textOf(reply.encode()), BYTES("0\x10" "0\x10" "4294967295\x10" "0\x10" "0\x10"));
+    EXPECT_EQ(textOf(reply.encode()), BYTES("0\x10"
+                                            "0\x10"
+                                            "4294967295\x10"
+                                            "0\x10"
+                                            "0\x10"));
 }

@@ -61,7 +61,7 @@ TEST(CommandRequests, IdentificationBlock)
         {"AB" + S, 0, "AB"},
         {"AB" + S + "C", -1, ""},
         {"", 0, ""},
-        {"A" + S + "B" + S, 0, "A" + S + "B"},          // the separator belongs to the block
+        {"A" + S + "B" + S, 0, "A" + S + "B"}, // the separator belongs to the block
         {std::string("A\0B", 3) + S, 0, std::string("A\0B", 3)},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,8 @@ TEST(CommandReplies, PayloadBytes)
 {
     // Built fresh, the motor alignment reply ends with -24; field 4 is the length of the text.
     ToolStartMotorAlignAcknowledgeData align;
-    EXPECT_EQ(align.encode().str(), "0" + S + "0" + S + "0" + S + "0" + S + S + "0" + S + "0" + S + "0" + S + "0" + S +
-                                        "-24" + S);
+    EXPECT_EQ(align.encode().str(),
+              "0" + S + "0" + S + "0" + S + "0" + S + S + "0" + S + "0" + S + "0" + S + "0" + S + "-24" + S);
     EXPECT_EQ(align.getMessageType(), 2);
     align.setUnitId(7);
     align.setSText("abcd");
@@ -51,8 +51,8 @@ TEST(CommandReplies, PayloadBytes)
     align.setQ(1, 4);
     align.setP(2, 99); // outside the pairs: nothing changes
     EXPECT_EQ(align.getP(2), 0);
-    EXPECT_EQ(align.encode().str(), "7" + S + "0" + S + "0" + S + "4" + S + "abcd" + S + "1" + S + "2" + S + "3" + S +
-                                        "4" + S + "-24" + S);
+    EXPECT_EQ(align.encode().str(),
+              "7" + S + "0" + S + "0" + S + "4" + S + "abcd" + S + "1" + S + "2" + S + "3" + S + "4" + S + "-24" + S);
 
     // The gyroscope reply always writes its six fields.
     ToolGyroCalibrationAcknowledgeData gyro;
@@ -93,8 +93,9 @@ TEST(CommandReplies, ReceivedFields)
     EXPECT_EQ(calibration->getData(), "done");
 
     // A wrong length in field 4 is dropped; the text is taken whole.
-    auto* align = dynamic_cast<ToolStartMotorAlignAcknowledgeData*>(receive(
-        frame, 1034, "7" + S + "1" + S + "2" + S + "99" + S + "abc" + S + "3" + S + "4" + S + "5" + S + "6" + S + "-1" + S));
+    auto* align = dynamic_cast<ToolStartMotorAlignAcknowledgeData*>(
+        receive(frame, 1034,
+                "7" + S + "1" + S + "2" + S + "99" + S + "abc" + S + "3" + S + "4" + S + "5" + S + "6" + S + "-1" + S));
     ASSERT_NE(align, nullptr);
     EXPECT_EQ(align->getSText(), "abc");
     EXPECT_EQ(align->getP(0), 3);
@@ -102,8 +103,8 @@ TEST(CommandReplies, ReceivedFields)
     EXPECT_EQ(align->getP(1), 5);
     EXPECT_EQ(align->getQ(1), 6);
     EXPECT_EQ(align->getILastValue(), -1);
-    EXPECT_EQ(align->encode().str(), "7" + S + "1" + S + "2" + S + "3" + S + "abc" + S + "3" + S + "4" + S + "5" + S +
-                                         "6" + S + "-1" + S);
+    EXPECT_EQ(align->encode().str(),
+              "7" + S + "1" + S + "2" + S + "3" + S + "abc" + S + "3" + S + "4" + S + "5" + S + "6" + S + "-1" + S);
 
     // Five fields are enough for the gyroscope reply: the fifth integer keeps its value.
     ToolGyroCalibrationAcknowledgeData gyro;
@@ -113,7 +114,8 @@ TEST(CommandReplies, ReceivedFields)
     EXPECT_EQ(gyro.getIFourthValue(), 5);
     EXPECT_EQ(gyro.getIFifthValue(), 9);
 
-    auto* force = dynamic_cast<ForceInputEventRequestReplyData*>(receive(frame, 346, "1" + S + "2" + S + "5" + S + "2" + S));
+    auto* force = dynamic_cast<ForceInputEventRequestReplyData*>(
+        receive(frame, 346, "1" + S + "2" + S + "5" + S + "2" + S));
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(force->getEInputEvent(), 5);
     EXPECT_FALSE(force->getBState());
@@ -156,7 +158,8 @@ TEST(CommandReplies, DecodeResultsAndRecords)
         {1034, ten + "-1" + S + "x" + S, -1, "ToolStartMotorAlignAcknowledgeData::decode|Unkown param 10"},
         {1034, "", 0, alignCount + "0"},
         {346, "1" + S + "2" + S + "5" + S, -1, forceCount},
-        {346, "1" + S + "2" + S + "5" + S + "1" + S + "0" + S, -1, "ForceInputEventRequestReply::decode|Unknown parameter 4"},
+        {346, "1" + S + "2" + S + "5" + S + "1" + S + "0" + S, -1,
+         "ForceInputEventRequestReply::decode|Unknown parameter 4"},
         {346, "", 0, forceCount},
         {346, "1" + S + "2" + S + "5" + S + "1", -1, ""},
         {360, "a" + S + "b" + S, -1, ""},
@@ -171,8 +174,8 @@ TEST(CommandReplies, DecodeResultsAndRecords)
         ASSERT_NE(built.getPayload(), nullptr);
         std::string buffer = c.bytes + '\0';
         LogCapture log;
-        EXPECT_EQ(built.getPayload()->decode(&buffer[0], c.length < 0 ? static_cast<int32_t>(c.bytes.size()) : c.length),
-                  -1);
+        EXPECT_EQ(
+            built.getPayload()->decode(&buffer[0], c.length < 0 ? static_cast<int32_t>(c.bytes.size()) : c.length), -1);
         if (c.record.empty()) {
             EXPECT_TRUE(log.text().empty()) << log.text();
         } else {

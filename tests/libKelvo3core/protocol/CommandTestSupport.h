@@ -101,7 +101,8 @@ inline void expectRefusals(const std::vector<Refusal>& cases)
         // Exactly one record, ending with the message.
         const std::string ending = std::string(c.message) + "\n";
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-        EXPECT_TRUE(text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0)
+        EXPECT_TRUE(text.size() >= ending.size()
+                    && text.compare(text.size() - ending.size(), ending.size(), ending) == 0)
             << text;
         if (c.origin != nullptr) {
             EXPECT_NE(text.find(c.origin), std::string::npos) << text;

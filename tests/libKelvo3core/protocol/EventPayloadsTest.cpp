@@ -125,7 +125,7 @@ TEST_F(EventPayloads, FieldbusEventsLogEachRefusal)
     struct Case {
         int32_t frameId;
         const char* payload; // null: no payload
-        int32_t length;      // -2: the payload's size
+        int32_t length; // -2: the payload's size
         int32_t result;
         const char* message; // null: nothing logged
     };
@@ -180,12 +180,15 @@ TEST_F(EventPayloads, SerializedEventsRefuseNegativeLengthsAndUnreadableBytes)
     struct Case {
         int32_t frameId;
         int32_t version;
-        int32_t negative;  // result for a negative length
-        int32_t garbage;   // result for bytes that do not read back
+        int32_t negative; // result for a negative length
+        int32_t garbage; // result for bytes that do not read back
         bool logs;
     };
-    const Case cases[] = {{17, 10, -1, -2, true},  {63, 4, -1, -2, true},   {81, 10, -1, -1, false},
-                          {82, 10, -1, -1, false}, {8005, 10, -1, -1, false}};
+    const Case cases[] = {{17, 10, -1, -2, true},
+                          {63, 4, -1, -2, true},
+                          {81, 10, -1, -1, false},
+                          {82, 10, -1, -1, false},
+                          {8005, 10, -1, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frameId);
         {
@@ -211,7 +214,7 @@ TEST_F(EventPayloads, SubscriptionTypeReadAsSixteenBitsAndKeptWithinItsRange)
         int32_t written;
         int32_t read;
         bool logged;
-    } cases[] = {{44, 44, false}, {27, 27, false}, {0, 0, false},           {45, 0, true},  {-1, 0, true},
+    } cases[] = {{44, 44, false}, {27, 27, false},    {0, 0, false},    {45, 0, true},     {-1, 0, true},
                  {-7, 0, true},   {65580, 44, false}, {32768, 0, true}, {131074, 2, false}};
     const RhpBinary content = binaryOf(std::string("\x01\x10\x00R", 4));
     for (const auto& c : cases) {

@@ -32,9 +32,17 @@ TEST(Kelvo3FrameHeader, EncodesTheGoldenLayouts)
         {Kelvo3FrameHeader(), 0, "0002000000010000000000" + std::string(8, ' ')},
         {header(5, 3, 10, 243), 57, "000500030010024300000057" + std::string(6, ' ')},
         {header(-1, 0, 10, 1), 0, "-001000000100001" + std::string("00000000") + std::string(6, ' ')},
-        {header(2, 0, 3, 5), 999999, "000200000003000599999" "9" + std::string(8, ' ')},
-        {header(2, 0, 4, 5), 1000000, "00020000000400050" "1000000" + std::string(6, ' ')},
-        {header(2, 0, 4, 5), 99999999, "0002000000040005" "99999999" + std::string(6, ' ')},
+        {header(2, 0, 3, 5), 999999,
+         "000200000003000599999"
+         "9" + std::string(8, ' ')},
+        {header(2, 0, 4, 5), 1000000,
+         "00020000000400050"
+         "1000000"
+             + std::string(6, ' ')},
+        {header(2, 0, 4, 5), 99999999,
+         "0002000000040005"
+         "99999999"
+             + std::string(6, ' ')},
     };
     for (const Case& c : cases) {
         const RhpString text = c.header.encode(c.length);

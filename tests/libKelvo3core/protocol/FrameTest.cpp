@@ -74,7 +74,9 @@ TEST(RequestForKelvo3, JoinsHeaderAndPayload)
 {
     RequestForKelvo3 frame(headerFor(1000));
     frame.setPayload(new ThreeNumbers);
-    const std::string payload = "1\x10" "22\x10" "333\x10";
+    const std::string payload = "1\x10"
+                                "22\x10"
+                                "333\x10";
     const std::string expected = "000200000010100000000009" + std::string(6, ' ') + payload;
     EXPECT_EQ(bytesOf(frame.encodeBinary()), expected);
     EXPECT_EQ(std::string(frame.encodeText().c_str()), expected);
@@ -84,7 +86,9 @@ TEST(RequestForKelvo3, JoinsHeaderAndPayload)
 TEST(RequestForKelvo3, RefusesToSendWhatItCannotCarry)
 {
     // A text holding the separator or a zero byte would not read back as one field: nothing is sent.
-    const RhpString badTexts[] = {RhpString("a\x10" "b"), RhpString(std::string("a\0b", 3))};
+    const RhpString badTexts[] = {RhpString("a\x10"
+                                            "b"),
+                                  RhpString(std::string("a\0b", 3))};
     for (const RhpString& text : badTexts) {
         LogCapture log;
         RequestForKelvo3 frame(headerFor(1000));
@@ -140,15 +144,17 @@ TEST(FieldReader, SplitsByTheCommonRules)
         int32_t fields;
         bool accepted;
     };
-    const std::string nine = "1\x10" "22\x10" "333\x10";
+    const std::string nine = "1\x10"
+                             "22\x10"
+                             "333\x10";
     const Case cases[] = {
         {nine, 9, 3, true},
-        {nine, 10, 3, false},              // one byte more than the fields use
-        {nine.substr(0, 8), 8, 3, false},  // last separator missing
-        {nine, 9, 2, false},               // a field too many
-        {nine, 9, 4, false},               // a field too few
-        {"", 0, 0, false},                 // no payload
-        {"\x10", 1, 1, true},              // one empty field
+        {nine, 10, 3, false}, // one byte more than the fields use
+        {nine.substr(0, 8), 8, 3, false}, // last separator missing
+        {nine, 9, 2, false}, // a field too many
+        {nine, 9, 4, false}, // a field too few
+        {"", 0, 0, false}, // no payload
+        {"\x10", 1, 1, true}, // one empty field
     };
     for (const Case& c : cases) {
         std::string buffer = c.payload;
@@ -180,10 +186,24 @@ TEST(FieldReader, SplitsByTheCommonRules)
 TEST(FieldWriter, WritesEachFormFollowedByTheSeparator)
 {
     PayloadFieldWriter writer;
-    writer.writeInt(-5).writeUnsigned(4294967295u).writeBoolWord(true).writeBoolWord(false).writeBoolDigit(true)
-        .writeBoolDigit(false).writeReal(0.1).writeReal(1e20).writeText("");
-    EXPECT_EQ(writer.text().str(),
-              std::string("-5\x10" "4294967295\x10" "true\x10" "false\x10" "1\x10" "0\x10" "0.1\x10" "1e+20\x10" "\x10"));
+    writer.writeInt(-5)
+        .writeUnsigned(4294967295u)
+        .writeBoolWord(true)
+        .writeBoolWord(false)
+        .writeBoolDigit(true)
+        .writeBoolDigit(false)
+        .writeReal(0.1)
+        .writeReal(1e20)
+        .writeText("");
+    EXPECT_EQ(writer.text().str(), std::string("-5\x10"
+                                               "4294967295\x10"
+                                               "true\x10"
+                                               "false\x10"
+                                               "1\x10"
+                                               "0\x10"
+                                               "0.1\x10"
+                                               "1e+20\x10"
+                                               "\x10"));
     EXPECT_TRUE(writer.isEncodable());
 }
 
@@ -198,8 +218,8 @@ TEST(Kelvo3RequestData, RangeChecks)
         bool five;
     };
     const Case cases[] = {
-        {-1, false, 42, false, 42, false}, {0, true, 0, true, 0, true},     {1, true, 1, true, 1, true},
-        {2, true, 2, true, 139, true},     {3, true, 3, true, 129, true},   {4, false, 42, false, 42, true},
+        {-1, false, 42, false, 42, false}, {0, true, 0, true, 0, true},   {1, true, 1, true, 1, true},
+        {2, true, 2, true, 139, true},     {3, true, 3, true, 129, true}, {4, false, 42, false, 42, true},
         {5, false, 42, false, 42, false},
     };
     for (const Case& c : cases) {

@@ -46,18 +46,32 @@
 TEST(NumberListReplies, ListFieldReadAndWritten)
 {
     PsetListReadingReplyData reply;
-    ASSERT_EQ(decodeBytes(reply, BYTES("4\x10" "1,2,,7,\x10"), 10), 0);
+    ASSERT_EQ(decodeBytes(reply,
+                          BYTES("4\x10"
+                                "1,2,,7,\x10"),
+                          10),
+              0);
     EXPECT_EQ(reply.getITUId(), 4);
     EXPECT_EQ(reply.getLIds(), (OMList<uint32_t>{1u, 2u, 7u}));
-    EXPECT_EQ(textOf(reply.encode()), BYTES("4\x10" "1,2,7,\x10"));
-    ASSERT_EQ(decodeBytes(reply, BYTES("4\x10" "\x10"), 3), 0);
+    EXPECT_EQ(textOf(reply.encode()), BYTES("4\x10"
+                                            "1,2,7,\x10"));
+    ASSERT_EQ(decodeBytes(reply,
+                          BYTES("4\x10"
+                                "\x10"),
+                          3),
+              0);
     EXPECT_TRUE(reply.getLIds().isEmpty()) << "a later decode empties the list first";
-    ASSERT_EQ(decodeBytes(reply, BYTES("4\x10" "-1\x10")), 0);
+    ASSERT_EQ(decodeBytes(reply, BYTES("4\x10"
+                                       "-1\x10")),
+              0);
     EXPECT_EQ(reply.getLIds(), (OMList<uint32_t>{4294967295u}));
-    EXPECT_EQ(textOf(reply.encode()), BYTES("4\x10" "4294967295,\x10"));
+    EXPECT_EQ(textOf(reply.encode()), BYTES("4\x10"
+                                            "4294967295,\x10"));
 
     TuListReadingReplyData units;
-    EXPECT_EQ(decodeBytes(units, BYTES("1\x10" "2\x10")), -1);
+    EXPECT_EQ(decodeBytes(units, BYTES("1\x10"
+                                       "2\x10")),
+              -1);
     ASSERT_EQ(decodeBytes(units, BYTES("x\x10")), 0);
     EXPECT_EQ(units.getLIds(), (OMList<uint32_t>{0u}));
 }
@@ -69,11 +83,18 @@ TEST(CountersReadingReplyData, FieldCountsAreLogged)
         int32_t result;
         const char* message; // null: nothing logged
     };
-    const std::string five = BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10");
+    const std::string five = BYTES("1\x10"
+                                   "2\x10"
+                                   "3\x10"
+                                   "4\x10"
+                                   "5\x10");
     const Case cases[] = {
         {five + BYTES("6,7,\x10"), 0, nullptr},
         {five, -1, "CountersReadingReplyData::decode|Error number of parameter is incorrect"},
-        {five + BYTES("6,\x10" "x\x10"), -1, "CountersReadingReplyData::decode|Unknown parameter 6"},
+        {five
+             + BYTES("6,\x10"
+                     "x\x10"),
+         -1, "CountersReadingReplyData::decode|Unknown parameter 6"},
         {"", -1, "CountersReadingReplyData::decode|Error number of parameter is incorrect"},
         {five + BYTES("6,"), -1, nullptr},
     };
@@ -88,7 +109,12 @@ TEST(CountersReadingReplyData, FieldCountsAreLogged)
             EXPECT_TRUE(log.contains(c.message)) << log.text();
     }
     CountersReadingReplyData zero;
-    EXPECT_EQ(textOf(zero.encode()), BYTES("0\x10" "0\x10" "0\x10" "0\x10" "0\x10" "\x10"));
+    EXPECT_EQ(textOf(zero.encode()), BYTES("0\x10"
+                                           "0\x10"
+                                           "0\x10"
+                                           "0\x10"
+                                           "0\x10"
+                                           "\x10"));
     {
         LogCapture log;
         LogLevelScope quiet(Loggable::CRITICAL);
@@ -100,34 +126,67 @@ TEST(CountersReadingReplyData, FieldCountsAreLogged)
 TEST(UnitReplies, FieldCountsAndOrder)
 {
     TuConfigReadingReplyData config;
-    ASSERT_EQ(decodeBytes(config, BYTES("1\x10" "\x10"), 3), 0);
+    ASSERT_EQ(decodeBytes(config,
+                          BYTES("1\x10"
+                                "\x10"),
+                          3),
+              0);
     EXPECT_EQ(config.getUnitId(), 1);
     EXPECT_EQ(config.getData(), "");
     EXPECT_EQ(decodeBytes(config, BYTES("1\x10")), -1);
-    EXPECT_EQ(decodeBytes(config, BYTES("1\x10" "a\x10" "b\x10")), -1);
+    EXPECT_EQ(decodeBytes(config, BYTES("1\x10"
+                                        "a\x10"
+                                        "b\x10")),
+              -1);
     TuManagerConfigReadingReplyData manager;
-    EXPECT_EQ(decodeBytes(manager, BYTES("a\x10" "b\x10")), -1);
+    EXPECT_EQ(decodeBytes(manager, BYTES("a\x10"
+                                         "b\x10")),
+              -1);
 
     DeviceSingleParameterReadingReplyData device;
-    EXPECT_EQ(textOf(device.encode()), BYTES("0\x10" "-1\x10" "0\x10" "\x10"));
-    EXPECT_EQ(decodeBytes(device, BYTES("5\x10" "2\x10" "300\x10")), -1);
-    ASSERT_EQ(decodeBytes(device, BYTES("5\x10" "2\x10" "300\x10" "1.5\x10")), 0);
-    EXPECT_EQ(textOf(device.encode()), BYTES("5\x10" "2\x10" "300\x10" "1.5\x10"));
+    EXPECT_EQ(textOf(device.encode()), BYTES("0\x10"
+                                             "-1\x10"
+                                             "0\x10"
+                                             "\x10"));
+    EXPECT_EQ(decodeBytes(device, BYTES("5\x10"
+                                        "2\x10"
+                                        "300\x10")),
+              -1);
+    ASSERT_EQ(decodeBytes(device, BYTES("5\x10"
+                                        "2\x10"
+                                        "300\x10"
+                                        "1.5\x10")),
+              0);
+    EXPECT_EQ(textOf(device.encode()), BYTES("5\x10"
+                                             "2\x10"
+                                             "300\x10"
+                                             "1.5\x10"));
 }
 
 TEST(UserInfoLogStateReadingReplyData, CountAndRange)
 {
     UserInfoLogStateReadingReplyData state;
-    ASSERT_EQ(decodeBytes(state, BYTES("12\x10" "100\x10" "111\x10")), 0);
+    ASSERT_EQ(decodeBytes(state, BYTES("12\x10"
+                                       "100\x10"
+                                       "111\x10")),
+              0);
     EXPECT_EQ(state.getIEntryCount(), 12);
     EXPECT_EQ(state.getIFirstEntryId(), 100);
     EXPECT_EQ(state.getILastEntryId(), 111);
-    EXPECT_EQ(decodeBytes(state, BYTES("12\x10" "100\x10")), -1);
+    EXPECT_EQ(decodeBytes(state, BYTES("12\x10"
+                                       "100\x10")),
+              -1);
 }
 
 TEST(UserInfoLogListByIDReadingReplyData, RawLogFieldAndItsRecords)
 {
-    const std::string payload = BYTES("1\x10" "2\x10" "3\x10" "4\x10" "3\x10" "A\0B" "\x10");
+    const std::string payload = BYTES("1\x10"
+                                      "2\x10"
+                                      "3\x10"
+                                      "4\x10"
+                                      "3\x10"
+                                      "A\0B"
+                                      "\x10");
     UserInfoLogListByIDReadingReplyData reply;
     ASSERT_EQ(decodeBytes(reply, payload), 0);
     EXPECT_EQ(textOf(reply.getLog()), BYTES("A\0B"));
@@ -140,9 +199,19 @@ TEST(UserInfoLogListByIDReadingReplyData, RawLogFieldAndItsRecords)
         const char* message;
     };
     const Case cases[] = {
-        {BYTES("1\x10" "2\x10" "3\x10" "4\x10" "5\x10" "A\0B" "\x10"), "decode|BytesParsed vs FrameLength error (16 vs 14)"},
+        {BYTES("1\x10"
+               "2\x10"
+               "3\x10"
+               "4\x10"
+               "5\x10"
+               "A\0B"
+               "\x10"),
+         "decode|BytesParsed vs FrameLength error (16 vs 14)"},
         {"", "decode|Number of parameters is incorrect0"},
-        {BYTES("1\x10" "2\x10" "3"), "decode|Separator not found"},
+        {BYTES("1\x10"
+               "2\x10"
+               "3"),
+         "decode|Separator not found"},
         {payload + BYTES("x\x10"), "decode|Unknown parameter 6"},
     };
     for (const Case& c : cases) {
@@ -156,7 +225,13 @@ TEST(UserInfoLogListByIDReadingReplyData, RawLogFieldAndItsRecords)
         }
     }
     UserInfoLogListByIDReadingReplyData empty;
-    ASSERT_EQ(decodeBytes(empty, BYTES("1\x10" "2\x10" "3\x10" "4\x10" "0\x10" "\x10")), 0);
+    ASSERT_EQ(decodeBytes(empty, BYTES("1\x10"
+                                       "2\x10"
+                                       "3\x10"
+                                       "4\x10"
+                                       "0\x10"
+                                       "\x10")),
+              0);
     EXPECT_EQ(empty.getLog().getLength(), 0u);
     EXPECT_EQ(empty.getData(), "");
 }
@@ -168,8 +243,13 @@ TEST(IdentifierTableReplies, OptionalTableField)
     ASSERT_EQ(decodeBytes(table, BYTES("3\x10")), 0);
     EXPECT_EQ(table.getITUId(), 3);
     EXPECT_EQ(table.getSTable(), "kept");
-    EXPECT_EQ(decodeBytes(table, BYTES("3\x10" "t\x10" "u\x10")), -1);
-    EXPECT_EQ(textOf(table.encode()), BYTES("3\x10" "t\x10")) << "both fields are always written";
+    EXPECT_EQ(decodeBytes(table, BYTES("3\x10"
+                                       "t\x10"
+                                       "u\x10")),
+              -1);
+    EXPECT_EQ(textOf(table.encode()), BYTES("3\x10"
+                                            "t\x10"))
+        << "both fields are always written";
 }
 
 TEST(ControllerInformationReplies, SingleTextsNumbersAndFlags)
@@ -177,7 +257,9 @@ TEST(ControllerInformationReplies, SingleTextsNumbersAndFlags)
     LocatingSystemConfigReadingReplyData single;
     ASSERT_EQ(decodeBytes(single, BYTES("\x10")), 0);
     EXPECT_EQ(single.getData(), "");
-    EXPECT_EQ(decodeBytes(single, BYTES("a\x10" "b\x10")), -1);
+    EXPECT_EQ(decodeBytes(single, BYTES("a\x10"
+                                        "b\x10")),
+              -1);
     EXPECT_EQ(decodeBytes(single, BYTES("a")), -1);
 
     DateAndTimeReadingReplyData date;
@@ -197,13 +279,21 @@ TEST(ControllerInformationReplies, SingleTextsNumbersAndFlags)
 
     CustomizedProtocolParametersReadingReplyData custom;
     EXPECT_EQ(decodeBytes(custom, BYTES("1\x10")), -1);
-    EXPECT_EQ(decodeBytes(custom, BYTES("1\x10" "a\x10" "b\x10")), -1);
+    EXPECT_EQ(decodeBytes(custom, BYTES("1\x10"
+                                        "a\x10"
+                                        "b\x10")),
+              -1);
 
     AssemblyProcessReadingReplyData process;
-    ASSERT_EQ(decodeBytes(process, BYTES("2\x10" "5\x10" "<AP>\x10")), 0);
+    ASSERT_EQ(decodeBytes(process, BYTES("2\x10"
+                                         "5\x10"
+                                         "<AP>\x10")),
+              0);
     EXPECT_EQ(process.getITUId(), 2);
     EXPECT_EQ(process.getUnitId(), 5);
-    EXPECT_EQ(textOf(process.encode()), BYTES("2\x10" "5\x10" "<AP>\x10"));
+    EXPECT_EQ(textOf(process.encode()), BYTES("2\x10"
+                                              "5\x10"
+                                              "<AP>\x10"));
 
     VwxmlParametersReadingReplyData vwxml;
     EXPECT_EQ(decodeBytes(vwxml, BYTES("a\x10")), -1);
@@ -218,7 +308,11 @@ TEST(ControllerInformationReplies, SingleTextsNumbersAndFlags)
 
 TEST(ToolStatusReadingReplyData, FieldsFollowTheProtocolVersion)
 {
-    const std::string five = BYTES("5\x10" "1\x10" "0\x10" "1\x10" "0\x10");
+    const std::string five = BYTES("5\x10"
+                                   "1\x10"
+                                   "0\x10"
+                                   "1\x10"
+                                   "0\x10");
     ToolStatusReadingReplyData v3;
     v3.setProtocolVersion(3);
     ASSERT_EQ(decodeBytes(v3, five), 0);
@@ -230,10 +324,18 @@ TEST(ToolStatusReadingReplyData, FieldsFollowTheProtocolVersion)
     ToolStatusReadingReplyData v8;
     v8.setProtocolVersion(8);
     EXPECT_EQ(decodeBytes(v8, five), -1);
-    EXPECT_EQ(decodeBytes(v8, BYTES("5\x10" "2\x10" "0\x10" "1\x10" "0\x10" "1\x10")), 0);
+    EXPECT_EQ(decodeBytes(v8, BYTES("5\x10"
+                                    "2\x10"
+                                    "0\x10"
+                                    "1\x10"
+                                    "0\x10"
+                                    "1\x10")),
+              0);
     EXPECT_FALSE(v8.getBFlagA()) << "a flag holding 2 is false";
     EXPECT_TRUE(v8.getBFlagE());
-    const std::string seven = five + BYTES("1\x10" "text\x10");
+    const std::string seven = five
+                              + BYTES("1\x10"
+                                      "text\x10");
     for (const int32_t version : {-1, 3, 8, 10}) {
         ToolStatusReadingReplyData reply;
         reply.setProtocolVersion(version);
@@ -246,7 +348,11 @@ TEST(ToolStatusReadingReplyData, FieldsFollowTheProtocolVersion)
         std::string encoded;
     };
     const Case encodings[] = {
-        {7, five}, {9, five + BYTES("1\x10")}, {10, five + BYTES("1\x10" "text\x10")},
+        {7, five},
+        {9, five + BYTES("1\x10")},
+        {10, five
+                 + BYTES("1\x10"
+                         "text\x10")},
     };
     for (const Case& c : encodings) {
         ToolStatusReadingReplyData reply;
@@ -277,31 +383,46 @@ TEST(AdvancedDiagnosticReadingReplyData, OneField)
     AdvancedDiagnosticReadingReplyData reply;
     ASSERT_EQ(decodeBytes(reply, BYTES("15\x10")), 0);
     EXPECT_EQ(reply.getIPeriod(), 15);
-    EXPECT_EQ(decodeBytes(reply, BYTES("15\x10" "3\x10")), -1);
+    EXPECT_EQ(decodeBytes(reply, BYTES("15\x10"
+                                       "3\x10")),
+              -1);
     EXPECT_EQ(decodeBytes(reply, BYTES("15")), -1);
 }
 
 TEST(InformationListReplies, OptionalSecondFieldsPairingAndTypes)
 {
     PsetInfoListReadingReplyData info;
-    ASSERT_EQ(decodeBytes(info, BYTES("3\x10" "text\x10")), 0);
+    ASSERT_EQ(decodeBytes(info, BYTES("3\x10"
+                                      "text\x10")),
+              0);
     EXPECT_EQ(info.getUnitId(), 3);
     ASSERT_EQ(decodeBytes(info, BYTES("4\x10")), 0);
     EXPECT_EQ(info.getUnitId(), 4);
     EXPECT_EQ(info.getData(), "text");
-    EXPECT_EQ(decodeBytes(info, BYTES("3\x10" "a\x10" "b\x10")), -1);
+    EXPECT_EQ(decodeBytes(info, BYTES("3\x10"
+                                      "a\x10"
+                                      "b\x10")),
+              -1);
 
     TUAvailableReadingReplyData available;
-    ASSERT_EQ(decodeBytes(available, BYTES("2\x10" "1\x10")), 0);
+    ASSERT_EQ(decodeBytes(available, BYTES("2\x10"
+                                           "1\x10")),
+              0);
     EXPECT_TRUE(available.getBAvailable());
-    ASSERT_EQ(decodeBytes(available, BYTES("2\x10" "true\x10")), 0);
+    ASSERT_EQ(decodeBytes(available, BYTES("2\x10"
+                                           "true\x10")),
+              0);
     EXPECT_FALSE(available.getBAvailable());
 
     TUListAvailableForPairingReadingReplyData pairing;
-    ASSERT_EQ(decodeBytes(pairing, BYTES("1:2:3:\x10" "A:B:\x10")), 0);
+    ASSERT_EQ(decodeBytes(pairing, BYTES("1:2:3:\x10"
+                                         "A:B:\x10")),
+              0);
     EXPECT_EQ(pairing.getLTUNumbers(), (OMList<uint32_t>{1u, 2u, 3u}));
     EXPECT_EQ(pairing.getLTexts(), (OMList<RhpString>{"A", "B"}));
-    ASSERT_EQ(decodeBytes(pairing, BYTES("1::2\x10" "A:B\x10")), 0);
+    ASSERT_EQ(decodeBytes(pairing, BYTES("1::2\x10"
+                                         "A:B\x10")),
+              0);
     EXPECT_EQ(pairing.getLTUNumbers(), (OMList<uint32_t>{1u, 2u}));
     EXPECT_EQ(decodeBytes(pairing, BYTES("1:\x10")), -1);
     ASSERT_EQ(decodeBytes(pairing, BYTES("\x10\x10")), 0);
@@ -322,7 +443,8 @@ TEST(RawByteReplies, BytesKeptAsTheyCame)
     BinaryResultListByIDReadingReplyData reply;
     ASSERT_EQ(decodeBytes(reply, "", 0), 0);
     EXPECT_EQ(reply.getBytes().getLength(), 0u);
-    const std::string bytes = BYTES("\0\x10" "a\x10\0");
+    const std::string bytes = BYTES("\0\x10"
+                                    "a\x10\0");
     ASSERT_EQ(decodeBytes(reply, BYTES("first")), 0);
     ASSERT_EQ(decodeBytes(reply, bytes), 0);
     EXPECT_EQ(textOf(reply.encodeBinary()), bytes);
@@ -345,7 +467,8 @@ TEST(PositioningReplies, TextsStatusAndAddress)
 
     WorkingAreaMacAddressReadingReplyData area;
     EXPECT_EQ(decodeBytes(area, BYTES("4\x10")), -1);
-    const std::string payload = BYTES("4\x10" "00:1b:44:11:3a:b7\x10");
+    const std::string payload = BYTES("4\x10"
+                                      "00:1b:44:11:3a:b7\x10");
     ASSERT_EQ(decodeBytes(area, payload), 0);
     EXPECT_EQ(textOf(area.encodeBinary()), payload);
 }
@@ -368,12 +491,16 @@ TEST(ConfigurationTextReplies, SingleTextAndTheTraceRecords)
     const std::string payload = BYTES("<OPCUA/>\x10");
     ASSERT_EQ(decodeBytes(opcua, payload), 0);
     EXPECT_EQ(textOf(opcua.encodeBinary()), payload);
-    EXPECT_EQ(decodeBytes(opcua, BYTES("a\x10" "b\x10")), -1) << "a text holding 0x10 reads as two fields";
+    EXPECT_EQ(decodeBytes(opcua, BYTES("a\x10"
+                                       "b\x10")),
+              -1)
+        << "a text holding 0x10 reads as two fields";
     EXPECT_EQ(decodeBytes(opcua, BYTES("abc")), -1);
 
     // A text that the wire cannot carry: the frame sends nothing.
     FrameFromKelvo3 frame(1, 10, 399);
-    frame.getPayload()->setData("a\x10" "b");
+    frame.getPayload()->setData("a\x10"
+                                "b");
     EXPECT_FALSE(frame.getPayload()->isEncodable());
     {
         LogCapture log;
@@ -386,9 +513,13 @@ TEST(ConfigurationTextReplies, SingleTextAndTheTraceRecords)
         const char* message; // null: nothing logged
     };
     const Case cases[] = {
-        {BYTES("first\x10" "second\x10"), Loggable::ERROR + 1, "ConfigChangeTraceabilityReadingReplyData::decode|Unknown parameter 1"},
-        {"", Loggable::ERROR + 1, "ConfigChangeTraceabilityReadingReplyData::decode|Error number of parameter is incorrect"},
-        {"", Loggable::ERROR, "ConfigChangeTraceabilityReadingReplyData::decode|Error number of parameter is incorrect"},
+        {BYTES("first\x10"
+               "second\x10"),
+         Loggable::ERROR + 1, "ConfigChangeTraceabilityReadingReplyData::decode|Unknown parameter 1"},
+        {"", Loggable::ERROR + 1,
+         "ConfigChangeTraceabilityReadingReplyData::decode|Error number of parameter is incorrect"},
+        {"", Loggable::ERROR,
+         "ConfigChangeTraceabilityReadingReplyData::decode|Error number of parameter is incorrect"},
         {"", Loggable::CRITICAL, nullptr},
         {BYTES("abc"), Loggable::ERROR, nullptr},
     };

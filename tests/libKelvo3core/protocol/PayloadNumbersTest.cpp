@@ -10,12 +10,19 @@ TEST(PayloadNumbers, AtoiReading)
         int32_t value;
     };
     const Case cases[] = {
-        {"42", 42},           {"  -7x", -7},         {"+3", 3},         {"x", 0},
-        {"", 0},              {"\t\n 12", 12},       {"2147483647", 2147483647},
-        {"2147483648", -2147483647 - 1},             // low 32 bits of the 64-bit value
-        {"4294967296", 0},    {"99999999999999999999", -1},  // saturates at the 64-bit maximum
-        {"-99999999999999999999", 0},                // 64-bit minimum, low bits 0
-        {"- 5", 0},           {"0x1A", 0},
+        {"42", 42},
+        {"  -7x", -7},
+        {"+3", 3},
+        {"x", 0},
+        {"", 0},
+        {"\t\n 12", 12},
+        {"2147483647", 2147483647},
+        {"2147483648", -2147483647 - 1}, // low 32 bits of the 64-bit value
+        {"4294967296", 0},
+        {"99999999999999999999", -1}, // saturates at the 64-bit maximum
+        {"-99999999999999999999", 0}, // 64-bit minimum, low bits 0
+        {"- 5", 0},
+        {"0x1A", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PayloadNumbers::readInt(c.text), c.value) << c.text;
@@ -29,9 +36,14 @@ TEST(PayloadNumbers, UnsignedReading)
         uint32_t value;
     };
     const Case cases[] = {
-        {"149", true, 149u},          {" 7z", true, 7u},         {"x", false, 0u},
-        {"", false, 0u},              {"-1", true, 4294967295u}, {"4294967296", true, 0u},
-        {"99999999999999999999", true, 4294967295u},             {"+", false, 0u},
+        {"149", true, 149u},
+        {" 7z", true, 7u},
+        {"x", false, 0u},
+        {"", false, 0u},
+        {"-1", true, 4294967295u},
+        {"4294967296", true, 0u},
+        {"99999999999999999999", true, 4294967295u},
+        {"+", false, 0u},
     };
     for (const Case& c : cases) {
         uint32_t value = 0;
@@ -47,9 +59,8 @@ TEST(PayloadNumbers, AutomaticBaseReading)
         uint32_t value;
     };
     const Case cases[] = {
-        {"10", 10u},   {"0x10", 16u}, {"0X1f", 31u}, {"010", 8u},       {"09", 0u},
-        {"0x", 0u},    {"abc", 0u},   {"-1", 4294967295u},               {" 12,3", 12u},
-        {"0x100000001", 1u},
+        {"10", 10u}, {"0x10", 16u}, {"0X1f", 31u},       {"010", 8u},    {"09", 0u},
+        {"0x", 0u},  {"abc", 0u},   {"-1", 4294967295u}, {" 12,3", 12u}, {"0x100000001", 1u},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PayloadNumbers::readAutomaticBase(c.text), c.value) << c.text;

@@ -86,7 +86,7 @@ TEST(ReadRequests, PayloadBytesOfTheExamples)
     const auto none = [](Kelvo3RequestData&) {};
     const Case cases[] = {
         {205, 10, id(3), "3" + S},
-        {13, 10, none, "0" + S + "-1" + S},  // a fresh monitor action is -1
+        {13, 10, none, "0" + S + "-1" + S}, // a fresh monitor action is -1
         {207, 10, spindle, "2" + S + "true" + S},
         {207, 1, spindle, "2" + S},
         {277, 10, cable, "4" + S + "false" + S},
@@ -127,14 +127,14 @@ TEST(ReadRequests, MalformedPayloads)
     };
     const Case cases[] = {
         {205, "3" + S, -1, 0},
-        {205, "3" + S, 3, -1},                       // one byte more than the fields use
-        {205, "3" + S + "4" + S, -1, -1},            // a second field
+        {205, "3" + S, 3, -1}, // one byte more than the fields use
+        {205, "3" + S + "4" + S, -1, -1}, // a second field
         {13, "3" + S + "4" + S, -1, 0},
         {13, "3" + S + "4" + S + "5" + S, -1, -1},
-        {205, "3", -1, -1},                          // no separator
-        {205, "x" + S, -1, 0},                       // not a number: 0
+        {205, "3", -1, -1}, // no separator
+        {205, "x" + S, -1, 0}, // not a number: 0
         {205, "", 0, -1},
-        {243, "1" + S + "x" + S + "149" + S, -1, -1},  // an id without a number
+        {243, "1" + S + "x" + S + "149" + S, -1, -1}, // an id without a number
         {243, "x" + S + "100" + S + "149" + S, -1, 0},
         {243, "1" + S + " -1" + S + "149" + S, -1, 0},
         {242, "1" + S + "2" + S + "3" + S, -1, -1},
@@ -216,7 +216,7 @@ TEST(ReadRequests, ParameterReadsCheckAndLog)
         std::string payload;
         int32_t length;
         int32_t result;
-        const char* message;  // null: nothing logged
+        const char* message; // null: nothing logged
     };
     const Case cases[] = {
         {false, "5" + S + "10059" + S, -1, 0, nullptr},
@@ -266,7 +266,8 @@ TEST(ReadRequests, DriveParameterReadLogsWhatItRead)
         LogCapture log;
         ASSERT_EQ(decodeText(drive, "3" + S + "0" + S), 0);
         EXPECT_FALSE(drive.getBReadCache());
-        EXPECT_TRUE(log.contains("DriveParamReadingRequestData::decode| Drive Id: \"3\" read cache: \"false\".")) << log.text();
+        EXPECT_TRUE(log.contains("DriveParamReadingRequestData::decode| Drive Id: \"3\" read cache: \"false\"."))
+            << log.text();
     }
     {
         LogCapture log;

@@ -16,11 +16,18 @@
 
 namespace {
 
-const char* const kReplyClasses[] = {
-    "DriveParamReadingReplyData", "EndFittingConfigReadingReplyData", "GeoLocKravionLastPositionReadingReplyData",
-    "GetDumpInfoReadingReplyData", "PingReadingReplyData", "RemovableAccessoryConfigReadingReplyData",
-    "SpindleParamReadingReplyData", "TessenConfigInfoListReadingReplyData", "TessenConfigReadingReplyData",
-    "ToolStatus", "VortelHeadConfigReadingReplyData", "WorkGroupConfigReadingReplyData"};
+const char* const kReplyClasses[] = {"DriveParamReadingReplyData",
+                                     "EndFittingConfigReadingReplyData",
+                                     "GeoLocKravionLastPositionReadingReplyData",
+                                     "GetDumpInfoReadingReplyData",
+                                     "PingReadingReplyData",
+                                     "RemovableAccessoryConfigReadingReplyData",
+                                     "SpindleParamReadingReplyData",
+                                     "TessenConfigInfoListReadingReplyData",
+                                     "TessenConfigReadingReplyData",
+                                     "ToolStatus",
+                                     "VortelHeadConfigReadingReplyData",
+                                     "WorkGroupConfigReadingReplyData"};
 
 std::unique_ptr<Serializable> create(const char* name)
 {

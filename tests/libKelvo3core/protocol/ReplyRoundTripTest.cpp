@@ -175,14 +175,16 @@ Kelvo3FrameData* receive(FrameFromKelvo3& frame, int32_t frameId, int32_t versio
     return frame.getPayload();
 }
 
-template <typename T> T* built(FrameFromKelvo3& frame)
+template <typename T>
+T* built(FrameFromKelvo3& frame)
 {
     return dynamic_cast<T*>(frame.getPayload());
 }
 
 // A class with a field table: every field filled, encoded, received, compared field by field.
 // Two fillings, so that each flag is seen set and cleared.
-template <typename T> void tableTrip(int32_t frameId, int32_t version)
+template <typename T>
+void tableTrip(int32_t frameId, int32_t version)
 {
     bool differed = false;
     for (const uint32_t seed : {2u * static_cast<uint32_t>(frameId), 2u * static_cast<uint32_t>(frameId) + 1u}) {
@@ -203,7 +205,8 @@ template <typename T> void tableTrip(int32_t frameId, int32_t version)
 }
 
 // A serialised-object class: every attribute generated, encoded, received, compared by its class table.
-template <typename T> void serializedTrip(int32_t frameId, int32_t version)
+template <typename T>
+void serializedTrip(int32_t frameId, int32_t version)
 {
     FrameFromKelvo3 sent(1, version, frameId);
     T* original = built<T>(sent);
@@ -217,7 +220,8 @@ template <typename T> void serializedTrip(int32_t frameId, int32_t version)
 }
 
 // A class the client never receives: its own encoding is refused.
-template <typename T> void neverReceived(int32_t frameId, int32_t version)
+template <typename T>
+void neverReceived(int32_t frameId, int32_t version)
 {
     FrameFromKelvo3 sent(1, version, frameId);
     ASSERT_NE(built<T>(sent), nullptr);
@@ -519,7 +523,9 @@ const std::vector<TripRow>& tripRows()
              original->setISecondValue(2);
              original->setIThirdValue(3);
              original->setIFourthValue(4);
-             original->setLog(bytesOf(std::string("A\x00\x10" "B", 4)));
+             original->setLog(bytesOf(std::string("A\x00\x10"
+                                                  "B",
+                                                  4)));
              original->setUiLogSize(4);
              FrameFromKelvo3 frame;
              auto* copy = dynamic_cast<UserInfoLogListByIDReadingReplyData*>(

@@ -13,13 +13,15 @@
 #define BYTES(literal) std::string(literal, sizeof(literal) - 1)
 
 // Decodes a writable, zero-terminated copy of the bytes with their length (or the length given).
-template <typename T> int32_t decodeBytes(T& reply, const std::string& bytes, int32_t length)
+template <typename T>
+int32_t decodeBytes(T& reply, const std::string& bytes, int32_t length)
 {
     std::vector<char> buffer(bytes.begin(), bytes.end());
     buffer.push_back('\0');
     return reply.decode(buffer.data(), length);
 }
-template <typename T> int32_t decodeBytes(T& reply, const std::string& bytes)
+template <typename T>
+int32_t decodeBytes(T& reply, const std::string& bytes)
 {
     return decodeBytes(reply, bytes, static_cast<int32_t>(bytes.size()));
 }
@@ -36,4 +38,3 @@ inline RhpBinary binaryOf(const std::string& bytes)
 {
     return RhpBinary(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
 }
-

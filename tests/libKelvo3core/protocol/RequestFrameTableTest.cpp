@@ -23,7 +23,7 @@ namespace {
 
 struct ExpectedRow {
     int32_t frameId;
-    const char* sent;     // null: the frame goes out as a bare header
+    const char* sent; // null: the frame goes out as a bare header
     const char* decoded;
 };
 
@@ -238,10 +238,10 @@ const ExpectedRow kExpectedRows[] = {
 };
 
 // Request frame ids whose classes came later than the first rows.
-const int32_t kLaterIds[] = {
-    11, 12, 19, 20, 120, 127, 132, 307, 310, 326, 337, 340, 349, 350, 351, 359, 361, 375, 376, 380, 390,
-    391, 1007, 1026, 1032, 1033, 1035, 1036, 1043, 1044, 1045, 1046, 1052, 1053, 1054, 1062, 1068, 1069, 1070,
-    1073, 1074, 1075, 1076, 1079, 9993, 9994};
+const int32_t kLaterIds[] = {11,   12,   19,   20,   120,  127,  132,  307,  310,  326,  337,  340,
+                             349,  350,  351,  359,  361,  375,  376,  380,  390,  391,  1007, 1026,
+                             1032, 1033, 1035, 1036, 1043, 1044, 1045, 1046, 1052, 1053, 1054, 1062,
+                             1068, 1069, 1070, 1073, 1074, 1075, 1076, 1079, 9993, 9994};
 
 std::string classNameOf(const Kelvo3RequestData& payload)
 {
@@ -275,7 +275,8 @@ TEST(RequestFrameTable, EveryRowMakesItsClass)
     ASSERT_EQ(count, sizeof kExpectedRows / sizeof kExpectedRows[0]);
     for (const ExpectedRow& expected : kExpectedRows) {
         SCOPED_TRACE(expected.frameId);
-        std::unique_ptr<Kelvo3RequestData> sent(RequestFrameTable::create(expected.frameId, RequestFrameTable::kSending));
+        std::unique_ptr<Kelvo3RequestData> sent(
+            RequestFrameTable::create(expected.frameId, RequestFrameTable::kSending));
         if (expected.sent == nullptr) {
             EXPECT_EQ(sent, nullptr);
         } else {
@@ -288,8 +289,8 @@ TEST(RequestFrameTable, EveryRowMakesItsClass)
         EXPECT_EQ(classNameOf(*decoded), expected.decoded);
         // The family answers with its request type: writes 0, reads 1, commands 2, the acknowledgement 3.
         const std::string name = expected.decoded;
-        const bool reading = name.find("Reading") != std::string::npos || name.find("ListRequest") != std::string::npos ||
-                             name.find("StatusRequest") != std::string::npos;
+        const bool reading = name.find("Reading") != std::string::npos || name.find("ListRequest") != std::string::npos
+                             || name.find("StatusRequest") != std::string::npos;
         const bool writing = name.find("Writing") != std::string::npos || name.find("Remov") != std::string::npos;
         const int32_t type = reading ? 1 : writing ? 0 : name == "AcknowledgeRequestData" ? 3 : 2;
         EXPECT_EQ(decoded->getRequestType(), type);
@@ -390,7 +391,8 @@ TEST(RequestForKelvo3, DecodeDataFailures)
         // A payload its class refuses: the result is returned and no payload stays.
         LogCapture log;
         RequestForKelvo3 frame(headerFor(205, 10, 4));
-        char bytes[] = "3\x10" "4\x10";
+        char bytes[] = "3\x10"
+                       "4\x10";
         EXPECT_EQ(frame.decodeData(bytes, 4), -1);
         EXPECT_EQ(frame.getPayload(), nullptr);
         EXPECT_TRUE(log.contains("Decode Error of frame: 205"));

@@ -19,15 +19,23 @@ namespace {
 std::string sampleField(PayloadFieldLayout::Kind kind, int32_t index, int32_t variant)
 {
     switch (kind) {
-    case PayloadFieldLayout::kInt: return std::to_string(variant == 0 ? 100 + index : -(200 + index));
-    case PayloadFieldLayout::kUnsigned: return std::to_string(variant == 0 ? 4000000000u + index : 7u + index);
-    case PayloadFieldLayout::kBoolWord: return variant == 0 ? "true" : "false";
+    case PayloadFieldLayout::kInt:
+        return std::to_string(variant == 0 ? 100 + index : -(200 + index));
+    case PayloadFieldLayout::kUnsigned:
+        return std::to_string(variant == 0 ? 4000000000u + index : 7u + index);
+    case PayloadFieldLayout::kBoolWord:
+        return variant == 0 ? "true" : "false";
     case PayloadFieldLayout::kBoolDigit:
-    case PayloadFieldLayout::kBoolNonZero: return variant == 0 ? "1" : "0";
-    case PayloadFieldLayout::kReal: return variant == 0 ? "2.5" : "-0.125";
-    case PayloadFieldLayout::kText: return variant == 0 ? "text " + std::to_string(index) : "";
-    case PayloadFieldLayout::kByte: return std::to_string(variant == 0 ? 10 + index : 200 + index);
-    case PayloadFieldLayout::kUnsignedAutomaticBase: return std::to_string(variant == 0 ? 4000000000u + index : 7u + index);
+    case PayloadFieldLayout::kBoolNonZero:
+        return variant == 0 ? "1" : "0";
+    case PayloadFieldLayout::kReal:
+        return variant == 0 ? "2.5" : "-0.125";
+    case PayloadFieldLayout::kText:
+        return variant == 0 ? "text " + std::to_string(index) : "";
+    case PayloadFieldLayout::kByte:
+        return std::to_string(variant == 0 ? 10 + index : 200 + index);
+    case PayloadFieldLayout::kUnsignedAutomaticBase:
+        return std::to_string(variant == 0 ? 4000000000u + index : 7u + index);
     }
     return std::string();
 }
@@ -40,16 +48,16 @@ struct SampleOverride {
     const char* variants[2];
 };
 const SampleOverride kSampleOverrides[] = {
-    {307, 0, {"3", "0"}},  // output code 0 to 3
-    {307, 1, {"1", "0"}},  // output code stored translated: only 0 and 1 read back as written
-    {310, 2, {"V", "V"}},  // the payload's protocol version
+    {307, 0, {"3", "0"}}, // output code 0 to 3
+    {307, 1, {"1", "0"}}, // output code stored translated: only 0 and 1 read back as written
+    {310, 2, {"V", "V"}}, // the payload's protocol version
     {326, 0, {"12", "0"}}, // forcing type 0 to 12
-    {349, 0, {"2", "0"}},  // rotation command 0 to 2
-    {349, 1, {"1", "0"}},  // rotation command type 0 to 2
-    {350, 2, {"1", "2"}},  // rotation command 0 to 2
+    {349, 0, {"2", "0"}}, // rotation command 0 to 2
+    {349, 1, {"1", "0"}}, // rotation command type 0 to 2
+    {350, 2, {"1", "2"}}, // rotation command 0 to 2
     {1033, 2, {"12", "-3"}}, // the real value travels as a whole number
-    {1025, 0, {"2", "2"}},   // the counter write takes the update order only
-    {1025, 1, {"45", "0"}},  // counter ids 0 to 45
+    {1025, 0, {"2", "2"}}, // the counter write takes the update order only
+    {1025, 1, {"45", "0"}}, // counter ids 0 to 45
 };
 
 // Decoded-only classes that read their fields but send an empty payload; the first ones send no frame at all.
@@ -107,11 +115,14 @@ TEST_F(RequestRoundTrip, EveryTabledClassAtEveryVersionOfItsForm)
         ++tabled;
         for (const int32_t version : versionsOf(*layout)) {
             for (const int32_t variant : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << "frame " << frameId << " version " << version << " variant " << variant);
+                SCOPED_TRACE(testing::Message()
+                             << "frame " << frameId << " version " << version << " variant " << variant);
                 const int32_t written = layout->writtenAt(version);
                 std::string payload;
                 for (int32_t i = 0; i < written; ++i)
-                    payload += sampleFor(frameId, layout->fields()[static_cast<std::size_t>(i)].kind, i, variant, version) + '\x10';
+                    payload += sampleFor(frameId, layout->fields()[static_cast<std::size_t>(i)].kind, i, variant,
+                                         version)
+                               + '\x10';
                 std::unique_ptr<Kelvo3RequestData> first(makeAt(frameId, version));
                 std::string buffer = payload + '\0';
                 const int32_t length = static_cast<int32_t>(payload.size());

@@ -42,7 +42,9 @@ TEST(SelectionAndKeyCommands, PayloadBytes)
         s.setSServerIdent("PC-7");
     };
     const auto userInfo = [](Kelvo3RequestData& p) { dynamic_cast<AcknowledgeUserInfoRequestData&>(p).setITUId(3); };
-    const auto upgrade = [](Kelvo3RequestData& p) { dynamic_cast<UpgradeSWFromKeyCommandRequestData&>(p).setSUpgrade("sw.pkg"); };
+    const auto upgrade = [](Kelvo3RequestData& p) {
+        dynamic_cast<UpgradeSWFromKeyCommandRequestData&>(p).setSUpgrade("sw.pkg");
+    };
     const auto save = [](Kelvo3RequestData& p) {
         auto& s = dynamic_cast<SaveParameterToKeyCommandRequestData&>(p);
         s.setSFirstText("a");
@@ -149,8 +151,8 @@ TEST(SelectionAndKeyCommands, MalformedPayloads)
         {1043, "1" + S + "5" + S + "2" + S, -1, 0, nullptr},
         {1043, "1" + S + "5" + S, -1, -1, nullptr},
         {1043, "1" + S + "5" + S + "2" + S + "4" + S, -1, -1, nullptr},
-        {1043, "1" + S + "5" + S + "2", -1, -1, nullptr},       // the last separator missing
-        {1043, "1" + S + "5" + S + "2" + S, 7, -1, nullptr},    // one byte more than the fields use
+        {1043, "1" + S + "5" + S + "2", -1, -1, nullptr}, // the last separator missing
+        {1043, "1" + S + "5" + S + "2" + S, 7, -1, nullptr}, // one byte more than the fields use
         {1044, "", 0, -1, nullptr},
         {307, "4" + S + "0" + S + "0" + S + "0" + S, -1, -1, nullptr},
         {307, "0" + S + "5" + S + "0" + S + "0" + S, -1, -1, nullptr},

@@ -53,7 +53,8 @@ TEST_F(SerializedCommands, NewObjectsAgainstTheGolden)
         EXPECT_TRUE(payload->encode().empty()) << frameId;
         markup += markupOf(dynamic_cast<const Serializable&>(*payload));
     }
-    const std::string golden = readFile(std::string(KELVO_TEST_SOURCE_DIR) + "/golden/FreshSerializedCommands.markup.txt");
+    const std::string golden = readFile(std::string(KELVO_TEST_SOURCE_DIR)
+                                        + "/golden/FreshSerializedCommands.markup.txt");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(markup, golden);
 }
@@ -77,7 +78,8 @@ TEST_F(SerializedCommands, EveryAttributeTravelsInTheFrame)
         received.getFrameHeader().setPayloadLength(static_cast<int32_t>(bytes.size() - 30));
         std::string payload = bytes.substr(30) + '\0';
         ASSERT_EQ(received.decodeData(&payload[0], static_cast<int32_t>(bytes.size() - 30)), 0);
-        EXPECT_TRUE(SerializableTreeOperations::treesEqual(dynamic_cast<const Serializable&>(*received.getPayload()), sent));
+        EXPECT_TRUE(
+            SerializableTreeOperations::treesEqual(dynamic_cast<const Serializable&>(*received.getPayload()), sent));
         EXPECT_NE(markupOf(sent), markupOf(dynamic_cast<const Serializable&>(*make(frameId))));
     }
 }

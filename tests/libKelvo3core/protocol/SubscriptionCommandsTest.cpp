@@ -34,7 +34,9 @@ OMList<RhpString> guids(std::initializer_list<const char*> texts)
 TEST_F(SubscriptionCommands, PayloadBytes)
 {
     const auto type = [](int32_t value) {
-        return [value](Kelvo3RequestData& p) { dynamic_cast<NewEventSubscribeRequestData&>(p).setISubscribeEventType(value); };
+        return [value](Kelvo3RequestData& p) {
+            dynamic_cast<NewEventSubscribeRequestData&>(p).setISubscribeEventType(value);
+        };
     };
     const auto many = [](Kelvo3RequestData& p) {
         auto& ack = dynamic_cast<AcknowledgeManyUserInfosRequestData&>(p);
@@ -77,7 +79,8 @@ TEST_F(SubscriptionCommands, GuidListIsCopiedReplacedAndAppended)
     sent.setGuids(guids({"ok"}));
     EXPECT_TRUE(sent.isEncodable());
     EXPECT_EQ(bytesOf(frame.encodeBinary()).substr(30), "0" + S + "ok" + S);
-    sent.setGuids(guids({"ok", "a\x10" "b"}));
+    sent.setGuids(guids({"ok", "a\x10"
+                               "b"}));
     EXPECT_FALSE(sent.isEncodable());
     LogCapture log;
     EXPECT_EQ(frame.encodeBinary().getLength(), 0u);
@@ -103,7 +106,8 @@ TEST_F(SubscriptionCommands, PerUnitSubscriptionsTravelSerialised)
     const std::string payload = bytesOf(sent.encodeBinary());
     ASSERT_GT(payload.size(), 0u);
     EXPECT_EQ(bytes.substr(30), payload);
-    EXPECT_EQ(bytes.substr(16, 8), std::string(8 - std::to_string(payload.size()).size(), '0') + std::to_string(payload.size()));
+    EXPECT_EQ(bytes.substr(16, 8),
+              std::string(8 - std::to_string(payload.size()).size(), '0') + std::to_string(payload.size()));
 
     RequestForKelvo3 received(header);
     received.getFrameHeader().setPayloadLength(static_cast<int32_t>(payload.size()));

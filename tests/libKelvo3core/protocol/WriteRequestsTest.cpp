@@ -68,7 +68,8 @@ int32_t decodeText(Kelvo3RequestData& payload, const std::string& bytes, int32_t
     return payload.decode(&buffer[0], length < 0 ? static_cast<int32_t>(bytes.size()) : length);
 }
 
-template <class T> T& as(Kelvo3RequestData& payload)
+template <class T>
+T& as(Kelvo3RequestData& payload)
 {
     return dynamic_cast<T&>(payload);
 }
@@ -83,9 +84,7 @@ TEST(WriteRequests, PayloadBytes)
         std::string bytes;
     };
     const Case cases[] = {
-        {106,
-         [](Kelvo3RequestData& p) { p.setData("abc"); },
-         "2" + S + "abc" + S},
+        {106, [](Kelvo3RequestData& p) { p.setData("abc"); }, "2" + S + "abc" + S},
         {105,
          [](Kelvo3RequestData& p) {
              as<PSetWritingRequestData>(p).setITUId(1);
@@ -138,8 +137,7 @@ TEST(WriteRequests, PayloadBytes)
          },
          "1" + S + "255" + S + "-3" + S + "cfg" + S},
         // The clock: "%lu", the option integer 1 at construction, no order type.
-        {113,
-         [](Kelvo3RequestData& p) { as<DateAndTimeWritingRequestData>(p).setUiDateAndTime(4000000000u); },
+        {113, [](Kelvo3RequestData& p) { as<DateAndTimeWritingRequestData>(p).setUiDateAndTime(4000000000u); },
          "4000000000" + S + "1" + S},
         {110, [](Kelvo3RequestData&) {}, "2" + S + "0" + S + "-1" + S + S},
         {1025, [](Kelvo3RequestData&) {}, "2" + S + "0" + S + "0" + S},
@@ -168,7 +166,9 @@ TEST(WriteRequests, PayloadBytes)
     header.setProtocolVersion(10);
     RequestForKelvo3 frame(header);
     frame.getPayload()->setData("abc");
-    EXPECT_EQ(bytesOf(frame.encodeBinary()), "00020000001001060000000" "6      2" + S + "abc" + S);
+    EXPECT_EQ(bytesOf(frame.encodeBinary()), "00020000001001060000000"
+                                             "6      2"
+                                                 + S + "abc" + S);
 }
 
 TEST(WriteRequests, EveryWriteStartsAsAnUpdateAndSaysWhereItsOrderTypeTravels)
@@ -179,7 +179,8 @@ TEST(WriteRequests, EveryWriteStartsAsAnUpdateAndSaysWhereItsOrderTypeTravels)
     const RequestFrameTable::Row* rows = RequestFrameTable::rows(count);
     int32_t writes = 0;
     for (std::size_t r = 0; r < count; ++r) {
-        std::unique_ptr<Kelvo3RequestData> payload(RequestFrameTable::create(rows[r].frameId, RequestFrameTable::kDecoding));
+        std::unique_ptr<Kelvo3RequestData> payload(
+            RequestFrameTable::create(rows[r].frameId, RequestFrameTable::kDecoding));
         auto* write = dynamic_cast<WritingRequestData*>(payload.get());
         if (write == nullptr)
             continue;
@@ -191,8 +192,8 @@ TEST(WriteRequests, EveryWriteStartsAsAnUpdateAndSaysWhereItsOrderTypeTravels)
         const std::string text = write->encode().str();
         if (text.empty() || write->getFieldLayout() == nullptr)
             continue;
-        const bool listed = std::find(std::begin(withoutOrderType), std::end(withoutOrderType), rows[r].frameId) !=
-                            std::end(withoutOrderType);
+        const bool listed = std::find(std::begin(withoutOrderType), std::end(withoutOrderType), rows[r].frameId)
+                            != std::end(withoutOrderType);
         write->setTOrderType(-7);
         EXPECT_EQ(write->encode().str().rfind("-7" + S, 0) == 0, !listed) << text;
     }
@@ -268,7 +269,8 @@ TEST(WriteRequests, DecodeResultsAndRecords)
         {280, "2" + S + "1" + S + "2" + S + "3" + S + "t", -1, -1, ""},
         {15, "1" + S + "2" + S + "3" + S + "4" + S + "5" + S + "b" + S, -1, 0, ""},
         {15, "1" + S + "2" + S + "3" + S + "4" + S + "5" + S + "b" + S + "a" + S, -1, 0, ""},
-        {15, "1" + S + "2" + S + "3" + S + "4" + S + "5" + S + "b" + S + "a" + S + "z" + S, -1, -1, "Unknown parameter 7"},
+        {15, "1" + S + "2" + S + "3" + S + "4" + S + "5" + S + "b" + S + "a" + S + "z" + S, -1, -1,
+         "Unknown parameter 7"},
         {15, "1" + S + "2" + S + "3" + S + "4" + S + "5" + S, -1, -1, count},
         {345, "1" + S + "2" + S + "5" + S + "2" + S, -1, 0, ""},
         {345, "1" + S + "2" + S + "5" + S, -1, -1, count},
@@ -349,7 +351,8 @@ TEST(WriteRequests, DecodedValues)
     // The clock in automatic base; the option read as by atoi.
     DateAndTimeWritingRequestData clock;
     EXPECT_EQ(clock.getIOption(), 1);
-    for (const auto& [text, value] : {std::pair<std::string, uint32_t>{"0x1F", 31u}, {"010", 8u}, {"12", 12u}, {"zz", 0u}}) {
+    for (const auto& [text, value] :
+         {std::pair<std::string, uint32_t>{"0x1F", 31u}, {"010", 8u}, {"12", 12u}, {"zz", 0u}}) {
         ASSERT_EQ(decodeText(clock, text + S + "0" + S), 0) << text;
         EXPECT_EQ(clock.getUiDateAndTime(), value) << text;
         EXPECT_EQ(clock.getIOption(), 0);
@@ -387,7 +390,9 @@ TEST(WriteRequests, DecodedValues)
 TEST(WriteRequests, TextsThatCannotTravelStopTheFrame)
 {
     // A PIN or configuration text holding the separator or a zero byte would add fields: nothing is sent.
-    for (const std::string& bad : {"12" + S + "34", std::string("12\0" "34", 5)}) {
+    for (const std::string& bad : {"12" + S + "34", std::string("12\0"
+                                                                "34",
+                                                                5)}) {
         Kelvo3FrameHeader header;
         header.setFrameId(389);
         header.setProtocolVersion(10);
@@ -456,7 +461,9 @@ TEST_F(SerializedWrites, AttributesTravel)
     EndFittingConfigWritingRequestData fitting;
     fitting.setTOrderType(3);
     fitting.setSEndFittingGuid("{5a1d}");
-    fitting.setABinarySerializedConfig(binaryOf(std::string("c\0f" "\x10g", 5)));
+    fitting.setABinarySerializedConfig(binaryOf(std::string("c\0f"
+                                                            "\x10g",
+                                                            5)));
     std::string bytes = bytesOf(fitting.encodeBinary());
     EndFittingConfigWritingRequestData fittingBack;
     ASSERT_EQ(decodeText(fittingBack, bytes), 0);

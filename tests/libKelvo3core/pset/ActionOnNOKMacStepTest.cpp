@@ -132,7 +132,7 @@ TEST(ActionOnNOKMacStep, ChoicesReadOutOfRangeFallBackWithTheirMessage)
     fill(pset);
     const std::string stored = markupOf(pset);
     struct Case {
-        const char* line;     // the stored line replaced
+        const char* line; // the stored line replaced
         const char* replaced; // by this one
         int32_t (ActionOnNOKMacStep::*get)() const;
         int32_t read;

@@ -46,13 +46,13 @@ void tightenWith(Cycle& pset, int32_t stopKind)
 TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
 {
     registerPackages();
-    typedef std::function<void(Cycle& mine, Cycle& other)> Change;
+    typedef std::function<void(Cycle & mine, Cycle & other)> Change;
     struct Case {
         const char* what;
         Change change;
         bool equal;
-        const char* unit;  // the unit field of the record, "" for none
-        const char* text;  // the message, "" for none
+        const char* unit; // the unit field of the record, "" for none
+        const char* text; // the message, "" for none
         const char* level; // "WARNING" or "ERROR"
     };
     const Case cases[] = {
@@ -86,7 +86,9 @@ TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
          },
          false, "[TU:2]Cycle", "CycleParameterPerSpindle:RunReverseDirection differents", "WARNING"},
         {"ergo stop enabled",
-         [](Cycle&, Cycle& o) { o.getCycleParameterPerSpindle(1)->getItsErgoStopParameters().setBErgoStopEnabled(true); },
+         [](Cycle&, Cycle& o) {
+             o.getCycleParameterPerSpindle(1)->getItsErgoStopParameters().setBErgoStopEnabled(true);
+         },
          false, "[TU:1]Cycle", "ErgoStopEnable differents", "WARNING"},
         {"ergo stop time",
          [](Cycle&, Cycle& o) { o.getCycleParameterPerSpindle(1)->getItsErgoStopParameters().setRErgoStopTime(0.3); },
@@ -109,10 +111,14 @@ TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
         {"only the other's step is a rotation step", [](Cycle& m, Cycle&) { m.moveMacStep(4, 3); }, false, "Cycle",
          "RotationMacStep NULL for index 3", "WARNING"},
         {"the other has a spindle more in a step",
-         [](Cycle&, Cycle& o) { ASSERT_TRUE(static_cast<RotationMacStep*>(o.getMacStep(3))->createSpindleAction("5", 2, 0)); },
+         [](Cycle&, Cycle& o) {
+             ASSERT_TRUE(static_cast<RotationMacStep*>(o.getMacStep(3))->createSpindleAction("5", 2, 0));
+         },
          true, "", "", ""},
         {"this PSet has a spindle more in a step",
-         [](Cycle& m, Cycle&) { ASSERT_TRUE(static_cast<RotationMacStep*>(m.getMacStep(3))->createSpindleAction("5", 2, 0)); },
+         [](Cycle& m, Cycle&) {
+             ASSERT_TRUE(static_cast<RotationMacStep*>(m.getMacStep(3))->createSpindleAction("5", 2, 0));
+         },
          false, "[TU:5]Cycle", "IdBroche for comparison NULL", "WARNING"},
         {"this PSet's spindle without a step object",
          [](Cycle& m, Cycle&) {
@@ -124,7 +130,8 @@ TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
              static_cast<RotationMacStep*>(o.getMacStep(0))->getIdBrocheOfSpindle(1)->setItsSpindleAction(nullptr);
          },
          false, "[TU:1]Cycle", "SpindleAction for comparison NULL", "WARNING"},
-        {"step kinds", [](Cycle&, Cycle& o) {
+        {"step kinds",
+         [](Cycle&, Cycle& o) {
              auto* rotation = static_cast<RotationMacStep*>(o.getMacStep(3));
              rotation->deleteAllIdBroche();
              rotation->deleteAllSpindleActions();
@@ -143,8 +150,8 @@ TEST(CycleAdvancedComparison, FirstDifferenceEndsItWithItsText)
          "[TU:1]Cycle", "MinTorque differents", "WARNING"},
         {"maximum torque", [](Cycle&, Cycle& o) { torqueOf(o).getItsMonitoringTorque()->setRMaxTorque(1); }, false,
          "[TU:1]Cycle", "MaxTorque differents", "WARNING"},
-        {"angle threshold", [](Cycle&, Cycle& o) { torqueOf(o).getItsMonitoringAngle()->setRAngleThreshold(1); },
-         false, "[TU:1]Cycle", "AngleThreshold differents", "WARNING"},
+        {"angle threshold", [](Cycle&, Cycle& o) { torqueOf(o).getItsMonitoringAngle()->setRAngleThreshold(1); }, false,
+         "[TU:1]Cycle", "AngleThreshold differents", "WARNING"},
         {"minimum angle", [](Cycle&, Cycle& o) { torqueOf(o).getItsMonitoringAngle()->setRMinAngle(1); }, false,
          "[TU:1]Cycle", "MinAngle differents", "WARNING"},
         {"maximum angle", [](Cycle&, Cycle& o) { torqueOf(o).getItsMonitoringAngle()->setRMaxAngle(1); }, false,

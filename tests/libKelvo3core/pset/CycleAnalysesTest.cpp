@@ -37,16 +37,23 @@ std::unique_ptr<Cycle> programOf(const std::vector<std::string>& letters)
             pset->addItsMacStep(step);
             break;
         }
-        case 'A': pset->addItsMacStep(new ActionOnNOKMacStep()); break;
-        case 'E': pset->addItsMacStep(new EndMacStep()); break;
-        case 'S': pset->addItsMacStep(new SynchroMacStep()); break;
+        case 'A':
+            pset->addItsMacStep(new ActionOnNOKMacStep());
+            break;
+        case 'E':
+            pset->addItsMacStep(new EndMacStep());
+            break;
+        case 'S':
+            pset->addItsMacStep(new SynchroMacStep());
+            break;
         case 'J': {
             auto* jump = new JumpMacStep();
             jump->setUiStepNumber(static_cast<uint32_t>(std::stoul(rest)));
             pset->addItsMacStep(jump);
             break;
         }
-        default: ADD_FAILURE() << l;
+        default:
+            ADD_FAILURE() << l;
         }
     }
     return pset;
@@ -106,7 +113,8 @@ TEST(CycleAnalyses, LastExecutedRotationStep)
             text = log.text();
         }
         EXPECT_EQ(key, c.key);
-        EXPECT_EQ(text.find("|getLastExecutedMacStepId|PSet owns an infinite loop due to the jump\n") != std::string::npos,
+        EXPECT_EQ(text.find("|getLastExecutedMacStepId|PSet owns an infinite loop due to the jump\n")
+                      != std::string::npos,
                   c.loops)
             << text;
     }
@@ -128,10 +136,10 @@ TEST(CycleAnalyses, LastStepOfATool)
         {{"R1", "R1,2", "E"}, 0, 1, false, true, false},
         {{"R1", "R1,2", "E"}, 1, 2, true, true, false},
         {{"R1", "J3", "E"}, 0, 1, false, true, false}, // a jump may come back
-        {{"R1", "E", "R1"}, 0, 1, true, true, false},  // the end step ends the walk
+        {{"R1", "E", "R1"}, 0, 1, true, true, false}, // the end step ends the walk
         {{"R1", "A", "R2"}, 1, 1, true, true, false},
         {{"R1", "A", "R1"}, 1, 1, false, false, false},
-        {{"R1", "A"}, 1, 1, false, true, true},       // nothing after the last step
+        {{"R1", "A"}, 1, 1, false, true, true}, // nothing after the last step
         {{"R1"}, 5, 1, false, true, true},
     };
     for (const Case& c : cases) {
@@ -145,8 +153,8 @@ TEST(CycleAnalyses, LastStepOfATool)
             text = log.text();
         }
         EXPECT_EQ(last, c.last);
-        EXPECT_EQ(text.find("|isStepLastStepForTool|pLocalMacStep is NULL - No way to check last step\n") !=
-                      std::string::npos,
+        EXPECT_EQ(text.find("|isStepLastStepForTool|pLocalMacStep is NULL - No way to check last step\n")
+                      != std::string::npos,
                   c.missingLogged);
         // After a step that is no action on NOK, the NOK form answers true.
         const MacStep* step = pset->getMacStep(c.step);
@@ -321,7 +329,8 @@ TEST(CycleAnalyses, InvalidExternalToolStepReportedWithoutSpindleParameters)
         EXPECT_EQ(pset->checkToolCharacteristics(7, toolOf(Kind::Cabled), report, jog, true), 0x40000);
         text = log.text();
     }
-    EXPECT_NE(text.find("|checkToolCharacteristics|external tool step found, check cycle invalid\n"), std::string::npos);
+    EXPECT_NE(text.find("|checkToolCharacteristics|external tool step found, check cycle invalid\n"),
+              std::string::npos);
     ASSERT_EQ(report.getItsCheckMsg().getCount(), 1u);
     const CheckMsg* msg = report.getItsCheckMsg().getFirst();
     EXPECT_EQ(msg->getUiSpindleId(), 7u);

@@ -45,7 +45,8 @@ ControlTorque& controlOf(const Cycle& pset)
     return *control;
 }
 
-template <typename T> OMList<T> listOf(const std::vector<T>& values)
+template <typename T>
+OMList<T> listOf(const std::vector<T>& values)
 {
     OMList<T> list;
     for (const T& v : values)
@@ -72,13 +73,13 @@ TEST(CycleFactory, TargetTorqueCheck)
         int32_t code;
     };
     const Case cases[] = {
-        {50.0, 0, SimpleCycleFactory::kTorqueAccepted},   // at the maximum
+        {50.0, 0, SimpleCycleFactory::kTorqueAccepted}, // at the maximum
         {20.0, 9, SimpleCycleFactory::kTorqueAccepted},
         {50.01, 0, SimpleCycleFactory::kTorqueAboveTool},
         {50.01, 10, SimpleCycleFactory::kTorqueAboveTool}, // above the tool before the index
-        {7.5, 0, SimpleCycleFactory::kTorqueLow},         // 15 % of the maximum
+        {7.5, 0, SimpleCycleFactory::kTorqueLow}, // 15 % of the maximum
         {7.51, 0, SimpleCycleFactory::kTorqueAccepted},
-        {7.5, 10, SimpleCycleFactory::kTorqueLow},        // low before the index
+        {7.5, 10, SimpleCycleFactory::kTorqueLow}, // low before the index
         {0.0, 0, SimpleCycleFactory::kTorqueNotPositive},
         {-1.0, 10, SimpleCycleFactory::kTorqueNotPositive},
         {20.0, 10, SimpleCycleFactory::kIndexOutOfTable},
@@ -87,8 +88,9 @@ TEST(CycleFactory, TargetTorqueCheck)
         SCOPED_TRACE(testing::Message() << c.torque << " index " << c.index);
         EXPECT_EQ(SimpleCycleFactory::checkTargetTorque(c.torque, tool, c.index), c.code);
         std::unique_ptr<Cycle> pset(SimpleCycleFactory().createCycle(c.torque, tool, c.index, 1, "P"));
-        const bool accepted =
-            (c.code == SimpleCycleFactory::kTorqueAccepted || c.code == SimpleCycleFactory::kTorqueLow) && c.index < 10;
+        const bool accepted = (c.code == SimpleCycleFactory::kTorqueAccepted
+                               || c.code == SimpleCycleFactory::kTorqueLow)
+                              && c.index < 10;
         EXPECT_EQ(pset != nullptr, accepted);
     }
 }

@@ -114,8 +114,10 @@ TEST(CycleParameterPerSpindle, EqualitySeesTheSpindleNumberAndEveryBlock)
         {"spindle number", [](CycleParameterPerSpindle& s) { s.setUiSpindleNumber(4); }},
         {"jog", [](CycleParameterPerSpindle& s) { s.getItsJogParametersPerSpindle().setRSpeed(1.0); }},
         {"removable accessory", [](CycleParameterPerSpindle& s) { s.getItsRemovableAccessoryGuid().generate(); }},
-        {"head GUID", [](CycleParameterPerSpindle& s) { s.getItsVORTELMCParameters().getItsVORTELMHeadGuid()->generate(); }},
-        {"a NaN is never equal", [](CycleParameterPerSpindle& s) { s.getItsEndPSetTime().setREndPSetTime(std::nan("")); }},
+        {"head GUID",
+         [](CycleParameterPerSpindle& s) { s.getItsVORTELMCParameters().getItsVORTELMHeadGuid()->generate(); }},
+        {"a NaN is never equal",
+         [](CycleParameterPerSpindle& s) { s.getItsEndPSetTime().setREndPSetTime(std::nan("")); }},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.first);
@@ -155,13 +157,16 @@ TEST(CycleParameterPerSpindle, CheckRunsEveryBlockAndTheExclusiveOptions)
         int32_t result;
         std::vector<Entry> entries;
     };
-    const std::vector<Entry> defaults = {{0, 10000, 0.5, 2},   {0, 10001, 1, 99},   {0, 10002, 0, 4},
-                                         {0, 10102, 1, 300},   {0, 10600, 0, 20},   {0, 10601, 0, 999999},
-                                         {0, 11600, 0, 99},    {0, 11601, 0, 5},    {0, 11501, 0, 100},
-                                         {0, 11701, 1, 6}};
+    const std::vector<Entry> defaults = {
+        {0, 10000, 0.5, 2},    {0, 10001, 1, 99}, {0, 10002, 0, 4}, {0, 10102, 1, 300}, {0, 10600, 0, 20},
+        {0, 10601, 0, 999999}, {0, 11600, 0, 99}, {0, 11601, 0, 5}, {0, 11501, 0, 100}, {0, 11701, 1, 6}};
     const Case cases[] = {
         {"a new set: the passing entries of the blocks that are on", false, false, true, 0, defaults},
-        {"rehit and cross-thread prevention: exclusive, even without passing entries", true, true, false, 0x20,
+        {"rehit and cross-thread prevention: exclusive, even without passing entries",
+         true,
+         true,
+         false,
+         0x20,
          {{0x20, 10900, -1, -1}}},
         {"rehit alone", true, false, false, 0, {}},
         {"cross-thread prevention alone", false, true, false, 0, {}},
@@ -180,11 +185,13 @@ TEST(CycleParameterPerSpindle, CheckRunsEveryBlockAndTheExclusiveOptions)
         EXPECT_EQ(spindle.check(tool, report, c.reportOk), c.result);
         std::vector<Entry> entries = entriesOf(report);
         if (c.reportOk)
-            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.parameterId == 10101; }),
-                          entries.end());
+            entries.erase(
+                std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.parameterId == 10101; }),
+                entries.end());
         EXPECT_EQ(entries, c.entries);
-        EXPECT_EQ(log.contains("Rehit and CrossThreadPrevention are selected, but these options are exclusive each other"),
-                  c.result == 0x20);
+        EXPECT_EQ(
+            log.contains("Rehit and CrossThreadPrevention are selected, but these options are exclusive each other"),
+            c.result == 0x20);
     }
 }
 

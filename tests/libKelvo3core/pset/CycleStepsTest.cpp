@@ -111,15 +111,31 @@ TEST(CycleSteps, ErasingAStepRenumbersTheOthersAndJumpsFollowTheirSteps)
 {
     registerPackages();
     runEdits({
-        {"erase the synchronisation", [](Cycle& p) { return p.eraseAMacStep(1); }, true, {"r0", "j", "r3", "n"},
-         {3, 1, 3}, ""},
-        {"erase the first step", [](Cycle& p) { return p.eraseAMacStep(0); }, true, {"s", "j", "r3", "n"},
-         {3, 1, 3}, ""},
+        {"erase the synchronisation",
+         [](Cycle& p) { return p.eraseAMacStep(1); },
+         true,
+         {"r0", "j", "r3", "n"},
+         {3, 1, 3},
+         ""},
+        {"erase the first step",
+         [](Cycle& p) { return p.eraseAMacStep(0); },
+         true,
+         {"s", "j", "r3", "n"},
+         {3, 1, 3},
+         ""},
         // A target whose step is gone keeps its number.
-        {"erase a jump target", [](Cycle& p) { return p.eraseAMacStep(3); }, true, {"r0", "s", "j", "n"},
-         {4, 1, 4}, ""},
-        {"number not below the count", [](Cycle& p) { return p.eraseAMacStep(5); }, false,
-         {"r0", "s", "j", "r3", "n"}, {4, 1, 4}, "|eraseAMacStep|wrong mac step id"},
+        {"erase a jump target",
+         [](Cycle& p) { return p.eraseAMacStep(3); },
+         true,
+         {"r0", "s", "j", "n"},
+         {4, 1, 4},
+         ""},
+        {"number not below the count",
+         [](Cycle& p) { return p.eraseAMacStep(5); },
+         false,
+         {"r0", "s", "j", "r3", "n"},
+         {4, 1, 4},
+         "|eraseAMacStep|wrong mac step id"},
     });
 }
 
@@ -127,18 +143,42 @@ TEST(CycleSteps, MovingAStepShiftsThoseBetweenAndJumpsFollowTheirSteps)
 {
     registerPackages();
     runEdits({
-        {"first to position 2", [](Cycle& p) { return p.moveMacStep(0, 2); }, true, {"s", "j", "r0", "r3", "n"},
-         {4, 3, 4}, ""},
-        {"first to destination 39: last", [](Cycle& p) { return p.moveMacStep(0, 39); }, true,
-         {"s", "j", "r3", "n", "r0"}, {3, 5, 3}, ""},
-        {"last to the front", [](Cycle& p) { return p.moveMacStep(4, 0); }, true, {"n", "r0", "s", "j", "r3"},
-         {5, 2, 5}, ""},
-        {"to its own place", [](Cycle& p) { return p.moveMacStep(2, 2); }, true, {"r0", "s", "j", "r3", "n"},
-         {4, 1, 4}, ""},
-        {"destination 40", [](Cycle& p) { return p.moveMacStep(0, 40); }, false, {"r0", "s", "j", "r3", "n"},
-         {4, 1, 4}, "|moveMacStep|destination step id out of bound"},
-        {"missing source", [](Cycle& p) { return p.moveMacStep(5, 0); }, false, {"r0", "s", "j", "r3", "n"},
-         {4, 1, 4}, "|moveMacStep|source step id doesn't exist"},
+        {"first to position 2",
+         [](Cycle& p) { return p.moveMacStep(0, 2); },
+         true,
+         {"s", "j", "r0", "r3", "n"},
+         {4, 3, 4},
+         ""},
+        {"first to destination 39: last",
+         [](Cycle& p) { return p.moveMacStep(0, 39); },
+         true,
+         {"s", "j", "r3", "n", "r0"},
+         {3, 5, 3},
+         ""},
+        {"last to the front",
+         [](Cycle& p) { return p.moveMacStep(4, 0); },
+         true,
+         {"n", "r0", "s", "j", "r3"},
+         {5, 2, 5},
+         ""},
+        {"to its own place",
+         [](Cycle& p) { return p.moveMacStep(2, 2); },
+         true,
+         {"r0", "s", "j", "r3", "n"},
+         {4, 1, 4},
+         ""},
+        {"destination 40",
+         [](Cycle& p) { return p.moveMacStep(0, 40); },
+         false,
+         {"r0", "s", "j", "r3", "n"},
+         {4, 1, 4},
+         "|moveMacStep|destination step id out of bound"},
+        {"missing source",
+         [](Cycle& p) { return p.moveMacStep(5, 0); },
+         false,
+         {"r0", "s", "j", "r3", "n"},
+         {4, 1, 4},
+         "|moveMacStep|source step id doesn't exist"},
     });
 }
 
@@ -169,7 +209,7 @@ TEST(CycleSteps, OneSpindlesStepItsStopConditionAndItsParameters)
     registerPackages();
     Cycle pset;
     RotationMacStep* first = rotationStep("first", "1,2", 0, 0); // torque tightening shared by 1 and 2
-    ASSERT_TRUE(first->createSpindleAction("3", 8, 1));         // external tool, angle stop condition
+    ASSERT_TRUE(first->createSpindleAction("3", 8, 1)); // external tool, angle stop condition
     first->setSEnabledSpindle("3,1,2");
     first->setRPostStepDelay(1.5);
     pset.addItsMacStep(first);
@@ -192,7 +232,7 @@ TEST(CycleSteps, OneSpindlesStepItsStopConditionAndItsParameters)
     const int32_t residualType = pset.getStopCondition(3, 2) != nullptr ? pset.getStopCondition(3, 2)->getType() : -2;
     EXPECT_EQ(residualType, 14);
     const Case cases[] = {
-        {0, 1, 0, false, 0}, {0, 2, 0, false, 0}, {0, 3, 8, true, 1}, {0, 7, -1, false, -1},
+        {0, 1, 0, false, 0},   {0, 2, 0, false, 0},  {0, 3, 8, true, 1},    {0, 7, -1, false, -1},
         {1, 1, -1, false, -1}, {2, 1, 3, false, -1}, {3, 2, 10, false, 14}, {9, 1, -1, false, -1},
     };
     for (const Case& c : cases) {
@@ -234,10 +274,12 @@ TEST(CycleSteps, OneSpindlesStepItsStopConditionAndItsParameters)
     const First firsts[] = {
         {0, true, 3, ""},
         {2, true, 0, ""},
-        {1, false, 55, "|getFirstToolUsedInMacStep|Could not get tool id beacause either, 1 - pMacStep is null : false, "
-                       "2 - Step is not a rotation mac step"},
-        {9, false, 55, "|getFirstToolUsedInMacStep|Could not get tool id beacause either, 1 - pMacStep is null : true, "
-                       "2 - Step is not a rotation mac step"},
+        {1, false, 55,
+         "|getFirstToolUsedInMacStep|Could not get tool id beacause either, 1 - pMacStep is null : false, "
+         "2 - Step is not a rotation mac step"},
+        {9, false, 55,
+         "|getFirstToolUsedInMacStep|Could not get tool id beacause either, 1 - pMacStep is null : true, "
+         "2 - Step is not a rotation mac step"},
     };
     for (const First& f : firsts) {
         SCOPED_TRACE(f.step);

@@ -71,8 +71,14 @@ struct Form {
     std::string (*write)(Cycle&);
     bool (*read)(const std::string&, Cycle&);
 };
-std::string plainMarkup(Cycle& pset) { return markupOf(pset); }
-bool readPlainMarkup(const std::string& text, Cycle& pset) { return readMarkup(text, pset); }
+std::string plainMarkup(Cycle& pset)
+{
+    return markupOf(pset);
+}
+bool readPlainMarkup(const std::string& text, Cycle& pset)
+{
+    return readMarkup(text, pset);
+}
 const Form kForms[] = {{"stored", &storedText, &loadStored}, {"markup", &plainMarkup, &readPlainMarkup}};
 
 // Reads text in form, with what it logged.
@@ -228,8 +234,8 @@ TEST(CycleStoredForm, UnknownCompositionsAreSkipped)
     const std::string unknownStep = "__Ident : 901\n<LaserMacStep>\nsComment : laser\n</LaserMacStep>\n";
     for (const Form& form : kForms) {
         SCOPED_TRACE(form.name);
-        const std::string changed =
-            replaced(form.write(*pset), "<itsMacStep>\n", future + elsewhere + "<itsMacStep>\n" + unknownStep);
+        const std::string changed = replaced(form.write(*pset), "<itsMacStep>\n",
+                                             future + elsewhere + "<itsMacStep>\n" + unknownStep);
         Cycle read;
         std::string log;
         ASSERT_TRUE(readLogged(form, changed, read, log)) << log;
@@ -237,9 +243,9 @@ TEST(CycleStoredForm, UnknownCompositionsAreSkipped)
         EXPECT_EQ(read.getNbMacStep(), pset->getNbMacStep());
         EXPECT_EQ(read.getMacStep(0)->getNumOfTheStep(), 0u);
         for (const char* refused : {"FutureBlock", "Cycle", "LaserMacStep"}) {
-            EXPECT_NE(log.find("Refused object of type " + std::string(refused) +
-                               " while unserialize into class Cycle"),
-                      std::string::npos)
+            EXPECT_NE(
+                log.find("Refused object of type " + std::string(refused) + " while unserialize into class Cycle"),
+                std::string::npos)
                 << refused << "\n"
                 << log;
         }

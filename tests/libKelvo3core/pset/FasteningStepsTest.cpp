@@ -68,10 +68,12 @@ TEST(FasteningSteps, ConstructorsByKind)
     EXPECT_EQ(LooseningStep(0).getRReleaseAngleAfterClutching(), 360.0);
     EXPECT_EQ(LooseningStep(0).getMotorCtrl()->getTEnumRotationDirection(), 1);
     TighteningStep tightening(0);
-    EXPECT_EQ(tightening.getItsTighteningMotorCtrl()->getItsTighteningStrategy(), tightening.getItsTighteningStrategy());
+    EXPECT_EQ(tightening.getItsTighteningMotorCtrl()->getItsTighteningStrategy(),
+              tightening.getItsTighteningStrategy());
     TighteningStep copy(tightening);
     EXPECT_EQ(copy.getItsTighteningMotorCtrl()->getItsTighteningStrategy(), copy.getItsTighteningStrategy());
-    static_cast<ControlTorque*>(tightening.getItsTighteningStrategy()->getItsStopCondition())->setBSynchronisation(true);
+    static_cast<ControlTorque*>(tightening.getItsTighteningStrategy()->getItsStopCondition())
+        ->setBSynchronisation(true);
     EXPECT_TRUE(tightening.getSynchronisation());
 }
 
@@ -225,7 +227,8 @@ TEST(FasteningSteps, StoredFormGoldenAndReading)
         logged = log.text() + (done ? "" : "failed");
     }
     EXPECT_NE(logged.find("Refused object of type MotorCtrl while unserialize into class TighteningStep"),
-              std::string::npos) << logged;
+              std::string::npos)
+        << logged;
     EXPECT_EQ(logged.find("failed"), std::string::npos) << logged;
     EXPECT_DOUBLE_EQ(fromPlain.getItsTighteningMotorCtrl()->getRSpeed(), 50.0);
     EXPECT_DOUBLE_EQ(fromPlain.getRMaximumTime(), 12.5);

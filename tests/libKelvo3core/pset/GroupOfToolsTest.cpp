@@ -52,8 +52,8 @@ TEST(GroupOfTools, EqualityIgnoresOrderButNotNamesOrLength)
     };
     for (const Case& c : cases) {
         const GroupOfTools a = groupOf(c.a, c.nameA), b = groupOf(c.b, c.nameB);
-        SCOPED_TRACE(GroupOfTools::listOfToolsToString(a.getListOfTools()).str() + " vs " +
-                     GroupOfTools::listOfToolsToString(b.getListOfTools()).str());
+        SCOPED_TRACE(GroupOfTools::listOfToolsToString(a.getListOfTools()).str() + " vs "
+                     + GroupOfTools::listOfToolsToString(b.getListOfTools()).str());
         EXPECT_EQ(a == b, c.equal);
         EXPECT_EQ(b == a, c.equal);
         EXPECT_EQ(a != b, !c.equal);
@@ -93,12 +93,12 @@ TEST(GroupOfTools, TextFormOfAToolList)
     };
     const Case cases[] = {
         {"1,2,3,", {1, 2, 3}},
-        {"1,2,3,4", {1, 2, 3}},      // nothing after the last comma is read
-        {"7", {}},                   // no comma at all
+        {"1,2,3,4", {1, 2, 3}}, // nothing after the last comma is read
+        {"7", {}}, // no comma at all
         {"", {}},
-        {"1,,2,", {1, 2}},           // the empty piece gives nothing
-        {"ab,3,", {0, 3}},           // a piece without digits gives 0
-        {"  +12x,-0,", {12, 0}},     // blanks and a sign first, the number stops at the first other character
+        {"1,,2,", {1, 2}}, // the empty piece gives nothing
+        {"ab,3,", {0, 3}}, // a piece without digits gives 0
+        {"  +12x,-0,", {12, 0}}, // blanks and a sign first, the number stops at the first other character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -79,7 +79,8 @@ TEST(MacSteps, KindsDefaultsAndRegistration)
     }
     EXPECT_NE(SerializableClassRegistry::instance().find("IdBroche"), nullptr);
     EXPECT_TRUE(rotation.getBRejectOnTimeout());
-    EXPECT_FALSE(rotation.getBContinueOnNok() || rotation.getBIgnoreNokForFinalReporting() || rotation.getBStoreResults());
+    EXPECT_FALSE(rotation.getBContinueOnNok() || rotation.getBIgnoreNokForFinalReporting()
+                 || rotation.getBStoreResults());
     EXPECT_EQ(rotation.getRPostStepDelay(), 0.0);
     EXPECT_EQ(rotation.getSEnabledSpindle(), OMString(""));
     EXPECT_EQ(rotation.getItsSpindleAction().getCount(), 0u);
@@ -100,9 +101,9 @@ TEST(MacSteps, KindsDefaultsAndRegistration)
 TEST(MacSteps, StepObjectMadeByStepKind)
 {
     registerPackages();
-    const char* classes[] = {"TighteningStep",     "SelfTapStep",       "LooseningStep",      "JogStep",
-                             "PrevailingStep",     "LooseningOnNOKStep", "SocketReleaseStep", "VibrationOnNOKStep",
-                             "ExternalToolStep",   "BrakeStep",         "ResidualTorqueAngleStep"};
+    const char* classes[] = {"TighteningStep",   "SelfTapStep",        "LooseningStep",          "JogStep",
+                             "PrevailingStep",   "LooseningOnNOKStep", "SocketReleaseStep",      "VibrationOnNOKStep",
+                             "ExternalToolStep", "BrakeStep",          "ResidualTorqueAngleStep"};
     for (uint32_t kind = 0; kind <= 10; ++kind) {
         SCOPED_TRACE(kind);
         RotationMacStep step(kind, 0);
@@ -228,8 +229,7 @@ TEST(MacSteps, EntriesAndStepObjectsCompareInAnyOrder)
     };
     const Change changes[] = {
         {"one more entry", [](RotationMacStep& s) { s.newItsIdBroche()->setISpindleNb(1); }},
-        {"an entry of another spindle",
-         [](RotationMacStep& s) { s.getIdBrocheOfSpindle(2)->setISpindleNb(4); }},
+        {"an entry of another spindle", [](RotationMacStep& s) { s.getIdBrocheOfSpindle(2)->setISpindleNb(4); }},
         {"an entry linked to the other object",
          [](RotationMacStep& s) { s.getIdBrocheOfSpindle(2)->setItsSpindleAction(s.getSpindleActionOfSpindle(3)); }},
         {"an entry without link", [](RotationMacStep& s) { s.getIdBrocheOfSpindle(2)->setItsSpindleAction(nullptr); }},
@@ -264,7 +264,7 @@ TEST(MacSteps, CopyKeepsSharedStepObjectsSharedAndDropsUnlinkedEntries)
     source.setNumOfTheStep(3);
     makeTwoGroups(source);
     source.newItsIdBroche()->setISpindleNb(8); // no link: not copied
-    IdBroche* stray = source.newItsIdBroche();   // linked to an object the step does not hold: not copied
+    IdBroche* stray = source.newItsIdBroche(); // linked to an object the step does not hold: not copied
     stray->setISpindleNb(9);
     JogStep outside;
     stray->setItsSpindleAction(&outside);
@@ -420,7 +420,7 @@ TEST(MacSteps, RotationStepGoldenMarkupAndRoundTrips)
     jump.setUiStepNumber(4);
     for (const MacStep* control : {static_cast<const MacStep*>(&synchro), static_cast<const MacStep*>(&jump)}) {
         std::unique_ptr<MacStep> read(control->getMacStepType() == 4 ? static_cast<MacStep*>(new SynchroMacStep())
-                                                                      : new JumpMacStep());
+                                                                     : new JumpMacStep());
         ASSERT_TRUE(readMarkup(markupOf(*control), *read));
         EXPECT_TRUE(read->isIdentical(control));
     }

@@ -73,9 +73,9 @@ TEST(MacStepWalk, LastExecutedRotationStep)
         {{"R", "R", "A"}, 1, false},
         {{"J3", "R", "R", "E"}, 2, false},
         {{"R", "J4", "R", "R"}, 3, false},
-        {{"R", "J1"}, -1, true},  // backwards
-        {{"R", "J2"}, -1, true},  // to itself
-        {{"R", "J0"}, -1, true},  // 0 counts as backwards
+        {{"R", "J1"}, -1, true}, // backwards
+        {{"R", "J2"}, -1, true}, // to itself
+        {{"R", "J0"}, -1, true}, // 0 counts as backwards
         {{"R", "J9", "R"}, -1, false}, // beyond the last step
         {{"R", "-", "R"}, -1, false},
         // End and synchronisation steps met by the walk: an end ends it with the last rotation step passed,
@@ -115,12 +115,12 @@ TEST(MacStepWalk, JumpTargetsFollowTheStepsTheyDesignate)
         uint32_t after;
     };
     const Case cases[] = {
-        {3, {0, 1, 2}, true, 3},     // nothing moved
-        {3, {0, -1, 1}, true, 2},    // step 2 erased: the target moves up
-        {1, {2, 0, 1}, true, 3},     // the first step moved to the end
-        {2, {0, -1, 1}, false, 2},   // the target itself was erased: left as it was
-        {0, {0, 1}, true, 0},        // no step designated
-        {5, {0, 1}, true, 5},        // beyond the table
+        {3, {0, 1, 2}, true, 3}, // nothing moved
+        {3, {0, -1, 1}, true, 2}, // step 2 erased: the target moves up
+        {1, {2, 0, 1}, true, 3}, // the first step moved to the end
+        {2, {0, -1, 1}, false, 2}, // the target itself was erased: left as it was
+        {0, {0, 1}, true, 0}, // no step designated
+        {5, {0, 1}, true, 5}, // beyond the table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);

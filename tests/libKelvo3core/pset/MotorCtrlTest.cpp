@@ -18,8 +18,8 @@ struct Checked {
     std::vector<Entry> entries;
 };
 
-Checked commonCheck(const MotorCtrl& ctrl, const ToolParameters& tool, bool reportOk, bool skipSpeed,
-                    bool skipTime, int32_t entry = 0x40000000)
+Checked commonCheck(const MotorCtrl& ctrl, const ToolParameters& tool, bool reportOk, bool skipSpeed, bool skipTime,
+                    int32_t entry = 0x40000000)
 {
     CheckReport report;
     int32_t result = entry;

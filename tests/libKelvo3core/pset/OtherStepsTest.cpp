@@ -55,7 +55,8 @@ TEST(OtherSteps, KindsAndTheTubeNutRefusal)
          "|checkAdditionalParameters|loosening on NOK step is disabled with tubenut tool !"},
         {std::make_unique<SocketReleaseStep>(), 6, 109,
          "|checkAdditionalParameters|Socket release step is disabled with tubenut tool !"},
-        {std::make_unique<VibrationOnNOKStep>(), 7, 111, "|check|vibration on NOK step is disabled with tubenut tool !"},
+        {std::make_unique<VibrationOnNOKStep>(), 7, 111,
+         "|check|vibration on NOK step is disabled with tubenut tool !"},
         {std::make_unique<BrakeStep>(13), 9, 119, ""},
     };
     const ToolParameters tubeNut = tubeNutTool(toolOf(Kind::Cabled), false);
@@ -116,7 +117,7 @@ TEST(OtherSteps, ConstructorsByStopConditionKind)
         int32_t external;
         int32_t brake;
     };
-    const Case cases[] = {{0, 0, 12}, {1, 1, 12}, {2, 2, 12}, {3, 3, 12}, {4, 0, 12},
+    const Case cases[] = {{0, 0, 12}, {1, 1, 12},  {2, 2, 12},  {3, 3, 12}, {4, 0, 12},
                           {5, 5, 12}, {13, 0, 13}, {-1, 0, 12}, {12, 0, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -142,7 +143,8 @@ TEST(OtherSteps, ConstructorsByStopConditionKind)
         }
         EXPECT_EQ(step->getStopConditionType(), 14);
         EXPECT_EQ(logged.find("|ResidualTorqueAngleStep|Try to create ResidualTorqueAngleStep with stop condition 0, "
-                              "create ControlResidualTorqueAngle instead") != std::string::npos,
+                              "create ControlResidualTorqueAngle instead")
+                      != std::string::npos,
                   kind == 0)
             << logged;
         std::string nullLog;
@@ -336,7 +338,7 @@ TEST(OtherSteps, LooseningOnNOKStepReadsItsMotorControlUnderEitherClassName)
     };
     struct Case {
         std::string className;
-        double speed;         // a value of every motor control
+        double speed; // a value of every motor control
         double rotationAngle; // a jog motor control's own value
     };
     const Case cases[] = {

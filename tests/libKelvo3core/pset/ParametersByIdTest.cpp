@@ -83,39 +83,37 @@ TEST(ParametersById, RoutingByStepKind)
         int32_t argument;
         int32_t id;
         double value;
-        bool served;        // through the rotation step
-        bool servedAlone;   // through the step's own reading (getParameterValue)
+        bool served; // through the rotation step
+        bool servedAlone; // through the step's own reading (getParameterValue)
     };
     const Case cases[] = {
-        {0, 0, 116, 80, true, true},     // base: pulse amplitude
-        {0, 0, 213, 150, true, true},    // tightening motor control
-        {0, 0, 204, 900, true, true},    // common motor control
-        {0, 0, 414, 12.5, true, true},   // target torque of the torque control
-        {0, 0, 542, 14, true, true},     // torque monitoring maximum
-        {0, 0, 200, 1, false, false},    // a jog id the tightening motor control does not have
-        {1, 1, 204, 300, true, true},    // self-tap: motor control
-        {1, 1, 401, 7, true, true},      // abort torque of the self-tap control
-        {1, 1, 213, 5, false, false},    // the plain motor control has no downshift
-        {2, 0, 160, 45, true, true},     // loosening's own release angle
-        {2, 0, 207, 1, true, true},      // rotation direction
-        {2, 0, 401, 3, true, true},      // abort torque of a loosening torque control
-        {2, 1, 404, 90, true, true},     // target angle of a loosening angle control
-        {3, 0, 201, 20, false, true},    // jog: never through a rotation step
-        {3, 0, 100, 8, false, true},
-        {4, 0, 412, 0.5, true, true},    // prevailing threshold
-        {4, 0, 205, 0.2, true, true},
-        {5, 0, 201, 25, true, true},     // loosening on NOK: jog motor control
-        {5, 0, 414, 2, false, false},    // and nothing above 225
-        {6, 0, 218, 1.5, true, true},    // socket release: jog motor control
-        {6, 0, 400, 1, false, false},    // ids from 226 go to the jog motor control too, which has none
-        {7, 0, 203, 4, true, true},      // vibration on NOK
-        {8, 0, 414, 9, true, false},     // external tool: its strategy; nothing when read alone
-        {8, 0, 151, 2, true, false},     // its signal type
-        {9, 12, 213, 60, true, true},    // brake: tightening motor control
-        {9, 12, 404, 33, true, true},    // target angle of the brake-rundown control
-        {9, 13, 404, 33, false, false},  // the braking control has none
-        {10, 14, 401, 6, true, false},   // residual: the stop condition's own ids
-        {0, 0, 999, 1, false, false},    // nobody's
+        {0, 0, 116, 80, true, true}, // base: pulse amplitude
+        {0, 0, 213, 150, true, true}, // tightening motor control
+        {0, 0, 204, 900, true, true}, // common motor control
+        {0, 0, 414, 12.5, true, true}, // target torque of the torque control
+        {0, 0, 542, 14, true, true}, // torque monitoring maximum
+        {0, 0, 200, 1, false, false}, // a jog id the tightening motor control does not have
+        {1, 1, 204, 300, true, true}, // self-tap: motor control
+        {1, 1, 401, 7, true, true}, // abort torque of the self-tap control
+        {1, 1, 213, 5, false, false}, // the plain motor control has no downshift
+        {2, 0, 160, 45, true, true}, // loosening's own release angle
+        {2, 0, 207, 1, true, true}, // rotation direction
+        {2, 0, 401, 3, true, true}, // abort torque of a loosening torque control
+        {2, 1, 404, 90, true, true}, // target angle of a loosening angle control
+        {3, 0, 201, 20, false, true}, // jog: never through a rotation step
+        {3, 0, 100, 8, false, true},    {4, 0, 412, 0.5, true, true}, // prevailing threshold
+        {4, 0, 205, 0.2, true, true},   {5, 0, 201, 25, true, true}, // loosening on NOK: jog motor control
+        {5, 0, 414, 2, false, false}, // and nothing above 225
+        {6, 0, 218, 1.5, true, true}, // socket release: jog motor control
+        {6, 0, 400, 1, false, false}, // ids from 226 go to the jog motor control too, which has none
+        {7, 0, 203, 4, true, true}, // vibration on NOK
+        {8, 0, 414, 9, true, false}, // external tool: its strategy; nothing when read alone
+        {8, 0, 151, 2, true, false}, // its signal type
+        {9, 12, 213, 60, true, true}, // brake: tightening motor control
+        {9, 12, 404, 33, true, true}, // target angle of the brake-rundown control
+        {9, 13, 404, 33, false, false}, // the braking control has none
+        {10, 14, 401, 6, true, false}, // residual: the stop condition's own ids
+        {0, 0, 999, 1, false, false}, // nobody's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " id " << c.id);
@@ -157,7 +155,9 @@ TEST(ParametersById, ReadingBoundsAndUnsignedValues)
         TighteningMotorCtrl control;
         EXPECT_TRUE(control.findAndSet(c.id, c.held)) << "writing has no bound";
         RotationMacStep step(0, 0);
-        static_cast<TighteningStep*>(step.getSpindleActionOfSpindle(0))->getItsTighteningMotorCtrl()->findAndSet(c.id, c.held);
+        static_cast<TighteningStep*>(step.getSpindleActionOfSpindle(0))
+            ->getItsTighteningMotorCtrl()
+            ->findAndSet(c.id, c.held);
         double value = kUntouched;
         uint32_t whole = kUntouchedU;
         EXPECT_EQ(control.find(c.id, value), c.found);
@@ -237,11 +237,11 @@ TEST(ParametersById, JogStepHasItsOwnPath)
         double read;
     };
     const Write writes[] = {
-        {563, 2.9, 2, 2u, 2},      // the sensor source, truncated
-        {203, 3.0, 3, 3u, 3},      // repetitions
-        {201, 12.0, 12, 12u, 12},  // rotation angle
-        {206, 1.0, 1, 1u, 1},      // external stop (common motor control)
-        {100, 7.0, 7, 7u, 7},      // base: maximum time
+        {563, 2.9, 2, 2u, 2}, // the sensor source, truncated
+        {203, 3.0, 3, 3u, 3}, // repetitions
+        {201, 12.0, 12, 12u, 12}, // rotation angle
+        {206, 1.0, 1, 1u, 1}, // external stop (common motor control)
+        {100, 7.0, 7, 7u, 7}, // base: maximum time
     };
     for (const Write& w : writes) {
         SCOPED_TRACE(w.id);
@@ -283,8 +283,8 @@ TEST(ParametersById, AdditionalSensorCheck)
         bool refused;
     };
     const Case cases[] = {
-        {1, &battery, true},      {1, &withoutSensor, true}, {1, &withSensor, false},
-        {2, &battery, true},      {0, &battery, false},      {-1, &battery, false},
+        {1, &battery, true}, {1, &withoutSensor, true}, {1, &withSensor, false},
+        {2, &battery, true}, {0, &battery, false},      {-1, &battery, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
@@ -379,19 +379,22 @@ TEST(ParametersById, EachMotorControlIdNamesItsOwnAttribute)
         {204, 204, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRSpeed(); }},
         {205, 205, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRTransitionTime(); }},
         {206, 5, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumExternalStop()); }},
-        {207, 4, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumRotationDirection()); }},
+        {207, 4,
+         [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumRotationDirection()); }},
         {212, 1, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getBHoldDownshiftTorque()); }},
         {213, 213, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRDownshiftSpeed(); }},
         {214, 214, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRDownshiftTorque(); }},
         {215, 215, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRFinalSpeed(); }},
         {216, 216, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRRundownSpeed(); }},
         {217, 3, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumSpeedControl()); }},
-        {219, 2, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumExternalStopResult()); }},
+        {219, 2,
+         [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getTEnumExternalStopResult()); }},
         {221, 221, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getUiNbTurns()); }},
         {222, 222, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return t.getRStartUpSpeed(); }},
         {223, 223, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getUiRundownNbTurns()); }},
         {224, 224, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getUiStartUpNbTurns()); }},
-        {225, 1, [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getBAccelerationRampUpEnabled()); }},
+        {225, 1,
+         [](const TighteningMotorCtrl& t, const JogMotorCtrl&) { return double(t.getBAccelerationRampUpEnabled()); }},
     };
     TighteningMotorCtrl tightening;
     JogMotorCtrl jog;
@@ -404,8 +407,8 @@ TEST(ParametersById, EachMotorControlIdNamesItsOwnAttribute)
     for (const Id& id : ids) {
         SCOPED_TRACE(id.id);
         EXPECT_EQ(id.get(tightening, jog), id.value);
-        const MotorCtrl& control =
-            id.id <= 203 || id.id == 218 || id.id == 220 ? static_cast<const MotorCtrl&>(jog) : tightening;
+        const MotorCtrl& control = id.id <= 203 || id.id == 218 || id.id == 220 ? static_cast<const MotorCtrl&>(jog)
+                                                                                : tightening;
         double read = 0;
         EXPECT_TRUE(control.find(id.id, read));
         EXPECT_EQ(read, id.value);

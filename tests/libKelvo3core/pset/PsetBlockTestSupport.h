@@ -41,8 +41,14 @@ inline ToolParameters toolWith(double maxTorque, int32_t family = 1)
     return tool;
 }
 
-inline ToolParameters batteryTool(double maxTorque) { return toolWith(maxTorque, 4); }
-inline ToolParameters digitalWrench(double maxTorque) { return toolWith(maxTorque, 8); }
+inline ToolParameters batteryTool(double maxTorque)
+{
+    return toolWith(maxTorque, 4);
+}
+inline ToolParameters digitalWrench(double maxTorque)
+{
+    return toolWith(maxTorque, 8);
+}
 inline ToolParameters winchTool(double maxTorque)
 {
     ToolParameters tool = toolWith(maxTorque, 2);

@@ -178,8 +178,8 @@ TEST(PsetInfoFiles, TheSupportsFailuresAreAnsweredAndLogged)
             buffer.loadAnswer = c.loadAnswer;
             LogCapture log;
             EXPECT_EQ(item.first->Load(&buffer, 0), c.answer);
-            EXPECT_TRUE(log.contains(std::string(item.second) + ".cpp") &&
-                        log.contains("|" + std::string(item.second) + "::Load" + c.message))
+            EXPECT_TRUE(log.contains(std::string(item.second) + ".cpp")
+                        && log.contains("|" + std::string(item.second) + "::Load" + c.message))
                 << log.text();
         }
         for (const Case& c : stores) {

@@ -79,8 +79,8 @@ struct Entry {
     int32_t stepType;
     bool operator==(const Entry& o) const
     {
-        return std::tie(code, parameterId, min, max, stepType) ==
-               std::tie(o.code, o.parameterId, o.min, o.max, o.stepType);
+        return std::tie(code, parameterId, min, max, stepType)
+               == std::tie(o.code, o.parameterId, o.min, o.max, o.stepType);
     }
 };
 inline std::ostream& operator<<(std::ostream& out, const Entry& e)

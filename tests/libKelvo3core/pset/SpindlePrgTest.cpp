@@ -36,17 +36,28 @@ namespace {
 SpindleAction* stepOfKind(int32_t kind)
 {
     switch (kind) {
-    case 0: return new TighteningStep();
-    case 1: return new SelfTapStep();
-    case 2: return new LooseningStep();
-    case 3: return new JogStep();
-    case 4: return new PrevailingStep();
-    case 5: return new LooseningOnNOKStep();
-    case 6: return new SocketReleaseStep();
-    case 7: return new VibrationOnNOKStep();
-    case 8: return new ExternalToolStep();
-    case 9: return new BrakeStep();
-    default: return new ResidualTorqueAngleStep();
+    case 0:
+        return new TighteningStep();
+    case 1:
+        return new SelfTapStep();
+    case 2:
+        return new LooseningStep();
+    case 3:
+        return new JogStep();
+    case 4:
+        return new PrevailingStep();
+    case 5:
+        return new LooseningOnNOKStep();
+    case 6:
+        return new SocketReleaseStep();
+    case 7:
+        return new VibrationOnNOKStep();
+    case 8:
+        return new ExternalToolStep();
+    case 9:
+        return new BrakeStep();
+    default:
+        return new ResidualTorqueAngleStep();
     }
 }
 
@@ -93,9 +104,10 @@ TEST(SpindlePrgMaximum, WithoutControllerCharacteristicsFifteenIsLoggedAndKept)
         LogLevelScope level(2);
         LogCapture log;
         EXPECT_EQ(program.getNbMaxStep(), 15u);
-        EXPECT_TRUE(log.contains("SpindlePrg.cpp") && log.contains("|getNbMaxStep|IControllerCharacteristics::"
-                                                                    "GetInstance() is NULL ! --> set NbMaxStep as "
-                                                                    "15(NB_EXTREME_MAX_STEP_WITHOUT_RUVEX_3)\n"))
+        EXPECT_TRUE(log.contains("SpindlePrg.cpp")
+                    && log.contains("|getNbMaxStep|IControllerCharacteristics::"
+                                    "GetInstance() is NULL ! --> set NbMaxStep as "
+                                    "15(NB_EXTREME_MAX_STEP_WITHOUT_RUVEX_3)\n"))
             << log.text();
     }
     {
@@ -280,8 +292,13 @@ TEST_F(SpindlePrgTest, ConvertAndCheckCountTheStepsFirst)
         {"only jog steps, more than fifteen", sixteenJogs, 40, 64 | 0x80, 64,
          "|convert| Step Number: 0 >= Max Number : 40\n", "|check| No action found\n"},
         {"sixteen entries, two counted", jogsAndTwo, 40, 0x80, -1, "|convert| Step Number: 2 >= Max Number : 40\n", ""},
-        {"five counted, maximum lowered to four", {0, 0, 2, 2, 1}, 4, 0x80, 0x80,
-         "|convert| Step Number: 5 >= Max Number : 4\n", "|check| Step Number:5 > Max Number : 4\n"},
+        {"five counted, maximum lowered to four",
+         {0, 0, 2, 2, 1},
+         4,
+         0x80,
+         0x80,
+         "|convert| Step Number: 5 >= Max Number : 4\n",
+         "|check| Step Number:5 > Max Number : 4\n"},
         {"four counted, maximum four", {0, 0, 2, 2, 3, 6}, 4, 0, -1, "", ""},
     };
     const ToolParameters tool = toolOf(Kind::Cabled);

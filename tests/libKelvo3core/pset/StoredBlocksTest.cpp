@@ -42,8 +42,10 @@ TEST(StoredBlocks, AVibrationOfTheOlderFormTakesItsTorquesFromTheWholeNumbers)
         {"both real torques stored", {}, 12.75, 3.5},
         {"no real threshold: the whole number", {"rThresholdTorque"}, 12.0, 3.5},
         {"no real rundown: the whole number", {"rRundownThresholdTorque"}, 12.75, 3.0},
-        {"neither, nor the whole numbers: 0", {"rThresholdTorque", "rRundownThresholdTorque", "uiThresholdTorque",
-                                               "uiRundownThresholdTorque"}, 0.0, 0.0},
+        {"neither, nor the whole numbers: 0",
+         {"rThresholdTorque", "rRundownThresholdTorque", "uiThresholdTorque", "uiRundownThresholdTorque"},
+         0.0,
+         0.0},
     };
     Vibration stored;
     stored.setThresholdTorque(12.75);

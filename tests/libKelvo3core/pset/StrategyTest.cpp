@@ -29,7 +29,8 @@ void registerPackages()
 }
 
 // A strategy holding a ControlTorque with a target torque.
-template <typename S> std::unique_ptr<S> withControlTorque(S* strategy, double target)
+template <typename S>
+std::unique_ptr<S> withControlTorque(S* strategy, double target)
 {
     auto* sc = new ControlTorque();
     sc->setRTargetTorque(target);
@@ -48,19 +49,19 @@ TEST(Strategy, EachClassAnswersItsKinds)
         int32_t strategyKind;
         bool prevailing;
     };
-    Case cases[] = {{std::make_unique<TighteningStrategy>(), "TighteningStrategy", -1, 0, false},
-                    {std::make_unique<TighteningStrategy>(0), "TighteningStrategy", 0, 0, false},
-                    {std::make_unique<TighteningStrategy>(8), "TighteningStrategy", 8, 0, false},
-                    {std::make_unique<TighteningStrategy>(3), "TighteningStrategy", -1, 0, false},
-                    {std::make_unique<LooseningStrategy>(), "LooseningStrategy", 2, 1, false},
-                    {std::make_unique<SelfTapStandardStrategy>(), "SelfTapStandardStrategy", 1, 3, false},
-                    {std::make_unique<SelfTapAdvancedStrategy>(), "SelfTapAdvancedStrategy", 1, 4, false},
-                    {std::make_unique<PrevailingForwardStrategy>(), "PrevailingForwardStrategy", 4, 6, true},
-                    {std::make_unique<PrevailingBackwardStrategy>(), "PrevailingBackwardStrategy", 4, 7, true},
-                    {std::make_unique<PrevailingControlTorqueStrategy>(), "PrevailingControlTorqueStrategy", 4, 9,
-                     true},
-                    {std::make_unique<BrakeStrategy>(), "BrakeStrategy", 9, 10, false},
-                    {std::make_unique<ResidualTorqueAngleStrategy>(), "ResidualTorqueAngleStrategy", 10, 11, false}};
+    Case cases[] = {
+        {std::make_unique<TighteningStrategy>(), "TighteningStrategy", -1, 0, false},
+        {std::make_unique<TighteningStrategy>(0), "TighteningStrategy", 0, 0, false},
+        {std::make_unique<TighteningStrategy>(8), "TighteningStrategy", 8, 0, false},
+        {std::make_unique<TighteningStrategy>(3), "TighteningStrategy", -1, 0, false},
+        {std::make_unique<LooseningStrategy>(), "LooseningStrategy", 2, 1, false},
+        {std::make_unique<SelfTapStandardStrategy>(), "SelfTapStandardStrategy", 1, 3, false},
+        {std::make_unique<SelfTapAdvancedStrategy>(), "SelfTapAdvancedStrategy", 1, 4, false},
+        {std::make_unique<PrevailingForwardStrategy>(), "PrevailingForwardStrategy", 4, 6, true},
+        {std::make_unique<PrevailingBackwardStrategy>(), "PrevailingBackwardStrategy", 4, 7, true},
+        {std::make_unique<PrevailingControlTorqueStrategy>(), "PrevailingControlTorqueStrategy", 4, 9, true},
+        {std::make_unique<BrakeStrategy>(), "BrakeStrategy", 9, 10, false},
+        {std::make_unique<ResidualTorqueAngleStrategy>(), "ResidualTorqueAngleStrategy", 10, 11, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.strategy->getClassName().str(), c.name);

@@ -46,9 +46,8 @@ TEST(IControllerCharacteristics, RegistersAndKeepsThreeSeparatePublishers)
         cc->subscribe(&events);
         EXPECT_EQ(static_cast<ISubscriptionForCurvesCountChange*>(cc)->getSubscriberCount(), 1);
         EXPECT_EQ(static_cast<ISubscriptionForControllerCharacteristics*>(cc)->getSubscriberCount(), 1);
-        EXPECT_EQ(static_cast<ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange*>(cc)
-                      ->getSubscriberCount(),
-                  0);
+        EXPECT_EQ(
+            static_cast<ISubscriptionForSynchronousWorkgroupPrimaryAuthorizationChange*>(cc)->getSubscriberCount(), 0);
         EXPECT_EQ(texts(curves.getPublisherNames()), (std::vector<std::string>{"ControllerCharacteristics"}));
     }
     EXPECT_EQ(IControllerCharacteristics::GetInstance(), nullptr);
@@ -85,11 +84,16 @@ TEST(IControllerCharacteristics, UnitLimitsFromTheUnitsInUse)
         {"type 4, internal access point", {4, 6, 2, 3, 10, 4}, 0, 2, true, 3, 4, 6 + 4},
         {"type 6, cabled units: the mixed-station limit", {6, 6, 2, 3, 10, 4}, 2, 2, false, 2, 4, 2 + 4},
         {"type 4, more battery units than the mixed station takes", {4, 6, 2, 3, 10, 4}, 0, 3, false, 6, 0, 6},
-        {"type 3: total minus cabled units, at most the battery-tool limit", {3, 6, 2, 3, 8, 4}, 3, 2, false, 5, 4,
-         8},
+        {"type 3: total minus cabled units, at most the battery-tool limit", {3, 6, 2, 3, 8, 4}, 3, 2, false, 5, 4, 8},
         {"type 3: the battery-tool limit wins", {3, 6, 2, 3, 20, 9}, 1, 7, false, 6, 9, 20},
-        {"type 4, no internal access point limit (-1): the other limit counts", {4, 6, 2, -1, 10, 4}, 0, 0, true,
-         -1, 4, 6 + 4},
+        {"type 4, no internal access point limit (-1): the other limit counts",
+         {4, 6, 2, -1, 10, 4},
+         0,
+         0,
+         true,
+         -1,
+         4,
+         6 + 4},
         {"type 4, neither battery-tool limit given", {4, -1, 2, -1, 10, 4}, 0, 0, false, -1, 4, 0 + 4},
     };
     for (const Case& c : cases) {

@@ -210,14 +210,12 @@ TEST(GenericPublisher, PairsDestroyedOnTwoThreadsAtOnceLeaveNoDanglingPointer)
         std::atomic<int> ready{0};
         std::thread a([&] {
             ++ready;
-            while (ready < 2) {
-            }
+            while (ready < 2) {}
             delete publisher;
         });
         std::thread b([&] {
             ++ready;
-            while (ready < 2) {
-            }
+            while (ready < 2) {}
             delete listener;
         });
         a.join();

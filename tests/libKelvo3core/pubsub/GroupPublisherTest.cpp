@@ -22,8 +22,7 @@ using namespace pubsubtest;
 constexpr Enum_TightUnitNotificationMode kMode2 = static_cast<Enum_TightUnitNotificationMode>(2);
 constexpr Enum_TightUnitNotificationMode kMode0 = Enum_TU_NOTIFICATION_MODE_DEFAULT;
 
-class TickGroupPublisher
-    : public GenericGroupPublisher<ListenerOnTick, Enum_TightUnitNotificationMode, kMode0, 10> {
+class TickGroupPublisher : public GenericGroupPublisher<ListenerOnTick, Enum_TightUnitNotificationMode, kMode0, 10> {
 public:
     OMString getName() const override { return "TickGroupPublisher"; }
     void notify(int32_t tick)
@@ -209,9 +208,9 @@ TEST(SubscriptionForAPStatusWithAck, UnacknowledgedListenersWaitAndThenReceiveOn
 {
     struct Case {
         const char* name;
-        int publications;                   // published before the acknowledgement
-        std::vector<uint32_t> beforeAck;    // what the listener heard by then
-        std::vector<uint32_t> afterResend;  // after acknowledge + sendPendingStatus
+        int publications; // published before the acknowledgement
+        std::vector<uint32_t> beforeAck; // what the listener heard by then
+        std::vector<uint32_t> afterResend; // after acknowledge + sendPendingStatus
     } cases[] = {
         {"one publication", 1, {1}, {1}},
         {"two in a row", 2, {1}, {1, 2}},
@@ -337,12 +336,14 @@ TEST(SubscriptionForAPStatusWithAck, AcknowledgingOnAnotherThreadAlwaysEndsOnThe
 TEST(GroupPublisher, PairsDestroyedOnTwoThreadsAtOnceLeaveNoDanglingPointer)
 {
     const std::vector<std::pair<const char*, std::function<IPublisher*(ListenerOnTick*)>>> kinds = {
-        {"priority", [](ListenerOnTick* listener) -> IPublisher* {
+        {"priority",
+         [](ListenerOnTick* listener) -> IPublisher* {
              auto* publisher = new TickPriorityPublisher();
              publisher->subscribe(listener, 3);
              return publisher;
          }},
-        {"group", [](ListenerOnTick* listener) -> IPublisher* {
+        {"group",
+         [](ListenerOnTick* listener) -> IPublisher* {
              auto* publisher = new TickGroupPublisher();
              publisher->subscribe(listener, kMode2, 3);
              publisher->subscribe(listener);
@@ -359,14 +360,12 @@ TEST(GroupPublisher, PairsDestroyedOnTwoThreadsAtOnceLeaveNoDanglingPointer)
             std::atomic<int> ready{0};
             std::thread a([&] {
                 ++ready;
-                while (ready < 2) {
-                }
+                while (ready < 2) {}
                 delete publisher;
             });
             std::thread b([&] {
                 ++ready;
-                while (ready < 2) {
-                }
+                while (ready < 2) {}
                 delete listener;
             });
             a.join();

@@ -38,13 +38,13 @@ LooseningResult looseningWith(int records)
 TEST(ActionResult, KindCodes)
 {
     std::unique_ptr<ActionResult> kinds[] = {
-        std::make_unique<TighteningResult>(),    std::make_unique<LooseningResult>(),
+        std::make_unique<TighteningResult>(),     std::make_unique<LooseningResult>(),
         std::make_unique<BatchIncrementResult>(), std::make_unique<BatchDecrementResult>(),
-        std::make_unique<BatchAbortResult>(),    std::make_unique<BatchResetResult>(),
+        std::make_unique<BatchAbortResult>(),     std::make_unique<BatchResetResult>(),
         std::make_unique<BatchResetNokCounter>()};
     const int32_t codes[] = {1, 2, 3, 4, 5, 6, 8};
-    const char* names[] = {"TighteningResult",     "LooseningResult",  "BatchIncrementResult", "BatchDecrementResult",
-                           "BatchAbortResult",     "BatchResetResult", "BatchResetNokCounter"};
+    const char* names[] = {"TighteningResult", "LooseningResult",  "BatchIncrementResult", "BatchDecrementResult",
+                           "BatchAbortResult", "BatchResetResult", "BatchResetNokCounter"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(kinds[i]->getTypeResult(), codes[i]);
         EXPECT_EQ(kinds[i]->getClassName(), names[i]);

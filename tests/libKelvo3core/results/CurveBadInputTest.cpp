@@ -85,7 +85,7 @@ TEST(CurveBadInput, AStoredCountLargerThanTheArraysIsKeptWithinTheBuffers)
     struct Case {
         const char* stored;
         uint32_t count;
-    } cases[] = {{"5", 5}, {"2004", 2004}, {"2005", 2004}, {"100000", 2004}, {"4294967295", 2004},
+    } cases[] = {{"5", 5},  {"2004", 2004}, {"2005", 2004}, {"100000", 2004}, {"4294967295", 2004},
                  {"-1", 0}, {"many", 0}};
     for (const Case& c : cases) {
         Curve curve;
@@ -195,8 +195,7 @@ TEST(CurveBadInput, RandomAndMutatedBytesNeverReachBeyondTheBuffers)
             const int changes = 1 + static_cast<int>(random() % 6);
             for (int k = 0; k < changes; ++k) {
                 const std::size_t at = random() % bytes.size();
-                bytes[at] = (round % 4 == 0) ? static_cast<char>(random())
-                                             : alphabet[random() % alphabet.size()];
+                bytes[at] = (round % 4 == 0) ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
             }
         } else {
             bytes.resize(random() % 300);

@@ -245,8 +245,8 @@ TEST(CurveMarkup, ControllingSensorOutsideItsRangeReadsAsTheToolsOwnSensor)
         const char* stored;
         int32_t read;
         bool logged;
-    } cases[] = {{"7", 1, true}, {"3", 3, false}, {"0", 0, false}, {"2", 2, false},
-                 {"-1", 1, true}, {"4", 1, true}, {"-32768", 1, true}};
+    } cases[] = {{"7", 1, true},  {"3", 3, false}, {"0", 0, false},    {"2", 2, false},
+                 {"-1", 1, true}, {"4", 1, true},  {"-32768", 1, true}};
     SerializerFactoryScope factory;
     for (const Case& c : cases) {
         Curve read;
@@ -286,7 +286,8 @@ TEST(CurveForms, EveryFieldAndSampleRoundTripsThroughEveryForm)
         EXPECT_EQ(read, written) << serializationTypeText(form);
         EXPECT_EQ(read.getIEvolutiveTUId(), 4) << serializationTypeText(form);
         EXPECT_EQ(read.getSPsetGUID().getUUIDString(), "FFFFFFFF00000000FFFFFFFF00000001");
-        EXPECT_EQ(step(read, &Curve::getStepTorqueAdditionalSensor), step(written, &Curve::getStepTorqueAdditionalSensor));
+        EXPECT_EQ(step(read, &Curve::getStepTorqueAdditionalSensor),
+                  step(written, &Curve::getStepTorqueAdditionalSensor));
     }
 }
 

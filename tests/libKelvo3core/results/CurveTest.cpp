@@ -21,16 +21,16 @@ TEST(Curve, DefaultsAndReset)
         EXPECT_EQ(c.getRCurveTimeElapsed(), 0.0);
         EXPECT_EQ(c.getSComment(), "");
         EXPECT_EQ(c.getSVIN(), "");
-        for (const OMString& text : {c.getSTighteningStationComment(), c.getSTighteningStationName(),
-                                     c.getSToolComment(), c.getSToolManufacturerName(), c.getSToolModel(),
-                                     c.getSToolSerialNumber()})
+        for (const OMString& text :
+             {c.getSTighteningStationComment(), c.getSTighteningStationName(), c.getSToolComment(),
+              c.getSToolManufacturerName(), c.getSToolModel(), c.getSToolSerialNumber()})
             EXPECT_EQ(text, "N/A");
         EXPECT_EQ(c.getTControlSensor(), Enum_EMBEDDED_SENSOR);
         EXPECT_EQ(c.getTCurveDate().getTime(), 0);
         EXPECT_EQ(c.getTResultType(), 0);
         for (uint32_t value : {c.getUiAPId(), c.getUiCurveNb(), c.getUiFirstPointIndex(), c.getUiCurvePointCount(),
-                               c.getUiCurvePointDuration(), c.getUiCurveSpindleId(), c.getUiNbDigits(),
-                               c.getUiPsetId(), c.getUiTUId(), c.getUiTightResultId()})
+                               c.getUiCurvePointDuration(), c.getUiCurveSpindleId(), c.getUiNbDigits(), c.getUiPsetId(),
+                               c.getUiTUId(), c.getUiTightResultId()})
             EXPECT_EQ(value, 0u);
         EXPECT_EQ(c.getUiCurveSettingsStartStepId(), 0);
         for (const UniqueIdentifier* guid : {&c.getSResultGUID(), &c.getSCurveGUID(), &c.getSPsetGUID()}) {
@@ -291,9 +291,9 @@ TEST(Curve, EqualityLooksAtEveryFieldAndTheCountedEntries)
         [](Curve& c) { c.getSCurveGUID().setIKey(1); },
         [](Curve& c) { c.getSPsetGUID().setPart1(1); },
         [](Curve& c) { c.setCurvePoint(0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0); },
-        [](Curve& c) { c.setCurvePoint(0, 0.5, 1000, 0, 0, 0, 0, 100, 0, 0, 0); },  // sample 0: current
+        [](Curve& c) { c.setCurvePoint(0, 0.5, 1000, 0, 0, 0, 0, 100, 0, 0, 0); }, // sample 0: current
         [](Curve& c) { c.setCurvePoint(-0.0, 0, 1000, 0, 0, 0, 0, 100, 0, 0, 0); }, // -0 differs bit for bit
-        [](Curve& c) { c.setCurvePoint(0, 0, 1000, 0, 0, 0, 0, 100, 0, 1, 0); },    // additional sensor
+        [](Curve& c) { c.setCurvePoint(0, 0, 1000, 0, 0, 0, 0, 100, 0, 1, 0); }, // additional sensor
     };
     for (std::size_t i = 0; i < sizeof changes / sizeof changes[0]; ++i) {
         Curve changed(base);

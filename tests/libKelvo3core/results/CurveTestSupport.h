@@ -97,10 +97,10 @@ inline void fillExample(Curve& curve)
 {
     fillFields(curve);
     //                  angle    current overall   speed   torque      rate     ctrl mntr add.angle add.torque
-    curve.addCurvePoint(9,       9,      9,        9,      9,          9,       1,   1,   9,        9);
-    curve.addCurvePoint(0,       1.5,    10.25,    100.0,  12.3456789, 0.12345, 15,  0,   0.5,      1.00004);
-    curve.addCurvePoint(45.1234, 2.75,   55.5,     99.999, -3.25,      0.05,    0,   7,   44.9,     -3.2);
-    curve.addCurvePoint(90,      0,      100.0626, 0.004,  20,         1e-5,    26,  -1,  89.5,     19.99995);
+    curve.addCurvePoint(9, 9, 9, 9, 9, 9, 1, 1, 9, 9);
+    curve.addCurvePoint(0, 1.5, 10.25, 100.0, 12.3456789, 0.12345, 15, 0, 0.5, 1.00004);
+    curve.addCurvePoint(45.1234, 2.75, 55.5, 99.999, -3.25, 0.05, 0, 7, 44.9, -3.2);
+    curve.addCurvePoint(90, 0, 100.0626, 0.004, 20, 1e-5, 26, -1, 89.5, 19.99995);
     curve.setUiFirstPointIndex(1);
     curve.setUiCurvePointCount(3);
 }

@@ -84,10 +84,10 @@ TEST(Result, DefaultResultGoldenMarkup)
     // action result, VW XML record and all-zero assembly-process GUID.
     CompositionRecorder recorder;
     result.serializeCompositions(recorder);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"itsActionResult:", "itsTightCode:", "itsUid: UniqueIdentifier",
-                                                        "itsUid_CrvRes:", "itsSpindleParams:", "itsLedState:",
-                                                        "itsTightUnitParams: TightUnitParams",
-                                                        "itsVWXMLProcessInfos:"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"itsActionResult:", "itsTightCode:", "itsUid: UniqueIdentifier",
+                                        "itsUid_CrvRes:", "itsSpindleParams:", "itsLedState:",
+                                        "itsTightUnitParams: TightUnitParams", "itsVWXMLProcessInfos:"}));
 
     Result read;
     read.setUiIdRes(5);
@@ -196,7 +196,7 @@ TEST(Result, CopyIsDeepAndEqual)
 TEST(Result, AttributeReadingRules)
 {
     struct Case {
-        const char* line;     // replaces the attribute's line of the default text ("" removes it)
+        const char* line; // replaces the attribute's line of the default text ("" removes it)
         const char* original; // the line it replaces
         int32_t batchStatus, generalStatus, typeTU, evolutive;
         uint32_t station;
@@ -218,8 +218,8 @@ TEST(Result, AttributeReadingRules)
         {"", "tTypeTU : 0\n", 3, 0, 0, -1, 0, "Reading Error param : tTypeTU set to default value : TYPE_TU_UNDEFINED"},
         {"", "iEvolutiveTUId : -1\n", 3, 0, 0, 0, 0, ""},
         {"uiIdTightStation : 7\n", "uiIdTightStation : 0\niEvolutiveTUId : -1\n", 3, 0, 0, 7, 7, ""},
-        {"uiIdTightStation : 7\niEvolutiveTUId : 70\n", "uiIdTightStation : 0\niEvolutiveTUId : -1\n", 3, 0, 0, 70,
-         7, ""},
+        {"uiIdTightStation : 7\niEvolutiveTUId : 70\n", "uiIdTightStation : 0\niEvolutiveTUId : -1\n", 3, 0, 0, 70, 7,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.original) + " -> " + c.line);

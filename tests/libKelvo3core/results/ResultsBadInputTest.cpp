@@ -135,7 +135,10 @@ TEST(ResultsBadInput, WrongCountsAndOutsideValues)
     EXPECT_EQ(tightening.getLastExecutedStepResultCount(), 0u);
     expectConsistentLinks(tightening);
     EXPECT_LE(tightening.getItsTighteningResultBySpindle().getFirst()->getUiSpindleID(), 65535u);
-    EXPECT_LE(tightening.getItsTighteningResultByStep().getFirst()->getItsTighteningStepResultBySpindle().getFirst()
+    EXPECT_LE(tightening.getItsTighteningResultByStep()
+                  .getFirst()
+                  ->getItsTighteningStepResultBySpindle()
+                  .getFirst()
                   ->getUiNbDigit(),
               255u);
 }

@@ -33,41 +33,143 @@ using namespace resultstest;
 namespace {
 
 // The model classes of every package list, by name only: the walk must find them without constructing one.
-const char* const kModelClasses[] = {
-    "SocketsCollectionsByPset",
-    "ToolConfig", "TUConfig", "TUMgrConfig",
-    "ANOKInfoBySpindle", "AccessManager", "BatchAbortResult", "BatchDecrementResult", "BatchIncrementResult",
-    "BatchIncrementResultBySpindle", "BatchResetNokCounter", "BatchResetResult", "Curve", "DriveDefault", "LedState",
-    "LooseningResult", "LooseningResultBySpindle", "Result", "RunReverseParam", "RunReverseReport", "SocketUsed",
-    "SocketsByAddr", "SocketsCollection", "SpindleActionResult", "SpindleActionTrend", "SpindleParams", "TightCode",
-    "TightUnitParams", "TighteningResult", "TighteningResultBySpindle", "TighteningResultByStep",
-    "TighteningStepResultBySpindle", "ToolDefault", "UniqueIdentifier", "VWXMLProcessInfos", "VWXMLSpindleDatas",
-    "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
-    "MotorTuneParametersCx4", "ReindexTubenutParam", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance",
-    "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision",
-    "VoltageSupervision", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem", "UsrInfoId", "UsrInfo",
-    "EndFitting", "RemovableAccessory", "ToolAccessoryConfiguration", "ToolParameters",
-    "UWBTrackerConfiguration", "GeoLocShape", "Point", "ModificationTrace", "AccessControlConfig",
-    "ToolProductionActionReport",
-    "Level", "User",
-    "ControlAngle", "ControlBrakeRundown", "ControlBraking", "ControlPrevailing", "ControlResidualTorqueAngle", "ControlSeating", "ControlSelfTap",
-    "ControlTorque", "ControlTorqueANDAngle", "ControlTorqueORAngle", "ControlTorqueRate", "ControlYieldPoint", "ControlZeroTorqueAngle",
-    "Monitoring2ndPartAngle", "Monitoring2ndSensor", "MonitoringAngle", "MonitoringCurrent",
-    "MonitoringPulses", "MonitoringRehit", "MonitoringRundownAngle", "MonitoringSlipOff", "MonitoringStickSlip",
-    "MonitoringTime", "MonitoringTorque", "MonitoringTorqueRate", "MonitoringTorqueRatio", "MonitoringYieldPoint",
-    "BrakeStrategy", "LooseningStrategy", "PrevailingBackwardStrategy", "PrevailingControlTorqueStrategy",
-    "PrevailingForwardStrategy", "ResidualTorqueAngleStrategy", "SelfTapAdvancedStrategy", "SelfTapStandardStrategy",
-    "TighteningStrategy",
-    "Cycle",
-    "GeneralEthParam", "Kelvo3EthernetConfig", "SpecificEthParam", "SpecificEthParamIPoverUSB", "SpecificEthParamWifi",
-    "SynchronousWorkgroupConfigByTU", "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-    "AllLedsStatus", "LedConfig", "LedStatus",
-    "TUConfigSpecific", "ToolConfigSpecific", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
-    "TUConfigOpenProtocol", "TUConfigOpenProtocolForKorrin", "TUConfigOpenProtocolForBrannic",
-    "TUConfigOpenProtocolForVORTELMC",
-    "ToolConfigBrannic", "ToolConfigVORTELMC", "BuzzerConfig", "BTBuzzerConfig", "CableToolBuzzerConfig",
-    "VibratorConfig", "ScannerConfig", "BatteryMonitoringSettings", "TUConfigBT", "TUConfigCabledTool"};
-
+const char* const kModelClasses[] = {"SocketsCollectionsByPset",
+                                     "ToolConfig",
+                                     "TUConfig",
+                                     "TUMgrConfig",
+                                     "ANOKInfoBySpindle",
+                                     "AccessManager",
+                                     "BatchAbortResult",
+                                     "BatchDecrementResult",
+                                     "BatchIncrementResult",
+                                     "BatchIncrementResultBySpindle",
+                                     "BatchResetNokCounter",
+                                     "BatchResetResult",
+                                     "Curve",
+                                     "DriveDefault",
+                                     "LedState",
+                                     "LooseningResult",
+                                     "LooseningResultBySpindle",
+                                     "Result",
+                                     "RunReverseParam",
+                                     "RunReverseReport",
+                                     "SocketUsed",
+                                     "SocketsByAddr",
+                                     "SocketsCollection",
+                                     "SpindleActionResult",
+                                     "SpindleActionTrend",
+                                     "SpindleParams",
+                                     "TightCode",
+                                     "TightUnitParams",
+                                     "TighteningResult",
+                                     "TighteningResultBySpindle",
+                                     "TighteningResultByStep",
+                                     "TighteningStepResultBySpindle",
+                                     "ToolDefault",
+                                     "UniqueIdentifier",
+                                     "VWXMLProcessInfos",
+                                     "VWXMLSpindleDatas",
+                                     "AngleTransducer",
+                                     "EmbeddedTorqueTransducer",
+                                     "MaintenanceAlarm",
+                                     "MotorParameters",
+                                     "MotorTuneParameters",
+                                     "MotorTuneParametersCx4",
+                                     "ReindexTubenutParam",
+                                     "ToolCharacteristics",
+                                     "ToolIdentification",
+                                     "ToolMaintenance",
+                                     "TorqueConfiguration",
+                                     "ToolHMI",
+                                     "ToolLights",
+                                     "ToolTriggerConfiguration",
+                                     "TemperatureSupervision",
+                                     "VoltageSupervision",
+                                     "CableDefault",
+                                     "VELUStatus",
+                                     "Kelvo3Param",
+                                     "InfoItem",
+                                     "UsrInfoId",
+                                     "UsrInfo",
+                                     "EndFitting",
+                                     "RemovableAccessory",
+                                     "ToolAccessoryConfiguration",
+                                     "ToolParameters",
+                                     "UWBTrackerConfiguration",
+                                     "GeoLocShape",
+                                     "Point",
+                                     "ModificationTrace",
+                                     "AccessControlConfig",
+                                     "ToolProductionActionReport",
+                                     "Level",
+                                     "User",
+                                     "ControlAngle",
+                                     "ControlBrakeRundown",
+                                     "ControlBraking",
+                                     "ControlPrevailing",
+                                     "ControlResidualTorqueAngle",
+                                     "ControlSeating",
+                                     "ControlSelfTap",
+                                     "ControlTorque",
+                                     "ControlTorqueANDAngle",
+                                     "ControlTorqueORAngle",
+                                     "ControlTorqueRate",
+                                     "ControlYieldPoint",
+                                     "ControlZeroTorqueAngle",
+                                     "Monitoring2ndPartAngle",
+                                     "Monitoring2ndSensor",
+                                     "MonitoringAngle",
+                                     "MonitoringCurrent",
+                                     "MonitoringPulses",
+                                     "MonitoringRehit",
+                                     "MonitoringRundownAngle",
+                                     "MonitoringSlipOff",
+                                     "MonitoringStickSlip",
+                                     "MonitoringTime",
+                                     "MonitoringTorque",
+                                     "MonitoringTorqueRate",
+                                     "MonitoringTorqueRatio",
+                                     "MonitoringYieldPoint",
+                                     "BrakeStrategy",
+                                     "LooseningStrategy",
+                                     "PrevailingBackwardStrategy",
+                                     "PrevailingControlTorqueStrategy",
+                                     "PrevailingForwardStrategy",
+                                     "ResidualTorqueAngleStrategy",
+                                     "SelfTapAdvancedStrategy",
+                                     "SelfTapStandardStrategy",
+                                     "TighteningStrategy",
+                                     "Cycle",
+                                     "GeneralEthParam",
+                                     "Kelvo3EthernetConfig",
+                                     "SpecificEthParam",
+                                     "SpecificEthParamIPoverUSB",
+                                     "SpecificEthParamWifi",
+                                     "SynchronousWorkgroupConfigByTU",
+                                     "SynchronousWorkgroupConfiguration",
+                                     "WorkgroupConfiguration",
+                                     "AllLedsStatus",
+                                     "LedConfig",
+                                     "LedStatus",
+                                     "TUConfigSpecific",
+                                     "ToolConfigSpecific",
+                                     "ToolConfigCabledTool",
+                                     "ToolConfigBT",
+                                     "ToolConfigKorrinWifi",
+                                     "TUConfigOpenProtocol",
+                                     "TUConfigOpenProtocolForKorrin",
+                                     "TUConfigOpenProtocolForBrannic",
+                                     "TUConfigOpenProtocolForVORTELMC",
+                                     "ToolConfigBrannic",
+                                     "ToolConfigVORTELMC",
+                                     "BuzzerConfig",
+                                     "BTBuzzerConfig",
+                                     "CableToolBuzzerConfig",
+                                     "VibratorConfig",
+                                     "ScannerConfig",
+                                     "BatteryMonitoringSettings",
+                                     "TUConfigBT",
+                                     "TUConfigCabledTool"};
 
 // A class whose hand equality forgets an attribute: the attribute walk must catch it (left out of the walk
 // over the registry).
@@ -76,7 +178,9 @@ public:
     ForgetfulPair() { resetToDefault(); }
     static void declareTable(SerializableClassTable<ForgetfulPair>& table)
     {
-        table.name("ForgetfulPair").attribute(1, "iKept", &ForgetfulPair::iKept, 0).attribute(2, "iForgotten", &ForgetfulPair::iForgotten, 0);
+        table.name("ForgetfulPair")
+            .attribute(1, "iKept", &ForgetfulPair::iKept, 0)
+            .attribute(2, "iForgotten", &ForgetfulPair::iForgotten, 0);
     }
     bool operator==(const ForgetfulPair& other) const { return iKept == other.iKept; }
     int32_t iKept;
@@ -100,20 +204,19 @@ const char* const kResetDiffersFromNew[] = {"LogicalInput", "LogicalOutput", "Sy
                                             "TUConfigCabledTool"};
 
 // The tool records whose reading merges into what they hold: their reset before reading does nothing.
-const char* const kMergingRecords[] = {"AngleTransducer",     "EmbeddedTorqueTransducer", "MaintenanceAlarm",
-                                       "MotorParameters",     "MotorTuneParameters",      "MotorTuneParametersCx4",
-                                       "ToolCharacteristics", "ToolIdentification",       "ToolMaintenance",
-                                       "TorqueConfiguration", "ToolHMI", "ToolLights", "ToolTriggerConfiguration",
-                                       "TemperatureSupervision", "VoltageSupervision", "ToolAccessoryConfiguration",
-                                       "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
-                                       "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration",
-                                       // the workgroup keeps its unit entries, the network configuration its
-                                       // shared settings, the IP-over-USB entry everything, a LED status its
-                                       // blinking configuration
-                                       "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration",
-                                       "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB", "LedStatus",
-                                       // the cabled-tool unit part clears its curve switch and keeps the rest
-                                       "TUConfigCabledTool"};
+const char* const kMergingRecords[] = {
+    "AngleTransducer", "EmbeddedTorqueTransducer", "MaintenanceAlarm", "MotorParameters", "MotorTuneParameters",
+    "MotorTuneParametersCx4", "ToolCharacteristics", "ToolIdentification", "ToolMaintenance", "TorqueConfiguration",
+    "ToolHMI", "ToolLights", "ToolTriggerConfiguration", "TemperatureSupervision", "VoltageSupervision",
+    "ToolAccessoryConfiguration", "ToolParameters", "CableDefault", "VELUStatus", "Kelvo3Param", "InfoItem",
+    "UsrInfoId", "UsrInfo", "UWBTrackerConfiguration",
+    // the workgroup keeps its unit entries, the network configuration its
+    // shared settings, the IP-over-USB entry everything, a LED status its
+    // blinking configuration
+    "SynchronousWorkgroupConfiguration", "WorkgroupConfiguration", "Kelvo3EthernetConfig", "SpecificEthParamIPoverUSB",
+    "LedStatus",
+    // the cabled-tool unit part clears its curve switch and keeps the rest
+    "TUConfigCabledTool"};
 
 // The classes whose new objects differ from reset ones: a new user information has a newly generated GUID
 // (so two new ones differ), a new place is unknown (-1, "undefined") where a reset one holds 0 and "", a new
@@ -129,7 +232,7 @@ const char* const kResetKeepsAttributes[] = {"IOParameter", "IODeviceConfigConfi
 // Classes that generated alone hold nothing: the group of tools of an action on NOK is made only of links to
 // objects composed elsewhere in a tree (the PSet tests read and copy its links); the tool-kind parts hold nothing but
 // their class.
-const char* const kWithoutData[] = {"ANOKGroup", "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
+const char* const kWithoutData[] = {"ANOKGroup",         "ToolConfigCabledTool", "ToolConfigBT", "ToolConfigKorrinWifi",
                                     "ToolConfigBrannic", "ToolConfigVORTELMC"};
 
 bool listed(const char* const* first, const char* const* last, const OMString& name)
@@ -173,8 +276,9 @@ std::vector<OMString> walkedClasses()
     registerModelPackages();
     std::vector<OMString> names;
     for (const OMString& name : SerializableClassRegistry::instance().getClassNames()) {
-        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures) &&
-            std::find(std::begin(kSelfIdentified), std::end(kSelfIdentified), name.str()) == std::end(kSelfIdentified))
+        if (std::find(std::begin(kFaultyFixtures), std::end(kFaultyFixtures), name.str()) == std::end(kFaultyFixtures)
+            && std::find(std::begin(kSelfIdentified), std::end(kSelfIdentified), name.str())
+                   == std::end(kSelfIdentified))
             names.push_back(name);
     }
     return names;
@@ -258,8 +362,8 @@ TEST(ResultsRegistry, EqualitySeesAndCopyCarriesEachAttributeChangedAlone)
     EXPECT_GT(rows, 250u); // every row of the 32 model classes, base levels included
     // The walk catches a hand equality that forgets an attribute, and only that attribute.
     EXPECT_EQ(attributeFaults("ForgetfulPair"),
-              std::vector<std::string>({"iForgotten: equality misses the change",
-                                        "iForgotten: the copy does not carry the change"}));
+              std::vector<std::string>(
+                  {"iForgotten: equality misses the change", "iForgotten: the copy does not carry the change"}));
 }
 
 TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
@@ -276,15 +380,17 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
             continue; // abstract
         std::unique_ptr<Serializable> fresh = create(name);
         fresh->resetToDefault();
-        const bool newIdentity =
-            listed(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset), name);
+        const bool newIdentity = listed(std::begin(kConstructedApartFromReset), std::end(kConstructedApartFromReset),
+                                        name);
         if (!newIdentity && !listed(std::begin(kResetDiffersFromNew), std::end(kResetDiffersFromNew), name)) {
-            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": constructor defaults";
+            EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh))
+                << name.c_str() << ": constructor defaults";
         }
         SerializableTreeOperations::fillTree(*filled, 23);
-        const bool hasData = !listed(std::begin(kWithoutData), std::end(kWithoutData), name) &&
-                             (dynamic_cast<ActionResult*>(filled.get()) == nullptr ||
-                              static_cast<ActionResult*>(filled.get())->getTypeResult() <= RESULT_KIND_BATCH_INCREMENT);
+        const bool hasData = !listed(std::begin(kWithoutData), std::end(kWithoutData), name)
+                             && (dynamic_cast<ActionResult*>(filled.get()) == nullptr
+                                 || static_cast<ActionResult*>(filled.get())->getTypeResult()
+                                        <= RESULT_KIND_BATCH_INCREMENT);
         EXPECT_EQ(SerializableTreeOperations::treesEqual(*filled, *fresh), !hasData) << "generated values";
         for (Enum_SerializationType type : storedForms()) {
             std::unique_ptr<Serializable> read = create(name);
@@ -299,9 +405,10 @@ TEST(ResultsRegistry, EveryClassRoundTripsThroughEveryForm)
         // Reset gives the defaults back (a step keeps its ids and the socket collection is emptied; the tool
         // records merge what they read, so their reset keeps everything).
         clone->resetToDefault();
-        if (name != "TighteningResultByStep" && !newIdentity &&
-            !listed(std::begin(kResetKeepsAttributes), std::end(kResetKeepsAttributes), name) &&
-            std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str()) == std::end(kMergingRecords)) {
+        if (name != "TighteningResultByStep" && !newIdentity
+            && !listed(std::begin(kResetKeepsAttributes), std::end(kResetKeepsAttributes), name)
+            && std::find(std::begin(kMergingRecords), std::end(kMergingRecords), name.str())
+                   == std::end(kMergingRecords)) {
             EXPECT_TRUE(SerializableTreeOperations::treesEqual(*clone, *fresh)) << name.c_str() << ": reset";
         }
     }

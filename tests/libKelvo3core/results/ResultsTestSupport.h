@@ -25,7 +25,8 @@ namespace resultstest {
 inline std::vector<Enum_SerializationType> storedForms()
 {
     return {SERIALIZATION_BINARY, SERIALIZATION_BINARY_BIGENDIAN, SERIALIZATION_BINARY_LITTLEENDIAN,
-            SERIALIZATION_MARKUP, SERIALIZATION_XMLMARKUP, SERIALIZATION_DATAOVERXML, SERIALIZATION_JSON};
+            SERIALIZATION_MARKUP, SERIALIZATION_XMLMARKUP,        SERIALIZATION_DATAOVERXML,
+            SERIALIZATION_JSON};
 }
 
 // The process-wide factory, built before the tests run (it logs while it is built).
@@ -124,8 +125,8 @@ inline void fillTightening(TighteningResult& tightening)
             tightening.addItsLastExecutedStepResultBySpindle(static_cast<uint32_t>(spindle), stepResult);
         }
     }
-    TighteningStepResultBySpindle* faulty =
-        tightening.findItsTighteningResultByStep(1, 0)->findItsTighteningStepResultBySpindle(2);
+    TighteningStepResultBySpindle* faulty
+        = tightening.findItsTighteningResultByStep(1, 0)->findItsTighteningStepResultBySpindle(2);
     ToolError* toolFault = new ToolError();
     toolFault->setBToolTemperatureHigh(true);
     toolFault->setIToolSpanValue(-77);

@@ -62,19 +62,19 @@ std::vector<int32_t> rawStep(int32_t stepType)
 {
     std::vector<int32_t> raw(SpindleActionResult::kRawStepFields + SpindleActionTrend::kRawTrendCodes, 0);
     raw[1] = stepType;
-    raw[2] = 17;        // stop source
-    raw[6] = 5;         // bCycleLastStep
-    raw[11] = 1;        // bStickSlip
-    raw[16] = 4096;     // rAngle: one turn
-    raw[17] = 25;       // rTorque
-    raw[18] = 109;      // rCurrent: 109 / 10.905
-    raw[24] = 250;      // rTime: 2.5 s
-    raw[32] = 4;        // result type
-    raw[35] = 5760;     // rTorqueRate 1.0
-    raw[36] = 5760;     // yield ratio numerator 1.0
-    raw[37] = 11520;    // rRefTorqueRate 2.0
-    raw[38] = 12;       // pulse count
-    raw[40] = -2048;    // rGyroAngle: half a turn back
+    raw[2] = 17; // stop source
+    raw[6] = 5; // bCycleLastStep
+    raw[11] = 1; // bStickSlip
+    raw[16] = 4096; // rAngle: one turn
+    raw[17] = 25; // rTorque
+    raw[18] = 109; // rCurrent: 109 / 10.905
+    raw[24] = 250; // rTime: 2.5 s
+    raw[32] = 4; // result type
+    raw[35] = 5760; // rTorqueRate 1.0
+    raw[36] = 5760; // yield ratio numerator 1.0
+    raw[37] = 11520; // rRefTorqueRate 2.0
+    raw[38] = 12; // pulse count
+    raw[40] = -2048; // rGyroAngle: half a turn back
     for (int i = 0; i < SpindleActionTrend::kRawTrendCodes; ++i)
         raw[SpindleActionResult::kRawStepFields + i] = i % 5;
     return raw;
@@ -86,16 +86,45 @@ TEST(SpindleActionResult, DefaultWritesItsAttributesInTheirOrder)
 {
     SpindleActionResult values;
     const std::string text = markupOf(values);
-    const std::vector<std::string> expected = {
-        "bCycleLastStep : false", "bCycleStartTorque : false", "bRehit : false", "bRemoveFastenerTorqueLimit : false",
-        "bSlipOff : false", "bStickSlip : false", "rAngleAdditionalSensor : 0", "r2ndPartAngle1 : 0",
-        "r2ndPartAngle2 : 0", "rTorqueAdditionalSensor : 0", "rAngle : 0", "rCurrent : 0", "rMaxTorque : 0",
-        "rMaxTorqueRate : 0", "rMeanTorque : 0", "rMinTorque : 0", "rMinTorqueRate : 0", "rOverallAngle : 0",
-        "rOverallTime : 0", "rPlasticAngle : 0", "rRundownAngle : 0", "rTime : 0", "rTorque : 0",
-        "rTorqueOffset : 0", "rTorqueRate : 0", "rGyroAngle : 0", "tEnumStepControl : -1", "tEnumStepStrategy : -1",
-        "tEnumResultType : -1", "tEnumStopSource : -1", "tEnumSecondSensorMode : 0", "tEnumControlSensor : 1",
-        "rSeatingTorque : 0", "rZeroTorqueAngle : 0", "rAngleFromZeroTorqueAngle : 0", "rTorqueRateZTA : 0",
-        "iPulseCount : 0", "rRefTorqueRate : 0", "rYieldRatioPercentage : 0"};
+    const std::vector<std::string> expected = {"bCycleLastStep : false",
+                                               "bCycleStartTorque : false",
+                                               "bRehit : false",
+                                               "bRemoveFastenerTorqueLimit : false",
+                                               "bSlipOff : false",
+                                               "bStickSlip : false",
+                                               "rAngleAdditionalSensor : 0",
+                                               "r2ndPartAngle1 : 0",
+                                               "r2ndPartAngle2 : 0",
+                                               "rTorqueAdditionalSensor : 0",
+                                               "rAngle : 0",
+                                               "rCurrent : 0",
+                                               "rMaxTorque : 0",
+                                               "rMaxTorqueRate : 0",
+                                               "rMeanTorque : 0",
+                                               "rMinTorque : 0",
+                                               "rMinTorqueRate : 0",
+                                               "rOverallAngle : 0",
+                                               "rOverallTime : 0",
+                                               "rPlasticAngle : 0",
+                                               "rRundownAngle : 0",
+                                               "rTime : 0",
+                                               "rTorque : 0",
+                                               "rTorqueOffset : 0",
+                                               "rTorqueRate : 0",
+                                               "rGyroAngle : 0",
+                                               "tEnumStepControl : -1",
+                                               "tEnumStepStrategy : -1",
+                                               "tEnumResultType : -1",
+                                               "tEnumStopSource : -1",
+                                               "tEnumSecondSensorMode : 0",
+                                               "tEnumControlSensor : 1",
+                                               "rSeatingTorque : 0",
+                                               "rZeroTorqueAngle : 0",
+                                               "rAngleFromZeroTorqueAngle : 0",
+                                               "rTorqueRateZTA : 0",
+                                               "iPulseCount : 0",
+                                               "rRefTorqueRate : 0",
+                                               "rYieldRatioPercentage : 0"};
     EXPECT_EQ(attributeLines(text), expected);
     EXPECT_NE(text.find("<itsSpindleActionTrend>\n__Ident : 1\n<SpindleActionTrend>\n"
                         "tEnumAngleAdditionalSensorTrend : -1\n"),
@@ -161,8 +190,8 @@ TEST(SpindleActionResult, EnumerationsAreReadWithinTheirRanges)
             EXPECT_EQ(log.text(), "");
         } else {
             EXPECT_TRUE(log.contains("ERROR | SpindleActionResult|L"));
-            EXPECT_TRUE(log.contains("|SpindleActionResult::unserializeAttributes|Reading Error param : " + name +
-                                     " set to default value : " + c.defaultName + "\n"))
+            EXPECT_TRUE(log.contains("|SpindleActionResult::unserializeAttributes|Reading Error param : " + name
+                                     + " set to default value : " + c.defaultName + "\n"))
                 << log.text();
         }
     }
@@ -313,9 +342,9 @@ TEST(SpindleActionResult, ConvertFromARawStepRecord)
 
     struct Mapping {
         int32_t type, control, strategy;
-    } mappings[] = {{0, -1, -1}, {1, 7, 7},  {3, 6, 3},  {4, 6, 4},  {5, 0, 0},   {6, 1, 0},   {7, 2, 0},
-                    {8, 3, 0},   {9, 4, 0},  {10, 5, 0}, {11, 0, 1}, {12, 1, 1},  {14, -1, -1}, {16, -1, -1},
-                    {17, 10, 0}, {18, 9, 0}, {19, 11, 9}};
+    } mappings[] = {{0, -1, -1},  {1, 7, 7},    {3, 6, 3},   {4, 6, 4},  {5, 0, 0},  {6, 1, 0},
+                    {7, 2, 0},    {8, 3, 0},    {9, 4, 0},   {10, 5, 0}, {11, 0, 1}, {12, 1, 1},
+                    {14, -1, -1}, {16, -1, -1}, {17, 10, 0}, {18, 9, 0}, {19, 11, 9}};
     for (const Mapping& m : mappings) {
         SpindleActionResult mapped;
         EXPECT_EQ(mapped.convert(tool, status, rawStep(m.type).data()), 0) << m.type;

@@ -58,9 +58,9 @@ TEST(SpindleRecords, SpindleParamsFormAndCalibrationDay)
         const char* text;
         int32_t seconds;
     } dates[] = {
-        {"31/02/2023", 1677798000},  // rolls over to 3 March 2023, local midnight
-        {"2023/08/01", 0},           // year-month-day order: no year at characters 7 to 10
-        {"1/8/2023", 0},             // not 10 characters
+        {"31/02/2023", 1677798000}, // rolls over to 3 March 2023, local midnight
+        {"2023/08/01", 0}, // year-month-day order: no year at characters 7 to 10
+        {"1/8/2023", 0}, // not 10 characters
         {"", 0},
     };
     for (const Case& c : dates) {

@@ -114,8 +114,8 @@ TEST(TightCode, EntryPersistenceStoresAndLoadsByMode)
         bool read;
     } cases[] = {
         {0,
-         {"beginLoad 0", "read sCode", "read sComment", "read sName", "read uiTightCodeNbr", "endLoad 1",
-          "beginLoad 1", "endLoad 0"},
+         {"beginLoad 0", "read sCode", "read sComment", "read sName", "read uiTightCodeNbr", "endLoad 1", "beginLoad 1",
+          "endLoad 0"},
          true},
         {1, {"beginLoad 0", "read sCode", "read sComment", "read sName", "read uiTightCodeNbr", "endLoad 0"}, true},
         {2, {"beginLoad 1", "endLoad 0"}, false},

@@ -119,8 +119,8 @@ TEST(TighteningResult, SpindleResultFormAndReadingRules)
             EXPECT_EQ(log.text(), "");
         } else {
             EXPECT_TRUE(log.contains("ERROR | TighteningResultBySpindle|L"));
-            EXPECT_TRUE(log.contains(std::string("|TighteningResultBySpindle::unserializeAttributes|") + c.logged +
-                                     "\n"));
+            EXPECT_TRUE(
+                log.contains(std::string("|TighteningResultBySpindle::unserializeAttributes|") + c.logged + "\n"));
         }
     }
 }
@@ -228,8 +228,8 @@ TEST(TighteningResult, LastExecutedMap)
     TighteningResult tightening;
     std::vector<TighteningStepResultBySpindle*> fives;
     for (int32_t stepId : {0, 1, 2}) {
-        TighteningStepResultBySpindle* stepResult =
-            tightening.newItsTighteningResultByStep(stepId, 0)->newItsTighteningStepResultBySpindle(5);
+        TighteningStepResultBySpindle* stepResult
+            = tightening.newItsTighteningResultByStep(stepId, 0)->newItsTighteningStepResultBySpindle(5);
         tightening.addItsLastExecutedStepResultBySpindle(5, stepResult);
         fives.push_back(stepResult);
     }
@@ -450,8 +450,8 @@ TEST(TighteningResult, ReadingCompositionsAndLinks)
               tightening.getItsSocketUsed());
     EXPECT_EQ(tightening.unserializeGetCompositionPointer("itssocketused", "SocketUsed", 0, handOver), nullptr);
 
-    TighteningStepResultBySpindle* stepResult =
-        static_cast<TighteningResultByStep*>(step)->newItsTighteningStepResultBySpindle(6);
+    TighteningStepResultBySpindle* stepResult
+        = static_cast<TighteningResultByStep*>(step)->newItsTighteningStepResultBySpindle(6);
     EXPECT_TRUE(tightening.unserializeSetLink("itsLastExecutedStepResultBySpindle", 0, stepResult));
     EXPECT_EQ(tightening.findItsLastExecutedStepResultBySpindle(6), stepResult);
     TighteningResultBySpindle other;

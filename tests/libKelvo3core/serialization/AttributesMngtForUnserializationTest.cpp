@@ -30,8 +30,15 @@ protected:
 
 TEST_F(AttributeIndex, NumbersInAndBeyondTheTableKeepTheirFirstLocationUntilCleared)
 {
-    const uint32_t numbers[] = {0, 1, 63, 64, 200, AttributesMngtForUnserialization::kDirectNumbers - 1,
-                                AttributesMngtForUnserialization::kDirectNumbers, 70000, 0xFFFFFFFFu};
+    const uint32_t numbers[] = {0,
+                                1,
+                                63,
+                                64,
+                                200,
+                                AttributesMngtForUnserialization::kDirectNumbers - 1,
+                                AttributesMngtForUnserialization::kDirectNumbers,
+                                70000,
+                                0xFFFFFFFFu};
     for (uint32_t n : numbers)
         EXPECT_TRUE(index.addAttributeLocation(n, n % 1000, 4)) << n;
     for (uint32_t n : numbers)
@@ -90,7 +97,8 @@ TEST_F(AttributeIndex, NamesKeptInPlaceAndCopiedNamesAreFoundAlike)
     const std::vector<std::string> copied = {"rTorq", "rAngleMax", "", "uiSpindle"};
     for (uint32_t object = 0; object < 2; ++object) {
         for (uint32_t i = 0; i < 4; ++i) {
-            ASSERT_TRUE(index.addAttributeLocationInPlace(text.data() + inPlace[i].start, inPlace[i].length, i, object));
+            ASSERT_TRUE(
+                index.addAttributeLocationInPlace(text.data() + inPlace[i].start, inPlace[i].length, i, object));
             std::string buffer = copied[i];
             ASSERT_TRUE(index.addAttributeLocation(buffer.data(), uint32_t(buffer.size()), 10 + i, object));
             buffer.assign(buffer.size(), '#');
@@ -131,8 +139,19 @@ TEST_F(AttributeIndex, ObjectsOfAKindAnswerFromTheirOwnNamesWhateverTheKeptOnes)
         {"names of every length", {{"", "abcdefgh", "abcdefghi"}, {"", "abcdefgh", "abcdefghi"}, {"abcdefgh", ""}}},
         {"many names", {many, many, manyDeparting, many, manyDeparting}},
         {"departing again and again",
-         {{"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"},
-          {"a", "b"}, {"b", "a"}, {"a", "b"}, {"b", "a"}, {"a", "b"}}},
+         {{"a", "b"},
+          {"b", "a"},
+          {"a", "b"},
+          {"b", "a"},
+          {"a", "b"},
+          {"b", "a"},
+          {"a", "b"},
+          {"b", "a"},
+          {"a", "b"},
+          {"b", "a"},
+          {"a", "b"},
+          {"b", "a"},
+          {"a", "b"}}},
     };
     static const int kinds[std::size(cases)] = {};
     for (std::size_t c = 0; c < std::size(cases); ++c) {

@@ -39,12 +39,12 @@ ScriptedObject withBinaryAttribute(uint32_t id, uint32_t length)
 
 TEST(BinarySerializer, WorkedExampleInBothByteOrders)
 {
-    const std::vector<uint8_t> little = {0x9A, 0xCB, 0xAD, 0x85, 0x1C, 0, 0, 0, 0, 0, 0, 0, 0x14, 0, 0, 0, 0, 0,
-                                         0x06, 0, 0, 0, 0x14, 0x01, 0x05, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                         0x03, 0, 0, 0, 0x01, 0, 0x41, 0, 0, 0, 0, 0, 0, 0, 0};
-    const std::vector<uint8_t> big = {0x85, 0xAD, 0xCB, 0x9A, 0, 0, 0, 0x1C, 0, 0, 0, 0, 0, 0, 0, 0x14, 0, 0,
-                                      0, 0, 0, 0x06, 0x14, 0x01, 0, 0, 0, 0x05, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      0, 0, 0, 0x03, 0, 0x01, 0x41, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> little = {0x9A, 0xCB, 0xAD, 0x85, 0x1C, 0,    0,    0, 0, 0, 0, 0, 0x14, 0, 0, 0, 0, 0,
+                                         0x06, 0,    0,    0,    0x14, 0x01, 0x05, 0, 0, 0, 0, 0, 0,    0, 0, 0, 0, 0,
+                                         0x03, 0,    0,    0,    0x01, 0,    0x41, 0, 0, 0, 0, 0, 0,    0, 0};
+    const std::vector<uint8_t> big = {0x85, 0xAD, 0xCB, 0x9A, 0,    0, 0, 0x1C, 0,    0, 0, 0, 0, 0, 0, 0x14, 0, 0, 0,
+                                      0,    0,    0x06, 0x14, 0x01, 0, 0, 0,    0x05, 0, 0, 0, 0, 0, 0, 0,    0, 0, 0,
+                                      0,    0x03, 0,    0x01, 0x41, 0, 0, 0,    0,    0, 0, 0, 0};
     GoldenA a;
     bool ok = false;
     EXPECT_EQ(bytesOf(writeBinary(a, SERIALIZATION_BINARY_LITTLEENDIAN, &ok)), little);
@@ -66,9 +66,9 @@ TEST(BinarySerializer, EmptyRootAndRefusedTypes)
     ScriptedObject empty("E");
     const std::vector<uint8_t> form = bytesOf(writeBinary(empty));
     // magic, main size, link id, object size 14, class id 0, three empty sections, then the tables.
-    const std::vector<uint8_t> expected = {0x9A, 0xCB, 0xAD, 0x85, 22, 0, 0, 0, 0, 0, 0, 0, 14, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 'E',
-                                           0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> expected = {0x9A, 0xCB, 0xAD, 0x85, 22, 0, 0,   0, 0, 0, 0, 0, 14, 0, 0,
+                                           0,    0,    0,    0,    0,  0, 0,   0, 0, 0, 0, 0, 0,  0, 0,
+                                           3,    0,    0,    0,    1,  0, 'E', 0, 0, 0, 0, 0, 0,  0, 0};
     EXPECT_EQ(form, expected);
 
     for (Enum_SerializationType type : {SERIALIZATION_AUTODETECTION, SERIALIZATION_MARKUP, SERIALIZATION_UNKNOWN}) {
@@ -121,7 +121,9 @@ TEST(BinarySerializer, AttributeIdWidths)
 
         uint8_t value = 0;
         ScriptedObject read;
-        read.readAttributes = [&](UnserializerForAttributes& u) { EXPECT_TRUE(u.unserializeAttribute(c.id, "ui8", &value)); };
+        read.readAttributes = [&](UnserializerForAttributes& u) {
+            EXPECT_TRUE(u.unserializeAttribute(c.id, "ui8", &value));
+        };
         EXPECT_TRUE(readBinary(form, read));
         EXPECT_EQ(value, 9);
     }
@@ -133,8 +135,8 @@ TEST(BinarySerializer, ValueLengthCodes)
         uint32_t length;
         uint8_t sizeCode;
         std::size_t lengthBytes;
-    } cases[] = {{0, 1, 0},   {1, 2, 0},   {2, 3, 0},   {3, 6, 1},     {4, 4, 0},    {8, 5, 0},
-                 {5, 6, 1},   {255, 6, 1}, {256, 7, 2}, {65535, 7, 2}, {65536, 8, 4}};
+    } cases[] = {{0, 1, 0}, {1, 2, 0},   {2, 3, 0},   {3, 6, 1},     {4, 4, 0},    {8, 5, 0},
+                 {5, 6, 1}, {255, 6, 1}, {256, 7, 2}, {65535, 7, 2}, {65536, 8, 4}};
     for (const Case& c : cases) {
         const ScriptedObject object = withBinaryAttribute(3, c.length);
         const std::vector<uint8_t> form = bytesOf(writeBinary(object));

@@ -139,8 +139,8 @@ TEST(BinaryUnserializer, TreeWithForwardAndBackwardLinksRoundTripsInEveryByteOrd
     root.fillWithGeneratedValues(11);
     root.itsItems.add(new TestItem());
     root.itsItems.add(new TestSpecialItem());
-    root.itsFavourite = root.itsItems.getLast();   // forward: written after the link's owner attributes
-    root.itsSelf = &root;                          // backward: the root itself
+    root.itsFavourite = root.itsItems.getLast(); // forward: written after the link's owner attributes
+    root.itsSelf = &root; // backward: the root itself
     root.itsMarked.removeAll();
     root.itsMarked.add(root.itsItems.getFirst());
     for (Enum_SerializationType type :
@@ -157,7 +157,8 @@ TEST(BinaryUnserializer, TreeWithForwardAndBackwardLinksRoundTripsInEveryByteOrd
 
         OMString className;
         BinaryUnserializer reader;
-        EXPECT_TRUE(reader.unserializeClassName(reinterpret_cast<const char*>(form.getData()), form.getLength(), className));
+        EXPECT_TRUE(
+            reader.unserializeClassName(reinterpret_cast<const char*>(form.getData()), form.getLength(), className));
         EXPECT_EQ(className, "TestAllKinds");
     }
 }
@@ -172,24 +173,39 @@ TEST(BinaryUnserializer, StructuralFaultsAreRefusedWithTheirMessages)
         std::function<void(std::vector<uint8_t>&)> change;
         std::vector<std::string> messages;
     } cases[] = {
-        {"magic 97", [](std::vector<uint8_t>& f) { f[0] = 0x97; },
-         {"ERROR | BinaryUnserializer|L", "|unserializeMainObject|Incorrect magic number found while unserialize into class TestNode"}},
+        {"magic 97",
+         [](std::vector<uint8_t>& f) { f[0] = 0x97; },
+         {"ERROR | BinaryUnserializer|L",
+          "|unserializeMainObject|Incorrect magic number found while unserialize into class TestNode"}},
         {"magic 9B", [](std::vector<uint8_t>& f) { f[0] = 0x9B; }, {"Incorrect magic number found"}},
         {"main section up to the end",
          [](std::vector<uint8_t>& f) { f[4] = static_cast<uint8_t>(f.size() - 8); },
          {"|unserializeNamesTables|Incorect position of names tables"}},
-        {"main section beyond the end", [](std::vector<uint8_t>& f) { f[7] = 0x7F; }, {"Incorect position of names tables"}},
-        {"class id past the table", [](std::vector<uint8_t>& f) { f[16] = 1; },
+        {"main section beyond the end",
+         [](std::vector<uint8_t>& f) { f[7] = 0x7F; },
+         {"Incorect position of names tables"}},
+        {"class id past the table",
+         [](std::vector<uint8_t>& f) { f[16] = 1; },
          {"|getClassName|Name id does not exist, id=1", "Class name not found while unserialize into class TestNode"}},
-        {"object size", [](std::vector<uint8_t>& f) { f[12] += 1; },
+        {"object size",
+         [](std::vector<uint8_t>& f) { f[12] += 1; },
          {"Number of parsed bytes is not coherent with declared object size while unserialize into class TestNode"}},
-        {"attribute header", [](std::vector<uint8_t>& f) { f[22] = 0x49; }, {"|unserializeAttributeVersionOver1|Unknown attribute type"}},
+        {"attribute header",
+         [](std::vector<uint8_t>& f) { f[22] = 0x49; },
+         {"|unserializeAttributeVersionOver1|Unknown attribute type"}},
         {"attribute size code", [](std::vector<uint8_t>& f) { f[22] = 0x19; }, {"Unknown attribute type"}},
-        {"attribute value past the data", [](std::vector<uint8_t>& f) { f[22] = 0x18; f[24] = 0xFF; f[25] = 0xFF; },
+        {"attribute value past the data",
+         [](std::vector<uint8_t>& f) {
+             f[22] = 0x18;
+             f[24] = 0xFF;
+             f[25] = 0xFF;
+         },
          {"exceeds the data"}},
-        {"attribute past its section's end", [](std::vector<uint8_t>& f) { f[18] -= 1; },
+        {"attribute past its section's end",
+         [](std::vector<uint8_t>& f) { f[18] -= 1; },
          {"|unserializeSectionAttributes|Number of parsed bytes is not coherent with declared section size"}},
-        {"table size", [](std::vector<uint8_t>& f) { f[f.size() - 22] = 9; },
+        {"table size",
+         [](std::vector<uint8_t>& f) { f[f.size() - 22] = 9; },
          {"Number of parsed bytes is not coherent with declared table size"}},
     };
     for (const Case& c : cases) {
@@ -200,7 +216,8 @@ TEST(BinaryUnserializer, StructuralFaultsAreRefusedWithTheirMessages)
         const std::vector<uint8_t> log = readErrors(form, read, ok);
         EXPECT_FALSE(ok) << c.what;
         for (const std::string& message : c.messages)
-            EXPECT_TRUE(logged(log, message)) << c.what << ": " << message << "\n" << std::string(log.begin(), log.end());
+            EXPECT_TRUE(logged(log, message)) << c.what << ": " << message << "\n"
+                                              << std::string(log.begin(), log.end());
     }
 
     TestItem other;
@@ -302,7 +319,9 @@ TEST(BinaryUnserializer, TruncatedFlippedAndRandomInputNeverReadOutside)
             std::copy(form.begin(), form.begin() + static_cast<long>(n), prefix.get());
             TestAllKinds read;
             BinaryUnserializer reader;
-            EXPECT_FALSE(reader.unserialize(reinterpret_cast<const char*>(prefix.get()), static_cast<uint32_t>(n), read)) << n;
+            EXPECT_FALSE(
+                reader.unserialize(reinterpret_cast<const char*>(prefix.get()), static_cast<uint32_t>(n), read))
+                << n;
         }
         for (std::size_t i = 0; i < form.size(); ++i) {
             for (uint8_t value : {uint8_t(0xFF), uint8_t(0x00), uint8_t(0x80)}) {
@@ -418,8 +437,8 @@ TEST(BinaryUnserializer, AttributeReadersReconcileWidths)
         LogCapture log;
         EXPECT_TRUE(readBinary(writeBinary(written, type), read));
         for (const char* message :
-             {"Duplicated attribute name id 14 while unserialize into class S",
-              "WARNING | BinaryUnserializer|L", "|unserializeAttribute|Wrong size of data for float attribute, size=2\n",
+             {"Duplicated attribute name id 14 while unserialize into class S", "WARNING | BinaryUnserializer|L",
+              "|unserializeAttribute|Wrong size of data for float attribute, size=2\n",
               "Wrong size of data for bool attribute, size=2\n", "More data in binary than available space in class",
               "Data found in binary is not multiple of 4",
               "Not able to restore correctly the list of RhpBinary (all data not parsed)",
@@ -430,7 +449,8 @@ TEST(BinaryUnserializer, AttributeReadersReconcileWidths)
 
 namespace {
 // Reads attribute 1 into a T holding 7; true when the read was refused and the 7 kept.
-template <typename T> bool refusedKeepingTheValue(UnserializerForAttributes& u)
+template <typename T>
+bool refusedKeepingTheValue(UnserializerForAttributes& u)
 {
     T value = T(7);
     return !u.unserializeAttribute(1, "x", &value) && value == T(7);
@@ -518,7 +538,9 @@ TEST(BinaryUnserializer, RefusedMapEntryIsForgottenWithEverythingReadInsideIt)
     n2.itsPeer = &n1;
     child->itsPeer = &n2;
     ScriptedObject written("TestNodeMap");
-    written.writeCompositions = [&](SerializerForCompositions& s) { s.serializeCompositionList("itsNodes", {&n1, &n2}); };
+    written.writeCompositions = [&](SerializerForCompositions& s) {
+        s.serializeCompositionList("itsNodes", {&n1, &n2});
+    };
     written.writeLinks = [&](SerializerForLinks& s) { s.serializeLinkList("itsWatched", {child, &n1}); };
     bool ok = false;
     const RhpBinary form = writeBinary(written, SERIALIZATION_BINARY, &ok);
@@ -531,7 +553,8 @@ TEST(BinaryUnserializer, RefusedMapEntryIsForgottenWithEverythingReadInsideIt)
     ASSERT_EQ(read.itsWatched.getCount(), 1u);
     EXPECT_EQ(read.itsWatched.getFirst(), read.itsNodes.begin()->second);
     EXPECT_TRUE(log.contains("WARNING | BinaryUnserializer|L"));
-    EXPECT_TRUE(log.contains("Object of map itsNodes has been refused, object deleted while unserialize into class TestNodeMap"));
+    EXPECT_TRUE(log.contains(
+        "Object of map itsNodes has been refused, object deleted while unserialize into class TestNodeMap"));
     EXPECT_TRUE(log.contains("Target composition not found for LinkId="));
 }
 

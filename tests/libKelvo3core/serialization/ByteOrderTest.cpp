@@ -24,8 +24,9 @@ TEST(ByteOrder, AppendBigEndianFields)
     appendInt32BE(b, -1);
     appendUInt64BE(b, 0x0102030405060708ull);
     appendInt64BE(b, -2);
-    EXPECT_EQ(orderedBytesOf(b), (std::vector<uint8_t>{0xFF, 0xFE, 1, 2, 1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5,
-                                                6, 7, 8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}));
+    EXPECT_EQ(orderedBytesOf(b),
+              (std::vector<uint8_t>{0xFF, 0xFE, 1, 2, 1, 2, 3,    4,    0xFF, 0xFF, 0xFF, 0xFF, 1,    2,
+                                    3,    4,    5, 6, 7, 8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}));
 
     RhpBinary t;
     appendFixedText(t, "AB", 4);

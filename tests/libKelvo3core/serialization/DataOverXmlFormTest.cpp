@@ -47,9 +47,10 @@ unsigned crc16(const std::string& text)
 std::string envelope(const std::string& type, const std::string& metadata, const std::string& data,
                      const std::string& checksum, const std::string& version = "1.0")
 {
-    return "<data_encapsulated_in_xml>\n\t<metadata>\n\t<storage_version>" + version + "</storage_version>\n\t<type>" +
-           type + "</type>\n\t<type_specific_metadata>\n" + metadata + "\t</type_specific_metadata>\n\t</metadata>\n" +
-           "\t<data>" + data + "</data>\n\t<data_checksum>" + checksum + "</data_checksum>\n</data_encapsulated_in_xml>";
+    return "<data_encapsulated_in_xml>\n\t<metadata>\n\t<storage_version>" + version + "</storage_version>\n\t<type>"
+           + type + "</type>\n\t<type_specific_metadata>\n" + metadata + "\t</type_specific_metadata>\n\t</metadata>\n"
+           + "\t<data>" + data + "</data>\n\t<data_checksum>" + checksum
+           + "</data_checksum>\n</data_encapsulated_in_xml>";
 }
 
 // Bytes with the three values the zero-free text treats apart, and metadata lines of its own.
@@ -171,7 +172,8 @@ TEST_F(DataOverXmlTest, EnvelopeFaultsGiveTheirMessages)
     } cases[] = {
         {good.substr(0, 165), "ERROR <SIZE> 165 vs 166"},
         {" " + good, "ERROR <TAG> <data_encapsulated_in_xml>"},
-        {replace(good, "</data_encapsulated_in_xml>", "</data_encapsulated>"), "ERROR <TAG> <data_encapsulated_in_xml>"},
+        {replace(good, "</data_encapsulated_in_xml>", "</data_encapsulated>"),
+         "ERROR <TAG> <data_encapsulated_in_xml>"},
         {replace(good, "</storage_version>", "</storage>"), "ERROR <TAG> <storage_version>"},
         {replace(good, "<storage_version>1.0", "<storage_version>1.1"), "ERROR <VERSION> 1.1 vs 1.0"},
         {replace(good, "<type>", "<kind>"), "ERROR <TAG> <type>"},
@@ -189,8 +191,8 @@ TEST_F(DataOverXmlTest, EnvelopeFaultsGiveTheirMessages)
     // Read for its class name only, a text whose type names another class gives the class of its data.
     const std::string other = replace(good, "<type>Holder", "<type>Other");
     OMString className;
-    EXPECT_TRUE(DataOverXMLUnserializer().unserializeClassName(other.data(), static_cast<unsigned>(other.size()),
-                                                               className));
+    EXPECT_TRUE(
+        DataOverXMLUnserializer().unserializeClassName(other.data(), static_cast<unsigned>(other.size()), className));
     EXPECT_EQ(className, "Holder");
 }
 
@@ -219,8 +221,8 @@ TEST_F(DataOverXmlTest, TruncatedAndMutatedTextsFailCleanly)
         EXPECT_FALSE(read(good.substr(0, length), holder, log)) << length;
         LogCapture quiet;
         OMString className;
-        EXPECT_FALSE(DataOverXMLUnserializer().unserializeClassName(good.data(), static_cast<unsigned>(length),
-                                                                    className));
+        EXPECT_FALSE(
+            DataOverXMLUnserializer().unserializeClassName(good.data(), static_cast<unsigned>(length), className));
     }
     Random random(0xD0);
     const std::string alphabet = "<>/_datencpsulmixyorgvhk\n\t0123456789.\xFE\xFF";

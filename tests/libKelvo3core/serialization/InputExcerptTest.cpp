@@ -64,7 +64,7 @@ TEST(InputExcerpt, ReadersQuoteAHugeBadInputByItsExcerpt)
              OMString mainName;
              OMString styleSheet;
              return XMLMarkupUnserializer().unserialize(t.data(), static_cast<unsigned>(t.size()), node, mainName,
-                                                         styleSheet);
+                                                        styleSheet);
          },
          "last data=|" + cut + "|"},
         {"json", "{\"LINK_ID\":0,\"COMPOSITIONS\":{\"" + huge + "\":5}}",
@@ -74,8 +74,8 @@ TEST(InputExcerpt, ReadersQuoteAHugeBadInputByItsExcerpt)
          },
          "Composition must be an object: " + cut},
         {"data over xml",
-         "<data_encapsulated_in_xml>\n\t<metadata>\n\t<storage_version>" + huge +
-             "</storage_version>\n\t</metadata>\n</data_encapsulated_in_xml>",
+         "<data_encapsulated_in_xml>\n\t<metadata>\n\t<storage_version>" + huge
+             + "</storage_version>\n\t</metadata>\n</data_encapsulated_in_xml>",
          [](const std::string& t) {
              markuptest::Node node;
              return DataOverXMLUnserializer().unserialize(t.data(), static_cast<unsigned>(t.size()), node);

@@ -8,8 +8,14 @@
 
 TEST(InternedNames, OneLastingNamePerTextOnEachThread)
 {
-    const std::vector<std::string> texts = {"", "a", "ab", "itsSteps", "itsStepsBy", "TighteningStepResultBySpindle",
-                                            std::string("with\0zero", 9), std::string(InternedNames::kMaxLength, 'x')};
+    const std::vector<std::string> texts = {"",
+                                            "a",
+                                            "ab",
+                                            "itsSteps",
+                                            "itsStepsBy",
+                                            "TighteningStepResultBySpindle",
+                                            std::string("with\0zero", 9),
+                                            std::string(InternedNames::kMaxLength, 'x')};
     std::vector<const OMString*> given;
     for (const std::string& text : texts) {
         const OMString* name = InternedNames::intern(text.data(), text.size());

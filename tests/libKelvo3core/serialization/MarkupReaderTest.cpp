@@ -129,8 +129,8 @@ TEST(MarkupReader, AttributeLineRules)
 {
     Bag bag;
     bag.wanted = {" __Ident", "__Ident", "name", "a", "x<y>"};
-    const ReadResult result =
-        read("<R>\n__Ident : 0\n<Bag>\n __Ident : 1\n__Ident : \nname : \na : b : c\nx<y> : z\n</Bag>\n</R>\n", bag);
+    const ReadResult result = read(
+        "<R>\n__Ident : 0\n<Bag>\n __Ident : 1\n__Ident : \nname : \na : b : c\nx<y> : z\n</Bag>\n</R>\n", bag);
     ASSERT_TRUE(result.ok) << result.log;
     EXPECT_EQ(bag.got[" __Ident"], "1");
     EXPECT_EQ(bag.got["__Ident"], "");
@@ -176,7 +176,8 @@ TEST(MarkupReader, StructuralFaultsAreReported)
          "Root node closing not found while unserialize into class Holder, last data=|Holder|"},
         {head + "</Holder>\n</S>\n", "unserializeMainObject",
          "Root node name incoherent while unserialize into class Holder"},
-        {head + "</Other>\n</R>\n", "unserializeObject", "Unexpected closing class name found (Other) for class Holder"},
+        {head + "</Other>\n</R>\n", "unserializeObject",
+         "Unexpected closing class name found (Other) for class Holder"},
         {head + "uiCount : 3\n\nsLabel : x\n</Holder>\n</R>\n", "unserializeObject",
          "Closing tag not found for class Holder, last data=||"},
         {head + "name :\n</Holder>\n</R>\n", "unserializeObject",
@@ -184,7 +185,8 @@ TEST(MarkupReader, StructuralFaultsAreReported)
         {head + "<itsItem>\n__Ident : 1\n<Item>\n</Item>\n</itsItem>\nuiCount : 3\n</Holder>\n</R>\n",
          "unserializeObject", "Closing tag not found for class Holder, last data=|itsItem|"},
         {head + "<itsItem>\n__Ident : 1\n<Item>\n</Item>\n</itsOther>\n</Holder>\n</R>\n",
-         "unserializeCompositionOrLink", "Unexpected closing composition/link name found (itsOther) instead of itsItem"},
+         "unserializeCompositionOrLink",
+         "Unexpected closing composition/link name found (itsOther) instead of itsItem"},
         {head + "<itsItem>\n__Ident : 1\n<Item>\n</Item>\n", "unserializeCompositionOrLink",
          "Closing tag not found for composition/link itsItem of class Holder, last data=|Item|"},
         {head + "<itsItem>\n__Ident : 0\n<Item>\n</Item>\n</itsItem>\n</Holder>\n</R>\n",
@@ -200,8 +202,8 @@ TEST(MarkupReader, StructuralFaultsAreReported)
         Holder holder;
         const ReadResult result = read(c.text, holder);
         EXPECT_FALSE(result.ok) << c.text;
-        EXPECT_TRUE(hasLogLine(result.log, "ERROR", "MarkupUnserializer", c.method, c.message))
-            << c.text << "\n" << result.log;
+        EXPECT_TRUE(hasLogLine(result.log, "ERROR", "MarkupUnserializer", c.method, c.message)) << c.text << "\n"
+                                                                                                << result.log;
     }
 
     // The root name is reported as soon as it is read, also when the read fails later.
@@ -237,13 +239,15 @@ TEST(MarkupReader, ClassNameOnly)
     const std::string truncated = full.substr(0, full.find("<Holder>\n") + 9);
     for (const std::string& text : {full, truncated, truncated.substr(0, truncated.size() - 1)}) {
         OMString className;
-        EXPECT_TRUE(MarkupUnserializer().unserializeClassName(text.data(), static_cast<unsigned>(text.size()), className));
+        EXPECT_TRUE(
+            MarkupUnserializer().unserializeClassName(text.data(), static_cast<unsigned>(text.size()), className));
         EXPECT_EQ(className, "Holder");
     }
     OMString className("untouched");
     testing::internal::CaptureStdout();
     const std::string broken = "<R>\n<Holder>\n";
-    EXPECT_FALSE(MarkupUnserializer().unserializeClassName(broken.data(), static_cast<unsigned>(broken.size()), className));
+    EXPECT_FALSE(
+        MarkupUnserializer().unserializeClassName(broken.data(), static_cast<unsigned>(broken.size()), className));
     EXPECT_TRUE(hasLogLine(testing::internal::GetCapturedStdout(), "ERROR", "MarkupUnserializer",
                            "unserializeMainObject",
                            "Link ident of main object not found while unserialize into class DummySerializable, "
@@ -255,7 +259,9 @@ TEST(MarkupReader, SingleValueConversions)
 {
     using U = UnserializerForAttributes&;
     OMString s("keep");
-    readValue("a\x07" "b", [&](U u) { EXPECT_TRUE(u.unserializeAttribute(0, "v", &s)); });
+    readValue("a\x07"
+              "b",
+              [&](U u) { EXPECT_TRUE(u.unserializeAttribute(0, "v", &s)); });
     EXPECT_EQ(s, "a\nb");
     readValue("ends with cr\r", [&](U u) { u.unserializeAttribute(0, "v", &s); });
     EXPECT_EQ(s, "ends with cr");
@@ -296,17 +302,61 @@ TEST(MarkupReader, NumbersOutsideTheTargetRangeAreRefused)
         const char* text;
         std::function<bool(U)> readChanged;
     } cases[] = {
-        {"300", [](U u) { uint8_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"-1", [](U u) { uint8_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"128", [](U u) { int8_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"-32769", [](U u) { int16_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"65536", [](U u) { uint16_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"3000000000", [](U u) { int32_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"-1", [](U u) { uint32_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"4294967296", [](U u) { unsigned long v = 9; return u.unserializeAttributeULong(0, "v", &v) || v != 9; }},
-        {"9223372036854775808", [](U u) { int64_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"18446744073709551616", [](U u) { uint64_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
-        {"-5", [](U u) { uint64_t v = 9; return u.unserializeAttribute(0, "v", &v) || v != 9; }},
+        {"300",
+         [](U u) {
+             uint8_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"-1",
+         [](U u) {
+             uint8_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"128",
+         [](U u) {
+             int8_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"-32769",
+         [](U u) {
+             int16_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"65536",
+         [](U u) {
+             uint16_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"3000000000",
+         [](U u) {
+             int32_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"-1",
+         [](U u) {
+             uint32_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"4294967296",
+         [](U u) {
+             unsigned long v = 9;
+             return u.unserializeAttributeULong(0, "v", &v) || v != 9;
+         }},
+        {"9223372036854775808",
+         [](U u) {
+             int64_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"18446744073709551616",
+         [](U u) {
+             uint64_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
+        {"-5",
+         [](U u) {
+             uint64_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) || v != 9;
+         }},
     };
     for (const Case& c : cases)
         readValue(c.text, [&](U u) { EXPECT_FALSE(c.readChanged(u)) << c.text; });
@@ -315,13 +365,41 @@ TEST(MarkupReader, NumbersOutsideTheTargetRangeAreRefused)
         const char* text;
         std::function<bool(U)> readsExpected;
     } edges[] = {
-        {"255", [](U u) { uint8_t v = 0; return u.unserializeAttribute(0, "v", &v) && v == 255; }},
-        {"-128", [](U u) { int8_t v = 0; return u.unserializeAttribute(0, "v", &v) && v == -128; }},
-        {"-0", [](U u) { uint16_t v = 9; return u.unserializeAttribute(0, "v", &v) && v == 0; }},
-        {"4294967295", [](U u) { unsigned long v = 0; return u.unserializeAttributeULong(0, "v", &v) && v == 4294967295ul; }},
-        {"-2147483648", [](U u) { int32_t v = 0; return u.unserializeAttribute(0, "v", &v) && v == INT32_MIN; }},
-        {"18446744073709551615", [](U u) { uint64_t v = 0; return u.unserializeAttribute(0, "v", &v) && v == UINT64_MAX; }},
-        {"-9223372036854775808", [](U u) { int64_t v = 0; return u.unserializeAttribute(0, "v", &v) && v == INT64_MIN; }},
+        {"255",
+         [](U u) {
+             uint8_t v = 0;
+             return u.unserializeAttribute(0, "v", &v) && v == 255;
+         }},
+        {"-128",
+         [](U u) {
+             int8_t v = 0;
+             return u.unserializeAttribute(0, "v", &v) && v == -128;
+         }},
+        {"-0",
+         [](U u) {
+             uint16_t v = 9;
+             return u.unserializeAttribute(0, "v", &v) && v == 0;
+         }},
+        {"4294967295",
+         [](U u) {
+             unsigned long v = 0;
+             return u.unserializeAttributeULong(0, "v", &v) && v == 4294967295ul;
+         }},
+        {"-2147483648",
+         [](U u) {
+             int32_t v = 0;
+             return u.unserializeAttribute(0, "v", &v) && v == INT32_MIN;
+         }},
+        {"18446744073709551615",
+         [](U u) {
+             uint64_t v = 0;
+             return u.unserializeAttribute(0, "v", &v) && v == UINT64_MAX;
+         }},
+        {"-9223372036854775808",
+         [](U u) {
+             int64_t v = 0;
+             return u.unserializeAttribute(0, "v", &v) && v == INT64_MIN;
+         }},
     };
     for (const Edge& e : edges)
         readValue(e.text, [&](U u) { EXPECT_TRUE(e.readsExpected(u)) << e.text; });
@@ -356,7 +434,8 @@ TEST(MarkupReader, ArrayAndListConversions)
     const int after = 0;
     const int other = 7;
     int32_t three[3] = {0, 0, 0};
-    std::string log = readValue("\t1\t2\t3\t4", [&](U u) { EXPECT_TRUE(u.unserializeAttribute(0, "v", three, 3, &before, '\t')); });
+    std::string log = readValue("\t1\t2\t3\t4",
+                                [&](U u) { EXPECT_TRUE(u.unserializeAttribute(0, "v", three, 3, &before, '\t')); });
     EXPECT_EQ(three[0], 1);
     EXPECT_EQ(three[2], 3);
     EXPECT_TRUE(hasLogLine(log, "WARNING", "AttributesUnserializerForMarkup", "unserializeAttribute",

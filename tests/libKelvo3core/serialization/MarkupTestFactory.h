@@ -27,14 +27,14 @@ public:
     bool unserialize(const RhpBinary& in, Serializable& object, Enum_SerializationType& type, OMString& mainName,
                      OMString& styleSheet, unsigned offset, unsigned count) override
     {
-        return range(reinterpret_cast<const char*>(in.getData()), in.getLength(), offset, count) &&
-               unserialize(m_data, m_size, object, type, mainName, styleSheet);
+        return range(reinterpret_cast<const char*>(in.getData()), in.getLength(), offset, count)
+               && unserialize(m_data, m_size, object, type, mainName, styleSheet);
     }
     bool unserialize(const RhpString& in, Serializable& object, Enum_SerializationType& type, OMString& mainName,
                      OMString& styleSheet, unsigned offset, unsigned count) override
     {
-        return range(in.data(), static_cast<unsigned>(in.length()), offset, count) &&
-               unserialize(m_data, m_size, object, type, mainName, styleSheet);
+        return range(in.data(), static_cast<unsigned>(in.length()), offset, count)
+               && unserialize(m_data, m_size, object, type, mainName, styleSheet);
     }
     bool unserialize(const char* data, unsigned size, Serializable& object, Enum_SerializationType& type,
                      OMString& mainName, OMString&) override
@@ -51,17 +51,17 @@ public:
             return false;
         return MarkupUnserializer().unserializeClassName(data, size, className);
     }
-    bool unserializeClassName(const RhpBinary& in, OMString& className, Enum_SerializationType& type,
-                              unsigned offset, unsigned count) override
+    bool unserializeClassName(const RhpBinary& in, OMString& className, Enum_SerializationType& type, unsigned offset,
+                              unsigned count) override
     {
-        return range(reinterpret_cast<const char*>(in.getData()), in.getLength(), offset, count) &&
-               unserializeClassName(m_data, m_size, className, type);
+        return range(reinterpret_cast<const char*>(in.getData()), in.getLength(), offset, count)
+               && unserializeClassName(m_data, m_size, className, type);
     }
-    bool unserializeClassName(const RhpString& in, OMString& className, Enum_SerializationType& type,
-                              unsigned offset, unsigned count) override
+    bool unserializeClassName(const RhpString& in, OMString& className, Enum_SerializationType& type, unsigned offset,
+                              unsigned count) override
     {
-        return range(in.data(), static_cast<unsigned>(in.length()), offset, count) &&
-               unserializeClassName(m_data, m_size, className, type);
+        return range(in.data(), static_cast<unsigned>(in.length()), offset, count)
+               && unserializeClassName(m_data, m_size, className, type);
     }
 
     int reads = 0;

@@ -100,7 +100,8 @@ TEST(MarkupTree, RoundTripThroughTextAndBytes)
     fromText.addChild("stale", 1);
     OMString mainName;
     testing::internal::CaptureStdout();
-    const bool ok = MarkupUnserializer().unserialize(text.data(), static_cast<unsigned>(text.size()), fromText, mainName);
+    const bool ok = MarkupUnserializer().unserialize(text.data(), static_cast<unsigned>(text.size()), fromText,
+                                                     mainName);
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(ok) << log;
     EXPECT_EQ(log, "");
@@ -158,18 +159,21 @@ TEST(MarkupTree, FreeObjectsOfAMap)
     Node node;
     OMString mainName;
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(MarkupUnserializer().unserialize(refused.data(), static_cast<unsigned>(refused.size()), node, mainName));
+    EXPECT_FALSE(
+        MarkupUnserializer().unserialize(refused.data(), static_cast<unsigned>(refused.size()), node, mainName));
     std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(node.itsByKey.size(), 1u);
-    EXPECT_TRUE(hasLogLine(log, "WARNING", "MarkupUnserializer", "unserializeCompositionOrLink",
-                           "Object of map itsByKey has been refused, object deleted while unserialize into class Node"));
+    EXPECT_TRUE(
+        hasLogLine(log, "WARNING", "MarkupUnserializer", "unserializeCompositionOrLink",
+                   "Object of map itsByKey has been refused, object deleted while unserialize into class Node"));
 
     // A free object whose own content is faulty is deleted as well.
     const std::string faulty = "<R>\n__Ident : 0\n<Node>\n<itsByKey>\n"
                                "__Ident : 1\n<Node>\nsName : k\n</Wrong>\n</itsByKey>\n</Node>\n</R>\n";
     Node other;
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(MarkupUnserializer().unserialize(faulty.data(), static_cast<unsigned>(faulty.size()), other, mainName));
+    EXPECT_FALSE(
+        MarkupUnserializer().unserialize(faulty.data(), static_cast<unsigned>(faulty.size()), other, mainName));
     log = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(other.itsByKey.empty());
     EXPECT_TRUE(hasLogLine(log, "ERROR", "MarkupUnserializer", "unserializeObject",

@@ -13,13 +13,39 @@ namespace {
 // Every number text is read as the C library reads it, whichever way the reader takes.
 TEST(MarkupValueText, NumbersReadAsTheCLibraryDoes)
 {
-    const char* const texts[] = {"0",        "7",         "-0",          "-12",        "007",         "42abc",
-                                 " 5",       "+5",        "",            "-",          "abc",         "12.5",
-                                 "-3.25",    "1e5",       "1.5e-05",     "1e",         "0x1A",        "inf",
-                                 "nan",      "3.4028236e38", "1e-45",   "999999999999999999", "9223372036854775807",
-                                 "9223372036854775808", "-9223372036854775808", "18446744073709551615",
-                                 "18446744073709551616", "123456789012345678901234", "-1", "2147483648",
-                                 "0.1000000000000000055511151231257827", "4294967295", "4294967296"};
+    const char* const texts[] = {"0",
+                                 "7",
+                                 "-0",
+                                 "-12",
+                                 "007",
+                                 "42abc",
+                                 " 5",
+                                 "+5",
+                                 "",
+                                 "-",
+                                 "abc",
+                                 "12.5",
+                                 "-3.25",
+                                 "1e5",
+                                 "1.5e-05",
+                                 "1e",
+                                 "0x1A",
+                                 "inf",
+                                 "nan",
+                                 "3.4028236e38",
+                                 "1e-45",
+                                 "999999999999999999",
+                                 "9223372036854775807",
+                                 "9223372036854775808",
+                                 "-9223372036854775808",
+                                 "18446744073709551615",
+                                 "18446744073709551616",
+                                 "123456789012345678901234",
+                                 "-1",
+                                 "2147483648",
+                                 "0.1000000000000000055511151231257827",
+                                 "4294967295",
+                                 "4294967296"};
     for (const char* text : texts) {
         const std::size_t length = std::strlen(text);
         errno = 0;
@@ -46,13 +72,13 @@ TEST(MarkupValueText, NumbersReadAsTheCLibraryDoes)
 
         const float expectedFloat = std::strtof(text, nullptr);
         const float asFloat = MarkupValueText::toFloat(text, length);
-        EXPECT_TRUE(std::memcmp(&asFloat, &expectedFloat, sizeof asFloat) == 0 ||
-                    (asFloat != asFloat && expectedFloat != expectedFloat))
+        EXPECT_TRUE(std::memcmp(&asFloat, &expectedFloat, sizeof asFloat) == 0
+                    || (asFloat != asFloat && expectedFloat != expectedFloat))
             << text;
         const double expectedDouble = std::strtod(text, nullptr);
         const double asDouble = MarkupValueText::toDouble(text, length);
-        EXPECT_TRUE(std::memcmp(&asDouble, &expectedDouble, sizeof asDouble) == 0 ||
-                    (asDouble != asDouble && expectedDouble != expectedDouble))
+        EXPECT_TRUE(std::memcmp(&asDouble, &expectedDouble, sizeof asDouble) == 0
+                    || (asDouble != asDouble && expectedDouble != expectedDouble))
             << text;
         EXPECT_EQ(MarkupValueText::toIdentity(text, length),
                   static_cast<int32_t>(expectedInt < INT32_MIN ? INT32_MIN

@@ -153,9 +153,13 @@ TEST(MarkupWriter, SingleValueTexts)
         // The 32-bit "unsigned long" is written as the binary form stores it: cut to 32 bits.
         {[](W w) { w.serializeAttributeULong(0, "v", 4294967295ul); }, "v : 4294967295\n"},
         {[](W w) { w.serializeAttributeULong(0, "v", 4294967296ul + 5u); }, "v : 5\n"},
-        {[](W w) { w.serializeAttribute(0, "v", bytes({0x0A, 0xFF, 0x00})); }, "v : 0AFF00\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", bytes({0x0A, 0xFF, 0x00}));
+         },
+         "v : 0AFF00\n"},
         {[](W w) { w.serializeAttribute(0, "v", RhpBinary()); }, "v : \n"},
-        {[](W w) { w.serializeAttribute(0, "v", OMString("a\nb")); }, "v : a\x07" "b\n"},
+        {[](W w) { w.serializeAttribute(0, "v", OMString("a\nb")); }, "v : a\x07"
+                                                                      "b\n"},
         {[](W w) { w.serializeAttribute(0, "v", OMString("x : <y>, z\r")); }, "v : x : <y>, z\r\n"},
         {[](W w) { w.serializeAttribute(0, "v", OMString()); }, "v : \n"},
         {[](W w) { w.serializeAttribute(0, "v", std::string("\n\n")); }, "v : \x07\x07\n"},
@@ -208,20 +212,43 @@ TEST(MarkupWriter, MultiValueTexts)
         {[&](W w) { w.serializeAttribute(0, "v", bools, 2, &after, ','); }, "v : true,false,\n"},
         {[&](W w) { w.serializeAttribute(0, "v", octets, 2, &before, ' '); }, "v :  0 255\n"},
         // The vector forms do not use the precision; the list forms do.
-        {[](W w) { w.serializeAttribute(0, "v", std::vector<double>{1.26, 2}, 1); }, "v : 1.26,2,\n"},
-        {[](W w) { w.serializeAttribute(0, "v", OMList<double>{1.26, 2}, 1); }, "v : 1.3,2,\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", std::vector<double>{1.26, 2}, 1);
+         },
+         "v : 1.26,2,\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", OMList<double>{1.26, 2}, 1);
+         },
+         "v : 1.3,2,\n"},
         {[](W w) { w.serializeAttribute(0, "v", std::vector<float>{1234567.891f}, 2); }, "v : 1234568,\n"},
         {[](W w) { w.serializeAttribute(0, "v", OMList<float>{0.26f}, 1); }, "v : 0.3,\n"},
-        {[](W w) { w.serializeAttribute(0, "v", std::vector<bool>{true, false, true}); }, "v : true,false,true,\n"},
-        {[](W w) { w.serializeAttribute(0, "v", std::vector<int8_t>{-1, 2}); }, "v : -1,2,\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", std::vector<bool>{true, false, true});
+         },
+         "v : true,false,true,\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", std::vector<int8_t>{-1, 2});
+         },
+         "v : -1,2,\n"},
         {[](W w) { w.serializeAttribute(0, "v", OMList<uint64_t>{UINT64_MAX}); }, "v : 18446744073709551615,\n"},
         {[](W w) { w.serializeAttribute(0, "v", std::vector<int32_t>{}); }, "v : \n"},
-        {[](W w) { w.serializeAttribute(0, "v", OMList<RhpBinary>{bytes({1}), RhpBinary(), bytes({0xAB, 0xCD})}); },
+        {[](W w) {
+             w.serializeAttribute(0, "v", OMList<RhpBinary>{bytes({1}), RhpBinary(), bytes({0xAB, 0xCD})});
+         },
          "v : 01,,ABCD,\n"},
-        {[](W w) { w.serializeAttribute(0, "v", std::vector<std::string>{"a\nb", "", "c"}); }, "v : a\x07" "b,,c,\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", std::vector<std::string>{"a\nb", "", "c"});
+         },
+         "v : a\x07"
+         "b,,c,\n"},
         // A "," inside an element of a list of strings is stored as 0x1F so that the element reads back whole.
-        {[](W w) { w.serializeAttribute(0, "v", std::vector<std::string>{"x,y", "z"}); }, "v : x\x1Fy,z,\n"},
-        {[](W w) { w.serializeAttribute(0, "v", std::vector<Veltrane::VString>{"1,2,3"}); }, "v : 1\x1F" "2\x1F" "3,\n"},
+        {[](W w) {
+             w.serializeAttribute(0, "v", std::vector<std::string>{"x,y", "z"});
+         },
+         "v : x\x1Fy,z,\n"},
+        {[](W w) { w.serializeAttribute(0, "v", std::vector<Veltrane::VString>{"1,2,3"}); }, "v : 1\x1F"
+                                                                                             "2\x1F"
+                                                                                             "3,\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(attributeText(c.write), c.line);
@@ -282,14 +309,13 @@ TEST(MarkupWriter, IdentityNumbersFollowTheOrderObjectsAreMet)
     second->itsPeers.push_back(first);
     second->itsOwner = &root;
     const std::string text = write(root);
-    const std::string expected =
-        "<DefaultName>\n__Ident : 0\n<Node>\nsName : r\niValue : 0\nrWeight : 0\nvSamples : \n"
-        "<itsChildren>\n"
-        "__Ident : 1\n<Node>\nsName : a\niValue : 1\nrWeight : 0\nvSamples : \n"
-        "<itsPeers>\n__Ident : 2\n</itsPeers>\n</Node>\n"
-        "__Ident : 2\n<Node>\nsName : b\niValue : 2\nrWeight : 0\nvSamples : \n"
-        "<itsPeers>\n__Ident : 1\n</itsPeers>\n<itsOwner>\n__Ident : 0\n</itsOwner>\n</Node>\n"
-        "</itsChildren>\n</Node>\n</DefaultName>\n";
+    const std::string expected = "<DefaultName>\n__Ident : 0\n<Node>\nsName : r\niValue : 0\nrWeight : 0\nvSamples : \n"
+                                 "<itsChildren>\n"
+                                 "__Ident : 1\n<Node>\nsName : a\niValue : 1\nrWeight : 0\nvSamples : \n"
+                                 "<itsPeers>\n__Ident : 2\n</itsPeers>\n</Node>\n"
+                                 "__Ident : 2\n<Node>\nsName : b\niValue : 2\nrWeight : 0\nvSamples : \n"
+                                 "<itsPeers>\n__Ident : 1\n</itsPeers>\n<itsOwner>\n__Ident : 0\n</itsOwner>\n</Node>\n"
+                                 "</itsChildren>\n</Node>\n</DefaultName>\n";
     EXPECT_EQ(text, expected);
 }
 
@@ -359,8 +385,8 @@ TEST(MarkupWriter, IdentityFaultsAreReportedAndTheDocumentCompleted)
     EXPECT_FALSE(ok);
     EXPECT_EQ(text, "<DefaultName>\n__Ident : 0\n<Nulls>\n<itsC>\n</itsC>\n<itsL>\n__Ident : 999999\n</itsL>\n"
                     "</Nulls>\n</DefaultName>\n");
-    EXPECT_TRUE(hasLogLine(log, "ERROR", "LinksMngtForSerialization", "getLinkIdForSerialization",
-                           "pSerializable is NULL"));
+    EXPECT_TRUE(
+        hasLogLine(log, "ERROR", "LinksMngtForSerialization", "getLinkIdForSerialization", "pSerializable is NULL"));
 }
 
 TEST(MarkupWriter, AnObjectOwningItselfIsWrittenOnce)
@@ -412,7 +438,11 @@ TEST(MarkupWriter, NamesThatCannotBeReadBackAreReported)
         std::string shown;
     } cases[] = {
         {"a : b", "a : b : 1\n", "a : b"},
-        {"a\nb", "a\x07" "b : 1\n", "a\x07" "b"},
+        {"a\nb",
+         "a\x07"
+         "b : 1\n",
+         "a\x07"
+         "b"},
         {"", " : 1\n", ""},
     };
     for (const Case& c : cases) {

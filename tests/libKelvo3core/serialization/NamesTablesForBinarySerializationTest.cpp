@@ -35,11 +35,11 @@ TEST(NamesTablesForBinarySerialization, ATextRewrittenAtTheSameAddressGetsTheIdO
         const char* second;
     };
     const Case cases[] = {
-        {"itsSteps", "itsStops"},       // same length, other letters
-        {"itsSteps", "itsStepsBy"},     // longer: the first name is a prefix of it
-        {"itsStepsBy", "itsSteps"},     // shorter: it is a prefix of the first name
-        {"itsSteps", ""},               // the empty name
-        {"itsSteps", "itsSteps"},       // the same again: the first id
+        {"itsSteps", "itsStops"}, // same length, other letters
+        {"itsSteps", "itsStepsBy"}, // longer: the first name is a prefix of it
+        {"itsStepsBy", "itsSteps"}, // shorter: it is a prefix of the first name
+        {"itsSteps", ""}, // the empty name
+        {"itsSteps", "itsSteps"}, // the same again: the first id
     };
     for (const Case& c : cases) {
         NamesTablesForBinarySerialization tables;
@@ -219,8 +219,8 @@ TEST(NamesTablesForBinarySerialization, EachTextHasOneIdInFirstAskedOrderWhateve
         std::vector<int> order;
         for (int repeat = 0; repeat < 2; ++repeat) {
             for (const Ask& a : writes[write]) {
-                const std::size_t expected =
-                    static_cast<std::size_t>(std::find(order.begin(), order.end(), a.name) - order.begin());
+                const std::size_t expected = static_cast<std::size_t>(std::find(order.begin(), order.end(), a.name)
+                                                                      - order.begin());
                 if (expected == order.size())
                     order.push_back(a.name);
                 EXPECT_EQ(ask(tables, a.name, a.lasting), expected) << "write " << write << ", name " << a.name;

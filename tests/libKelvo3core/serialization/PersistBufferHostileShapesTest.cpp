@@ -74,14 +74,16 @@ public:
     }
 };
 
-template <typename Buffer> std::string stored(PersistentItem& item)
+template <typename Buffer>
+std::string stored(PersistentItem& item)
 {
     Buffer buffer;
     EXPECT_EQ(item.Store(&buffer), 0);
     return buffer.getBuffer().str();
 }
 
-template <typename Buffer> void checkDeepChains()
+template <typename Buffer>
+void checkDeepChains()
 {
     // The item of level k is a block at depth 2k + 1 (its relation block at 2k + 2): 500 items reach depth 999.
     const int deepest = (Buffer::kMaxDepth - 1) / 2 + 1;
@@ -135,7 +137,8 @@ TEST(PersistBufferHostileShapes, XmlChainsLoadUpToTheDepthLimit)
 }
 
 // A relation of many items, some linked to an earlier one, is read back whole and in order.
-template <typename Buffer> void checkWideRelation()
+template <typename Buffer>
+void checkWideRelation()
 {
     const int count = 12000;
     PList list;
@@ -199,8 +202,8 @@ TEST(PersistBufferHostileShapes, AnXmlLineOfElementsWithoutEndIsReadElementAfter
     for (int i = 0; i < 3000; ++i)
         line += "<obj_ident value=\"" + std::to_string(i) + "\"";
     const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-                             "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n" +
-                             line + "\n<sName type=\"attr\">end</sName>\n</S>\n</XMLFile>\n";
+                             "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n"
+                             + line + "\n<sName type=\"attr\">end</sName>\n</S>\n</XMLFile>\n";
     OMString name;
     int relations = 0;
     const int code = loadScripted<XMLMarkUpPSBuffer>(text, [&](PersistenceSupport* s) {
@@ -212,7 +215,7 @@ TEST(PersistBufferHostileShapes, AnXmlLineOfElementsWithoutEndIsReadElementAfter
     EXPECT_EQ(name, "end");
     EXPECT_EQ(relations, 3000);
     // The same line with a ">" at its very end makes each of its elements empty: still read the same way.
-    const int endedCode = loadScripted<XMLMarkUpPSBuffer>(
-        markuptest::replace(text, line + "\n", line + "/>\n"), [&](PersistenceSupport* s) { s->readText("sName", name); });
+    const int endedCode = loadScripted<XMLMarkUpPSBuffer>(markuptest::replace(text, line + "\n", line + "/>\n"),
+                                                          [&](PersistenceSupport* s) { s->readText("sName", name); });
     EXPECT_EQ(endedCode, 0);
 }

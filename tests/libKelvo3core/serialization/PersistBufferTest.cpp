@@ -99,7 +99,8 @@ TEST(PersistBuffer, ParameterTextsAndReads)
     };
     MarkUpPSBuffer buffer;
     ASSERT_EQ(item.Store(&buffer), 0);
-    EXPECT_EQ(buffer.getBuffer().str(), "<DefaultName>\n__Ident : 0\n<S>\nsText : a\x07" "b\niNeg : -5\nusMax : 65535\n"
+    EXPECT_EQ(buffer.getBuffer().str(), "<DefaultName>\n__Ident : 0\n<S>\nsText : a\x07"
+                                        "b\niNeg : -5\nusMax : 65535\n"
                                         "lMin : -2147483648\nulMax : 4294967295\nrSmall : 1e-05\nbNo : false\n"
                                         "<itsNothing>\n</itsNothing>\n</S>\n</DefaultName>\n");
 
@@ -113,8 +114,10 @@ TEST(PersistBuffer, ParameterTextsAndReads)
     double real = 9;
     bool flags[3] = {true, true, false};
     bool present = false;
-    ASSERT_EQ(loadWith(head + "t : a\x07" "b\nn : \nu : 70000\nul : -1\nr : 2.5e3x\nb1 : True\nb2 : 1\nb3 : true\n" +
-                           "n2 : 3000000000\n" + tail,
+    ASSERT_EQ(loadWith(head
+                           + "t : a\x07"
+                             "b\nn : \nu : 70000\nul : -1\nr : 2.5e3x\nb1 : True\nb2 : 1\nb3 : true\n"
+                           + "n2 : 3000000000\n" + tail,
                        [&](PersistenceSupport* s) {
                            s->readText("t", text);
                            s->readInt("n", number);
@@ -193,12 +196,12 @@ TEST(PersistBuffer, RejectedTexts)
 {
     const std::string good(exampleText());
     const std::string texts[] = {
-        good.substr(0, good.size() - 1),                         // no final line feed
-        replace(good, "uiCount : 3\n", "x\n"),                   // a line of one character
-        replace(good, "uiCount : 3\n", "x\r\n"),                 // the same with CR LF
-        replace(good, "</Item>\n", "</Holder>\n"),               // close tag naming another block
-        replace(good, "</itsItem>\n", ""),                       // tags that do not pair up
-        "__Ident : 0\n",                                         // an identity line outside any block... accepted,
+        good.substr(0, good.size() - 1), // no final line feed
+        replace(good, "uiCount : 3\n", "x\n"), // a line of one character
+        replace(good, "uiCount : 3\n", "x\r\n"), // the same with CR LF
+        replace(good, "</Item>\n", "</Holder>\n"), // close tag naming another block
+        replace(good, "</itsItem>\n", ""), // tags that do not pair up
+        "__Ident : 0\n", // an identity line outside any block... accepted,
     };
     for (std::size_t i = 0; i + 1 < sizeof texts / sizeof texts[0]; ++i) {
         MarkUpPSBuffer buffer;
@@ -261,8 +264,8 @@ TEST(PersistBuffer, ListsAndLinksBetweenItems)
     PItem* first = list.add(1);
     PItem* second = list.add(2);
     PItem* third = list.add(3);
-    first->itsPeer = second;  // forward: second is stored (and loaded) after first
-    third->itsPeer = first;   // backward
+    first->itsPeer = second; // forward: second is stored (and loaded) after first
+    third->itsPeer = first; // backward
     MarkUpPSBuffer buffer;
     ASSERT_EQ(list.Store(&buffer), 0);
     const std::string text = buffer.getBuffer().str();
@@ -327,7 +330,8 @@ TEST(PersistBuffer, StoreProtocolFaults)
     MarkUpPSBuffer second;
     EXPECT_EQ(owner.Store(&second), 0);
     EXPECT_EQ(childResult, -3);
-    EXPECT_EQ(second.getBuffer().str(), "<DefaultName>\n__Ident : 0\n<S>\n<itsChild>\n</itsChild>\n</S>\n</DefaultName>\n");
+    EXPECT_EQ(second.getBuffer().str(),
+              "<DefaultName>\n__Ident : 0\n<S>\n<itsChild>\n</itsChild>\n</S>\n</DefaultName>\n");
 
     // An item reached again through its own compositions is stored once.
     Scripted loop;
@@ -353,8 +357,9 @@ TEST(PersistBuffer, StoreProtocolFaults)
     linker.itsPeer = &stranger;
     MarkUpPSBuffer fourth;
     EXPECT_EQ(linker.Store(&fourth), 0);
-    EXPECT_EQ(fourth.getBuffer().str(),
-              "<DefaultName>\n__Ident : 0\n<Item>\niCode : 0\n<itsPeer>\n__Ident : 1\n</itsPeer>\n</Item>\n</DefaultName>\n");
+    EXPECT_EQ(
+        fourth.getBuffer().str(),
+        "<DefaultName>\n__Ident : 0\n<Item>\niCode : 0\n<itsPeer>\n__Ident : 1\n</itsPeer>\n</Item>\n</DefaultName>\n");
 }
 
 TEST(PersistBuffer, AFailedItemLoadDoesNotMisplaceTheOwner)

@@ -39,7 +39,8 @@ public:
             .ulong(14, "ulDate", &C::ulDate, 12ul)
             .ranged(15, "iRanged", &C::iRanged, 0, -10, 10)
             .attribute(300, "iFar", &C::iFar, int32_t(-300))
-            .attribute(16, "iKept", &C::iKept, int32_t(5)).notReset()
+            .attribute(16, "iKept", &C::iKept, int32_t(5))
+            .notReset()
             .checked<int32_t>(17, "eWide", &C::eWide, 2, {-1, 4, "Enum_WIDE", "WIDE_TWO"})
             .field("iMemory", &C::iMemory, int32_t(8));
     }
@@ -73,7 +74,8 @@ public:
         typedef PlainSandwich C;
         table.name("PlainSandwich")
             .attribute(1, "iBefore", &C::iBefore, int32_t(1))
-            .attribute(2, "iKept", &C::iKept, int32_t(2)).notReset()
+            .attribute(2, "iKept", &C::iKept, int32_t(2))
+            .notReset()
             .attribute(3, "iAfter", &C::iAfter, int32_t(3))
             .attribute(4, "uiNext", &C::uiNext, uint32_t(4))
             .attribute(5, "rLast", &C::rLast, 5.5f);
@@ -111,8 +113,8 @@ void setEdges(PlainMix& mix)
     mix.rSingle = -0.0f;
     mix.rDouble = std::numeric_limits<double>::quiet_NaN();
     mix.uiNarrow = 0x12345678u; // cut to 0x5678
-    mix.iNarrow = -129;         // cut to 127
-    mix.eChecked = -7;          // written as is, refused when read
+    mix.iNarrow = -129; // cut to 127
+    mix.eChecked = -7; // written as is, refused when read
     mix.eMode = PLAIN_MODE_C;
     mix.ulDate = 0xFFFFFFFFul;
     mix.iRanged = -10;
@@ -207,17 +209,21 @@ TEST(PlainAttributes, ValuesTheRunsDoNotTakeGoThroughTheirRows)
         const char* logged; // a part of the log, or null
     };
     const Case cases[] = {
-        {"a word written on four bytes", [](SerializerForAttributes& s) { s.serializeAttribute(4, "uiWord", uint32_t(70000)); },
+        {"a word written on four bytes",
+         [](SerializerForAttributes& s) { s.serializeAttribute(4, "uiWord", uint32_t(70000)); },
          [](const PlainMix& m) { EXPECT_EQ(m.uiWord, uint16_t(70000 & 0xFFFF)); }, nullptr},
-        {"a single written as a double", [](SerializerForAttributes& s) { s.serializeAttribute(8, "rSingle", 0.75, 2); },
+        {"a single written as a double",
+         [](SerializerForAttributes& s) { s.serializeAttribute(8, "rSingle", 0.75, 2); },
          [](const PlainMix& m) { EXPECT_EQ(m.rSingle, 0.75f); }, nullptr},
         {"a flag of no bytes", [](SerializerForAttributes& s) { s.serializeAttribute(1, "bFlag", RhpBinary()); },
          [](const PlainMix& m) { EXPECT_FALSE(m.bFlag); }, nullptr},
         {"a flag of two bytes", [](SerializerForAttributes& s) { s.serializeAttribute(1, "bFlag", int16_t(1)); },
          [](const PlainMix& m) { EXPECT_TRUE(m.bFlag); }, "Wrong size of data for bool attribute"},
-        {"a checked value out of its range", [](SerializerForAttributes& s) { s.serializeAttribute(12, "eChecked", int16_t(4)); },
+        {"a checked value out of its range",
+         [](SerializerForAttributes& s) { s.serializeAttribute(12, "eChecked", int16_t(4)); },
          [](const PlainMix& m) { EXPECT_EQ(m.eChecked, 1); }, "Reading Error param : eChecked"},
-        {"an enumeration out of its range", [](SerializerForAttributes& s) { s.serializeAttribute(13, "eMode", int32_t(9)); },
+        {"an enumeration out of its range",
+         [](SerializerForAttributes& s) { s.serializeAttribute(13, "eMode", int32_t(9)); },
          [](const PlainMix& m) { EXPECT_EQ(m.eMode, PLAIN_MODE_B); }, "Value out of range of attribute eMode"},
         {"the last of a run alone", [](SerializerForAttributes& s) { s.serializeAttribute(14, "ulDate", uint32_t(3)); },
          [](const PlainMix& m) {

@@ -15,7 +15,11 @@ class Rack;
 
 class Slot : public SerializableTable<Slot> {
 public:
-    Slot() { ++s_alive; resetToDefault(); }
+    Slot()
+    {
+        ++s_alive;
+        resetToDefault();
+    }
     ~Slot() override { --s_alive; }
     static void declareTable(SerializableClassTable<Slot>& table)
     {
@@ -98,8 +102,8 @@ TEST(SerializableHolders, BothEndsStayConsistentWhicheverSideChanges)
         {"re-linked to the other slot", [](Rack& a, Rack&, Slot*&, Slot*& B) { a.itsHead.set(B); }, false, true, false},
         {"set to null", [](Rack& a, Rack&, Slot*&, Slot*&) { a.itsHead.set(nullptr); }, false, false, false},
         {"the rack reset", [](Rack& a, Rack&, Slot*&, Slot*&) { a.resetToDefault(); }, false, false, false},
-        {"the slot unlinked from its end", [](Rack&, Rack&, Slot*& A, Slot*&) { A->itsHeadOf.unlink(); }, false,
-         false, false},
+        {"the slot unlinked from its end", [](Rack&, Rack&, Slot*& A, Slot*&) { A->itsHeadOf.unlink(); }, false, false,
+         false},
         {"the slot destroyed",
          [](Rack&, Rack& b, Slot*& A, Slot*&) {
              b.itsSlots.remove(A);
@@ -204,7 +208,11 @@ class Shelf;
 
 class Box : public SerializableTable<Box> {
 public:
-    Box() { ++s_alive; resetToDefault(); }
+    Box()
+    {
+        ++s_alive;
+        resetToDefault();
+    }
     ~Box() override { --s_alive; }
     static void declareTable(SerializableClassTable<Box>& table)
     {
@@ -268,8 +276,7 @@ TEST(SerializableHolders, AnOwnedLinkListKeepsEachBoxOnOneShelf)
     // Starting state: shelf a holds boxes A (1) and B (2), shelf b holds nothing.
     const Case cases[] = {
         {"moved to the other shelf", [](Shelf&, Shelf& b, Box*& A, Box*&) { b.itsBoxes.add(A); }, {2}, {1}, 2},
-        {"added again: moves to the end", [](Shelf& a, Shelf&, Box*& A, Box*&) { a.itsBoxes.add(A); }, {2, 1}, {},
-         2},
+        {"added again: moves to the end", [](Shelf& a, Shelf&, Box*& A, Box*&) { a.itsBoxes.add(A); }, {2, 1}, {}, 2},
         {"taken out, then deleted by its taker",
          [](Shelf& a, Shelf&, Box*& A, Box*&) {
              a.itsBoxes.remove(A);
@@ -277,24 +284,39 @@ TEST(SerializableHolders, AnOwnedLinkListKeepsEachBoxOnOneShelf)
              delete A;
              A = nullptr;
          },
-         {2}, {}, 1},
-        {"deleted through the list", [](Shelf& a, Shelf&, Box*& A, Box*&) { a.itsBoxes.deleteObject(A); A = nullptr; },
-         {2}, {}, 1},
-        {"deleted through another list: nothing", [](Shelf&, Shelf& b, Box*& A, Box*&) { b.itsBoxes.deleteObject(A); },
-         {1, 2}, {}, 2},
+         {2},
+         {},
+         1},
+        {"deleted through the list",
+         [](Shelf& a, Shelf&, Box*& A, Box*&) {
+             a.itsBoxes.deleteObject(A);
+             A = nullptr;
+         },
+         {2},
+         {},
+         1},
+        {"deleted through another list: nothing",
+         [](Shelf&, Shelf& b, Box*& A, Box*&) { b.itsBoxes.deleteObject(A); },
+         {1, 2},
+         {},
+         2},
         {"destroyed by hand",
          [](Shelf&, Shelf&, Box*& A, Box*&) {
              delete A;
              A = nullptr;
          },
-         {2}, {}, 1},
+         {2},
+         {},
+         1},
         {"unlinked from its own end", [](Shelf&, Shelf&, Box*& A, Box*&) { A->itsShelf.unlink(); }, {2}, {}, 2},
         {"the shelf reset",
          [](Shelf& a, Shelf&, Box*& A, Box*& B) {
              a.resetToDefault();
              A = B = nullptr;
          },
-         {}, {}, 0},
+         {},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,21 +349,29 @@ TEST(SerializableHolders, ALinkMapFilesEachBoxUnderOneKeyOfOneIndex)
     };
     // Starting state: shelf a holds A and B and files A under 10.
     const Case cases[] = {
-        {"filed again under another key", [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsIndex.set(11, a1); },
-         {{11, 'A'}}, {}},
-        {"another box under the same key", [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.set(10, b2); },
-         {{10, 'B'}}, {}},
+        {"filed again under another key",
+         [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsIndex.set(11, a1); },
+         {{11, 'A'}},
+         {}},
+        {"another box under the same key",
+         [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.set(10, b2); },
+         {{10, 'B'}},
+         {}},
         {"null under the key", [](Shelf& a, Shelf&, Box*, Box*) { a.itsIndex.set(10, nullptr); }, {}, {}},
         {"filed by another index", [](Shelf&, Shelf& b, Box* a1, Box*) { b.itsIndex.set(3, a1); }, {}, {{3, 'A'}}},
         {"erased by key", [](Shelf& a, Shelf&, Box*, Box*) { a.itsIndex.erase(10u); }, {}, {}},
         {"erased by box", [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsIndex.erase(a1); }, {}, {}},
-        {"erasing a box it does not hold: nothing", [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.erase(b2); },
-         {{10, 'A'}}, {}},
+        {"erasing a box it does not hold: nothing",
+         [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.erase(b2); },
+         {{10, 'A'}},
+         {}},
         {"cleared", [](Shelf& a, Shelf&, Box*, Box*) { a.itsIndex.clear(); }, {}, {}},
         {"the box unlinked from its end", [](Shelf&, Shelf&, Box* a1, Box*) { a1->itsIndexedBy.unlink(); }, {}, {}},
         {"the box deleted", [](Shelf& a, Shelf&, Box* a1, Box*) { a.itsBoxes.deleteObject(a1); }, {}, {}},
         {"two boxes, written in key order",
-         [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.set(4, b2); }, {{4, 'B'}, {10, 'A'}}, {}},
+         [](Shelf& a, Shelf&, Box*, Box* b2) { a.itsIndex.set(4, b2); },
+         {{4, 'B'}, {10, 'A'}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,8 +32,8 @@ public:
     }
     int32_t iKey;
     SerializableLinkEnd<RowPart, RowHolder> itsOwner{this}; // the holder whose list owns the part
-    RowHolder* itsChooser = nullptr;                        // the holder whose itsChosen is this part
-    RowHolder* itsFiler = nullptr;                          // the holder whose itsByKey holds this part
+    RowHolder* itsChooser = nullptr; // the holder whose itsChosen is this part
+    RowHolder* itsFiler = nullptr; // the holder whose itsByKey holds this part
     static inline int s_alive = 0;
 };
 
@@ -217,9 +217,9 @@ TEST(SerializableTableRows, CheckedEnumerationsAcceptAnOpenRange)
         int32_t expectedState, expectedKind;
         bool stateLogged, kindLogged;
     } cases[] = {
-        {true, 0, true, 0, 0, 0, false, false},   {true, 3, true, 2, 3, 2, false, false},
-        {true, 4, true, 3, 1, 0, true, true},      {true, -1, true, -1, 1, 0, true, true},
-        {false, 0, true, 1, 1, 1, false, false},   {true, 2, false, 0, 2, 0, false, true},
+        {true, 0, true, 0, 0, 0, false, false},  {true, 3, true, 2, 3, 2, false, false},
+        {true, 4, true, 3, 1, 0, true, true},    {true, -1, true, -1, 1, 0, true, true},
+        {false, 0, true, 1, 1, 1, false, false}, {true, 2, false, 0, 2, 0, false, true},
     };
     for (const Case& c : cases) {
         ScriptedObject written("RowHolder");

@@ -58,12 +58,14 @@ TEST(SerializableTable, EveryRegisteredClassRoundTripsThroughEveryForm)
         EXPECT_EQ(filled->getClassName(), name);
         std::unique_ptr<Serializable> fresh = create(name);
         fresh->resetToDefault();
-        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": constructor defaults";
+        EXPECT_TRUE(SerializableTreeOperations::treesEqual(*filled, *fresh))
+            << name.c_str() << ": constructor defaults";
 
         SerializableTreeOperations::fillTree(*filled, 17);
         // A class with no attribute (a kind marker such as the batch abort result) has no value to generate.
         if (entry->ops == nullptr || entry->ops->attributeCount() != 0) {
-            EXPECT_FALSE(SerializableTreeOperations::treesEqual(*filled, *fresh)) << name.c_str() << ": generated values";
+            EXPECT_FALSE(SerializableTreeOperations::treesEqual(*filled, *fresh))
+                << name.c_str() << ": generated values";
         }
         for (Enum_SerializationType form : serializationForms()) {
             std::unique_ptr<Serializable> read = create(name);
@@ -119,8 +121,8 @@ TEST(SerializableTable, ValuesOutsideTheirRangeKeepTheDefault)
             EXPECT_EQ(read.iLevel, 0);
             EXPECT_EQ(read.rLimit, 10.0);
             EXPECT_TRUE(log.contains("WARNING | SerializableTable|L"));
-            EXPECT_TRUE(log.contains("|unserializeAttributes|Value out of range of attribute eMode, value=" +
-                                     std::to_string(c.mode) + " while unserialize into class TestAllKinds\n"));
+            EXPECT_TRUE(log.contains("|unserializeAttributes|Value out of range of attribute eMode, value="
+                                     + std::to_string(c.mode) + " while unserialize into class TestAllKinds\n"));
             EXPECT_TRUE(log.contains("Value out of range of attribute iLevel, value=" + std::to_string(c.level)));
             EXPECT_TRUE(log.contains("Value out of range of attribute rLimit"));
         } else {

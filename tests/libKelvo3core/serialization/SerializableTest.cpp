@@ -37,8 +37,9 @@ public:
     PooledNode() { resetToDefault(); }
     static void declareTable(SerializableClassTable<PooledNode>& table)
     {
-        table.name("PooledNode").attribute(1, "iValue", &PooledNode::iValue, 0).compositionList(
-            "itsChildren", &PooledNode::itsChildren);
+        table.name("PooledNode")
+            .attribute(1, "iValue", &PooledNode::iValue, 0)
+            .compositionList("itsChildren", &PooledNode::itsChildren);
     }
     int32_t iValue = 0;
     SerializableOwnedList<PooledNode> itsChildren;

@@ -86,7 +86,8 @@ TEST_F(FactoryTest, BinaryRoundTripThroughTheEntryPoints)
 
         TestAllKinds fromPlain;
         Enum_SerializationType stated = type;
-        EXPECT_TRUE(fromPlain.unserialize(reinterpret_cast<const char*>(out.getData()), static_cast<int>(out.getLength()), stated));
+        EXPECT_TRUE(fromPlain.unserialize(reinterpret_cast<const char*>(out.getData()),
+                                          static_cast<int>(out.getLength()), stated));
         EXPECT_TRUE(fromPlain.tableEquals(root));
 
         OMString className("stale");
@@ -131,43 +132,115 @@ TEST_F(FactoryTest, RefusalsAndTheirTexts)
          "|serialize|RhpString is not allowed for binary serialization\n"},
         {"text type 0", [&] { return factory->serialize(item, text, SERIALIZATION_AUTODETECTION, "", ""); },
          "Unexpected value of tSerializationType = 0\n"},
-        {"read size 0", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize("x", 0, item, t, mainName, styleSheet); },
+        {"read size 0",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize("x", 0, item, t, mainName, styleSheet);
+         },
          "|unserialize|Size NUL provided to unserialize class TestItem\n"},
-        {"read null", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(nullptr, 4, item, t, mainName, styleSheet); },
+        {"read null",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(nullptr, 4, item, t, mainName, styleSheet);
+         },
          "NULL data pointer provided to unserialize class TestItem\n"},
-        {"read unknown form", [&] { Enum_SerializationType t = SERIALIZATION_AUTODETECTION; return factory->unserialize("hello", 5, item, t, mainName, styleSheet); },
+        {"read unknown form",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_AUTODETECTION;
+             return factory->unserialize("hello", 5, item, t, mainName, styleSheet);
+         },
          "Not able to autodetect serialization type to unserialize class TestItem\n"},
-        {"read type 8", [&] { Enum_SerializationType t = SERIALIZATION_OMBREL_JSON; return factory->unserialize("{}", 2, item, t, mainName, styleSheet); },
+        {"read type 8",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_OMBREL_JSON;
+             return factory->unserialize("{}", 2, item, t, mainName, styleSheet);
+         },
          "|unserialize|Unexpected value 8 during unserialization of class TestItem\n"},
-        {"read detected XML markup", [&] { Enum_SerializationType t = SERIALIZATION_AUTODETECTION; return factory->unserialize("<pers_support>", 14, item, t, mainName, styleSheet); },
+        {"read detected XML markup",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_AUTODETECTION;
+             return factory->unserialize("<pers_support>", 14, item, t, mainName, styleSheet);
+         },
          "|unserializeMainObject|XML header not found while unserialize into class TestItem, last data=|pers_support|\n"},
-        {"empty binary", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(RhpBinary(), item, t, mainName, styleSheet, 0, 0); },
+        {"empty binary",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(RhpBinary(), item, t, mainName, styleSheet, 0, 0);
+         },
          "Empty RhpBinary provided to unserialize class TestItem\n"},
-        {"empty text", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(RhpString(), item, t, mainName, styleSheet, 0, 0); },
+        {"empty text",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(RhpString(), item, t, mainName, styleSheet, 0, 0);
+         },
          "Empty RhpString provided to unserialize class TestItem\n"},
-        {"offset at the end", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(valid, item, t, mainName, styleSheet, valid.getLength(), 0); },
+        {"offset at the end",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(valid, item, t, mainName, styleSheet, valid.getLength(), 0);
+         },
          "Size NUL provided to unserialize class TestItem\n"},
-        {"offset past the end", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(valid, item, t, mainName, styleSheet, valid.getLength() + 1, 0); },
-         "Incorrect values, uiDataSize=" + std::to_string(valid.getLength()) + ", uiParseFromOffset=" +
-             std::to_string(valid.getLength() + 1) + " provided to unserialize class TestItem\n"},
-        {"count past the end", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(valid, item, t, mainName, styleSheet, 2, 0xFFFFFFFFu); },
-         "Incorrect values, uiDataSize=" + std::to_string(valid.getLength()) +
-             ", uiParseFromOffset=2, uiNbBytesToParse=4294967295 provided to unserialize class TestItem\n"},
-        {"sub-range null", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserialize(nullptr, 4, item, t, mainName, styleSheet, 0, 0); },
+        {"offset past the end",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(valid, item, t, mainName, styleSheet, valid.getLength() + 1, 0);
+         },
+         "Incorrect values, uiDataSize=" + std::to_string(valid.getLength()) + ", uiParseFromOffset="
+             + std::to_string(valid.getLength() + 1) + " provided to unserialize class TestItem\n"},
+        {"count past the end",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(valid, item, t, mainName, styleSheet, 2, 0xFFFFFFFFu);
+         },
+         "Incorrect values, uiDataSize=" + std::to_string(valid.getLength())
+             + ", uiParseFromOffset=2, uiNbBytesToParse=4294967295 provided to unserialize class TestItem\n"},
+        {"sub-range null",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserialize(nullptr, 4, item, t, mainName, styleSheet, 0, 0);
+         },
          "|unserialize|Buffer pointer is NULL\n"},
-        {"class name size 0", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserializeClassName("x", 0, className, t); },
+        {"class name size 0",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserializeClassName("x", 0, className, t);
+         },
          "|unserializeClassName|Data with size=0 provided\n"},
-        {"class name null", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserializeClassName(nullptr, 3, className, t); },
+        {"class name null",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserializeClassName(nullptr, 3, className, t);
+         },
          "NULL data pointer provided\n"},
-        {"class name unknown form", [&] { Enum_SerializationType t = SERIALIZATION_AUTODETECTION; return factory->unserializeClassName("abc", 3, className, t); },
+        {"class name unknown form",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_AUTODETECTION;
+             return factory->unserializeClassName("abc", 3, className, t);
+         },
          "Not able to autodetect serialization type\n"},
-        {"class name of JSON", [&] { Enum_SerializationType t = SERIALIZATION_AUTODETECTION; return factory->unserializeClassName("{}", 2, className, t); },
+        {"class name of JSON",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_AUTODETECTION;
+             return factory->unserializeClassName("{}", 2, className, t);
+         },
          "Unexpected value of tSerializationTypeLocal = 7\n"},
-        {"class name empty binary", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserializeClassName(RhpBinary(), className, t, 0, 0); },
+        {"class name empty binary",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserializeClassName(RhpBinary(), className, t, 0, 0);
+         },
          "|unserializeClassName|Empty RhpBinary provided\n"},
-        {"class name empty text", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserializeClassName(RhpString(), className, t, 0, 0); },
+        {"class name empty text",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserializeClassName(RhpString(), className, t, 0, 0);
+         },
          "Empty RhpString provided\n"},
-        {"class name offset", [&] { Enum_SerializationType t = SERIALIZATION_BINARY; return factory->unserializeClassName(valid, className, t, 999, 0); },
+        {"class name offset",
+         [&] {
+             Enum_SerializationType t = SERIALIZATION_BINARY;
+             return factory->unserializeClassName(valid, className, t, 999, 0);
+         },
          "Incorrect values, uiDataSize=" + std::to_string(valid.getLength()) + ", uiParseFromOffset=999 provided\n"},
     };
     for (const Case& c : cases) {
@@ -191,8 +264,10 @@ TEST(SerializerFactoryLifecycle, SingletonAndMissingFactory)
         OMString className("x");
         EXPECT_FALSE(unserializeClassName(out, className, type));
         EXPECT_EQ(className, "");
-        EXPECT_TRUE(log.contains("SerializerFactory singleton is not instanciated, not possible to serialize class TestItem"));
-        EXPECT_TRUE(log.contains("SerializerFactory singleton is not instanciated, not possible to unserialize class TestItem"));
+        EXPECT_TRUE(
+            log.contains("SerializerFactory singleton is not instanciated, not possible to serialize class TestItem"));
+        EXPECT_TRUE(log.contains(
+            "SerializerFactory singleton is not instanciated, not possible to unserialize class TestItem"));
     }
     LogCapture log;
     SerializerFactory* first = new SerializerFactory();

@@ -99,12 +99,13 @@ TEST(UniqueIdentifier, PlainAndDashedTexts)
     {
         LogCapture log;
         EXPECT_EQ(id.getUUIDStringForceFormat(2), "");
-        EXPECT_TRUE(hasLogLine(log.text(), "ERROR", "UniqueIdentifier", "getUUIDStringForceFormat",
-                               "Invalid format value."));
+        EXPECT_TRUE(
+            hasLogLine(log.text(), "ERROR", "UniqueIdentifier", "getUUIDStringForceFormat", "Invalid format value."));
     }
 
     // Either text sets the parts; the key and the format stay.
-    for (const char* text : {kPlain, kDashed, "0123456789abcdeffedcba9876543210", "01234567-89ab-cdef-fedc-ba9876543210"}) {
+    for (const char* text :
+         {kPlain, kDashed, "0123456789abcdeffedcba9876543210", "01234567-89ab-cdef-fedc-ba9876543210"}) {
         UniqueIdentifier read;
         read.setIKey(4);
         read.setFormat(0);
@@ -129,15 +130,14 @@ TEST(UniqueIdentifier, PlainAndDashedTexts)
 TEST(UniqueIdentifier, BadTextsGiveANullIdentifier)
 {
     const std::string bad[] = {
-        "0123456789ABCDEF-EDCBA9876543210",      // 32 characters holding a dash
-        "0123456789ABCDEFFEDCBA987654321",       // 31
-        "0123456789ABCDEFFEDCBA98765432100",     // 33
-        "01234567-89AB-CDEF-FEDC-BA987654321",   // 35
-        "0123456-789AB-CDEF-FEDC-BA9876543210",  // a dash out of place
+        "0123456789ABCDEF-EDCBA9876543210", // 32 characters holding a dash
+        "0123456789ABCDEFFEDCBA987654321", // 31
+        "0123456789ABCDEFFEDCBA98765432100", // 33
+        "01234567-89AB-CDEF-FEDC-BA987654321", // 35
+        "0123456-789AB-CDEF-FEDC-BA9876543210", // a dash out of place
         "01234567-89AB-CDEF-FEDC+BA9876543210",
-        "0123456789ABCDEFFEDCBA98765432G0",      // a letter that is no digit
-        "01234567-89AB-CDEF-FEDC-BA98765432 0",
-        "0x23456789ABCDEFFEDCBA9876543210",
+        "0123456789ABCDEFFEDCBA98765432G0", // a letter that is no digit
+        "01234567-89AB-CDEF-FEDC-BA98765432 0", "0x23456789ABCDEFFEDCBA9876543210",
         "-1234567-89AB-CDEF-FEDC-BA9876543210",
     };
     for (const std::string& text : bad) {
@@ -253,7 +253,8 @@ TEST(UniqueIdentifier, SerialisedAttributes)
             ASSERT_TRUE(type == SERIALIZATION_BINARY ? id.serialize(bytes, type) : id.serialize(text, type)) << type;
             UniqueIdentifier copy;
             Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
-            ASSERT_TRUE(type == SERIALIZATION_BINARY ? copy.unserialize(bytes, detect) : copy.unserialize(text, detect));
+            ASSERT_TRUE(type == SERIALIZATION_BINARY ? copy.unserialize(bytes, detect)
+                                                     : copy.unserialize(text, detect));
             EXPECT_EQ(copy, id) << type;
             if (type == SERIALIZATION_MARKUP) {
                 EXPECT_NE(text.str().find(std::string("sUid : ") + (format == 0 ? kDashed : kPlain) + "\niKey : 7\n"),
@@ -277,12 +278,13 @@ TEST(UniqueIdentifier, StoreAndLoadThroughBuffers)
     UniqueIdentifier id = sample(5);
     MarkUpPSBuffer markup;
     ASSERT_EQ(id.Store(&markup), 0);
-    EXPECT_EQ(markup.getBuffer().str(), std::string("<DefaultName>\n__Ident : 0\n<UniqueIdentifier>\nsUid : ") + kPlain +
-                                            "\niKey : 5\n</UniqueIdentifier>\n</DefaultName>\n");
+    EXPECT_EQ(markup.getBuffer().str(), std::string("<DefaultName>\n__Ident : 0\n<UniqueIdentifier>\nsUid : ") + kPlain
+                                            + "\niKey : 5\n</UniqueIdentifier>\n</DefaultName>\n");
     id.setFormat(0);
     XMLMarkUpPSBuffer xml;
     ASSERT_EQ(id.Store(&xml), 0);
-    EXPECT_NE(xml.getBuffer().str().find(std::string("<sUid type=\"attr\">") + kDashed + "</sUid>\n<iKey type=\"attr\">5</iKey>"),
+    EXPECT_NE(xml.getBuffer().str().find(std::string("<sUid type=\"attr\">") + kDashed
+                                         + "</sUid>\n<iKey type=\"attr\">5</iKey>"),
               std::string::npos);
     for (PSBuffer* buffer : {static_cast<PSBuffer*>(&markup), static_cast<PSBuffer*>(&xml)}) {
         for (int mode : {0, 1}) {

@@ -69,19 +69,23 @@ TEST(XmlMarkupBadInput, StructuralFaultsGiveTheirMessages)
          "Closing tag not found for class Holder, last data=|obj_ident value=\"1\"|"},
         {kHead + "<Holder type=\"class\">\n</Item>\n</R>\n", "unserializeObject",
          "Unexpected closing class name found (Item) for class Holder"},
-        {kHead + "<Holder type=\"class\">\n<itsItem type=\"link\">\n<obj_ident value=\"1\"/>\n<Item type=\"class\">\n"
-                 "</Item>\n<x type=\"attr\">1</x>\n</itsItem>\n</Holder>\n</R>\n",
+        {kHead
+             + "<Holder type=\"class\">\n<itsItem type=\"link\">\n<obj_ident value=\"1\"/>\n<Item type=\"class\">\n"
+               "</Item>\n<x type=\"attr\">1</x>\n</itsItem>\n</Holder>\n</R>\n",
          "unserializeCompositionOrLink",
          "Closing tag not found for composition/link itsItem of class Holder, last data=|x|"},
         {kHead + "<Holder type=\"class\">\n<itsItem type=\"link\">\n</itsOther>\n</Holder>\n</R>\n",
-         "unserializeCompositionOrLink", "Unexpected closing composition/link name found (itsOther) instead of itsItem"},
-        {kHead + "<Holder type=\"class\">\n<itsItem type=\"link\">\n<obj_ident value=\"0\"/>\n<Item type=\"class\">\n"
-                 "</Item>\n</itsItem>\n</Holder>\n</R>\n",
+         "unserializeCompositionOrLink",
+         "Unexpected closing composition/link name found (itsOther) instead of itsItem"},
+        {kHead
+             + "<Holder type=\"class\">\n<itsItem type=\"link\">\n<obj_ident value=\"0\"/>\n<Item type=\"class\">\n"
+               "</Item>\n</itsItem>\n</Holder>\n</R>\n",
          "unserializeCompositionOrLink",
          "Duplicated composition, failed to register LinkId=0 of composition itsItem while unserialize into class "
          "Holder"},
-        {kHead + "<Holder type=\"class\">\n<itsItem type=\"link\">\n<obj_ident value=\"1\"/>\n<Other type=\"class\">\n"
-                 "</Else>\n</itsItem>\n</Holder>\n</R>\n",
+        {kHead
+             + "<Holder type=\"class\">\n<itsItem type=\"link\">\n<obj_ident value=\"1\"/>\n<Other type=\"class\">\n"
+               "</Else>\n</itsItem>\n</Holder>\n</R>\n",
          "unserializeCompositionOrLink", "Failed to parse dummy data while unserialize into class Holder"},
         {kHead + "<Holder type=\"class\">\n<sLabel type=\"attr\">never closed\n</Holder>\n</R>\n", "unserializeObject",
          "Closing tag not found for class Holder, last data=|sLabel|"},
@@ -101,7 +105,8 @@ TEST(XmlMarkupBadInput, StructuralFaultsGiveTheirMessages)
                                   "<uiCount type=\"attr\">3</uiCount>\n<uiCount type=\"attr\">4</uiCount>\n"),
                           holder));
     EXPECT_TRUE(hasLogLine(testing::internal::GetCapturedStdout(), "WARNING", "XMLMarkupUnserializer",
-                           "unserializeObject", "Duplicated attribute name uiCount while unserialize into class Holder"));
+                           "unserializeObject",
+                           "Duplicated attribute name uiCount while unserialize into class Holder"));
     EXPECT_EQ(holder.uiCount, 3u);
 
     OMString mainName, styleSheet;
@@ -157,7 +162,8 @@ TEST(XmlMarkupBadInput, DeepNestingIsRefusedBeforeTheStackRunsOut)
     auto nested = [](int depth) {
         std::string text = kHead + "<Node type=\"class\">\n";
         for (int i = 1; i < depth; ++i)
-            text += "<itsSpare type=\"link\">\n<obj_ident value=\"" + std::to_string(i) + "\"/>\n<Node type=\"class\">\n";
+            text += "<itsSpare type=\"link\">\n<obj_ident value=\"" + std::to_string(i)
+                    + "\"/>\n<Node type=\"class\">\n";
         for (int i = 1; i < depth; ++i)
             text += "</Node>\n</itsSpare>\n";
         return text + "</Node>\n</R>\n";

@@ -86,9 +86,9 @@ public:
 std::string textsDocument(const std::string& value)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<X type=\"pers_support\">\n"
-           "<obj_ident value=\"0\"/>\n<Texts type=\"class\">\n<s type=\"attr\">" +
-           value + "</s>\n<ss type=\"attr\">" + value + "</ss>\n<vss type=\"attr\">" + value +
-           "</vss>\n</Texts>\n</X>\n";
+           "<obj_ident value=\"0\"/>\n<Texts type=\"class\">\n<s type=\"attr\">"
+           + value + "</s>\n<ss type=\"attr\">" + value + "</ss>\n<vss type=\"attr\">" + value
+           + "</vss>\n</Texts>\n</X>\n";
 }
 
 } // namespace
@@ -138,8 +138,8 @@ TEST(XmlMarkupForm, FactoryWritesAppendsRecognisesAndReads)
     Holder copy;
     Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
     OMString mainName, styleSheet;
-    ASSERT_TRUE(factory.unserialize(document.data(), static_cast<unsigned>(document.size()), copy, type, mainName,
-                                    styleSheet));
+    ASSERT_TRUE(
+        factory.unserialize(document.data(), static_cast<unsigned>(document.size()), copy, type, mainName, styleSheet));
     EXPECT_EQ(type, SERIALIZATION_AUTODETECTION);
     EXPECT_EQ(mainName, "Cfg");
     EXPECT_EQ(styleSheet, "Status");
@@ -147,8 +147,8 @@ TEST(XmlMarkupForm, FactoryWritesAppendsRecognisesAndReads)
 
     for (Enum_SerializationType asked : {SERIALIZATION_AUTODETECTION, SERIALIZATION_XMLMARKUP}) {
         OMString className;
-        EXPECT_TRUE(factory.unserializeClassName(document.data(), static_cast<unsigned>(document.size()), className,
-                                                 asked));
+        EXPECT_TRUE(
+            factory.unserializeClassName(document.data(), static_cast<unsigned>(document.size()), className, asked));
         EXPECT_EQ(className, "Holder");
     }
 }
@@ -164,8 +164,8 @@ TEST(XmlMarkupForm, LayoutBetweenElementsDoesNotMatter)
         if (line.compare(0, 2, "</") == 0)
             --depth;
         indented += std::string(static_cast<std::size_t>(depth > 0 ? depth * 2 : 0), ' ') + line + "\n";
-        if (line.find(" type=\"class\">") != std::string::npos || line.find(" type=\"link\">") != std::string::npos ||
-            line.find(" type=\"pers_support\">") != std::string::npos)
+        if (line.find(" type=\"class\">") != std::string::npos || line.find(" type=\"link\">") != std::string::npos
+            || line.find(" type=\"pers_support\">") != std::string::npos)
             ++depth;
         crlf += line + "\r\n";
         oneLine += line;
@@ -224,9 +224,14 @@ TEST(XmlMarkupForm, TextsWrittenByEarlierWritersReadAsBefore)
         std::string stored;
         std::string read;
     } cases[] = {
-        {"x&lt;y", "x<y"},          {"a&gt;b&lt;c", "a>b<c"}, {"one\x07two", "one\ntwo"},
-        {"a & b", "a & b"},         {"a<b>c", "a<b>c"},       {"&amp;&quot;&apos;&#65;&#x42;", "&\"'AB"},
-        {"&unknown; &#; &#x;", "&unknown; &#; &#x;"}, {"caf&#xE9;", "caf\xC3\xA9"},
+        {"x&lt;y", "x<y"},
+        {"a&gt;b&lt;c", "a>b<c"},
+        {"one\x07two", "one\ntwo"},
+        {"a & b", "a & b"},
+        {"a<b>c", "a<b>c"},
+        {"&amp;&quot;&apos;&#65;&#x42;", "&\"'AB"},
+        {"&unknown; &#; &#x;", "&unknown; &#; &#x;"},
+        {"caf&#xE9;", "caf\xC3\xA9"},
     };
     for (const Case& c : cases) {
         Texts texts;
@@ -252,7 +257,8 @@ TEST(XmlMarkupForm, EmptyElementsAndInstructions)
 
     Holder holder;
     holder.sLabel = "old";
-    text = "<?xml version=\"1.0\"?>\n<R type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<Holder type=\"class\"/>\n</R>\n";
+    text
+        = "<?xml version=\"1.0\"?>\n<R type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<Holder type=\"class\"/>\n</R>\n";
     result = read(text, holder);
     ASSERT_TRUE(result.ok) << result.log;
     EXPECT_EQ(holder.sLabel, "");
@@ -310,8 +316,9 @@ TEST(XmlMarkupForm, RefusedMapObjectIsDeletedAndReadingGoesOn)
     EXPECT_EQ(copy.itsByKey.count("k3"), 1u);
     ASSERT_EQ(copy.itsPeers.size(), 1u);
     EXPECT_EQ(copy.itsPeers[0], copy.itsByKey["k3"].get());
-    EXPECT_TRUE(hasLogLine(result.log, "WARNING", "XMLMarkupUnserializer", "unserializeCompositionOrLink",
-                           "Object of map itsByKey has been refused, object deleted while unserialize into class Node"));
+    EXPECT_TRUE(
+        hasLogLine(result.log, "WARNING", "XMLMarkupUnserializer", "unserializeCompositionOrLink",
+                   "Object of map itsByKey has been refused, object deleted while unserialize into class Node"));
 }
 
 TEST(XmlMarkupForm, ClassNameOnly)
@@ -320,8 +327,8 @@ TEST(XmlMarkupForm, ClassNameOnly)
     const std::string cut = full.substr(0, full.find("<Holder type=\"class\">\n") + 22);
     for (const std::string& text : {full, cut}) {
         OMString className;
-        EXPECT_TRUE(XMLMarkupUnserializer().unserializeClassName(text.data(), static_cast<unsigned>(text.size()),
-                                                                  className));
+        EXPECT_TRUE(
+            XMLMarkupUnserializer().unserializeClassName(text.data(), static_cast<unsigned>(text.size()), className));
         EXPECT_EQ(className, "Holder");
     }
 }
@@ -338,8 +345,8 @@ TEST(XmlMarkupForm, LineWritersWithoutOutputFail)
     EXPECT_FALSE(writer.serializeAttrOpen("a"));
     EXPECT_FALSE(writer.serializeAttrClose("a"));
     const std::string text = log.text();
-    for (const char* method : {"serializeXmlHeader", "serializeXmlStylesheet", "serializeNodeOpen", "serializeNodeClose",
-                               "serializeLinkIdent", "serializeAttrOpen", "serializeAttrClose"})
+    for (const char* method : {"serializeXmlHeader", "serializeXmlStylesheet", "serializeNodeOpen",
+                               "serializeNodeClose", "serializeLinkIdent", "serializeAttrOpen", "serializeAttrClose"})
         EXPECT_TRUE(hasLogLine(text, "ERROR", "XMLMarkupSerializer", method, "Data container not set")) << method;
 }
 

@@ -41,8 +41,8 @@ LoadResult loadWith(const std::string& text, const std::function<void(Persistenc
 // A document holding one object "S" with the given parameter lines.
 std::string withParams(const std::string& lines)
 {
-    return kDeclaration + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n" + lines +
-           "</S>\n</XMLFile>\n";
+    return kDeclaration + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<S type=\"class\">\n" + lines
+           + "</S>\n</XMLFile>\n";
 }
 
 // An item stored and loaded through the XML markup form.
@@ -156,7 +156,8 @@ TEST(XmlPersistBuffer, ParameterReads)
     int32_t number = 9, emptyNumber = 9;
     double real = 0;
     bool flag = false, asked = true;
-    LoadResult result = loadWith(withParams("<t type=\"attr\">a&lt;b&gt;c\x07" "d</t>\n"
+    LoadResult result = loadWith(withParams("<t type=\"attr\">a&lt;b&gt;c\x07"
+                                            "d</t>\n"
                                             "<e type=\"attr\">x&lt;y &amp;</e>\n"
                                             "<z type=\"attr\"></z>\n"
                                             "<ze type=\"attr\"></ze>\n"
@@ -258,14 +259,15 @@ TEST(XmlPersistBuffer, ListsAndLinksBetweenItems)
     XMLMarkUpPSBuffer buffer;
     ASSERT_EQ(list.Store(&buffer), 0);
     EXPECT_EQ(buffer.getBuffer().str(),
-              kDeclaration + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<List type=\"class\">\n"
-                             "<sName type=\"attr\">l</sName>\n<itsItems type=\"link\">\n"
-                             "<obj_ident value=\"1\"/>\n<Item type=\"class\">\n<iCode type=\"attr\">1</iCode>\n"
-                             "<itsPeer type=\"link\">\n<obj_ident value=\"2\"/>\n</itsPeer>\n</Item>\n"
-                             "<obj_ident value=\"2\"/>\n<Item type=\"class\">\n<iCode type=\"attr\">2</iCode>\n</Item>\n"
-                             "<obj_ident value=\"3\"/>\n<Item type=\"class\">\n<iCode type=\"attr\">3</iCode>\n"
-                             "<itsPeer type=\"link\">\n<obj_ident value=\"1\"/>\n</itsPeer>\n</Item>\n"
-                             "</itsItems>\n</List>\n</XMLFile>\n");
+              kDeclaration
+                  + "<XMLFile type=\"pers_support\">\n<obj_ident value=\"0\"/>\n<List type=\"class\">\n"
+                    "<sName type=\"attr\">l</sName>\n<itsItems type=\"link\">\n"
+                    "<obj_ident value=\"1\"/>\n<Item type=\"class\">\n<iCode type=\"attr\">1</iCode>\n"
+                    "<itsPeer type=\"link\">\n<obj_ident value=\"2\"/>\n</itsPeer>\n</Item>\n"
+                    "<obj_ident value=\"2\"/>\n<Item type=\"class\">\n<iCode type=\"attr\">2</iCode>\n</Item>\n"
+                    "<obj_ident value=\"3\"/>\n<Item type=\"class\">\n<iCode type=\"attr\">3</iCode>\n"
+                    "<itsPeer type=\"link\">\n<obj_ident value=\"1\"/>\n</itsPeer>\n</Item>\n"
+                    "</itsItems>\n</List>\n</XMLFile>\n");
     PList copy;
     testing::internal::CaptureStdout();
     ASSERT_EQ(copy.Load(&buffer, 0), 0);

@@ -17,24 +17,26 @@ inline std::string exampleXml(const std::string& root = "XMLFile", const std::st
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n";
     if (!styleSheet.empty())
         text += "<?xml-stylesheet href=\"" + styleSheet + ".xsl\" type=\"text/xsl\"?>\n";
-    return text + "<" + root + " type=\"pers_support\">\n"
-                  "<obj_ident value=\"0\"/>\n"
-                  "<Holder type=\"class\">\n"
-                  "<sLabel type=\"attr\">Line 1</sLabel>\n"
-                  "<uiCount type=\"attr\">3</uiCount>\n"
-                  "<rRatio type=\"attr\">12.5</rRatio>\n"
-                  "<bEnabled type=\"attr\">true</bEnabled>\n"
-                  "<itsItem type=\"link\">\n"
-                  "<obj_ident value=\"1\"/>\n"
-                  "<Item type=\"class\">\n"
-                  "<iCode type=\"attr\">7</iCode>\n"
-                  "</Item>\n"
-                  "</itsItem>\n"
-                  "<itsFavourite type=\"link\">\n"
-                  "<obj_ident value=\"1\"/>\n"
-                  "</itsFavourite>\n"
-                  "</Holder>\n"
-                  "</" + root + ">\n";
+    return text + "<" + root
+           + " type=\"pers_support\">\n"
+             "<obj_ident value=\"0\"/>\n"
+             "<Holder type=\"class\">\n"
+             "<sLabel type=\"attr\">Line 1</sLabel>\n"
+             "<uiCount type=\"attr\">3</uiCount>\n"
+             "<rRatio type=\"attr\">12.5</rRatio>\n"
+             "<bEnabled type=\"attr\">true</bEnabled>\n"
+             "<itsItem type=\"link\">\n"
+             "<obj_ident value=\"1\"/>\n"
+             "<Item type=\"class\">\n"
+             "<iCode type=\"attr\">7</iCode>\n"
+             "</Item>\n"
+             "</itsItem>\n"
+             "<itsFavourite type=\"link\">\n"
+             "<obj_ident value=\"1\"/>\n"
+             "</itsFavourite>\n"
+             "</Holder>\n"
+             "</"
+           + root + ">\n";
 }
 
 class WellFormed {
@@ -88,14 +90,11 @@ public:
 private:
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
     static bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
-    static bool isNameChar(unsigned char c)
-    {
-        return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.';
-    }
+    static bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
     static bool isXmlChar(uint32_t c)
     {
-        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-               (c >= 0x10000 && c <= 0x10FFFF);
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+               || (c >= 0x10000 && c <= 0x10FFFF);
     }
 
     bool fail(const std::string& why)
@@ -133,7 +132,11 @@ private:
     {
         const std::string& t = *m_text;
         const unsigned char first = static_cast<unsigned char>(t[m_at]);
-        int extra = first < 0x80 ? 0 : (first & 0xE0) == 0xC0 ? 1 : (first & 0xF0) == 0xE0 ? 2 : (first & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = first < 0x80             ? 0
+                    : (first & 0xE0) == 0xC0 ? 1
+                    : (first & 0xF0) == 0xE0 ? 2
+                    : (first & 0xF8) == 0xF0 ? 3
+                                             : -1;
         if (extra < 0 || m_at + static_cast<std::size_t>(extra) >= t.size() + (extra == 0 ? 1 : 0))
             return fail("bad UTF-8 byte");
         code = extra == 0 ? first : first & (0x3F >> extra);
@@ -159,9 +162,9 @@ private:
         if (!ok && name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x';
             const std::string digits = name.substr(hex ? 2 : 1);
-            ok = !digits.empty() && digits.size() < 8 &&
-                 digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos &&
-                 isXmlChar(static_cast<uint32_t>(std::stoul(digits, nullptr, hex ? 16 : 10)));
+            ok = !digits.empty() && digits.size() < 8
+                 && digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos
+                 && isXmlChar(static_cast<uint32_t>(std::stoul(digits, nullptr, hex ? 16 : 10)));
         }
         if (!ok)
             return fail("bad reference &" + name + ";");

@@ -110,10 +110,16 @@ TEST(NetworkConfiguration, LookupsByNetworkIdAndTheirLogLines)
         const char* level;
     };
     const std::vector<Case> cases = {
-        {0, "", ""}, {1, "", ""}, {5, "", ""}, {6, "", ""}, {7, "", ""},
+        {0, "", ""},
+        {1, "", ""},
+        {5, "", ""},
+        {6, "", ""},
+        {7, "", ""},
         {2, "Network NTWK_TSEC0_FRONT_PANEL is not available in Kelvo3EthernetConfig", "WARNING"},
         {3, "Network NTWK_TSEC1 is not available in Kelvo3EthernetConfig", "WARNING"},
-        {4, "Network 4 is unknown", "ERROR"}, {8, "Network 8 is unknown", "ERROR"}, {-1, "Network -1 is unknown", "ERROR"},
+        {4, "Network 4 is unknown", "ERROR"},
+        {8, "Network 8 is unknown", "ERROR"},
+        {-1, "Network -1 is unknown", "ERROR"},
     };
     Kelvo3EthernetConfig empty;
     for (const Case& c : cases) {
@@ -143,7 +149,8 @@ TEST(NetworkConfiguration, LookupsByNetworkIdAndTheirLogLines)
         LogCapture log;
         EXPECT_EQ(config.getItsSpecificEthParamWifi(NTWK_ETHERNET1), nullptr);
         EXPECT_EQ(config.getItsSpecificEthParamWifi(NTWK_WIFI), nullptr);
-        EXPECT_NE(log.text().find("|getItsSpecificEthParamWifi|Network 0 is not a Wifi configuration\n"), std::string::npos);
+        EXPECT_NE(log.text().find("|getItsSpecificEthParamWifi|Network 0 is not a Wifi configuration\n"),
+                  std::string::npos);
         EXPECT_EQ(log.text().find("Network 5"), std::string::npos);
     }
     config.newItsSpecificEthParamIPoverUSB(NTWK_WIFI);
@@ -310,8 +317,9 @@ TEST(NetworkConfiguration, EntryDefaultsByNetworkIdAndKind)
         const char* all;
         const char* ofTwo;
     };
-    for (const Port& p : {Port{NTWK_ETHERNET1, "Ethernet1", "Ethernet1"}, Port{NTWK_ETHERNET2, "Ethernet2", "Ethernet2"},
-                          Port{NTWK_ETHERNET3, "Ethernet3", "Kelvo3"}, Port{NTWK_WIFI, "WIFI", "WIFI"}}) {
+    for (const Port& p :
+         {Port{NTWK_ETHERNET1, "Ethernet1", "Ethernet1"}, Port{NTWK_ETHERNET2, "Ethernet2", "Ethernet2"},
+          Port{NTWK_ETHERNET3, "Ethernet3", "Kelvo3"}, Port{NTWK_WIFI, "WIFI", "WIFI"}}) {
         SpecificEthParam a(p.id), b(p.id);
         a.activateEthernetPort();
         b.activateEthernetPortOfTwo();
@@ -374,9 +382,9 @@ TEST(NetworkConfiguration, ChannelPlanCodes)
         int32_t code;
     };
     const std::vector<Case> cases = {
-        {{1, 6, 11}, 3, 3},     {{36, 52}, 3, 30},   {{1, 36, 149}, 200, 90}, {{100, 120}, 3, 40},
-        {{165, 13}, 154, 234},  {{14}, 3, 0},        {{}, 3, 0},              {{13}, 0, 0},
-        {{48, 64, 140, 161}, 1, 150},
+        {{1, 6, 11}, 3, 3},  {{36, 52}, 3, 30},     {{1, 36, 149}, 200, 90},
+        {{100, 120}, 3, 40}, {{165, 13}, 154, 234}, {{14}, 3, 0},
+        {{}, 3, 0},          {{13}, 0, 0},          {{48, 64, 140, 161}, 1, 150},
     };
     for (const Case& c : cases) {
         SpecificEthParamWifi wifi;
@@ -387,7 +395,7 @@ TEST(NetworkConfiguration, ChannelPlanCodes)
         wifi.setTRegulatoryDomain(c.domain);
         EXPECT_EQ(wifi.computeChannelPlanCode(), c.code);
     }
-    const std::vector<std::pair<uint32_t, int32_t>> bands = {{36, 1}, {64, 2}, {116, 3}, {124, 0}, {120, 0},
+    const std::vector<std::pair<uint32_t, int32_t>> bands = {{36, 1},  {64, 2},  {116, 3}, {124, 0}, {120, 0},
                                                              {140, 3}, {149, 4}, {165, 4}, {1, 0}};
     for (const auto& b : bands)
         EXPECT_EQ(SpecificEthParamWifi::getFiveGHzBand(b.first), b.second) << b.first;
@@ -400,7 +408,8 @@ TEST(NetworkConfiguration, EntryEqualityCopyAndClone)
     wifi.setListOfChannels(channels({1, 1, 6}));
     std::unique_ptr<SpecificEthParam> clone(wifi.clone());
     SpecificEthParamWifi copy(wifi);
-    for (const SpecificEthParam* made : {static_cast<const SpecificEthParam*>(clone.get()), static_cast<const SpecificEthParam*>(&copy)}) {
+    for (const SpecificEthParam* made :
+         {static_cast<const SpecificEthParam*>(clone.get()), static_cast<const SpecificEthParam*>(&copy)}) {
         ASSERT_NE(dynamic_cast<const SpecificEthParamWifi*>(made), nullptr);
         EXPECT_EQ(made->getSMacAddress(), OMString());
         EXPECT_TRUE(*static_cast<const SpecificEthParamWifi*>(made) == wifi);
@@ -418,9 +427,21 @@ TEST(NetworkConfiguration, EntryEqualityCopyAndClone)
     const std::vector<Case> cases = {
         {"key", [](SpecificEthParamWifi& w) { w.setSSecurityKey("other"); }, true},
         {"mac", [](SpecificEthParamWifi& w) { w.setSMacAddress("EE"); }, true},
-        {"channels reordered", [](SpecificEthParamWifi& w) { w.setListOfChannels(channels({6, 1, 6})); }, true},
-        {"channels longer", [](SpecificEthParamWifi& w) { w.setListOfChannels(channels({1, 1, 6, 6})); }, false},
-        {"channel missing", [](SpecificEthParamWifi& w) { w.setListOfChannels(channels({1, 6, 11})); }, false},
+        {"channels reordered",
+         [](SpecificEthParamWifi& w) {
+             w.setListOfChannels(channels({6, 1, 6}));
+         },
+         true},
+        {"channels longer",
+         [](SpecificEthParamWifi& w) {
+             w.setListOfChannels(channels({1, 1, 6, 6}));
+         },
+         false},
+        {"channel missing",
+         [](SpecificEthParamWifi& w) {
+             w.setListOfChannels(channels({1, 6, 11}));
+         },
+         false},
         {"ip as stored", [](SpecificEthParamWifi& w) { w.setSIp("192.168.007.212"); }, false},
         {"country", [](SpecificEthParamWifi& w) { w.setECountryCode(5); }, false},
         {"user", [](SpecificEthParamWifi& w) { w.setSUserName("x"); }, false},
@@ -440,14 +461,17 @@ TEST(NetworkConfiguration, ConfigurationEqualityFollowsTheInterfacesThatCount)
         bool equal;
     };
     const std::vector<Case> cases = {
-        {"inactive second port only here", [](Kelvo3EthernetConfig& c) { c.newItsSpecificEthParam(NTWK_ETHERNET2); }, true},
+        {"inactive second port only here", [](Kelvo3EthernetConfig& c) { c.newItsSpecificEthParam(NTWK_ETHERNET2); },
+         true},
         {"active second port only here",
          [](Kelvo3EthernetConfig& c) { c.newItsSpecificEthParam(NTWK_ETHERNET2)->setBActive(true); }, false},
         {"inactive Wi-Fi only here", [](Kelvo3EthernetConfig& c) { c.newItsSpecificEthParamWifi(NTWK_WIFI); }, false},
-        {"sixth network differs", [](Kelvo3EthernetConfig& c) { c.newItsSpecificEthParam(NTWK_ID6)->setSName("x"); }, true},
+        {"sixth network differs", [](Kelvo3EthernetConfig& c) { c.newItsSpecificEthParam(NTWK_ID6)->setSName("x"); },
+         true},
         {"order", [](Kelvo3EthernetConfig& c) { c.addItsSpecificEthParam(SpecificEthParam(NTWK_ETHERNET3)); }, true},
         {"port", [](Kelvo3EthernetConfig& c) { c.getItsGeneralEthParam()->setUiCommunicationPort(444); }, false},
-        {"Wi-Fi key", [](Kelvo3EthernetConfig& c) { c.getItsSpecificEthParamWifi(NTWK_WIFI)->setSSecurityKey("k"); }, true},
+        {"Wi-Fi key", [](Kelvo3EthernetConfig& c) { c.getItsSpecificEthParamWifi(NTWK_WIFI)->setSSecurityKey("k"); },
+         true},
         {"Wi-Fi SSID", [](Kelvo3EthernetConfig& c) { c.getItsSpecificEthParamWifi(NTWK_WIFI)->setSSSID("k"); }, false},
         {"port one's address",
          [](Kelvo3EthernetConfig& c) { c.getItsSpecificEthParam(NTWK_ETHERNET1)->setSIp("10.0.0.1"); }, false},

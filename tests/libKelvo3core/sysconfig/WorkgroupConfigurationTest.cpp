@@ -34,18 +34,18 @@ std::vector<std::vector<uint32_t>> entriesOf(const SynchronousWorkgroupConfigura
 // A synchronous workgroup entry of the markup text, as the controller writes it.
 std::string entryText(int ident, uint32_t tu, uint32_t tools)
 {
-    return "__Ident : " + std::to_string(ident) + "\n<SynchronousWorkgroupConfigByTU>\nuiNbToolForPrimary : " +
-           std::to_string(tools) + "\nuiTU : " + std::to_string(tu) + "\n</SynchronousWorkgroupConfigByTU>\n";
+    return "__Ident : " + std::to_string(ident) + "\n<SynchronousWorkgroupConfigByTU>\nuiNbToolForPrimary : "
+           + std::to_string(tools) + "\nuiTU : " + std::to_string(tu) + "\n</SynchronousWorkgroupConfigByTU>\n";
 }
 
 std::string configurationText(const std::string& entries)
 {
     return "<DefaultName>\n__Ident : 0\n<WorkgroupConfiguration>\n<itsSynchronousWorkgroupConfiguration>\n"
            "__Ident : 1\n<SynchronousWorkgroupConfiguration>\niToolID : 4\ntRole : 1\n"
-           "bDisableSecondaryVersionMismatch : true\n<itsSynchronousWorkgroupConfigByTU>\n" +
-           entries +
-           "</itsSynchronousWorkgroupConfigByTU>\n</SynchronousWorkgroupConfiguration>\n"
-           "</itsSynchronousWorkgroupConfiguration>\n</WorkgroupConfiguration>\n</DefaultName>\n";
+           "bDisableSecondaryVersionMismatch : true\n<itsSynchronousWorkgroupConfigByTU>\n"
+           + entries
+           + "</itsSynchronousWorkgroupConfigByTU>\n</SynchronousWorkgroupConfiguration>\n"
+             "</itsSynchronousWorkgroupConfiguration>\n</WorkgroupConfiguration>\n</DefaultName>\n";
 }
 
 } // namespace
@@ -74,8 +74,8 @@ TEST(WorkgroupConfiguration, NewAndResetValuesAndTheGoldenMarkup)
     s.setBDisableSecondaryVersionMismatch(true);
     for (const auto& e : {entry(3, 1), entry(1, 2), entry(2, 5), entry(4294967295u, 0)})
         s.addItsSynchronousWorkgroupConfigByTU(e.getUiTU(), e);
-    EXPECT_EQ(entriesOf(s), (std::vector<std::vector<uint32_t>>{
-                                {1, 1, 2}, {2, 2, 5}, {3, 3, 1}, {4294967295u, 4294967295u, 0}}));
+    EXPECT_EQ(entriesOf(s),
+              (std::vector<std::vector<uint32_t>>{{1, 1, 2}, {2, 2, 5}, {3, 3, 1}, {4294967295u, 4294967295u, 0}}));
     const std::string text = markupOf(config);
     EXPECT_EQ(text, readGolden("WorkgroupConfiguration.markup.txt"));
 
@@ -94,7 +94,9 @@ TEST(WorkgroupConfiguration, ReadingMergesByUnitNumberAndTheLastDuplicateWins)
     };
     const std::vector<Case> cases = {
         {"duplicates", {}, entryText(2, 2, 5) + entryText(3, 2, 7), {{2, 2, 7}}},
-        {"merged with what is held", {{9, 1}, {1, 8}}, entryText(2, 1, 4) + entryText(3, 2, 6),
+        {"merged with what is held",
+         {{9, 1}, {1, 8}},
+         entryText(2, 1, 4) + entryText(3, 2, 6),
          {{1, 1, 4}, {2, 2, 6}, {9, 9, 1}}},
     };
     for (const Case& c : cases) {
@@ -162,7 +164,8 @@ TEST(WorkgroupConfiguration, EqualityIgnoresInsertionOrderAndSeesEveryDifference
     auto build = [](const std::vector<uint32_t>& order) {
         WorkgroupConfiguration config;
         for (uint32_t tu : order)
-            config.getItsSynchronousWorkgroupConfiguration()->addItsSynchronousWorkgroupConfigByTU(tu, entry(tu, tu + 10));
+            config.getItsSynchronousWorkgroupConfiguration()->addItsSynchronousWorkgroupConfigByTU(tu,
+                                                                                                   entry(tu, tu + 10));
         return config;
     };
     const WorkgroupConfiguration base = build({1, 2, 3});
@@ -173,8 +176,12 @@ TEST(WorkgroupConfiguration, EqualityIgnoresInsertionOrderAndSeesEveryDifference
         void (*change)(SynchronousWorkgroupConfiguration&);
     };
     const std::vector<Case> cases = {
-        {"tools", [](SynchronousWorkgroupConfiguration& s) { s.findItsSynchronousWorkgroupConfigByTU(2)->setUiNbToolForPrimary(0); }},
-        {"one more entry", [](SynchronousWorkgroupConfiguration& s) { s.addItsSynchronousWorkgroupConfigByTU(4, entry(4, 1)); }},
+        {"tools",
+         [](SynchronousWorkgroupConfiguration& s) {
+             s.findItsSynchronousWorkgroupConfigByTU(2)->setUiNbToolForPrimary(0);
+         }},
+        {"one more entry",
+         [](SynchronousWorkgroupConfiguration& s) { s.addItsSynchronousWorkgroupConfigByTU(4, entry(4, 1)); }},
         {"version switch", [](SynchronousWorkgroupConfiguration& s) { s.setBDisableSecondaryVersionMismatch(true); }},
         {"role", [](SynchronousWorkgroupConfiguration& s) { s.setTRole(1); }},
         {"tool", [](SynchronousWorkgroupConfiguration& s) { s.setIToolID(0); }},

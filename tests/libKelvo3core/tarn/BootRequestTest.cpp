@@ -28,8 +28,8 @@ std::vector<TarnBootRequest::Chunk> bootChunks(uint16_t length, bool write)
     std::vector<TarnBootRequest::Chunk> chunks;
     uint16_t done = 0;
     do {
-        const TarnBootRequest::Chunk chunk =
-            write ? TarnBootRequest::writeChunk(length, done) : TarnBootRequest::readChunk(length, done);
+        const TarnBootRequest::Chunk chunk = write ? TarnBootRequest::writeChunk(length, done)
+                                                   : TarnBootRequest::readChunk(length, done);
         chunks.push_back(chunk);
         if (chunk.count == 0)
             break;
@@ -45,22 +45,26 @@ TEST(BootRequest, GoldenBytesOfEveryCommand)
     const std::vector<BootRequestCase> cases = {
         {"getSync carries sequence 0", TarnBootRequest::getSync(2), {0x2D, 0x02, 0x00, 0x03, 0x20, 0x00}},
         {"setCommSpeed", TarnBootRequest::setCommSpeed(2, 5, 0x07), {0x2D, 0x02, 0x05, 0x03, 0x07, 0x00}},
-        {"selectBank, address little-endian", TarnBootRequest::selectBank(130, 1, 3, 0x12345678),
+        {"selectBank, address little-endian",
+         TarnBootRequest::selectBank(130, 1, 3, 0x12345678),
          {0x2D, 0x82, 0x01, 0x13, 0x78, 0x56, 0x34, 0x12}},
         {"processPackage", TarnBootRequest::processPackage(2, 9, 4), {0x2D, 0x02, 0x09, 0x64}},
         {"eraseApplication", TarnBootRequest::eraseApplication(2, 1, 4), {0x2D, 0x02, 0x01, 0xA4}},
         {"getBankInfo", TarnBootRequest::getBankInfo(2, 1, 2), {0x2D, 0x02, 0x01, 0xB2}},
         {"getCommInfo", TarnBootRequest::getCommInfo(2, 1, 1), {0x2D, 0x02, 0x01, 0xC1, 0, 0, 0, 0}},
         {"getModelType", TarnBootRequest::getModelType(2, 1, 1), {0x2D, 0x02, 0x01, 0xE1}},
-        {"getTaskInfo", TarnBootRequest::getTaskInfo(2, 1, 1),
+        {"getTaskInfo",
+         TarnBootRequest::getTaskInfo(2, 1, 1),
          {0x2D, 0x02, 0x01, 0xE1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"startTask", TarnBootRequest::startTask(2, 1, 2), {0x2D, 0x02, 0x01, 0xF2}},
         {"completeLoad", TarnBootRequest::completeLoad(6, 3), {0x2D, 0x06, 0x03, 0xF0}},
         {"checkTask 3", TarnBootRequest::checkTask(2, 1, 3), {0x2D, 0x02, 0x01, 0xFF}},
-        {"read of 4 bytes", TarnBootRequest::readBank(2, 4, TarnBootRequest::readChunk(4, 0)),
+        {"read of 4 bytes",
+         TarnBootRequest::readBank(2, 4, TarnBootRequest::readChunk(4, 0)),
          {0x2D, 0x02, 0x04, 0x24}},
-        {"write of 3 bytes", TarnBootRequest::writeBank(2, 4, TarnBootRequest::writeChunk(3, 0),
-                                                        std::vector<uint8_t>{0xAA, 0xBB, 0xCC}.data()),
+        {"write of 3 bytes",
+         TarnBootRequest::writeBank(2, 4, TarnBootRequest::writeChunk(3, 0),
+                                    std::vector<uint8_t>{0xAA, 0xBB, 0xCC}.data()),
          {0x2D, 0x02, 0x04, 0x33, 0xAA, 0xBB, 0xCC}},
         // A parameter beyond its nibble would have named another command.
         {"bank 16", TarnBootRequest::selectBank(2, 1, 16, 0), {}},
@@ -85,12 +89,8 @@ TEST(BootRequest, BankTransfersSplitIntoBlocksThenBytes)
         std::vector<std::pair<int, int>> chunks; // command, count
     };
     const std::vector<SplitCase> reads = {
-        {100, {{0x46, 96}, {0x24, 4}}},
-        {16, {{0x41, 16}}},
-        {7, {{0x27, 7}}},
-        {0, {{0x20, 0}}},
-        {255, {{0x4F, 240}, {0x2F, 15}}},
-        {256, {{0, 0}}},
+        {100, {{0x46, 96}, {0x24, 4}}},   {16, {{0x41, 16}}}, {7, {{0x27, 7}}}, {0, {{0x20, 0}}},
+        {255, {{0x4F, 240}, {0x2F, 15}}}, {256, {{0, 0}}},
     };
     for (const SplitCase& c : reads) {
         SCOPED_TRACE(c.length);

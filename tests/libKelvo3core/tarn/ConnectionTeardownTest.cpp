@@ -98,8 +98,7 @@ TEST_F(ConnectionTeardownTest, DeletedConnectionsEndTheirLayersAndFreeTheirThrea
         QuietConnection second;
         std::vector<LinkLayerTcpOverRs232*> links;
         for (QuietConnection* connection : {&first, &second})
-            links.push_back(registeredlink::linkLayerOf(
-                stack->registerEthOverRs232Connection(connection, 0, 0x8001)));
+            links.push_back(registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(connection, 0, 0x8001)));
         // Each connection runs a transaction layer's and a session layer's thread.
         ASSERT_TRUE(fwtest::waitForThreadCount(withoutConnections + 4));
         const std::vector<uint16_t> channels{sessionLayerAt(*stack, 0)->getChannel(),
@@ -126,8 +125,8 @@ TEST_F(ConnectionTeardownTest, DeletedConnectionsEndTheirLayersAndFreeTheirThrea
         // Terminated from the top down: each layer once.
         const std::vector<std::string> texts = rowLog.texts();
         for (uint16_t channel : channels) {
-            const std::string closed =
-                "SessionLayerEth (mChannel : " + std::to_string(channel) + ") is in Terminate state.";
+            const std::string closed = "SessionLayerEth (mChannel : " + std::to_string(channel)
+                                       + ") is in Terminate state.";
             EXPECT_EQ(countOf(texts, closed), 1u) << closed;
         }
         EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"), 0u);
@@ -149,8 +148,7 @@ TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
     QuietConnection waiting;
     QuietConnection closing;
     stack->registerEthOverRs232Connection(&waiting, 0, 0x8001);
-    auto* closingLink =
-        registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&closing, 1, 46));
+    auto* closingLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&closing, 1, 46));
     ASSERT_NE(closingLink, nullptr);
     closingLink->connectionLost(0);
     SessionLayerEth* closingLayer = sessionLayerAt(*stack, 1);
@@ -208,9 +206,8 @@ TEST_F(ConnectionTeardownTest, TheStackDeletedWhileTheLayersOfALostLinkEndReturn
     auto* lostLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&lost, 0, 0x8001));
     ASSERT_NE(lostLink, nullptr);
     EXPECT_EQ(administrator->getLiveLayerCount(), 2);
-    const std::string closed =
-        "SessionLayerEth (mChannel : " + std::to_string(sessionLayerAt(*stack, 0)->getChannel()) +
-        ") is in Terminate state.";
+    const std::string closed = "SessionLayerEth (mChannel : " + std::to_string(sessionLayerAt(*stack, 0)->getChannel())
+                               + ") is in Terminate state.";
     lostLink->connectionLost(0);
     ASSERT_TRUE(waitUntil([&] { return administrator->getConnectionCount() == 0; }, true));
 

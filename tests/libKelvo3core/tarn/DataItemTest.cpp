@@ -24,9 +24,8 @@ namespace {
 
 std::string itemBytes(const OctetData& value)
 {
-    return value.getData() == nullptr
-        ? std::string()
-        : std::string(reinterpret_cast<const char*>(value.getData()), value.getLength());
+    return value.getData() == nullptr ? std::string()
+                                      : std::string(reinterpret_cast<const char*>(value.getData()), value.getLength());
 }
 
 } // namespace
@@ -73,8 +72,8 @@ TEST(DataItem, InitKeepsAttributesAndTurnsGroupTextIntoCode)
     struct Case {
         const char* text;
         int code;
-    } cases[] = {{"CS1", 1}, {"CS2", 2}, {"CS9", 9}, {"CS10", 10}, {"BPG", 255}, {"cs1", 0}, {"CS11", 0},
-                 {"CS0", 0}, {"CS01", 0}, {"", 0},      {"bpg", 0},  {" CS1", 0}};
+    } cases[] = {{"CS1", 1},  {"CS2", 2}, {"CS9", 9},  {"CS10", 10}, {"BPG", 255}, {"cs1", 0},
+                 {"CS11", 0}, {"CS0", 0}, {"CS01", 0}, {"", 0},      {"bpg", 0},   {" CS1", 0}};
     for (const Case& c : cases) {
         AlpRef item;
         item.init(70000, "Name", "Class", 3, c.text, "RW", "a comment", "opts");

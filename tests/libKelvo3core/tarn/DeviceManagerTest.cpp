@@ -211,9 +211,16 @@ TEST_F(DeviceManagerTest, ConnectionsAreDispatchedByDeviceType)
         const char* error; // event-log text, or empty
     };
     const Case cases[] = {
-        {kScanner, true, {Enum_DEVICE_STATE_SCANNER_CONNECT}, false,
-         "[TarnDeviceManager::processConnect()] BARCODE_SCANNER Type device detected ", ""},
-        {kTrackingBase, false, {Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT}, true,
+        {kScanner,
+         true,
+         {Enum_DEVICE_STATE_SCANNER_CONNECT},
+         false,
+         "[TarnDeviceManager::processConnect()] BARCODE_SCANNER Type device detected ",
+         ""},
+        {kTrackingBase,
+         false,
+         {Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT},
+         true,
          "[TarnDeviceManager::processConnect()] reportTarnDeviceStatus Enum_DEVICE_STATE_UWB_TRACKING_BASE_CONNECT ",
          ""},
         {kTracker, false, {}, false, "", "TarnDeviceManager::processConnect() Not a generic DEVICE TYPE 32774"},
@@ -234,8 +241,8 @@ TEST_F(DeviceManagerTest, ConnectionsAreDispatchedByDeviceType)
         const std::string text = out.text();
 
         EXPECT_EQ(session.receiver, &caseManager);
-        EXPECT_NE(text.find("[TarnDeviceManager::processConnect()] Device CONNECT , mDeviceType = " +
-                            std::to_string(c.type) + ", mDeviceId = 0"),
+        EXPECT_NE(text.find("[TarnDeviceManager::processConnect()] Device CONNECT , mDeviceType = "
+                            + std::to_string(c.type) + ", mDeviceId = 0"),
                   std::string::npos);
         if (*c.trace != '\0') {
             EXPECT_NE(text.find(c.trace), std::string::npos) << text;
@@ -245,7 +252,8 @@ TEST_F(DeviceManagerTest, ConnectionsAreDispatchedByDeviceType)
             EXPECT_EQ(caseManager.getItsScannerManagerTarnSession()->getItsITarnSession(), &session);
         }
         EXPECT_EQ(caseOwner.states, c.states);
-        EXPECT_EQ(caseLoader.sessions, c.withLoader ? std::vector<ITarnSession*>{&session} : std::vector<ITarnSession*>{});
+        EXPECT_EQ(caseLoader.sessions,
+                  c.withLoader ? std::vector<ITarnSession*>{&session} : std::vector<ITarnSession*>{});
         std::vector<std::string> errors;
         for (const RecordingEventLog::Event& event : caseLog.events())
             if (event.text.rfind("TarnDeviceManager: ", 0) == 0)
@@ -295,7 +303,8 @@ TEST_F(DeviceManagerTest, SecondScannerAndSecondTrackerKeepTheFirstSessionWithOn
             EXPECT_EQ(event.category, IEventLog::CATEGORY_DEVEL);
             EXPECT_EQ(event.severity, IEventLog::SEVERITY_WARNING);
         }
-    EXPECT_EQ(owner.states, (std::vector<int>{Enum_DEVICE_STATE_SCANNER_CONNECT, Enum_DEVICE_STATE_UWB_TRACKER_CONNECT}));
+    EXPECT_EQ(owner.states,
+              (std::vector<int>{Enum_DEVICE_STATE_SCANNER_CONNECT, Enum_DEVICE_STATE_UWB_TRACKER_CONNECT}));
 }
 
 TEST_F(DeviceManagerTest, DisconnectionsEndTheirSessionsByDeviceType)
@@ -327,8 +336,9 @@ TEST_F(DeviceManagerTest, DisconnectionsEndTheirSessionsByDeviceType)
     EXPECT_EQ(manager.getItsScannerConfig(), nullptr);
     EXPECT_EQ(manager.getItsUWBTrackerManagerTarnSession(), nullptr);
     EXPECT_TRUE(loader.sessions.empty());
-    EXPECT_EQ(owner.states, (std::vector<int>{Enum_DEVICE_STATE_SCANNER_DISCONNECT, Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT,
-                                               Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT}));
+    EXPECT_EQ(owner.states,
+              (std::vector<int>{Enum_DEVICE_STATE_SCANNER_DISCONNECT, Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT,
+                                Enum_DEVICE_STATE_UWB_TRACKER_DISCONNECT}));
     for (DeviceSession* session : {&scanner, &base, &tool})
         EXPECT_EQ(std::count(session->steps.begin(), session->steps.end(), "terminate"), 1);
     EXPECT_NE(text.find("[TarnDeviceManager::processDisconnect()] Device DISCONNECT , mDeviceType = 46, mDeviceId = 0"),
@@ -371,8 +381,8 @@ TEST_F(DeviceManagerTest, LoadingRequestsAreRoutedByAddress)
     };
     for (uint8_t status : {uint8_t(0), uint8_t(5)}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.operation) + " " + std::to_string(c.address) + " status " +
-                         std::to_string(status));
+            SCOPED_TRACE(std::to_string(c.operation) + " " + std::to_string(c.address) + " status "
+                         + std::to_string(status));
             for (DeviceSession* session : {&scanner, &base, &tool}) {
                 session->steps.clear();
                 session->bootStatus = status;
@@ -382,8 +392,8 @@ TEST_F(DeviceManagerTest, LoadingRequestsAreRoutedByAddress)
                                : c.operation == App ? manager.goToAppMode(c.address)
                                                     : manager.goToBootMode(c.address);
             for (DeviceSession* session : {&scanner, &base, &tool})
-                EXPECT_EQ(session->steps, session == c.reached ? std::vector<std::string>{c.step}
-                                                               : std::vector<std::string>{});
+                EXPECT_EQ(session->steps,
+                          session == c.reached ? std::vector<std::string>{c.step} : std::vector<std::string>{});
             if (c.reached == nullptr) {
                 EXPECT_EQ(result, 1);
                 ASSERT_EQ(log.events().size(), before + 1);
@@ -417,21 +427,24 @@ TEST_F(DeviceManagerTest, RequestsWithoutTheirSessionAnswerOneWithTheirRecords)
          "Tracking base completeLoad: no TARN session found !"},
         {"goToBootMode 129", [](TestDeviceManager& m) { return m.goToBootMode(129); }, "goToBootMode",
          "no TARN session found !"},
-        {"readAll", [](TestDeviceManager& m) {
+        {"readAll",
+         [](TestDeviceManager& m) {
              OMString text("kept");
              const int result = m.readAllDeviceParameters(Enum_DEVICE_TYPE_UWB_TRACKER, text, false);
              EXPECT_EQ(text.str(), "kept");
              return result;
          },
          "readAllDeviceParameters", "no TARN session found !"},
-        {"read", [](TestDeviceManager& m) {
+        {"read",
+         [](TestDeviceManager& m) {
              OMString text;
              return m.readDeviceParameter(Enum_DEVICE_TYPE_UWB_TRACKER, Enum_DeviceParameterId(1), text);
          },
          "readDeviceParameter", "no TARN session found !"},
         {"writeAll", [](TestDeviceManager& m) { return m.writeAllDeviceParameters(Enum_DEVICE_TYPE_UWB_TRACKER, ""); },
          "writeAllDeviceParameters", "no TARN session found !"},
-        {"write", [](TestDeviceManager& m) {
+        {"write",
+         [](TestDeviceManager& m) {
              return m.writeDeviceParameter(Enum_DEVICE_TYPE_UWB_TRACKER, Enum_DeviceParameterId(1), "x");
          },
          "writeDeviceParameter", "no TARN session found !"},
@@ -478,8 +491,10 @@ TEST_F(DeviceManagerTest, FirmwareLoadsSendTheDeviceToBootAndQueueTheLoad)
     {
         LogCapture out;
         EXPECT_EQ(manager.loadTMAFile("tracker.tma", 129), 1);
-        EXPECT_NE(out.text().find("|loadTMAFile|Unable to select UWB Tracker device session in TarnImageLoader to call loadTMAFile"),
-                  std::string::npos);
+        EXPECT_NE(
+            out.text().find(
+                "|loadTMAFile|Unable to select UWB Tracker device session in TarnImageLoader to call loadTMAFile"),
+            std::string::npos);
         EXPECT_TRUE(tool.steps.empty());
     }
     // The battery tool manager registers the tool's stack session, through which the tracker is loaded.
@@ -536,8 +551,8 @@ TEST_F(DeviceManagerTest, ScannerAttentionRequestsReportTheCodeAndReArmTheScanne
     };
     const Case cases[] = {
         {{0x0100}, {0x0103, 0x4241, 0x0043}, {"ABC"}}, // data bit, 3 bytes "ABC"
-        {{0x0180}, {0x0103, 0x4241, 0x0043}, {}},      // scanning error: nothing reported
-        {{0x0000}, {}, {}},                            // nothing scanned
+        {{0x0180}, {0x0103, 0x4241, 0x0043}, {}}, // scanning error: nothing reported
+        {{0x0000}, {}, {}}, // nothing scanned
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status[0]);

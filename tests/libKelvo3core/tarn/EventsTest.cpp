@@ -30,7 +30,8 @@ std::vector<std::unique_ptr<IOxfEvent>> evEveryEvent()
     events.push_back(evMake<evDisconnectedSessionLayer>(static_cast<SessionLayer*>(nullptr)));
     events.push_back(evMake<evStartSession>());
     events.push_back(evMake<evStatus>(static_cast<TarnSession*>(nullptr), uint16_t(0)));
-    events.push_back(evMake<evSubscription>(static_cast<TarnSession*>(nullptr), static_cast<TarnSubscriptionData*>(nullptr)));
+    events.push_back(
+        evMake<evSubscription>(static_cast<TarnSession*>(nullptr), static_cast<TarnSubscriptionData*>(nullptr)));
     events.push_back(evMake<evDeviceDetected>());
     events.push_back(evMake<evTerminate>());
     events.push_back(evMake<evARQ>(static_cast<TarnSession*>(nullptr)));

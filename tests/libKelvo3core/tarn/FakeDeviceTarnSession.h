@@ -21,8 +21,7 @@ public:
     int closeCount = 0;
     std::vector<TarnStackSpecificationPkg::ITarnSessionCallback*> callbacksSet;
 
-    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                  uint8_t address) override
+    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address) override
     {
         FakeTarnSession::write(reference, offset, count, words, address);
         const uint8_t result = nextWriteStatus();

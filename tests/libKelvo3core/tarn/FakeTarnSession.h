@@ -45,8 +45,7 @@ public:
         }
         return status;
     }
-    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words,
-                  uint8_t address) override
+    uint8_t write(uint8_t reference, uint16_t offset, uint16_t count, const uint16_t* words, uint8_t address) override
     {
         calls.push_back({"write", reference, offset, count, std::vector<uint16_t>(words, words + count), address});
         return status;

@@ -269,16 +269,16 @@ private:
             return;
         }
         if (reply.status == 0 && request.replyCapacity > 0) {
-            std::vector<uint16_t> words =
-                reply.hasWords ? reply.words : std::vector<uint16_t>(request.replyCapacity, 0);
+            std::vector<uint16_t> words = reply.hasWords ? reply.words
+                                                         : std::vector<uint16_t>(request.replyCapacity, 0);
             // A header word, then the data in packets of at most 100 words.
             words.insert(words.begin(), 0x0001);
             uint8_t counter = 1;
             for (std::size_t at = 0; at < words.size();) {
                 const std::size_t n = std::min<std::size_t>(100, words.size() - at);
-                TarnStackImplementationPkg::TarnLlpPacket* packet =
-                    itsPool.makeData(request.source, request.destination, request.messageId, counter, 0,
-                                     at + n < words.size(), static_cast<uint16_t>(n), words.data() + at);
+                TarnStackImplementationPkg::TarnLlpPacket* packet = itsPool.makeData(
+                    request.source, request.destination, request.messageId, counter, 0, at + n < words.size(),
+                    static_cast<uint16_t>(n), words.data() + at);
                 if (packet) {
                     transaction.pushPacket(packet);
                     itsPool.release(packet);

@@ -118,10 +118,21 @@ TEST(FirmwareFile, SeveralImagesReadWholeAndTheDevicesImageIsTaken)
 {
     // Carriage returns end the lines as well; the block between two images belongs to neither.
     const std::vector<std::string> lines = {
-        firmwareHeader("@APP<7>1"), firmwareBank(1), firmwareData(0x100, {1, 2}), kFirmwareEnd, kFirmwareBlock,
-        firmwareHeader("@APP<7>5|2"), firmwareBank(1), firmwareData(0x100, {3, 4}), firmwareData(0x102, {5}),
-        kFirmwareBlock, kFirmwareEnd,
-        firmwareHeader("@APP<9>3"), firmwareBank(2), firmwareData(0, {6}), kFirmwareEnd,
+        firmwareHeader("@APP<7>1"),
+        firmwareBank(1),
+        firmwareData(0x100, {1, 2}),
+        kFirmwareEnd,
+        kFirmwareBlock,
+        firmwareHeader("@APP<7>5|2"),
+        firmwareBank(1),
+        firmwareData(0x100, {3, 4}),
+        firmwareData(0x102, {5}),
+        kFirmwareBlock,
+        kFirmwareEnd,
+        firmwareHeader("@APP<9>3"),
+        firmwareBank(2),
+        firmwareData(0, {6}),
+        kFirmwareEnd,
     };
     TempDirectory dir;
     const std::string path = dir.file("three.tma");
@@ -221,11 +232,11 @@ TEST(FirmwareFile, BankSelectionAndANewPassOfAnImage)
     EXPECT_EQ(image.getStartLine(), 6);
 
     image.setBank(1);
-    EXPECT_TRUE(image.needsSelect(0));   // first record after the bank record
+    EXPECT_TRUE(image.needsSelect(0)); // first record after the bank record
     image.setNextAddress(0x100);
     image.advance(4);
     EXPECT_FALSE(image.needsSelect(0x104)); // contiguous
     image.advance(4);
-    EXPECT_TRUE(image.needsSelect(0x200));  // a gap
+    EXPECT_TRUE(image.needsSelect(0x200)); // a gap
     EXPECT_EQ(image.getBank(), 1u);
 }

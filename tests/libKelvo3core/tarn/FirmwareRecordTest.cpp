@@ -29,7 +29,11 @@ TEST(FirmwareRecord, LinesAreReadOnlyWhenEveryByteAndTheChecksumAreRight)
 {
     const std::vector<FirmwareLineCase> cases = {
         {"shortest", "S5030001FB", SRecordReader::ok, 5, 0, {}},
-        {"header", "S00F000068656C6C6F202020202000003C", SRecordReader::ok, 0, 0,
+        {"header",
+         "S00F000068656C6C6F202020202000003C",
+         SRecordReader::ok,
+         0,
+         0,
          {'h', 'e', 'l', 'l', 'o', ' ', ' ', ' ', ' ', ' ', 0, 0}},
         {"data", "S3090000100001020304DC", SRecordReader::ok, 3, 0x1000, {1, 2, 3, 4}},
         {"data in lower case", "s3090000100001020304dc", SRecordReader::badStart, 0, 0, {}},

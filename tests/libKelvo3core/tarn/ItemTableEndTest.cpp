@@ -17,14 +17,15 @@ using namespace AlpRefHandlerImplementationPkg;
 // the sanitized build sees a read past it) and loads no item from a document that does not parse.
 TEST(ItemTableEnd, FileEndingInCutCharacterIsReadInsideItsBytes)
 {
-    std::ifstream found(std::string(KELVO_TEST_SOURCE_DIR) +
-                            "/../../fuzz/corpus_item_table/cut_multibyte_character_at_end.xml",
+    std::ifstream found(std::string(KELVO_TEST_SOURCE_DIR)
+                            + "/../../fuzz/corpus_item_table/cut_multibyte_character_at_end.xml",
                         std::ios::binary);
     ASSERT_TRUE(found);
     const std::string fuzzFound{std::istreambuf_iterator<char>(found), std::istreambuf_iterator<char>()};
     const std::string head = "<?xml version=\"1.0\"?>\n<Device>\n<Item Number=\"1\" Na";
-    const std::string cases[] = {fuzzFound, head + "\xC3", head + "\xE2\x82", head + "\xF0", head + "\xF0\x9F\x98",
-                                 "<Device>\n<It\xEE", "<Device x=\"\xDF\xEE"};
+    const std::string cases[] = {
+        fuzzFound,           head + "\xC3",         head + "\xE2\x82", head + "\xF0", head + "\xF0\x9F\x98",
+        "<Device>\n<It\xEE", "<Device x=\"\xDF\xEE"};
     TempDirectory dir;
     FakeTarnSession session;
     int index = 0;

@@ -22,10 +22,10 @@ using namespace AlpRefHandlerImplementationPkg;
 namespace {
 
 std::string tableItem(const std::string& number, const std::string& name, const std::string& className,
-                 const std::string& size, const std::string& group = "")
+                      const std::string& size, const std::string& group = "")
 {
-    return "<Item Number=\"" + number + "\" Name=\"" + name + "\" Class=\"" + className + "\" Size=\"" + size +
-           "\" ChecksumGroup=\"" + group + "\" Access=\"RW\" Comment=\"c\" Options=\"\"/>\n";
+    return "<Item Number=\"" + number + "\" Name=\"" + name + "\" Class=\"" + className + "\" Size=\"" + size
+           + "\" ChecksumGroup=\"" + group + "\" Access=\"RW\" Comment=\"c\" Options=\"\"/>\n";
 }
 
 std::string deviceTable(const std::string& items)
@@ -60,27 +60,25 @@ protected:
 
 TEST_F(ItemTable, AttributesAreReadAsTheFileGivesThem)
 {
-    load(deviceTable(tableItem("5", "Plain", "", "12abc", "CS3") +
-                tableItem("6", "Empty size", "", "", "BPG") +
-                tableItem(" +7", "Signed", "", "  +0002", "CS10") +
-                tableItem("11", "Negative", "", "-2") +
-                tableItem("x9", "No digits", "", "4", "cs1") +
-                tableItem("70000", "Wide", "", "1", "CS11") +
-                // Any tag name describes an item; text and comments between items are skipped.
-                "text <!-- a comment --> <Other Number=\"8\" Name=\"Tagged\" Class=\"\" Size=\"2\" ChecksumGroup=\"\" "
-                "Access=\"\" Comment=\"\" Options=\"\"/>\n" +
-                // Missing Options: skipped, the rest still loads.
-                "<Item Number=\"9\" Name=\"NoOptions\" Class=\"\" Size=\"1\" ChecksumGroup=\"\" Access=\"\" "
-                "Comment=\"\"/>\n" +
-                tableItem("10", "Last", "", "3")));
+    load(deviceTable(
+        tableItem("5", "Plain", "", "12abc", "CS3") + tableItem("6", "Empty size", "", "", "BPG")
+        + tableItem(" +7", "Signed", "", "  +0002", "CS10") + tableItem("11", "Negative", "", "-2")
+        + tableItem("x9", "No digits", "", "4", "cs1") + tableItem("70000", "Wide", "", "1", "CS11") +
+        // Any tag name describes an item; text and comments between items are skipped.
+        "text <!-- a comment --> <Other Number=\"8\" Name=\"Tagged\" Class=\"\" Size=\"2\" ChecksumGroup=\"\" "
+        "Access=\"\" Comment=\"\" Options=\"\"/>\n"
+        +
+        // Missing Options: skipped, the rest still loads.
+        "<Item Number=\"9\" Name=\"NoOptions\" Class=\"\" Size=\"1\" ChecksumGroup=\"\" Access=\"\" "
+        "Comment=\"\"/>\n"
+        + tableItem("10", "Last", "", "3")));
     struct Case {
         const char* name;
         int words;
         int group;
-    } cases[] = {{"Plain", 12, 3},     {"Empty size", 0, 255}, {"Signed", 2, 10}, {"Negative", -2, 0},
-                 {"No digits", 4, 0},
-                 {"Wide", 1, 0},       {"Tagged", 2, 0},       {"NoOptions", -1, 0}, {"Last", 3, 0},
-                 {"plain", -1, 0}};
+    } cases[] = {{"Plain", 12, 3},    {"Empty size", 0, 255}, {"Signed", 2, 10}, {"Negative", -2, 0},
+                 {"No digits", 4, 0}, {"Wide", 1, 0},         {"Tagged", 2, 0},  {"NoOptions", -1, 0},
+                 {"Last", 3, 0},      {"plain", -1, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(wordsOf(c.name), c.words) << c.name;
         EXPECT_EQ(handler.getChecksumGroup(c.name), c.group) << c.name;
@@ -104,8 +102,8 @@ TEST_F(ItemTable, AttributesAreReadAsTheFileGivesThem)
 
 TEST_F(ItemTable, ClassOrNameChoosesTheKindAndTheFirstOfTwoNamesStays)
 {
-    load(deviceTable(tableItem("1", "Version", "ApplicationSW", "3") + tableItem("2", "TighteningCounter", "", "4") +
-                tableItem("3", "Version", "", "9") + tableItem("4", "lower", "applicationsw", "3")));
+    load(deviceTable(tableItem("1", "Version", "ApplicationSW", "3") + tableItem("2", "TighteningCounter", "", "4")
+                     + tableItem("3", "Version", "", "9") + tableItem("4", "lower", "applicationsw", "3")));
     EXPECT_EQ(handler.getItemCount(), 3);
     EXPECT_EQ(wordsOf("Version"), 3);
 
@@ -113,8 +111,7 @@ TEST_F(ItemTable, ClassOrNameChoosesTheKindAndTheFirstOfTwoNamesStays)
     session.device[4] = {1, 0, 7};
     OctetData value;
     EXPECT_EQ(handler.doReadReference("Version", value, 0), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(value.getData()), value.getLength()),
-              std::string("1.0.7", 6));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(value.getData()), value.getLength()), std::string("1.0.7", 6));
     EXPECT_EQ(session.calls.back().reference, 1);
     EXPECT_EQ(handler.doReadReference("lower", value, 0), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(value.getData()), value.getLength()),
@@ -213,7 +210,7 @@ TEST(ItemHashTable, ProbesWrapFromTheLastSlotAndStopAtAnEmptyOne)
     AlpRef* home0 = new AlpRef;
     EXPECT_EQ(table.insert("\xFF\xFF\x0A", last), HashTable::InsertResult::Stored);
     EXPECT_EQ(table.insert("\xFF\xFE\x0B", wrapped), HashTable::InsertResult::Stored); // also 520: wraps to 0
-    EXPECT_EQ(table.insert("\xFF\xFF\x0B", home0), HashTable::InsertResult::Stored);   // home 0 taken: slot 1
+    EXPECT_EQ(table.insert("\xFF\xFF\x0B", home0), HashTable::InsertResult::Stored); // home 0 taken: slot 1
     EXPECT_EQ(table.lookup("\xFF\xFF\x0A"), last);
     EXPECT_EQ(table.lookup("\xFF\xFE\x0B"), wrapped);
     EXPECT_EQ(table.lookup("\xFF\xFF\x0B"), home0);
@@ -237,11 +234,21 @@ TEST(ShippedItemTables, ScannerAndTrackerTablesLoadTheirItems)
         std::vector<Item> items;
     } cases[] = {
         {"BarcodeReaderAlpRef.xml",
-         {{"ModeAndMainLEDs", 2, 0}, {"ConfigurationResetTime", 1, 0}, {"ScanTimeout", 1, 0}, {"Command", 1, 0},
-          {"StatusRegister", 1, 0}, {"ReceiveFromScanEngine", 129, 0}}},
+         {{"ModeAndMainLEDs", 2, 0},
+          {"ConfigurationResetTime", 1, 0},
+          {"ScanTimeout", 1, 0},
+          {"Command", 1, 0},
+          {"StatusRegister", 1, 0},
+          {"ReceiveFromScanEngine", 129, 0}}},
         {"UWBTrackerAlpRef.xml",
-         {{"SerialNumber", 8, 0}, {"Model", 8, 0}, {"ProductionDate", 2, 0}, {"UWBMACaddress", 3, 0},
-          {"UWBChannel", 1, 1}, {"UserComment", 16, 1}, {"HWVersion", 8, 0}, {"BootSW", 3, 0},
+         {{"SerialNumber", 8, 0},
+          {"Model", 8, 0},
+          {"ProductionDate", 2, 0},
+          {"UWBMACaddress", 3, 0},
+          {"UWBChannel", 1, 1},
+          {"UserComment", 16, 1},
+          {"HWVersion", 8, 0},
+          {"BootSW", 3, 0},
           {"ApplicationSW", 3, 0}}},
     };
     const std::string folder = std::string(KELVO_TEST_SOURCE_DIR) + "/../../../app/resources/tarn/";

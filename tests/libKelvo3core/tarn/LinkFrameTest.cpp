@@ -71,11 +71,9 @@ TEST(LinkFrameTest, StuffingAndUnstuffingFollowTheRunRules)
         Bytes out;
     };
     const Case stuffing[] = {
-        {{0x01, 0xFF}, {0x01, 0xFF, 0x01}},       // a run stops at the end
+        {{0x01, 0xFF}, {0x01, 0xFF, 0x01}}, // a run stops at the end
         {{0xFF, 0xFF, 0x02}, {0xFF, 0x02, 0x02}}, // a run of two
-        {Bytes(300, 0xFF), {0xFF, 0xFF, 0xFF, 0x2D}},
-        {Bytes(255, 0xFF), {0xFF, 0xFF}},
-        {{}, {}},
+        {Bytes(300, 0xFF), {0xFF, 0xFF, 0xFF, 0x2D}}, {Bytes(255, 0xFF), {0xFF, 0xFF}}, {{}, {}},
     };
     for (const Case& c : stuffing)
         EXPECT_EQ(c.out, stuffed(c.in)) << c.in.size();
@@ -87,10 +85,10 @@ TEST(LinkFrameTest, StuffingAndUnstuffingFollowTheRunRules)
     };
     const Unstuff unstuffing[] = {
         {{0xFF, 0x80}, 128, Bytes(128, 0xFF)},
-        {{0xFF, 0x00}, 1, {0x00}},                // FF 0 gives the byte 0
-        {{0x01, 0xFF}, 1, {0x01}},                // a lone FF at the end gives nothing
+        {{0xFF, 0x00}, 1, {0x00}}, // FF 0 gives the byte 0
+        {{0x01, 0xFF}, 1, {0x01}}, // a lone FF at the end gives nothing
         {{0xFF, 0xFF, 0xFF, 0x0B}, 266, Bytes(266, 0xFF)},
-        {{0xFF, 0xFF, 0xFF, 0x0C}, -1, {}},       // 267 bytes exceed the work area
+        {{0xFF, 0xFF, 0xFF, 0x0C}, -1, {}}, // 267 bytes exceed the work area
     };
     for (const Unstuff& c : unstuffing) {
         Bytes out(LinkFrame::maxDecodedBody + 1);

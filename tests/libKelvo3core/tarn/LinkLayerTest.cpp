@@ -82,12 +82,21 @@ class RecordingUpper : public ILinkLayerCallback, public ILayerCallback {
 public:
     explicit RecordingUpper(TarnPacketPool& pool) : itsPool(pool) {}
 
-    void setCommError(int code) override { changed.notify([&] { commErrors.push_back(code); }); }
+    void setCommError(int code) override
+    {
+        changed.notify([&] { commErrors.push_back(code); });
+    }
     void setBDisconnectingCallback(bool) override {}
-    void linkLayerDisconnected(LinkLayer*) override { changed.notify([&] { ++disconnected; }); }
+    void linkLayerDisconnected(LinkLayer*) override
+    {
+        changed.notify([&] { ++disconnected; });
+    }
     void receiveBootPacket(TarnLlpPacket* packet, uint16_t, bool) override { keep(packet, bootPackets); }
     void receiveGicPacket(TarnLlpPacket* packet) override { keep(packet, gicPackets); }
-    void slaveTransmitionEnd() override { changed.notify([&] { ++slaveEnds; }); }
+    void slaveTransmitionEnd() override
+    {
+        changed.notify([&] { ++slaveEnds; });
+    }
     bool isWaitingForReply() override
     {
         if (onWaitingForReply)
@@ -95,8 +104,14 @@ public:
         return waitingForReply;
     }
     uint16_t getDeviceType() override { return 0x8003; }
-    void sessionBackFromBoot() override { changed.notify([&] { ++backFromBoot; }); }
-    void lowerLayerTerminated() override { changed.notify([&] { ++terminated; }); }
+    void sessionBackFromBoot() override
+    {
+        changed.notify([&] { ++backFromBoot; });
+    }
+    void lowerLayerTerminated() override
+    {
+        changed.notify([&] { ++terminated; });
+    }
     void reset()
     {
         changed.notify([&] {
@@ -308,8 +323,10 @@ TEST_F(LinkLayerTest, ReceivedBytesGiveTheirPacketsOrTheCommunicationErrors)
     };
     const Case cases[] = {
         {"two frames in one delivery", {twoFrames}, {}, 2},
-        {"split frame", {Bytes(gicFrame.begin(), gicFrame.begin() + 5), Bytes(gicFrame.begin() + 5, gicFrame.end())},
-         {}, 1},
+        {"split frame",
+         {Bytes(gicFrame.begin(), gicFrame.begin() + 5), Bytes(gicFrame.begin() + 5, gicFrame.end())},
+         {},
+         1},
         {"garbage before the frame", {garbageFirst}, {}, 1},
         {"end marker alone", {Bytes{0xFF, 0xFF, 0xFF}}, {2}, 0},
         {"checksum", {badChecksum}, {3}, 0},

@@ -49,9 +49,9 @@ TEST(PacketTest, GicRequestsAndDataAreTheGoldenBytes)
     // Two words: payload 6, class 1, length 14, more follows and the acknowledgement nibble.
     const uint16_t two[] = {0xBEEF, 0x0102};
     TarnGicPacket::buildRequest(p, 128, 3, 15, 15, TarnGicPacket::flagAcknowledge, true, 2, 7, 0, two);
-    EXPECT_EQ((std::vector<uint8_t>{0x33, 0x80, 0x03, 0xFF, 0x39, 0x06, 0x07, 0x00, 0xEF, 0xBE, 0x02, 0x01,
-                                    0x00, 0x00}),
-              held(p));
+    EXPECT_EQ(
+        (std::vector<uint8_t>{0x33, 0x80, 0x03, 0xFF, 0x39, 0x06, 0x07, 0x00, 0xEF, 0xBE, 0x02, 0x01, 0x00, 0x00}),
+        held(p));
     EXPECT_EQ(128, TarnGicPacket::destination(p));
     EXPECT_EQ(3, TarnGicPacket::source(p));
     EXPECT_EQ(15, TarnGicPacket::messageId(p));
@@ -77,9 +77,9 @@ TEST(PacketTest, SizeClassesGiveThePacketLengthWhateverThePayload)
         int sizeClass;
         uint16_t length;
     };
-    const Case cases[] = {{0, 0, 10},    {4, 0, 10},    {5, 1, 14},    {6, 1, 14},    {8, 1, 14},
-                          {9, 2, 22},    {16, 2, 22},   {17, 3, 38},   {32, 3, 38},   {33, 4, 70},
-                          {64, 4, 70},   {65, 5, 134},  {128, 5, 134}, {129, 6, 260}, {254, 6, 260}};
+    const Case cases[] = {{0, 0, 10},  {4, 0, 10},   {5, 1, 14},    {6, 1, 14},    {8, 1, 14},
+                          {9, 2, 22},  {16, 2, 22},  {17, 3, 38},   {32, 3, 38},   {33, 4, 70},
+                          {64, 4, 70}, {65, 5, 134}, {128, 5, 134}, {129, 6, 260}, {254, 6, 260}};
     std::vector<uint16_t> words(127, 0xFFFF);
     for (const Case& c : cases) {
         EXPECT_EQ(c.sizeClass, TarnGicPacket::sizeClass(c.payload)) << c.payload;

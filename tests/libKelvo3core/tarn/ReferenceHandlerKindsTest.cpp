@@ -106,13 +106,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(OXF::initialize(10));
-        const char* items[][3] = {{"1", "Plain", ""},  {"2", "Boot", "BPG"}, {"3", "InCs1", "CS1"},
+        const char* items[][3] = {{"1", "Plain", ""},    {"2", "Boot", "BPG"},  {"3", "InCs1", "CS1"},
                                   {"4", "InCs3", "CS3"}, {"5", "InCs6", "CS6"}, {"6", "MotorTune", ""}};
         std::string text = "<Device>\n";
         for (const auto& i : items) {
-            text += std::string("<Item Number=\"") + i[0] + "\" Name=\"" + i[1] +
-                    "\" Class=\"\" Size=\"2\" ChecksumGroup=\"" + i[2] +
-                    "\" Access=\"\" Comment=\"\" Options=\"\"/>\n";
+            text += std::string("<Item Number=\"") + i[0] + "\" Name=\"" + i[1]
+                    + "\" Class=\"\" Size=\"2\" ChecksumGroup=\"" + i[2]
+                    + "\" Access=\"\" Comment=\"\" Options=\"\"/>\n";
         }
         text += "</Device>\n";
         table = dir.file("Kinds.xml");
@@ -197,9 +197,9 @@ TEST_F(ReferenceHandlerKinds, ToolRetriesAFailedWriteUpToThreeTimes)
         const std::vector<RecordingEventLog::Event> events = toolEvents();
         std::vector<std::string> expected;
         for (int retry = 1; retry < c.attempts; ++retry) {
-            expected.push_back("AlpRefHandlerTool: retry nb " + std::to_string(retry) +
-                               " for AlpRefHandlerTool::writeReference ref = Plain , write status = " +
-                               (retry < c.failures ? "7 " : "0 "));
+            expected.push_back("AlpRefHandlerTool: retry nb " + std::to_string(retry)
+                               + " for AlpRefHandlerTool::writeReference ref = Plain , write status = "
+                               + (retry < c.failures ? "7 " : "0 "));
         }
         if (c.status != 0)
             expected.push_back("AlpRefHandlerTool: AlpRefHandlerTool::writeReference ref = Plain , write status = 7 ");
@@ -227,19 +227,15 @@ TEST_F(ReferenceHandlerKinds, ChecksumUpdateAfterWriteFollowsTheDeviceKind)
         int writeAddress;
     };
     const Case cases[] = {
-        {Kind::Tool, 0x8003, "Boot", {}, 0, 0},
-        {Kind::Tool, 0x8003, "Plain", {}, 0, 0},
-        {Kind::Tool, 0x8001, "InCs1", {{0, 0}}, 1, 0},
-        {Kind::Tool, 0x8001, "InCs6", {{5, 0}}, 0, 0},
-        {Kind::Tool, 0x8003, "InCs6", {{6, 0}}, 1, 0},
-        {Kind::Scanner, 0x8003, "InCs3", {{3, 0}}, 0, 0},
-        {Kind::Scanner, 0x8003, "Boot", {}, 0, 0},
-        {Kind::Tracker, 0x8003, "InCs3", {{2, 129}}, 0, 129},
+        {Kind::Tool, 0x8003, "Boot", {}, 0, 0},        {Kind::Tool, 0x8003, "Plain", {}, 0, 0},
+        {Kind::Tool, 0x8001, "InCs1", {{0, 0}}, 1, 0}, {Kind::Tool, 0x8001, "InCs6", {{5, 0}}, 0, 0},
+        {Kind::Tool, 0x8003, "InCs6", {{6, 0}}, 1, 0}, {Kind::Scanner, 0x8003, "InCs3", {{3, 0}}, 0, 0},
+        {Kind::Scanner, 0x8003, "Boot", {}, 0, 0},     {Kind::Tracker, 0x8003, "InCs3", {{2, 129}}, 0, 129},
         {Kind::Tracker, 0x8003, "Plain", {}, 0, 129},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " kind " + std::to_string(static_cast<int>(c.kind)) + " type " +
-                     std::to_string(c.deviceType));
+        SCOPED_TRACE(std::string(c.item) + " kind " + std::to_string(static_cast<int>(c.kind)) + " type "
+                     + std::to_string(c.deviceType));
         session.reset(c.deviceType);
         IAlpRefService* handler = c.kind == Kind::Tool && tool != nullptr ? tool : make(c.kind);
         OctetData value = kindsValue("xy");

@@ -20,9 +20,8 @@ using Words = std::vector<uint16_t>;
 
 std::string handlerBytes(const OctetData& value)
 {
-    return value.getData() == nullptr
-        ? std::string()
-        : std::string(reinterpret_cast<const char*>(value.getData()), value.getLength());
+    return value.getData() == nullptr ? std::string()
+                                      : std::string(reinterpret_cast<const char*>(value.getData()), value.getLength());
 }
 
 OctetData valueOf(const std::string& text)
@@ -35,13 +34,13 @@ class ReferenceHandler : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* items[][3] = {{"1", "One", "1"},      {"2", "Two", "2"},          {"3", "Three", "3"},
-                                  {"4", "Empty", "0"},    {"5", "Largest", "30000"},  {"6", "TooLarge", "30001"},
+        const char* items[][3] = {{"1", "One", "1"},    {"2", "Two", "2"},         {"3", "Three", "3"},
+                                  {"4", "Empty", "0"},  {"5", "Largest", "30000"}, {"6", "TooLarge", "30001"},
                                   {"7", "Counter", "4"}};
         std::string text = "<Device>\n";
         for (const auto& i : items) {
-            text += std::string("<Item Number=\"") + i[0] + "\" Name=\"" + i[1] + "\" Class=\"\" Size=\"" + i[2] +
-                    "\" ChecksumGroup=\"CS1\" Access=\"\" Comment=\"\" Options=\"\"/>\n";
+            text += std::string("<Item Number=\"") + i[0] + "\" Name=\"" + i[1] + "\" Class=\"\" Size=\"" + i[2]
+                    + "\" ChecksumGroup=\"CS1\" Access=\"\" Comment=\"\" Options=\"\"/>\n";
         }
         text += "</Device>\n";
         TempDirectory::writeBytes(dir.file("Table.xml"), text);
@@ -104,26 +103,53 @@ TEST_F(ReferenceHandler, RefusedTransfersSendNothingAndSayWhy)
         const char* text;
         uint32_t category;
     } cases[] = {
-        {"read unknown", 23, [](AlpRefHandler& h) { OctetData v; return h.doReadReference("Nope", v, 0); },
+        {"read unknown", 23,
+         [](AlpRefHandler& h) {
+             OctetData v;
+             return h.doReadReference("Nope", v, 0);
+         },
          "AlpRefHandler::doReadReference pAlpRef=NULL ! ref Nope ", 128},
-        {"read 30001 words", 23, [](AlpRefHandler& h) { OctetData v; return h.doReadReference("TooLarge", v, 0); },
+        {"read 30001 words", 23,
+         [](AlpRefHandler& h) {
+             OctetData v;
+             return h.doReadReference("TooLarge", v, 0);
+         },
          "AlpRefHandler::doReadReference - Reference size > Buffer size - ref TooLarge ", 128},
         {"write unknown", 21,
-         [](AlpRefHandler& h) { OctetData v = valueOf("ab"); return h.doWriteReference("Nope", v, 0); },
+         [](AlpRefHandler& h) {
+             OctetData v = valueOf("ab");
+             return h.doWriteReference("Nope", v, 0);
+         },
          "AlpRefHandler::doWriteReference AlpRef=NULL ! ref Nope ", 184},
         {"write 30001 words", 21,
-         [](AlpRefHandler& h) { OctetData v = valueOf("ab"); return h.doWriteReference("TooLarge", v, 0); },
+         [](AlpRefHandler& h) {
+             OctetData v = valueOf("ab");
+             return h.doWriteReference("TooLarge", v, 0);
+         },
          "AlpRefHandler::doWriteReference - Reference size > Buffer size - ref TooLarge ", 128},
         {"write too long", 21,
-         [](AlpRefHandler& h) { OctetData v = valueOf("abcdef"); return h.doWriteReference("Two", v, 0); },
+         [](AlpRefHandler& h) {
+             OctetData v = valueOf("abcdef");
+             return h.doWriteReference("Two", v, 0);
+         },
          "AlpRefHandler::doWriteReference alpDataSize (6) != noWords*2(4) for ref Two", 184},
-        {"write size 0", 21, [](AlpRefHandler& h) { OctetData v; return h.doWriteReference("Empty", v, 0); },
+        {"write size 0", 21,
+         [](AlpRefHandler& h) {
+             OctetData v;
+             return h.doWriteReference("Empty", v, 0);
+         },
          "AlpRefHandler::doWriteReference doWriteReference zero bytes copied for ref Empty", 184},
         {"raw read unknown", 23,
-         [](AlpRefHandler& h) { OctetData v; return h.doRawReadReference("Nope", v, 0, 0, 0); },
+         [](AlpRefHandler& h) {
+             OctetData v;
+             return h.doRawReadReference("Nope", v, 0, 0, 0);
+         },
          "AlpRefHandler::doRawReadReference AlpRef=NULL ! ref Nope ", 184},
         {"raw read 60002 bytes", 23,
-         [](AlpRefHandler& h) { OctetData v; return h.doRawReadReference("One", v, 0, 60002, 0); },
+         [](AlpRefHandler& h) {
+             OctetData v;
+             return h.doRawReadReference("One", v, 0, 60002, 0);
+         },
          "AlpRefHandler::doRawReadReference - Reference size > Buffer size - ref One ", 128},
         {"raw write unknown", 21,
          [](AlpRefHandler& h) { return h.doRawWriteReference("Nope", valueOf("ab"), 0, 0, 0); },
@@ -142,7 +168,10 @@ TEST_F(ReferenceHandler, RefusedTransfersSendNothingAndSayWhy)
         {"clear 30001 words", 21, [](AlpRefHandler& h) { return h.doClearReference("TooLarge"); },
          "AlpRefHandler::doClearReference - Reference size > Buffer size - ref TooLarge ", 128},
         {"word count unknown", 0,
-         [](AlpRefHandler& h) { int w = 0; return static_cast<uint8_t>(h.getNumberOfWord("Nope", w)); },
+         [](AlpRefHandler& h) {
+             int w = 0;
+             return static_cast<uint8_t>(h.getNumberOfWord("Nope", w));
+         },
          "AlpRefHandler::getNumberOfWord pAlpRef=NULL ! for ref Nope ", 184},
     };
     for (const Case& c : cases) {

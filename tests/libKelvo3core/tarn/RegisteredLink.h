@@ -9,8 +9,8 @@
 
 namespace registeredlink {
 
-inline TarnStackImplementationPkg::LinkLayerTcpOverRs232*
-linkLayerOf(TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* callback)
+inline TarnStackImplementationPkg::LinkLayerTcpOverRs232* linkLayerOf(
+    TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* callback)
 {
     auto* receiver = dynamic_cast<TarnStackImplementationPkg::EthOverRs232Receiver*>(callback);
     return receiver ? receiver->getLinkLayer() : nullptr;

@@ -124,7 +124,7 @@ TEST_F(ScannerSession, StartsWithTheDefaultsAndAppliesTheConfiguration)
         {true, 7000, {0x8123, 0x0000}, 4464, 0xD004, 0x0100}, // 70000 mod 65536; bit 15 kept
         {false, 7000, {0x8123, 0x0000}, 4464, 0xD000, 0x0000},
         {true, 300, {0x7FFF, 0xFFFF}, 3000, 0x5004, 0x0100}, // only bit 15 is taken over
-        {false, 0, {}, 0, 0x5000, 0x0000},                    // a scanner answering zeros
+        {false, 0, {}, 0, 0x5000, 0x0000}, // a scanner answering zeros
     };
     for (const Case& c : cases) {
         forget();
@@ -169,8 +169,9 @@ TEST_F(ScannerSession, AFailedStepIsReportedAndEveryLaterStepWithIt)
     EXPECT_FALSE(scanner->configureScanner(&config));
     EXPECT_EQ(writesTo(refMode), (std::vector<std::vector<uint16_t>>{{0x5004, 0xFFFF}}));
     EXPECT_EQ(messages(), (std::vector<std::string>{
-                              kScannerPrefix + "TarnDeviceManager::ScannerManagerTarnSession unable to read ref "
-                                               "ModeAndMainLEDs , read status 7 ",
+                              kScannerPrefix
+                                  + "TarnDeviceManager::ScannerManagerTarnSession unable to read ref "
+                                    "ModeAndMainLEDs , read status 7 ",
                               fail + "setScanStartTriggers Failed on reading current mode",
                               fail + "setScanStartTriggers Failed on setting mode (error code=0)",
                               fail + "setScanStartTriggers Failed on setting button scan allowance (error code=0)",
@@ -201,8 +202,8 @@ TEST_F(ScannerSession, AFailedStepIsReportedAndEveryLaterStepWithIt)
 TEST_F(ScannerSession, DecodesTheScannedBarcode)
 {
     const std::string fail = kScannerPrefix + "ScannerManagerTarnSession::getScannedBarcode ";
-    const std::string fragmented =
-        fail + "Scan Engine: data fragmentation not supported, limiting length to 228 bytes!!!";
+    const std::string fragmented = fail
+                                   + "Scan Engine: data fragmentation not supported, limiting length to 228 bytes!!!";
     const std::string long250(250, 'x');
     struct Case {
         const char* what;
@@ -222,8 +223,7 @@ TEST_F(ScannerSession, DecodesTheScannedBarcode)
         {"scanning error", 0x0180, 0x010A, "ABC", "", {fail + "scanning error !"}},
         {"no status bit", 0x0000, 0x010A, "ABC", "", {fail + "no data received !"}},
         {"engine: no data", 0x0100, 0x8103, "ABC", "", {fail + "Scan Engine: no data received !"}},
-        {"engine: wrong count", 0x0100, 0x4103, "ABC", "",
-         {fail + "Scan Engine: wrong number of bytes received !"}},
+        {"engine: wrong count", 0x0100, 0x4103, "ABC", "", {fail + "Scan Engine: wrong number of bytes received !"}},
         {"engine: no data bit", 0x0100, 0x0003, "ABC", "", {fail + "Scan Engine: unexpected no data received !"}},
     };
     for (const Case& c : cases) {
@@ -266,8 +266,9 @@ TEST_F(ScannerSession, WithoutItsTableNothingIsSentAndEveryScanIsEmpty)
     EXPECT_EQ(scanner->getScannedBarcode(&device).str(), "");
     EXPECT_TRUE(device.calls.empty());
     EXPECT_EQ(messages(), (std::vector<std::string>{
-                              kScannerPrefix + "TarnDeviceManager::ScannerManagerTarnSession unable to read ref "
-                                               "StatusRegister , read status 23 ",
+                              kScannerPrefix
+                                  + "TarnDeviceManager::ScannerManagerTarnSession unable to read ref "
+                                    "StatusRegister , read status 23 ",
                               fail + "getScannedBarcode status read failed!",
                           }));
 }

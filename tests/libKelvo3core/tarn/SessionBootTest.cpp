@@ -47,16 +47,22 @@ TEST_F(SessionTest, BootCommandsSendTheirRequestBytes)
     const std::vector<Case> cases = {
         {"getSync elsewhere", [](TarnSession& s) { s.getSync(0x81); }, {0x2D, 0x81, 0x00, 0x03, 0x20, 0x00}, 1500},
         {"setCommSpeed", [](TarnSession& s) { s.setCommSpeed(0, 5); }, {0x2D, 0x02, 0x01, 0x03, 0x05, 0x00}, 1500},
-        {"selectBank", [](TarnSession& s) { s.selectBank(0x12345678, 3, 0); },
-         {0x2D, 0x02, 0x01, 0x13, 0x78, 0x56, 0x34, 0x12}, 1500},
+        {"selectBank",
+         [](TarnSession& s) { s.selectBank(0x12345678, 3, 0); },
+         {0x2D, 0x02, 0x01, 0x13, 0x78, 0x56, 0x34, 0x12},
+         1500},
         {"writeBank", [&](TarnSession& s) { s.writeBank(4, bank, 0); }, {0x2D, 0x02, 0x01, 0x34, 1, 2, 3, 4}, 5000},
         {"processPackage", [](TarnSession& s) { s.processPackage(4, 0); }, {0x2D, 0x02, 0x01, 0x64}, 1500},
         {"eraseApplication", [](TarnSession& s) { s.eraseApplication(2, 0); }, {0x2D, 0x02, 0x01, 0xA2}, 1500},
         {"getBankInfo", [](TarnSession& s) { s.getBankInfo(0, 5, 0); }, {0x2D, 0x02, 0x01, 0xB5}, 1500},
-        {"getCommInfo", [&](TarnSession& s) { s.getCommInfo(commInfo, 1, 0); },
-         {0x2D, 0x02, 0x01, 0xC1, 0, 0, 0, 0}, 1500},
-        {"getTaskInfo", [](TarnSession& s) { s.getTaskInfo(0, 2, 0); },
-         {0x2D, 0x02, 0x01, 0xE2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1500},
+        {"getCommInfo",
+         [&](TarnSession& s) { s.getCommInfo(commInfo, 1, 0); },
+         {0x2D, 0x02, 0x01, 0xC1, 0, 0, 0, 0},
+         1500},
+        {"getTaskInfo",
+         [](TarnSession& s) { s.getTaskInfo(0, 2, 0); },
+         {0x2D, 0x02, 0x01, 0xE2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         1500},
         {"startTask", [](TarnSession& s) { s.startTask(3, 0); }, {0x2D, 0x02, 0x01, 0xF3}, 1500},
         {"checkTask", [](TarnSession& s) { s.checkTask(3, 0); }, {0x2D, 0x02, 0x01, 0xFF}, 1500},
         {"completeLoad", [](TarnSession& s) { s.completeLoad(0x81); }, {0x2D, 0x81, 0x01, 0xF0}, 1500},
@@ -262,8 +268,8 @@ TEST_F(SessionTest, TaskEchoesDecideStartCheckAndTheReturnFromBoot)
         bool returns;
     };
     const std::vector<Case> cases = {
-        {0, {0x2D, 0x00, 0x00, 0xF0}, true},     {20, {0x2D, 0x00, 0x00, 0xF0}, true},
-        {6, {0x2D, 0x00, 0x00, 0xF0}, true},     {0x81, {0x2D, 0x00, 0x00, 0xF0}, false},
+        {0, {0x2D, 0x00, 0x00, 0xF0}, true},  {20, {0x2D, 0x00, 0x00, 0xF0}, true},
+        {6, {0x2D, 0x00, 0x00, 0xF0}, true},  {0x81, {0x2D, 0x00, 0x00, 0xF0}, false},
         {0, {0x2D, 0xF0, 0x00, 0x00}, false},
     };
     for (const Case& c : cases) {
@@ -282,14 +288,12 @@ TEST_F(SessionTest, TaskEchoesDecideStartCheckAndTheReturnFromBoot)
 TEST_F(SessionTest, ModelTypeSelectsTheBankTheDeviceNamesAndReadsFourBytes)
 {
     layer.script({bootReply({0x2D, 0x00, 0x01, 0xE1, 0x04, 0x00, 0x10, 0x00, 0x20}),
-                  bootReply({0x2D, 0x00, 0x02, 0x14}),
-                  bootReply({0x2D, 0x00, 0x03, 0x24, 0x34, 0x12, 0x78, 0x56})});
+                  bootReply({0x2D, 0x00, 0x02, 0x14}), bootReply({0x2D, 0x00, 0x03, 0x24, 0x34, 0x12, 0x78, 0x56})});
     uint16_t word1 = 1, word2 = 1;
     EXPECT_EQ(session->getModelType(word1, word2, 0, 1), 0);
-    EXPECT_EQ(bytesOf(layer.sent()),
-              (std::vector<Bytes>{{0x2D, 0x02, 0x01, 0xE1},
-                                  {0x2D, 0x02, 0x02, 0x14, 0x00, 0x10, 0x00, 0x20},
-                                  {0x2D, 0x02, 0x03, 0x24}}));
+    EXPECT_EQ(bytesOf(layer.sent()), (std::vector<Bytes>{{0x2D, 0x02, 0x01, 0xE1},
+                                                         {0x2D, 0x02, 0x02, 0x14, 0x00, 0x10, 0x00, 0x20},
+                                                         {0x2D, 0x02, 0x03, 0x24}}));
     EXPECT_EQ(word1, 0x1234);
     EXPECT_EQ(word2, 0x5678);
     EXPECT_TRUE(logged("model type: 52 18 120 86"));
@@ -315,12 +319,20 @@ TEST_F(SessionTest, PrepareLoadRetriesTheMoveIntoTheBootLoader)
         bool toBoot;
     };
     const std::vector<Case> cases = {
-        {"sync third time", 0, true,
-         {Reply::ok(), Reply::failed(124), Reply::ok(), Reply::failed(126), Reply::ok(), syncReply(0x08)}, 0, 3,
+        {"sync third time",
+         0,
+         true,
+         {Reply::ok(), Reply::failed(124), Reply::ok(), Reply::failed(126), Reply::ok(), syncReply(0x08)},
+         0,
+         3,
          true},
         {"sync aborted", 0, true, {Reply::ok(), Reply::failed(127)}, 127, 1, false},
-        {"sync never", 0, true,
-         {Reply::ok(), Reply::failed(124), Reply::ok(), Reply::failed(124), Reply::ok(), Reply::failed(124)}, 124, 3,
+        {"sync never",
+         0,
+         true,
+         {Reply::ok(), Reply::failed(124), Reply::ok(), Reply::failed(124), Reply::ok(), Reply::failed(124)},
+         124,
+         3,
          false},
         {"without sync", 0, false, {Reply::failed(126), Reply::failed(126), Reply::ok()}, 0, 3, true},
         {"tracker", 0x81, true, {Reply::ok(), syncReply(0x08)}, 0, 1, false},

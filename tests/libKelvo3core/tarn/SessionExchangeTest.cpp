@@ -34,19 +34,29 @@ TEST_F(SessionTest, EachOperationSendsItsTaskKeyAndWords)
     const uint16_t data[] = {0xAAAA, 0xBBBB};
     const std::vector<TaskCase> cases = {
         {"read", [&](TarnSession& s) { return s.read(5, 10, 3, buffer, 0); }, 2, 28, 5, {10, 3}, 3, 333},
-        {"read elsewhere", [&](TarnSession& s) { return s.read(5, 10, 3, buffer, 0x81); }, 0x81, 28, 5, {10, 3}, 3,
+        {"read elsewhere",
+         [&](TarnSession& s) { return s.read(5, 10, 3, buffer, 0x81); },
+         0x81,
+         28,
+         5,
+         {10, 3},
+         3,
          333},
         {"sRead", [&](TarnSession& s) { return s.sRead(7, word, 0); }, 2, 19, 7, {}, 1, 333},
         {"sWrite", [&](TarnSession& s) { return s.sWrite(7, 0x1234, 0); }, 2, 20, 7, {0x1234}, 0, 333},
-        {"write", [&](TarnSession& s) { return s.write(9, 4, 2, data, 0); }, 2, 27, 9, {4, 2, 0xAAAA, 0xBBBB}, 0,
-         333},
-        {"updateChecksum", [&](TarnSession& s) { return s.updateChecksum(3, 0); }, 2, 32, 3, {0x8001, 0x5678}, 0,
-         2500},
+        {"write", [&](TarnSession& s) { return s.write(9, 4, 2, data, 0); }, 2, 27, 9, {4, 2, 0xAAAA, 0xBBBB}, 0, 333},
+        {"updateChecksum", [&](TarnSession& s) { return s.updateChecksum(3, 0); }, 2, 32, 3, {0x8001, 0x5678}, 0, 2500},
         {"setLinkTimeout", [&](TarnSession& s) { return s.setLinkTimeout(300); }, 2, 4, 2, {3000}, 0, 2500},
         {"setResetTimer", [&](TarnSession& s) { return s.setResetTimer(2500); }, 2, 5, 2, {2500}, 0, 2500},
         {"getMaxGicLength", [&](TarnSession& s) { return s.getMaxGicLength(word); }, 2, 25, 0, {}, 1, 333},
-        {"subscribe", [&](TarnSession& s) { return s.subscribe(&anySubscriber, 100, 7, 2, 5); }, 2, 34, 7,
-         {2, 5, 100}, 0, 2500},
+        {"subscribe",
+         [&](TarnSession& s) { return s.subscribe(&anySubscriber, 100, 7, 2, 5); },
+         2,
+         34,
+         7,
+         {2, 5, 100},
+         0,
+         2500},
         {"stopSubscription", [&](TarnSession& s) { return s.stopSubscription(7); }, 2, 36, 7, {}, 0, 2500},
     };
     for (const TaskCase& c : cases) {
@@ -74,8 +84,8 @@ TEST_F(SessionTest, ReadPacketGoldenBytesAndRepliedWords)
     ASSERT_EQ(session->read(5, 10, 3, words, 0), 0);
     // [0x33, device 2, this system 3, message id 0 | counter 1, size class, 6 payload bytes, task 28, key 5,
     // offset 10 and size 3 little-endian, padding]
-    const std::vector<uint8_t> golden{0x33, 0x02, 0x03, 0x01, 0x01, 0x06, 0x1C, 0x05,
-                                      0x0A, 0x00, 0x03, 0x00, 0x00, 0x00};
+    const std::vector<uint8_t> golden{0x33, 0x02, 0x03, 0x01, 0x01, 0x06, 0x1C,
+                                      0x05, 0x0A, 0x00, 0x03, 0x00, 0x00, 0x00};
     EXPECT_EQ(layer.sent().at(0).bytes, golden);
     EXPECT_EQ(Words(words, words + 3), (Words{0x1111, 0x2222, 0x3333}));
 
@@ -146,8 +156,8 @@ std::vector<std::string> tasksOf(const std::vector<SentRequest>& sent)
 {
     std::vector<std::string> out;
     for (const SentRequest& request : sent)
-        out.push_back(std::to_string(request.task) + "/" + std::to_string(request.key) + "@" +
-                      std::to_string(request.destination));
+        out.push_back(std::to_string(request.task) + "/" + std::to_string(request.key) + "@"
+                      + std::to_string(request.destination));
     return out;
 }
 
@@ -178,15 +188,32 @@ TEST_F(SessionTest, IdentificationAsksInItsOrderAndKeepsTheAnswers)
     failsAtInfo2.failingTask = 2;
     const std::vector<Case> cases = {
         {"standard", 2, standard, 0, {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "0/0@2"}, 0x8001, 32, 0x0202},
-        {"extended", 2, extended, 0, {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "41/0@2", "40/0@2", "0/0@2"}, 0x8006, 32,
+        {"extended",
+         2,
+         extended,
+         0,
+         {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "41/0@2", "40/0@2", "0/0@2"},
+         0x8006,
+         32,
          0x0303},
-        {"dynamic", 0x80, standard, 0,
-         {"3/5@255", "17/128@255", "3/4@128", "25/0@128", "2/0@128", "1/0@128", "0/0@128"}, 0x8001, 32, 0x0202},
+        {"dynamic",
+         0x80,
+         standard,
+         0,
+         {"3/5@255", "17/128@255", "3/4@128", "25/0@128", "2/0@128", "1/0@128", "0/0@128"},
+         0x8001,
+         32,
+         0x0202},
         {"no GIC length", 2, noGicLength, 0, {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "0/0@2"}, 0x8001, 8, 0x0202},
-        {"GIC length above 254", 2, hugeGicLength, 0, {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "0/0@2"}, 0x8001, 127,
+        {"GIC length above 254",
+         2,
+         hugeGicLength,
+         0,
+         {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "0/0@2"},
+         0x8001,
+         127,
          0x0202},
-        {"GIC length below 4", 2, tinyGicLength, 0, {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "0/0@2"}, 0x8001, 2,
-         0x0202},
+        {"GIC length below 4", 2, tinyGicLength, 0, {"3/4@2", "25/0@2", "2/0@2", "1/0@2", "0/0@2"}, 0x8001, 2, 0x0202},
         {"fails at task 2", 2, failsAtInfo2, 126, {"3/4@2", "25/0@2", "2/0@2"}, 0x8001, 32, 0},
     };
     for (const Case& c : cases) {
@@ -249,12 +276,12 @@ TEST_F(SessionTest, FailedExchangesPassTheirStatusAndReportTheirCode)
          "commError 19", "TarnSession: Read error 126 [5 10 3] at address 2 (device type 0)"},
         {"read, short reply", [&](TarnSession& s) { return s.read(5, 10, 3, buffer, 0); }, Reply::data({1, 2}), 125,
          "commError 19", "TarnSession: Read error 125 [5 10 3] at address 2 (device type 0)"},
-        {"sRead, task status", [&](TarnSession& s) { return s.sRead(7, word, 0); }, Reply::failed(9), 9,
-         "commError 19", "TarnSession: Single read error 9 [7] at address 2 (device type 0)"},
+        {"sRead, task status", [&](TarnSession& s) { return s.sRead(7, word, 0); }, Reply::failed(9), 9, "commError 19",
+         "TarnSession: Single read error 9 [7] at address 2 (device type 0)"},
         {"sWrite", [&](TarnSession& s) { return s.sWrite(7, 4660, 0); }, Reply::failed(126), 126, "commError 20",
          "TarnSession: Single write error 126 [7 4660] at address 2 (device type 0)"},
-        {"write", [&](TarnSession& s) { return s.write(9, 4, 2, data, 0); }, Reply::failed(127), 127,
-         "commError 20", "TarnSession: Write error 127 [9 4 2] at address 2 (device type 0)"},
+        {"write", [&](TarnSession& s) { return s.write(9, 4, 2, data, 0); }, Reply::failed(127), 127, "commError 20",
+         "TarnSession: Write error 127 [9 4 2] at address 2 (device type 0)"},
         {"updateChecksum", [&](TarnSession& s) { return s.updateChecksum(3, 0); }, Reply::failed(126), 126,
          "commError 21", "TarnSession: Checksum update error 126 [3] at address 2 (device type 0)"},
         {"setResetTimer", [&](TarnSession& s) { return s.setResetTimer(2500); }, Reply::failed(126), 126,
@@ -322,11 +349,8 @@ TEST_F(SessionTest, GicLengthIsSetOnlyToASupportedLengthWithinTheDevicesMaximum)
         bool unsupported;
     };
     const std::vector<Case> cases = {
-        {64, 32, 16, {"25/0@2", "25/2@2"}, false},
-        {128, 254, 8, {"25/0@2"}, true},
-        {254, 100, 8, {"25/0@2"}, true},
-        {254, 254, 127, {"25/0@2", "25/2@2"}, false},
-        {254, 2, 8, {"25/0@2"}, true},
+        {64, 32, 16, {"25/0@2", "25/2@2"}, false},    {128, 254, 8, {"25/0@2"}, true}, {254, 100, 8, {"25/0@2"}, true},
+        {254, 254, 127, {"25/0@2", "25/2@2"}, false}, {254, 2, 8, {"25/0@2"}, true},
     };
     for (const Case& c : cases) {
         TarnSession* device = makeSession(2);
@@ -342,10 +366,10 @@ TEST_F(SessionTest, GicLengthIsSetOnlyToASupportedLengthWithinTheDevicesMaximum)
             EXPECT_EQ(layer.sent().at(1).words, Words{c.length});
         }
         const std::vector<std::string> texts = log.texts();
-        EXPECT_EQ(contains(std::vector<std::string>(texts.begin() + logSize, texts.end()),
-                           "TarnSession: Set max gic length error. Unsupported length [" + std::to_string(c.length) +
-                               "]."),
-                  c.unsupported)
+        EXPECT_EQ(
+            contains(std::vector<std::string>(texts.begin() + logSize, texts.end()),
+                     "TarnSession: Set max gic length error. Unsupported length [" + std::to_string(c.length) + "]."),
+            c.unsupported)
             << c.length;
         device->destroyThread();
     }
@@ -407,8 +431,8 @@ TEST_F(SessionTest, ForwardedSettingsAndBroadcast)
     session->setBootOptions(0, 2);
     session->resetLink();
     session->notifyArqCleared();
-    EXPECT_EQ(layer.calls(), (std::vector<std::string>{"setMaxAttempts 14", "setBootOptions 0 2", "resetLink",
-                                                       "notifyArqCleared"}));
+    EXPECT_EQ(layer.calls(),
+              (std::vector<std::string>{"setMaxAttempts 14", "setBootOptions 0 2", "resetLink", "notifyArqCleared"}));
     uint32_t gic = 0, second = 1, third = 1;
     session->getTimeouts(gic, second, third);
     EXPECT_EQ(gic, 333u);

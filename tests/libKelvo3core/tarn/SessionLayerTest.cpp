@@ -61,8 +61,7 @@ Bytes frameOf(const Bytes& packet)
     return out;
 }
 
-Bytes gicPacket(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t flagNibble,
-                std::vector<uint16_t> words)
+Bytes gicPacket(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t flagNibble, std::vector<uint16_t> words)
 {
     TarnLlpPacket packet;
     TarnGicPacket::buildData(packet, destination, source, messageId, 1, flagNibble, false,
@@ -349,8 +348,7 @@ protected:
             // The layer ends with its connection: every session closed and deleted, the layers below ended.
             if (sessionLayer->getActiveState() != SessionLayerEth::Ended)
                 sessionLayer->resetLink();
-            const bool ended =
-                waitUntil([&] { return sessionLayer->getActiveState() == SessionLayerEth::Ended; });
+            const bool ended = waitUntil([&] { return sessionLayer->getActiveState() == SessionLayerEth::Ended; });
             EXPECT_TRUE(ended);
             // Both layers' threads end with their behaviour.
             EXPECT_TRUE(!ended || fwtest::waitForThreadCount(threadsWithoutLayers));
@@ -462,10 +460,10 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
     // Failures above were written into the capture: show them.
     if (HasFailure())
         std::cout << out;
-    for (const char* line : {"SessionLayerEth is in LinkUp state.\n",
-                             "[SessionLayer::deviceSearch()] Tool init done, device Type = 32769\n",
-                             "SessionLayerEthOverRs232 found a tool session.\n",
-                             "SessionLayer is in ToolConnected state.\n"})
+    for (const char* line :
+         {"SessionLayerEth is in LinkUp state.\n",
+          "[SessionLayer::deviceSearch()] Tool init done, device Type = 32769\n",
+          "SessionLayerEthOverRs232 found a tool session.\n", "SessionLayer is in ToolConnected state.\n"})
         EXPECT_NE(std::string::npos, out.find(line)) << line;
     EXPECT_EQ(std::string::npos, out.find("SessionLayer is in ToolSearch state."));
 
@@ -502,10 +500,10 @@ TEST_F(SessionLayerTest, NoDeviceClosesTheFailedSessionAndTellsTheAdministratorA
         EXPECT_GE(administrator.disconnectedAt - delayStarted, std::chrono::milliseconds(resetTimerMs / 2));
     }
     EXPECT_TRUE(administrator.connections().empty());
-    for (const char* text : {"[SessionLayer::deviceSearch()] Tool init failure => Error : 126",
-                             "[SessionLayerEthOverRs232] ToolSearch state - Device Connection Failed",
-                             "[SessionLayerEth] Device connection Failed, close session",
-                             "SessionLayerEth is in WaitTermination state."})
+    for (const char* text :
+         {"[SessionLayer::deviceSearch()] Tool init failure => Error : 126",
+          "[SessionLayerEthOverRs232] ToolSearch state - Device Connection Failed",
+          "[SessionLayerEth] Device connection Failed, close session", "SessionLayerEth is in WaitTermination state."})
         EXPECT_TRUE(hasLogged(text)) << text;
     EXPECT_FALSE(hasLogged("[SessionLayerEth] state WaitAllSessionsDeleted => No TarnSession has been created, "
                            "GEN(evAllDisconnectedSessionsDeleted)"));
@@ -681,8 +679,8 @@ TEST(SessionLayerAddresses, NextDynamicAddressFollowsTheHighestAndStopsAt254)
         std::vector<uint8_t> taken;
         uint8_t next;
     };
-    const Case cases[] = {{{}, 128},         {{2}, 128},         {{2, 10}, 128},   {{2, 128}, 129},
-                          {{2, 128, 129}, 130}, {{2, 200}, 201}, {{2, 253}, 254}, {{2, 254}, 0}};
+    const Case cases[] = {{{}, 128},       {{2}, 128},      {{2, 10}, 128}, {{2, 128}, 129}, {{2, 128, 129}, 130},
+                          {{2, 200}, 201}, {{2, 253}, 254}, {{2, 254}, 0}};
     for (const Case& c : cases) {
         AddressBook* book = new AddressBook();
         for (uint8_t address : c.taken)

@@ -66,8 +66,8 @@ protected:
         TarnSubscriptionData* made = records.take(2);
         std::vector<uint16_t> words{static_cast<uint16_t>(reference << 8), static_cast<uint16_t>(data.size())};
         words.insert(words.end(), data.begin(), data.end());
-        TarnStackImplementationPkg::TarnLlpPacket* packet =
-            packets.makeData(3, 2, 0, 1, 0, false, static_cast<uint16_t>(words.size()), words.data());
+        TarnStackImplementationPkg::TarnLlpPacket* packet = packets.makeData(
+            3, 2, 0, 1, 0, false, static_cast<uint16_t>(words.size()), words.data());
         EXPECT_EQ(made->push(packet), TarnSubscriptionData::PushTaken);
         packets.release(packet);
         return made;
@@ -153,12 +153,8 @@ TEST_F(SessionStateTest, StatusWordsRaiseAndClearTheAttentionRequestOnce)
         std::vector<std::string> layerCalls; // new calls to the session layer
     };
     const std::vector<Step> steps = {
-        {0x0001, {}},
-        {0x0010, {"notifyArq"}},
-        {0x0011, {}},
-        {0x0001, {"notifyArqCleared"}},
-        {0x0000, {}},
-        {0x0110, {"notifyArq"}},
+        {0x0001, {}}, {0x0010, {"notifyArq"}}, {0x0011, {}}, {0x0001, {"notifyArqCleared"}},
+        {0x0000, {}}, {0x0110, {"notifyArq"}},
     };
     std::size_t seen = 0;
     for (const Step& step : steps) {
@@ -258,12 +254,13 @@ TEST_F(SessionStateTest, AClosedSessionTellsItsReceiverOfTheDisconnectionAndEnds
     EXPECT_TRUE(logged("Device disconnected [type:0, id:0]"));
     const std::vector<std::string> calls = layer.calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "notifyArqCleared"), 2) << "the notice while disconnecting, "
-                                                                               "then status 0";
+                                                                                "then status 0";
     session->terminate();
     expectDeleted();
     bool ended = false;
     for (const std::string& text : log.texts())
-        ended = ended || (text.rfind("TarnSession (@", 0) == 0 && text.find(") is in Terminate state.") != std::string::npos);
+        ended = ended
+                || (text.rfind("TarnSession (@", 0) == 0 && text.find(") is in Terminate state.") != std::string::npos);
     EXPECT_TRUE(ended);
 }
 

@@ -113,10 +113,7 @@ protected:
         ASSERT_TRUE(receiver.waitFor("status " + std::to_string(word)));
         receiver.clear();
     }
-    bool logged(const std::string& text)
-    {
-        return contains(log.texts(), text);
-    }
+    bool logged(const std::string& text) { return contains(log.texts(), text); }
 
     RecordingEventLog log;
     FakeTarnSessionLayer layer;

@@ -42,7 +42,8 @@ TEST(TarnSubscriptionData, PacketsAreCollectedInCounterOrderWithTheirHeaderWords
     EXPECT_EQ(record->getReceivedWords(), 6);
     EXPECT_EQ(record->reference(), 0x21);
     EXPECT_EQ(record->dataWords(), 4);
-    EXPECT_EQ(std::vector<uint16_t>(record->data(), record->data() + 4), (std::vector<uint16_t>{0xA1, 0xA2, 0xA3, 0xA4}));
+    EXPECT_EQ(std::vector<uint16_t>(record->data(), record->data() + 4),
+              (std::vector<uint16_t>{0xA1, 0xA2, 0xA3, 0xA4}));
     record->release();
 }
 

@@ -53,8 +53,8 @@ TEST(TarnConfiguration, ValuesOfBothConfigurations)
     EXPECT_EQ(ConnectionConfiguration::localAddress, 3);
 
     // The setters store in the shared configuration only; the flag is the multi-drop one's only.
-    for (ConnectionConfiguration* c : {static_cast<ConnectionConfiguration*>(&eth),
-                                       static_cast<ConnectionConfiguration*>(&rs485)}) {
+    for (ConnectionConfiguration* c :
+         {static_cast<ConnectionConfiguration*>(&eth), static_cast<ConnectionConfiguration*>(&rs485)}) {
         c->setDeviceAddress(0x80);
         c->setServer1Enabled(false);
         c->setServer1Port(7000);
@@ -83,9 +83,9 @@ TEST(TarnConfiguration, DeviceAddressOfEachDeviceType)
     const struct {
         uint16_t type;
         uint8_t address;
-    } rows[] = {{4, 6},         {7, 2},         {0x8000, 2},    {0x8001, 2}, {0x8002, 2}, {0x8003, 2},
-                {0x8004, 2},    {46, 0x80},     {0x8006, 0x81}, {0x8007, 0x82}, {0x8005, 0}, {0, 0},
-                {5, 0},         {47, 0},        {0x8008, 0},    {0xFFFF, 0}};
+    } rows[] = {{4, 6},      {7, 2},     {0x8000, 2},    {0x8001, 2},    {0x8002, 2}, {0x8003, 2},
+                {0x8004, 2}, {46, 0x80}, {0x8006, 0x81}, {0x8007, 0x82}, {0x8005, 0}, {0, 0},
+                {5, 0},      {47, 0},    {0x8008, 0},    {0xFFFF, 0}};
     for (const auto& row : rows)
         EXPECT_EQ(GenericDomainAdministrator::deviceAddressFor(row.type), row.address) << "type " << row.type;
 }

@@ -53,15 +53,18 @@ std::string toolTable(int shuntWords, int ledWords, bool withLedPattern = true)
         const char* name;
         int words;
     };
-    const Item items[] = {{refLedPattern, "LEDpattern", ledWords}, {refDateAndTime, "DateAndTime", 2},
-                          {refMotorControl, "MotorControl", 64},   {refShunt, "LastShuntCalibration", shuntWords},
-                          {refText4, "Text4", 4},                  {refText2, "Text2", 2}};
+    const Item items[] = {{refLedPattern, "LEDpattern", ledWords},
+                          {refDateAndTime, "DateAndTime", 2},
+                          {refMotorControl, "MotorControl", 64},
+                          {refShunt, "LastShuntCalibration", shuntWords},
+                          {refText4, "Text4", 4},
+                          {refText2, "Text2", 2}};
     std::string text = "<Device>\n";
     for (const Item& item : items) {
         if (!withLedPattern && item.number == refLedPattern)
             continue;
-        text += "<Item Number=\"" + std::to_string(item.number) + "\" Name=\"" + item.name + "\" Class=\"\" Size=\"" +
-                std::to_string(item.words) + "\" ChecksumGroup=\"\" Access=\"\" Comment=\"\" Options=\"\"/>\n";
+        text += "<Item Number=\"" + std::to_string(item.number) + "\" Name=\"" + item.name + "\" Class=\"\" Size=\""
+                + std::to_string(item.words) + "\" ChecksumGroup=\"\" Access=\"\" Comment=\"\" Options=\"\"/>\n";
     }
     return text + "</Device>\n";
 }
@@ -96,8 +99,8 @@ public:
 // The concrete tool session of the tests: parameter writes recorded and answered with a settable status.
 class TestToolSession : public ToolManagerTarnSession {
 public:
-    using ToolManagerTarnSession::ToolManagerTarnSession;
     using ToolManagerTarnSession::readAllParameters;
+    using ToolManagerTarnSession::ToolManagerTarnSession;
 
     std::vector<std::pair<int, std::string>> parameterWrites;
     int parameterStatus = 0;
@@ -260,9 +263,9 @@ TEST_F(ToolManagerSession, TighteningsAreWrittenInTensWithTheWarrantyDateAtOneTh
 {
     TestToolSession& session = start();
     struct Step {
-        int calls;                                     // calls of incrementToolCounter
+        int calls; // calls of incrementToolCounter
         std::vector<std::pair<int, std::string>> set; // parameters written by the last call
-        int dateWrites;                                // "DateAndTime" writes so far
+        int dateWrites; // "DateAndTime" writes so far
     };
     const Step steps[] = {
         {9, {}, 0},
@@ -356,11 +359,11 @@ TEST_F(ToolManagerSession, LedPatternOfOneLed)
         uint8_t pattern;
     };
     const Case cases[] = {
-        {1, 50, 0, 0x0F},   {2, 50, 0, 0x33},   {3, 50, 0, 0x55},   {1, 17, 375, 0x20}, {0, 50, 0, 0x00},
-        {4, 0, 0, 0x00},    {1, 100, 500, 0xFF}, {9, 150, 0, 0xFF}, {1, 5, 0, 0x00},    {1, 6, 0, 0x01},
-        {1, 92, 0, 0x7F},   {1, 93, 0, 0xFF},   {2, 11, 0, 0x00},   {2, 12, 0, 0x11},   {2, 88, 0, 0x77},
-        {2, 89, 0, 0xFF},   {3, 24, 0, 0x00},   {4, 74, 0, 0x55},   {4, 75, 0, 0xFF},   {9, 30, 0, 0x55},
-        {1, 30, 124, 0x03}, {1, 30, 125, 0x81}, {1, 55, 1000, 0x0F}, {1, 55, 1125, 0x87}, {2, 50, 250, 0xCC},
+        {1, 50, 0, 0x0F},   {2, 50, 0, 0x33},    {3, 50, 0, 0x55},    {1, 17, 375, 0x20},  {0, 50, 0, 0x00},
+        {4, 0, 0, 0x00},    {1, 100, 500, 0xFF}, {9, 150, 0, 0xFF},   {1, 5, 0, 0x00},     {1, 6, 0, 0x01},
+        {1, 92, 0, 0x7F},   {1, 93, 0, 0xFF},    {2, 11, 0, 0x00},    {2, 12, 0, 0x11},    {2, 88, 0, 0x77},
+        {2, 89, 0, 0xFF},   {3, 24, 0, 0x00},    {4, 74, 0, 0x55},    {4, 75, 0, 0xFF},    {9, 30, 0, 0x55},
+        {1, 30, 124, 0x03}, {1, 30, 125, 0x81},  {1, 55, 1000, 0x0F}, {1, 55, 1125, 0x87}, {2, 50, 250, 0xCC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.frequency << ", " << c.dutyCycle << ", " << c.delay);
@@ -478,12 +481,24 @@ TEST_F(ToolManagerSession, ShuntCalibrationReport)
         const char* text;
     };
     const Case cases[] = {
-        {"six bytes", 3, {1, 2, 3}, false, 0, 1, {0, 0, 0, 0},
+        {"six bytes",
+         3,
+         {1, 2, 3},
+         false,
+         0,
+         1,
+         {0, 0, 0, 0},
          "ToolManagerTarnSession::getShuntCalibrationReport not enough data in reference"},
         {"one transducer", 4, {0xFFFF, 0x0010, 5, 6}, false, 0, 0, {-1, 16, 0, 0}, nullptr},
         {"two transducers", 4, {0xFFFF, 0x0010, 0x8000, 0x7FFF}, true, 0, 0, {-1, 16, -32768, 32767}, nullptr},
         {"longer item", 6, {7, 8, 9, 10, 11, 12}, true, 0, 0, {7, 8, 9, 10}, nullptr},
-        {"not read", 4, {1, 2, 3, 4}, false, 126, 1, {0, 0, 0, 0},
+        {"not read",
+         4,
+         {1, 2, 3, 4},
+         false,
+         126,
+         1,
+         {0, 0, 0, 0},
          "ToolManagerTarnSession::getShuntCalibrationReport Impossible to read reference"},
     };
     int n = 0;
@@ -559,7 +574,9 @@ TEST_F(ToolManagerSession, HeldParametersAsTextReadTheToolFirstOnlyAfterAWrite)
         bool filled;
     };
     const Case cases[] = {
-        {false, true, 1, 1, 1, false}, {false, true, 0, 0, 1, true}, {false, false, 1, 0, 0, true},
+        {false, true, 1, 1, 1, false},
+        {false, true, 0, 0, 1, true},
+        {false, false, 1, 0, 0, true},
         {true, true, 1, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -642,8 +659,8 @@ TEST_F(ToolManagerSession, MaintenanceAlarmsAndVersions)
         uint16_t version, revision, build;
         bool atLeast;
     };
-    const Case cases[] = {{2, 10, 300, true}, {2, 10, 301, false}, {2, 9, 999, true}, {2, 11, 0, false},
-                          {1, 65535, 65535, true}, {3, 0, 0, false}};
+    const Case cases[] = {{2, 10, 300, true}, {2, 10, 301, false},     {2, 9, 999, true},
+                          {2, 11, 0, false},  {1, 65535, 65535, true}, {3, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.version << "." << c.revision << "." << c.build);
         EXPECT_EQ(session.isApplicationVersionAtLeast(c.version, c.revision, c.build), c.atLeast);

@@ -127,9 +127,8 @@ TEST_F(TrackerSession, DecodesTheIdentificationItems)
         int id;
         const char* text;
     } cases[] = {
-        {10051, "UWB00417"},          {10052, "TRK-2"},  {10053, "01/01/2000"}, {10054, "00:11:22:33:44:55"},
-        {10055, "5"},                 {10056, "bay 3"}, {10057, "HW1.4"},      {10058, "1.2.3"},
-        {10059, "4.0.258"},
+        {10051, "UWB00417"}, {10052, "TRK-2"}, {10053, "01/01/2000"}, {10054, "00:11:22:33:44:55"}, {10055, "5"},
+        {10056, "bay 3"},    {10057, "HW1.4"}, {10058, "1.2.3"},      {10059, "4.0.258"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parameter(c.id), c.text) << c.id;
@@ -172,11 +171,12 @@ TEST_F(TrackerSession, StartsWithAFullReadThatMarksBadDataOnAFailure)
     const std::size_t begin = started.find("[TarnDeviceManager::readAllParameters()]");
     ASSERT_NE(begin, std::string::npos) << started;
     EXPECT_EQ(started.substr(begin), "[TarnDeviceManager::readAllParameters()] readAllParameters BEGIN \n"
-                          "[TarnDeviceManager::readAllParameters()] readAllParameters END \n" +
-                              head + "Serial Number : UWB00417\n" + head + "Model : TRK-2\n" + head +
-                              "Production Date : 01/01/2000\n" + head + "Application version  : 4.0.258\n" + head +
-                              "Bootloader version : 1.2.3\n" + head + "MAC Address : 00:11:22:33:44:55\n" + head +
-                              "UWB Channel : 5\n" + head + "HW version : HW1.4\n");
+                                     "[TarnDeviceManager::readAllParameters()] readAllParameters END \n"
+                                         + head + "Serial Number : UWB00417\n" + head + "Model : TRK-2\n" + head
+                                         + "Production Date : 01/01/2000\n" + head + "Application version  : 4.0.258\n"
+                                         + head + "Bootloader version : 1.2.3\n" + head
+                                         + "MAC Address : 00:11:22:33:44:55\n" + head + "UWB Channel : 5\n" + head
+                                         + "HW version : HW1.4\n");
     EXPECT_FALSE(tracker->hasBadData());
     EXPECT_FALSE(tracker->areParametersOutdated());
     EXPECT_EQ(device.calls.size(), 9u);
@@ -199,8 +199,9 @@ TEST_F(TrackerSession, StartsWithAFullReadThatMarksBadDataOnAFailure)
     const std::vector<std::string> said = messages();
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[said.size() - 2],
-              kTrackerPrefix + "TarnDeviceManager::UWBTrackerManagerTarnSession unable to read ref ProductionDate , "
-                               "read status 9 ");
+              kTrackerPrefix
+                  + "TarnDeviceManager::UWBTrackerManagerTarnSession unable to read ref ProductionDate , "
+                    "read status 9 ");
     EXPECT_EQ(said.back(),
               kTrackerPrefix + "UWBTrackerManagerTarnSession::init Bad data in UWB tracker during first read");
 }
@@ -263,8 +264,8 @@ TEST_F(TrackerSession, RefusedOrFailedWritesKeepTheConfiguration)
         {10055, "65536", 0, false},
         {10055, "-1", 0, false},
         {10055, " 5", 0, false},
-        {10055, "7", 1, true},                           // checksum update failed: 50
-        {10056, "new", 1, true},                         // the same
+        {10055, "7", 1, true}, // checksum update failed: 50
+        {10056, "new", 1, true}, // the same
         {10056, "far too long a comment for the item's sixteen words", 0, false},
     };
     for (const Case& c : cases) {

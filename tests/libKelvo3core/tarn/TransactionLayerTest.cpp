@@ -91,7 +91,10 @@ public:
 
 class TxSessionLayer : public ITransactionSessionLayer {
 public:
-    void setCommError(int code) override { changed.notify([&] { errors.push_back(code); }); }
+    void setCommError(int code) override
+    {
+        changed.notify([&] { errors.push_back(code); });
+    }
     void setBDisconnectingCallback(bool) override {}
     void transactionLayerDisconnected() override { ++disconnected; }
     std::vector<int> commErrors()
@@ -180,7 +183,10 @@ protected:
         transaction.initGic(5, 2, 3, 0x10, 0x22, 8, received.data(), replyWords, request.data(), 2);
         transaction.setTimeout(timeoutMs ? timeoutMs : static_cast<uint32_t>(fwtest::ManualClock::tickTime()));
     }
-    bool waitDone(TarnTransaction& t) { return txPoll([&] { return t.isDone(); }); }
+    bool waitDone(TarnTransaction& t)
+    {
+        return txPoll([&] { return t.isDone(); });
+    }
     bool waitState(TransactionLayerEth::State state)
     {
         return txPoll([&] { return layer->getActiveState() == state; });
@@ -378,8 +384,8 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     const TxBytes notification{0x33, 0x03, 0x02, 0x42, 0x10, 0x04, 0x20, 0x05, 0x99, 0x88};
     deliver(txFrameOf(notification));
     EXPECT_TRUE(txPoll([&] { return processor.received == 1; }));
-    TarnLlpPacket* first =
-        layer->getPacketPool()->makeRaw(notification.data(), static_cast<uint16_t>(notification.size()));
+    TarnLlpPacket* first = layer->getPacketPool()->makeRaw(notification.data(),
+                                                           static_cast<uint16_t>(notification.size()));
     ASSERT_NE(nullptr, first);
     layer->acknowledgeSubscription(first, 0x00);
     layer->getPacketPool()->release(first);

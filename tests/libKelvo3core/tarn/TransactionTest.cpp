@@ -70,16 +70,16 @@ TxBytes txBytesOf(const TarnLlpPacket& packet)
 // A reply packet from device 2 to this system (3): header, then the payload words low byte first, padded to
 // the size class.
 TxBytes txReply(uint8_t messageId, uint8_t counter, bool more, const std::vector<uint16_t>& words, uint8_t source = 2,
-            uint8_t destination = 3)
+                uint8_t destination = 3)
 {
     const uint16_t payload = static_cast<uint16_t>(2 * words.size());
     const int sizeClass = TarnGicPacket::sizeClass(payload);
     TxBytes bytes = {0x33,
-                   destination,
-                   source,
-                   static_cast<uint8_t>(messageId << 4 | counter),
-                   static_cast<uint8_t>((more ? 0x08 : 0) | sizeClass),
-                   static_cast<uint8_t>(payload)};
+                     destination,
+                     source,
+                     static_cast<uint8_t>(messageId << 4 | counter),
+                     static_cast<uint8_t>((more ? 0x08 : 0) | sizeClass),
+                     static_cast<uint8_t>(payload)};
     for (uint16_t word : words) {
         bytes.push_back(static_cast<uint8_t>(word & 0xFF));
         bytes.push_back(static_cast<uint8_t>(word >> 8));
@@ -162,14 +162,14 @@ TEST_F(TarnTransactionTest, RequestIsCutIntoNumberedPacketsOfTheGoldenBytes)
     }
     ASSERT_EQ(packets.size(), 3u);
     // 7 words + task and key = 16 payload bytes: class 2, 22 bytes.
-    EXPECT_EQ(packets[0], (TxBytes{0x33, 0x02, 0x03, 0x51, 0x0A, 0x10, 0x10, 0x22, 0x11, 0x00, 0x11, 0x01, 0x11,
-                                 0x02, 0x11, 0x03, 0x11, 0x04, 0x11, 0x05, 0x11, 0x06}));
+    EXPECT_EQ(packets[0], (TxBytes{0x33, 0x02, 0x03, 0x51, 0x0A, 0x10, 0x10, 0x22, 0x11, 0x00, 0x11,
+                                   0x01, 0x11, 0x02, 0x11, 0x03, 0x11, 0x04, 0x11, 0x05, 0x11, 0x06}));
     // 8 words = 16 bytes, class 2, more follows; counter 2.
-    EXPECT_EQ(packets[1], (TxBytes{0x33, 0x02, 0x03, 0x52, 0x0A, 0x10, 0x11, 0x07, 0x11, 0x08, 0x11, 0x09, 0x11,
-                                 0x0A, 0x11, 0x0B, 0x11, 0x0C, 0x11, 0x0D, 0x11, 0x0E}));
+    EXPECT_EQ(packets[1], (TxBytes{0x33, 0x02, 0x03, 0x52, 0x0A, 0x10, 0x11, 0x07, 0x11, 0x08, 0x11,
+                                   0x09, 0x11, 0x0A, 0x11, 0x0B, 0x11, 0x0C, 0x11, 0x0D, 0x11, 0x0E}));
     // The last 5 words = 10 bytes, class 2, padding zero; counter 3, no more.
-    EXPECT_EQ(packets[2], (TxBytes{0x33, 0x02, 0x03, 0x53, 0x02, 0x0A, 0x11, 0x0F, 0x11, 0x10, 0x11, 0x11, 0x11,
-                                 0x12, 0x11, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(packets[2], (TxBytes{0x33, 0x02, 0x03, 0x53, 0x02, 0x0A, 0x11, 0x0F, 0x11, 0x10, 0x11,
+                                   0x11, 0x11, 0x12, 0x11, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     EXPECT_FALSE(itsTransaction.hasMoreToSend());
 }
 
@@ -181,12 +181,9 @@ TEST_F(TarnTransactionTest, PacketCountsAndFlagsFollowTheWordsPerPacket)
         std::vector<std::pair<uint16_t, bool>> packets; // payload bytes, more follows
     };
     const Case cases[] = {
-        {8, 7, {{16, false}}},
-        {8, 8, {{16, true}, {2, false}}},
-        {8, 0, {{2, false}}},
-        {2, 3, {{4, true}, {4, false}}},
-        {127, 126, {{254, false}}},
-        {127, 254, {{254, true}, {254, true}, {2, false}}},
+        {8, 7, {{16, false}}},      {8, 8, {{16, true}, {2, false}}},
+        {8, 0, {{2, false}}},       {2, 3, {{4, true}, {4, false}}},
+        {127, 126, {{254, false}}}, {127, 254, {{254, true}, {254, true}, {2, false}}},
     };
     for (const Case& c : cases) {
         std::vector<uint16_t> words(c.requestWords, 0xABCD);
@@ -292,13 +289,15 @@ TEST_F(TarnTransactionTest, CounterErrorSticksUntilResetOrResend)
     EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, true, {0x0003, 1})), 0x04u);
     EXPECT_TRUE(itsLog.has("3 GIC counter error for 1st packet [Exp:01 ; Is:02]."));
     EXPECT_FALSE(itsTransaction.isFirstReceived());
-    EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, false, {0x0003, 1, 2})), 0x04u) << "sticky: even a good first packet";
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, false, {0x0003, 1, 2})), 0x04u)
+        << "sticky: even a good first packet";
 
     itsTransaction.reset();
     EXPECT_EQ(itsTransaction.getMessageId(), 4);
     EXPECT_EQ(txPush(itsTransaction, txReply(9, 1, true, {0x0003, 1})), 0u);
     EXPECT_EQ(txPush(itsTransaction, txReply(9, 3, false, {2})), 0x04u);
-    EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, false, {2})), 0x04u) << "kept after a counter error inside the reply";
+    EXPECT_EQ(txPush(itsTransaction, txReply(9, 2, false, {2})), 0x04u)
+        << "kept after a counter error inside the reply";
     EXPECT_TRUE(itsLog.has("3 GIC counter error KEEP [Exp:02 ; Is:02]."));
 
     // The device session's simulated counter error fails the packet of that counter once.
@@ -339,7 +338,8 @@ TEST_F(TarnTransactionTest, ResendWithOffsetAsksForTheRestAndAppendsIt)
     EXPECT_FALSE(itsTransaction.isDone());
     TarnLlpPacket* again = itsTransaction.nextPacket(&itsPool);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(txBytesOf(*again), (TxBytes{0x33, 0x02, 0x03, 0x51, 0x01, 0x06, 0x10, 0x22, 0x6E, 0x00, 0x28, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(txBytesOf(*again),
+              (TxBytes{0x33, 0x02, 0x03, 0x51, 0x01, 0x06, 0x10, 0x22, 0x6E, 0x00, 0x28, 0x00, 0x00, 0x00}));
     itsPool.release(again);
 
     EXPECT_EQ(txPush(itsTransaction, txReply(10, 1, false, txDataReply(40))), 0u);

@@ -112,7 +112,8 @@ TEST(ToolKindParts, ReadingAcceptsOnlyTheTableClassesAndLogsAnyOther)
         EXPECT_EQ(read.itsPart.get(), nullptr);
         EXPECT_EQ(read.iLabel, 7); // what was read before the part keeps its value
         EXPECT_TRUE(log.contains("|unserializeGetCompositionPointer|Cannot unserialize itsPart because classname is "
-                                 "unknown:" + std::string(stored) + "\n"))
+                                 "unknown:"
+                                 + std::string(stored) + "\n"))
             << log.text();
     }
 }

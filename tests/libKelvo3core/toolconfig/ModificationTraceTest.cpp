@@ -34,8 +34,8 @@ std::string markupOf(const Serializable& object)
 bool readLines(Serializable& into, const std::string& lines)
 {
     SerializerFactoryScope factory;
-    const std::string text = "<DefaultName>\n__Ident : 0\n<" + into.getClassName().str() + ">\n" + lines + "</" +
-                             into.getClassName().str() + ">\n</DefaultName>\n";
+    const std::string text = "<DefaultName>\n__Ident : 0\n<" + into.getClassName().str() + ">\n" + lines + "</"
+                             + into.getClassName().str() + ">\n</DefaultName>\n";
     Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
     return into.unserialize(RhpString(text), detect);
 }
@@ -56,8 +56,7 @@ TEST(ModificationTrace, StoresKeyAndTimeTextAndReadsThemBack)
     const ModificationTrace trace(timeOf("2024-03-05:14:07:09"), "A1");
     AttributeRecorder recorder;
     trace.serializeAttributes(recorder);
-    EXPECT_EQ(recorder.entries,
-              (std::vector<AttributeRecorder::Entry>{{1, "kelvoKey", 1}, {2, "timeValue", 1}}));
+    EXPECT_EQ(recorder.entries, (std::vector<AttributeRecorder::Entry>{{1, "kelvoKey", 1}, {2, "timeValue", 1}}));
     EXPECT_EQ(markupOf(trace), "<DefaultName>\n__Ident : 0\n<ModificationTrace>\nkelvoKey : A1\n"
                                "timeValue : 2024-03-05:14:07:09\n</ModificationTrace>\n</DefaultName>\n");
     EXPECT_EQ(trace.toString().str(), "Modification trace: 2024-03-05:14:07:09 by A1");

@@ -43,7 +43,8 @@ public:
             .attribute(1, "iType", &UnitPartHolder::iType, 0)
             .compositionRow(new ConfigPartKindRow<UnitPartHolder, TUConfigSpecific>(
                 "itsPart", &UnitPartHolder::itsPart, UnitKindParts::table(), &codeOf, &adopt,
-                "Cannot unserialize itsPart because classname is unknown:", "Unknown type of TUConfigSpecific (iType="));
+                "Cannot unserialize itsPart because classname is unknown:",
+                "Unknown type of TUConfigSpecific (iType="));
     }
     static int32_t codeOf(const UnitPartHolder& holder, const TUConfigSpecific&) { return holder.iType; }
     static void adopt(UnitPartHolder& holder, TUConfigSpecific&, int32_t code) { holder.iType = code; }
@@ -113,11 +114,17 @@ TEST(OpenProtocolUnitParts, TheBrannicPartIsNewWithOtherValuesThanAfterItsReset)
 TEST(OpenProtocolUnitParts, AStoredPartWithoutItsOwnAttributesReadsFromItsStartValues)
 {
     // The Brannic attributes and the address mode left out of the stored form.
-    const std::vector<std::string> kLeftOut = {
-        "tPairingIPAddressMode", "bBlockIfResultFifoFull", "bEnableEndFittingForAllPSet",
-        "bEnableGyroscopeOverspeedDetection", "bEnableRemoveFastenerTorqueLimit", "bTighteningOfflineProhibited",
-        "tToolHardwareIdentification", "uiNumberOfflineResults", "uiToolDisplaySwitchOff", "uiToolPowerOffTime",
-        "bEnableSound"};
+    const std::vector<std::string> kLeftOut = {"tPairingIPAddressMode",
+                                               "bBlockIfResultFifoFull",
+                                               "bEnableEndFittingForAllPSet",
+                                               "bEnableGyroscopeOverspeedDetection",
+                                               "bEnableRemoveFastenerTorqueLimit",
+                                               "bTighteningOfflineProhibited",
+                                               "tToolHardwareIdentification",
+                                               "uiNumberOfflineResults",
+                                               "uiToolDisplaySwitchOff",
+                                               "uiToolPowerOffTime",
+                                               "bEnableSound"};
     UnitPartHolder stored(8);
     TUConfigOpenProtocolForBrannic& storedPart = static_cast<TUConfigOpenProtocolForBrannic&>(*stored.itsPart.get());
     storedPart.setTPairingIPAddressMode(static_cast<IP_ADDRESS_MODE>(0));

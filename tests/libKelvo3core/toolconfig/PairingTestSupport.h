@@ -17,7 +17,8 @@
 namespace pairingtest {
 
 // port: the accessor of the port in which calculateDefaultPairingValue stores what it picks.
-template <typename Part> void expectDefaultPairingValues(uint32_t (Part::*port)() const, const char* unit)
+template <typename Part>
+void expectDefaultPairingValues(uint32_t (Part::*port)() const, const char* unit)
 {
     std::vector<OMString> allTaken, allButOwnTaken;
     for (int n = 221; n <= 254; ++n) {
@@ -30,7 +31,7 @@ template <typename Part> void expectDefaultPairingValues(uint32_t (Part::*port)(
     const struct {
         const char* label;
         const char* linkedAddress; // null: no Wi-Fi network
-        int32_t linkedNetwork;     // the network the Wi-Fi network is linked to (1 exists)
+        int32_t linkedNetwork; // the network the Wi-Fi network is linked to (1 exists)
         std::vector<OMString> usedAddresses;
         std::vector<uint32_t> usedPorts;
         const char* address;
@@ -46,7 +47,13 @@ template <typename Part> void expectDefaultPairingValues(uint32_t (Part::*port)(
         {"no dot", "host", 1, {}, {}, "221", 7477, nullptr},
         {"no Wi-Fi network", nullptr, 1, {}, {}, "192.168.7.212", 7477, kNoWifi},
         {"no Wi-Fi network, first port used", nullptr, 1, {}, {7477}, "192.168.7.212", 7478, kNoWifi},
-        {"linked network missing", "10.0.3.5", 2, {}, {}, "192.168.7.212", 7477,
+        {"linked network missing",
+         "10.0.3.5",
+         2,
+         {},
+         {},
+         "192.168.7.212",
+         7477,
          "|calculateDefaultPairingValue|aLinkedNetworkEthParam is NULL\n"}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.label);
@@ -78,9 +85,12 @@ void expectPortCheck(void (Part::*setPort)(const uint32_t&), const char* label, 
         uint32_t port;
         const char* shown; // null: within the bounds
         const char* bound;
-    } kCases[] = {{1024, nullptr, nullptr},         {65535, nullptr, nullptr},
-                  {7477, nullptr, nullptr},         {1023, "1023", " should be > 1024"},
-                  {0, "0", " should be > 1024"},    {65536, "65536", " should be < 65535"},
+    } kCases[] = {{1024, nullptr, nullptr},
+                  {65535, nullptr, nullptr},
+                  {7477, nullptr, nullptr},
+                  {1023, "1023", " should be > 1024"},
+                  {0, "0", " should be > 1024"},
+                  {65536, "65536", " should be < 65535"},
                   {4294967295u, "-1", " should be < 65535"}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.port);

@@ -52,7 +52,6 @@ std::string bytesOf(const RhpBinary& block)
 }
 } // namespace
 
-
 TEST(ReindexTubenutParam, DirectionsAreUncheckedInTheStoredForms)
 {
     SerializerFactoryScope factory;
@@ -95,32 +94,51 @@ TEST(ReindexTubenutParam, CheckFindsEachValueOutsideItsBounds)
     };
     const std::vector<Case> cases = {
         {"defaults with a tube nut", true, [](ReindexTubenutParam&) {}, {}, ""},
-        {"no tube nut: torque and speed above a maximum of 0", false, [](ReindexTubenutParam&) {},
-         {{256, 700, 1.0, 0.0}, {2048, 701, 1.0, 0.0}}, "IndexTorque : 5 % should be <= 0"},
-        {"no tube nut: values below 1 fail the minimum", false,
+        {"no tube nut: torque and speed above a maximum of 0",
+         false,
+         [](ReindexTubenutParam&) {},
+         {{256, 700, 1.0, 0.0}, {2048, 701, 1.0, 0.0}},
+         "IndexTorque : 5 % should be <= 0"},
+        {"no tube nut: values below 1 fail the minimum",
+         false,
          [](ReindexTubenutParam& p) {
              p.setUiIndexTorque(0);
              p.setRIndexSpeed(0.5);
          },
-         {{256, 700, 1.0, 0.0}, {2048, 701, 1.0, 0.0}}, "IndexSpeed : 0.5 should be >= 1"},
-        {"index torque above the tool's", true, [](ReindexTubenutParam& p) { p.setUiIndexTorque(31); },
-         {{256, 700, 1.0, 30.0}}, "IndexTorque : 31 % should be <= 30"},
-        {"index speed above the tool's", true, [](ReindexTubenutParam& p) { p.setRIndexSpeed(100.01); },
-         {{2048, 701, 1.0, 100.0}}, "IndexSpeed : 100.01 Rpm should be <= 100"},
-        {"forward torque limitation above 100", true,
-         [](ReindexTubenutParam& p) { p.setUiPercentageTorqueLimitationInFwdDir(101); }, {{256, 706, 0.0, 100.0}},
+         {{256, 700, 1.0, 0.0}, {2048, 701, 1.0, 0.0}},
+         "IndexSpeed : 0.5 should be >= 1"},
+        {"index torque above the tool's",
+         true,
+         [](ReindexTubenutParam& p) { p.setUiIndexTorque(31); },
+         {{256, 700, 1.0, 30.0}},
+         "IndexTorque : 31 % should be <= 30"},
+        {"index speed above the tool's",
+         true,
+         [](ReindexTubenutParam& p) { p.setRIndexSpeed(100.01); },
+         {{2048, 701, 1.0, 100.0}},
+         "IndexSpeed : 100.01 Rpm should be <= 100"},
+        {"forward torque limitation above 100",
+         true,
+         [](ReindexTubenutParam& p) { p.setUiPercentageTorqueLimitationInFwdDir(101); },
+         {{256, 706, 0.0, 100.0}},
          "PercentageTorqueLimitationInFwdDir : 101 % should be <= 100"},
-        {"backward below forward", true,
+        {"backward below forward",
+         true,
          [](ReindexTubenutParam& p) {
              p.setRBackwardMovementLimitation(5);
              p.setRForwardMovementLimitation(10);
          },
-         {{512, 703, 10.0, 360.0}}, "BackwardMovementLimitation: 5 % should be >= 10"},
-        {"forward above 360 drags the backward minimum", true,
+         {{512, 703, 10.0, 360.0}},
+         "BackwardMovementLimitation: 5 % should be >= 10"},
+        {"forward above 360 drags the backward minimum",
+         true,
          [](ReindexTubenutParam& p) { p.setRForwardMovementLimitation(361); },
-         {{512, 703, 361.0, 360.0}, {512, 704, 0.0, 360.0}}, "ForwardMovementLimitationOverRef : 361 % should be <= 360"},
-        {"negative forward: backward minimum 0", true,
-         [](ReindexTubenutParam& p) { p.setRForwardMovementLimitation(-2); }, {{512, 704, 0.0, 360.0}},
+         {{512, 703, 361.0, 360.0}, {512, 704, 0.0, 360.0}},
+         "ForwardMovementLimitationOverRef : 361 % should be <= 360"},
+        {"negative forward: backward minimum 0",
+         true,
+         [](ReindexTubenutParam& p) { p.setRForwardMovementLimitation(-2); },
+         {{512, 704, 0.0, 360.0}},
          "ForwardMovementLimitationOverRef: -2 % should be >= 0"},
     };
     for (const Case& c : cases) {
@@ -152,7 +170,8 @@ TEST(ReindexTubenutParam, DriveBlockInBothByteOrdersAndAnUnknownOrderRefused)
         bool noDirection;
         const char* golden;
     };
-    for (const Case& c : {Case{1, false, "ReindexDriveBlock.big.hex"}, Case{2, false, "ReindexDriveBlock.little.hex"}}) {
+    for (const Case& c :
+         {Case{1, false, "ReindexDriveBlock.big.hex"}, Case{2, false, "ReindexDriveBlock.little.hex"}}) {
         SCOPED_TRACE(c.golden);
         RhpBinary block;
         block.append("AB", 2);
@@ -172,6 +191,7 @@ TEST(ReindexTubenutParam, DriveBlockInBothByteOrdersAndAnUnknownOrderRefused)
         LogCapture log;
         EXPECT_EQ(param.convert(tool, byteOrder, false, refused), 0x8000u);
         EXPECT_EQ(refused.getLength(), 0u);
-        EXPECT_TRUE(log.contains("|ReindexTubenutParam::convert()|Endianness Undefined : cannot convert ")) << log.text();
+        EXPECT_TRUE(log.contains("|ReindexTubenutParam::convert()|Endianness Undefined : cannot convert "))
+            << log.text();
     }
 }

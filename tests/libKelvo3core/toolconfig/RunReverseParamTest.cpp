@@ -69,90 +69,185 @@ TEST(RunReverseParam, CheckFindsEachValueOutsideItsBounds)
     };
     const std::vector<Case> cases = {
         {"defaults pass", kCabled, false, [](RunReverseParam&, ToolParameters&) {}, {}, ""},
-        {"min torque at a tenth of the maximum", kCabled, false,
-         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(5.0); }, {}, ""},
-        {"min torque above a tenth", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(5.001); },
-         {{1, 603, 1.0, 5.0}}, "min torque = 5.001 (recommanded <= 5)"},
-        {"min torque above the maximum", kCabled, false,
-         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(50.001); }, {{256, 603, 0.0, 50.0}},
+        {"min torque at a tenth of the maximum",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(5.0); },
+         {},
+         ""},
+        {"min torque above a tenth",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(5.001); },
+         {{1, 603, 1.0, 5.0}},
+         "min torque = 5.001 (recommanded <= 5)"},
+        {"min torque above the maximum",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(50.001); },
+         {{256, 603, 0.0, 50.0}},
          "min torque = 50.001 (mandatory <= 50)"},
-        {"min torque below 2 %", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(0.99); },
-         {{1, 603, 1.0, 5.0}}, "min torque = 0.99 (recommanded >= 1)"},
-        {"min torque negative", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(-0.5); },
-         {{256, 603, 0.0, 50.0}}, "min torque = -0.5 (mandatory >= 0)"},
-        {"min angle below the recommended", kCabled, false,
-         [](RunReverseParam& p, ToolParameters&) { p.setRMinAngle(179.9); }, {{2, 602, 180.0, 99999.0}},
+        {"min torque below 2 %",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(0.99); },
+         {{1, 603, 1.0, 5.0}},
+         "min torque = 0.99 (recommanded >= 1)"},
+        {"min torque negative",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinTorque(-0.5); },
+         {{256, 603, 0.0, 50.0}},
+         "min torque = -0.5 (mandatory >= 0)"},
+        {"min angle below the recommended",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinAngle(179.9); },
+         {{2, 602, 180.0, 99999.0}},
          "min angle = 179.9 (recommanded >= 180)"},
-        {"min angle of a 16-bit tool", kCabled, false,
+        {"min angle of a 16-bit tool",
+         kCabled,
+         false,
          [](RunReverseParam& p, ToolParameters& t) {
              t.getItsToolCharacteristics().setIsLimitedTo16BitValues(true);
              p.setRMinAngle(65535.1);
          },
-         {{512, 602, 0.0, 65535.0}}, "min angle = 65535.1 (mandatory <= 65535)"},
-        {"min angle of a 16-bit battery family", kBattery16Bit, false,
-         [](RunReverseParam& p, ToolParameters&) { p.setRMinAngle(70000); }, {{512, 602, 0.0, 65535.0}}, ""},
-        {"a wrench's small angle", kWrench, false, [](RunReverseParam& p, ToolParameters&) { p.setRMinAngle(3); }, {},
+         {{512, 602, 0.0, 65535.0}},
+         "min angle = 65535.1 (mandatory <= 65535)"},
+        {"min angle of a 16-bit battery family",
+         kBattery16Bit,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinAngle(70000); },
+         {{512, 602, 0.0, 65535.0}},
          ""},
-        {"max time of a battery tool", kBattery, false, [](RunReverseParam& p, ToolParameters&) { p.setRMaxTime(99.5); },
-         {{4096, 601, 0.1, 99.0}}, "max time = 99.5 (mandatory <= 99)"},
-        {"max time below 0.1", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRMaxTime(0.05); },
-         {{4096, 601, 0.1, 600.0}}, "max time = 0.05 (mandatory >= 0.1)"},
-        {"speed 0.5", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRRunReverseSpeed(0.5); },
-         {{2048, 604, 1.0, 100.0}}, "run reverse speed = 0.5( mandatory >= 1 and <= 100)"},
-        {"speed 29.99", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRRunReverseSpeed(29.99); },
-         {{4, 604, 30.0, 100.0}}, "run reverse speed = 29.99 (recommanded >= 30)"},
+        {"a wrench's small angle",
+         kWrench,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMinAngle(3); },
+         {},
+         ""},
+        {"max time of a battery tool",
+         kBattery,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMaxTime(99.5); },
+         {{4096, 601, 0.1, 99.0}},
+         "max time = 99.5 (mandatory <= 99)"},
+        {"max time below 0.1",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRMaxTime(0.05); },
+         {{4096, 601, 0.1, 600.0}},
+         "max time = 0.05 (mandatory >= 0.1)"},
+        {"speed 0.5",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRRunReverseSpeed(0.5); },
+         {{2048, 604, 1.0, 100.0}},
+         "run reverse speed = 0.5( mandatory >= 1 and <= 100)"},
+        {"speed 29.99",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRRunReverseSpeed(29.99); },
+         {{4, 604, 30.0, 100.0}},
+         "run reverse speed = 29.99 (recommanded >= 30)"},
         {"speed 30", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRRunReverseSpeed(30); }, {}, ""},
-        {"winch speed 14.52", kCabled, false,
+        {"winch speed 14.52",
+         kCabled,
+         false,
          [](RunReverseParam& p, ToolParameters& t) {
              t.getItsToolCharacteristics().setTToolFamily(2);
              t.getItsToolCharacteristics().setIsToolKelvo2WithWinch(true);
              p.setRRunReverseSpeed(14.52);
          },
-         {}, ""},
-        {"winch speed 60", kCabled, false,
+         {},
+         ""},
+        {"winch speed 60",
+         kCabled,
+         false,
          [](RunReverseParam& p, ToolParameters& t) {
              t.getItsToolCharacteristics().setTToolFamily(2);
              t.getItsToolCharacteristics().setIsToolKelvo2WithWinch(true);
              p.setRRunReverseSpeed(60);
          },
-         {}, ""},
-        {"winch speed 30", kCabled, false,
+         {},
+         ""},
+        {"winch speed 30",
+         kCabled,
+         false,
          [](RunReverseParam& p, ToolParameters& t) {
              t.getItsToolCharacteristics().setTToolFamily(2);
              t.getItsToolCharacteristics().setIsToolKelvo2WithWinch(true);
              p.setRRunReverseSpeed(30);
          },
-         {{2048, 604, 60.0, 100.0}}, "run reverse speed = 30 (mandatory <= 14.52 and >= 60)"},
-        {"no turn", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setIMaxNumberOfTurns(0); },
-         {{512, 600, 1.0, 999.0}}, "max number of turns = 0 (mandatory >= 1)"},
-        {"too many turns", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setIMaxNumberOfTurns(1000); },
-         {{512, 600, 1.0, 999.0}}, "max number of turns = 1000 (mandatory <= 999)"},
-        {"pulse threshold above the continuous torque", kCabled, true,
-         [](RunReverseParam& p, ToolParameters&) { p.setRPulseThreshold(20.01); }, {{256, 605, 0.0, 20.0}},
+         {{2048, 604, 60.0, 100.0}},
+         "run reverse speed = 30 (mandatory <= 14.52 and >= 60)"},
+        {"no turn",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setIMaxNumberOfTurns(0); },
+         {{512, 600, 1.0, 999.0}},
+         "max number of turns = 0 (mandatory >= 1)"},
+        {"too many turns",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setIMaxNumberOfTurns(1000); },
+         {{512, 600, 1.0, 999.0}},
+         "max number of turns = 1000 (mandatory <= 999)"},
+        {"pulse threshold above the continuous torque",
+         kCabled,
+         true,
+         [](RunReverseParam& p, ToolParameters&) { p.setRPulseThreshold(20.01); },
+         {{256, 605, 0.0, 20.0}},
          "Pulse Threshold = 20.01 (mandatory <= 20)"},
-        {"pulse amplitude 0", kCabled, true, [](RunReverseParam& p, ToolParameters&) { p.setUiPulseAmplitude(0); },
-         {{32, 606, 1.0, 100.0}}, "Pulse Amplitude = 0 (mandatory >= 1)"},
-        {"pulse amplitude 101", kCabled, true, [](RunReverseParam& p, ToolParameters&) { p.setUiPulseAmplitude(101); },
-         {{32, 606, 1.0, 100.0}}, "Pulse Amplitude = 101 (mandatory <= 100)"},
-        {"pulse values unchecked without pulse", kCabled, false,
+        {"pulse amplitude 0",
+         kCabled,
+         true,
+         [](RunReverseParam& p, ToolParameters&) { p.setUiPulseAmplitude(0); },
+         {{32, 606, 1.0, 100.0}},
+         "Pulse Amplitude = 0 (mandatory >= 1)"},
+        {"pulse amplitude 101",
+         kCabled,
+         true,
+         [](RunReverseParam& p, ToolParameters&) { p.setUiPulseAmplitude(101); },
+         {{32, 606, 1.0, 100.0}},
+         "Pulse Amplitude = 101 (mandatory <= 100)"},
+        {"pulse values unchecked without pulse",
+         kCabled,
+         false,
          [](RunReverseParam& p, ToolParameters&) {
              p.setUiPulseAmplitude(0);
              p.setRPulseThreshold(-3);
          },
-         {}, ""},
-        {"curve too long", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRCurveDuration(300.01); },
-         {{4096, 607, 0.0, 300.0}}, "Curve Duration = 300.01 must be less than 300"},
-        {"battery curve too long", kBattery, false,
-         [](RunReverseParam& p, ToolParameters&) { p.setRCurveDuration(99.5); }, {{4096, 607, 0.0, 99.0}}, ""},
-        {"negative curve", kCabled, false, [](RunReverseParam& p, ToolParameters&) { p.setRCurveDuration(-1); },
-         {{4096, 607, 0.0, 300.0}}, "Curve Duration = -1 must be greater than 0"},
-        {"several at once", kCabled, false,
+         {},
+         ""},
+        {"curve too long",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRCurveDuration(300.01); },
+         {{4096, 607, 0.0, 300.0}},
+         "Curve Duration = 300.01 must be less than 300"},
+        {"battery curve too long",
+         kBattery,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRCurveDuration(99.5); },
+         {{4096, 607, 0.0, 99.0}},
+         ""},
+        {"negative curve",
+         kCabled,
+         false,
+         [](RunReverseParam& p, ToolParameters&) { p.setRCurveDuration(-1); },
+         {{4096, 607, 0.0, 300.0}},
+         "Curve Duration = -1 must be greater than 0"},
+        {"several at once",
+         kCabled,
+         false,
          [](RunReverseParam& p, ToolParameters&) {
              p.setRMinTorque(-1);
              p.setIMaxNumberOfTurns(0);
              p.setRRunReverseSpeed(10);
          },
-         {{256, 603, 0.0, 50.0}, {4, 604, 30.0, 100.0}, {512, 600, 1.0, 999.0}}, ""},
+         {{256, 603, 0.0, 50.0}, {4, 604, 30.0, 100.0}, {512, 600, 1.0, 999.0}},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -196,8 +291,11 @@ TEST(RunReverseParam, ReportAllAddsOneOkFindingPerRow)
         param.initForTool(tool);
         CheckReport report;
         EXPECT_EQ(param.check(tool, report, true), 0);
-        std::vector<Finding> expected = {{0, 603, 0.0, 50.0}, {0, 602, 0.0, 99999.0}, {0, 601, 0.1, 600.0},
-                                         {0, 604, 1.0, 100.0}, {0, 600, 1.0, 999.0}};
+        std::vector<Finding> expected = {{0, 603, 0.0, 50.0},
+                                         {0, 602, 0.0, 99999.0},
+                                         {0, 601, 0.1, 600.0},
+                                         {0, 604, 1.0, 100.0},
+                                         {0, 600, 1.0, 999.0}};
         if (pulse) {
             expected.emplace_back(0, 605, 0.0, 20.0);
             expected.emplace_back(0, 606, 1.0, 100.0);
@@ -244,30 +342,33 @@ TEST(RunReverseParam, DriveBlockWordsInTheToolsRawUnits)
         uint32_t value;
     };
     const std::vector<Word> words = {
-        {0, 120000},                   // 30 s
-        {1, 32768},                    // 720 degrees
-        {2, 327},                      // torque 1, truncated
-        {3, 137},                      // 50 % of 1000 rpm
-        {4, 0},                        // no winch
-        {5, 999u * 16384u},            // turns
-        {6, 327},                      // 2 % of the maximum torque
-        {7, 8192},                     // 180 degrees
-        {8, 10000},                    // curve 2.5 s
-        {9, 1},                        // direction 0 inverted (motor and output turn apart)
-        {10, 3276},                    // pulse threshold 10 times coefficient 1
-        {11, 270},                     // 3000 x 33 / 100 = 990 rpm
-        {12, 0xA5A5A5A5u},             // as given
-        {13, 273},                     // 1000 rpm
-        {15, 16383},                   // maximum torque
-        {16, 46},                      // one degree
-        {17, 1},                       // pulse mode capable
-        {18, 819},                     // 3000 rpm
-        {20, 0},                       // no pulse acceleration
-        {21, 6553},                    // continuous torque 20
-        {22, 1000},                    // 250 ms
+        {0, 120000}, // 30 s
+        {1, 32768}, // 720 degrees
+        {2, 327}, // torque 1, truncated
+        {3, 137}, // 50 % of 1000 rpm
+        {4, 0}, // no winch
+        {5, 999u * 16384u}, // turns
+        {6, 327}, // 2 % of the maximum torque
+        {7, 8192}, // 180 degrees
+        {8, 10000}, // curve 2.5 s
+        {9, 1}, // direction 0 inverted (motor and output turn apart)
+        {10, 3276}, // pulse threshold 10 times coefficient 1
+        {11, 270}, // 3000 x 33 / 100 = 990 rpm
+        {12, 0xA5A5A5A5u}, // as given
+        {13, 273}, // 1000 rpm
+        {15, 16383}, // maximum torque
+        {16, 46}, // one degree
+        {17, 1}, // pulse mode capable
+        {18, 819}, // 3000 rpm
+        {20, 0}, // no pulse acceleration
+        {21, 6553}, // continuous torque 20
+        {22, 1000}, // 250 ms
         {25, static_cast<uint32_t>(-12)}, // truncated towards zero
-        {29, 500},                     // filter frequency
-        {30, 0}, {31, 0}, {32, 0}, {33, 0},
+        {29, 500}, // filter frequency
+        {30, 0},
+        {31, 0},
+        {32, 0},
+        {33, 0},
     };
     for (const Word& w : words)
         EXPECT_EQ(wordAt(block, w.index), w.value) << "word " << w.index;

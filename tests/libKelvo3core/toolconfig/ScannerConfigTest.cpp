@@ -18,9 +18,9 @@ TEST(ScannerConfig, StartTriggerMaskPutsEachFlagOnItsOwnBit)
                            {true, true, true, true, true, true, 63},      {false, false, false, false, false, false, 0},
                            {true, false, true, false, true, false, 21}};
     for (const Case& c : kCases) {
-        EXPECT_EQ(ScannerConfig::computeStartTriggerMask(c.scanButton, c.scanInput, c.handle, c.front, c.function,
-                                                         c.middle),
-                  c.mask);
+        EXPECT_EQ(
+            ScannerConfig::computeStartTriggerMask(c.scanButton, c.scanInput, c.handle, c.front, c.function, c.middle),
+            c.mask);
     }
     // A default scanner starts with the scan button only.
     const ScannerConfig scanner;
@@ -50,7 +50,8 @@ TEST(ScannerConfig, OkLedBehaviourOutsideItsRangeReadsAsOneWithItsMessage)
             EXPECT_EQ(read.getTOkLedBehavior(), c.read);
             EXPECT_EQ(read.getUiMaxScanTime(), 9u);
             EXPECT_EQ(log.find("|ScannerConfig::unserializeAttributes|Reading Error param : tOkLedBehavior set to "
-                                   "default value : Enum_SCANNER_OK_LED_BEHAVIOR_WHEN_SCANNED\n") != std::string::npos,
+                               "default value : Enum_SCANNER_OK_LED_BEHAVIOR_WHEN_SCANNED\n")
+                          != std::string::npos,
                       c.logged)
                 << log;
         });
@@ -60,15 +61,14 @@ TEST(ScannerConfig, OkLedBehaviourOutsideItsRangeReadsAsOneWithItsMessage)
 TEST(ScannerConfig, EqualityAndCopySeeEveryAttribute)
 {
     const ScannerConfig base;
-    void (*const kChanges[])(ScannerConfig&) = {
-        [](ScannerConfig& s) { s.setUiMaxScanTime(4); },
-        [](ScannerConfig& s) { s.setTOkLedBehavior(2); },
-        [](ScannerConfig& s) { s.setBStartWithScanButton(false); },
-        [](ScannerConfig& s) { s.setBStartWithHandleTrigger(true); },
-        [](ScannerConfig& s) { s.setBStartWithScanInputEvent(true); },
-        [](ScannerConfig& s) { s.setBStartWithMiddleCourseTrigger(true); },
-        [](ScannerConfig& s) { s.setBStartWithFunctionTrigger(true); },
-        [](ScannerConfig& s) { s.setBStartWithFrontTrigger(true); }};
+    void (*const kChanges[])(ScannerConfig&) = {[](ScannerConfig& s) { s.setUiMaxScanTime(4); },
+                                                [](ScannerConfig& s) { s.setTOkLedBehavior(2); },
+                                                [](ScannerConfig& s) { s.setBStartWithScanButton(false); },
+                                                [](ScannerConfig& s) { s.setBStartWithHandleTrigger(true); },
+                                                [](ScannerConfig& s) { s.setBStartWithScanInputEvent(true); },
+                                                [](ScannerConfig& s) { s.setBStartWithMiddleCourseTrigger(true); },
+                                                [](ScannerConfig& s) { s.setBStartWithFunctionTrigger(true); },
+                                                [](ScannerConfig& s) { s.setBStartWithFrontTrigger(true); }};
     for (auto change : kChanges) {
         ScannerConfig changed;
         change(changed);

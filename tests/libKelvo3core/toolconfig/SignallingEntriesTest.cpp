@@ -20,7 +20,8 @@ struct BuzzerDefaults {
 const BuzzerDefaults kBuzzerDefaults[] = {
     {0, false, 0, 0, 1}, {1, false, 0, 0, 1}, {2, true, 1, 1, 0}, {3, false, 0, 0, 1}, {99, false, 0, 0, 1}};
 
-template <typename Entry> void expectBuzzer(const Entry& entry, const BuzzerDefaults& expected)
+template <typename Entry>
+void expectBuzzer(const Entry& entry, const BuzzerDefaults& expected)
 {
     EXPECT_EQ(entry.getTBuzzerResultType(), expected.resultType);
     EXPECT_EQ(entry.getBIsEntryEnabled(), expected.enabled);

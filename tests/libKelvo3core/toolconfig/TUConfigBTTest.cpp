@@ -52,8 +52,8 @@ TEST(TUConfigBT, DefaultsAndTheWriteOrderOfTheCompositions)
     EXPECT_EQ(unit.getItsBatteryMonitoringSettingsForSOH().getUiInfoThreshold(), 60u);
 
     // The compositions follow the attributes (their ids and order: UnitPartAttributesTest).
-    const char* const kWriteOrder[] = {"bDisplayModuleEnable", "itsBTBuzzerConfig", "itsBatteryMonitoringSettingsForSOC",
-                                       "itsBatteryMonitoringSettingsForSOH"};
+    const char* const kWriteOrder[] = {"bDisplayModuleEnable", "itsBTBuzzerConfig",
+                                       "itsBatteryMonitoringSettingsForSOC", "itsBatteryMonitoringSettingsForSOH"};
     const std::string text = markupText(unit);
     std::size_t at = 0;
     for (const char* name : kWriteOrder) {
@@ -111,8 +111,8 @@ TEST(TUConfigBT, CheckedEnumerationsFallBackToTheirDefaultWithTheirMessage)
             c.set(unit, value.stored);
             forEveryForm(unit, [&](const TUConfigBT& read, const std::string& log) {
                 EXPECT_EQ(c.get(read), value.read);
-                const bool logged = log.find(std::string("ERROR | TUConfigBT|L")) != std::string::npos &&
-                                    log.find(c.message) != std::string::npos;
+                const bool logged = log.find(std::string("ERROR | TUConfigBT|L")) != std::string::npos
+                                    && log.find(c.message) != std::string::npos;
                 EXPECT_EQ(logged, value.stored != value.read) << log;
             });
         }

@@ -11,7 +11,8 @@ using namespace unitparttest;
 
 namespace {
 
-template <typename Map> std::vector<int32_t> keysOf(const Map& map)
+template <typename Map>
+std::vector<int32_t> keysOf(const Map& map)
 {
     std::vector<int32_t> keys;
     for (const auto& entry : map)

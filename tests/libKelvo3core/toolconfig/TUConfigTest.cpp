@@ -36,7 +36,8 @@ private:
 };
 
 // The markup text of object with the first occurrence of from replaced by to.
-template <typename T> std::string edited(const T& object, const std::string& from, const std::string& to)
+template <typename T>
+std::string edited(const T& object, const std::string& from, const std::string& to)
 {
     std::string text = markupText(object);
     const std::size_t at = text.find(from);
@@ -76,10 +77,10 @@ TEST(TUConfig, EffectiveCurveStacksShareTheControllerCapacityIn64Bits)
     const Case cases[] = {
         {30, 10, 100, 75, 25},
         {0, 0, 7, 4, 3},
-        {30, 10, 40, 30, 10},           // the capacity filled exactly
-        {30, 10, 0, 30, 10},            // no capacity known
-        {100000, 100000, 100000, 50000, 50000},   // the product is beyond 32 bits
-        {0xFFFFFFFFu, 1, 10, 9, 1},     // so is the sum: it is not 0
+        {30, 10, 40, 30, 10}, // the capacity filled exactly
+        {30, 10, 0, 30, 10}, // no capacity known
+        {100000, 100000, 100000, 50000, 50000}, // the product is beyond 32 bits
+        {0xFFFFFFFFu, 1, 10, 9, 1}, // so is the sum: it is not 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ok << "/" << c.nok << " of " << c.capacity);
@@ -130,14 +131,31 @@ TEST(TUConfig, DefaultsAndTheWriteOrderOfAttributesAndCompositions)
     unit.newItsTUConfigCabledTool();
     unit.newItsToolConfig();
     unit.addItsSocketsCollectionsByPset(1, psetTrays(1, {trays(1, 2, 3)}));
-    const char* const kWriteOrder[] = {"uiTUId", "sName", "sComment", "iIdMasterToolForTriggers", "bWaitAckResult",
-                                       "uiCurveOkStack", "uiCurveNokStack", "bStoreNonTighteningResults",
-                                       "bStoreIdentifierInResult", "bEnableGeoLoc", "bExecuteIdentifierAction",
-                                       "bAbortRunningAPWhenAnotherAPRequested", "bCoefficientPerPSet",
-                                       "bRejectReportOnTimeout", "bUnauthorizedTool", "tRunReverseMode",
-                                       "tLockOnReject", "tPSetSelectionSource", "tRunningMode", "tTypeTU",
-                                       "uiMaxCurveSamplePoint", "bStoreBatchIncrementResults",
-                                       "bStopOngoingTightIfOutsideWS", "itsSocketsCollectionsByPset", "itsToolConfig",
+    const char* const kWriteOrder[] = {"uiTUId",
+                                       "sName",
+                                       "sComment",
+                                       "iIdMasterToolForTriggers",
+                                       "bWaitAckResult",
+                                       "uiCurveOkStack",
+                                       "uiCurveNokStack",
+                                       "bStoreNonTighteningResults",
+                                       "bStoreIdentifierInResult",
+                                       "bEnableGeoLoc",
+                                       "bExecuteIdentifierAction",
+                                       "bAbortRunningAPWhenAnotherAPRequested",
+                                       "bCoefficientPerPSet",
+                                       "bRejectReportOnTimeout",
+                                       "bUnauthorizedTool",
+                                       "tRunReverseMode",
+                                       "tLockOnReject",
+                                       "tPSetSelectionSource",
+                                       "tRunningMode",
+                                       "tTypeTU",
+                                       "uiMaxCurveSamplePoint",
+                                       "bStoreBatchIncrementResults",
+                                       "bStopOngoingTightIfOutsideWS",
+                                       "itsSocketsCollectionsByPset",
+                                       "itsToolConfig",
                                        "itsTUConfigSpecific"};
     const std::string text = markupText(unit);
     std::size_t at = 0;
@@ -290,8 +308,8 @@ TEST(TUConfig, AStoredUnitPartIsKnownByTheFirstNameItsClassNameContains)
         }
         if (c.readClass == nullptr) {
             EXPECT_EQ(read.getItsTUConfigSpecific(), nullptr);
-            EXPECT_NE(logged.find(std::string("Cannot unserialize itsTUConfigSpecific because classname is unknown: ") +
-                                  c.storedClass),
+            EXPECT_NE(logged.find(std::string("Cannot unserialize itsTUConfigSpecific because classname is unknown: ")
+                                  + c.storedClass),
                       std::string::npos)
                 << logged;
         } else {

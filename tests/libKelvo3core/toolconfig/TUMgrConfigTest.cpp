@@ -113,9 +113,9 @@ TEST(TUMgrConfig, UnitQueriesByKind)
         bool cabled;
         bool batteryOrOpenProtocol;
     };
-    const Case cases[] = {{1, false, true, false},  {2, true, false, true},   {3, false, false, false},
-                          {4, false, false, true},  {5, false, false, true},  {6, true, false, true},
-                          {7, false, true, false},  {8, false, false, true},  {11, false, false, true},
+    const Case cases[] = {{1, false, true, false},  {2, true, false, true},  {3, false, false, false},
+                          {4, false, false, true},  {5, false, false, true}, {6, true, false, true},
+                          {7, false, true, false},  {8, false, false, true}, {11, false, false, true},
                           {12, false, true, false}, {0, false, false, false}};
     TUMgrConfig config;
     std::vector<uint32_t> batteryIds;
@@ -162,7 +162,9 @@ TEST(TUMgrConfig, PortsOfTheUnitsInListOrder)
     config.newItsTUConfig(60, static_cast<TYPE_TU>(4))->getItsTUConfigOpenProtocolForKorrin()->setUiPairingPort(4545);
     config.newItsTUConfig(61, static_cast<TYPE_TU>(5))->getItsTUConfigOpenProtocol()->setUiPairingPort(4546);
     config.newItsTUConfig(62, static_cast<TYPE_TU>(8))->getItsTUConfigOpenProtocolForBrannic()->setUiPairingPort(4547);
-    config.newItsTUConfig(63, static_cast<TYPE_TU>(11))->getItsTUConfigOpenProtocolForVORTELMC()->setUiPairingPort(4548);
+    config.newItsTUConfig(63, static_cast<TYPE_TU>(11))
+        ->getItsTUConfigOpenProtocolForVORTELMC()
+        ->setUiPairingPort(4548);
     config.newItsTUConfig(51, static_cast<TYPE_TU>(6))->getItsTUConfigBT()->setUiTCPListenerPort(7491);
     TUConfig* bare = config.newItsTUConfig();
     bare->setTTypeTU(static_cast<TYPE_TU>(2));
@@ -239,7 +241,9 @@ TEST(TUMgrConfig, ConversionToTheUnitParameterRecord)
         EXPECT_EQ(record.getINbOfSpindles(), c.converted ? static_cast<int32_t>(numbers.size()) : 6);
         for (uint32_t i = 0; i < MachineParam::kSpindleCount; ++i) {
             const SpindleParameter& entry = *record.getItsSpindleParameter(i);
-            const uint32_t expected = i < c.entriesWritten ? 700 + i : before.getItsSpindleParameter(i)->getUiTriggerSafetyTimeMs();
+            const uint32_t expected = i < c.entriesWritten
+                                          ? 700 + i
+                                          : before.getItsSpindleParameter(i)->getUiTriggerSafetyTimeMs();
             EXPECT_EQ(entry.getUiTriggerSafetyTimeMs(), expected) << i;
         }
         EXPECT_EQ(record.getItsRunReverseParam().getIMaxNumberOfTurns(), c.entriesWritten != 0 ? 10 : 42);
@@ -264,11 +268,8 @@ TEST(TUMgrConfig, ConversionFromTheUnitParameterRecord)
         std::vector<uint32_t> toolIds;
     };
     const Case cases[] = {
-        {52, 2, true, 2, {50, 51}},
-        {3, 2, true, 1, {0, 1}},
-        {3, 0, true, 1, {}},
-        {3, -4, true, 1, {}},
-        {3, 41, false, 0, {}},
+        {52, 2, true, 2, {50, 51}}, {3, 2, true, 1, {0, 1}}, {3, 0, true, 1, {}},
+        {3, -4, true, 1, {}},       {3, 41, false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " with " << c.spindles);

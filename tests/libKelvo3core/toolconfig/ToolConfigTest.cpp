@@ -60,8 +60,9 @@ TEST(ToolConfig, DefaultsAndStoredEnumerationsOutsideTheirRange)
     tool.setTTriggerConfig(static_cast<TRIGGER_CONFIG>(5));
     tool.setTTypeTool(TYPE_TOOL_VORTEL_MC);
     const Case cases[] = {
-        {"tTriggerConfig : 5", "tTriggerConfig : 6", [](const ToolConfig& t) -> int32_t { return t.getTTriggerConfig(); },
-         1, "Reading Error param : tTriggerConfig set to default value : TRIGGER_CONFIG_HANDLE"},
+        {"tTriggerConfig : 5", "tTriggerConfig : 6",
+         [](const ToolConfig& t) -> int32_t { return t.getTTriggerConfig(); }, 1,
+         "Reading Error param : tTriggerConfig set to default value : TRIGGER_CONFIG_HANDLE"},
         {"tTypeTool : 8", "tTypeTool : 9", [](const ToolConfig& t) -> int32_t { return t.getTTypeTool(); }, 0,
          "Reading Error param : tTypeTool set to default value : TYPE_TOOL_UNDEFINED"},
         {"tEnableFrontLight : 0", "tEnableFrontLight : 3",
@@ -70,8 +71,8 @@ TEST(ToolConfig, DefaultsAndStoredEnumerationsOutsideTheirRange)
         {"tEnableGeoLocDevice : 0", "tEnableGeoLocDevice : 4",
          [](const ToolConfig& t) -> int32_t { return t.getTEnableGeoLocDevice(); }, 0,
          "Reading Error param : tEnableGeoLocDevice set to default value : GEOLOC_DEVICE_TYPE_NONE"},
-        {"tTriggerConfig : 5", "tTriggerConfig : 5", [](const ToolConfig& t) -> int32_t { return t.getTTriggerConfig(); },
-         5, nullptr},
+        {"tTriggerConfig : 5", "tTriggerConfig : 5",
+         [](const ToolConfig& t) -> int32_t { return t.getTTriggerConfig(); }, 5, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

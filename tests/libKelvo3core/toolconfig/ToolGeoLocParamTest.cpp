@@ -103,7 +103,8 @@ TEST(ToolGeoLocParam, APointOfAnotherClassOrAnUnknownCompositionIsLoggedAndSkipp
     };
     const std::vector<Case> cases = {
         {"Point", "Pont", "|unserializeGetCompositionPointer|Cannot unserialize unknown sCompNameitsSpeakerB"},
-        {"itsSpeakerB", "itsSpeakerQ", "|unserializeGetCompositionPointer|Cannot unserialize unknown sCompNameitsSpeakerQ"},
+        {"itsSpeakerB", "itsSpeakerQ",
+         "|unserializeGetCompositionPointer|Cannot unserialize unknown sCompNameitsSpeakerQ"},
     };
     ToolGeoLocPositioning3Speakers three;
     place(three, 5, 100);
@@ -139,8 +140,8 @@ TEST(ToolGeoLocParam, ComparisonSeesTheKindTheTagAndEveryCoordinate)
     place(three, 8, 2);
     ToolGeoLocPositioning4Speakers four;
     place(four, 8, 2);
-    EXPECT_FALSE(static_cast<const Serializable&>(three).getClassName() ==
-                 static_cast<const Serializable&>(four).getClassName());
+    EXPECT_FALSE(static_cast<const Serializable&>(three).getClassName()
+                 == static_cast<const Serializable&>(four).getClassName());
     EXPECT_FALSE(three.tableEquals(four)) << "the kinds differ";
 
     ToolGeoLocPositioning3Speakers other(three);

@@ -46,11 +46,19 @@ TEST(UWBTrackerConfiguration, VersionTexts)
         uint16_t version, revision, build;
     };
     const std::vector<Case> cases = {
-        {"2.10.345", 2, 10, 345}, {"3", 3, 0, 0},         {"1..7", 1, 7, 0},     {"70000.1.1", 0, 0, 0},
-        {"", 0, 0, 0},            {"..", 0, 0, 0},        {"4.5.6.7", 4, 5, 6},  {"a.2b.-3", 0, 2, 0},
+        {"2.10.345", 2, 10, 345},
+        {"3", 3, 0, 0},
+        {"1..7", 1, 7, 0},
+        {"70000.1.1", 0, 0, 0},
+        {"", 0, 0, 0},
+        {"..", 0, 0, 0},
+        {"4.5.6.7", 4, 5, 6},
+        {"a.2b.-3", 0, 2, 0},
         {".8.", 8, 0, 0},
         // At the 16-bit limit, and past it: no version at all rather than a number cut to 16 bits.
-        {"65535.1.65535", 65535, 1, 65535}, {"1.65536.1", 0, 0, 0}, {"4294967.0.5", 0, 0, 0},
+        {"65535.1.65535", 65535, 1, 65535},
+        {"1.65536.1", 0, 0, 0},
+        {"4294967.0.5", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -99,37 +107,37 @@ TEST(UWBTrackerConfiguration, NewAndClearedRecords)
     UWBTrackerConfiguration cleared = filledTracker();
     cleared.clear();
     EXPECT_EQ(cleared.dump().str(), "UWBTrackerConfiguration\n"
-                              "  ProductionDate : 01/01/1970\n"
-                              "  sModel : \n"
-                              "  sSerialNumber : \n"
-                              "  sUserComment : \n"
-                              "  usApplicationBuild : 0\n"
-                              "  usApplicationRevision : 0\n"
-                              "  usApplicationVersion : 0\n"
-                              "  usBootLoaderBuild : 0\n"
-                              "  usBootLoaderRevision : 0\n"
-                              "  usBootLoaderVersion : 0\n"
-                              "  sHWVersion : \n"
-                              "  sMACAddress : \n"
-                              "  usUWBChannel : 0\n");
+                                    "  ProductionDate : 01/01/1970\n"
+                                    "  sModel : \n"
+                                    "  sSerialNumber : \n"
+                                    "  sUserComment : \n"
+                                    "  usApplicationBuild : 0\n"
+                                    "  usApplicationRevision : 0\n"
+                                    "  usApplicationVersion : 0\n"
+                                    "  usBootLoaderBuild : 0\n"
+                                    "  usBootLoaderRevision : 0\n"
+                                    "  usBootLoaderVersion : 0\n"
+                                    "  sHWVersion : \n"
+                                    "  sMACAddress : \n"
+                                    "  usUWBChannel : 0\n");
     EXPECT_EQ(cleared.getProductionDate().getTime(), 0);
     EXPECT_NE(cleared, fresh);
 
     const UWBTrackerConfiguration filled = filledTracker();
     EXPECT_EQ(filled.dump().str(), "UWBTrackerConfiguration\n"
-                             "  ProductionDate : 31/12/1999\n"
-                             "  sModel : UWB-T1\n"
-                             "  sSerialNumber : SN-0042\n"
-                             "  sUserComment : left hand\n"
-                             "  usApplicationBuild : 345\n"
-                             "  usApplicationRevision : 10\n"
-                             "  usApplicationVersion : 2\n"
-                             "  usBootLoaderBuild : 9\n"
-                             "  usBootLoaderRevision : 4\n"
-                             "  usBootLoaderVersion : 1\n"
-                             "  sHWVersion : B2\n"
-                             "  sMACAddress : 00:1A:2B:3C:4D:5E\n"
-                             "  usUWBChannel : 9\n");
+                                   "  ProductionDate : 31/12/1999\n"
+                                   "  sModel : UWB-T1\n"
+                                   "  sSerialNumber : SN-0042\n"
+                                   "  sUserComment : left hand\n"
+                                   "  usApplicationBuild : 345\n"
+                                   "  usApplicationRevision : 10\n"
+                                   "  usApplicationVersion : 2\n"
+                                   "  usBootLoaderBuild : 9\n"
+                                   "  usBootLoaderRevision : 4\n"
+                                   "  usBootLoaderVersion : 1\n"
+                                   "  sHWVersion : B2\n"
+                                   "  sMACAddress : 00:1A:2B:3C:4D:5E\n"
+                                   "  usUWBChannel : 9\n");
 }
 
 TEST(UWBTrackerConfiguration, TextRoundTripAndMergingLoad)
@@ -162,8 +170,8 @@ TEST(UWBTrackerConfiguration, TextRoundTripAndMergingLoad)
         UWBTrackerConfiguration dated = filledTracker();
         dated.setProductionDate(12345);
         EXPECT_EQ(dated.writeUWBTrackerConfig("<ConfigFile>\n__Ident : 0\n<UWBTrackerConfiguration>\n"
-                                              "ProductionDate : " + std::string(c.text) +
-                                              "\n</UWBTrackerConfiguration>\n</ConfigFile>\n"),
+                                              "ProductionDate : "
+                                              + std::string(c.text) + "\n</UWBTrackerConfiguration>\n</ConfigFile>\n"),
                   0);
         EXPECT_EQ(dated.getProductionDate().getTime(), c.seconds);
     }

@@ -29,7 +29,8 @@ inline bool readMarkupText(const std::string& text, Serializable& object)
 }
 
 // Writes from in every form and reads each result into a new T; returns the log of the last read.
-template <typename T, typename Check> void forEveryForm(const T& from, Check check)
+template <typename T, typename Check>
+void forEveryForm(const T& from, Check check)
 {
     SerializerFactoryScope factory;
     for (Enum_SerializationType type : serializationForms()) {

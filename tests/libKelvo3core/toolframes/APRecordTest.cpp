@@ -40,9 +40,18 @@ namespace aprecordtest {
 
 typedef std::vector<uint8_t> Bytes;
 
-Bytes contentOf(const RhpBinary& buffer) { return Bytes(buffer.getData(), buffer.getData() + buffer.getLength()); }
-RhpBinary binaryOf(const Bytes& bytes) { return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size())); }
-uint16_t wordAt(const Bytes& bytes, size_t offset) { return static_cast<uint16_t>(bytes[offset] << 8 | bytes[offset + 1]); }
+Bytes contentOf(const RhpBinary& buffer)
+{
+    return Bytes(buffer.getData(), buffer.getData() + buffer.getLength());
+}
+RhpBinary binaryOf(const Bytes& bytes)
+{
+    return RhpBinary(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+uint16_t wordAt(const Bytes& bytes, size_t offset)
+{
+    return static_cast<uint16_t>(bytes[offset] << 8 | bytes[offset + 1]);
+}
 
 void putCrc(Bytes& record)
 {
@@ -65,13 +74,13 @@ Bytes asToolArea(Bytes record)
 // One codec per version, with what tells the versions apart.
 struct Version {
     const char* name;
-    std::function<BTFrameAssemblyProcess*()> stored;       // null for the in-RAM ones
-    std::function<BTFrameAssemblyProcessInRAM*()> inRam;   // null for the stored ones
-    uint32_t tighteningSize;                               // class word and body
+    std::function<BTFrameAssemblyProcess*()> stored; // null for the in-RAM ones
+    std::function<BTFrameAssemblyProcessInRAM*()> inRam; // null for the stored ones
+    uint32_t tighteningSize; // class word and body
     uint32_t treeOffset;
     bool tightCodes;
-    bool retryCounter;   // the counter byte is carried
-    bool numbered;       // operation number and description carried; read back one higher
+    bool retryCounter; // the counter byte is carried
+    bool numbered; // operation number and description carried; read back one higher
 };
 
 const std::vector<Version>& versions()
@@ -197,9 +206,9 @@ void describe(std::ostream& os, const AssemblyOperation* op, const Version& vers
     } else if (const auto* t = dynamic_cast<const AOTightening*>(op)) {
         os << ' ' << t->getIControllerId() << ' ' << t->getITightUnitId() << ' ' << t->getIPsetId() << ' '
            << t->getEPsetSelectionSource() << ' ' << t->getUiBatchSize() << ' ' << t->getUiBatchCounter() << ' '
-           << t->getUiNoOfRetries() << ' ' << t->getERunningMode() << t->getBAutoSelect()
-           << t->getEAuthorizeLoosening() << t->getEDecrementBatchAfterLoosening() << t->getBUnselectPsetWhenDone()
-           << ' ' << t->getICompletionStatus();
+           << t->getUiNoOfRetries() << ' ' << t->getERunningMode() << t->getBAutoSelect() << t->getEAuthorizeLoosening()
+           << t->getEDecrementBatchAfterLoosening() << t->getBUnselectPsetWhenDone() << ' '
+           << t->getICompletionStatus();
         if (version.retryCounter)
             os << " rc" << t->getUiNoOfRetriesCounter() << " inc" << t->getEBatchIncMode() << " sock"
                << t->getItsSocketConfirm()->getESocketConfirmType();
@@ -295,7 +304,7 @@ TEST(APRecordTest, WorkedExamplesAndSizes)
 
     const struct {
         size_t version;
-        size_t length;   // record length and length word
+        size_t length; // record length and length word
         size_t crcAt;
     } cases[] = {{0, 1336, 1334}, {1, 1336, 1334}, {2, 1216, 1214}, {3, 1216, 1214}, {4, 72, 70}, {5, 100, 98}};
     for (const auto& c : cases) {
@@ -351,7 +360,7 @@ TEST(APRecordTest, TighteningBodies)
         size_t version;
         int32_t retries;
         uint32_t counter;
-        uint8_t byte12, byte13;   // record offsets 12 and 13 of the operation
+        uint8_t byte12, byte13; // record offsets 12 and 13 of the operation
     } retryCases[] = {{1, 3, 1, 0x01, 0x03}, {1, 300, 0, 0x01, 0x2C}, {4, 300, 7, 0x07, 0x2C}, {0, 300, 7, 0x01, 0x2C}};
     for (const auto& c : retryCases) {
         SCOPED_TRACE(versions()[c.version].name + std::to_string(c.retries));
@@ -398,8 +407,11 @@ TEST(APRecordTest, ChildrenLimit)
         size_t version;
         int fitting;
         const char* refusal;
-    } cases[] = {{0, 64, "iSizeEmptyData=-12"}, {2, 64, "iSizeEmptyData=-12"}, {3, 25, "iSizeEmptyData=-38"},
-                 {4, 64, "uiSize=1228"},        {5, 25, "uiSize=1254"}};
+    } cases[] = {{0, 64, "iSizeEmptyData=-12"},
+                 {2, 64, "iSizeEmptyData=-12"},
+                 {3, 25, "iSizeEmptyData=-38"},
+                 {4, 64, "uiSize=1228"},
+                 {5, 25, "uiSize=1254"}};
     for (const auto& c : cases) {
         const Version& version = versions()[c.version];
         SCOPED_TRACE(version.name);

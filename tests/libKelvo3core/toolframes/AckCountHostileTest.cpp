@@ -68,12 +68,16 @@ TEST(AckCountHostileTest, ReadersAnswerEveryLengthAndContentWithTheirStatuses)
         {"result count 32", 4, {0}, counts(count32)},
         {"result count 33", 8, {0}, counts(count33)},
         {"result count 46", 12, {0}, counts(count46)},
-        {"data marker", 16, {0},
+        {"data marker",
+         16,
+         {0},
          [&marker](const RhpBinary& buffer) {
              UniqueIdentifier id;
              return marker.extract(id, buffer);
          }},
-        {"live result", 26, {0, 7},
+        {"live result",
+         26,
+         {0, 7},
          [&live, &tool](const RhpBinary& buffer) {
              Result result;
              return live.extract(result, buffer, tool, 1, 1);

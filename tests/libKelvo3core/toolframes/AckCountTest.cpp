@@ -176,12 +176,9 @@ TEST(AckCountTest, ResultCountsRefuseEveryOtherLength)
         std::string text;
     };
     const Case cases[] = {
-        {32, 0, "Data size is not the expected one: size=0"},
-        {32, 3, "Data size is not the expected one: size=3"},
-        {32, 8, "Data size is not the expected one: size=8"},
-        {33, 4, "Data size is not the expected one: size=4"},
-        {33, 12, "Data size is not the expected one: size=12"},
-        {46, 8, "Data size (8) is not the expected one (12)"},
+        {32, 0, "Data size is not the expected one: size=0"},    {32, 3, "Data size is not the expected one: size=3"},
+        {32, 8, "Data size is not the expected one: size=8"},    {33, 4, "Data size is not the expected one: size=4"},
+        {33, 12, "Data size is not the expected one: size=12"},  {46, 8, "Data size (8) is not the expected one (12)"},
         {46, 13, "Data size (13) is not the expected one (12)"},
     };
     for (const Case& c : cases) {

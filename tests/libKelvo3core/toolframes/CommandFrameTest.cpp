@@ -80,44 +80,81 @@ TEST(CommandFrameTest, RequestsAreTheDocumentedBytes)
     sapRequest[0] = 0x01, sapRequest[1] = 0x0B, sapRequest[2] = 0x0F, sapRequest[3] = 0xFE, sapRequest[4] = 0x03;
     sapRequest[22] = 0x10, sapRequest[23] = 0x01;
     const Case cases[] = {
-        {"maintenance services 2 and 3", [&](RhpBinary& b) { return maintenance33.build(b, true, services({2, 3})); },
-         true, {0x01, 0x00, 0x41, 0x40, 0x00, 0x00}},
-        {"maintenance V34 the same", [&](RhpBinary& b) { return maintenance34.build(b, true, services({2, 3})); },
-         true, {0x01, 0x00, 0x41, 0x40, 0x00, 0x00}},
-        {"leave maintenance", [&](RhpBinary& b) { return maintenance33.build(b, false, services({0, 5})); }, true,
+        {"maintenance services 2 and 3",
+         [&](RhpBinary& b) {
+             return maintenance33.build(b, true, services({2, 3}));
+         },
+         true,
+         {0x01, 0x00, 0x41, 0x40, 0x00, 0x00}},
+        {"maintenance V34 the same",
+         [&](RhpBinary& b) {
+             return maintenance34.build(b, true, services({2, 3}));
+         },
+         true,
+         {0x01, 0x00, 0x41, 0x40, 0x00, 0x00}},
+        {"leave maintenance",
+         [&](RhpBinary& b) {
+             return maintenance33.build(b, false, services({0, 5}));
+         },
+         true,
          {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
-        {"maintenance no service", [&](RhpBinary& b) { return maintenance34.build(b, true, services({})); }, true,
+        {"maintenance no service",
+         [&](RhpBinary& b) { return maintenance34.build(b, true, services({})); },
+         true,
          {0x01, 0x00, 0x40, 0x00, 0x00, 0x00}},
         {"maintenance all twelve, repeats and strangers",
          [&](RhpBinary& b) {
              return maintenance33.build(b, true, services({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 0, 12, 40}));
          },
-         true, {0x01, 0x00, 0x55, 0x55, 0x55, 0x40}},
-        {"maintenance service 0 and 11", [&](RhpBinary& b) { return maintenance33.build(b, true, services({11, 0})); },
-         true, {0x01, 0x00, 0x50, 0x00, 0x00, 0x40}},
-        {"remote mode", [&](RhpBinary& b) { return modeSelect.build(b, 0x12345678u); }, true,
+         true,
+         {0x01, 0x00, 0x55, 0x55, 0x55, 0x40}},
+        {"maintenance service 0 and 11",
+         [&](RhpBinary& b) {
+             return maintenance33.build(b, true, services({11, 0}));
+         },
+         true,
+         {0x01, 0x00, 0x50, 0x00, 0x00, 0x40}},
+        {"remote mode",
+         [&](RhpBinary& b) { return modeSelect.build(b, 0x12345678u); },
+         true,
          {0x02, 0x00, 0x56, 0x78, 0x00, 0x00}},
-        {"remote press 950", [&](RhpBinary& b) { return start.build(b, false, 950); }, true,
+        {"remote press 950",
+         [&](RhpBinary& b) { return start.build(b, false, 950); },
+         true,
          {0x02, 0x10, 0x03, 0xB6, 0x00, 0x00}},
-        {"remote release", [&](RhpBinary& b) { return start.build(b, true, 950); }, true,
+        {"remote release",
+         [&](RhpBinary& b) { return start.build(b, true, 950); },
+         true,
          {0x02, 0x10, 0x00, 0x00, 0x00, 0x00}},
-        {"fixture mode", [&](RhpBinary& b) { return fixtureSelect.build(b, 3); }, true,
+        {"fixture mode",
+         [&](RhpBinary& b) { return fixtureSelect.build(b, 3); },
+         true,
          {0x06, 0x00, 0x00, 0x03, 0x00, 0x00}},
-        {"fixture press", [&](RhpBinary& b) { return fixtureStart.build(b, false); }, true,
+        {"fixture press",
+         [&](RhpBinary& b) { return fixtureStart.build(b, false); },
+         true,
          {0x06, 0x10, 0x00, 0x01, 0x00, 0x00}},
-        {"fixture release", [&](RhpBinary& b) { return fixtureStart.build(b, true); }, true,
+        {"fixture release",
+         [&](RhpBinary& b) { return fixtureStart.build(b, true); },
+         true,
          {0x06, 0x10, 0x00, 0x00, 0x00, 0x00}},
-        {"display buttons", [&](RhpBinary& b) { return buttons.build(b); }, true,
-         {0x04, 0x00, 0x00, 0x00, 0x00, 0x00}},
-        {"screen image", [&](RhpBinary& b) { return screen.build(b, 0x10002u); }, true,
+        {"display buttons", [&](RhpBinary& b) { return buttons.build(b); }, true, {0x04, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {"screen image",
+         [&](RhpBinary& b) { return screen.build(b, 0x10002u); },
+         true,
          {0x05, 0x00, 0x00, 0x02, 0x00, 0x00}},
-        {"legacy on", [&](RhpBinary& b) { return legacy.build(b, true); }, true,
-         {0xFF, 0x00, 0x80, 0x00, 0x00, 0x00}},
-        {"legacy off", [&](RhpBinary& b) { return legacy.build(b, false); }, true,
+        {"legacy on", [&](RhpBinary& b) { return legacy.build(b, true); }, true, {0xFF, 0x00, 0x80, 0x00, 0x00, 0x00}},
+        {"legacy off",
+         [&](RhpBinary& b) { return legacy.build(b, false); },
+         true,
          {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00}},
-        {"wireless standalone", [&](RhpBinary& b) { return wireless.build(b, true); }, true,
+        {"wireless standalone",
+         [&](RhpBinary& b) { return wireless.build(b, true); },
+         true,
          {0x00, 0x10, 0x00, 0x01, 0x00, 0x00}},
-        {"wireless default", [&](RhpBinary& b) { return wireless.build(b, false); }, true,
+        {"wireless default",
+         [&](RhpBinary& b) { return wireless.build(b, false); },
+         true,
          {0x00, 0x10, 0x00, 0x00, 0x00, 0x00}},
         {"outputs 0xFFFF", [&](RhpBinary& b) { return outputs.build(b, 0xFFFFu); }, true, {0x00, 0x01, 0xFF, 0xFF}},
         {"outputs 0x10000 refused", [&](RhpBinary& b) { return outputs.build(b, 0x10000u); }, false, {}},
@@ -182,8 +219,8 @@ TEST(CommandFrameTest, StatusRepliesReadBytesTwoAndThreeOfExactlyFour)
             LogCapture log;
             EXPECT_EQ(codec.extract(first, second, bytes(wrong)), 8);
             EXPECT_TRUE(log.contains(std::string(codec.unit) + "|L"));
-            EXPECT_TRUE(log.contains("|extract|Incorrect data size, aBuffer.getSize()=" +
-                                     std::to_string(wrong.size()) + "\n"));
+            EXPECT_TRUE(
+                log.contains("|extract|Incorrect data size, aBuffer.getSize()=" + std::to_string(wrong.size()) + "\n"));
             EXPECT_EQ(first, 99u);
             EXPECT_EQ(second, 99u);
         }
@@ -224,8 +261,10 @@ TEST(CommandFrameTest, DisplayButtonsAndWirelessReplies)
         bool standalone;
     };
     const WirelessCase replies[] = {
-        {{0x00, 0x00, 0x01, 0x00}, 0, true}, {{0x12, 0x34, 0x00, 0x00}, 0, false},
-        {{0x00, 0x00, 0x00, 0x01}, 0, true}, {{0x00, 0x00, 0x01}, 8, true},
+        {{0x00, 0x00, 0x01, 0x00}, 0, true},
+        {{0x12, 0x34, 0x00, 0x00}, 0, false},
+        {{0x00, 0x00, 0x00, 0x01}, 0, true},
+        {{0x00, 0x00, 0x01}, 8, true},
     };
     for (const WirelessCase& c : replies) {
         SCOPED_TRACE(testing::PrintToString(c.reply));
@@ -273,8 +312,8 @@ TEST(CommandFrameTest, BatterySerialNumberStaysInsideItsField)
         EXPECT_EQ(sap.extract(bytes(c.reply), text), c.status);
         EXPECT_EQ(std::string(text.c_str()), c.text);
         if (c.status == 8) {
-            EXPECT_TRUE(log.contains("|extract|Incorrect data size ! BufferSize=" + std::to_string(c.reply.size()) +
-                                     "\n"));
+            EXPECT_TRUE(
+                log.contains("|extract|Incorrect data size ! BufferSize=" + std::to_string(c.reply.size()) + "\n"));
         } else {
             EXPECT_EQ(log.text(), "");
         }

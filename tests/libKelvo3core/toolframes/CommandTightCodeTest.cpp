@@ -84,11 +84,8 @@ TEST(CommandTightCodeTest, ExtractTakesTheTextOfMarkedRecordsOnly)
         std::string text;
     };
     const Case cases[] = {
-        {record(thirty), 0, thirty},
-        {record("AB"), 0, "AB"},
-        {unmarked, 0, "old"},
-        {Bytes(31, 1), 8, "old"},
-        {Bytes(33, 1), 8, "old"},
+        {record(thirty), 0, thirty}, {record("AB"), 0, "AB"},  {unmarked, 0, "old"},
+        {Bytes(31, 1), 8, "old"},    {Bytes(33, 1), 8, "old"},
     };
     BTFrameTightCodeV36 v36;
     BTFrameTightCodeV42 v42;
@@ -99,15 +96,14 @@ TEST(CommandTightCodeTest, ExtractTakesTheTextOfMarkedRecordsOnly)
             code.setSName("name");
             code.setSComment("comment");
             LogCapture log;
-            EXPECT_EQ(codec->extract(RhpBinary(c.bytes.data(), static_cast<uint32_t>(c.bytes.size())), code),
-                      c.status);
+            EXPECT_EQ(codec->extract(RhpBinary(c.bytes.data(), static_cast<uint32_t>(c.bytes.size())), code), c.status);
             EXPECT_EQ(std::string(code.getSCode().c_str()), c.text);
             EXPECT_EQ(code.getUiTightCodeNbr(), 7u);
             EXPECT_EQ(std::string(code.getSName().c_str()), "name");
             EXPECT_EQ(std::string(code.getSComment().c_str()), "comment");
             if (c.status == 8) {
-                EXPECT_TRUE(log.contains("|extract|Incorrect data size ! BufferSize=" + std::to_string(c.bytes.size()) +
-                                         "\n"));
+                EXPECT_TRUE(
+                    log.contains("|extract|Incorrect data size ! BufferSize=" + std::to_string(c.bytes.size()) + "\n"));
             }
         }
     }

@@ -35,13 +35,20 @@ protected:
     static std::unique_ptr<BTFrameCurveReader> codecFor(int32_t version)
     {
         switch (version) {
-        case 32: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV32);
-        case 33: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV33);
-        case 36: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV36);
-        case 42: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV42);
-        case 47: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV47);
-        case 50: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV50);
-        default: return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV56);
+        case 32:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV32);
+        case 33:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV33);
+        case 36:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV36);
+        case 42:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV42);
+        case 47:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV47);
+        case 50:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV50);
+        default:
+            return std::unique_ptr<BTFrameCurveReader>(new BTFrameCurveV56);
         }
     }
 
@@ -52,12 +59,18 @@ protected:
     static Offsets offsetsOf(int32_t version)
     {
         switch (version) {
-        case 33: return {0, 92, 0, 98, 0};
-        case 36: return {90, 94, 0, 100, 0};
-        case 42: return {90, 94, 100, 154, 156};
-        case 47: return {92, 96, 102, 156, 158};
-        case 50: return {92, 96, 102, 140, 142};
-        default: return {96, 100, 106, 144, 146};
+        case 33:
+            return {0, 92, 0, 98, 0};
+        case 36:
+            return {90, 94, 0, 100, 0};
+        case 42:
+            return {90, 94, 100, 154, 156};
+        case 47:
+            return {92, 96, 102, 156, 158};
+        case 50:
+            return {92, 96, 102, 140, 142};
+        default:
+            return {96, 100, 106, 144, 146};
         }
     }
 
@@ -76,8 +89,8 @@ protected:
         if (seal)
             BTRecordWriter::seal(frame);
         reading = tool;
-        return codecFor(version)->extract(curve, RhpBinary(frame.data(), static_cast<uint32_t>(frame.size())),
-                                          reading, kUnit, kSpindle);
+        return codecFor(version)->extract(curve, RhpBinary(frame.data(), static_cast<uint32_t>(frame.size())), reading,
+                                          kUnit, kSpindle);
     }
 
     // Decodes the frame expecting a refusal with the status and a message containing the text, logged with the

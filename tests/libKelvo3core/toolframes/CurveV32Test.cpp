@@ -19,7 +19,10 @@ namespace {
 const int32_t kUnit = 4;
 const int32_t kSpindle = 1;
 
-std::vector<uint8_t> bytesOf(const RhpBinary& frame) { return {frame.getData(), frame.getData() + frame.getLength()}; }
+std::vector<uint8_t> bytesOf(const RhpBinary& frame)
+{
+    return {frame.getData(), frame.getData() + frame.getLength()};
+}
 RhpBinary sealed(std::vector<uint8_t> frame)
 {
     BTRecordWriter::seal(frame);
@@ -30,7 +33,10 @@ void put16(std::vector<uint8_t>& f, uint32_t at, uint32_t v)
     f[at] = uint8_t(v >> 8);
     f[at + 1] = uint8_t(v);
 }
-uint16_t get16(const std::vector<uint8_t>& f, uint32_t at) { return uint16_t(f[at] << 8 | f[at + 1]); }
+uint16_t get16(const std::vector<uint8_t>& f, uint32_t at)
+{
+    return uint16_t(f[at] << 8 | f[at + 1]);
+}
 
 class CurveV32 : public testing::Test {
 protected:
@@ -64,8 +70,8 @@ TEST_F(CurveV32, CurvesRoundTripThroughTheWriterWhereverTheRingHoldsThem)
         uint32_t points;
         BTCurveRing ring;
     } cases[] = {
-        {0, {0, 0, 0x1234, 0}},          // empty ring
-        {1, {24, 24, 0xBEEF, 0}},        // the ring is the curve
+        {0, {0, 0, 0x1234, 0}}, // empty ring
+        {1, {24, 24, 0xBEEF, 0}}, // the ring is the curve
         {200, {4800, 4800, 0x0F0F, 0x55}},
         {200, {4800, 1000, 0x0F0F, 0x55}}, // wraps, first byte in the end position's block
         {150, {3600, 2000, 0x1111, 0xAA}}, // wraps, first byte in the end position's block
@@ -77,7 +83,8 @@ TEST_F(CurveV32, CurvesRoundTripThroughTheWriterWhereverTheRingHoldsThem)
         {2000, {48000, 300, 0x4444, 0x01}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.points << " points, ring " << c.ring.size << " ending at " << c.ring.recordPos);
+        SCOPED_TRACE(testing::Message() << c.points << " points, ring " << c.ring.size << " ending at "
+                                        << c.ring.recordPos);
         const RhpBinary frame = sealed(curveFrame(c.points, c.ring));
         ASSERT_TRUE(codec.checkSize(frame.getLength()));
         ASSERT_EQ(decode(frame), 0);
@@ -136,7 +143,7 @@ TEST_F(CurveV32, BookkeepingAndSizesThatDoNotAddUpAreRefused)
 {
     const struct {
         const char* name;
-        uint32_t ringSize;      // bytes between 512 and the CRC
+        uint32_t ringSize; // bytes between 512 and the CRC
         uint32_t recordPos;
         uint32_t measNb;
         int32_t status;
@@ -195,8 +202,8 @@ TEST_F(CurveV32, ChannelsAreScaledSignedByTheToolsDirectionAndRoundedHalfUp)
         ASSERT_EQ(decode(sealed(f)), 0);
         const ToolParameters& t = reading;
         const double sign = t.convertRotationDirection(0) != 0 ? -1.0 : 1.0;
-        const double k = (uint32_t(f[64]) << 24 | uint32_t(f[65]) << 16 | uint32_t(f[66]) << 8 | f[67]) *
-                         0.0000152587890625 * t.getItsRemovableAccessory()->getRCalibrationValueCoeff();
+        const double k = (uint32_t(f[64]) << 24 | uint32_t(f[65]) << 16 | uint32_t(f[66]) << 8 | f[67])
+                         * 0.0000152587890625 * t.getItsRemovableAccessory()->getRCalibrationValueCoeff();
         double angle[Curve::kBufferSize], overall[Curve::kBufferSize], torque[Curve::kBufferSize],
             current[Curve::kBufferSize], speed[Curve::kBufferSize], rate[Curve::kBufferSize];
         int32_t ctrl[Curve::kBufferSize], mntr[Curve::kBufferSize];
@@ -236,8 +243,8 @@ TEST(CurveDecimals, DisplayDecimalsAndHalfUpRounding)
         double value;
         int32_t decimals;
         float expected;
-    } rounded[] = {{12.34567, 4, 12.3457f}, {-1.23456, 4, -1.2346f}, {0.25, 1, 0.3f},  {-0.25, 1, -0.2f},
-                   {5.0, -1, 0.0f},         {0.0, 3, 0.0f},          {2.5, 0, 3.0f},   {-2.5, 0, -2.0f}};
+    } rounded[] = {{12.34567, 4, 12.3457f}, {-1.23456, 4, -1.2346f}, {0.25, 1, 0.3f}, {-0.25, 1, -0.2f},
+                   {5.0, -1, 0.0f},         {0.0, 3, 0.0f},          {2.5, 0, 3.0f},  {-2.5, 0, -2.0f}};
     for (const auto& c : rounded)
         EXPECT_EQ(static_cast<float>(roundHalfUpToDecimals(c.value, c.decimals)), c.expected)
             << c.value << " to " << c.decimals;

@@ -70,15 +70,14 @@ TEST_F(CurveV33, CurveNumberIs32BitsAndValuesAreNotRounded)
 
         // Samples are the float nearest the product; the start torque is rounded to 3 decimals.
         const ToolParameters& t = reading;
-        const double k = uint32_t(get32(f, 64)) * 0.0000152587890625 *
-                         t.getItsRemovableAccessory()->getRCalibrationValueCoeff();
+        const double k = uint32_t(get32(f, 64)) * 0.0000152587890625
+                         * t.getItsRemovableAccessory()->getRCalibrationValueCoeff();
         const int32_t rawTorque = int16_t(f[512] << 8 | f[513]);
         const double torque = rawTorque * t.getOSKATorque(1, k);
         EXPECT_EQ(float(torques(curve, 1)[0]), float(torque));
         const uint32_t startTorqueAt = version == 33 ? 102 : 104;
         const int32_t rawStart = int16_t(f[startTorqueAt] << 8 | f[startTorqueAt + 1]);
-        EXPECT_EQ(curve.getRCurveSettingsStartTorque(),
-                  roundHalfUpToDecimals(t.getOSKATorque(rawStart, k), 3));
+        EXPECT_EQ(curve.getRCurveSettingsStartTorque(), roundHalfUpToDecimals(t.getOSKATorque(rawStart, k), 3));
     }
     // A torque whose product has more than four decimals keeps them.
     makeCurve(33, 8, 1);
@@ -101,10 +100,10 @@ TEST_F(CurveRecords, StoredPointCountAndSizesThatDoNotAddUpAreRefused)
     const struct {
         const char* name;
         int32_t version;
-        uint32_t points;      // samples written into the ring
+        uint32_t points; // samples written into the ring
         int32_t storedPoints; // -1: as written
         uint32_t ringSize;
-        int32_t measNb;       // -1: as written
+        int32_t measNb; // -1: as written
         bool breakCrc;
         int32_t status;
         const char* message;

@@ -51,9 +51,9 @@ TEST_F(CurveV42, ExtraPointsArePlacedByTheirSampleIndex)
         uint16_t index0;
         uint8_t placement1;
         uint16_t index1;
-        bool marked;          // the target ring sample carries a control marker
-        uint32_t target;      // ring sample whose markers the case sets
-        int32_t indexEnd;     // -1: M + 1
+        bool marked; // the target ring sample carries a control marker
+        uint32_t target; // ring sample whose markers the case sets
+        int32_t indexEnd; // -1: M + 1
         int32_t storedPoints; // -1: M
         bool startTorque;
         std::vector<uint32_t> order; // the seeded samples at positions 0, 1, ...
@@ -218,8 +218,8 @@ TEST_F(CurveV42, ExtraPointsArePlacedByTheirSampleIndex)
             Curve expected(model);
             for (uint32_t p = 0; p < n; ++p)
                 expected.setCurvePoint(a[c.order[p]], cu[c.order[p]], o[c.order[p]], sp[c.order[p]], seeded[c.order[p]],
-                                       rate[c.order[p]], c.order[p] != c.target || c.marked ? 15 : 0, 0, uint16_t(p),
-                                       0, 0);
+                                       rate[c.order[p]], c.order[p] != c.target || c.marked ? 15 : 0, 0, uint16_t(p), 0,
+                                       0);
             expected.setUiFirstPointIndex(c.first);
             expected.setUiCurvePointCount(c.count);
             EXPECT_EQ(curve.getUiFirstPointIndex(), c.first);
@@ -262,11 +262,10 @@ TEST_F(CurveV42, CalibrationDivisorDividesTheTorqueCoefficient)
     for (uint32_t i = 0; i < 20; ++i)
         EXPECT_EQ(float(halved[i]), float(undivided[i] / 2)) << i;
     const int16_t rawStart = int16_t(f[150] << 8 | f[151]);
-    const double k = uint32_t(get32(f, 66)) * 0.0000152587890625 *
-                     reading.getItsRemovableAccessory()->getRCalibrationValueCoeff();
+    const double k = uint32_t(get32(f, 66)) * 0.0000152587890625
+                     * reading.getItsRemovableAccessory()->getRCalibrationValueCoeff();
     EXPECT_EQ(startTorque, roundHalfUpToDecimals(reading.getOSKATorque(rawStart, k), 3));
-    EXPECT_EQ(curve.getRCurveSettingsStartTorque(),
-              roundHalfUpToDecimals(reading.getOSKATorque(rawStart, k / 2), 3));
+    EXPECT_EQ(curve.getRCurveSettingsStartTorque(), roundHalfUpToDecimals(reading.getOSKATorque(rawStart, k / 2), 3));
     EXPECT_NE(startTorque, curve.getRCurveSettingsStartTorque());
 }
 

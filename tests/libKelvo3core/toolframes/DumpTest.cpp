@@ -32,11 +32,11 @@ TEST(BTCorruptedResultDump, NamesMatchOnlyTheirOwnUnit)
         bool matches;
     };
     const Case cases[] = {
-        {"corrupted_result_0_TU3.log", 3, true},    {"corrupted_result_1767000000_TU3.log", 3, true},
-        {"corrupted_result__TU3.log", 3, true},     {"corrupted_result_x_TU1_TU3.log", 3, true},
-        {"corrupted_result_5_TU31.log", 3, false},  {"corrupted_result_5_TU3.log.bak", 3, false},
-        {"corrupted_result_TU3.log", 3, false},     {"xcorrupted_result_5_TU3.log", 3, false},
-        {"corrupted_result_5_TU13.log", 3, false},  {"corrupted_result_5_TU13.log", 13, true},
+        {"corrupted_result_0_TU3.log", 3, true},   {"corrupted_result_1767000000_TU3.log", 3, true},
+        {"corrupted_result__TU3.log", 3, true},    {"corrupted_result_x_TU1_TU3.log", 3, true},
+        {"corrupted_result_5_TU31.log", 3, false}, {"corrupted_result_5_TU3.log.bak", 3, false},
+        {"corrupted_result_TU3.log", 3, false},    {"xcorrupted_result_5_TU3.log", 3, false},
+        {"corrupted_result_5_TU13.log", 3, false}, {"corrupted_result_5_TU13.log", 13, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BTCorruptedResultDump::isDumpOf(OMString(c.name), c.unit), c.matches) << c.name;

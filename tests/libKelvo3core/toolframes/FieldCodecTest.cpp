@@ -25,12 +25,12 @@ TEST(BTFieldCodec, ReadsEachTypeBigEndianAtItsOffset)
         int64_t value;
     };
     const Case cases[] = {
-        {BTFieldCodec::Type::U8, 0, 0x80},         {BTFieldCodec::Type::I8, 0, -128},
-        {BTFieldCodec::Type::I8, 1, 1},            {BTFieldCodec::Type::U8, 7, 0x78},
-        {BTFieldCodec::Type::U16, 0, 0x8001},      {BTFieldCodec::Type::I16, 0, -32767},
-        {BTFieldCodec::Type::I16, 2, -2},          {BTFieldCodec::Type::U16, 6, 0x5678},
-        {BTFieldCodec::Type::U32, 0, 0x8001FFFE},  {BTFieldCodec::Type::I32, 0, -2147352578},
-        {BTFieldCodec::Type::I32, 4, 0x12345678},  {BTFieldCodec::Type::U32, 3, 0xFE123456},
+        {BTFieldCodec::Type::U8, 0, 0x80},        {BTFieldCodec::Type::I8, 0, -128},
+        {BTFieldCodec::Type::I8, 1, 1},           {BTFieldCodec::Type::U8, 7, 0x78},
+        {BTFieldCodec::Type::U16, 0, 0x8001},     {BTFieldCodec::Type::I16, 0, -32767},
+        {BTFieldCodec::Type::I16, 2, -2},         {BTFieldCodec::Type::U16, 6, 0x5678},
+        {BTFieldCodec::Type::U32, 0, 0x8001FFFE}, {BTFieldCodec::Type::I32, 0, -2147352578},
+        {BTFieldCodec::Type::I32, 4, 0x12345678}, {BTFieldCodec::Type::U32, 3, 0xFE123456},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << int(c.type) << " at " << c.offset);
@@ -54,9 +54,8 @@ TEST(BTFieldCodec, RefusesEveryFieldThatLeavesTheRangeAndKeepsTheOutput)
         uint32_t offset;
     };
     const Case cases[] = {
-        {BTFieldCodec::Type::U8, 8},           {BTFieldCodec::Type::I16, 7},
-        {BTFieldCodec::Type::U32, 5},          {BTFieldCodec::Type::I32, 8},
-        {BTFieldCodec::Type::U32, 0xFFFFFFFFu}, {BTFieldCodec::Type::U16, 0xFFFFFFFEu},
+        {BTFieldCodec::Type::U8, 8},  {BTFieldCodec::Type::I16, 7},           {BTFieldCodec::Type::U32, 5},
+        {BTFieldCodec::Type::I32, 8}, {BTFieldCodec::Type::U32, 0xFFFFFFFFu}, {BTFieldCodec::Type::U16, 0xFFFFFFFEu},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << int(c.type) << " at " << c.offset);

@@ -54,8 +54,8 @@ TEST(FrameBaseTest, HeaderLinkIsNotOwned)
 // The binary form is exactly the bytes of the text form (no terminating zero); the defaults are empty.
 TEST(FrameBaseTest, BinaryFormIsTheTextsBytes)
 {
-    for (const std::string& text : {std::string(), std::string("00000000000000000000000000123ab"),
-                                    std::string("a\0b", 3)}) {
+    for (const std::string& text :
+         {std::string(), std::string("00000000000000000000000000123ab"), std::string("a\0b", 3)}) {
         TextFrame frame(text);
         const RhpBinary bytes = frame.encodeBinary();
         ASSERT_EQ(bytes.getLength(), text.size());

@@ -68,7 +68,9 @@
 // Each test file of the program keeps its helpers in a namespace of its own (the files are compiled together).
 namespace frameinterfacestest {
 
-template <typename... Interfaces> struct InterfaceList {};
+template <typename... Interfaces>
+struct InterfaceList {
+};
 
 using PlainInterfaces = InterfaceList<
     BTFramePSet, BTFrameAssemblyProcess, BTFrameResult, BTFrameCurve, BTFrameUsrInfo, BTFrameTUConfig,
@@ -87,7 +89,8 @@ using LoggingInterfaces = InterfaceList<BTFrameToolEvent, BTFrameResultCount>;
 
 // Abstract, polymorphic, deleted through the interface, and nothing but a virtual table pointer (plus the
 // logger of Loggable for the two that log).
-template <typename... I> constexpr std::size_t checkInterfaces(InterfaceList<I...>, std::size_t expectedSize)
+template <typename... I>
+constexpr std::size_t checkInterfaces(InterfaceList<I...>, std::size_t expectedSize)
 {
     static_assert((std::is_abstract<I>::value && ...), "an interface has only pure operations");
     static_assert((std::has_virtual_destructor<I>::value && ...), "codecs are deleted through the interface");
@@ -97,7 +100,8 @@ template <typename... I> constexpr std::size_t checkInterfaces(InterfaceList<I..
 
 static_assert(checkInterfaces(PlainInterfaces{}, sizeof(void*)) == 52, "52 interfaces without base or data");
 static_assert(checkInterfaces(LoggingInterfaces{}, sizeof(Loggable)) == 2, "two interfaces over Loggable alone");
-static_assert(std::is_base_of<Loggable, BTFrameToolEvent>::value && std::is_base_of<Loggable, BTFrameResultCount>::value,
+static_assert(std::is_base_of<Loggable, BTFrameToolEvent>::value
+                  && std::is_base_of<Loggable, BTFrameResultCount>::value,
               "the tool-event and result-count interfaces log");
 static_assert(!std::is_base_of<Loggable, BTFrameResult>::value, "the other interfaces have no base");
 
@@ -121,7 +125,6 @@ public:
 private:
     int& itsDeleted;
 };
-
 
 TEST(FrameInterfaces, ASessionUsesAndDeletesACodecThroughItsInterface)
 {

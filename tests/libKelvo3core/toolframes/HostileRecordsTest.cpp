@@ -47,7 +47,8 @@ struct Codec {
 };
 
 // The largest record size the codec's check accepts.
-template <typename Check> uint32_t largestAccepted(const Check& accepts)
+template <typename Check>
+uint32_t largestAccepted(const Check& accepts)
 {
     uint32_t low = 0;
     uint32_t high = 0xFFFF;
@@ -95,10 +96,10 @@ protected:
     Bytes soundRecord(const Codec& codec, uint32_t seed, uint32_t curvePoints = 200)
     {
         const int32_t version = static_cast<int32_t>(codec.version());
-        const RhpBinary written = codec.isResult()
-            ? BTSoundRecords::result(version, seed, 1, 10)
-            : BTSoundRecords::curve(version, seed, curvePoints,
-                                    BTCurveRing{curvePoints * 24, curvePoints * 10, 0x0F0F, 0x55});
+        const RhpBinary written = codec.isResult() ? BTSoundRecords::result(version, seed, 1, 10)
+                                                   : BTSoundRecords::curve(
+                                                       version, seed, curvePoints,
+                                                       BTCurveRing{curvePoints * 24, curvePoints * 10, 0x0F0F, 0x55});
         return Bytes(written.getData(), written.getData() + written.getLength());
     }
     // A frame of the size whose payload is random and whose length and CRC are right.
@@ -118,8 +119,9 @@ protected:
             const BatteryToolAPIAdapter::SelectionRow& row = BatteryToolAPIAdapter::selectionRows()[i];
             const bool result = std::strcmp(row.member, "itsBTFrameResult") == 0;
             if (result || std::strcmp(row.member, "itsBTFrameCurve") == 0)
-                found.push_back({&row, result ? BTAdapterOperation::Result : BTAdapterOperation::Curve,
-                                 std::make_shared<BatteryToolAPIAdapter>(static_cast<Enum_BTAPIVersion>(row.firstVersion))});
+                found.push_back(
+                    {&row, result ? BTAdapterOperation::Result : BTAdapterOperation::Curve,
+                     std::make_shared<BatteryToolAPIAdapter>(static_cast<Enum_BTAPIVersion>(row.firstVersion))});
         }
         return found;
     }

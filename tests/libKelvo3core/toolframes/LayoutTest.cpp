@@ -70,8 +70,8 @@ ToolParameters batteryTool()
 
 TEST(BTLayoutDecoder, FixedPointAndScaledFieldsAreDividedOnceInDouble)
 {
-    const std::vector<uint8_t> bytes = {0x00, 0x01, 0x80, 0x00, 0x00, 0x01, 0xE2, 0x40, 0xFF, 0xFB,
-                                        0x01, 0x2D, 0x02, 0xC8, 0xFF, 0x77};
+    const std::vector<uint8_t> bytes = {0x00, 0x01, 0x80, 0x00, 0x00, 0x01, 0xE2, 0x40,
+                                        0xFF, 0xFB, 0x01, 0x2D, 0x02, 0xC8, 0xFF, 0x77};
     const BTFieldCodec fields(bytes.data(), static_cast<uint32_t>(bytes.size()));
     Accessory accessory;
     ASSERT_EQ(BTLayoutDecoder::decode(fields, 0, kAccessoryRows, accessory), BTFrameStatus::SUCCESS);

@@ -97,7 +97,8 @@ uint32_t widthOf(const Version& v, int field)
     case Clockwise:
     case ErgoEnabled:
     case ErgoTime:
-    case PulseAmplitude: return 1;
+    case PulseAmplitude:
+        return 1;
     case TargetTorque:
     case MinTorque:
     case MaxTorque:
@@ -106,8 +107,10 @@ uint32_t widthOf(const Version& v, int field)
     case CycleStart:
     case Threshold:
     case DownshiftTorque:
-    case PulseThreshold: return v.torqueWidth;
-    default: return 2;
+    case PulseThreshold:
+        return v.torqueWidth;
+    default:
+        return 2;
     }
 }
 
@@ -180,7 +183,7 @@ TEST(LocalProgram, EveryVersionWritesEachFieldAtItsOffsetWithLengthCrcAndZeroes)
         if (v.size == 142) {
             EXPECT_EQ(F::be(r, 130, 2), 123u);
             EXPECT_EQ(r[132], 3);
-            EXPECT_EQ(r[133], 2);  // pulse control mode 1
+            EXPECT_EQ(r[133], 2); // pulse control mode 1
             EXPECT_EQ(r[135], 38); // half of 75, rounded up
             EXPECT_EQ(r[136], 44); // ramp 300, its low byte
             EXPECT_EQ(F::be(r, 138, 2), 4000u);

@@ -27,8 +27,8 @@ std::vector<uint8_t> contentOf(const RhpBinary& buffer)
 
 uint32_t be32(const std::vector<uint8_t>& r, uint32_t offset)
 {
-    return (uint32_t(r[offset]) << 24) | (uint32_t(r[offset + 1]) << 16) | (uint32_t(r[offset + 2]) << 8) |
-           r[offset + 3];
+    return (uint32_t(r[offset]) << 24) | (uint32_t(r[offset + 1]) << 16) | (uint32_t(r[offset + 2]) << 8)
+           | r[offset + 3];
 }
 
 uint16_t be16(const std::vector<uint8_t>& r, uint32_t offset)
@@ -160,8 +160,10 @@ TEST(MotorParametersTest, CurrentLimitAndFullSpeed)
         uint32_t raw;
         double back;
     };
-    const Case cases[] = {
-        {4, 10.0, 109, 10.0}, {1, 45.0, 16384, 45.0}, {4, -1.0, 0x80000000u, -196926515.0}, {1, 1e12, 0x80000000u, -5898420.0}};
+    const Case cases[] = {{4, 10.0, 109, 10.0},
+                          {1, 45.0, 16384, 45.0},
+                          {4, -1.0, 0x80000000u, -196926515.0},
+                          {1, 1e12, 0x80000000u, -5898420.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amperes);
         const ToolParameters tool = toolOfFamily(c.family);

@@ -53,83 +53,115 @@ TEST(MotorToolRecordsHostileTest, RandomRecordsOfEveryLength)
 {
     const ToolParameters tool;
     const std::vector<Reader> readers = {
-        {"unit configuration", 46, {0, 8},
+        {"unit configuration",
+         46,
+         {0, 8},
          [](const RhpBinary& b) {
              TUConfig unit(1, static_cast<TYPE_TU>(2));
              return BTFrameTUConfigV59().extract(b, unit);
          }},
-        {"motor", 120, {0, 8},
+        {"motor",
+         120,
+         {0, 8},
          [&tool](const RhpBinary& b) {
              MotorParameters motor;
              return BTFrameMotorParametersV57().extract(b, motor, tool);
          }},
-        {"ADC", 16, {0, 8},
+        {"ADC",
+         16,
+         {0, 8},
          [](const RhpBinary& b) {
              ADCDriver3BT adc;
              return BTFrameADCDriver3V32().extract(adc, b);
          }},
-        {"tool type", 4, {0, 8},
+        {"tool type",
+         4,
+         {0, 8},
          [](const RhpBinary& b) {
              uint32_t f, t;
              bool a, p, s, d, m;
              return BTFrameToolTypeV46().extract(b, f, t, a, p, s, d, m);
          }},
-        {"maximum torque", 8, {0, 8},
+        {"maximum torque",
+         8,
+         {0, 8},
          [](const RhpBinary& b) {
              double t[4];
              return BTFrameToolMaxTorqueV40().extract(b, true, t[0], t[1], t[2], t[3]);
          }},
-        {"counters", 8, {0, 8},
+        {"counters",
+         8,
+         {0, 8},
          [](const RhpBinary& b) {
              uint32_t a, p;
              return BTFrameTighteningCounterV40().extract(b, a, p);
          }},
-        {"communication module", 8, {0, 8},
+        {"communication module",
+         8,
+         {0, 8},
          [](const RhpBinary& b) {
              CommModuleInfo m;
              return BTFrameCommModuleV32().extract(b, m);
          }},
-        {"battery", 6, {0, 8},
+        {"battery",
+         6,
+         {0, 8},
          [](const RhpBinary& b) {
              uint32_t v[4] = {};
              return BTFrameBatteryInfoV49().extract(b, v[0], v[1], v[2], v[3]);
          }},
-        {"user information", 54, {0, 8},
+        {"user information",
+         54,
+         {0, 8},
          [](const RhpBinary& b) {
              UsrInfoBT info;
              return BTFrameUsrInfoV32().extract(info, b);
          }},
-        {"tool context", 6, {0, 8},
+        {"tool context",
+         6,
+         {0, 8},
          [](const RhpBinary& b) {
              ToolContextBT context;
              return BTFrameToolContextV32().extract(context, b);
          }},
-        {"program list", 6000, {0, 8},
+        {"program list",
+         6000,
+         {0, 8},
          [](const RhpBinary& b) {
              PSetListBT list;
              return BTFramePSetListV32().extract(list, b);
          }},
-        {"assembly-process list", 4016, {0, 8},
+        {"assembly-process list",
+         4016,
+         {0, 8},
          [](const RhpBinary& b) {
              APListBT list;
              return BTFrameAPListV32().extract(list, b);
          }},
-        {"accessory", 94, {0, 8, 9},
+        {"accessory",
+         94,
+         {0, 8, 9},
          [](const RhpBinary& b) {
              RemovableAccessoryForBT accessory;
              return BTFrameRemovableAccessoryParameterV32().extract(accessory, b);
          }},
-        {"identifier", 244, {0, 7, 8, 9},
+        {"identifier",
+         244,
+         {0, 7, 8, 9},
          [](const RhpBinary& b) {
              OMString text;
              return BTFrameIdentifierV35().extract(text, b);
          }},
-        {"assembly-process status", 26, {0, 8},
+        {"assembly-process status",
+         26,
+         {0, 8},
          [](const RhpBinary& b) {
              APStatusBT status;
              return BTFrameAPStatusV60().extract(status, b);
          }},
-        {"customized protocol", 512, {0, 8, 9},
+        {"customized protocol",
+         512,
+         {0, 8, 9},
          [](const RhpBinary& b) {
              UniqueIdentifier guid;
              return BTFrameCustomizedProtocolInfoV34().extract(guid, b);
@@ -158,8 +190,8 @@ TEST(MotorToolRecordsHostileTest, RandomRecordsOfEveryLength)
                 }
                 const int32_t status = reader.read(RhpBinary(bytes.get(), length));
                 if (reader.statuses.count(status) == 0)
-                    failures += std::string(reader.name) + " length " + std::to_string(length) + " status " +
-                                std::to_string(status) + "\n";
+                    failures += std::string(reader.name) + " length " + std::to_string(length) + " status "
+                                + std::to_string(status) + "\n";
             }
         }
     }

@@ -73,8 +73,11 @@ struct Field {
     bool fixed;
     bool prevailing;
 };
-#define FIELD(name, width, member, fixed, prevailing)                                                                 \
-    Field { name, width, [](const BTControlLayout& l) -> uint16_t { return l.member; }, fixed, prevailing }
+#define FIELD(name, width, member, fixed, prevailing) \
+    Field \
+    { \
+        name, width, [](const BTControlLayout& l) -> uint16_t { return l.member; }, fixed, prevailing \
+    }
 
 const std::vector<Field>& fields()
 {
@@ -124,7 +127,10 @@ const std::vector<Field>& fields()
 }
 #undef FIELD
 
-uint16_t moved(uint16_t offset, int by) { return offset == A ? A : static_cast<uint16_t>(offset + by); }
+uint16_t moved(uint16_t offset, int by)
+{
+    return offset == A ? A : static_cast<uint16_t>(offset + by);
+}
 } // namespace
 
 TEST(PSetControlLayout, EveryFieldLiesWhereTheListingByLayoutPutsIt)
@@ -203,18 +209,18 @@ TEST(PSetControlLayout, EveryLayoutDiffersFromItsNeighboursAsTheirRulesSay)
         int from, to, by;
         Which which;
     } rules[] = {
-        {40, 42, 1, kAll},         // every field one byte after V40
-        {42, 43, 0, kOthers},      // V43 as V42 but the prevailing control
+        {40, 42, 1, kAll}, // every field one byte after V40
+        {42, 43, 0, kOthers}, // V43 as V42 but the prevailing control
         {53, 43, -1, kPrevailing}, // whose fields lie one byte before their V53 places
-        {43, 47, 0, kAll},         // V47 as V43 (but the loosening angle limit)
-        {47, 56, 1, kBlocks},      // the control area one byte later in V56 (its mode byte at 169, listed)
-        {56, 53, 0, kAll},         // V53 as V56 (without the torque coefficient)
-        {56, 62, 10, kAll},        // every field ten bytes later in V62
+        {43, 47, 0, kAll}, // V47 as V43 (but the loosening angle limit)
+        {47, 56, 1, kBlocks}, // the control area one byte later in V56 (its mode byte at 169, listed)
+        {56, 53, 0, kAll}, // V53 as V56 (without the torque coefficient)
+        {56, 62, 10, kAll}, // every field ten bytes later in V62
     };
     for (const auto& r : rules) {
         for (const Field& field : fields()) {
-            if ((r.which == kPrevailing && !field.prevailing) || (r.which == kOthers && field.prevailing) ||
-                (r.which == kBlocks && std::string(field.name) == "torque-monitoring mode override"))
+            if ((r.which == kPrevailing && !field.prevailing) || (r.which == kOthers && field.prevailing)
+                || (r.which == kBlocks && std::string(field.name) == "torque-monitoring mode override"))
                 continue;
             // The fields a layout adds (ResetNbPulses from V53, the offset level type from V43) have no place
             // in the earlier layout to move from.
@@ -234,12 +240,9 @@ TEST(PSetControlLayout, RulesFileNamesAndMonitoringFieldsOfEachLayout)
         bool displaysPrevailingNok, roundsLooseningAngleLimit;
         const char* file;
     } expected[] = {
-        {42, true, false, "BTFramePSetControlV42.cpp"},
-        {43, true, false, "BTFramePSetControlV43.cpp"},
-        {47, true, true, "BTFramePSetControlV47.cpp"},
-        {53, true, true, "BTFramePSetControlV53.cpp"},
-        {56, true, true, "BTFramePSetControlV56.cpp"},
-        {62, true, true, "BTFramePSetControlV62.cpp"},
+        {42, true, false, "BTFramePSetControlV42.cpp"}, {43, true, false, "BTFramePSetControlV43.cpp"},
+        {47, true, true, "BTFramePSetControlV47.cpp"},  {53, true, true, "BTFramePSetControlV53.cpp"},
+        {56, true, true, "BTFramePSetControlV56.cpp"},  {62, true, true, "BTFramePSetControlV62.cpp"},
     };
     const BTFramePSetStrategyV42 s42;
     const BTFramePSetStrategyV43 s43;

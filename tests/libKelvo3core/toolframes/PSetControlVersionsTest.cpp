@@ -74,7 +74,7 @@ const Version& version(int number)
 // The forms of the control blocks, each from a step of the fixture with every field of its block set to a value
 // whose raw form differs from the others'.
 enum Form { kTorqueTight, kTorqueLoose, kAngleTight, kAngleLoose, kOr, kAnd, kForward, kBackward };
-const char* const kFormNames[] = {"torque tightening", "torque loosening", "angle tightening", "angle loosening",
+const char* const kFormNames[] = {"torque tightening", "torque loosening", "angle tightening",   "angle loosening",
                                   "torque or angle",   "torque and angle", "prevailing forward", "prevailing backward"};
 
 class Steps : public PSetFixture {
@@ -215,7 +215,7 @@ TEST_F(PSetControlVersions, ControlBlocksMoveBetweenTheLayoutsByteForByte)
         bool prevailing, others;
     } rules[] = {
         {40, 42, 1, true, true}, {42, 43, 0, false, true}, {53, 43, -1, true, false}, {43, 47, 0, true, false},
-        {47, 53, 1, true, true},  {53, 56, 0, true, true},  {56, 62, 10, true, true},
+        {47, 53, 1, true, true}, {53, 56, 0, true, true},  {56, 62, 10, true, true},
     };
     const uint32_t kArea = 34; // from the first field of every control block to past the last
     for (const auto& r : rules) {
@@ -234,7 +234,7 @@ TEST_F(PSetControlVersions, ControlBlocksMoveBetweenTheLayoutsByteForByte)
             const std::vector<uint8_t> areaB(b.begin() + start + r.by, b.begin() + start + r.by + kArea);
             EXPECT_EQ(areaA, areaB);
             EXPECT_NE(areaA, std::vector<uint8_t>(kArea, 0));
-            EXPECT_EQ(a[0], b[0]);               // step code
+            EXPECT_EQ(a[0], b[0]); // step code
             EXPECT_EQ(be(a, 2, 2), be(b, 2, 2)); // threshold word
             if (form == kTorqueLoose || form == kAngleLoose || prevailing) {
                 EXPECT_EQ(b[to.layout().torqueMonitoringMode], prevailing ? 0 : 1);
@@ -257,8 +257,8 @@ TEST_F(PSetControlVersions, NoMonitoringOfALayoutWritesIntoItsControlBlocks)
         for (MonitoringCondition* m : std::initializer_list<MonitoringCondition*>{
                  new MonitoringCurrent(), new MonitoringSlipOff(), new MonitoringStickSlip(),
                  new MonitoringYieldPoint(), new Monitoring2ndPartAngle(), new Monitoring2ndSensor(),
-                 new MonitoringRehit(), new MonitoringTime(), new MonitoringTorqueRatio(),
-                 new MonitoringRundownAngle(), new MonitoringPulses()})
+                 new MonitoringRehit(), new MonitoringTime(), new MonitoringTorqueRatio(), new MonitoringRundownAngle(),
+                 new MonitoringPulses()})
             c.addItsAdditionalMonitoringCondition(m);
     }
     LogLevelScope quiet(Loggable::SHUTDOWN); // the pulses are unexpected before V53
@@ -361,11 +361,14 @@ TEST_F(PSetControlVersions, TorqueCoefficientScalesEveryControlTorqueAndNothingE
             {kTorqueTight, {{l.torque.target, 10.0}, {l.torque.holdValue, 8.0}}},
             {kTorqueLoose, {{l.torque.target, 10.0}, {l.torque.abortTorque, 14.0}, {l.torque.breakAwayTorque, 25.0}}},
             {kAngleTight, {{l.angle.abortTorque, 14.0}}}, // its torque rate stays
-            {kAnd, {{l.torqueAngle.targetTorque, 10.0}, {l.torqueAngle.abortTorque, 14.0},
-                    {l.torqueAngle.holdValue, 8.0}}},
-            {kBackward, {{l.prevailing.threshold, 1.0}, {l.prevailing.constant, 0.5},
-                         {l.prevailing.abortTorqueMax, 4.0}, {l.prevailing.abortTorqueMin, 0.25},
-                         {l.prevailing.target, 3.0}}},
+            {kAnd,
+             {{l.torqueAngle.targetTorque, 10.0}, {l.torqueAngle.abortTorque, 14.0}, {l.torqueAngle.holdValue, 8.0}}},
+            {kBackward,
+             {{l.prevailing.threshold, 1.0},
+              {l.prevailing.constant, 0.5},
+              {l.prevailing.abortTorqueMax, 4.0},
+              {l.prevailing.abortTorqueMin, 0.25},
+              {l.prevailing.target, 3.0}}},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "V" << number << " " << kFormNames[c.form]);

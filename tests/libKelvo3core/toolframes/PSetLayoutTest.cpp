@@ -30,27 +30,38 @@ const uint16_t kAbsent = BTRecordFields::kAbsent;
 
 Fields controlFields(const BTControlLayout& l)
 {
-    return {{"torque target", l.torque.target, 2},          {"torque abort torque", l.torque.abortTorque, 2},
-            {"torque break-away", l.torque.breakAwayTorque, 2}, {"torque abort angle", l.torque.abortAngle, 4},
-            {"torque hold", l.torque.hold, 1},              {"torque hold value", l.torque.holdValue, 2},
-            {"torque hold time", l.torque.holdTime, 2},     {"torque synchronisation", l.torque.synchronisation, 1},
-            {"angle target", l.angle.target, 4},            {"angle abort torque", l.angle.abortTorque, 2},
-            {"angle torsion", l.angle.torsion, 2},          {"angle torsion constant", l.angle.torsionConstant, 2},
+    return {{"torque target", l.torque.target, 2},
+            {"torque abort torque", l.torque.abortTorque, 2},
+            {"torque break-away", l.torque.breakAwayTorque, 2},
+            {"torque abort angle", l.torque.abortAngle, 4},
+            {"torque hold", l.torque.hold, 1},
+            {"torque hold value", l.torque.holdValue, 2},
+            {"torque hold time", l.torque.holdTime, 2},
+            {"torque synchronisation", l.torque.synchronisation, 1},
+            {"angle target", l.angle.target, 4},
+            {"angle abort torque", l.angle.abortTorque, 2},
+            {"angle torsion", l.angle.torsion, 2},
+            {"angle torsion constant", l.angle.torsionConstant, 2},
             {"and/or target torque", l.torqueAngle.targetTorque, 2},
             {"and/or target angle", l.torqueAngle.targetAngle, 4},
-            {"and abort torque", l.torqueAngle.abortTorque, 2}, {"and abort angle", l.torqueAngle.abortAngle, 4},
-            {"and/or hold", l.torqueAngle.hold, 1},         {"and/or hold value", l.torqueAngle.holdValue, 2},
+            {"and abort torque", l.torqueAngle.abortTorque, 2},
+            {"and abort angle", l.torqueAngle.abortAngle, 4},
+            {"and/or hold", l.torqueAngle.hold, 1},
+            {"and/or hold value", l.torqueAngle.holdValue, 2},
             {"and/or hold time", l.torqueAngle.holdTime, 2},
             {"and/or synchronisation", l.torqueAngle.synchronisation, 1},
             {"and/or torsion", l.torqueAngle.torsion, 2},
             {"and/or torsion constant", l.torqueAngle.torsionConstant, 2},
-            {"prevailing constant", l.prevailing.constant, 2}, {"prevailing offset", l.prevailing.offset, 1},
-            {"prevailing result", l.prevailing.result, 1},  {"prevailing offset value", l.prevailing.offsetValue, 1},
+            {"prevailing constant", l.prevailing.constant, 2},
+            {"prevailing offset", l.prevailing.offset, 1},
+            {"prevailing result", l.prevailing.result, 1},
+            {"prevailing offset value", l.prevailing.offsetValue, 1},
             {"prevailing abort max", l.prevailing.abortTorqueMax, 2},
             {"prevailing abort min", l.prevailing.abortTorqueMin, 2},
             {"prevailing window start", l.prevailing.windowStart, 4},
             {"prevailing window code", l.prevailing.windowCode, 1},
-            {"prevailing window end", l.prevailing.windowEnd, 4}, {"prevailing target", l.prevailing.target, 2},
+            {"prevailing window end", l.prevailing.windowEnd, 4},
+            {"prevailing target", l.prevailing.target, 2},
             {"prevailing back angle 1", l.prevailing.backAngle1, 4},
             {"prevailing back angle 2", l.prevailing.backAngle2, 4},
             {"prevailing abort angle", l.prevailing.abortAngle, 4},
@@ -60,59 +71,88 @@ Fields controlFields(const BTControlLayout& l)
 // Presence bytes first (the count is returned), then the value fields.
 Fields monitoringFields(const BTMonitoringLayout& l, size_t& presences)
 {
-    Fields f = {{"torque", l.torque.presence, 1},          {"angle", l.angle.presence, 1},
-                {"current", l.current.presence, 1},        {"slip-off", l.slipOff.presence, 1},
-                {"stick-slip", l.stickSlip.presence, 1},   {"sensor torque", l.secondSensor.torquePresence, 1},
-                {"sensor angle", l.secondSensor.anglePresence, 1}, {"yield", l.yieldPoint.presence, 1},
-                {"second part", l.secondPartAngle.presence, 1}, {"time", l.time.presence, 1},
-                {"rehit", l.rehit.presence, 1},            {"ratio", l.torqueRatio.presence, 1},
+    Fields f = {{"torque", l.torque.presence, 1},
+                {"angle", l.angle.presence, 1},
+                {"current", l.current.presence, 1},
+                {"slip-off", l.slipOff.presence, 1},
+                {"stick-slip", l.stickSlip.presence, 1},
+                {"sensor torque", l.secondSensor.torquePresence, 1},
+                {"sensor angle", l.secondSensor.anglePresence, 1},
+                {"yield", l.yieldPoint.presence, 1},
+                {"second part", l.secondPartAngle.presence, 1},
+                {"time", l.time.presence, 1},
+                {"rehit", l.rehit.presence, 1},
+                {"ratio", l.torqueRatio.presence, 1},
                 {"rundown", l.rundownAngle.presence, 1}};
     presences = f.size();
-    const Fields values = {
-        {"torque mode", l.torque.mode, 1},           {"torque min", l.torque.min, 2},
-        {"torque max", l.torque.max, 2},             {"angle mode", l.angle.mode, 1},
-        {"angle min", l.angle.min, 4},               {"angle max", l.angle.max, 4},
-        {"current monitoring", l.current.monitoring, 1}, {"current mode", l.current.mode, 1},
-        {"current min", l.current.min, 2},           {"current max", l.current.max, 2},
-        {"current factor", l.current.factor, 2},     {"current tolerance", l.current.tolerance, 2},
-        {"current threshold", l.current.threshold, 2}, {"slip threshold", l.slipOff.threshold, 2},
-        {"slip drop", l.slipOff.torqueDrop, 2},      {"slip angle", l.slipOff.angle, 4},
-        {"stick threshold", l.stickSlip.threshold, 2}, {"stick slips", l.stickSlip.slips, 2},
-        {"sensor torque mode", l.secondSensor.torqueMode, 1},
-        {"sensor torque tolerance", l.secondSensor.torqueTolerance, 2},
-        {"sensor angle mode", l.secondSensor.angleMode, 1},
-        {"sensor angle tolerance", l.secondSensor.angleTolerance, 4},
-        {"yield monitoring", l.yieldPoint.monitoring, 1}, {"yield ratio kind", l.yieldPoint.ratioKind, 1},
-        {"yield ratio", l.yieldPoint.ratio, 2},      {"yield samples", l.yieldPoint.samples, 2},
-        {"yield plastic angle", l.yieldPoint.plasticAngle, 4},
-        {"yield max rate", l.yieldPoint.maxTorqueRate, 2}, {"yield min rate", l.yieldPoint.minTorqueRate, 2},
-        {"second part min 1", l.secondPartAngle.min1, 4}, {"second part min 2", l.secondPartAngle.min2, 4},
-        {"second part max 1", l.secondPartAngle.max1, 4}, {"second part max 2", l.secondPartAngle.max2, 4},
-        {"second part cross-over", l.secondPartAngle.crossOverTorque, 2},
-        {"time min", l.time.min, 2},                 {"time max", l.time.max, 2},
-        {"rehit threshold", l.rehit.threshold, 2},   {"rehit angle", l.rehit.angle, 4},
-        {"rehit torque", l.rehit.torque, 2},         {"ratio limit", l.torqueRatio.limit, 2},
-        {"rundown min", l.rundownAngle.min, 4},      {"rundown max", l.rundownAngle.max, 4},
-        {"rundown complete", l.rundownAngle.completeTorque, 2},
-        {"rundown threshold", l.rundownAngle.threshold, 2}};
+    const Fields values = {{"torque mode", l.torque.mode, 1},
+                           {"torque min", l.torque.min, 2},
+                           {"torque max", l.torque.max, 2},
+                           {"angle mode", l.angle.mode, 1},
+                           {"angle min", l.angle.min, 4},
+                           {"angle max", l.angle.max, 4},
+                           {"current monitoring", l.current.monitoring, 1},
+                           {"current mode", l.current.mode, 1},
+                           {"current min", l.current.min, 2},
+                           {"current max", l.current.max, 2},
+                           {"current factor", l.current.factor, 2},
+                           {"current tolerance", l.current.tolerance, 2},
+                           {"current threshold", l.current.threshold, 2},
+                           {"slip threshold", l.slipOff.threshold, 2},
+                           {"slip drop", l.slipOff.torqueDrop, 2},
+                           {"slip angle", l.slipOff.angle, 4},
+                           {"stick threshold", l.stickSlip.threshold, 2},
+                           {"stick slips", l.stickSlip.slips, 2},
+                           {"sensor torque mode", l.secondSensor.torqueMode, 1},
+                           {"sensor torque tolerance", l.secondSensor.torqueTolerance, 2},
+                           {"sensor angle mode", l.secondSensor.angleMode, 1},
+                           {"sensor angle tolerance", l.secondSensor.angleTolerance, 4},
+                           {"yield monitoring", l.yieldPoint.monitoring, 1},
+                           {"yield ratio kind", l.yieldPoint.ratioKind, 1},
+                           {"yield ratio", l.yieldPoint.ratio, 2},
+                           {"yield samples", l.yieldPoint.samples, 2},
+                           {"yield plastic angle", l.yieldPoint.plasticAngle, 4},
+                           {"yield max rate", l.yieldPoint.maxTorqueRate, 2},
+                           {"yield min rate", l.yieldPoint.minTorqueRate, 2},
+                           {"second part min 1", l.secondPartAngle.min1, 4},
+                           {"second part min 2", l.secondPartAngle.min2, 4},
+                           {"second part max 1", l.secondPartAngle.max1, 4},
+                           {"second part max 2", l.secondPartAngle.max2, 4},
+                           {"second part cross-over", l.secondPartAngle.crossOverTorque, 2},
+                           {"time min", l.time.min, 2},
+                           {"time max", l.time.max, 2},
+                           {"rehit threshold", l.rehit.threshold, 2},
+                           {"rehit angle", l.rehit.angle, 4},
+                           {"rehit torque", l.rehit.torque, 2},
+                           {"ratio limit", l.torqueRatio.limit, 2},
+                           {"rundown min", l.rundownAngle.min, 4},
+                           {"rundown max", l.rundownAngle.max, 4},
+                           {"rundown complete", l.rundownAngle.completeTorque, 2},
+                           {"rundown threshold", l.rundownAngle.threshold, 2}};
     f.insert(f.end(), values.begin(), values.end());
     return f;
 }
 
 Fields motorFields(const BTMotorCtrlLayout& l)
 {
-    return {{"hold downshift", l.holdDownshift, 1},    {"transition", l.transitionCode, 1},
-            {"external stop", l.externalStop, 1},      {"external stop result", l.externalStopResult, 1},
-            {"post-jog delay", l.postJogDelay, 2},     {"repetitions", l.repetitions, 2},
+    return {{"hold downshift", l.holdDownshift, 1},     {"transition", l.transitionCode, 1},
+            {"external stop", l.externalStop, 1},       {"external stop result", l.externalStopResult, 1},
+            {"post-jog delay", l.postJogDelay, 2},      {"repetitions", l.repetitions, 2},
             {"repetition delay", l.repetitionDelay, 2}, {"rotation angle", l.rotationAngle, 4},
-            {"stop torque", l.stopTorque, 2},          {"stage table", l.stageTable, 55}};
+            {"stop torque", l.stopTorque, 2},           {"stage table", l.stageTable, 55}};
 }
 
 Fields overallFields(const BTStepLayout::Overall& o)
 {
-    return {{"time on", o.timeOn, 1},         {"angle on", o.angleOn, 1},     {"time threshold", o.timeThreshold, 2},
-            {"min time", o.minTime, 2},       {"max time", o.maxTime, 2},     {"angle mode", o.angleMode, 1},
-            {"angle threshold", o.angleThreshold, 2}, {"min angle", o.minAngle, 4}, {"max angle", o.maxAngle, 4}};
+    return {{"time on", o.timeOn, 1},
+            {"angle on", o.angleOn, 1},
+            {"time threshold", o.timeThreshold, 2},
+            {"min time", o.minTime, 2},
+            {"max time", o.maxTime, 2},
+            {"angle mode", o.angleMode, 1},
+            {"angle threshold", o.angleThreshold, 2},
+            {"min angle", o.minAngle, 4},
+            {"max angle", o.maxAngle, 4}};
 }
 
 // Every field of b lies shift bytes after the same field of a.
@@ -290,12 +330,14 @@ TEST(PSetLayout, RecordsPlaceTheirStepsBlockAndCrcEndToEnd)
     // V40 keeps the V32 head up to the bandwidth and moves what follows it by the pulse threshold's two bytes.
     const BTProgramLayout& a = BTFramePSetV32::layout();
     const BTProgramLayout& b = BTFramePSetV40::layout();
-    const uint16_t kept32[] = {a.psetGuid, a.lastChangeDate, a.psetNumber, a.description, a.calibrationValue,
-                               a.accessoryNumber, a.accessoryGuid, a.stepCount, a.lastSpindleProgram,
-                               a.externalStop, a.cycleStartTorque, a.removeFastenerLimit, a.bandwidth};
-    const uint16_t kept40[] = {b.psetGuid, b.lastChangeDate, b.psetNumber, b.description, b.calibrationValue,
-                               b.accessoryNumber, b.accessoryGuid, b.stepCount, b.lastSpindleProgram,
-                               b.externalStop, b.cycleStartTorque, b.removeFastenerLimit, b.bandwidth};
+    const uint16_t kept32[] = {a.psetGuid,           a.lastChangeDate,  a.psetNumber,       a.description,
+                               a.calibrationValue,   a.accessoryNumber, a.accessoryGuid,    a.stepCount,
+                               a.lastSpindleProgram, a.externalStop,    a.cycleStartTorque, a.removeFastenerLimit,
+                               a.bandwidth};
+    const uint16_t kept40[] = {b.psetGuid,           b.lastChangeDate,  b.psetNumber,       b.description,
+                               b.calibrationValue,   b.accessoryNumber, b.accessoryGuid,    b.stepCount,
+                               b.lastSpindleProgram, b.externalStop,    b.cycleStartTorque, b.removeFastenerLimit,
+                               b.bandwidth};
     for (size_t i = 0; i < sizeof kept32 / sizeof kept32[0]; ++i)
         EXPECT_EQ(kept32[i], kept40[i]) << i;
     EXPECT_EQ(a.pulseThreshold, kAbsent);

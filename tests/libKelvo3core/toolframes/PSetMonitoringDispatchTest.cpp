@@ -114,8 +114,8 @@ TEST_F(PSetMonitoringDispatch, PulsesAreCountedFromV53OnAndSkippedWithAWarningBe
         }
         // Nothing else (but the control's own ResetNbPulses byte of these layouts): the skipped pulses leave no
         // trace.
-        std::vector<uint16_t> allowed = {m.time.presence, m.time.min, static_cast<uint16_t>(m.time.min + 1),
-                                         m.time.max, static_cast<uint16_t>(m.time.max + 1)};
+        std::vector<uint16_t> allowed = {m.time.presence, m.time.min, static_cast<uint16_t>(m.time.min + 1), m.time.max,
+                                         static_cast<uint16_t>(m.time.max + 1)};
         if (l.countsPulses)
             allowed.insert(allowed.end(), {m.pulses.presence, m.pulses.min, m.pulses.max, c.getLayout().resetNbPulses});
         for (const uint16_t at : step.written())
@@ -125,8 +125,8 @@ TEST_F(PSetMonitoringDispatch, PulsesAreCountedFromV53OnAndSkippedWithAWarningBe
 
 TEST_F(PSetMonitoringDispatch, TorqueRateFailsTheWalkAndLeavesWhatFollowsUnbuilt)
 {
-    const StopCondition& condition =
-        conditionOf(tightening({timeWindow(0.5, 1.5), new MonitoringTorqueRate(), pulses(3, 9)}));
+    const StopCondition& condition = conditionOf(
+        tightening({timeWindow(0.5, 1.5), new MonitoringTorqueRate(), pulses(3, 9)}));
     for (const ControlLayout& l : laterControls()) {
         const BTPSetControlBuilder& c = *l.control;
         const BTMonitoringLayout& m = c.getMonitoring().getLayout();

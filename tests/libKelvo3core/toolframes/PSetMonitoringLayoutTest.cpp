@@ -32,10 +32,19 @@ void expectMoved(const PSetMonitoringFields& base, const PSetMonitoringFields& m
     }
 }
 
-uint16_t plusOneButTheThreshold(uint16_t at) { return at == 2 ? 2 : at + 1; }
-uint16_t plusTenButTheThreshold(uint16_t at) { return at == 2 ? 2 : at + 10; }
+uint16_t plusOneButTheThreshold(uint16_t at)
+{
+    return at == 2 ? 2 : at + 1;
+}
+uint16_t plusTenButTheThreshold(uint16_t at)
+{
+    return at == 2 ? 2 : at + 10;
+}
 // From the 295-byte record to the 299-byte one: 2, 20, 21 and 22 stay, 23 to 166 one byte on, 167 on two.
-uint16_t v42ToV56(uint16_t at) { return at <= 22 ? at : (at <= 166 ? at + 1 : at + 2); }
+uint16_t v42ToV56(uint16_t at)
+{
+    return at <= 22 ? at : (at <= 166 ? at + 1 : at + 2);
+}
 } // namespace
 
 TEST(PSetMonitoringLayout, TablesAgreeWithTheListingsOfBothDescriptions)
@@ -151,10 +160,10 @@ TEST(PSetMonitoringLayout, TablesAgreeWithTheListingsOfBothDescriptions)
     EXPECT_STREQ(BTFramePSetMonitoringV42::layout().file, "BTFramePSetMonitoringV42.cpp");
     EXPECT_STREQ(BTFramePSetMonitoringV53::layout().file, "BTFramePSetMonitoringV53.cpp");
     EXPECT_STREQ(BTFramePSetMonitoringV62::layout().file, "BTFramePSetMonitoringV62.cpp");
-    EXPECT_FALSE(BTFramePSetMonitoringV42().hasPulses() || BTFramePSetMonitoringV43().hasPulses() ||
-                 BTFramePSetMonitoringV47().hasPulses());
-    EXPECT_TRUE(BTFramePSetMonitoringV53().hasPulses() && BTFramePSetMonitoringV56().hasPulses() &&
-                BTFramePSetMonitoringV62().hasPulses());
+    EXPECT_FALSE(BTFramePSetMonitoringV42().hasPulses() || BTFramePSetMonitoringV43().hasPulses()
+                 || BTFramePSetMonitoringV47().hasPulses());
+    EXPECT_TRUE(BTFramePSetMonitoringV53().hasPulses() && BTFramePSetMonitoringV56().hasPulses()
+                && BTFramePSetMonitoringV62().hasPulses());
 }
 
 TEST(PSetMonitoringLayout, TablesFillTheirRegionsOfTheStepRecordUpToItsEnd)

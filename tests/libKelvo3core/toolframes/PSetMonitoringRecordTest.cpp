@@ -100,8 +100,8 @@ TEST_F(PSetMonitoringRecord, EveryRecordCarriesItsMonitoringTableAndScalesTorque
         EXPECT_EQ(at(m.rehit.angle, 4), static_cast<uint32_t>(tool.getVELUAngle(12.0)));
         EXPECT_EQ(at(m.slipOff.torqueDrop, 2), 0xFFFEu);
         EXPECT_EQ(at(m.time.min, 2), static_cast<uint32_t>(tool.getVELUTime(0.3)));
-        for (const uint16_t presence : {m.torque.presence, m.angle.presence, m.rehit.presence, m.slipOff.presence,
-                                        m.time.presence})
+        for (const uint16_t presence :
+             {m.torque.presence, m.angle.presence, m.rehit.presence, m.slipOff.presence, m.time.presence})
             EXPECT_EQ(at(presence, 1), 1u) << presence;
         EXPECT_EQ(at(m.current.presence, 1), 0u);
         // The first step has none of the further monitorings.

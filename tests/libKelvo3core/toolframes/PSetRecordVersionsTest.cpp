@@ -50,20 +50,104 @@ std::unique_ptr<BTPSetRecordBuilder> make()
 }
 
 const Version kVersions[] = {
-    {"V42", make<BTFramePSetV42>, 3072, 100, 295, 3050, 20, 0, 58, 77, 80, 84, 86, 90, 92, 98, 99, 163, 164, 264, 270,
-     30, false, false, true, false, 58},
-    {"V43", make<BTFramePSetV43>, 3072, 100, 295, 3050, 20, 0, 58, 77, 80, 84, 86, 90, 92, 98, 99, 163, 164, 264, 270,
-     30, false, false, false, false, 58},
-    {"V47", make<BTFramePSetV47>, 3074, 100, 295, 3050, 22, 0, 58, 77, 80, 84, 86, 90, 92, 98, 99, 163, 164, 264, 270,
-     30, false, false, false, false, 58},
-    {"V53", make<BTFramePSetV53>, 3114, 100, 299, 3090, 22, 0, 58, 77, 80, 84, 86, 90, 92, 98, 99, 164, 165, 266, 272,
-     31, false, false, false, false, 58},
-    {"V56", make<BTFramePSetV56>, 3118, 104, 299, 3094, 22, 0, 62, 81, 84, 88, 90, 94, 96, 102, 103, 164, 165, 266,
-     272, 31, true, true, false, true, 58},
-    {"V57", make<BTFramePsetV57>, 3122, 104, 299, 3098, 22, 3094, 62, 81, 84, 88, 90, 94, 96, 102, 103, 164, 165, 266,
-     272, 31, true, true, false, true, 58},
-    {"V62", make<BTFramePSetV62>, 3222, 104, 309, 3198, 22, 3194, 62, 81, 84, 88, 90, 94, 96, 102, 103, 174, 175, 276,
-     282, 41, false, true, false, false, 62},
+    {"V42", make<BTFramePSetV42>,
+     3072,  100,
+     295,   3050,
+     20,    0,
+     58,    77,
+     80,    84,
+     86,    90,
+     92,    98,
+     99,    163,
+     164,   264,
+     270,   30,
+     false, false,
+     true,  false,
+     58},
+    {"V43", make<BTFramePSetV43>,
+     3072,  100,
+     295,   3050,
+     20,    0,
+     58,    77,
+     80,    84,
+     86,    90,
+     92,    98,
+     99,    163,
+     164,   264,
+     270,   30,
+     false, false,
+     false, false,
+     58},
+    {"V47", make<BTFramePSetV47>,
+     3074,  100,
+     295,   3050,
+     22,    0,
+     58,    77,
+     80,    84,
+     86,    90,
+     92,    98,
+     99,    163,
+     164,   264,
+     270,   30,
+     false, false,
+     false, false,
+     58},
+    {"V53", make<BTFramePSetV53>,
+     3114,  100,
+     299,   3090,
+     22,    0,
+     58,    77,
+     80,    84,
+     86,    90,
+     92,    98,
+     99,    164,
+     165,   266,
+     272,   31,
+     false, false,
+     false, false,
+     58},
+    {"V56", make<BTFramePSetV56>,
+     3118,  104,
+     299,   3094,
+     22,    0,
+     62,    81,
+     84,    88,
+     90,    94,
+     96,    102,
+     103,   164,
+     165,   266,
+     272,   31,
+     true,  true,
+     false, true,
+     58},
+    {"V57", make<BTFramePsetV57>,
+     3122,  104,
+     299,   3098,
+     22,    3094,
+     62,    81,
+     84,    88,
+     90,    94,
+     96,    102,
+     103,   164,
+     165,   266,
+     272,   31,
+     true,  true,
+     false, true,
+     58},
+    {"V62", make<BTFramePSetV62>,
+     3222,  104,
+     309,   3198,
+     22,    3194,
+     62,    81,
+     84,    88,
+     90,    94,
+     96,    102,
+     103,   174,
+     175,   276,
+     282,   41,
+     false, true,
+     false, false,
+     62},
 };
 
 // A program of every step kind the later layouts build (the self-tap step is refused, see below), with overall
@@ -145,9 +229,8 @@ const struct {
 
 TEST(PSetRecordVersions, HeadTablesFollowTheShiftRuleAndEveryFieldLiesInsideItsPart)
 {
-    const BTProgramLayout* tables[] = {&BTFramePSetV42::layout(), &BTFramePSetV43::layout(),
-                                       &BTFramePSetV47::layout(), &BTFramePSetV53::layout(),
-                                       &BTFramePSetV56::layout(), &BTFramePsetV57::layout(),
+    const BTProgramLayout* tables[] = {&BTFramePSetV42::layout(), &BTFramePSetV43::layout(), &BTFramePSetV47::layout(),
+                                       &BTFramePSetV53::layout(), &BTFramePSetV56::layout(), &BTFramePsetV57::layout(),
                                        &BTFramePSetV62::layout()};
     const BTProgramLayout& v42 = *tables[0];
     for (const BTProgramLayout* table : tables) {
@@ -182,12 +265,22 @@ TEST(PSetRecordVersions, HeadTablesFollowTheShiftRuleAndEveryFieldLiesInsideItsP
         }
         EXPECT_EQ(l.block, end);
         EXPECT_EQ(l.block + l.blockSize, l.crc());
-        const uint16_t runReverse[] = {l.runReverse.maxTime, l.runReverse.minAngle, l.runReverse.minTorque,
-                                       l.runReverse.speed, l.runReverse.maxAngle, l.runReverse.direction,
-                                       l.runReverse.pulseThreshold, l.runReverse.pulseAmplitude,
-                                       l.runReverse.curveDuration, l.reindex.maxTime, l.reindex.angle1,
-                                       l.reindex.indexTorque, l.reindex.indexSpeed, l.reindex.angle2,
-                                       l.reindex.direction, l.reindex.curveDuration};
+        const uint16_t runReverse[] = {l.runReverse.maxTime,
+                                       l.runReverse.minAngle,
+                                       l.runReverse.minTorque,
+                                       l.runReverse.speed,
+                                       l.runReverse.maxAngle,
+                                       l.runReverse.direction,
+                                       l.runReverse.pulseThreshold,
+                                       l.runReverse.pulseAmplitude,
+                                       l.runReverse.curveDuration,
+                                       l.reindex.maxTime,
+                                       l.reindex.angle1,
+                                       l.reindex.indexTorque,
+                                       l.reindex.indexSpeed,
+                                       l.reindex.angle2,
+                                       l.reindex.direction,
+                                       l.reindex.curveDuration};
         for (uint16_t at : runReverse) {
             if (BTRecordFields::isPresent(at)) {
                 EXPECT_LT(at, l.blockSize);
@@ -388,9 +481,9 @@ TEST(PSetRecordVersions, RemoveFastenerLimitIsCappedOnlyInV42AndBoundedWholeByTh
             LogCapture log;
             const std::vector<uint8_t> f = p.built();
             EXPECT_EQ(p.be(f, v.removeFastener, 2), 2047u) << requested;
-            EXPECT_TRUE(log.contains("removeFastenerTorqueLimit(" +
-                                     std::to_string(p.tool.getVELUTorqueAsUInt(requested)) +
-                                     ") > MAX_BT_TOOL_ADC_VALUE(2047)"));
+            EXPECT_TRUE(log.contains("removeFastenerTorqueLimit("
+                                     + std::to_string(p.tool.getVELUTorqueAsUInt(requested))
+                                     + ") > MAX_BT_TOOL_ADC_VALUE(2047)"));
         }
     }
 }

@@ -49,7 +49,10 @@ std::unique_ptr<BTPSetStepBuilder> makeSteps(size_t v)
         return std::make_unique<BTFramePSetStepV62>();
     }
 }
-bool scalesTorque(size_t v) { return v >= 4; }
+bool scalesTorque(size_t v)
+{
+    return v >= 4;
+}
 
 bool buildOne(const BTPSetStepBuilder& b, BTProgramPass& pass, BTRecordFields& step, SpindleAction& action)
 {
@@ -180,8 +183,8 @@ TEST_F(PSetStepBuild, SpeedProfilesOfEveryModeWithTheirTorques)
     const struct {
         int32_t mode;
         uint32_t code;
-        std::vector<uint32_t> speeds;    // raw; 0 beyond the mode's stages
-        std::vector<double> torques;     // engineering, before the coefficient
+        std::vector<uint32_t> speeds; // raw; 0 beyond the mode's stages
+        std::vector<double> torques; // engineering, before the coefficient
     } cases[] = {
         {0, 3, {1000, 800, 500, 200, 100}, {0.1 * target, 0.3 * target, 0.7 * target, 0.9 * target, target}},
         {1, 1, {1000, 150, 0, 0, 0}, {4.0, 0.0, 0.0, 0.0, 0.0}},
@@ -219,7 +222,8 @@ TEST_F(PSetStepBuild, SpeedProfilesOfEveryModeWithTheirTorques)
             for (uint16_t i = 0; i < 5; ++i) {
                 SCOPED_TRACE(i);
                 const bool used = c.speeds[i] != 0;
-                EXPECT_EQ(run.at(0, run.stage(i, 0), 1), used ? static_cast<uint32_t>(tool.convertRotationDirection(0)) : 0u);
+                EXPECT_EQ(run.at(0, run.stage(i, 0), 1),
+                          used ? static_cast<uint32_t>(tool.convertRotationDirection(0)) : 0u);
                 EXPECT_EQ(run.at(0, run.stage(i, 1), 2), used ? 2u : 0u);
                 EXPECT_EQ(run.at(0, run.stage(i, 3), 2), used && i > 0 ? 2u : 0u);
                 EXPECT_EQ(run.at(0, run.stage(i, 5), 2), i == 0 ? time(0.3) : 0u);
@@ -460,8 +464,8 @@ TEST_F(PSetStepBuild, NoBuilderWritesBeyondItsStepRecord)
         const uint32_t size = steps->getLayout().size;
         for (uint32_t length : {0u, 1u, 20u, 100u, 160u, 200u, size - 1}) {
             for (SpindleAction* action : program.getItsSpindleAction()) {
-                SCOPED_TRACE(std::string(kNames[v]) + " length " + std::to_string(length) + " kind " +
-                             std::to_string(action->getStepKind()));
+                SCOPED_TRACE(std::string(kNames[v]) + " length " + std::to_string(length) + " kind "
+                             + std::to_string(action->getStepKind()));
                 std::vector<uint8_t> buffer(size + 100, 0xA5);
                 BTFieldCodec view(buffer.data(), static_cast<uint32_t>(buffer.size()));
                 BTRecordFields cut(view.view(50, length));

@@ -64,14 +64,16 @@ using Fields = std::vector<Field>;
 // control block of the steps that have a strategy).
 Fields motorFields(const BTMotorCtrlLayout& l, bool jog)
 {
-    Fields f = {{"speed-control code", l.speedControlCode, 1}, {"hold downshift", l.holdDownshift, 1},
-                {"transition", l.transitionCode, 1},          {"external stop", l.externalStop, 1},
+    Fields f = {{"speed-control code", l.speedControlCode, 1},
+                {"hold downshift", l.holdDownshift, 1},
+                {"transition", l.transitionCode, 1},
+                {"external stop", l.externalStop, 1},
                 {"external stop result", l.externalStopResult, 1},
                 {"stage table", l.stageTable, 55}};
     if (jog) {
-        const Fields block = {{"post-jog delay", l.postJogDelay, 2}, {"repetitions", l.repetitions, 2},
+        const Fields block = {{"post-jog delay", l.postJogDelay, 2},      {"repetitions", l.repetitions, 2},
                               {"repetition delay", l.repetitionDelay, 2}, {"rotation angle", l.rotationAngle, 4},
-                              {"stop torque", l.stopTorque, 2}, {"release threshold", l.releaseThreshold, 2}};
+                              {"stop torque", l.stopTorque, 2},           {"release threshold", l.releaseThreshold, 2}};
         f.insert(f.end(), block.begin(), block.end());
     }
     return f;
@@ -96,9 +98,15 @@ Fields headerFields(const BTStepLayout& l)
 
 Fields overallFields(const BTStepLayout::Overall& o)
 {
-    return {{"time on", o.timeOn, 1},         {"angle on", o.angleOn, 1},     {"time threshold", o.timeThreshold, 2},
-            {"min time", o.minTime, 2},       {"max time", o.maxTime, 2},     {"angle mode", o.angleMode, 1},
-            {"angle threshold", o.angleThreshold, 2}, {"min angle", o.minAngle, 4}, {"max angle", o.maxAngle, 4}};
+    return {{"time on", o.timeOn, 1},
+            {"angle on", o.angleOn, 1},
+            {"time threshold", o.timeThreshold, 2},
+            {"min time", o.minTime, 2},
+            {"max time", o.maxTime, 2},
+            {"angle mode", o.angleMode, 1},
+            {"angle threshold", o.angleThreshold, 2},
+            {"min angle", o.minAngle, 4},
+            {"max angle", o.maxAngle, 4}};
 }
 
 // Every field of b at or after `from` in a lies shift bytes later; the others stay.

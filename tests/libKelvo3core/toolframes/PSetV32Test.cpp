@@ -43,7 +43,10 @@ struct V32Program : PSetFixture {
     BTFramePSetV32 codec;
 };
 
-uint32_t stepV32(uint32_t index, uint32_t offset) { return kV32Steps + kV32StepSize * index + offset; }
+uint32_t stepV32(uint32_t index, uint32_t offset)
+{
+    return kV32Steps + kV32StepSize * index + offset;
+}
 
 class PSetV32 : public testing::Test, public V32Program {};
 } // namespace
@@ -122,24 +125,24 @@ TEST_F(PSetV32, ControlsWriteTheWorkedExamplesAtTheirOffsets)
         uint32_t stepIndex, offset, width, value;
     } cases[] = {
         {0, 27, 2, static_cast<uint32_t>(tool.getVELUTorqueAsUInt(10.0))}, // torque target
-        {0, 174, 4, raw100},                                              // angle monitoring maximum
-        {1, 33, 4, static_cast<uint32_t>(raw100 * 1.2)},                  // loosening abort angle, truncated
+        {0, 174, 4, raw100}, // angle monitoring maximum
+        {1, 33, 4, static_cast<uint32_t>(raw100 * 1.2)}, // loosening abort angle, truncated
         {1, 29, 2, static_cast<uint32_t>(tool.getVELUTorqueAsUInt(20.0))}, // loosening abort torque
-        {1, 164, 1, 1},                                                   // loosening forces torque mode 1
-        {3, 36, 1, 4},                                                    // prevailing start 2: window code 4
+        {1, 164, 1, 1}, // loosening forces torque mode 1
+        {3, 36, 1, 4}, // prevailing start 2: window code 4
         {3, 32, 4, 0},
         {3, 37, 4, 0},
         {3, 2, 2, static_cast<uint32_t>(tool.getVELUTorqueAsUInt(1.0))}, // prevailing threshold
-        {3, 164, 1, 0},                                                  // prevailing forces torque mode 0
-        {7, 35, 2, 1000},                                                // angle control torsion constant
-        {8, 47, 2, 1000},                                                // torque or angle
-        {9, 47, 2, 1000},                                                // torque and angle
-        {8, 33, 4, 0},                                                   // torque or angle: no abort fields
+        {3, 164, 1, 0}, // prevailing forces torque mode 0
+        {7, 35, 2, 1000}, // angle control torsion constant
+        {8, 47, 2, 1000}, // torque or angle
+        {9, 47, 2, 1000}, // torque and angle
+        {8, 33, 4, 0}, // torque or angle: no abort fields
         {8, 37, 2, 0},
         {9, 35, 4, static_cast<uint32_t>(tool.getVELUAngle(180.0))},
         {2, 6, 2, 0xFFFF}, // jog maximum time
-        {2, 19, 1, 1},     // jog angle reset
-        {3, 20, 1, 1},     // prevailing latch threshold
+        {2, 19, 1, 1}, // jog angle reset
+        {3, 20, 1, 1}, // prevailing latch threshold
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.stepIndex << " offset " << c.offset);
@@ -274,8 +277,8 @@ TEST_F(PSetV32, RefusalsLogTheirTextAndAppendNothing)
         if (name == "self tap")
             t.add(new SelfTapStep(0));
         const bool any = t.program.getNbSpindleAction() != 0;
-        StopCondition* first =
-            any ? t.program.getItsSpindleAction().getAt(0)->getStrategy()->getItsStopCondition() : nullptr;
+        StopCondition* first = any ? t.program.getItsSpindleAction().getAt(0)->getStrategy()->getItsStopCondition()
+                                   : nullptr;
         if (name == "torque rate")
             first->addItsAdditionalMonitoringCondition(new MonitoringTorqueRate());
         if (name == "current mode 2") {
@@ -285,9 +288,9 @@ TEST_F(PSetV32, RefusalsLogTheirTextAndAppendNothing)
         }
         if (name == "prevailing window")
             static_cast<ControlPrevailing*>(t.prevailing()->getStrategy()->getItsStopCondition())->setTEnumEnd(2);
-        TighteningMotorCtrl* motor =
-            any ? static_cast<TighteningStep*>(t.program.getItsSpindleAction().getAt(0))->getItsTighteningMotorCtrl()
-                : nullptr;
+        TighteningMotorCtrl* motor
+            = any ? static_cast<TighteningStep*>(t.program.getItsSpindleAction().getAt(0))->getItsTighteningMotorCtrl()
+                  : nullptr;
         if (name == "single-stage speed")
             motor->setTEnumSpeedControl(3);
         if (name == "stage speed")
@@ -327,8 +330,7 @@ TEST_F(PSetV32, NoBuilderWritesBeyondItsStepRecord)
 {
     // A step record cut short inside a larger buffer: every builder stops at its end.
     TighteningStep* t = tightening(3);
-    t->getItsTighteningStrategy()->getItsStopCondition()->addItsAdditionalMonitoringCondition(
-        new MonitoringRehit());
+    t->getItsTighteningStrategy()->getItsStopCondition()->addItsAdditionalMonitoringCondition(new MonitoringRehit());
     for (uint32_t length : {0u, 20u, 100u, 200u, 260u}) {
         SCOPED_TRACE(length);
         std::vector<uint8_t> buffer(400, 0xA5);

@@ -17,7 +17,10 @@ namespace {
 const uint32_t kV40Record = 3060;
 const uint32_t kV40StepSize = 294;
 
-uint32_t stepV40(uint32_t index, uint32_t offset) { return 98 + kV40StepSize * index + offset; }
+uint32_t stepV40(uint32_t index, uint32_t offset)
+{
+    return 98 + kV40StepSize * index + offset;
+}
 
 struct V40Program : PSetFixture {
     int32_t build(BTFramePSet& codec, RhpBinary& out) { return codec.build(out, program, runReverse, spindle, tool); }

@@ -14,7 +14,10 @@
 namespace {
 const uint32_t kRecord = 3072;
 
-uint32_t stepAt(uint32_t index, uint32_t offset) { return 100 + 295 * index + offset; }
+uint32_t stepAt(uint32_t index, uint32_t offset)
+{
+    return 100 + 295 * index + offset;
+}
 
 struct V42Program : PSetFixture {
     int32_t build(RhpBinary& out) { return codec.build(out, program, runReverse, spindle, tool); }

@@ -32,7 +32,10 @@ static_assert(std::is_polymorphic<BTPartialFrameDescriptionV32>::value, "a codec
 constexpr uint8_t kGuard = 0xA5;
 
 // A record of guard bytes with room for a field of size bytes at offset 4.
-std::vector<uint8_t> guardedRecord(std::size_t size) { return std::vector<uint8_t>(size + 8, kGuard); }
+std::vector<uint8_t> guardedRecord(std::size_t size)
+{
+    return std::vector<uint8_t>(size + 8, kGuard);
+}
 
 std::vector<uint8_t> field(const std::vector<uint8_t>& record, std::size_t size)
 {
@@ -53,7 +56,6 @@ TimeValue localTime(uint32_t day, uint32_t month, uint32_t year, uint32_t hour, 
     time.setFromCalendar(day, month, year, hour, minute, second);
     return time;
 }
-
 
 TEST(PartialFrameDateTime, WritesTheClockImageInLocalStandardTimeAndReadsItBack)
 {
@@ -214,7 +216,9 @@ TEST(PartialFrames, MissingObjectsAreLoggedWithTheClassAndMethodAndNothingIsWrit
         {"BTPartialFrameDateTimeV32", "extractDateTime", "pTimeValue is NULL", 7,
          [](const RecordCodec& c, uint8_t* p) { return c.extractDateTime(nullptr, p); }},
         {"BTPartialFrameGUIDV32", "buildGUID", "pUniqueIdentifier is NULL", 0,
-         [](const RecordCodec& c, uint8_t* p) { return c.buildGUID(p, static_cast<const UniqueIdentifier*>(nullptr)); }},
+         [](const RecordCodec& c, uint8_t* p) {
+             return c.buildGUID(p, static_cast<const UniqueIdentifier*>(nullptr));
+         }},
         {"BTPartialFrameGUIDV32", "extractGUID", "pUniqueIdentifier is NULL", 7,
          [](const RecordCodec& c, uint8_t* p) { return c.extractGUID(nullptr, p); }},
     };

@@ -103,7 +103,8 @@ TEST_F(ResultV32, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
                 ASSERT_EQ(all.size(), c.steps);
                 for (const TighteningResultByStep* step : all)
                     EXPECT_TRUE(step->getBIsExecuted());
-                const TighteningStepResultBySpindle* last = all.back()->getItsTighteningStepResultBySpindle().getFirst();
+                const TighteningStepResultBySpindle* last
+                    = all.back()->getItsTighteningStepResultBySpindle().getFirst();
                 EXPECT_EQ(bySpindle->getItsRefStepResult(), last);
                 EXPECT_EQ(tightening().findItsLastExecutedStepResultBySpindle(kSpindle), last);
                 EXPECT_EQ(result.findItsLedState(kSpindle)->getBFourthLedState(),
@@ -134,8 +135,9 @@ TEST_F(ResultV32, ResultTypesOutsideTheKindsAreRefusedWithTheirMessage)
         LogCapture log;
         EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         EXPECT_TRUE(log.contains(OMString::format("BTFrameResultV32.cpp|L").c_str()));
-        EXPECT_TRUE(log.contains(OMString::format("|extractResultBTData|Incorrect result type, tResultType=%d",
-                                                  int32_t(int16_t(c.type))).c_str()))
+        EXPECT_TRUE(log.contains(
+            OMString::format("|extractResultBTData|Incorrect result type, tResultType=%d", int32_t(int16_t(c.type)))
+                .c_str()))
             << log.text();
         EXPECT_EQ(result.getBatchResetNokCounter() != nullptr, c.holdsNokCounter);
         EXPECT_EQ(result.getItsActionResult() != nullptr, c.holdsNokCounter);
@@ -164,7 +166,8 @@ TEST_F(ResultV32, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
                 seed.makeBatch(model, 3, kUnit);
                 f = Bytes::bytesOf(BTRecordWriter(32).writeResult(model, tool, side, kSpindle));
             }
-            ResultStatusBytes::expect(f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
+            ResultStatusBytes::expect(
+                f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
         }
     }
 }
@@ -193,7 +196,8 @@ TEST_F(ResultV32, LedWordAndTightCodeTexts)
     const struct {
         uint16_t word;
         bool green, yellow, red, fourth;
-    } leds[] = {{0x000F, true, true, true, true}, {0x0010, false, false, false, false}, {0x0005, true, false, true, false}};
+    } leds[] = {
+        {0x000F, true, true, true, true}, {0x0010, false, false, false, false}, {0x0005, true, false, true, false}};
     for (const auto& c : leds) {
         std::vector<uint8_t> f = tighteningFrame(1);
         Bytes::put16(f, 208, c.word);
@@ -244,16 +248,16 @@ TEST_F(ResultV32, TighteningWithoutStepsIsMarkedCorruptedAndDumpedOnce)
 
 TEST_F(ResultV32, StepTypesMapToControlAndStrategyAndUnknownOnesStopTheDecoding)
 {
-    const int32_t expected[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
+    const int32_t expected[17][2] = {{-1, -1}, {7, 7}, {7, 6}, {6, 3}, {6, 4}, {0, 0},   {1, 0},   {2, 0},  {3, 0},
                                      {4, 0},   {5, 0}, {0, 1}, {1, 1}, {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}};
     for (uint32_t type = 0; type <= 18; ++type) {
         SCOPED_TRACE(type);
         std::vector<uint8_t> f = tighteningFrame(3);
         const uint32_t third = 318 + 2 * 78;
         Bytes::put32(f, third + 5, type);
-        f[third + 9] = 5;     // stop source
-        f[third + 61] = 2;    // result type
-        f[third + 68] = 1;    // first trend
+        f[third + 9] = 5; // stop source
+        f[third + 61] = 2; // result type
+        f[third + 68] = 1; // first trend
         LogCapture log;
         const int32_t status = decode(Bytes::binaryOf(f));
         const std::vector<const TighteningResultByStep*> all = steps();
@@ -262,7 +266,8 @@ TEST_F(ResultV32, StepTypesMapToControlAndStrategyAndUnknownOnesStopTheDecoding)
         EXPECT_EQ(s.getTEnumResultType(), 2);
         if (type == 13 || type > 16) {
             EXPECT_EQ(status, 7);
-            EXPECT_TRUE(log.contains(OMString::format("|extractTighteningBTStepResult|stepType unknown=%u", type).c_str()))
+            EXPECT_TRUE(
+                log.contains(OMString::format("|extractTighteningBTStepResult|stepType unknown=%u", type).c_str()))
                 << log.text();
             // The step before is complete and linked; this one has no control, strategy, stop source nor trends.
             EXPECT_EQ(tightening().findItsLastExecutedStepResultBySpindle(kSpindle),
@@ -286,9 +291,9 @@ TEST_F(ResultV32, StepIdsRawValuesAndCalibration)
     std::vector<uint8_t> f = tighteningFrame(2);
     Bytes::put32(f, 318 + 1, 4);
     Bytes::put32(f, 318 + 78 + 1, 9);
-    Bytes::put16(f, 318 + 33, 0xFFFF);   // raw torque, unsigned in this version
-    f[318 + 61] = 5;              // an unknown result type is logged and kept as -1
-    f[318 + 10] = 2;              // a step report other than 1 is -1
+    Bytes::put16(f, 318 + 33, 0xFFFF); // raw torque, unsigned in this version
+    f[318 + 61] = 5; // an unknown result type is logged and kept as -1
+    f[318 + 10] = 2; // a step report other than 1 is -1
     LogCapture log;
     ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
     EXPECT_TRUE(log.contains("|extractTighteningBTStepResult|resultType unknown=5")) << log.text();
@@ -308,7 +313,8 @@ TEST_F(ResultV32, StepIdsRawValuesAndCalibration)
 
     ToolParameters installed(tool);
     installed.setItsRemovableAccessory(side.accessory);
-    const double frameCalibration = side.rawCalibration * side.accessory.getRCalibrationValueCoeff() * 0.0000152587890625;
+    const double frameCalibration = side.rawCalibration * side.accessory.getRCalibrationValueCoeff()
+                                    * 0.0000152587890625;
     EXPECT_EQ(first->getItsSpindleActionResult().getRTorque(),
               static_cast<float>(installed.getOSKATorque(65535, frameCalibration)));
 

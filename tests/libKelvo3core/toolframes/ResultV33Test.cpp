@@ -82,8 +82,12 @@ protected:
     }
     const SpindleActionResult& firstStep() const
     {
-        return result.getTighteningResult()->getItsTighteningResultByStep().getFirst()
-            ->getItsTighteningStepResultBySpindle().getFirst()->getItsSpindleActionResult();
+        return result.getTighteningResult()
+            ->getItsTighteningResultByStep()
+            .getFirst()
+            ->getItsTighteningStepResultBySpindle()
+            .getFirst()
+            ->getItsSpindleActionResult();
     }
 
     ToolParameters tool;
@@ -104,8 +108,8 @@ TEST_F(ResultV33, EveryKindOfBothVersionsRoundTripsThroughTheWriterToAnEqualMode
             if (c.type == 8 && version == 33)
                 continue;
             for (uint32_t s = 0; s < 3; ++s) {
-                SCOPED_TRACE(testing::Message() << "V" << version << ", type " << c.type << ", steps " << c.steps
-                                                << ", seed " << s);
+                SCOPED_TRACE(testing::Message()
+                             << "V" << version << ", type " << c.type << ", steps " << c.steps << ", seed " << s);
                 BTSeedModel maker(300 + s, version);
                 const BTToolSide recordSide = maker.toolSide();
                 Result model;
@@ -205,7 +209,7 @@ TEST_F(ResultV33, StepTorquesAreReadSignedWhereTheVersionSaysSo)
         bool toolsCalibration;
         int32_t v32Raw, v33Raw;
     } cases[] = {
-        {33, false, 65535, -1}, {33, true, 65535, -1},   {55, false, 65535, 65535}, {55, true, 65535, -1},
+        {33, false, 65535, -1},    {33, true, 65535, -1}, {55, false, 65535, 65535}, {55, true, 65535, -1},
         {57, false, 65535, 65535}, {57, true, 65535, -1}, {59, false, 65535, 65535}, {59, true, 65535, 65535},
     };
     for (const auto& c : cases) {
@@ -221,8 +225,8 @@ TEST_F(ResultV33, StepTorquesAreReadSignedWhereTheVersionSaysSo)
             std::unique_ptr<BTFrameResultV32> codec = codecOf(version);
             ASSERT_EQ(codec->extract(result, binaryOf(f), reading, kUnit, kSpindle, corrupted), 0);
             const double calibration = c.toolsCalibration ? 0.0 : 2.5;
-            const float expected =
-                static_cast<float>(reading.getOSKATorque(version == 32 ? c.v32Raw : c.v33Raw, calibration));
+            const float expected = static_cast<float>(
+                reading.getOSKATorque(version == 32 ? c.v32Raw : c.v33Raw, calibration));
             const SpindleActionResult& s = firstStep();
             const float read = c.field == 33   ? s.getRTorque()
                                : c.field == 55 ? s.getRMeanTorque()

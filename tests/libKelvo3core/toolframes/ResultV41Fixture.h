@@ -99,7 +99,8 @@ protected:
     // The index of the spindle's reference step among the steps (-1: none).
     int32_t referenceIndex(const Result& of) const
     {
-        const TighteningResultBySpindle* bySpindle = of.getTighteningResult()->findItsTighteningResultBySpindle(kSpindle);
+        const TighteningResultBySpindle* bySpindle = of.getTighteningResult()->findItsTighteningResultBySpindle(
+            kSpindle);
         const std::vector<const TighteningStepResultBySpindle*> all = stepResults(of);
         for (size_t k = 0; k < all.size(); ++k)
             if (all[k] == bySpindle->getItsRefStepResult())
@@ -138,7 +139,8 @@ protected:
                 const SpindleActionResult& w = want[k]->getItsSpindleActionResult();
                 EXPECT_EQ(g.getIPulseCount(), w.getIPulseCount()) << k;
                 EXPECT_EQ(g.getItsSpindleActionTrend().getTEnumPulseCount(),
-                          w.getItsSpindleActionTrend().getTEnumPulseCount()) << k;
+                          w.getItsSpindleActionTrend().getTEnumPulseCount())
+                    << k;
             }
             EXPECT_EQ(referenceIndex(result), referenceIndex(model));
             if (!got.empty()) {
@@ -147,7 +149,9 @@ protected:
         }
         if (const LooseningResult* loosening = model.getLooseningResult()) {
             EXPECT_EQ(result.getLooseningResult()->getUiCycleId(), loosening->getUiCycleId());
-            EXPECT_EQ(result.getLooseningResult()->findItsLooseningResultBySpindle(kSpindle)->getItsRunReverseReport()
+            EXPECT_EQ(result.getLooseningResult()
+                          ->findItsLooseningResultBySpindle(kSpindle)
+                          ->getItsRunReverseReport()
                           .getIPulseCount(),
                       loosening->findItsLooseningResultBySpindle(kSpindle)->getItsRunReverseReport().getIPulseCount());
         }
@@ -159,4 +163,3 @@ protected:
     Result result;
     int32_t corrupted = -1;
 };
-

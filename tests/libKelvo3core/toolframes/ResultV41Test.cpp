@@ -23,8 +23,8 @@ TEST_F(ResultV41, EveryKindOfBothVersionsRoundTripsThroughTheWriterToAnEqualMode
     for (const int32_t version : {41, 42}) {
         for (const auto& c : cases) {
             for (uint32_t s = 0; s < 3; ++s) {
-                SCOPED_TRACE(testing::Message() << "V" << version << ", type " << c.type << ", steps " << c.steps
-                                                << ", seed " << s);
+                SCOPED_TRACE(testing::Message()
+                             << "V" << version << ", type " << c.type << ", steps " << c.steps << ", seed " << s);
                 // Process information travels with tightenings and loosenings; seed 0 has none.
                 const bool infos = c.type <= 2 && s > 0;
                 const std::vector<uint8_t> f = frameOf(version, c.type, c.steps, 400 + s, infos);
@@ -58,7 +58,7 @@ TEST_F(ResultV41, PositionsSizesAndTheWorkedExamplesOfBothVersions)
         int32_t version;
         uint32_t size;
         bool accepted;
-    } sizes[] = {{41, 0, false}, {41, 1, true}, {41, 1660, true}, {41, 1661, false},
+    } sizes[] = {{41, 0, false}, {41, 1, true},    {41, 1660, true}, {41, 1661, false},
                  {42, 0, false}, {42, 1842, true}, {42, 1843, false}};
     for (const auto& s : sizes)
         EXPECT_EQ(codecOf(s.version)->checkSize(s.size), s.accepted) << s.version << " " << s.size;
@@ -68,8 +68,9 @@ TEST_F(ResultV41, PositionsSizesAndTheWorkedExamplesOfBothVersions)
     const std::vector<const TighteningStepResultBySpindle*> want = stepResults(model);
     ASSERT_EQ(want.size(), 3u);
     for (uint32_t k = 0; k < 3; ++k)
-        EXPECT_EQ(u16(f, 326 + 82 * k + 3), uint32_t(model.getTighteningResult()->getItsTighteningResultByStep()
-                                                          .getAt(k)->getIIdStep()) & 0xFFFFu);
+        EXPECT_EQ(u16(f, 326 + 82 * k + 3),
+                  uint32_t(model.getTighteningResult()->getItsTighteningResultByStep().getAt(k)->getIIdStep())
+                      & 0xFFFFu);
     EXPECT_EQ(u16(f, 572), f.size() - 572 - 2);
     ASSERT_EQ(decode(41, f), 0);
     ASSERT_NE(result.getItsVWXMLProcessInfos(), nullptr);
@@ -80,7 +81,9 @@ TEST_F(ResultV41, PositionsSizesAndTheWorkedExamplesOfBothVersions)
     f[251] = 0xFE;
     EXPECT_EQ(u16(f, 252), f.size() - 252 - 2);
     ASSERT_EQ(decode(41, f), 0);
-    EXPECT_EQ(result.getLooseningResult()->findItsLooseningResultBySpindle(kSpindle)->getItsRunReverseReport()
+    EXPECT_EQ(result.getLooseningResult()
+                  ->findItsLooseningResultBySpindle(kSpindle)
+                  ->getItsRunReverseReport()
                   .getIPulseCount(),
               -2);
     ASSERT_NE(result.getItsVWXMLProcessInfos(), nullptr);
@@ -360,9 +363,11 @@ TEST_F(ResultV41, CountsFromTheRecordCannotSteerTheDecoderAstray)
 
     // Sound envelopes around mutated, cut and random records of both versions.
     std::mt19937 random(4142);
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> originals = {
-        {41, frameOf(41, 1, 10, 60, true)}, {42, frameOf(42, 1, 10, 61, true)}, {41, frameOf(41, 2, 0, 62, true)},
-        {42, frameOf(42, 2, 0, 63, true)},  {42, frameOf(42, 5, 0, 64)}};
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> originals = {{41, frameOf(41, 1, 10, 60, true)},
+                                                                       {42, frameOf(42, 1, 10, 61, true)},
+                                                                       {41, frameOf(41, 2, 0, 62, true)},
+                                                                       {42, frameOf(42, 2, 0, 63, true)},
+                                                                       {42, frameOf(42, 5, 0, 64)}};
     LogLevelScope quiet(Loggable::CRITICAL);
     for (int round = 0; round < 500; ++round) {
         const auto& original = originals[round % originals.size()];

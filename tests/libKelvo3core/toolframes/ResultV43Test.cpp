@@ -19,8 +19,8 @@ TEST_F(ResultV43, EveryKindRoundTripsThroughTheWriterToAnEqualModelWithItsExtraN
     for (const int32_t version : {43, 44}) {
         for (const auto& c : cases) {
             for (uint32_t s = 0; s < 3; ++s) {
-                SCOPED_TRACE(testing::Message() << "V" << version << ", type " << c.type << ", steps " << c.steps
-                                                << ", seed " << s);
+                SCOPED_TRACE(testing::Message()
+                             << "V" << version << ", type " << c.type << ", steps " << c.steps << ", seed " << s);
                 const bool infos = c.type <= 2 && s > 0;
                 const std::vector<uint8_t> f = frameOf(version, c.type, c.steps, 430 + s, infos);
                 ASSERT_TRUE(codecOf(43)->checkSize(uint32_t(f.size())));
@@ -57,8 +57,10 @@ TEST_F(ResultV43, HeadAndBlocksLieFourBytesFurtherAndAnUnknownTypeHasItsOwnWordi
         model.deleteItsTightCode(i);
     model.newItsTightCode(1)->setSCode("ONLY");
     f = bytesOf(BTRecordWriter(43).writeResult(model, tool, side, kSpindle));
-    EXPECT_EQ(u16(f, 210 + 3), uint32_t(model.getTighteningResult()->getItsTighteningResultByStep().getAt(0)->getIIdStep()));
-    EXPECT_EQ(u16(f, 292 + 3), uint32_t(model.getTighteningResult()->getItsTighteningResultByStep().getAt(1)->getIIdStep()));
+    EXPECT_EQ(u16(f, 210 + 3),
+              uint32_t(model.getTighteningResult()->getItsTighteningResultByStep().getAt(0)->getIIdStep()));
+    EXPECT_EQ(u16(f, 292 + 3),
+              uint32_t(model.getTighteningResult()->getItsTighteningResultByStep().getAt(1)->getIIdStep()));
     EXPECT_EQ(u16(f, 374), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[376]), 4), "ONLY");
     ASSERT_EQ(u16(f, 406), 0u);

@@ -70,7 +70,10 @@ std::unique_ptr<BTFrameResultV45> codecOf(int32_t version)
 class ResultV45Family : public testing::TestWithParam<int32_t> {
 protected:
     ResultV45Family()
-        : version(GetParam()), codec(codecOf(version)), tool(BTSeedModel::batteryTool()), seed(45, version),
+        : version(GetParam()),
+          codec(codecOf(version)),
+          tool(BTSeedModel::batteryTool()),
+          seed(45, version),
           side(seed.toolSide())
     {
         if (ISerializerFactory::GetInstance() == nullptr) {
@@ -145,7 +148,8 @@ TEST_P(ResultV45Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
             withProcessInfos += result.getItsVWXMLProcessInfos() != nullptr ? 1 : 0;
             if (c.type == 1) {
                 // The comparison reaches the pulse count of the last step.
-                SpindleActionResult& last = const_cast<SpindleActionResult&>(stepResults().back()->getItsSpindleActionResult());
+                SpindleActionResult& last = const_cast<SpindleActionResult&>(
+                    stepResults().back()->getItsSpindleActionResult());
                 last.setIPulseCount(last.getIPulseCount() + 1);
                 EXPECT_FALSE(result == model);
             }
@@ -207,7 +211,7 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
         Bytes::put16(f, ap, 0x0101);
         Bytes::put16(f, ap + 2, 99);
         Bytes::put32(f, library(102) + 8, 10000); // the accessory's gear ratio 1.0
-        f[library(124)] = 0xFE;            // stop source -2
+        f[library(124)] = 0xFE; // stop source -2
         f[library(125)] = 1;
         Bytes::put16(f, library(134), 0xFFFD); // pulse count -3
         ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
@@ -215,7 +219,8 @@ TEST_P(ResultV45Family, SizeLimitsAndShortestRecordsOfEveryKindAtTheirOffsets)
         ASSERT_NE(loosening, nullptr);
         EXPECT_EQ(result.getUiIdAP(), 0x0101u);
         EXPECT_EQ(loosening->getUiCycleId(), 99u);
-        const RunReverseReport& report = loosening->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
+        const RunReverseReport& report
+            = loosening->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
         EXPECT_EQ(report.getTEnumStopSource(), -2);
         EXPECT_TRUE(report.getBRunReverseDone());
         EXPECT_TRUE(loosening->getBRunReverseDone());
@@ -276,7 +281,8 @@ TEST_P(ResultV45Family, StatusBytesAndResultTypesOutsideTheKinds)
                 seed.makeBatch(model, 6, kUnit);
                 f = Bytes::bytesOf(BTResultWriterV45(version).writeResult(model, tool, side, kSpindle));
             }
-            ResultStatusBytes::expect(f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
+            ResultStatusBytes::expect(
+                f, at, c, [&](const RhpBinary& record) { return decode(record); }, result);
         }
     }
     // Result types that are no kind: 7 with the head decoded and no action result.
@@ -288,7 +294,8 @@ TEST_P(ResultV45Family, StatusBytesAndResultTypesOutsideTheKinds)
         EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
         const std::string expected = "BTFrameResultV" + std::to_string(version) + ".cpp|L";
         EXPECT_TRUE(log.contains(expected)) << log.text();
-        EXPECT_TRUE(log.contains(OMString::format("|extractResultBTData|Incorrect result type: %u", uint32_t(type)).c_str()))
+        EXPECT_TRUE(
+            log.contains(OMString::format("|extractResultBTData|Incorrect result type: %u", uint32_t(type)).c_str()))
             << log.text();
         EXPECT_EQ(result.getItsActionResult(), nullptr);
         EXPECT_EQ(result.getUiResultExtraNumber(), 42u);
@@ -342,7 +349,7 @@ TEST_P(ResultV45Family, CountsAndLengthsFromTheRecordCannotSteerReadsPastIt)
         const char* message;
     } lengths[] = {
         {0, 0, nullptr},
-        {600, 0, nullptr},   // longer than a sub-frame: absent
+        {600, 0, nullptr}, // longer than a sub-frame: absent
         {0xFFFF, 0, nullptr},
         {21, 8, "BTFrameResultV%d.cpp|L%%|extractResultCustomProtocol|Incorrect data size (MIN) uiDataSize=21<22"},
         {512, 9, "|extractResultCustomProtocol|Incorrect CRC, uiCRC="}, // its bytes lie past the frame: zeros
@@ -422,13 +429,16 @@ TEST_P(ResultV45Family, MeanAndMinimumTorquesAreSignedOnlyWithTheToolsOwnCalibra
             recordSide.rawCalibration = 81920;
         Result model;
         seed.makeTightening(model, tool, recordSide, kUnit, kSpindle, 1);
-        std::vector<uint8_t> f = Bytes::bytesOf(BTResultWriterV45(version).writeResult(model, tool, recordSide, kSpindle));
+        std::vector<uint8_t> f = Bytes::bytesOf(
+            BTResultWriterV45(version).writeResult(model, tool, recordSide, kSpindle));
         for (const uint32_t at : {55u, 57u, 59u})
             Bytes::put16(f, firstStep() + at, 0xFFFF);
         ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
         const double own = 81920.0 * recordSide.accessory.getRCalibrationValueCoeff() / 65536.0;
         ASSERT_EQ(own == reading.getCalibrationValue(0), true);
-        const double c = toolsOwn ? 0.0 : recordSide.rawCalibration * recordSide.accessory.getRCalibrationValueCoeff() / 65536.0;
+        const double c = toolsOwn
+                             ? 0.0
+                             : recordSide.rawCalibration * recordSide.accessory.getRCalibrationValueCoeff() / 65536.0;
         const SpindleActionResult& s = stepResults()[0]->getItsSpindleActionResult();
         const float signedOrNot = static_cast<float>(reading.getOSKATorque(toolsOwn ? -1 : 65535, c));
         EXPECT_EQ(s.getRMeanTorque(), signedOrNot);
@@ -455,7 +465,8 @@ TEST_P(ResultV45Family, StepRecordRefusalsCarryTheSpindleAndTheCodecsFile)
         f[firstStep() + 82 + 61] = static_cast<uint8_t>(c.resultType);
         LogCapture log;
         EXPECT_EQ(decode(Bytes::binaryOf(f)), c.status);
-        const std::string prefix = "[TU:" + std::to_string(kSpindle) + "]BTFrameResultV" + std::to_string(version) + ".cpp|L";
+        const std::string prefix = "[TU:" + std::to_string(kSpindle) + "]BTFrameResultV" + std::to_string(version)
+                                   + ".cpp|L";
         EXPECT_TRUE(log.contains(prefix)) << log.text();
         EXPECT_TRUE(log.contains(c.message)) << log.text();
         ASSERT_EQ(stepResults().size(), 2u);
@@ -469,7 +480,8 @@ TEST_P(ResultV45Family, StepRecordRefusalsCarryTheSpindleAndTheCodecsFile)
     Bytes::put32(f, firstStep() + 82 + 1, 1);
     LogCapture log;
     EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
-    EXPECT_TRUE(log.contains("|extractResultTightLibTighteningResult|Duplicate step record, index=1, stepId=1")) << log.text();
+    EXPECT_TRUE(log.contains("|extractResultTightLibTighteningResult|Duplicate step record, index=1, stepId=1"))
+        << log.text();
     EXPECT_EQ(tightening().getTighteningResultByStepCount(), 1u);
 }
 

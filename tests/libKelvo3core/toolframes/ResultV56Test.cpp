@@ -28,7 +28,6 @@ namespace {
 const int32_t kUnit = 2;
 const int32_t kSpindle = 1;
 
-
 class ResultV56 : public testing::Test {
 protected:
     ResultV56() : tool(BTSeedModel::batteryTool())
@@ -60,8 +59,8 @@ TEST_F(ResultV56, CalibrationIsTheNumeratorOverTheDivisorAndTheV47ValueWithoutOn
         uint32_t numerator, divisor;
         double calibration; // 0: the tool's own
     } cases[] = {
-        {131072, 131072, 1.0}, {131072, 0, 2.0}, {131072, 65536, 2.0}, {65536, 262144, 0.25}, {0, 0, 0.0}, {0, 7, 0.0},
-        {81920, 0, 0.0}, // 1.25: the tool's own, passed as 0
+        {131072, 131072, 1.0}, {131072, 0, 2.0}, {131072, 65536, 2.0}, {65536, 262144, 0.25},
+        {0, 0, 0.0},           {0, 7, 0.0},      {81920, 0, 0.0}, // 1.25: the tool's own, passed as 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numerator << " / " << c.divisor);
@@ -75,8 +74,11 @@ TEST_F(ResultV56, CalibrationIsTheNumeratorOverTheDivisorAndTheV47ValueWithoutOn
         fields.writeU16(130, 1000);
         ASSERT_EQ(decode(f), 0);
         EXPECT_EQ(reading.getCalibrationValue(0), 1.25);
-        const double torque = result.getLooseningResult()->getItsLooseningResultBySpindle().getFirst()
-                                  ->getItsRunReverseReport().getRTorque();
+        const double torque = result.getLooseningResult()
+                                  ->getItsLooseningResultBySpindle()
+                                  .getFirst()
+                                  ->getItsRunReverseReport()
+                                  .getRTorque();
         EXPECT_EQ(torque, reading.getOSKATorque(1000, c.calibration));
         EXPECT_EQ(torque, 1000.0 * (c.calibration != 0.0 ? c.calibration : 1.25) / 1536.0);
     }

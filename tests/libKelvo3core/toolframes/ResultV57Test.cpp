@@ -145,8 +145,8 @@ TEST_P(ResultV57Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
                 maker.makeLoosening(model, tool, recordSide, kUnit, kSpindle);
             else
                 maker.makeBatch(model, c.type, kUnit);
-            const RhpBinary frame =
-                BTResultWriterV57(GetParam()).writeResult(model, tool, recordSide, kSpindle, maker.getRawDivisor());
+            const RhpBinary frame
+                = BTResultWriterV57(GetParam()).writeResult(model, tool, recordSide, kSpindle, maker.getRawDivisor());
             ASSERT_TRUE(codec->checkSize(frame.getLength()));
 
             ToolParameters toolOfCall(tool);
@@ -159,8 +159,8 @@ TEST_P(ResultV57Family, EveryKindRoundTripsThroughTheWriterToAnEqualModel)
                 const std::vector<const TighteningStepResultBySpindle*> all = stepResults();
                 ASSERT_EQ(all.size(), c.steps);
                 // The reference step is the same position as the model's (first NOK step, else the last).
-                const TighteningResultBySpindle& modelSpindle =
-                    *model.getTighteningResult()->getItsTighteningResultBySpindle().getFirst();
+                const TighteningResultBySpindle& modelSpindle
+                    = *model.getTighteningResult()->getItsTighteningResultBySpindle().getFirst();
                 uint32_t referenceIndex = 0;
                 for (const TighteningResultByStep* step : model.getTighteningResult()->getItsTighteningResultByStep()) {
                     if (step->getItsTighteningStepResultBySpindle().getFirst() == modelSpindle.getItsRefStepResult())
@@ -282,7 +282,8 @@ TEST_P(ResultV57Family, ResultTypesOutsideTheKindsAreRefusedAfterTheHead)
         Bytes::put32(f, 30, 42);
         LogCapture log;
         EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
-        EXPECT_TRUE(log.contains((OMString::format("|extractResultBTData|Incorrect result type: %u", uint32_t(type))).c_str()))
+        EXPECT_TRUE(
+            log.contains((OMString::format("|extractResultBTData|Incorrect result type: %u", uint32_t(type))).c_str()))
             << log.text();
         EXPECT_EQ(result.getItsActionResult(), nullptr);
         EXPECT_EQ(result.getUiIdRes(), 0x01020304u);
@@ -304,8 +305,9 @@ TEST_P(ResultV57Family, StatusBytesMapToTheModelsValuesAndUnknownOnesAreLogged)
     // The statuses of the tightening's block (88) and of the batch's (72).
     for (const uint32_t at : {88u, 72u}) {
         for (const auto& c : cases)
-            ResultStatusBytes::expect(at == 88 ? tighteningFrame(1) : batchFrame(5), at, c,
-                                      [&](const RhpBinary& record) { return decode(record); }, result);
+            ResultStatusBytes::expect(
+                at == 88 ? tighteningFrame(1) : batchFrame(5), at, c,
+                [&](const RhpBinary& record) { return decode(record); }, result);
     }
 }
 
@@ -361,8 +363,8 @@ TEST_P(ResultV57Family, CalibrationDividesAndDecidesTheSignednessOfMeanAndMinimu
     Bytes::put32(f, library + 8, 65536);
     Bytes::put16(f, library + 32, 0xFFFF);
     ASSERT_EQ(decode(Bytes::binaryOf(f)), 0);
-    const RunReverseReport& report =
-        result.getLooseningResult()->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
+    const RunReverseReport& report
+        = result.getLooseningResult()->getItsLooseningResultBySpindle().getFirst()->getItsRunReverseReport();
     EXPECT_DOUBLE_EQ(report.getRTorque(), reading.getOSKATorque(65535, 0.75));
 }
 
@@ -390,7 +392,8 @@ TEST_P(ResultV57Family, StepBytesBeyondTheTablesAreLoggedOrStopTheDecoding)
         f[record + 9] = 0x21;
         LogCapture log;
         EXPECT_EQ(decode(Bytes::binaryOf(f)), 7);
-        EXPECT_TRUE(log.contains((OMString::format("|extractTighteningBTStepResult|stepType unknown=%u", type)).c_str()))
+        EXPECT_TRUE(
+            log.contains((OMString::format("|extractTighteningBTStepResult|stepType unknown=%u", type)).c_str()))
             << log.text();
         // The second step has its values but no stop source; there is no third.
         const std::vector<const TighteningStepResultBySpindle*> all = stepResults();
@@ -421,8 +424,8 @@ TEST_P(ResultV57Family, CustomProtocolSubFramesOfEveryLengthGiveTheirStatus)
             const uint32_t list = loosening ? library + 42 : stepAt(2);
             f.resize(list);
             f.resize(list + 2, 0);
-            std::vector<uint8_t> protocol =
-                c.length >= 22 ? subFrame(std::min<uint32_t>(c.length, 512), c.protocolType) : std::vector<uint8_t>(24);
+            std::vector<uint8_t> protocol = c.length >= 22 ? subFrame(std::min<uint32_t>(c.length, 512), c.protocolType)
+                                                           : std::vector<uint8_t>(24);
             Bytes::put16(protocol, 0, c.length);
             f.insert(f.end(), protocol.begin(), protocol.end());
             f.resize(f.size() + 2);
@@ -466,8 +469,9 @@ TEST_P(ResultV57Family, CountsAndIdsFromTheRecordCannotSteerTheDecoderAstray)
         Bytes::put16(f, library + 30, count);
         LogCapture log;
         EXPECT_EQ(decode(Bytes::binaryOf(f)), 8);
-        EXPECT_TRUE(log.contains((OMString::format("|extractResultTightLibTighteningResult|Incorrect step count, uiNbStep=%u",
-                                                  count)).c_str()))
+        EXPECT_TRUE(log.contains(
+            (OMString::format("|extractResultTightLibTighteningResult|Incorrect step count, uiNbStep=%u", count))
+                .c_str()))
             << log.text();
         EXPECT_EQ(tightening().getTighteningResultByStepCount(), 0u);
     }
@@ -509,7 +513,8 @@ TEST_P(ResultV57Family, EnvelopeRefusalsLeaveTheResultAndUseTheBracketedCrcWordi
         LogCapture log;
         EXPECT_EQ(decode(Bytes::binaryOf(f, false)), 9);
         EXPECT_TRUE(log.contains(std::string(unit) + "|L")) << log.text();
-        EXPECT_TRUE(log.contains((OMString::format("|extract|Incorrect CRC=%u (Recalculated=%u)", stored, computed)).c_str()))
+        EXPECT_TRUE(
+            log.contains((OMString::format("|extract|Incorrect CRC=%u (Recalculated=%u)", stored, computed)).c_str()))
             << log.text();
     }
     EXPECT_EQ(result.getUiIdAP(), 4711u);

@@ -77,8 +77,8 @@ TEST(ToolEventTest, ReadGivesTheCodesOfTheKnownBitsAndTheCounters)
         OMList<Enum_BTToolEvent> second;
         Counters read;
         read.hasThird = !c.hasThird;
-        EXPECT_EQ(codecOf(c.version)->extract(first, second, read.counter1, read.counter2, read.counter3,
-                                              read.hasThird, record),
+        EXPECT_EQ(codecOf(c.version)->extract(first, second, read.counter1, read.counter2, read.counter3, read.hasThird,
+                                              record),
                   0);
         EXPECT_EQ(codesOf(first), c.first);
         EXPECT_EQ(codesOf(second), c.second);
@@ -132,10 +132,8 @@ TEST(ToolEventTest, ReadsRefuseEveryOtherLength)
         std::string text;
     };
     const Case cases[] = {
-        {42, 0, "Data size is not the expected one: size=0"},
-        {42, 5, "Data size is not the expected one: size=5"},
-        {42, 8, "Data size is not the expected one: size=8"},
-        {46, 6, "Data size (6) is not the expected one (8)"},
+        {42, 0, "Data size is not the expected one: size=0"}, {42, 5, "Data size is not the expected one: size=5"},
+        {42, 8, "Data size is not the expected one: size=8"}, {46, 6, "Data size (6) is not the expected one (8)"},
         {46, 9, "Data size (9) is not the expected one (8)"},
     };
     for (const Case& c : cases) {
@@ -149,12 +147,13 @@ TEST(ToolEventTest, ReadsRefuseEveryOtherLength)
             Counters counters;
             counters.hasThird = c.version == 42;
             LogCapture log;
-            const int32_t status =
-                method == "extract"
-                    ? codecOf(c.version)->extract(first, second, counters.counter1, counters.counter2,
-                                                  counters.counter3, counters.hasThird, record)
-                    : codecOf(c.version)->extractCounters(counters.counter1, counters.counter2, counters.counter3,
-                                                          counters.hasThird, record);
+            const int32_t status = method == "extract"
+                                       ? codecOf(c.version)->extract(first, second, counters.counter1,
+                                                                     counters.counter2, counters.counter3,
+                                                                     counters.hasThird, record)
+                                       : codecOf(c.version)->extractCounters(counters.counter1, counters.counter2,
+                                                                             counters.counter3, counters.hasThird,
+                                                                             record);
             EXPECT_EQ(status, 8);
             EXPECT_TRUE(log.contains(unit)) << log.text();
             EXPECT_TRUE(log.contains("|" + method + "|" + c.text + "\n")) << log.text();

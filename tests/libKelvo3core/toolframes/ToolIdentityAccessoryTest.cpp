@@ -182,8 +182,8 @@ TEST(ToolIdentityAccessoryTest, CustomizedProtocolRecords)
     const std::vector<uint8_t> data = {0xA1, 0xA2, 0xA3, 0xA4, 0xA5};
     RhpBinary buffer;
     ASSERT_TRUE(codec.build(buffer, guid, 0x0607, RhpBinary(data.data(), 5)));
-    std::vector<uint8_t> expected = {0x00, 28, 0x01, 0x02, 0x03, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0x0D, 0x0E, 0x0F, 0x10,
-                                     0x06, 0x07, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0x00};
+    std::vector<uint8_t> expected = {0x00, 28,   0x01, 0x02, 0x03, 0x04, 0,    0,    0,    0,    0,    0,    0,
+                                     0,    0x0D, 0x0E, 0x0F, 0x10, 0x06, 0x07, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0x00};
     EXPECT_EQ(contentOf(buffer), sealed(expected));
     RhpBinary empty;
     ASSERT_TRUE(codec.build(empty, guid, 1, RhpBinary()));

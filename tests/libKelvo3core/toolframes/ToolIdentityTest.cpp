@@ -78,10 +78,19 @@ TEST(ToolIdentityTest, ToolTypeWordsPerVersion)
         ToolTypeValues back;
     };
     const Case cases[] = {
-        {40, {4, 3, true, true, false, false, false}, {0x80, 0x44, 0x00, 0xC3}, {4, 3, true, true, false, false, false}},
+        {40,
+         {4, 3, true, true, false, false, false},
+         {0x80, 0x44, 0x00, 0xC3},
+         {4, 3, true, true, false, false, false}},
         {32, {4, 3, true, false, true, true, true}, {0x80, 0x44, 0x00, 0xC1}, {4, 3, true, false, false, false, false}},
-        {46, {63, 63, false, true, true, true, true}, {0x80, 0x7F, 0x0F, 0xCE}, {63, 63, false, true, true, true, false}},
-        {46, {5, 3, true, true, false, false, false}, {0x80, 0x45, 0x00, 0xC3}, {5, 3, true, true, false, false, false}},
+        {46,
+         {63, 63, false, true, true, true, true},
+         {0x80, 0x7F, 0x0F, 0xCE},
+         {63, 63, false, true, true, true, false}},
+        {46,
+         {5, 3, true, true, false, false, false},
+         {0x80, 0x45, 0x00, 0xC3},
+         {5, 3, true, true, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.version) + " family " + std::to_string(c.in.family));

@@ -83,14 +83,20 @@ TEST(ToolLockFrameTest, FoldingSequenceOfVersion33)
     BTFrameToolLocksV33 codec;
     runSteps(codec, [&]() -> const ToolLocksBT& { return codec.getItsFoldedToolLocks(); },
              {
-                 {1, {{5, 1}, {50, 2}, {60, 3}}, true, {0x01, 0x02, 0x00, 0x05, 0x00, 0x01, 0x00, 0x17, 0x00, 0x02},
+                 {1,
+                  {{5, 1}, {50, 2}, {60, 3}},
+                  true,
+                  {0x01, 0x02, 0x00, 0x05, 0x00, 0x01, 0x00, 0x17, 0x00, 0x02},
                   {{50, 2}, {60, 3}}},
                  {0, {{50, 0}}, true, {0x01, 0x01, 0x00, 0x17, 0x00, 0x03}, {{60, 3}}},
                  {0, {{60, 0}}, true, {0x00, 0x01, 0x00, 0x17, 0x00, 0x00}, {}},
                  {0, {{70, 0}}, true, {0x00, 0x01, 0x00, 0x17, 0x00, 0x00}, {}},
                  {1, {{23, 4}}, true, {0x01, 0x01, 0x00, 0x17, 0x00, 0x04}, {{23, 4}}},
-                 {2, {{23, 9}, {49, 8}, {7, 6}}, true,
-                  {0x02, 0x03, 0x00, 0x07, 0x00, 0x06, 0x00, 0x17, 0x00, 0x09, 0x00, 0x31, 0x00, 0x08}, {{23, 4}}},
+                 {2,
+                  {{23, 9}, {49, 8}, {7, 6}},
+                  true,
+                  {0x02, 0x03, 0x00, 0x07, 0x00, 0x06, 0x00, 0x17, 0x00, 0x09, 0x00, 0x31, 0x00, 0x08},
+                  {{23, 4}}},
                  {1, {}, false, {}, {{23, 4}}},
              });
 }
@@ -102,8 +108,11 @@ TEST(ToolLockFrameTest, FoldingSequenceOfVersion61)
     BTFrameToolLocksV61 codec;
     runSteps(codec, [&]() -> const ToolLocksBT& { return codec.getItsFoldedToolLocks(); },
              {
-                 {1, {{5, 1}, {99, 2}, {100, 3}}, true,
-                  {0x01, 0x03, 0x00, 0x05, 0x00, 0x01, 0x00, 0x63, 0x00, 0x02, 0x00, 0x64, 0x00, 0x03}, {}},
+                 {1,
+                  {{5, 1}, {99, 2}, {100, 3}},
+                  true,
+                  {0x01, 0x03, 0x00, 0x05, 0x00, 0x01, 0x00, 0x63, 0x00, 0x02, 0x00, 0x64, 0x00, 0x03},
+                  {}},
                  {1, {{101, 7}}, true, {0x01, 0x01, 0x00, 0x17, 0x00, 0x07}, {{101, 7}}},
                  {1, {{102, 8}}, false, {}, {{101, 7}, {102, 8}}},
                  {0, {{101, 0}}, true, {0x01, 0x01, 0x00, 0x17, 0x00, 0x08}, {{102, 8}}},
@@ -120,10 +129,10 @@ TEST(ToolLockFrameTest, EachVersionFoldsAboveItsLimit)
         int32_t limit;
     };
     const Case cases[] = {
-        {"V32", [] { return new BTFrameToolLocksV32; }, 44},  {"V33", [] { return new BTFrameToolLocksV33; }, 48},
-        {"V35", [] { return new BTFrameToolLocksV35; }, 51},  {"V49", [] { return new BTFrameToolLocksV49; }, 76},
-        {"V52", [] { return new BTFrameToolLocksV52; }, 82},  {"V55", [] { return new BTFrameToolLocksV55; }, 89},
-        {"V58", [] { return new BTFrameToolLocksV58; }, 97},  {"V61", [] { return new BTFrameToolLocksV61; }, 100},
+        {"V32", [] { return new BTFrameToolLocksV32; }, 44}, {"V33", [] { return new BTFrameToolLocksV33; }, 48},
+        {"V35", [] { return new BTFrameToolLocksV35; }, 51}, {"V49", [] { return new BTFrameToolLocksV49; }, 76},
+        {"V52", [] { return new BTFrameToolLocksV52; }, 82}, {"V55", [] { return new BTFrameToolLocksV55; }, 89},
+        {"V58", [] { return new BTFrameToolLocksV58; }, 97}, {"V61", [] { return new BTFrameToolLocksV61; }, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +210,11 @@ TEST(ToolLockFrameTest, ExtractReadsOnlyTheBytesReceived)
         {"lock 23", {0x00, 0x01, 0x00, 0x17, 0x00, 0x02}, 0, 0, {{23, 2}}, nullptr},
         {"later entry wins", {0x01, 0x02, 0x00, 0x05, 0x00, 0x01, 0x00, 0x05, 0x00, 0x09}, 0, 1, {{5, 9}}, nullptr},
         {"count beyond the record", {0x01, 0xFF, 0x00, 0x05, 0x00, 0x01}, 0, 1, {{5, 1}}, nullptr},
-        {"count below the record", {0x01, 0x01, 0x00, 0x05, 0x00, 0x01, 0x00, 0x06, 0x00, 0x02}, 0, 1, {{5, 1}},
+        {"count below the record",
+         {0x01, 0x01, 0x00, 0x05, 0x00, 0x01, 0x00, 0x06, 0x00, 0x02},
+         0,
+         1,
+         {{5, 1}},
          nullptr},
         {"one byte", {0x01}, 8, 7, kept, "Data size < 2, aBuffer.getSize()=1\n"},
         {"126 bytes", Bytes(126, 0), 8, 7, kept, "Data size > 122, aBuffer.getSize()=126\n"},

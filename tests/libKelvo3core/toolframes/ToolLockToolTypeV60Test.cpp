@@ -100,8 +100,8 @@ TEST(ToolTypeV60Test, ReadIgnoresConstantBitsAndRefusesOtherSizes)
         for (int i = 0; i < 5; ++i)
             EXPECT_FALSE(out.flags[i]) << i;
         EXPECT_TRUE(log.contains("BTFrameToolTypeV32.cpp|L"));
-        EXPECT_TRUE(log.contains("|extract|Data size is not the expected one, aBuffer.getSize()=" +
-                                 std::to_string(wrong.size()) + "\n"));
+        EXPECT_TRUE(log.contains(
+            "|extract|Data size is not the expected one, aBuffer.getSize()=" + std::to_string(wrong.size()) + "\n"));
     }
 }
 

@@ -94,7 +94,8 @@ TEST(UserInfoTest, ReadingTextsCodesAndSizes)
     UsrInfoBT back;
     ASSERT_EQ(codec.extract(back, RhpBinary(r.data(), 54)), 0);
     EXPECT_EQ(back.getTStatus(), 255);
-    EXPECT_EQ(std::string(back.getSTxt().c_str()), std::string("AB\xE9" "DEFG"));
+    EXPECT_EQ(std::string(back.getSTxt().c_str()), std::string("AB\xE9"
+                                                               "DEFG"));
 
     for (uint32_t size : {0u, 53u, 55u}) {
         std::vector<uint8_t> longer = r;
@@ -198,10 +199,10 @@ TEST(UserInfoTest, ListRecords)
 {
     const uint8_t date[8] = {0x15, 0x30, 0x10, 0x01, 0x24, 0x12, 0x26, 0x00};
     std::vector<uint8_t> programs(6000, 0);
-    programs[0] = 0xAB;                                          // slot of program 1
+    programs[0] = 0xAB; // slot of program 1
     std::copy(date, date + 8, programs.begin() + 16);
-    std::copy(date, date + 8, programs.begin() + 24 + 16);       // program 2: a date but no GUID
-    programs[249 * 24 + 15] = 0x01;                              // program 250
+    std::copy(date, date + 8, programs.begin() + 24 + 16); // program 2: a date but no GUID
+    programs[249 * 24 + 15] = 0x01; // program 250
     PSetListBT list;
     ASSERT_EQ(BTFramePSetListV32().extract(list, RhpBinary(programs.data(), 6000)), 0);
     EXPECT_EQ(idsOf(list.getItsPSetListIdsBT()), (std::vector<uint32_t>{1, 250}));
@@ -253,8 +254,9 @@ TEST(UserInfoTest, AssemblyProcessStatusRecord)
     BTFrameAPStatusV60 codec;
     RhpBinary buffer(reinterpret_cast<const uint8_t*>("\xEE"), 1);
     ASSERT_TRUE(codec.build(buffer, status));
-    const std::vector<uint8_t> expected = {0xEE, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xFF, 0xFF,
-                                           0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xBB, 0xCC, 0xDD};
+    const std::vector<uint8_t> expected = {0xEE, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                                           0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44, 0,    0,    0,
+                                           0,    0,    0,    0,    0,    0xAA, 0xBB, 0xCC, 0xDD};
     EXPECT_EQ(contentOf(buffer), expected);
 
     APStatusBT back;

@@ -173,15 +173,15 @@ TEST(RemovableAccessory, RotationDirectionIsCheckedOnReading)
         int32_t read;
         bool logged;
     };
-    const std::vector<Case> cases = {{"5", 1, true},  {"-2", 1, true}, {"-1", -1, false}, {"4", 4, false},
-                                     {"0", 0, false}, {nullptr, 1, false}};
+    const std::vector<Case> cases = {{"5", 1, true},  {"-2", 1, true}, {"-1", -1, false},
+                                     {"4", 4, false}, {"0", 0, false}, {nullptr, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored == nullptr ? "absent" : c.stored);
         RemovableAccessory read;
         read.setTRotationDirection(3);
         LogCapture log;
         ASSERT_TRUE(readMarkup(read, c.stored == nullptr ? withoutLine(text, "tRotationDirection")
-                                                        : withValue(text, "tRotationDirection", c.stored)));
+                                                         : withValue(text, "tRotationDirection", c.stored)));
         EXPECT_EQ(read.getTRotationDirection(), c.read);
         EXPECT_EQ(log.contains("|RemovableAccessory::unserializeAttributes|Reading Error param : tRotationDirection "
                                "set to default value : Enum_ROTATION_DIR_COUNTER_CLOCKWISE\n"),
@@ -248,7 +248,7 @@ TEST(RemovableAccessory, ClearCopyAndEquality)
 
     accessory.clear();
     RemovableAccessory expected(RemovableAccessoryForBT{}); // zero identifier, no random one
-    expected.setTLastChangeDate(TimeValue(777));            // kept by clear
+    expected.setTLastChangeDate(TimeValue(777)); // kept by clear
     EXPECT_TRUE(accessory == expected) << accessory.dump().str() << expected.dump().str();
     EXPECT_EQ(accessory.getSGUID(), "");
 
@@ -264,11 +264,13 @@ TEST(RemovableAccessory, ClearCopyAndEquality)
         {"gear ratio by 1e-9", [](R& r) { r.setRGearRatio(1.0 + 1e-9); }, false},
         {"reindex speed by 1e-9", [](R& r) { r.setRReindexMaxSpeed(60.0 + 1e-9); }, false},
         {"identifier", [](R& r) { r.setUniqueIdentifier(RemovableAccessory().getUniqueIdentifier()); }, false},
-        {"last change flag", [](R& r) {
+        {"last change flag",
+         [](R& r) {
              TimeValue date(r.getTLastChangeDate());
              date.setNanoseconds(1);
              r.setTLastChangeDate(date);
-         }, false},
+         },
+         false},
         {"last change seconds", [](R& r) { r.setTLastChangeDate(TimeValue(1)); }, false},
         {"calibration date", [](R& r) { r.setACalibrationDate(TimeValue(1)); }, false},
         {"pset coefficient", [](R& r) { r.setBPsetCoefficient(!r.getBPsetCoefficient()); }, false},
@@ -291,8 +293,9 @@ TEST(RemovableAccessory, TypeDescriptionAndDump)
     accessory.setACalibrationDate(TimeValue(86400 * 31));
     OMString description;
     accessory.serializeTypeSpecificMetadata(description);
-    EXPECT_EQ(description, "\t\t\t<GUID>" + accessory.getSGUID() + "</GUID>\n\t\t\t<description>angle head</description>\n" +
-                               "\t\t\t<last_change_date>123456</last_change_date>\n");
+    EXPECT_EQ(description, "\t\t\t<GUID>" + accessory.getSGUID()
+                               + "</GUID>\n\t\t\t<description>angle head</description>\n"
+                               + "\t\t\t<last_change_date>123456</last_change_date>\n");
     EXPECT_EQ(accessory.dump(), "RemovableAccessory\n"
                                 "  aCalibrationDate : 01/02/1970\n"
                                 "  bInverter : false\n"
@@ -303,12 +306,14 @@ TEST(RemovableAccessory, TypeDescriptionAndDump)
                                 "  rMaxInputTorque : 0\n"
                                 "  rTorqueCurrentFactorCoeff : 1\n"
                                 "  sDescription : angle head\n"
-                                "  UniqueIdentifier : " + accessory.getSGUID() + "\n"
-                                "  tRotationDirection : 1\n"
-                                "  uiID : 0\n"
-                                "  rReindexMaxSpeed : 60\n"
-                                "  uiReindexMaxTorque : 20\n"
-                                "  bPsetCoefficient : false\n");
+                                "  UniqueIdentifier : "
+                                    + accessory.getSGUID()
+                                    + "\n"
+                                      "  tRotationDirection : 1\n"
+                                      "  uiID : 0\n"
+                                      "  rReindexMaxSpeed : 60\n"
+                                      "  uiReindexMaxTorque : 20\n"
+                                      "  bPsetCoefficient : false\n");
 }
 
 TEST(EndFitting, TypesValidityAndEquality)
@@ -317,9 +322,9 @@ TEST(EndFitting, TypesValidityAndEquality)
         int32_t type;
         const char* text;
     };
-    const std::vector<TypeCase> types = {{1, "Open end"},  {2, "Ring Box end"}, {3, "Flared end"},
-                                         {4, "Reversible ratchet"}, {5, "Blanck end"}, {6, "Bits holder"},
-                                         {-1, "Unknown"},  {0, "Unknown"},      {7, "Unknown"}};
+    const std::vector<TypeCase> types = {{1, "Open end"},           {2, "Ring Box end"}, {3, "Flared end"},
+                                         {4, "Reversible ratchet"}, {5, "Blanck end"},   {6, "Bits holder"},
+                                         {-1, "Unknown"},           {0, "Unknown"},      {7, "Unknown"}};
     for (const TypeCase& c : types) {
         EndFitting endFitting;
         endFitting.setTEndFittingType(c.type);
@@ -448,7 +453,8 @@ TEST(RemovableAccessoryForBT, IdentifierDependingOnTheToolAddsTheChecksumOfTheBi
         LogCapture log;
         accessory.generateUniqueIdentifierDependingTool();
         EXPECT_TRUE(accessory.getItsUniqueIdentifierDependingTool().isNull());
-        EXPECT_TRUE(log.contains("|RemovableAccessoryForBT::generateUniqueIdentifierDependingTool|serialization error !\n"));
+        EXPECT_TRUE(
+            log.contains("|RemovableAccessoryForBT::generateUniqueIdentifierDependingTool|serialization error !\n"));
     }
     SerializerFactoryScope factory;
     RhpBinary bytes;

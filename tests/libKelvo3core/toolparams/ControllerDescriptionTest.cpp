@@ -113,7 +113,7 @@ TEST(Kelvo3ParamForDll, StoredEnumerationsOutsideTheirRangeFallBackWithTheirMess
 TEST(Kelvo3ParamForDll, DisplayNames)
 {
     const std::vector<std::pair<int32_t, const char*>> types = {
-        {-1, "KELVO3 UNKNOWN"}, {4, "SARNET-W"}, {5, "KELVO3 UNKNOWN"}, {6, "SARNET-X"},
+        {-1, "KELVO3 UNKNOWN"}, {4, "SARNET-W"},    {5, "KELVO3 UNKNOWN"}, {6, "SARNET-X"},
         {8, "ORVIK"},           {9, "SARNET-SOLO"}, {10, "KELVO3 UNKNOWN"}};
     Kelvo3ParamForDll record;
     for (const auto& t : types) {
@@ -148,11 +148,28 @@ TEST(Kelvo3ParamForDll, WrittenOrderDefaultsAndEquality)
     EXPECT_TRUE(defaults.getBIsUsingFactorySettings());
 
     const std::string text = markupOf(defaults);
-    const std::vector<const char*> order = {
-        "sTighteningSystemDescription", "tDateFormat", "tLanguage", "tLanguageSoftware", "tLanguagePC",
-        "tSpeedUnit", "tTorkUnit", "tDistanceUnit", "bIsUsingFactorySettings", "sManufacturingDate", "sPartNumber",
-        "sSerialNumber", "tTypController", "sMacAddress", "sCPUBoardSerialNumber", "sSoftVersion", "sOSKAVersion",
-        "sHatVersion", "tTypeModule", "sFMModuleManufacturingDate", "sFMModulePartNumber", "sFMModuleSerialNumber"};
+    const std::vector<const char*> order = {"sTighteningSystemDescription",
+                                            "tDateFormat",
+                                            "tLanguage",
+                                            "tLanguageSoftware",
+                                            "tLanguagePC",
+                                            "tSpeedUnit",
+                                            "tTorkUnit",
+                                            "tDistanceUnit",
+                                            "bIsUsingFactorySettings",
+                                            "sManufacturingDate",
+                                            "sPartNumber",
+                                            "sSerialNumber",
+                                            "tTypController",
+                                            "sMacAddress",
+                                            "sCPUBoardSerialNumber",
+                                            "sSoftVersion",
+                                            "sOSKAVersion",
+                                            "sHatVersion",
+                                            "tTypeModule",
+                                            "sFMModuleManufacturingDate",
+                                            "sFMModulePartNumber",
+                                            "sFMModuleSerialNumber"};
     std::size_t last = 0;
     for (const char* name : order) {
         const std::size_t at = text.find(std::string("\n") + name + " : ");

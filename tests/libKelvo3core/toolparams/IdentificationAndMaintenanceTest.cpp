@@ -50,13 +50,20 @@ TEST(ToolIdentification, VersionTexts)
         const char* text;
         uint16_t version, revision, build, rc;
     };
-    const std::vector<Case> cases = {{"3.1.17.4", 3, 1, 17, 4}, {"3.1", 3, 1, 0, 0},      {"1.2.3.4.5", 1, 2, 3, 4},
-                                     {"", 0, 0, 0, 0},          {"a.b", 0, 0, 0, 0},      {"7..8", 7, 8, 0, 0},
+    const std::vector<Case> cases = {{"3.1.17.4", 3, 1, 17, 4},
+                                     {"3.1", 3, 1, 0, 0},
+                                     {"1.2.3.4.5", 1, 2, 3, 4},
+                                     {"", 0, 0, 0, 0},
+                                     {"a.b", 0, 0, 0, 0},
+                                     {"7..8", 7, 8, 0, 0},
                                      // At the 16-bit limit; past it or negative, no version at all (never a
                                      // number cut to 16 bits, which would read as an older version).
-                                     {"65535.2x.0.65535", 65535, 2, 0, 65535}, {"70000.2x.-1", 0, 0, 0, 0},
-                                     {"3.1.65536.4", 0, 0, 0, 0}, {"3.1.-1", 0, 0, 0, 0},
-                                     {"4294967.0.0.5", 0, 0, 0, 0}, {"1.2.3.99999999999999999999", 0, 0, 0, 0}};
+                                     {"65535.2x.0.65535", 65535, 2, 0, 65535},
+                                     {"70000.2x.-1", 0, 0, 0, 0},
+                                     {"3.1.65536.4", 0, 0, 0, 0},
+                                     {"3.1.-1", 0, 0, 0, 0},
+                                     {"4294967.0.0.5", 0, 0, 0, 0},
+                                     {"1.2.3.99999999999999999999", 0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ToolIdentification identification;
@@ -119,8 +126,12 @@ TEST(MaintenanceAlarm, DueTestAndDayEquality)
         uint32_t base, threshold, counter;
         bool due;
     };
-    for (const Case& c : std::vector<Case>{{100, 50, 149, false}, {100, 50, 150, true}, {100, 50, 100, false},
-                                           {100, 50, 99, false},  {0, 0, 5000, false},  {0, 1, 1, true},
+    for (const Case& c : std::vector<Case>{{100, 50, 149, false},
+                                           {100, 50, 150, true},
+                                           {100, 50, 100, false},
+                                           {100, 50, 99, false},
+                                           {0, 0, 5000, false},
+                                           {0, 1, 1, true},
                                            {4294967000u, 100, 4294967295u, true}}) {
         MaintenanceAlarm alarm;
         alarm.setUiPartialCounter(c.base);
@@ -152,7 +163,7 @@ TEST(ToolMaintenance, AlarmsTextsIndicesAndClear)
     ASSERT_NE(maintenance.getItsMaintenanceAlarm(2), nullptr);
 
     uint8_t block[96] = {};
-    std::memset(block, 'A', 32);                   // no zero byte: all 32 characters
+    std::memset(block, 'A', 32); // no zero byte: all 32 characters
     std::memcpy(block + 32, "Gear box\0junk", 13); // up to the first zero byte
     maintenance.getItsMaintenanceAlarm(2)->setSText("old");
     maintenance.setMaintenanceAlarmTexts(block);

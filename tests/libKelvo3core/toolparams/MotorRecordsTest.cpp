@@ -49,30 +49,42 @@ void populate(MotorParameters& motor)
 {
     motor.setRevision(3);
     motor.setRevisionMinor(1);
-    const std::vector<void (MotorParameters::*)(const double&)> setters = {
-        &MotorParameters::setPosPGain,           &MotorParameters::setPosIGain,
-        &MotorParameters::setPosControllerLimit, &MotorParameters::setSpeedPGain,
-        &MotorParameters::setSpeedIGain,         &MotorParameters::setSpeedDGain,
-        &MotorParameters::setRotorInertia,       &MotorParameters::setSpeedControllerLimit,
-        &MotorParameters::setIQSetLimit,         &MotorParameters::setIQPGain,
-        &MotorParameters::setIQIGain,            &MotorParameters::setPsiM,
-        &MotorParameters::setRConst,             &MotorParameters::setFRConst,
-        &MotorParameters::setUQOutputLimit,      &MotorParameters::setIDPGain,
-        &MotorParameters::setIDIGain,            &MotorParameters::setUDDecoup,
-        &MotorParameters::setUDOutputLimit,      &MotorParameters::setAngleSensorDelay,
-        &MotorParameters::setTorquePGain,        &MotorParameters::setTorqueIGain,
-        &MotorParameters::setTorqueDGain,        &MotorParameters::setTorqueControllerLimit,
-        &MotorParameters::setTuneCurrent,        &MotorParameters::setFullSpeed};
+    const std::vector<void (MotorParameters::*)(const double&)> setters = {&MotorParameters::setPosPGain,
+                                                                           &MotorParameters::setPosIGain,
+                                                                           &MotorParameters::setPosControllerLimit,
+                                                                           &MotorParameters::setSpeedPGain,
+                                                                           &MotorParameters::setSpeedIGain,
+                                                                           &MotorParameters::setSpeedDGain,
+                                                                           &MotorParameters::setRotorInertia,
+                                                                           &MotorParameters::setSpeedControllerLimit,
+                                                                           &MotorParameters::setIQSetLimit,
+                                                                           &MotorParameters::setIQPGain,
+                                                                           &MotorParameters::setIQIGain,
+                                                                           &MotorParameters::setPsiM,
+                                                                           &MotorParameters::setRConst,
+                                                                           &MotorParameters::setFRConst,
+                                                                           &MotorParameters::setUQOutputLimit,
+                                                                           &MotorParameters::setIDPGain,
+                                                                           &MotorParameters::setIDIGain,
+                                                                           &MotorParameters::setUDDecoup,
+                                                                           &MotorParameters::setUDOutputLimit,
+                                                                           &MotorParameters::setAngleSensorDelay,
+                                                                           &MotorParameters::setTorquePGain,
+                                                                           &MotorParameters::setTorqueIGain,
+                                                                           &MotorParameters::setTorqueDGain,
+                                                                           &MotorParameters::setTorqueControllerLimit,
+                                                                           &MotorParameters::setTuneCurrent,
+                                                                           &MotorParameters::setFullSpeed};
     for (std::size_t i = 0; i < setters.size(); ++i)
         (motor.*setters[i])(0.5 + static_cast<double>(i));
     motor.setPulseFullSpeed(1200);
     motor.setPulsePeriod(40);
 }
 
-const char* const kMotorRecord =
-    "03 00 01 00 00 00 00 3F 00 00 C0 3F 00 00 20 40 00 00 60 40 00 00 90 40 00 00 B0 40 00 00 D0 40 00 00 F0 40 "
-    "00 00 08 41 00 00 18 41 00 00 28 41 00 00 38 41 00 00 48 41 00 00 58 41 00 00 68 41 00 00 78 41 00 00 84 41 "
-    "00 00 8C 41 00 00 94 41 00 00 9C 41 00 00 A4 41 00 00 AC 41 00 00 B4 41 00 00 BC 41 00 00 C4 41 00 00 CC 41";
+const char* const kMotorRecord
+    = "03 00 01 00 00 00 00 3F 00 00 C0 3F 00 00 20 40 00 00 60 40 00 00 90 40 00 00 B0 40 00 00 D0 40 00 00 F0 40 "
+      "00 00 08 41 00 00 18 41 00 00 28 41 00 00 38 41 00 00 48 41 00 00 58 41 00 00 68 41 00 00 78 41 00 00 84 41 "
+      "00 00 8C 41 00 00 94 41 00 00 9C 41 00 00 A4 41 00 00 AC 41 00 00 B4 41 00 00 BC 41 00 00 C4 41 00 00 CC 41";
 
 } // namespace
 
@@ -94,8 +106,8 @@ TEST(MotorParameters, FullSpeedByRevisionPair)
         motor.setFullSpeed(1000.0);
         LogCapture log;
         EXPECT_DOUBLE_EQ(motor.getFullSpeed(), c.expected);
-        const std::string message = "Don't how to manage fullSpeed with rev=" + std::to_string(c.revision) +
-                                    " and minorRev=" + std::to_string(c.minor);
+        const std::string message = "Don't how to manage fullSpeed with rev=" + std::to_string(c.revision)
+                                    + " and minorRev=" + std::to_string(c.minor);
         EXPECT_EQ(log.contains(message), c.logged) << log.text();
     }
 }
@@ -181,10 +193,10 @@ TEST(MotorTuneParameters, PackedRecordGoldenBytesBothWays)
     MotorTuneParameters::PackedRecord record;
     record.fill(0xAA);
     tune.toPackedData(record);
-    const std::string golden =
-        "02 00 07 00 D4 FE 34 12 04 00 FF FF 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F 20 21 22 23 24 25 26 27 "
-        "28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34 35 36 37 38 39 3A 3B 3C 3D 3E 3F 40 41 42 43 44 45 46 47 48 49 4A 4B "
-        "4C 4D 4E 4F 03 00 00 00 C0 1D FE FF";
+    const std::string golden
+        = "02 00 07 00 D4 FE 34 12 04 00 FF FF 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F 20 21 22 23 24 25 26 27 "
+          "28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34 35 36 37 38 39 3A 3B 3C 3D 3E 3F 40 41 42 43 44 45 46 47 48 49 4A 4B "
+          "4C 4D 4E 4F 03 00 00 00 C0 1D FE FF";
     EXPECT_EQ(hex(record.data(), record.size()), golden);
 
     // Read into a record that already holds a table: the table is replaced, not extended.
@@ -208,7 +220,7 @@ TEST(MotorTuneParameters, TableFieldTakesTheFirstBytesAndZeroesTheRest)
 {
     struct Case {
         uint32_t length;
-        uint32_t copied;    // into the 64-byte table
+        uint32_t copied; // into the 64-byte table
         uint32_t copiedCx4; // into the 100-byte table
     };
     for (const Case& c : std::vector<Case>{{0, 0, 0}, {10, 10, 10}, {64, 64, 64}, {80, 64, 80}, {120, 64, 100}}) {
@@ -264,20 +276,19 @@ TEST(MotorRecords, Dumps)
     tune.setAngleDelay(-2);
     tune.setPsiM(9);
     tune.getCorrTable() = bytesOf(18, 0);
-    EXPECT_EQ(tune.dump().str(),
-              "MotorTuneParameters\n"
-              "  angleDelay : -2\n"
-              "  corrTable : \n"
-              "     00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"
-              "\n0000 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F "
-              "\n0010 10 11 \n\n"
-              "  corrTableFormat : 0\n"
-              "  electricalOffset : 0\n"
-              "  motorPolePairs : 0\n"
-              "  psiM : 9\n"
-              "  zef3Check : 0\n"
-              "  revisionMajor : 0\n"
-              "  revisionMinor : 0\n");
+    EXPECT_EQ(tune.dump().str(), "MotorTuneParameters\n"
+                                 "  angleDelay : -2\n"
+                                 "  corrTable : \n"
+                                 "     00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"
+                                 "\n0000 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F "
+                                 "\n0010 10 11 \n\n"
+                                 "  corrTableFormat : 0\n"
+                                 "  electricalOffset : 0\n"
+                                 "  motorPolePairs : 0\n"
+                                 "  psiM : 9\n"
+                                 "  zef3Check : 0\n"
+                                 "  revisionMajor : 0\n"
+                                 "  revisionMinor : 0\n");
     MotorTuneParametersCx4 cx4;
     EXPECT_EQ(cx4.dump().str(), "MotorTuneParametersCx4\n"
                                 "  angleDelayCoefCx4 : 0\n"

@@ -173,7 +173,8 @@ TEST(TimeMeasure, RecordFileThatCannotBeOpened)
     TimeMeasure timing("t", 0, true, &clock);
     LogCapture log;
     EXPECT_FALSE(timing.startRecord(tmp.file("missing/dir/times.txt")));
-    EXPECT_TRUE(log.contains("|startRecord|Error when opening file for write :No such file or directory")) << log.text();
+    EXPECT_TRUE(log.contains("|startRecord|Error when opening file for write :No such file or directory"))
+        << log.text();
     EXPECT_FALSE(timing.getBRecording());
     measure(timing, clock, 5);
     EXPECT_EQ(timing.getCount(), 1u) << "measuring goes on";

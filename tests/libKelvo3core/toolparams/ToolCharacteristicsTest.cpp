@@ -97,7 +97,7 @@ TEST(ToolCharacteristics, LoadMergesAndEndsTheSixteenBitLimit)
     read.setIsLimitedTo16BitValues(true);
     ASSERT_TRUE(readMarkup(read, withLine(text, "tMotorType", "999")));
     EXPECT_EQ(read.getRGearRatio(), 27.5); // not in the form: kept
-    EXPECT_EQ(read.getTMotorType(), 999);  // any value taken as it is
+    EXPECT_EQ(read.getTMotorType(), 999); // any value taken as it is
     EXPECT_EQ(read.getTToolFamily(), 6);
     EXPECT_FALSE(read.getIsLimitedTo16BitValues());
 }
@@ -143,7 +143,8 @@ TEST(ToolCharacteristics, ConstructionClearAndPredicates)
         EXPECT_EQ(tool.isDigitalWrenchFamily(), f.wrench);
         EXPECT_EQ(tool.isFamily9(), f.nine);
     }
-    for (const auto& motor : std::vector<std::pair<int32_t, bool>>{{400, false}, {401, true}, {498, true}, {499, false}}) {
+    for (const auto& motor :
+         std::vector<std::pair<int32_t, bool>>{{400, false}, {401, true}, {498, true}, {499, false}}) {
         tool.setTMotorType(motor.first);
         EXPECT_EQ(tool.isMotor400V(), motor.second) << motor.first;
     }
@@ -185,11 +186,11 @@ TEST(ToolCharacteristics, FlagsWord)
         ToolCharacteristics tool;
         tool.setTToolFamily(c.family);
         tool.setTToolType(5);
-        for (auto setter : {&ToolCharacteristics::setIsToolKelvo2WithWinch, &ToolCharacteristics::setIsToolKelvo2WithNewReverse,
-                            &ToolCharacteristics::setIsToolKelvo2WithYellowLed, &ToolCharacteristics::setIsPulseSupported,
-                            &ToolCharacteristics::setIsToolDisplayNotSupported,
-                            &ToolCharacteristics::setIsSoundSamplesNotSupported,
-                            &ToolCharacteristics::setIsPulseToolWithMaxTorqueAlgo})
+        for (auto setter :
+             {&ToolCharacteristics::setIsToolKelvo2WithWinch, &ToolCharacteristics::setIsToolKelvo2WithNewReverse,
+              &ToolCharacteristics::setIsToolKelvo2WithYellowLed, &ToolCharacteristics::setIsPulseSupported,
+              &ToolCharacteristics::setIsToolDisplayNotSupported, &ToolCharacteristics::setIsSoundSamplesNotSupported,
+              &ToolCharacteristics::setIsPulseToolWithMaxTorqueAlgo})
             (tool.*setter)(true);
         const uint32_t word = tool.toFlagsWord();
         EXPECT_EQ(word, 0x80400001u | c.flagBits | (5u << 6) | (static_cast<uint32_t>(c.family) << 16));

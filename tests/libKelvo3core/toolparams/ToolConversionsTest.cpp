@@ -35,27 +35,42 @@ TEST(ToolConversions, AngleSpeedTimeAndCurrentBothScales)
         double expected;
     };
     const std::vector<Case> cases = {
-        {"battery angle of 4096 counts", kBattery, 1.0, [](const ToolParameters& t) { return t.getOSKAAngle(4096); }, 360.0},
-        {"cabled angle of 16384 counts", kCabled, 1.0, [](const ToolParameters& t) { return t.getOSKAAngle(16384); }, 360.0},
-        {"battery angle through gear 2", kBattery, 2.0, [](const ToolParameters& t) { return t.getOSKAAngle(4096); }, 180.0},
-        {"battery counts of 360 degrees", kBattery, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUAngle(360.0); }, 4096.0},
-        {"cabled counts of 360 degrees", kCabled, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUAngle(360.0); }, 16384.0},
-        {"cabled counts of 90 degrees, gear 3", kCabled, 3.0, [](const ToolParameters& t) { return 1.0 * t.getVELUAngle(90.0); }, 12288.0},
-        {"battery turns fit: capped", kBattery, 1.0, [](const ToolParameters& t) { return 1.0 * t.getMaxOutputTurns(); }, 999.0},
-        {"cabled turns through gear 1000", kCabled, 1000.0, [](const ToolParameters& t) { return 1.0 * t.getMaxOutputTurns(); }, 131.0},
+        {"battery angle of 4096 counts", kBattery, 1.0, [](const ToolParameters& t) { return t.getOSKAAngle(4096); },
+         360.0},
+        {"cabled angle of 16384 counts", kCabled, 1.0, [](const ToolParameters& t) { return t.getOSKAAngle(16384); },
+         360.0},
+        {"battery angle through gear 2", kBattery, 2.0, [](const ToolParameters& t) { return t.getOSKAAngle(4096); },
+         180.0},
+        {"battery counts of 360 degrees", kBattery, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUAngle(360.0); }, 4096.0},
+        {"cabled counts of 360 degrees", kCabled, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUAngle(360.0); }, 16384.0},
+        {"cabled counts of 90 degrees, gear 3", kCabled, 3.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUAngle(90.0); }, 12288.0},
+        {"battery turns fit: capped", kBattery, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getMaxOutputTurns(); }, 999.0},
+        {"cabled turns through gear 1000", kCabled, 1000.0,
+         [](const ToolParameters& t) { return 1.0 * t.getMaxOutputTurns(); }, 131.0},
         {"cabled speed of 4096", kCabled, 1.0, [](const ToolParameters& t) { return t.getOSKASpeed(4096); }, 15000.0},
-        {"cabled raw speed of 15000 rpm", kCabled, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUSpeed(15000.0); }, 4096.0},
-        {"battery speed through gear 2", kBattery, 2.0, [](const ToolParameters& t) { return t.getOSKASpeed(100); }, 50.0},
-        {"battery raw speed, gear 2", kBattery, 2.0, [](const ToolParameters& t) { return 1.0 * t.getVELUSpeed(50.0); }, 100.0},
+        {"cabled raw speed of 15000 rpm", kCabled, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUSpeed(15000.0); }, 4096.0},
+        {"battery speed through gear 2", kBattery, 2.0, [](const ToolParameters& t) { return t.getOSKASpeed(100); },
+         50.0},
+        {"battery raw speed, gear 2", kBattery, 2.0, [](const ToolParameters& t) { return 1.0 * t.getVELUSpeed(50.0); },
+         100.0},
         {"cabled 4000 ticks", kCabled, 1.0, [](const ToolParameters& t) { return t.getOSKATime(4000u); }, 1.0},
         {"battery 150 ticks", kBattery, 1.0, [](const ToolParameters& t) { return t.getOSKATime(150u); }, 1.5},
-        {"cabled ticks of 5 ms", kCabled, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUTime(0.005); }, 20.0},
-        {"battery ticks of 5 ms: a half goes up", kBattery, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUTime(0.005); }, 1.0},
+        {"cabled ticks of 5 ms", kCabled, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUTime(0.005); },
+         20.0},
+        {"battery ticks of 5 ms: a half goes up", kBattery, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUTime(0.005); }, 1.0},
         {"ticks of 0", kCabled, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUTime(0.0); }, 0.0},
         {"battery current", kBattery, 1.0, [](const ToolParameters& t) { return t.getOSKACurrent(10905); }, 1000.0},
         {"cabled current", kCabled, 1.0, [](const ToolParameters& t) { return t.getOSKACurrent(32767); }, 90.0},
-        {"battery raw current of 1 A", kBattery, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUCurrent(1.0); }, 11.0},
-        {"cabled raw current of 90 A", kCabled, 1.0, [](const ToolParameters& t) { return 1.0 * t.getVELUCurrent(90.0); }, 32767.0},
+        {"battery raw current of 1 A", kBattery, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUCurrent(1.0); }, 11.0},
+        {"cabled raw current of 90 A", kCabled, 1.0,
+         [](const ToolParameters& t) { return 1.0 * t.getVELUCurrent(90.0); }, 32767.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -73,8 +88,8 @@ TEST(ToolConversions, RoundingHalvesUpThroughTheDoubleTenth)
         double rpm;
         int32_t raw;
     };
-    const std::vector<Case> cases = {{2.5, 3}, {2.4, 2}, {0.5, 1}, {0.0, 0}, {-0.5, 0}, {-0.6, -1},
-                                     {-1.0, -1}, {-1.5, -2}, {1.0, 1}, {2.0, 2}};
+    const std::vector<Case> cases = {{2.5, 3},   {2.4, 2},   {0.5, 1},   {0.0, 0}, {-0.5, 0},
+                                     {-0.6, -1}, {-1.0, -1}, {-1.5, -2}, {1.0, 1}, {2.0, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(tool.getVELUSpeed(c.rpm), c.raw) << c.rpm;
     // The 32-bit result of a 64-bit truncation: a negative count wraps.
@@ -95,9 +110,12 @@ TEST(ToolConversions, ZeroGearRatioOfANewRecord)
     EXPECT_EQ(tool.getToolMaximumSpeed(), 1200.0); // the output gear factor leaves the tool's ratio out
     EXPECT_EQ(tool.getOSKATorque(7, 0.0), 7.0);
     const std::string text = log.text();
-    EXPECT_NE(text.find("|ToolParameters::getOSKAAngle| rGearRatio set to 0 : getOSKAAngle return 0 !\n"), std::string::npos);
-    EXPECT_NE(text.find("|ToolParameters::getOSKASpeed|ToolAccessoryConfiguration rGearRatio set to 0 : getOSKASpeed return 0 !\n"),
+    EXPECT_NE(text.find("|ToolParameters::getOSKAAngle| rGearRatio set to 0 : getOSKAAngle return 0 !\n"),
               std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "|ToolParameters::getOSKASpeed|ToolAccessoryConfiguration rGearRatio set to 0 : getOSKASpeed return 0 !\n"),
+        std::string::npos);
     EXPECT_NE(text.find("|ToolParameters::getVELUAcceleration| rGearRatio set to 0 : getVELUAcceleration return 0 !\n"),
               std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
@@ -110,7 +128,8 @@ TEST(ToolConversions, ZeroGearRatioOfANewRecord)
     EXPECT_EQ(cabled.getOSKATorque(7, 0.0), 0.0);
     EXPECT_EQ(cabled.getVELUTorque(1.0), 0.0);
     EXPECT_EQ(cabled.getPercentFromSpeed(10.0), -1.0);
-    EXPECT_TRUE(accessoryLog.contains("|ToolParameters::getToolMaximumSpeed| rGearRatio set to 0 : getToolMaximumSpeed return 0 !\n"));
+    EXPECT_TRUE(accessoryLog.contains(
+        "|ToolParameters::getToolMaximumSpeed| rGearRatio set to 0 : getToolMaximumSpeed return 0 !\n"));
     EXPECT_TRUE(accessoryLog.contains(
         "|ToolParameters::getOSKATorque| ToolAccessoryConfiguration rGearRatio set to 0 : getOSKATorque return 0 !\n"));
     EXPECT_TRUE(accessoryLog.contains(
@@ -124,7 +143,7 @@ TEST(ToolConversions, TorqueCalibrationAndRates)
     EXPECT_DOUBLE_EQ(battery.getOSKATorque(1000, 768.0), 500.0); // a given calibration value
     EXPECT_DOUBLE_EQ(battery.getVELUTorque(10.0), 10.0);
     EXPECT_EQ(battery.getVELUTorque(1.0e6), 262160.0); // capped
-    EXPECT_EQ(battery.getVELUTorque(-1.0e6), -1.0e6);  // no lower bound
+    EXPECT_EQ(battery.getVELUTorque(-1.0e6), -1.0e6); // no lower bound
     EXPECT_EQ(battery.getVELUTorqueAsUInt(10.7), 10u); // truncated, not rounded
     EXPECT_EQ(battery.getVELUTorqueAsUInt(-1.0), 0xFFFFFFFFu);
     EXPECT_EQ(battery.getVELUCalibrationValue(0), 1536 * 65536);
@@ -177,8 +196,8 @@ TEST(ToolConversions, Offsets)
     ToolParameters cabled = makeTool(kCabled, 1.0);
     cabled.getItsEmbeddedTorqueTransducer(1)->setUsAmplifierFirstStageGain(0);
     cabled.getItsEmbeddedTorqueTransducer(1)->setUsAmplifierSecondStageGain(0);
-    EXPECT_NEAR(cabled.getOSKAOffset(2048 + 4096, 1), 3300.0 / cabled.getItsEmbeddedTorqueTransducer(1)->getAmplifierGain(false),
-                1e-9);
+    EXPECT_NEAR(cabled.getOSKAOffset(2048 + 4096, 1),
+                3300.0 / cabled.getItsEmbeddedTorqueTransducer(1)->getAmplifierGain(false), 1e-9);
 }
 
 TEST(ToolConversions, AccelerationAndItsCap)
@@ -245,7 +264,8 @@ TEST(ToolConversions, MaximumAccelerationByFamilyAndMotorRevision)
         if (c.logged == nullptr)
             EXPECT_EQ(log.text(), "");
         else
-            EXPECT_TRUE(log.contains(std::string("|ToolParameters::computeVELUMaxAcceleration|") + c.logged)) << log.text();
+            EXPECT_TRUE(log.contains(std::string("|ToolParameters::computeVELUMaxAcceleration|") + c.logged))
+                << log.text();
     }
     ToolParameters battery = makeTool(kBattery, 2.0);
     battery.getItsToolCharacteristics().setRToolMaximumSpeed(1000.0);
@@ -451,16 +471,52 @@ TEST(ToolMerge, SeveralToolsGiveTheSmallestLimitsAndTheFinestGearTrain)
     const std::vector<Case> cases = {
         {"second has the winch and the smaller torque",
          {{100.0, 688.8, 1.0, 2.0, false, true, false}, {80.0, 1000.0, 1.5, 1.0, true, true, false}},
-         80.0, 688.8, 1.5, 2.0, 6.0, 100.0, 2, true, true, false},
+         80.0,
+         688.8,
+         1.5,
+         2.0,
+         6.0,
+         100.0,
+         2,
+         true,
+         true,
+         false},
         {"second has the winch, smaller torque and speed",
          {{100.0, 688.8, 1.0, 2.0, false, true, false}, {80.0, 344.4, 0.5, 1.0, true, false, false}},
-         80.0, 344.4, 1.0, 2.0, 6.0, 50.0, 2, true, false, false},
+         80.0,
+         344.4,
+         1.0,
+         2.0,
+         6.0,
+         50.0,
+         2,
+         true,
+         false,
+         false},
         {"no winch: limits only, the finer gear train brings its accessory",
          {{100.0, 500.0, 1.0, 2.0, false, true, false}, {120.0, 400.0, 1.0, 5.0, false, true, true}},
-         100.0, 400.0, 1.0, 5.0, 0.0, 0.0, kCabled, false, true, true},
+         100.0,
+         400.0,
+         1.0,
+         5.0,
+         0.0,
+         0.0,
+         kCabled,
+         false,
+         true,
+         true},
         {"ties keep the earlier tool",
          {{100.0, 500.0, 1.0, 2.0, false, false, false}, {100.0, 500.0, 1.0, 2.0, false, true, true}},
-         100.0, 500.0, 1.0, 2.0, 0.0, 0.0, kCabled, false, false, false},
+         100.0,
+         500.0,
+         1.0,
+         2.0,
+         0.0,
+         0.0,
+         kCabled,
+         false,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -129,13 +129,12 @@ TEST(ToolTriggerConfiguration, ValidityFollowsTheFittedTriggers)
         std::vector<int32_t> accepted; // of -1 to 6
         bool logsOutOfRange;
     };
-    const std::vector<Case> cases = {
-        {"handle only", true, false, false, {0, 1}, true},
-        {"handle and front", true, true, false, {0, 1, 2, 4, 5}, true},
-        {"front only", false, true, false, {0, 2}, true},
-        {"push start only", false, false, true, {0, 3}, true},
-        {"all three", true, true, true, {0, 1, 2, 3, 4, 5}, true},
-        {"no trigger", false, false, false, {0}, false}};
+    const std::vector<Case> cases = {{"handle only", true, false, false, {0, 1}, true},
+                                     {"handle and front", true, true, false, {0, 1, 2, 4, 5}, true},
+                                     {"front only", false, true, false, {0, 2}, true},
+                                     {"push start only", false, false, true, {0, 3}, true},
+                                     {"all three", true, true, true, {0, 1, 2, 3, 4, 5}, true},
+                                     {"no trigger", false, false, false, {0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
         ToolTriggerConfiguration config;

@@ -89,7 +89,6 @@ ToolParameters populatedTool()
 
 } // namespace
 
-
 TEST(ToolParameters, TextFormGoldensAndWhatALoadLeaves)
 {
     TimeZone zone("UTC");
@@ -113,12 +112,13 @@ TEST(ToolParameters, TextFormGoldensAndWhatALoadLeaves)
     LogCapture log;
     ASSERT_EQ(other.writeToolParameters(text), 0);
     // The sensor record is no battery tool and has no motor record: its maximum acceleration reports that.
-    EXPECT_EQ(log.text().substr(log.text().find("|ToolParameters::")),
-              "|ToolParameters::computeVELUMaxAcceleration| rotorInertia set to 0 : computeVELUMaxAcceleration return 0 !\n");
+    EXPECT_EQ(
+        log.text().substr(log.text().find("|ToolParameters::")),
+        "|ToolParameters::computeVELUMaxAcceleration| rotorInertia set to 0 : computeVELUMaxAcceleration return 0 !\n");
     EXPECT_EQ(other.getItsRemovableAccessory(), nullptr);
     EXPECT_EQ(other.getItsEndFitting(), nullptr);
     EXPECT_EQ(other.getVELUMaxAcceleration(), 144500); // 42.5 x 1000 x 850 / 250, computed after the load
-    EXPECT_EQ(other.getTorqueCoefficient(), 2.0);      // not stored: kept
+    EXPECT_EQ(other.getTorqueCoefficient(), 2.0); // not stored: kept
     ASSERT_TRUE(other.hasAdditionalSensorParameters());
     EXPECT_EQ(other.getItsAdditionalSensorParameters()->getItsToolIdentification().getSSerialNumber(), "SENSOR-9");
     EXPECT_EQ(other.getItsToolHMI().getUiPSetPassword(), 775511u); // the codes travel in the stored form
@@ -151,11 +151,18 @@ TEST(ToolParameters, StoredFormHoldsTwelveCompositionsAndTheSensorAsThirteenth)
         }
         return names;
     };
-    const std::vector<std::string> twelve = {
-        "itsToolAccessoryConfiguration", "itsAngleTransducer",  "itsEmbeddedTorqueTransducer",
-        "itsToolLights",                 "itsToolHMI",          "itsTemperatureSupervision",
-        "itsVoltageSupervision",         "itsToolCharacteristics", "itsToolIdentification",
-        "itsToolMaintenance",            "itsToolTriggerConfiguration", "itsTorqueConfiguration"};
+    const std::vector<std::string> twelve = {"itsToolAccessoryConfiguration",
+                                             "itsAngleTransducer",
+                                             "itsEmbeddedTorqueTransducer",
+                                             "itsToolLights",
+                                             "itsToolHMI",
+                                             "itsTemperatureSupervision",
+                                             "itsVoltageSupervision",
+                                             "itsToolCharacteristics",
+                                             "itsToolIdentification",
+                                             "itsToolMaintenance",
+                                             "itsToolTriggerConfiguration",
+                                             "itsTorqueConfiguration"};
     RhpString text;
     ToolParameters tool;
     ASSERT_EQ(tool.readToolParameters(text), 0);
@@ -180,7 +187,8 @@ TEST(ToolParameters, StoredFormHoldsTwelveCompositionsAndTheSensorAsThirteenth)
         const ToolParameters* readSensor = read.getItsAdditionalSensorParameters();
         EXPECT_EQ(readSensor->getItsToolCharacteristics().getRToolMaximumSpeed(), 123.0);
         ASSERT_TRUE(readSensor->hasAdditionalSensorParameters());
-        EXPECT_EQ(readSensor->getItsAdditionalSensorParameters()->getItsToolIdentification().getSModel(), "third level");
+        EXPECT_EQ(readSensor->getItsAdditionalSensorParameters()->getItsToolIdentification().getSModel(),
+                  "third level");
     }
 
     // A stored sensor is read into the sensor record already held (loading merges).
@@ -323,14 +331,17 @@ TEST(ToolParameters, PartialEquality)
         {"temperature", [](T& t) { t.getItsTemperatureSupervision().setRKFill(1.0); }, true},
         {"voltage", [](T& t) { t.getItsVoltageSupervision().setUsStandbyDelay(1); }, true},
         {"accessory configuration", [](T& t) { t.getItsToolAccessoryConfiguration().setRGearRatio(9.0); }, true},
-        {"characteristics outside their comparison", [](T& t) { t.getItsToolCharacteristics().setRGearRatio(9.0); }, true},
+        {"characteristics outside their comparison", [](T& t) { t.getItsToolCharacteristics().setRGearRatio(9.0); },
+         true},
         {"coefficient within 0.00001", [](T& t) { t.setTorqueCoefficient(1.000005); }, true},
         {"coefficient beyond", [](T& t) { t.setTorqueCoefficient(1.00002); }, false},
         {"maximum speed", [](T& t) { t.getItsToolCharacteristics().setRToolMaximumSpeed(1.0); }, false},
-        {"maximum acceleration", [](T& t) {
+        {"maximum acceleration",
+         [](T& t) {
              t.getItsToolCharacteristics().setTToolFamily(4);
              t.computeVELUMaxAcceleration();
-         }, false},
+         },
+         false},
         {"sensor present", [](T& t) { t.newItsAdditionalSensorParameters(); }, false},
         {"accessory present", [](T& t) { t.setItsRemovableAccessory(RemovableAccessory()); }, false},
         {"end fitting present", [](T& t) { t.setItsEndFitting(EndFitting()); }, false},
@@ -349,8 +360,11 @@ TEST(ToolParameters, PartialEquality)
     // With a sensor, an accessory and an end fitting on both sides, their contents take part.
     const ToolParameters populated = populatedTool();
     const std::vector<Change> inner = {
-        {"sensor identification", [](T& t) { t.getItsAdditionalSensorParameters()->getItsToolIdentification().setSModel("Y"); }, true},
-        {"sensor maximum speed", [](T& t) { t.getItsAdditionalSensorParameters()->getItsToolCharacteristics().setRToolMaximumSpeed(1.0); }, false},
+        {"sensor identification",
+         [](T& t) { t.getItsAdditionalSensorParameters()->getItsToolIdentification().setSModel("Y"); }, true},
+        {"sensor maximum speed",
+         [](T& t) { t.getItsAdditionalSensorParameters()->getItsToolCharacteristics().setRToolMaximumSpeed(1.0); },
+         false},
         {"accessory ratio", [](T& t) { t.getItsRemovableAccessory()->setRGearRatio(2.0); }, false},
         {"end fitting tag", [](T& t) { t.getItsEndFitting()->setUiTagRFID(32); }, false},
         {"end fitting identifier", [](T& t) { t.getItsEndFitting()->setUniqueIdentifier(UniqueIdentifier()); }, true},
@@ -423,16 +437,19 @@ TEST(ToolParameters, ToolKindPredicates)
     const std::vector<Case> cases = {
         {"family 4 battery", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(4); }, &T::isBatteryTool, true},
         {"family 6 battery", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(6); }, &T::isBatteryTool, true},
-        {"family 7 not battery", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(7); }, &T::isBatteryTool, false},
+        {"family 7 not battery", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(7); }, &T::isBatteryTool,
+         false},
         {"family 7 Wi-Fi", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(7); }, &T::isWifiTool, true},
         {"family 8 wrench", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(8); }, &T::isDigitalWrench, true},
         {"family 9", [](T& t) { t.getItsToolCharacteristics().setTToolFamily(9); }, &T::isToolFamily9, true},
         {"winch needs family 2", [](T& t) { t.getItsToolCharacteristics().setIsToolKelvo2WithWinch(true); },
          &T::isKelvo2ToolWithWinch, false},
-        {"winch on family 2", [](T& t) {
+        {"winch on family 2",
+         [](T& t) {
              t.getItsToolCharacteristics().setIsToolKelvo2WithWinch(true);
              t.getItsToolCharacteristics().setTToolFamily(2);
-         }, &T::isKelvo2ToolWithWinch, true},
+         },
+         &T::isKelvo2ToolWithWinch, true},
         {"type 3", [](T& t) { t.getItsToolCharacteristics().setTToolType(3); }, &T::isToolType3, true},
         {"pulse", [](T& t) { t.getItsToolCharacteristics().setIsPulseSupported(true); }, &T::isPulseSupported, true},
         {"crowfoot", [](T& t) { t.getItsToolAccessoryConfiguration().setIsToolEquippedOfACrowfoot(true); },
@@ -442,16 +459,20 @@ TEST(ToolParameters, ToolKindPredicates)
          &T::hasOutputAccessory, true},
         {"UWB tracker", [](T& t) { t.getItsToolAccessoryConfiguration().setIsToolEquippedOfAUWBTracker(true); },
          &T::isToolEquippedOfAUWBTracker, true},
-        {"removable tube nut", [](T& t) {
+        {"removable tube nut",
+         [](T& t) {
              RemovableAccessory head;
              head.setBIsTubeNutAccessory(true);
              t.setItsRemovableAccessory(head);
-         }, &T::isToolEquippedOfATubeNut, true},
-        {"removable tube nut is no output accessory", [](T& t) {
+         },
+         &T::isToolEquippedOfATubeNut, true},
+        {"removable tube nut is no output accessory",
+         [](T& t) {
              RemovableAccessory head;
              head.setBIsTubeNutAccessory(true);
              t.setItsRemovableAccessory(head);
-         }, &T::hasOutputAccessory, false},
+         },
+         &T::hasOutputAccessory, false},
         {"push start", [](T& t) { t.getItsToolTriggerConfiguration().setIsToolEquippedOfAPushStart(true); },
          &T::isToolEquippedOfAPushStart, true},
     };
@@ -488,10 +509,9 @@ TEST(ToolParameters, SpecialModelCodes)
     };
     // The code at index 2 or later with the family letter two places before its first occurrence.
     const std::vector<Case> cases = {
-        {"K-HT1", true, false, false},       {"XXK HT2 50", false, true, false},
-        {"K HT3", false, false, true},       {"HT1", false, false, false},
-        {"xK-HT1", true, false, false},      {"Q-HT1 K-HT1", false, false, false},
-        {"KHT1", false, false, false},       {"", false, false, false},
+        {"K-HT1", true, false, false}, {"XXK HT2 50", false, true, false}, {"K HT3", false, false, true},
+        {"HT1", false, false, false},  {"xK-HT1", true, false, false},     {"Q-HT1 K-HT1", false, false, false},
+        {"KHT1", false, false, false}, {"", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -511,9 +531,9 @@ TEST(ToolParameters, SoftwareVersionTexts)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {5, 103, "B2.4.17-sp03"}, {3, 103, "2.4.17"},      {5, 0, "B2.4.17"},      {4, 1, "A2.4.17-rc01"},
-        {6, 9, "C2.4.17-rc09"},   {6, 10, "C2.4.17-rc10"}, {4, 99, "A2.4.17-rc99"}, {4, 100, "A2.4.17-xx100"},
-        {4, 101, "A2.4.17-sp01"}, {4, 109, "A2.4.17-sp09"}, {4, 110, "A2.4.17-sp10"}, {4, 199, "A2.4.17-sp99"},
+        {5, 103, "B2.4.17-sp03"},  {3, 103, "2.4.17"},       {5, 0, "B2.4.17"},        {4, 1, "A2.4.17-rc01"},
+        {6, 9, "C2.4.17-rc09"},    {6, 10, "C2.4.17-rc10"},  {4, 99, "A2.4.17-rc99"},  {4, 100, "A2.4.17-xx100"},
+        {4, 101, "A2.4.17-sp01"},  {4, 109, "A2.4.17-sp09"}, {4, 110, "A2.4.17-sp10"}, {4, 199, "A2.4.17-sp99"},
         {4, 200, "A2.4.17-xx200"}, {7, 5, "2.4.17"},
     };
     for (const Case& c : cases) {
@@ -538,10 +558,10 @@ TEST(ToolParameters, DumpEndsWithAccessorySensorAndEndFittingAndNeverShowsAccess
     // The twelve texts in order: angle, main transducer only, temperature, voltage, accessories,
     // characteristics, identification, lights, HMI, maintenance, triggers, torque configuration.
     std::size_t at = 0;
-    for (const char* head : {"AngleTransducer\n", "EmbeddedTorqueTransducer\n", "TemperatureSupervision\n",
-                             "VoltageSupervision\n", "ToolAccessoryConfiguration\n", "ToolCharacteristics\n",
-                             "ToolIdentification\n", "ToolLights\n", "ToolHMI\n", "ToolMaintenance\n",
-                             "ToolTriggerConfiguration\n", "TorqueConfiguration\n"}) {
+    for (const char* head :
+         {"AngleTransducer\n", "EmbeddedTorqueTransducer\n", "TemperatureSupervision\n", "VoltageSupervision\n",
+          "ToolAccessoryConfiguration\n", "ToolCharacteristics\n", "ToolIdentification\n", "ToolLights\n", "ToolHMI\n",
+          "ToolMaintenance\n", "ToolTriggerConfiguration\n", "TorqueConfiguration\n"}) {
         const std::size_t found = plain.find(head, at);
         ASSERT_NE(found, std::string::npos) << head;
         at = found + 1;

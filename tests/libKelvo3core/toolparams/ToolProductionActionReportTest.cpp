@@ -187,8 +187,8 @@ TEST(ToolProductionActionReport, CheckedEnumerationsFallBackToZeroWithOneMessage
         } else {
             EXPECT_EQ(countOf(log.text(), "Reading Error"), 1u) << log.text();
             EXPECT_TRUE(log.contains("ToolProductionActionReport.cpp|L"));
-            EXPECT_TRUE(log.contains("|ToolProductionActionReport::unserializeAttributes|Reading Error param : " +
-                                     attribute + " set to default value : " + c.fallbackName))
+            EXPECT_TRUE(log.contains("|ToolProductionActionReport::unserializeAttributes|Reading Error param : "
+                                     + attribute + " set to default value : " + c.fallbackName))
                 << log.text();
         }
     }

@@ -34,11 +34,14 @@ TEST(EmbeddedTorqueTransducer, AmplifierGainsAndSpans)
         uint16_t first, second;
         double battery, other;
     };
-    const std::vector<Case> cases = {
-        {127, 7, 1300.0, 1280.0},   {127, 8, 1.0, 1.0},    {128, 0, 1.0, 1.0},  {65535, 65535, 1.0, 1.0},
-        {89, 0, 43.0, EmbeddedTorqueTransducer::getFirstStageGain(89) * 17.5},
-        {88, 0, 43.0, EmbeddedTorqueTransducer::getFirstStageGain(88) * 17.5}, {0, 0, 28.0, 70.0},
-        {1, 2, 2.814 * 25.0, 4.015 * 35.0}};
+    const std::vector<Case> cases = {{127, 7, 1300.0, 1280.0},
+                                     {127, 8, 1.0, 1.0},
+                                     {128, 0, 1.0, 1.0},
+                                     {65535, 65535, 1.0, 1.0},
+                                     {89, 0, 43.0, EmbeddedTorqueTransducer::getFirstStageGain(89) * 17.5},
+                                     {88, 0, 43.0, EmbeddedTorqueTransducer::getFirstStageGain(88) * 17.5},
+                                     {0, 0, 28.0, 70.0},
+                                     {1, 2, 2.814 * 25.0, 4.015 * 35.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
         EmbeddedTorqueTransducer transducer;

@@ -62,12 +62,8 @@ TEST(UsrInfo, CodeIsTheClassLetterAndAtLeastThreeDigits)
         int32_t infoClass, code;
         const char* expected;
     };
-    for (const Case& c : std::vector<Case>{{2, 7, "E007"},
-                                           {5, 1234, "X1234"},
-                                           {0, 12, "I012"},
-                                           {1, 0, "W000"},
-                                           {-1, 3, "X003"},
-                                           {3, 999, "X999"}}) {
+    for (const Case& c : std::vector<Case>{
+             {2, 7, "E007"}, {5, 1234, "X1234"}, {0, 12, "I012"}, {1, 0, "W000"}, {-1, 3, "X003"}, {3, 999, "X999"}}) {
         InfoItem item;
         item.setTUsrInfoClass(c.infoClass);
         item.setTUsrInfo(c.code);
@@ -232,7 +228,7 @@ TEST(InfoItem, WhoRaisedItFallsBackToOneSilently)
         read.setTUsrInfoRaisedBy(2);
         LogCapture log;
         ASSERT_TRUE(readMarkup(read, c.stored == nullptr ? withoutLine(text, "tUsrInfoRaisedBy")
-                                                          : withValue(text, "tUsrInfoRaisedBy", c.stored)));
+                                                         : withValue(text, "tUsrInfoRaisedBy", c.stored)));
         EXPECT_EQ(read.getTUsrInfoRaisedBy(), c.read);
         EXPECT_EQ(read.getTUsrInfoTarget(), 9u);
         EXPECT_EQ(log.text(), "");

@@ -62,11 +62,10 @@ TEST(VWXMLSpindleDatas, EqualityCopyAndReset)
         const char* what;
         void (*change)(VWXMLSpindleDatas&);
     };
-    const std::vector<Case> differences = {
-        {"number", [](VWXMLSpindleDatas& d) { d.setUiKNR(4); }},
-        {"case of sVAR", [](VWXMLSpindleDatas& d) { d.setSVAR("Var"); }},
-        {"sTAP", [](VWXMLSpindleDatas& d) { d.setSTAP("tap "); }},
-        {"sTNR", [](VWXMLSpindleDatas& d) { d.setSTNR(""); }}};
+    const std::vector<Case> differences = {{"number", [](VWXMLSpindleDatas& d) { d.setUiKNR(4); }},
+                                           {"case of sVAR", [](VWXMLSpindleDatas& d) { d.setSVAR("Var"); }},
+                                           {"sTAP", [](VWXMLSpindleDatas& d) { d.setSTAP("tap "); }},
+                                           {"sTNR", [](VWXMLSpindleDatas& d) { d.setSTNR(""); }}};
     for (const Case& c : differences) {
         SCOPED_TRACE(c.what);
         VWXMLSpindleDatas other(base);

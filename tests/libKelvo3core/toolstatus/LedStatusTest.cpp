@@ -130,7 +130,8 @@ TEST(LedConfig, CheckedReadsOfTheParameterBlock)
         int mode;
         Enum_LED led;
     };
-    for (const Mode& m : {Mode{3, Enum_LED_RED}, Mode{-1, Enum_LED_RED}, Mode{2, Enum_LED_RED}, Mode{1, Enum_LED_BLUE}}) {
+    for (const Mode& m :
+         {Mode{3, Enum_LED_RED}, Mode{-1, Enum_LED_RED}, Mode{2, Enum_LED_RED}, Mode{1, Enum_LED_BLUE}}) {
         LedConfig config(Enum_LED_RED);
         EXPECT_EQ(loadBlock(blockWith("tLed : 3\n"), config, m.mode), 0) << m.mode;
         EXPECT_EQ(config.getTLed(), m.led) << m.mode;
@@ -152,8 +153,10 @@ TEST(LedStatus, SerialisedLedIsCheckedAndTheConfigurationReadInPlace)
         bool logged;
     };
     const std::vector<Case> cases = {
-        {"0", Enum_LED_GREEN, false}, {"10", Enum_LED_REAR_YELLOW, false},
-        {"11", Enum_LED_GREEN, true}, {"-1", Enum_LED_GREEN, true},
+        {"0", Enum_LED_GREEN, false},
+        {"10", Enum_LED_REAR_YELLOW, false},
+        {"11", Enum_LED_GREEN, true},
+        {"-1", Enum_LED_GREEN, true},
     };
     LedStatus written(Enum_LED_RING_GREEN);
     written.setBState(true);
@@ -172,8 +175,8 @@ TEST(LedStatus, SerialisedLedIsCheckedAndTheConfigurationReadInPlace)
         EXPECT_EQ(read.getItsLedConfig()->getTLed(), c.expected);
         EXPECT_EQ(read.getItsLedConfig()->getUiDutyCycle(), 50u);
         for (const char* method : {"|LedStatus::unserializeAttributes|", "|LedConfig::unserializeAttributes|"}) {
-            EXPECT_EQ(log.contains(std::string(method) +
-                                   "Reading Error param : tLed set to default value : Enum_LED_GREEN\n"),
+            EXPECT_EQ(log.contains(std::string(method)
+                                   + "Reading Error param : tLed set to default value : Enum_LED_GREEN\n"),
                       c.logged)
                 << log.text();
         }

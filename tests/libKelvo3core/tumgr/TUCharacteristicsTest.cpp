@@ -50,7 +50,7 @@ TEST(TUCharacteristics, AvailabilityFollowsTheStatusOfTheIdentifier)
         uint32_t identifier;
         int32_t status;
         bool available;
-    } cases[] = {{1, 59, 1, true}, {1, 59, 3, true}, {1, 59, 0, false}, {1, 59, 2, false},
+    } cases[] = {{1, 59, 1, true},  {1, 59, 3, true},  {1, 59, 0, false},  {1, 59, 2, false},
                  {13, 98, 3, true}, {85, 33, 1, true}, {85, 33, 4, false}, {2, 5, 1, true}};
     for (const Case& c : cases) {
         FilledCharacteristics record;

@@ -49,8 +49,8 @@ struct SingletonSet {
 };
 
 using Singletons = SingletonSet<ITUMgr, ITUMgrToolParam, ITUMgr_IDeviceMgmtForOSKA, ITUMgr_ILEDManager, ITUMgr_IMachine,
-                         ITUMgr_ISGCycle, ITUMgr_ITighteningStationToSort, ITUMgr_IToolLockManager,
-                         ITUMgr_IIOAccessoryOnTool, ITUMgr_BatteryToolPairing, ITUMgr_TUCharacteristics>;
+                                ITUMgr_ISGCycle, ITUMgr_ITighteningStationToSort, ITUMgr_IToolLockManager,
+                                ITUMgr_IIOAccessoryOnTool, ITUMgr_BatteryToolPairing, ITUMgr_TUCharacteristics>;
 
 TEST(ITUMgr, EachOfItsElevenSingletonsAnswersItsOwnPart)
 {

@@ -73,7 +73,8 @@ TEST(CRCCalculator, TableEntries)
 }
 
 template <typename Crc>
-class Crc16Test : public testing::Test {};
+class Crc16Test : public testing::Test {
+};
 using Crc16Classes = testing::Types<Crc16CCITT, Crc16CCITTNimbra>;
 TYPED_TEST_SUITE(Crc16Test, Crc16Classes);
 
@@ -127,7 +128,8 @@ TEST(Crc16CCITTNimbra, BlocksOfBytesGiveWhatTheByteStepsGive)
             Crc16CCITTNimbra::setTableEntry(0x9C, 0x1234);
         for (size_t from : {0u, 1u, 3u, 7u}) {
             for (size_t count = 0; count + from <= data.size(); count += (count < 40 ? 1 : 37)) {
-                SCOPED_TRACE(testing::Message() << "table changed " << changed << ", " << count << " bytes from " << from);
+                SCOPED_TRACE(testing::Message()
+                             << "table changed " << changed << ", " << count << " bytes from " << from);
                 EXPECT_EQ(Crc16CCITTNimbra::compute(0x5A5A, data.data() + from, count), bytewise(0x5A5A, from, count));
                 const size_t split = count / 3;
                 EXPECT_EQ(Crc16CCITTNimbra::compute(Crc16CCITTNimbra::compute(0, data.data() + from, split),
@@ -159,8 +161,8 @@ TEST(Base64, EncodeWithAndWithoutPadding)
         const RhpBinary input(reinterpret_cast<const uint8_t*>(c.input.data()), static_cast<uint32_t>(c.input.size()));
         EXPECT_EQ(Kelvo3Converter::base64Encode(input, true), c.padded);
         EXPECT_EQ(Kelvo3Converter::base64Encode(input, false), c.unpadded);
-        const RhpBinary padded = Kelvo3Converter::base64EncodeBytes(
-            reinterpret_cast<const uint8_t*>(c.input.data()), static_cast<int32_t>(c.input.size()), true);
+        const RhpBinary padded = Kelvo3Converter::base64EncodeBytes(reinterpret_cast<const uint8_t*>(c.input.data()),
+                                                                    static_cast<int32_t>(c.input.size()), true);
         EXPECT_EQ(textOf(padded), c.padded);
         EXPECT_EQ(textOf(Kelvo3Converter::base64EncodeBinary(input, false)), c.unpadded);
     }
@@ -199,8 +201,9 @@ TEST(Base64, BadTextDecodesWithoutFailing)
         std::string text;
         uint32_t length;
     } cases[] = {
-        {"=", 1}, {"==", 1}, {"====", 1}, {"T", 1}, {"!!!!", 3}, {" \t\n\r", 3}, {"TQ==TQ==", 4},
-        {std::string("\xFF\x80\x00\x01", 4), 3}, {"A=A=", 2}, {"AAAAA", 4},
+        {"=", 1},    {"==", 1},      {"====", 1},     {"T", 1},
+        {"!!!!", 3}, {" \t\n\r", 3}, {"TQ==TQ==", 4}, {std::string("\xFF\x80\x00\x01", 4), 3},
+        {"A=A=", 2}, {"AAAAA", 4},
     };
     for (const Case& c : cases) {
         const RhpBinary decoded = Kelvo3Converter::base64Decode(OMString(c.text));

@@ -62,10 +62,10 @@ TEST(ErrorFlags, TextsAndValidity)
 
 TEST(ValueTests, UnitKindsVersionsAndParameterIds)
 {
-    const TU_KIND kinds[] = {TU_KIND_NONE, TU_KIND_CABLED_TOOL, TU_KIND_BATTERY_TOOL, TU_KIND_TYPE_3,
-                             TU_KIND_OPEN_PROTOCOL, TU_KIND_OPEN_PROTOCOL, TU_KIND_BATTERY_TOOL,
-                             TU_KIND_CABLED_TOOL, TU_KIND_OPEN_PROTOCOL, TU_KIND_CABLED_TOOL,
-                             TU_KIND_CABLED_TOOL, TU_KIND_OPEN_PROTOCOL, TU_KIND_CABLED_TOOL};
+    const TU_KIND kinds[] = {TU_KIND_NONE,          TU_KIND_CABLED_TOOL,   TU_KIND_BATTERY_TOOL, TU_KIND_TYPE_3,
+                             TU_KIND_OPEN_PROTOCOL, TU_KIND_OPEN_PROTOCOL, TU_KIND_BATTERY_TOOL, TU_KIND_CABLED_TOOL,
+                             TU_KIND_OPEN_PROTOCOL, TU_KIND_CABLED_TOOL,   TU_KIND_CABLED_TOOL,  TU_KIND_OPEN_PROTOCOL,
+                             TU_KIND_CABLED_TOOL};
     for (int32_t type = 0; type <= 12; ++type)
         EXPECT_EQ(getTUKind(static_cast<TYPE_TU>(type)), kinds[type]) << type;
     EXPECT_EQ(getTUKind(static_cast<TYPE_TU>(13)), TU_KIND_NONE);
@@ -90,7 +90,8 @@ TEST(ValueTests, ValueSets)
     for (int32_t v = -2; v <= 20; ++v)
         EXPECT_EQ(isInSet0To18Except3(v), v >= 0 && v <= 18 && v != 3) << v;
 
-    for (int32_t v : {50, 55, 100, 111, 113, 116, 119, 220, 404, 427 - 1, 441, 546, 564, 707, 10000, 10400, 11006, 11301})
+    for (int32_t v :
+         {50, 55, 100, 111, 113, 116, 119, 220, 404, 427 - 1, 441, 546, 564, 707, 10000, 10400, 11006, 11301})
         EXPECT_TRUE(isInCodeSet(v)) << v;
     for (int32_t v : {49, 56, 112, 115, 117, 208, 402, 427, 506, 547, 551, 563, 703, 10004, 10401, 11302, -50})
         EXPECT_FALSE(isInCodeSet(v)) << v;

@@ -30,8 +30,8 @@ std::string afterStamp(const std::string& line)
             ++i;
         return i - start;
     };
-    if (line.empty() || line[i++] != '[' || digits() == 0 || i >= line.size() || line[i++] != ':' || digits() != 6 ||
-        line.compare(i, 2, "] ") != 0)
+    if (line.empty() || line[i++] != '[' || digits() == 0 || i >= line.size() || line[i++] != ':' || digits() != 6
+        || line.compare(i, 2, "] ") != 0)
         return "bad stamp";
     return line.substr(i + 2);
 }
@@ -55,8 +55,8 @@ TEST(EventLogStub, CategoryAndSeverityTexts)
         const char* texts; // category text, blank, severity text
     } cases[] = {
         {128, 0, "DEFAULT    EMERGENCY"}, {136, 1, "INTERFACE  ALERT    "}, {144, 2, "TEST  CRITICAL "},
-        {152, 4, "USER  WARNING  "},      {160, 5, "TIME  NOTICE   "},    {176, 6, "DEPRECATED INFO     "},
-        {184, 7, "DEVEL      DEBUG    "}, {192, 3, "LEDLOG ERROR    "},   {200, 3, "TRIGGERLOG ERROR    "},
+        {152, 4, "USER  WARNING  "},      {160, 5, "TIME  NOTICE   "},      {176, 6, "DEPRECATED INFO     "},
+        {184, 7, "DEVEL      DEBUG    "}, {192, 3, "LEDLOG ERROR    "},     {200, 3, "TRIGGERLOG ERROR    "},
         {208, 3, "STITCHLOG ERROR    "},  {168, 3, "UNDEF      ERROR    "}, {128, 9, "DEFAULT    UNDEF    "},
     };
     EventLogStub log("unit", 128, -1);
@@ -126,7 +126,8 @@ TEST(EventLogStub, LinesOfThreadsDoNotMix)
     std::set<std::string> expected;
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 50; ++i)
-            expected.insert("DEFAULT    INFO      dummyname thread " + std::to_string(t) + " line " + std::to_string(i));
+            expected.insert("DEFAULT    INFO      dummyname thread " + std::to_string(t) + " line "
+                            + std::to_string(i));
     EXPECT_EQ(seen, expected);
 }
 

@@ -10,12 +10,9 @@ TEST(EvolutiveTUID, EncodeAndDecode)
         bool plain;
         int32_t decodedGroup, decodedTool;
     } cases[] = {
-        {3, 2, 1, 0x03010203u, false, 2, 1},
-        {3, 0, -1, 3u, true, -1, -1},
-        {5, 0, 0, 0x02000005u, false, -1, 0},
-        {7, 4, -1, 0x01000407u, false, 4, -1},
-        {255, 255, 255, 0x03FFFFFFu, false, 255, 255},
-        {0, -3, -1, 0u, true, -1, -1},
+        {3, 2, 1, 0x03010203u, false, 2, 1},           {3, 0, -1, 3u, true, -1, -1},
+        {5, 0, 0, 0x02000005u, false, -1, 0},          {7, 4, -1, 0x01000407u, false, 4, -1},
+        {255, 255, 255, 0x03FFFFFFu, false, 255, 255}, {0, -3, -1, 0u, true, -1, -1},
     };
     for (const Case& c : cases) {
         const int32_t value = encodeEvolutiveTUID(c.unit, c.group, c.tool);

@@ -164,8 +164,8 @@ TEST(IOEnumerationTexts, ValueTests)
         int32_t first;
         int32_t last;
     } ranges[] = {
-        {isPsetSelectionInput, 4, 11},   {isApSelectionInput, 35, 42}, {isApWorkGroupSelectionInput, 43, 50},
-        {isExternalOpInput, 97, 104},    {isSocketLiftedInput, 80, 84},
+        {isPsetSelectionInput, 4, 11}, {isApSelectionInput, 35, 42},  {isApWorkGroupSelectionInput, 43, 50},
+        {isExternalOpInput, 97, 104},  {isSocketLiftedInput, 80, 84},
     };
     for (const Case& c : ranges)
         for (int32_t v = -1; v <= 300; ++v)

@@ -111,8 +111,9 @@ TEST(TextListFunctions, ParseNonNegativeInt)
         bool ok;
         uint32_t value;
     } cases[] = {
-        {"12", true, 12}, {"-3", false, 0}, {"abc", false, 0}, {" 7x", true, 7}, {"+5", true, 5}, {"-0", true, 0},
-        {"", false, 0}, {"2147483647", true, 2147483647u}, {"2147483648", false, 0}, {"- 4", false, 0},
+        {"12", true, 12},         {"-3", false, 0},  {"abc", false, 0}, {" 7x", true, 7},
+        {"+5", true, 5},          {"-0", true, 0},   {"", false, 0},    {"2147483647", true, 2147483647u},
+        {"2147483648", false, 0}, {"- 4", false, 0},
     };
     for (const Case& c : cases) {
         uint32_t value = 99;
@@ -132,14 +133,8 @@ TEST(TextListFunctions, SplitText)
         const char* text;
         std::vector<std::string> parts;
     } cases[] = {
-        {"", {}},
-        {"abc", {"abc"}},
-        {"a,", {"a"}},
-        {"a,,b", {"a", "", "b"}},
-        {",a,", {"a"}},
-        {",,a", {"", "a"}},
-        {",", {}},
-        {"a,b,c", {"a", "b", "c"}},
+        {"", {}},       {"abc", {"abc"}},   {"a,", {"a"}}, {"a,,b", {"a", "", "b"}},
+        {",a,", {"a"}}, {",,a", {"", "a"}}, {",", {}},     {"a,b,c", {"a", "b", "c"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(texts(splitText(c.text, ',')), c.parts) << c.text;
@@ -173,10 +168,8 @@ TEST(TextListFunctions, ParseNumberRangesRefusesTooManyNumbers)
         const char* text;
         const char* count; // distinct numbers the text would give
     } refused[] = {
-        {"0-2147483647", "2147483648"},
-        {"5,100000-2147483647,7", "2147383650"},
-        {"0-65536", "65537"},
-        {"0-40000,30000-65536", "65537"},   // overlapping ranges count each number once
+        {"0-2147483647", "2147483648"}, {"5,100000-2147483647,7", "2147383650"},
+        {"0-65536", "65537"},           {"0-40000,30000-65536", "65537"}, // overlapping ranges count each number once
         {"0-65535,70000", "65537"},
     };
     // (the list nodes' pool takes its first chunk here, outside the budget)

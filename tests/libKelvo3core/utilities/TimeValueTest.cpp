@@ -122,10 +122,10 @@ TEST_P(TimeValueInZone, SetFromCalendarLimits)
     struct Bad {
         uint32_t d, m, y, h, n, s;
     } bad[] = {
-        {31, 12, 2023, 25, 0, 0}, {1, 1, 2024, 0, 60, 0}, {1, 1, 2024, 0, 0, 60}, {0, 1, 2024, 0, 0, 0},
-        {32, 1, 2024, 0, 0, 0},   {1, 0, 2024, 0, 0, 0},  {1, 13, 2024, 0, 0, 0}, {1, 1, 1899, 0, 0, 0},
+        {31, 12, 2023, 25, 0, 0},     {1, 1, 2024, 0, 60, 0}, {1, 1, 2024, 0, 0, 60}, {0, 1, 2024, 0, 0, 0},
+        {32, 1, 2024, 0, 0, 0},       {1, 0, 2024, 0, 0, 0},  {1, 13, 2024, 0, 0, 0}, {1, 1, 1899, 0, 0, 0},
         {1, 1, 0xFFFFFFFFu, 0, 0, 0}, {1, 1, 1900, 0, 0, 0}, // before 1970
-        {1, 1, 2099, 0, 0, 0},                               // beyond 32-bit seconds
+        {1, 1, 2099, 0, 0, 0}, // beyond 32-bit seconds
     };
     for (const Bad& b : bad) {
         t.setFromCalendar(b.d, b.m, b.y, b.h, b.n, b.s);
@@ -176,8 +176,21 @@ TEST_P(TimeValueInZone, TextForms)
 {
     TimeValue t(local(k20240305_130709));
     const char* expected[] = {
-        "2024-03-05:13:07:09", "05/03/2024", "13:07:09", "05/03/24", "240305130709", "03/05/24", "24/05/03",
-        "24", "03", "05", "2024", "13", "07", "09", "",
+        "2024-03-05:13:07:09",
+        "05/03/2024",
+        "13:07:09",
+        "05/03/24",
+        "240305130709",
+        "03/05/24",
+        "24/05/03",
+        "24",
+        "03",
+        "05",
+        "2024",
+        "13",
+        "07",
+        "09",
+        "",
     };
     for (uint32_t form = 0; form < sizeof expected / sizeof expected[0]; ++form)
         EXPECT_EQ(t.toString(form), expected[form]) << form;
@@ -373,7 +386,7 @@ namespace {
 // conversion fails or leaves 0..INT32_MAX.
 int64_t libraryStandardTime(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm fields{};
+    struct tm fields {};
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;
     fields.tm_mday = day;
@@ -392,7 +405,7 @@ std::string libraryText(int32_t seconds)
     ::tzset();
     const auto adjusted = static_cast<int32_t>(static_cast<uint32_t>(seconds) - static_cast<uint32_t>(::timezone));
     const time_t t = adjusted;
-    struct tm f{};
+    struct tm f {};
     if (adjusted < 0 || ::gmtime_r(&t, &f) == nullptr)
         return std::string();
     char text[40];
@@ -408,7 +421,7 @@ struct CalendarTime {
 CalendarTime utcFields(int64_t seconds)
 {
     const time_t t = static_cast<time_t>(seconds);
-    struct tm f{};
+    struct tm f {};
     ::gmtime_r(&t, &f);
     return {f.tm_year + 1900, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec};
 }
@@ -421,11 +434,12 @@ std::vector<CalendarTime> comparedTimes(int& changes)
     changes = 0;
     std::vector<CalendarTime> times;
     for (int i = 0; i < 3000; ++i)
-        times.push_back({1969 + i % 70, 1 + (i * 7) % 12, 1 + (i * 13) % 31, (i * 5) % 25, (i * 17) % 60, (i * 29) % 60});
+        times.push_back(
+            {1969 + i % 70, 1 + (i * 7) % 12, 1 + (i * 13) % 31, (i * 5) % 25, (i * 17) % 60, (i * 29) % 60});
     ::tzset();
     const auto offsetAt = [](int64_t t) {
         const time_t when = static_cast<time_t>(t);
-        struct tm local{};
+        struct tm local {};
         ::localtime_r(&when, &local);
         return local.tm_gmtoff;
     };
@@ -484,9 +498,9 @@ TEST_P(TimeValueAgainstCLibrary, SameSecondsAndFieldsAsTheCLibrary)
     for (const CalendarTime& c : times) {
         const int64_t expected = libraryStandardTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
         TimeValue t(-5);
-        t.setFromCalendar(static_cast<uint32_t>(c.day), static_cast<uint32_t>(c.month),
-                          static_cast<uint32_t>(c.year), static_cast<uint32_t>(c.hour),
-                          static_cast<uint32_t>(c.minute), static_cast<uint32_t>(c.second));
+        t.setFromCalendar(static_cast<uint32_t>(c.day), static_cast<uint32_t>(c.month), static_cast<uint32_t>(c.year),
+                          static_cast<uint32_t>(c.hour), static_cast<uint32_t>(c.minute),
+                          static_cast<uint32_t>(c.second));
         EXPECT_EQ(t.getTime(), expected < 0 ? -5 : expected)
             << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
         if (expected < 0)

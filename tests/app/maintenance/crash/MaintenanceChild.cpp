@@ -92,12 +92,15 @@ bool runPurge(QCoreApplication& app)
     job->moveToThread(thread);
     bool succeeded = false;
     QObject::connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
-    QObject::connect(job, &OptnDbDeleteControllers::sg_recordCount, job,
-                     [](int n) { step(QStringLiteral("count %1").arg(n)); }, Qt::DirectConnection);
-    QObject::connect(job, &OptnDbDeleteControllers::sg_recordDeleted, job,
-                     [](int n) { step(QStringLiteral("deleted %1").arg(n)); }, Qt::DirectConnection);
-    QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, job,
-                     [&succeeded](bool success) { succeeded = success; }, Qt::DirectConnection);
+    QObject::connect(
+        job, &OptnDbDeleteControllers::sg_recordCount, job, [](int n) { step(QStringLiteral("count %1").arg(n)); },
+        Qt::DirectConnection);
+    QObject::connect(
+        job, &OptnDbDeleteControllers::sg_recordDeleted, job, [](int n) { step(QStringLiteral("deleted %1").arg(n)); },
+        Qt::DirectConnection);
+    QObject::connect(
+        job, &OptnDbDeleteControllers::sg_deleteTerminated, job, [&succeeded](bool success) { succeeded = success; },
+        Qt::DirectConnection);
     QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit);
     QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
     thread->start();
@@ -125,11 +128,12 @@ bool runBackup(QCoreApplication& app, const QString& destination)
     }
     BackupDBThread backup;
     backup.setBackupParameters(destination, true);
-    QObject::connect(&backup, &BackupDBThread::sendPercentage, &backup,
-                     [](int percentage, int) { step(QStringLiteral("copied %1").arg(percentage)); },
-                     Qt::DirectConnection);
-    QObject::connect(&backup, &BackupDBThread::databasePurged, &backup, [] { step(QStringLiteral("purged")); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &backup, &BackupDBThread::sendPercentage, &backup,
+        [](int percentage, int) { step(QStringLiteral("copied %1").arg(percentage)); }, Qt::DirectConnection);
+    QObject::connect(
+        &backup, &BackupDBThread::databasePurged, &backup, [] { step(QStringLiteral("purged")); },
+        Qt::DirectConnection);
     QObject::connect(&backup, &QThread::finished, &app, &QCoreApplication::quit);
     backup.start();
     app.exec();
@@ -141,17 +145,19 @@ bool runBackup(QCoreApplication& app, const QString& destination)
 template <typename Job>
 void announceCopy(Job* job)
 {
-    QObject::connect(job, &Job::sg_nbDataCountChange, job,
-                     [](TypeImportExportTable table, int count) {
-                         step(QStringLiteral("count %1 %2").arg(static_cast<int>(table)).arg(count));
-                     },
-                     Qt::DirectConnection);
-    QObject::connect(job, &Job::sg_nbDataChange, job,
-                     [](TypeImportExportTable table, int count) {
-                         if (count > 0 && count % 1000 == 0)
-                             step(QStringLiteral("copied %1 %2").arg(static_cast<int>(table)).arg(count));
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        job, &Job::sg_nbDataCountChange, job,
+        [](TypeImportExportTable table, int count) {
+            step(QStringLiteral("count %1 %2").arg(static_cast<int>(table)).arg(count));
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        job, &Job::sg_nbDataChange, job,
+        [](TypeImportExportTable table, int count) {
+            if (count > 0 && count % 1000 == 0)
+                step(QStringLiteral("copied %1 %2").arg(static_cast<int>(table)).arg(count));
+        },
+        Qt::DirectConnection);
 }
 
 // The export of one controller on a worker thread of its own, as the controllers tree starts it.
@@ -167,9 +173,9 @@ bool runExport(QCoreApplication& app, const QString& destination)
     job->moveToThread(thread);
     bool succeeded = false;
     announceCopy(job);
-    QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, job,
-                     [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        job, &OptnDbImportExport::controllerExportTerminated, job,
+        [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; }, Qt::DirectConnection);
     QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit);
     QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
     thread->start();
@@ -204,15 +210,15 @@ bool runArchive(QCoreApplication& app, const QString& destination)
     move->moveToThread(thread);
     announceCopy(move);
     bool succeeded = false;
-    QObject::connect(move, &OptnDbArchiveMove::controllerExportTerminated, move,
-                     [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        move, &OptnDbArchiveMove::controllerExportTerminated, move,
+        [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; }, Qt::DirectConnection);
     QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
     thread->start();
     // A destination that names a file is an archive file already there.
     const QString file = destination.endsWith(QLatin1String(".db"))
-        ? destination
-        : OptnDbArchive::archiveFileNameFor(destination, datas->getDatabaseLocation(), now);
+                             ? destination
+                             : OptnDbArchive::archiveFileNameFor(destination, datas->getDatabaseLocation(), now);
     QMetaObject::invokeMethod(move, "onArchiveController", Qt::QueuedConnection, Q_ARG(ListInt, controllers),
                               Q_ARG(QString, file));
     app.exec();
@@ -261,8 +267,7 @@ int main(int argc, char** argv)
     }
     say(QStringLiteral("end %1").arg(succeeded ? 1 : 0));
     // The parent may kill the program here too; it lets it go by closing its standard input.
-    while (std::fgetc(stdin) != EOF) {
-    }
+    while (std::fgetc(stdin) != EOF) {}
     Datas::deleteInstance();
     return succeeded ? 0 : 1;
 }

@@ -114,7 +114,8 @@ bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QStr
     // The link's fixed waits shortened as for the transfer tests' child, but the settle after leaving
     // maintenance mode.
     BerthTimings::setAll(50);
-    BerthTimings::set(BerthTimings::MaintenanceExitSettle, BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
+    BerthTimings::set(BerthTimings::MaintenanceExitSettle,
+                      BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
     static const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
     static const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
     discovery->scanComPort();
@@ -176,10 +177,10 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
                                                            : startImport(app, value);
     if (!started)
         return 4;
-    AnalyzerTransferManager* manager =
-        mode == QLatin1String("transfer") ? MetaTransferManager::getInstance()->ethernetManager()
-        : berth ? static_cast<AnalyzerTransferManager*>(MetaTransferManager::getInstance()->berthManager())
-                : static_cast<AnalyzerTransferManager*>(TransferManagerKelvo3DB::getInstance());
+    AnalyzerTransferManager* manager
+        = mode == QLatin1String("transfer") ? MetaTransferManager::getInstance()->ethernetManager()
+          : berth ? static_cast<AnalyzerTransferManager*>(MetaTransferManager::getInstance()->berthManager())
+                  : static_cast<AnalyzerTransferManager*>(TransferManagerKelvo3DB::getInstance());
     QObject::connect(manager, &AnalyzerTransferManager::sg_retrieveFinished, &app, [] { say("finished"); });
     // The summary is a window of its own: it is looked for among the top-level windows.
     QTimer summaryWatch;
@@ -235,13 +236,14 @@ int main(int argc, char** argv)
         if (KelvoAnalyzerApp::mainWindow() != app->getMainWindow() || &AppContext::userAsker() != &asker)
             return 5;
         // The battery-tool codecs' dumps go under the data folder of this run (moved by --data-dir too).
-        if (QString::fromLocal8Bit(BTCorruptedResultDump::getFolder().c_str()) !=
-            AppFolders::dataFile(QStringLiteral("CorruptedResults")))
+        if (QString::fromLocal8Bit(BTCorruptedResultDump::getFolder().c_str())
+            != AppFolders::dataFile(QStringLiteral("CorruptedResults")))
             return 7;
         // As the program's entry: a termination request quits through the event loop.
         TerminationRequest::install(app.get());
-        if (args.size() >= 3 && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import")
-                                 || (args.at(1) == QLatin1String("berth") && args.size() >= 4))) {
+        if (args.size() >= 3
+            && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import")
+                || (args.at(1) == QLatin1String("berth") && args.size() >= 4))) {
             code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
             code = handUndoCommand();

@@ -78,7 +78,8 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
     AppFolders::setResourceFolder(args.at(2));
     BerthTimings::setAll(50);
     // A run over several tools keeps the program's settle after leaving maintenance mode (as DockedTools does).
-    BerthTimings::set(BerthTimings::MaintenanceExitSettle, BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
+    BerthTimings::set(BerthTimings::MaintenanceExitSettle,
+                      BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
     const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
     const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
     berthDiscovery discovery;

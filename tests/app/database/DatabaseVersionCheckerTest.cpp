@@ -257,8 +257,9 @@ TEST(StoredVersion, NumbersAtAndPastTheirLimitsNegativeAndNonNumeric)
             EXPECT_EQ(database.getVersion(), c.packed);
             OldResultsDatabase::Version record;
             EXPECT_EQ(OldResultsDatabase::readVersion(*database.getDataBase(), record), c.packed != no);
-            if (c.packed != no)
+            if (c.packed != no) {
                 EXPECT_EQ(record.number(), c.packed);
+            }
             database.disconnection();
         }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -210,8 +210,9 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
             const QStringList formerWeights = reporttest::sqlite3Rows(
                 file, QStringLiteral("SELECT ResNumber, SUM(1.0/ToolRows) FROM (%1) GROUP BY ResNumber")
                           .arg(written(stops, extra)));
-            if (extra.isEmpty())
+            if (extra.isEmpty()) {
                 ASSERT_FALSE(formerWeights.isEmpty());
+            }
             ASSERT_EQ(formerWeights.size(), weights.size());
             for (const QString& row : formerWeights) {
                 const QStringList cells = row.split(QLatin1Char('|'));

@@ -375,8 +375,9 @@ TEST_F(ResultTreeDataHostileExportTest, ProfileLinesReadBackWhole)
         for (int i = 0; i < count; ++i)
             EXPECT_EQ(record.at(i), QString::fromUtf8(kHostileTexts[i].readBack))
                 << "line " << line << " column " << kHostileTexts[i].column;
-        if (line > 0)
+        if (line > 0) {
             EXPECT_TRUE(record.at(count) == "'=TOOL()" || record.at(count) == "-7.5") << record.at(count).toStdString();
+        }
         // The unit as the view gives it, on the result line as on the rows; the step without a leading blank.
         EXPECT_EQ(record.at(count + 1), "1 (-2+3)") << line;
         EXPECT_EQ(record.at(count + 2), "<QObject:DCT_MOT_OK>") << line;

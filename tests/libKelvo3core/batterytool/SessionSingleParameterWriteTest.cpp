@@ -54,8 +54,9 @@ protected:
                 EXPECT_EQ(writes[0].offset, c.wordOffset);
                 EXPECT_EQ(writes[0].words, c.words);
             }
-            if (c.model)
+            if (c.model) {
                 EXPECT_TRUE(c.model(s));
+            }
             EXPECT_TRUE(s.getBParametersToRead());
         }
     }

@@ -6,7 +6,9 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench fuzz static-start asan tsan run run-launcher run-simulator run-station build-times clean
+# `make test` also fails when a C++ source is not laid out as .clang-format says (scripts/check-format;
+# scripts/check-format --fix lays them out).
+.PHONY: all deps configure build test format-check bench fuzz static-start asan tsan run run-launcher run-simulator run-station build-times clean
 
 all: build
 
@@ -21,6 +23,10 @@ build: configure
 
 test: build
 	@QT_QPA_PLATFORM=offscreen bash scripts/run-tests $(BUILD_DIR) $(TEST_JOBS)
+	@bash scripts/check-format
+
+format-check: deps
+	@bash scripts/check-format
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

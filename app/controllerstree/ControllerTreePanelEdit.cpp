@@ -7,6 +7,7 @@
 #include "controllerstree/ControllersTree.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "controllerstree/TreePanelDialogs.h"
+#include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
 #include "database/Enum_DeleteType.h"
 #include "database/OptnDbDeleteControllers.h"
@@ -20,9 +21,6 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 
 #include <memory>
@@ -33,21 +31,6 @@ const char* const kEditUnit = "ControllerTreePanel";
 
 // The tree level whose sibling lists are the controllers of a working area.
 constexpr int kControllersSortLevel = 3;
-
-const char* const kDisplayOrderStatement
-    = "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
-
-// The display orders that could not be stored during the running sort (GUI thread only).
-int s_failedDisplayOrders = 0;
-
-// Stores the controller's new row as its display order (sortControllerCallBack) and counts a failed statement.
-void storeDisplayOrder(TreeItem* item, int position, QVariant userValue)
-{
-    sortControllerCallBack(item, position, userValue);
-    QSqlQuery* query = userValue.value<QSqlQuery*>();
-    if (item && query && query->lastError().isValid())
-        ++s_failedDisplayOrders;
-}
 
 // The nearest item of that kind at or above item; null when there is none.
 FilteredTreeItem* itemOrAncestorOfKind(FilteredTreeItem* item, int kind)
@@ -127,7 +110,7 @@ QModelIndex sortControllersByName(ControllersTree* tree, RightClickTreeView* vie
     TreeSort* kept = sorter.release();
     tree->setSorter(kept);
     tree->sort();
-    // The tree keeps its sorter: it must not keep a statement that dies with the database's queries.
+    // The tree keeps its sorter: it must not keep a writer that dies with the sort.
     level.callbackData = QVariant();
     kept->setLevel(kControllersSortLevel, level);
 
@@ -384,30 +367,25 @@ void ControllerTreePanel::onAlphabeticalSort()
     auto* tree = getControllersTree();
     if (!tree || !m_currentIndex.isValid() || !m_currentIndex.model())
         return;
-    Datas* datas = Datas::getInstance();
-    QSqlQuery* query = datas->createQuery(true);
-    if (!query || !query->prepare(QLatin1String(kDisplayOrderStatement))) {
-        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + QLatin1String(kDisplayOrderStatement) + QLatin1Char(' ')
-                                    + (query ? query->lastError().text() : QString()));
+    ControllerDisplayOrderWriter writer;
+    QString error;
+    if (!writer.prepare(error)) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + error);
         return;
     }
     // The orders are stored as one change: when one of them fails, none is kept and the tree is read again,
     // so that memory keeps the database's order.
-    QSqlDatabase* database = datas->getDataBase();
-    if (!database || !database->transaction()) {
-        APP_CRITICAL(kEditUnit,
-                     QStringLiteral("SQL Error BEGIN ") + (database ? database->lastError().text() : QString()));
+    if (!writer.begin(error)) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + error);
         return;
     }
     RightClickTreeView* view = this->view();
-    s_failedDisplayOrders = 0;
-    m_currentIndex = sortControllersByName(tree, view, m_currentIndex, storeDisplayOrder, QVariant::fromValue(query));
-    const bool stored = s_failedDisplayOrders == 0 && database->commit();
-    if (!stored) {
+    m_currentIndex = sortControllersByName(tree, view, m_currentIndex, sortControllerCallBack,
+                                           QVariant::fromValue(&writer));
+    if (!writer.commit(error)) {
         APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
-                                    + QString::number(s_failedDisplayOrders) + QStringLiteral(" failed; ")
-                                    + database->lastError().text());
-        database->rollback();
+                                    + QString::number(writer.failures()) + QStringLiteral(" failed; ") + error);
+        writer.rollback();
         const sSelectionItem kept = m_currentSelection;
         rebuildModel([this, kept]() {
             m_currentSelection = kept;

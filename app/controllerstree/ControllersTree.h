@@ -22,7 +22,6 @@
 #include <QMetaType>
 #include <QModelIndex>
 #include <QPixmap>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -198,9 +197,7 @@ private:
 };
 
 // The sort callbacks of the alphabetical sort of the controllers: the item's "ctrl_displayOrder" becomes its
-// row. The panel's own sort passes its prepared display-order statement as a typed QSqlQuery* (or none) in the
-// data; the mirror of another panel's sort writes memory only.
+// row. The panel's own sort passes its display-order writer as a typed ControllerDisplayOrderWriter* (or none) in
+// the data; the mirror of another panel's sort writes memory only.
 void sortControllerCallBack(TreeItem* item, int position, QVariant userValue);
 void sortControllerFromOtherTreeCallBack(TreeItem* item, int position, QVariant userValue);
-
-Q_DECLARE_METATYPE(QSqlQuery*)

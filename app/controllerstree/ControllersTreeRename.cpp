@@ -4,12 +4,10 @@
 // database already.
 #include "controllerstree/ControllersTree.h"
 
+#include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -120,14 +118,14 @@ void sortControllerCallBack(TreeItem* item, int position, QVariant userValue)
     if (!item)
         return;
     item->m_itemData.insert(QStringLiteral("ctrl_displayOrder"), position);
-    QSqlQuery* query = userValue.canConvert<QSqlQuery*>() ? userValue.value<QSqlQuery*>() : nullptr;
-    if (!query)
+    auto* writer = userValue.canConvert<ControllerDisplayOrderWriter*>()
+                       ? userValue.value<ControllerDisplayOrderWriter*>()
+                       : nullptr;
+    if (!writer)
         return;
-    query->bindValue(QStringLiteral(":iOrder"), position);
-    query->bindValue(QStringLiteral(":iUID"), item->data(QStringLiteral("Controller_Identifier")));
-    if (!query->exec())
-        APP_CRITICAL(kRenameUnit,
-                     QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+    QString error;
+    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error))
+        APP_CRITICAL(kRenameUnit, QStringLiteral("SQL Error ") + error);
 }
 
 void sortControllerFromOtherTreeCallBack(TreeItem* item, int position, QVariant userValue)

@@ -2,9 +2,10 @@
 // two trees kept in step through Datas' relay signals, and the display order stored by the alphabetical sort.
 #include "ControllersTreeDragTestSupport.h"
 
+#include "database/ControllerDisplayOrderWriter.h"
 #include "resultmodels/TreeSort.h"
 
-#include <QSqlQuery>
+#include <QSqlDatabase>
 
 #include <functional>
 
@@ -238,14 +239,13 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
 }
 
 // The panel's alphabetical sort stores each controller's new row as its display order through the callback's
-// prepared statement (a failing row is logged and the others still written); the mirror callback and a null
+// display-order writer (a failing row is logged and the others still written); the mirror callback and a null
 // item touch no database.
 TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
 {
-    QSqlQuery* statement = Datas::getInstance()->createQuery(false);
-    ASSERT_TRUE(statement);
-    ASSERT_TRUE(statement->prepare(
-        QStringLiteral("UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID")));
+    ControllerDisplayOrderWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.prepare(error)) << error.toStdString();
     apptest::runSql(defaultPath(), {"CREATE TRIGGER refuse BEFORE UPDATE OF ctrl_displayOrder ON Controllers_table"
                                     " WHEN NEW.ctrl_uniqueIdentifier = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"});
     auto* sorter = new TreeSort();
@@ -253,7 +253,7 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
     level.keys = QStringList{QStringLiteral("Name")};
     level.ascending = QList<bool>{true};
     level.callback = sortControllerCallBack;
-    level.callbackData = QVariant::fromValue<QSqlQuery*>(statement);
+    level.callbackData = QVariant::fromValue<ControllerDisplayOrderWriter*>(&writer);
     sorter->setLevel(3, level);
     m_tree->setSorter(sorter);
     {
@@ -261,6 +261,7 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
         m_tree->sort();
         EXPECT_NE(log.text().find("SQL Error"), std::string::npos) << log.text();
     }
+    EXPECT_EQ(writer.failures(), 1);
     Datas::getInstance()->getDataBase()->commit();
     // Names E to A: the area now lists 5, 4, 3, 2, 1; 3 kept its stored order 2, which is also its new row.
     EXPECT_EQ(shown(*m_tree, kArea1), (QStringList{"5", "4", "3", "2", "1"}));
@@ -268,7 +269,6 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
               (QStringList{"1:Factory/Line 1/Area 1@4", "2:Factory/Line 1/Area 1@3", "3:Factory/Line 1/Area 1@2",
                            "4:Factory/Line 1/Area 1@1", "5:Factory/Line 1/Area 1@0"}));
     EXPECT_EQ(places(*m_tree), places());
-    delete statement;
 
     // Another panel repeating the sort: memory only.
     ControllersTree second(true);
@@ -277,7 +277,7 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
     ASSERT_TRUE(area);
     for (int row = 0; row < area->m_childItems.size(); ++row)
         sortControllerFromOtherTreeCallBack(area->m_childItems.at(row), 10 + row, QVariant());
-    sortControllerCallBack(nullptr, 0, QVariant::fromValue<QSqlQuery*>(nullptr));
+    sortControllerCallBack(nullptr, 0, QVariant::fromValue<ControllerDisplayOrderWriter*>(nullptr));
     sortControllerFromOtherTreeCallBack(nullptr, 0, QVariant());
     EXPECT_EQ(places(), stored);
     EXPECT_EQ(places(second).mid(0, 5),

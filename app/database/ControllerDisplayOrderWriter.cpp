@@ -1,0 +1,67 @@
+// ControllerDisplayOrderWriter: the display orders of the controllers' alphabetical sort.
+#include "database/ControllerDisplayOrderWriter.h"
+
+#include "database/Datas.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace cdow {
+
+const char* const kDisplayOrderStatement
+    = "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
+
+} // namespace cdow
+
+bool ControllerDisplayOrderWriter::prepare(QString& error)
+{
+    m_query = Datas::getInstance()->createQuery(true);
+    if (!m_query || !m_query->prepare(QLatin1String(cdow::kDisplayOrderStatement))) {
+        error = QLatin1String(cdow::kDisplayOrderStatement) + QLatin1Char(' ')
+                + (m_query ? m_query->lastError().text() : QString());
+        m_query = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool ControllerDisplayOrderWriter::begin(QString& error)
+{
+    m_failures = 0;
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (!database || !database->transaction()) {
+        error = database ? database->lastError().text() : QString();
+        return false;
+    }
+    return true;
+}
+
+bool ControllerDisplayOrderWriter::write(const QVariant& controllerId, int order, QString& error)
+{
+    if (!m_query)
+        return true;
+    m_query->bindValue(QStringLiteral(":iOrder"), order);
+    m_query->bindValue(QStringLiteral(":iUID"), controllerId);
+    if (m_query->exec())
+        return true;
+    ++m_failures;
+    error = m_query->lastQuery() + QLatin1Char(' ') + m_query->lastError().text();
+    return false;
+}
+
+bool ControllerDisplayOrderWriter::commit(QString& error)
+{
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    const bool stored = m_failures == 0 && database && database->commit();
+    if (!stored)
+        error = database ? database->lastError().text() : QString();
+    return stored;
+}
+
+void ControllerDisplayOrderWriter::rollback()
+{
+    if (QSqlDatabase* database = Datas::getInstance()->getDataBase())
+        database->rollback();
+}

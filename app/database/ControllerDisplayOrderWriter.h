@@ -1,0 +1,34 @@
+// ControllerDisplayOrderWriter: stores the controllers' display orders of an alphabetical sort as one change on
+// the results database, through one prepared statement kept by Datas.
+// GUI thread only: runs on the GUI thread's connection from Datas.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+class ControllerDisplayOrderWriter {
+public:
+    // Prepares the display-order statement. False when no database is open or the statement does not prepare;
+    // error then receives the statement and the database's text.
+    bool prepare(QString& error);
+    // Begins the change. False when no database is open or it does not begin; error receives the database's text.
+    bool begin(QString& error);
+    // Writes the display order of the controller with that identifier. False when the statement failed (counted);
+    // error then receives the statement and the database's text.
+    bool write(const QVariant& controllerId, int order, QString& error);
+    // The writes that failed since begin().
+    int failures() const { return m_failures; }
+    // Commits the change when no write failed. False otherwise; error receives the database's text.
+    bool commit(QString& error);
+    // Rolls the change back.
+    void rollback();
+
+private:
+    QSqlQuery* m_query = nullptr;
+    int m_failures = 0;
+};
+
+Q_DECLARE_METATYPE(ControllerDisplayOrderWriter*)

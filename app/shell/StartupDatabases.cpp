@@ -3,8 +3,10 @@
 #include "database/DatabaseVersionChecker.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/ToolsResultIndex.h"
 #include "maintenance/OptnDbUpdate.h"
 #include "paths/AppFolders.h"
+#include "settings/OldSettingsCopy.h"
 #include "settings/Settings.h"
 #include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
@@ -15,9 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -216,147 +215,7 @@ bool StartupDatabases::renameSetDefaultSettingDBAndRetrieveData()
 bool StartupDatabases::setSettingsFromOldSettingDB(const QString& path)
 {
     APP_DEBUG(kStartupDatabasesUnit, QString());
-    bool result = false;
-    {
-        OpenedDataBase old(path, QStringLiteral("DBOLDSettings"));
-        result = old.ok();
-        if (result) {
-            std::unique_ptr<QSqlQuery> query(old.database->createQuery(false));
-            Settings* settings = loadedSettings();
-            if (query) {
-                query->prepare(QStringLiteral("SELECT Unit_unit FROM UnitParameters WHERE Unit_type=:type"));
-                query->bindValue(QStringLiteral(":type"), 2);
-                if (query->exec() && query->next())
-                    settings->changeUnit(UNIT_TYPE_TORQUE, static_cast<eUnit>(query->value(0).toInt()));
-                copyOldSoftParameters(query.get());
-                copyOldEthernetParameters(query.get());
-                copyOldDateTimeFormats(query.get());
-                copyOldViewProfiles(query.get());
-            }
-        }
-        old.database->disconnection();
-    }
-    GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBOLDSettings"));
-    return result;
-}
-
-void StartupDatabases::copyOldSoftParameters(QSqlQuery* query)
-{
-    if (!query->exec(QStringLiteral("SELECT * FROM SoftParameters")) || !query->next())
-        return;
-    Settings* settings = loadedSettings();
-    const QSqlRecord record = query->record();
-    if (record.contains(QStringLiteral("soft_language")))
-        settings->changeLanguage(record.value(QStringLiteral("soft_language")).toString());
-    if (record.contains(QStringLiteral("soft_nbResults")))
-        settings->changeNumberToRetrieve(record.value(QStringLiteral("soft_nbResults")).toUInt());
-    if (record.contains(QStringLiteral("soft_dateFormat")))
-        settings->changeDateFormat(record.value(QStringLiteral("soft_dateFormat")).toString());
-    if (record.contains(QStringLiteral("soft_timeFormat")))
-        settings->changeTimeFormat(record.value(QStringLiteral("soft_timeFormat")).toString());
-    if (record.contains(QStringLiteral("soft_pageSizeIndex")))
-        settings->changePageSizeIndex(record.value(QStringLiteral("soft_pageSizeIndex")).toInt());
-    if (record.contains(QStringLiteral("soft_lastFileLoaded"))) {
-        const QStringList files = record.value(QStringLiteral("soft_lastFileLoaded"))
-                                      .toString()
-                                      .split(QLatin1Char(';'), Qt::KeepEmptyParts);
-        for (const QString& file : files)
-            settings->addRecentFile(file);
-    }
-}
-
-void StartupDatabases::copyOldEthernetParameters(QSqlQuery* query)
-{
-    if (!query->exec(QStringLiteral("SELECT * FROM EthernetParameters")) || !query->next())
-        return;
-    const QSqlRecord record = query->record();
-    if (record.contains(QStringLiteral("ethernet_lastIP")))
-        loadedSettings()->changeLastIp(record.value(QStringLiteral("ethernet_lastIP")).toString());
-}
-
-void StartupDatabases::copyOldDateTimeFormats(QSqlQuery* query)
-{
-    Settings* settings = loadedSettings();
-    const QStringList dates = settings->getDateFormats();
-    const QStringList times = settings->getTimeFormats();
-    if (query->exec(QStringLiteral("SELECT * FROM DateFormat"))) {
-        while (query->next()) {
-            const QString format = query->value(0).toString();
-            if (!dates.contains(format))
-                settings->addDateFormat(format);
-        }
-    }
-    if (query->exec(QStringLiteral("SELECT * FROM TimeFormat"))) {
-        while (query->next()) {
-            const QString format = query->value(0).toString();
-            if (!times.contains(format))
-                settings->addTimeFormat(format);
-        }
-    }
-}
-
-void StartupDatabases::copyOldViewProfiles(QSqlQuery* query)
-{
-    if (!query->exec(QStringLiteral("SELECT * FROM CustomView_ViewParameters")))
-        return;
-    Settings* settings = loadedSettings();
-    // The rows are read first: saving a profile runs statements of its own.
-    struct Row {
-        QString name;
-        sCustomViewProfile profile;
-    };
-    QList<Row> rows;
-    while (query->next()) {
-        const QSqlRecord record = query->record();
-        auto flag = [&record](const QString& column) {
-            return record.contains(column) ? record.value(column).toBool() : false;
-        };
-        Row row;
-        row.name = record.value(QStringLiteral("Profile")).toString();
-        sCustomViewProfile& p = row.profile;
-        p.iStepSelection = record.contains(QStringLiteral("StepSelection"))
-                               ? record.value(QStringLiteral("StepSelection")).toInt()
-                               : 1;
-        const struct {
-            const char* column;
-            bool* field;
-        } flags[] = {
-            {"ShowFactory", &p.bShowFactory},
-            {"ShowAssemblyLine", &p.bShowAssemblyLine},
-            {"ShowStation", &p.bShowStation},
-            {"ShowControllerName", &p.bShowControllerName},
-            {"ShowControllerMAC", &p.bShowControllerMAC},
-            {"ShowControllerSerial", &p.bShowControllerSerial},
-            {"ShowControllerIP", &p.bShowControllerIP},
-            {"ShowTighteningUnit", &p.bShowTighteningUnit},
-            {"ShowPsetID", &p.bShowPsetID},
-            {"ShowAPID", &p.bShowAPID},
-            {"ShowPsetName", &p.bShowPsetName},
-            {"ShowResultID", &p.bShowResultID},
-            {"ShowResultDate", &p.bShowResultDate},
-            {"ShowResultTime", &p.bShowResultTime},
-            {"ShowResultDateTime", &p.bShowResultDateTime},
-            {"ShowResultStatus", &p.bShowResultStatus},
-            {"ShowStepStatus", &p.bShowStepStatus},
-            {"ShowSpindle", &p.bShowSpindle},
-            {"ShowToolSerial", &p.bShowToolSerial},
-            {"ShowStopSrc", &p.bShowStopSrc},
-            {"ShowStep", &p.bShowStep},
-            {"ShowingTorqueOffset", &p.bShowTorqueOffset},
-            {"ShowingTrend", &p.bShowTrend},
-            {"ShowTolerance", &p.bShowTolerance},
-        };
-        for (const auto& f : flags)
-            *f.field = flag(QLatin1String(f.column));
-        for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
-            p.bShowValues[i] = flag(settings->getMeasureColumnName(i));
-        for (int i = 0; i < sCustomViewProfile::kTightCodeCount; ++i)
-            p.bShowTightCodes[i] = flag(QStringLiteral("ShowingTightCode%1").arg(i + 1));
-        p.dtLastModifDate = QDateTime::currentDateTime();
-        rows << row;
-    }
-    for (const Row& row : rows)
-        settings->saveCustomViewProfile(row.name, false, row.profile);
+    return OldSettingsCopy::copyFrom(path, [this]() { return loadedSettings(); });
 }
 
 // ---- results database --------------------------------------------------------------------------------------
@@ -609,24 +468,9 @@ bool StartupDatabases::installVirginResultDB()
 
 void StartupDatabases::updateDBIndex()
 {
-    const QString wanted = QStringLiteral(
-        "CREATE UNIQUE INDEX IDX_RESGUIDTOOLS ON Tools_table (tools_spindleID, tools_resGUID, tools_resNum)");
-    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    if (!query)
-        return;
-    query->prepare(QStringLiteral("SELECT sql FROM sqlite_master where type=:idxType AND name=:idxName"));
-    query->bindValue(QStringLiteral(":idxType"), QStringLiteral("index"));
-    query->bindValue(QStringLiteral(":idxName"), QStringLiteral("IDX_RESGUIDTOOLS"));
-    if (!query->exec()) {
-        APP_DEBUG(kStartupDatabasesUnit,
-                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
-        return;
-    }
-    if (!query->next() || query->value(0).toString() == wanted)
-        return;
-    if (!query->exec(QStringLiteral("DROP INDEX IDX_RESGUIDTOOLS")) || !query->exec(wanted))
-        APP_DEBUG(kStartupDatabasesUnit,
-                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+    QString error;
+    if (!ToolsResultIndex::update(error))
+        APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("SQL Error ") + error);
 }
 
 // ---- old-format import --------------------------------------------------------------------------------------

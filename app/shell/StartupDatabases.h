@@ -19,7 +19,6 @@
 
 class DatabaseVersionChecker;
 class GenericDataBase;
-class QSqlQuery;
 class Settings;
 class TransferManagerOldDatabase;
 class UserAsker;
@@ -39,10 +38,6 @@ public:
                                 QSqlDatabase& testedDb);
     bool renameSetDefaultSettingDBAndRetrieveData();
     bool setSettingsFromOldSettingDB(const QString& path);
-    void copyOldSoftParameters(QSqlQuery* query);
-    void copyOldEthernetParameters(QSqlQuery* query);
-    void copyOldDateTimeFormats(QSqlQuery* query);
-    void copyOldViewProfiles(QSqlQuery* query);
 
     // Results database.
     bool loadResultsDB();

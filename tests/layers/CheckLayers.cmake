@@ -64,6 +64,12 @@ set(rank_shell 16)
 set(rank_buildtools 0)
 # The program entry (app/main.cpp) sits on top of everything.
 set(rank_main 17)
+# A window runs no statement of its own: a file of a window layer that includes <QSqlQuery> fails, apart from the
+# result models and the report, whose statement files and row threads run the views' and the report's statements.
+set(sql_lowest_window 8)
+set(sql_highest_window 16)
+set(sql_allowed_resultmodels TRUE)
+set(sql_allowed_report TRUE)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)
@@ -77,6 +83,14 @@ foreach(file ${files})
   set(form "")
   if(file MATCHES "^serialization/([a-z]+)/")
     set(form ${CMAKE_MATCH_1})
+  endif()
+  if(NOT rank_${folder} LESS sql_lowest_window AND NOT rank_${folder} GREATER sql_highest_window
+     AND NOT sql_allowed_${folder})
+    file(STRINGS ${ROOT}/${file} sql_includes REGEX "^#include <QSqlQuery>")
+    foreach(line ${sql_includes})
+      message(SEND_ERROR "${file} is a window file and runs statements: ${line}")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^#include \"[a-z]+/")
   foreach(line ${includes})

@@ -1,0 +1,2 @@
+// A chart running a statement of its own.
+#include <QSqlQuery>

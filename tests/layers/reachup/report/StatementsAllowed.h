@@ -1,0 +1,2 @@
+// A statement file of the report: it may run statements.
+#include <QSqlQuery>

@@ -204,27 +204,26 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
 {
     APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("testFirstResultInTamsel"));
     m_iOldestResultNumber = static_cast<int>(result.getUiIdRes());
-    // The map belongs to the transfer's controller entry; an absent entry reads as 0.
-    auto* configuration = const_cast<RetrieveConfiguration*>(m_pConfiguration);
-    const unsigned int lastStored = configuration ? configuration->lastResults[kToolUnit] : 0u;
-    const unsigned int oldest = static_cast<unsigned int>(m_iOldestResultNumber);
-    const unsigned int offset = oldest < lastStored ? lastStored - oldest : 0u;
-
     const int stored = testLookUp(result);
     if (stored < 0)
         return;
-    if (stored > 0 && (!configuration || !configuration->lastResults.contains(kToolUnit))) {
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Tightening unit not found"));
-        pushError(kErrorTest);
-        return;
-    }
     // What is stored only guesses where the newest stored result sits in the tool: a read stopped half-way stored
     // a part of its range, a limit may have left results out, and the tool's numbers need not follow each other.
-    // The guess is tested like any other offset.
+    // The guess is tested like any other offset. Without the tool's entry in the last stored results (it had
+    // none when the transfer began) the search goes on from what the results database holds: the tool's results
+    // that are not stored are read all the same, never skipped unseen.
     m_boundary = ToolResultBoundary(m_uiToolCount);
     m_boundary.setStored(0, stored > 0);
-    if (offset < m_uiToolCount)
-        m_boundary.addGuess(static_cast<int>(offset));
+    if (m_pConfiguration && m_pConfiguration->lastResults.contains(kToolUnit)) {
+        const unsigned int lastStored = m_pConfiguration->lastResults.value(kToolUnit);
+        const unsigned int oldest = static_cast<unsigned int>(m_iOldestResultNumber);
+        const unsigned int offset = oldest < lastStored ? lastStored - oldest : 0u;
+        if (offset < m_uiToolCount)
+            m_boundary.addGuess(static_cast<int>(offset));
+    } else {
+        APP_WARNING(kRetrieverBerthTighteningResultUnit,
+                    QStringLiteral("No last stored result of the tool: its stored results are searched"));
+    }
     const int since = stored > 0 ? storedSince(result) : -1;
     if (since > 0)
         m_boundary.addGuess(since - 1);

@@ -35,10 +35,9 @@ QLabel* deleteInfoLabel(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-ControllersDbLoadingWheelDelete::ControllersDbLoadingWheelDelete(QWidget* parent) : QDialog(parent)
+ControllersDbLoadingWheelDelete::ControllersDbLoadingWheelDelete(QWidget* parent) : FramelessDialog(parent, Qt::Tool)
 {
     // The form.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("ControllersDbLoadingWheelDelete"));
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
@@ -79,7 +78,6 @@ ControllersDbLoadingWheelDelete::ControllersDbLoadingWheelDelete(QWidget* parent
     m_pMovie = new QMovie(QStringLiteral(":/img/icones/gif_wait_red.gif"), QByteArray(), this);
     m_pLblTime->setMovie(m_pMovie);
     m_pMovie->start();
-    setAttribute(Qt::WA_TranslucentBackground);
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelDelete::onAbort);
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelDelete::sg_abort);
     m_iMaxValue = 0;

@@ -2,13 +2,13 @@
 // out of those counted, and the time left, estimated 5 s after the last progress report and shown every second
 // once 2 % of the work is done (a waiting animation until then). Its abort button asks the job to stop
 // (sg_abort()); closing it (Escape, the window's close request) only emits sg_closeRequest() and leaves it open.
-// The job's end closes it through ondestroy().
+// The job's end closes it through ondestroy(). Frameless, on an opaque background with a thin border.
 // Loop thread only.
 #pragma once
 
 #include "widgets/DeletionTimeEstimate.h"
+#include "widgets/FramelessDialog.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 
 class QGridLayout;
@@ -18,7 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class ControllersDbLoadingWheelDelete : public QDialog {
+class ControllersDbLoadingWheelDelete : public FramelessDialog {
     Q_OBJECT
 
 public:

@@ -19,16 +19,15 @@ QString formText(const char* key)
 }
 } // namespace
 
-ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWidget* parent) : QDialog(parent)
+ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWidget* parent)
+    : FramelessDialog(parent, Qt::Tool)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("ControllersDbLoadingWheelImportExport"));
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     resize(358, 126);
     setMinimumSize(100, 48);
     setMaximumSize(500, 254);
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(formText("WAIT"));
     DbJobProgressText::useDefaultFontForDialogAlias();
 

@@ -1,19 +1,18 @@
 // ControllersDbLoadingWheelImportExport: the progress dialog of a database copy job (import, export, archive):
-// frameless and application-modal like the wait dialog, with the rows handled and to handle of the controllers,
-// curves, results and tool rows. Closing it (Escape, the window's close request) asks the job to stop
+// frameless, opaque and application-modal like the wait dialog, with the rows handled and to handle of the
+// controllers, curves, results and tool rows. Closing it (Escape, the window's close request) asks the job to stop
 // (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy().
 // Loop thread only.
 #pragma once
 
 #include "maintenance/ImportExportTypes.h"
-
-#include <QDialog>
+#include "widgets/FramelessDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class ControllersDbLoadingWheelImportExport : public QDialog {
+class ControllersDbLoadingWheelImportExport : public FramelessDialog {
     Q_OBJECT
 
 public:

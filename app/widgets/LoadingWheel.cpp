@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,18 +30,14 @@ void LoadingWheel::setBusy(QProgressBar* bar)
     bar->setValue(-1);
 }
 
-LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m_pForm(new Form)
+LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : FramelessDialog(parent, Qt::Dialog), m_pForm(new Form)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("LoadingWheel"));
-    // A dialog window of its own also when it has a parent: the frameless hint alone would make it a child widget
-    // drawn inside the parent, neither modal nor seen while the parent is hidden.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A dialog window of its own also when it has a parent (Qt::Dialog): the frameless hint alone would make it a
+    // child widget drawn inside the parent, neither modal nor seen while the parent is hidden.
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
-    // Drawn on a background of its own, not a translucent one: a desktop without a compositor shows the
-    // transparent pixels of a translucent window black, and the black message on them not at all.
-    setAutoFillBackground(true);
     resize(200, 126);
     setMinimumSize(60, 48);
     setMaximumSize(200, 254);
@@ -96,15 +91,6 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : QDialog(parent), m
 LoadingWheel::~LoadingWheel()
 {
     delete m_pForm;
-}
-
-void LoadingWheel::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    // Without a frame of the window manager, a thin line sets the dialog off the window under it.
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QLabel* LoadingWheel::messageLabel() const

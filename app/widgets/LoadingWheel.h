@@ -5,14 +5,14 @@
 // Loop thread only.
 #pragma once
 
-#include <QDialog>
+#include "widgets/FramelessDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 
-class LoadingWheel : public QDialog {
+class LoadingWheel : public FramelessDialog {
     Q_OBJECT
 
 public:
@@ -35,9 +35,6 @@ public slots:
     void percentage(int iValue, int iMaxValue);
     void onAbort();
     void ondestroy();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Form {

@@ -104,6 +104,53 @@ TEST_F(TransferBerthTest, UpdateReadsOnlyWhatIsNewerThanTheNewestStoredResult)
     }
 }
 
+// A stored tool that had no entry in the last stored results when the transfer began: where its newest stored
+// result sits is searched from the results database alone, and what the tool holds that is not stored is read,
+// never skipped unseen.
+TEST_F(TransferBerthTest, UpdateWithoutTheToolsLastStoredResultSearchesTheStoredResults)
+{
+    const UpdateCase cases[] = {
+        {"oldest stored, stored in one piece", numbers(1001, 1200), 0, -1, {300}, numbers(1201, 1500), 0},
+        // The tool's stored results do not follow each other: the search stops at the first gap, and the stored
+        // results read again above it are only counted and told.
+        {"oldest stored, a gap before the newest stored",
+         {1001, 1200},
+         0,
+         -1,
+         {499},
+         numbers(1002, 1199) + numbers(1201, 1500),
+         1},
+        {"the tool's newest is stored, a gap before it", {1001, 1500}, 0, -1, {499}, numbers(1002, 1499), 1},
+        {"the tool's newest is stored", numbers(1001, 1500), 0, -1, {}, {}, 0},
+        {"oldest unknown: read as new", {1200}, 0, -1, {500}, numbers(1491, 1500), 0},
+        {"a maximum count keeps the newest", numbers(1001, 1200), 0, 50, {50}, numbers(1451, 1500), 0},
+    };
+    for (const UpdateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 500);
+        ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), c.lastStored, c.maxCount);
+        info.m_retrieveConfiguration.lastResults.clear();
+        storedResults(info.m_iId, c.stored);
+        ASSERT_TRUE(run({info}));
+
+        const Pushed p = pushed();
+        EXPECT_EQ(p.targets, c.targets);
+        EXPECT_EQ(p.results, c.read);
+        // Nothing is dropped unseen: what is read again is counted and told, and the tool is not skipped.
+        const QList<ContextError> errors = m_context.getTransferErrors();
+        if (c.alreadyStored == 0) {
+            EXPECT_TRUE(errors.isEmpty());
+        } else {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors.first().getCode(), TRANSFER_ERROR_RESULTS_ALREADY_EXIST);
+            EXPECT_EQ(errors.first().getValue().toInt(), c.alreadyStored);
+        }
+        EXPECT_TRUE(StandInApplication::instance()->questions().isEmpty());
+    }
+}
+
 // The first tool reads count results (a new tool with a large number to retrieve); a small second tool follows.
 struct BatteryCase {
     const char* name;

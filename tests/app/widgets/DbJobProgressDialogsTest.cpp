@@ -189,7 +189,9 @@ TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop
     QPointer<ControllersDbLoadingWheelImportExport> dialog = new ControllersDbLoadingWheelImportExport(nullptr);
     EXPECT_EQ(dialog->objectName(), QStringLiteral("ControllersDbLoadingWheelImportExport"));
     EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(dialog->testAttribute(Qt::WA_TranslucentBackground));
+    // Opaque: a translucent window is black where nothing is drawn on a desktop without a compositor.
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(dialog->autoFillBackground());
     EXPECT_EQ(dialog->size(), QSize(358, 126));
     EXPECT_EQ(dialog->maximumSize(), QSize(500, 254));
     EXPECT_EQ(dialog->transferMode(), -1);
@@ -250,6 +252,9 @@ TEST(ControllersDbLoadingWheelDelete, FormAndAbortDisplay)
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(dialog->objectName(), QStringLiteral("ControllersDbLoadingWheelDelete"));
     EXPECT_EQ(dialog->size(), QSize(411, 126));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(dialog->autoFillBackground());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Wait"));
     EXPECT_EQ(dialog->messageLabel()->text(), QStringLiteral("Estimated time remaining"));
     EXPECT_EQ(dialog->abortButton()->text(), QStringLiteral("Abort"));

@@ -1,6 +1,9 @@
-// The status bar, the tree combo box and the scrolling message box on a real X display with a window manager:
-// this test program runs itself again on an X server of its own with openbox, where the child shows each widget
-// as a user meets it and saves a screenshot of the whole screen into the build tree's artifacts.
+// The status bar, the tree combo box and the scrolling message box, and the progress dialogs of a deletion and of
+// a database copy, on a real X display with a window manager and no compositor: this test program runs itself
+// again on an X server of its own with openbox, where the child shows each widget as a user meets it and saves a
+// screenshot of the whole screen into the build tree's artifacts.
+#include "widgets/ControllersDbLoadingWheelDelete.h"
+#include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/ScrollMessageBox.h"
 #include "widgets/StatusBar.h"
 #include "widgets/myComboBoxTree.h"
@@ -14,12 +17,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace widgetsondisplaytest {
@@ -28,6 +33,8 @@ const char* const kWidgetShotsVariable = "KELVO_WIDGET_SHOTS";
 // How long a shown window is given to be placed, decorated and drawn before the screen is taken.
 const int kWidgetDrawnMs = 700;
 const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
+const char* const kDeleteProgressShot = "delete-progress-dialog.png";
+const char* const kCopyProgressShot = "copy-progress-dialog.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -143,12 +150,94 @@ TEST(WidgetsOnDisplay, StatusBarTreeComboAndScrollBoxAreDrawn)
     QStringList names;
     for (const char* name : kWidgetShots)
         names << QLatin1String(name);
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("WidgetsOnDisplayChild.*"), kWidgetShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("WidgetsOnDisplayChild.StatusBarTreeComboAndScrollBox"), kWidgetShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
         EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << names.at(i).toStdString();
     }
+}
+
+// The share of pure black pixels of the screen inside the area, in percent.
+int blackPercent(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area.intersected(shot.rect());
+    int black = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            black += (shot.pixel(x, y) & 0xffffff) == 0 ? 1 : 0;
+    return inside.isEmpty() ? 100 : black * 100 / (inside.width() * inside.height());
+}
+
+// The labels of a shown dialog are drawn on its own background, not in a black box.
+void expectLabelsDrawn(const char* shotName, std::initializer_list<const QLabel*> labels)
+{
+    const QImage shot(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(shotName));
+    ASSERT_FALSE(shot.isNull()) << shotName;
+    for (const QLabel* label : labels) {
+        const QRect area(label->mapToGlobal(QPoint(0, 0)), label->size());
+        EXPECT_LT(blackPercent(shot, area), 30) << shotName << " " << label->objectName().toStdString();
+        EXPECT_TRUE(XvfbTest::hasColours(shot, 3, 1, area)) << shotName << " " << label->objectName().toStdString();
+    }
+}
+
+// A deletion of controllers and a database export under way, each over the window that started it, on a desktop
+// without a compositor.
+TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
+{
+    if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+        GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+    widgetstest::ensureWidgetsApplication();
+    QTranslator english;
+    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
+    QCoreApplication::installTranslator(&english);
+
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Controllers"));
+    main.resize(1000, 640);
+    main.move(0, 0);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    auto* deletion = new ControllersDbLoadingWheelDelete(&main);
+    deletion->launch();
+    deletion->onSetMaxValue(400);
+    deletion->onSetValue(120);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(deletion));
+    EXPECT_TRUE(saveWidgetScreen(kDeleteProgressShot));
+    expectLabelsDrawn(kDeleteProgressShot, {deletion->messageLabel()});
+    deletion->ondestroy();
+
+    auto* copy = new ControllersDbLoadingWheelImportExport(&main);
+    copy->setTransfertMode(TRANSFER_EXPORT);
+    copy->launch();
+    copy->onNbDataCountChange(TABLE_CONTROLLERS, 4);
+    copy->onNbDataChange(TABLE_CONTROLLERS, 2);
+    copy->onNbDataCountChange(TABLE_ASSEMBLY_PROCESS_RESULTS, 900);
+    copy->onNbDataChange(TABLE_ASSEMBLY_PROCESS_RESULTS, 350);
+    copy->percentage(350, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(copy));
+    EXPECT_TRUE(saveWidgetScreen(kCopyProgressShot));
+    expectLabelsDrawn(kCopyProgressShot, {copy->messageLabel()});
+    copy->ondestroy();
+    QCoreApplication::removeTranslator(&english);
+}
+
+TEST(WidgetsOnDisplay, DeletionAndCopyProgressDialogsShowTheirTexts)
+{
+    if (!qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    widgetstest::ensureWidgetsApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("WidgetsOnDisplayChild.DeletionAndCopyProgressDialogs"), kWidgetShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kDeleteProgressShot), QLatin1String(kCopyProgressShot)},
+        90000);
+    ASSERT_EQ(shots.size(), 2);
+    for (const QImage& shot : shots)
+        EXPECT_FALSE(shot.isNull());
 }
 
 } // namespace widgetsondisplaytest

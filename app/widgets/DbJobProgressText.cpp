@@ -7,11 +7,12 @@
 namespace {
 
 // The start of every progress text: the page head and the body's font.
+// The lines keep the font's own line height: a smaller one (30 %) drew each count over the one before it.
 QString progressTextStart()
 {
     return QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">"
                           "  <title></title></head><body style=\" font-family:'%1'; font-style:normal; "
-                          "font-size:11pt; line-height: 30%;\">")
+                          "font-size:11pt;\">")
         .arg(QLatin1String(DbJobProgressText::fontAlias()));
 }
 

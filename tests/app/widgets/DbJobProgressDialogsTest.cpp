@@ -38,8 +38,7 @@ QString line(const char* label, const QString& value)
 
 const QString kHead = QStringLiteral("<html><head>  <meta content=\"text/html; charset=ISO-8859-1\" "
                                      "http-equiv=\"content-type\">  <title></title></head><body style=\" "
-                                     "font-family:'MS Shell Dlg 2'; font-style:normal; font-size:11pt; "
-                                     "line-height: 30%;\">");
+                                     "font-family:'MS Shell Dlg 2'; font-style:normal; font-size:11pt;\">");
 const QString kTail = QStringLiteral("</body></html>");
 
 TEST(DbJobProgressText, TreeCountsOneLineEachWithoutABreakAfterTheLast)

@@ -51,10 +51,10 @@ protected:
     void result(int cid, int tu, int num, const QVariant& guid1, const QVariant& guid2, const QString& date)
     {
         QSqlQuery q(*m_db->getDataBase());
-        ASSERT_TRUE(q.prepare(
-            QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                           "res_cUniqueIdentifier, res_tuID, res_psetGUIDFirstPart, res_psetGUIDSecondPart, "
-                           "res_psetNum, res_date) VALUES (:g1, 1, :n, :cid, :tu, :p1, :p2, :num, :date)")));
+        ASSERT_TRUE(
+            q.prepare(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                     "res_cUniqueIdentifier, res_tuID, res_psetGUIDFirstPart, res_psetGUIDSecondPart, "
+                                     "res_psetNum, res_date) VALUES (:g1, 1, :n, :cid, :tu, :p1, :p2, :num, :date)")));
         ++m_results;
         q.bindValue(QStringLiteral(":g1"), m_results);
         q.bindValue(QStringLiteral(":n"), m_results);

@@ -15,8 +15,6 @@ class ControllersTreeReader {
 public:
     enum Level : int { Factories, AssemblyLines, WorkingAreas, Controllers, Units, Spindles, Psets, LevelCount };
 
-    // The text of a level's statement.
-    static QString statement(Level level);
     // Prepares every level on the calling thread's connection; false without a database or when a statement
     // could not be prepared (logged).
     bool prepare();

@@ -134,8 +134,6 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         {"IDX_RESULT_TIME", "Result_table", "time(res_date)"},
         {"IDX_RESULT_UNIT_DATE", "Result_table", "res_cUniqueIdentifier,res_tuID,date(res_date)"},
         {"IDX_RESULT_UNIT_NUM", "Result_table", "res_cUniqueIdentifier,res_tuID,res_resNum"},
-        {"IDX_RESULT_UNIT_PSET", "Result_table",
-         "res_cUniqueIdentifier,res_tuID,res_psetNum,res_psetGUIDFirstPart,res_psetGUIDSecondPart,res_resNum"},
         {"IDX_RESULT_VIEW_COUNT", "Result_table",
          "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status"},
         {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},

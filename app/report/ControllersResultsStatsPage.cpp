@@ -277,7 +277,7 @@ void ControllersResultsStatsPage::createHistograms(const QList<StatisticsQueryTh
         // The bars in hundredths of a percent, each from the same rounded share as its title.
         const PsetBars bars = psetBars(pset.ok, pset.nok);
         histogram->setStartScale(0);
-        histogram->setEndScale(ReportPanelRules::kStopSourceScaleEnd);
+        histogram->setEndScale(ReportPanelRules::kShareScaleEnd);
         histogram->setBaseSize(0, bars.nok.size);
         histogram->setBaseSize(1, bars.ok.size);
         histogram->setBarTitle(0, bars.nok.title);
@@ -290,7 +290,7 @@ ControllersResultsStatsPage::PsetBars ControllersResultsStatsPage::psetBars(int 
     double okPercent = 0;
     double nokPercent = 0;
     statsPagePercentages(ok, nok, okPercent, nokPercent);
-    return {ReportPanelRules::stopSourceBar(nokPercent), ReportPanelRules::stopSourceBar(okPercent)};
+    return {ReportPanelRules::shareBar(nokPercent), ReportPanelRules::shareBar(okPercent)};
 }
 
 void ControllersResultsStatsPage::clearStats()

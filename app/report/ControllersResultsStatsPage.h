@@ -58,12 +58,12 @@ public:
     QMap<QString, Filter> resultsFilters() const;
     QMap<QString, Filter> psetFilters() const;
 
-    // The NOK and OK bars of a PSet's histogram, on a scale of 0 to ReportPanelRules::kStopSourceScaleEnd: each
+    // The NOK and OK bars of a PSet's histogram, on a scale of 0 to ReportPanelRules::kShareScaleEnd: each
     // share among the OK and NOK results (none: both 0) rounded once to the hundredth for its size and its title,
     // as the report's stop-source bars are.
     struct PsetBars {
-        ReportPanelRules::StopSourceBar nok;
-        ReportPanelRules::StopSourceBar ok;
+        ReportPanelRules::ShareBar nok;
+        ReportPanelRules::ShareBar ok;
     };
     static PsetBars psetBars(int ok, int nok);
 

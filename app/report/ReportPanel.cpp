@@ -268,9 +268,9 @@ void ReportPanel::onStopSrcThreadFinished(quint64 token, QMap<int, double> perce
         setHistogramTitle(histogram, Utils::getSStopSource(code));
         histogram->addBar(QStringLiteral("0"), 0, ReportPanelRules::stopSourceColor(code));
         // The bar in hundredths of a percent, from the same rounded share as its title.
-        const ReportPanelRules::StopSourceBar bar = ReportPanelRules::stopSourceBar(percent);
+        const ReportPanelRules::ShareBar bar = ReportPanelRules::shareBar(percent);
         histogram->setStartScale(0);
-        histogram->setEndScale(ReportPanelRules::kStopSourceScaleEnd);
+        histogram->setEndScale(ReportPanelRules::kShareScaleEnd);
         histogram->setBaseSize(0, bar.size);
         histogram->setBarTitle(0, bar.title);
         ui->histogramLayout->addWidget(histogram);

@@ -100,11 +100,11 @@ QString percentText(double percent)
     return QString::number(percent, 'f', 2) + QLatin1Char('%');
 }
 
-StopSourceBar stopSourceBar(double percent)
+ShareBar shareBar(double percent)
 {
     // Not above 0 (NaN included) is no share at all.
     const double share = percent > 0.0 ? std::min(percent, 100.0) : 0.0;
-    StopSourceBar bar;
+    ShareBar bar;
     bar.size = static_cast<int>(std::llround(share * 100.0));
     bar.title = percentText(bar.size / 100.0);
     return bar;

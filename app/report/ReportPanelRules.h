@@ -43,19 +43,19 @@ QString percentText(double part, double total);
 // A stop-source percentage with two decimals and "%".
 QString percentText(double percent);
 
-// A stop source's bar: its size in hundredths of a percent (on a scale of 0 to kStopSourceScaleEnd) and its
-// title, both from the one share rounded to the hundredth (half away from zero; held to 0 to 100 %), so that the
-// bar never stands a step off its title: 4.9999 gives 500 under "5.00%". Each share is rounded on its own, so
-// the titles of a figure may add up to a hundredth more or less than 100 %. The statistics page's PSet bars are
-// made the same way.
-constexpr int kStopSourceScaleEnd = 10000;
-struct StopSourceBar {
+// The bar of a share (a stop source's, or a PSet's OK or Not OK share on the statistics page): its size in
+// hundredths of a percent (on a scale of 0 to kShareScaleEnd) and its title, both from the one share rounded to
+// the hundredth (half away from zero; held to 0 to 100 %), so that the bar never stands a step off its title:
+// 4.9999 gives 500 under "5.00%". Each share is rounded on its own, so the titles of a figure may add up to a
+// hundredth more or less than 100 %.
+constexpr int kShareScaleEnd = 10000;
+struct ShareBar {
     int size = 0;
     QString title;
 
-    bool operator==(const StopSourceBar& other) const { return size == other.size && title == other.title; }
+    bool operator==(const ShareBar& other) const { return size == other.size && title == other.title; }
 };
-StopSourceBar stopSourceBar(double percent);
+ShareBar shareBar(double percent);
 
 // The labels of the results figure: the two counts and the two slice labels. With no result (total 0) both
 // counts read "---" and both slice labels are empty.

@@ -329,7 +329,7 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
         EXPECT_EQ(histogram->barColor(0), QColor(255, 0, 0));
         EXPECT_EQ(histogram->barColor(1), QColor(0, 255, 0));
         EXPECT_EQ(histogram->width(), 150);
-        EXPECT_EQ(histogram->endScale(), ReportPanelRules::kStopSourceScaleEnd);
+        EXPECT_EQ(histogram->endScale(), ReportPanelRules::kShareScaleEnd);
     }
 
     // Shown, each histogram's scale lies on the background's lines: its top on the 100 % line, its base line on
@@ -385,8 +385,8 @@ TEST(StatsPagePsetBars, EachBarFromTheShareItsTitleShows)
     };
     for (const auto& c : cases) {
         const ControllersResultsStatsPage::PsetBars bars = ControllersResultsStatsPage::psetBars(c.ok, c.nok);
-        EXPECT_EQ(bars.nok, (ReportPanelRules::StopSourceBar{c.nokSize, QLatin1String(c.nokTitle)})) << c.what;
-        EXPECT_EQ(bars.ok, (ReportPanelRules::StopSourceBar{c.okSize, QLatin1String(c.okTitle)})) << c.what;
+        EXPECT_EQ(bars.nok, (ReportPanelRules::ShareBar{c.nokSize, QLatin1String(c.nokTitle)})) << c.what;
+        EXPECT_EQ(bars.ok, (ReportPanelRules::ShareBar{c.okSize, QLatin1String(c.okTitle)})) << c.what;
     }
 }
 

@@ -160,7 +160,7 @@ TEST(ReportPanelRulesTest, StopSourceBarAndItsTitleComeFromOneRoundedShare)
     struct Case {
         const char* what;
         double percent;
-        ReportPanelRules::StopSourceBar bar;
+        ReportPanelRules::ShareBar bar;
     };
     const Case cases[] = {
         {"just under 5 shows 5.00% and stands at 5 (not 4)", 4.9999, {500, "5.00%"}},
@@ -175,9 +175,9 @@ TEST(ReportPanelRulesTest, StopSourceBarAndItsTitleComeFromOneRoundedShare)
         {"no share below 0", -0.5, {0, "0.00%"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReportPanelRules::stopSourceBar(c.percent), c.bar)
-            << c.what << ": " << ReportPanelRules::stopSourceBar(c.percent).size << " "
-            << ReportPanelRules::stopSourceBar(c.percent).title.toStdString();
+        EXPECT_EQ(ReportPanelRules::shareBar(c.percent), c.bar)
+            << c.what << ": " << ReportPanelRules::shareBar(c.percent).size << " "
+            << ReportPanelRules::shareBar(c.percent).title.toStdString();
 
     // Shares whose rounded titles add up to a hundredth less or more than 100 %: each bar still stands at its
     // own title, shares rounded one by one.
@@ -194,7 +194,7 @@ TEST(ReportPanelRulesTest, StopSourceBarAndItsTitleComeFromOneRoundedShare)
     for (const Figure& f : figures) {
         int sum = 0;
         for (double percent : f.percents) {
-            const ReportPanelRules::StopSourceBar bar = ReportPanelRules::stopSourceBar(percent);
+            const ReportPanelRules::ShareBar bar = ReportPanelRules::shareBar(percent);
             EXPECT_EQ(bar.title, ReportPanelRules::percentText(bar.size / 100.0)) << f.what << " " << percent;
             sum += bar.size;
         }

@@ -206,10 +206,10 @@ protected:
         for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
             const Histogram* histogram = m_panel->histograms().value(it.key());
             ASSERT_NE(histogram, nullptr) << selection.name.toStdString();
-            const ReportPanelRules::StopSourceBar bar = ReportPanelRules::stopSourceBar(it.value());
+            const ReportPanelRules::ShareBar bar = ReportPanelRules::shareBar(it.value());
             EXPECT_EQ(histogram->barValue(0), bar.size) << selection.name.toStdString() << " " << it.key();
             EXPECT_EQ(histogram->barTitle(0), bar.title) << selection.name.toStdString();
-            EXPECT_EQ(histogram->endScale(), ReportPanelRules::kStopSourceScaleEnd) << selection.name.toStdString();
+            EXPECT_EQ(histogram->endScale(), ReportPanelRules::kShareScaleEnd) << selection.name.toStdString();
             // The whole name has room: the band's text is the title itself, not an elided one.
             EXPECT_GE(histogram->width(), QFontMetrics(histogram->titleFont()).horizontalAdvance(histogram->title()))
                 << selection.name.toStdString() << " " << it.key();

@@ -1,0 +1,56 @@
+#include "database/TransactionGuard.h"
+
+#include "utils/AppLog.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include <utility>
+
+TransactionGuard::TransactionGuard(QSqlDatabase& database) : TransactionGuard(database, Log{}) {}
+
+TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log)
+    : m_database(database), m_log(std::move(log))
+{
+    m_bBegan = m_bOpen = m_database.transaction();
+    if (!m_bBegan)
+        logFailure("BEGIN ");
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    rollback();
+}
+
+bool TransactionGuard::commit()
+{
+    if (!m_bOpen)
+        return m_bCommitted;
+    m_bCommitted = m_database.commit();
+    if (m_bCommitted) {
+        m_bOpen = false;
+        return true;
+    }
+    logFailure("COMMIT ");
+    rollback();
+    return false;
+}
+
+void TransactionGuard::rollback()
+{
+    if (!m_bOpen)
+        return;
+    m_bOpen = false;
+    if (!m_database.rollback())
+        logFailure("ROLLBACK ");
+}
+
+void TransactionGuard::logFailure(const char* step) const
+{
+    if (m_log.unit == nullptr || !Loggable::isLevelEnabled(m_log.level))
+        return;
+    const QString message = m_log.text + (m_log.namesStep ? QLatin1String(step) : QLatin1String())
+                            + m_database.lastError().text();
+    Loggable::logRecord(m_log.level, m_log.unit, m_log.line, getShortFunctionName(m_log.function),
+                        OMString(message.toUtf8().constData()));
+}

@@ -1,0 +1,56 @@
+// TransactionGuard: one transaction on one connection for one scope. The constructor begins it (began() tells
+// whether it could), commit() commits it, and the destructor rolls back what it began and did not commit. A
+// failed commit is rolled back at once, so that no failed transaction keeps its lock. A guard that could not
+// begin (inside another transaction of the connection, for one) neither commits nor rolls back anything.
+// A guard made with a Log writes a failing begin, commit or rollback as its caller's own line: the
+// caller's level, unit, function and line, then the caller's text and the connection's error, with the step
+// ("BEGIN ", "COMMIT ", "ROLLBACK ") between them when the log names it. A guard made without one logs nothing.
+// Not thread-safe: a connection belongs to the thread that opened it.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QSqlDatabase;
+
+// The log of a guard, in the function that makes it:
+// TRANSACTION_LOG(Loggable::CRITICAL, kUnit, QStringLiteral("SQL Error : ")) gives "SQL Error : <error>".
+#define TRANSACTION_LOG(level, unit, text) \
+    TransactionGuard::Log{(level), (unit), __PRETTY_FUNCTION__, __LINE__, (text), false}
+// The same with the step named: "<text>BEGIN <error>".
+#define TRANSACTION_STEP_LOG(level, unit, text) \
+    TransactionGuard::Log{(level), (unit), __PRETTY_FUNCTION__, __LINE__, (text), true}
+
+class TransactionGuard {
+public:
+    struct Log {
+        int32_t level = 0;
+        const char* unit = nullptr; // none: the guard logs nothing
+        const char* function = nullptr; // the caller's __PRETTY_FUNCTION__
+        int32_t line = 0;
+        QString text;
+        bool namesStep = false;
+    };
+
+    explicit TransactionGuard(QSqlDatabase& database);
+    TransactionGuard(QSqlDatabase& database, Log log);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    bool began() const { return m_bBegan; }
+    // True when the transaction this guard began is committed; false when it began none or the commit failed
+    // (and was rolled back).
+    bool commit();
+
+private:
+    void rollback();
+    void logFailure(const char* step) const;
+
+    QSqlDatabase& m_database;
+    Log m_log;
+    bool m_bBegan = false;
+    bool m_bOpen = false;
+    bool m_bCommitted = false;
+};

@@ -1,6 +1,7 @@
 #include "database/BackupDBThread.h"
 
 #include "database/Datas.h"
+#include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -202,18 +204,17 @@ bool BackupDBThread::backup(const QString& source)
         return false;
     }
     const bool wal = datas->getJournalMode() == SQLITE_JOURNAL_MODE_WAL;
+    std::optional<TransactionGuard> read;
     for (int attempt = 1;; ++attempt) {
         if (wal && !checkpointed(source))
             return false;
-        if (!db->transaction()) {
-            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
+        read.emplace(*db, TRANSACTION_LOG(Loggable::CRITICAL, kBackupDBThreadUnit, QStringLiteral("SQL Error : ")));
+        if (!read->began())
             return false;
-        }
         // A read inside the transaction takes the shared lock that keeps the file still during the copy (in WAL
         // mode: that keeps any checkpoint from writing into it).
         if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
             APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
-            db->rollback();
             return false;
         }
         query->finish();
@@ -221,7 +222,7 @@ bool BackupDBThread::backup(const QString& source)
         // the checkpoint and the read.
         if (!wal || walEmpty(source))
             break;
-        db->rollback();
+        read.reset();
         if (attempt == kCheckpointAttempts) {
             APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("WAL checkpoint incomplete : ") + source);
             return false;
@@ -233,7 +234,7 @@ bool BackupDBThread::backup(const QString& source)
     QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     const bool copied = copyFile(source, out);
     // The check of the copy runs after the read ended, so that writers wait for the copy only.
-    db->commit();
+    read->commit();
     return copied && replaceTarget(out, QFileInfo(out.fileName()).size());
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/DatabaseVersionChecker.h"
 #include "database/GenericDataBase.h"
+#include "database/TransactionGuard.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 
@@ -233,7 +234,8 @@ bool Datas::updateIndexes(GenericDataBase& database)
         return false;
     for (const char* name : kFormerIndexes)
         statements << QStringLiteral("DROP INDEX IF EXISTS ") + QLatin1String(name);
-    if (!db->transaction())
+    TransactionGuard transaction(*db);
+    if (!transaction.began())
         return false;
     QSqlQuery query(*db);
     for (const QString& statement : statements) {
@@ -241,12 +243,11 @@ bool Datas::updateIndexes(GenericDataBase& database)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text()
                                               + QStringLiteral(" from query ") + statement);
             query.finish();
-            db->rollback();
             return false;
         }
     }
     query.finish();
-    return db->commit();
+    return transaction.commit();
 }
 
 bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects)

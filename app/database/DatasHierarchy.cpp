@@ -2,6 +2,7 @@
 #include "database/Datas.h"
 
 #include "database/SqlStatements.h"
+#include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
@@ -412,21 +413,19 @@ bool Datas::deleteAllFactory()
         return false;
     }
     endKeptReads();
-    QSqlDatabase* db = getDataBase();
-    if (!db->transaction()) {
-        APP_WARNING(kDatasHierarchyUnit, QStringLiteral("deleteAllFactory SQL Error BEGIN ") + db->lastError().text());
+    TransactionGuard transaction(*getDataBase(), TRANSACTION_STEP_LOG(Loggable::WARNING, kDatasHierarchyUnit,
+                                                                      QStringLiteral("deleteAllFactory SQL Error ")));
+    if (!transaction.began())
         return false;
-    }
     for (const QString& statement : SQL_DELETE_HIERARCHY) {
         if (!query->exec(statement)) {
             APP_WARNING(kDatasHierarchyUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
             query.reset();
-            db->rollback();
             return false;
         }
     }
     query.reset();
-    return commitConnection("deleteAllFactory");
+    return transaction.commit();
 }
 
 bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)

@@ -4,6 +4,7 @@
 
 #include "database/GenericDataBase.h"
 #include "database/SqlQueryHelpers.h"
+#include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
 #include <QSqlError>
@@ -119,14 +120,12 @@ bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
     }
     // Both statements or neither: a column added without the new version would make every later step fail at
     // the ALTER.
-    QSqlDatabase& connection = *database.getDataBase();
-    if (!connection.transaction()) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, connection.lastError().text());
+    TransactionGuard transaction(*database.getDataBase(),
+                                 TRANSACTION_LOG(Loggable::CRITICAL, kOldResultsDatabaseUnit, QString()));
+    if (!transaction.began())
         return false;
-    }
-    const auto fail = [&connection](const QSqlQuery& failed) {
+    const auto fail = [](const QSqlQuery& failed) {
         APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(failed));
-        connection.rollback();
         return false;
     };
     if (!query->prepare(QStringLiteral("ALTER TABLE Controllers_table ADD ctrl_displayOrder INTEGER DEFAULT 0"))
@@ -139,10 +138,5 @@ bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
     if (!query->exec())
         return fail(*query);
     query->finish();
-    if (!connection.commit()) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, connection.lastError().text());
-        connection.rollback();
-        return false;
-    }
-    return true;
+    return transaction.commit();
 }

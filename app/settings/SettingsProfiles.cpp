@@ -1,6 +1,7 @@
 // The custom view profiles and the filter profiles of Settings, on its settings database connection.
 #include "settings/Settings.h"
 
+#include "database/TransactionGuard.h"
 #include "settings/SettingsSql.h"
 
 #include <QSqlRecord>
@@ -183,15 +184,9 @@ bool Settings::saveCustomViewProfile(const QString& name, const bool& isDefault,
 {
     // Saving over a name deletes the old row first: both run in one transaction, so a failed insert keeps the
     // profile that was there. Inside a rename the rename's transaction holds both.
-    const bool ownTransaction = m_dataBase.transaction();
+    TransactionGuard own(m_dataBase);
     const bool saved = insertCustomViewProfile(name, isDefault, profile);
-    if (ownTransaction) {
-        if (saved)
-            m_dataBase.commit();
-        else
-            m_dataBase.rollback();
-    }
-    return saved;
+    return saved && (!own.began() || own.commit());
 }
 
 bool Settings::insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile)
@@ -307,7 +302,7 @@ bool Settings::renameCustomViewProfile(const QString& oldName, const QString& ne
                                        const sCustomViewProfile& profile)
 {
     // The delete and the save run in one transaction: a failed save keeps the profile under its old name.
-    const bool ownTransaction = m_dataBase.transaction();
+    TransactionGuard own(m_dataBase);
     const bool wasDefault = readIsDefault(oldName);
     QSqlQuery remove(m_dataBase);
     remove.prepare(QStringLiteral("DELETE FROM CustomView_ViewParameters WHERE Profile=:prof"));
@@ -320,13 +315,7 @@ bool Settings::renameCustomViewProfile(const QString& oldName, const QString& ne
             passDefaultMark();
         renamed = saveCustomViewProfile(newName, wasDefault, profile);
     }
-    if (ownTransaction) {
-        if (renamed)
-            m_dataBase.commit();
-        else
-            m_dataBase.rollback();
-    }
-    return renamed;
+    return renamed && (!own.began() || own.commit());
 }
 
 bool Settings::deleteCustomViewProfile(const QString& name)
@@ -481,7 +470,7 @@ bool Settings::updateFilterName(const int& id, const QString& newName)
 
 bool Settings::deleteFilterProfile(const int& id)
 {
-    m_dataBase.transaction();
+    TransactionGuard transaction(m_dataBase);
     QSqlQuery query(m_dataBase);
     const char* const statements[] = {"DELETE FROM Filter_table WHERE Filter_Id=:id",
                                       "DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"};
@@ -490,24 +479,21 @@ bool Settings::deleteFilterProfile(const int& id)
         query.bindValue(QStringLiteral(":id"), id);
         if (!query.exec()) {
             SETTINGS_SQL_ERROR(query);
-            m_dataBase.rollback();
             return false;
         }
     }
     emit filterRemoved(id);
-    m_dataBase.commit();
-    return true;
+    return !transaction.began() || transaction.commit();
 }
 
 bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions)
 {
-    m_dataBase.transaction();
+    TransactionGuard transaction(m_dataBase);
     QSqlQuery query(m_dataBase);
     query.prepare(QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
         SETTINGS_SQL_ERROR(query);
-        m_dataBase.rollback();
         return false;
     }
     query.prepare(QStringLiteral("INSERT INTO Filter_table VALUES(:Id, :Column, :Type, :apply, :value1, :value2)"));
@@ -523,12 +509,10 @@ bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_Filte
         query.bindValue(QStringLiteral(":value2"), second);
         if (!query.exec()) {
             SETTINGS_SQL_ERROR(query);
-            m_dataBase.rollback();
             return false;
         }
     }
-    m_dataBase.commit();
-    return true;
+    return !transaction.began() || transaction.commit();
 }
 
 QMap<Enum_ProfileColumn, struct_FilterConfiguration> Settings::loadFilterProfile(const int& id) const

@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 
 #include "database/GenericDataBase.h"
+#include "database/TransactionGuard.h"
 #include "paths/AppFolders.h"
 #include "settings/SettingsSql.h"
 
@@ -234,8 +235,7 @@ bool Settings::updateSettingDatabase(GenericDataBase* database, QString& version
         APP_DEBUG(kSettingsSchemaUnit, QStringLiteral(" can't update database"));
         return false;
     }
-    QSqlDatabase* db = database->getDataBase();
-    db->transaction();
+    TransactionGuard transaction(*database->getDataBase());
     QueryPtr query(database->createQuery(false));
     bool result = false;
     if (query) {
@@ -286,12 +286,11 @@ bool Settings::updateSettingDatabase(GenericDataBase* database, QString& version
             result = link.step(database, query.get(), version);
         }
     }
-    if (result) {
-        db->commit();
-    } else {
-        db->rollback();
+    // A walk whose commit fails is undone, not taken for an update.
+    if (result && transaction.began())
+        result = transaction.commit();
+    if (!result)
         APP_DEBUG(kSettingsSchemaUnit, QStringLiteral(" can't update database"));
-    }
     return result;
 }
 

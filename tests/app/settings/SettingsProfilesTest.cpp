@@ -320,3 +320,35 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
 }
 
 } // namespace
+
+namespace {
+
+// A write whose commit fails (here a deferred foreign key that its row breaks, checked only at the commit) is
+// reported as failed and undone: the connection keeps no transaction open, so the next write is stored.
+TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
+{
+    LoadedSettings settings(
+        {QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)"),
+         QStringLiteral("CREATE TABLE orphan (p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)"),
+         QStringLiteral("CREATE TRIGGER orphanProfile AFTER INSERT ON CustomView_ViewParameters "
+                        "WHEN NEW.Profile = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END"),
+         QStringLiteral("CREATE TRIGGER orphanFilter AFTER INSERT ON Filter_table "
+                        "WHEN NEW.Filter_Value1 = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END")});
+    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("orphaned"), false, sampleProfile(1)));
+    EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("after"), false, sampleProfile(2)));
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters "
+                                             "WHERE Profile IN ('orphaned', 'after')")),
+              QVariantList{"after"});
+
+    int id = -1;
+    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
+    conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("orphaned"), ARG_TEXT);
+    EXPECT_FALSE(settings->updateFilter(id, conditions));
+    conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
+    EXPECT_TRUE(settings->updateFilter(id, conditions));
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{"F"});
+    EXPECT_TRUE(settings.select(QStringLiteral("SELECT p FROM orphan")).isEmpty());
+}
+
+} // namespace

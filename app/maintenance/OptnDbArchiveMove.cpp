@@ -1,6 +1,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 
 #include "database/Datas.h"
+#include "database/TransactionGuard.h"
 #include "maintenance/OptnDbDelete.h"
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -192,25 +193,26 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
     pragma.finish();
 
-    bool ok = db->transaction();
-    if (!ok)
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
-    if (ok && !stopSeen())
-        ok = m_pCopy->copyAttached(*db, archiveSchema(), controllers, m_keepDate);
-    if (ok && !stopSeen())
-        ok = m_pDelete->deleteOldResults(controllers);
-    m_bStopped = stopSeen();
-    if (ok && !m_bStopped && !db->commit()) {
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
-        ok = false;
-    }
-    if (!ok || m_bStopped) {
-        if (m_bStopped)
-            APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped - Rollback"));
-        else
-            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Error during archive - Rollback"));
-        db->rollback();
-        ok = false;
+    bool ok = false;
+    {
+        // Ends before the archive is detached, which cannot happen inside a transaction.
+        TransactionGuard transaction(
+            *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
+        ok = transaction.began();
+        if (ok && !stopSeen())
+            ok = m_pCopy->copyAttached(*db, archiveSchema(), controllers, m_keepDate);
+        if (ok && !stopSeen())
+            ok = m_pDelete->deleteOldResults(controllers);
+        m_bStopped = stopSeen();
+        if (ok && !m_bStopped)
+            ok = transaction.commit();
+        if (!ok || m_bStopped) {
+            if (m_bStopped)
+                APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped - Rollback"));
+            else
+                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Error during archive - Rollback"));
+            ok = false;
+        }
     }
     if (mainCache.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.cache_size=%1").arg(mainCache.toInt()));

@@ -1,6 +1,7 @@
 #include "maintenance/OptnDbDelete.h"
 
 #include "database/Datas.h"
+#include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
 #include <QSqlDatabase>
@@ -88,19 +89,10 @@ void OptnDbDelete::onDeleteResults(ListInt p_ctrlList)
     bool success = true;
     if (!p_ctrlList.isEmpty() && !m_bStopRequested) {
         // The worker's own connection, so that the transaction stays on this thread.
-        QSqlDatabase* db = Datas::getInstance()->getDataBase();
-        if (!db->transaction()) {
-            APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
-            success = false;
-        } else {
-            success = deleteOldResults(p_ctrlList);
-            if (success && !db->commit()) {
-                APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : ") + db->lastError().text());
-                success = false;
-            }
-            if (!success)
-                db->rollback();
-        }
+        TransactionGuard transaction(
+            *Datas::getInstance()->getDataBase(),
+            TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbDeleteUnit, QStringLiteral("SQL Error : ")));
+        success = transaction.began() && deleteOldResults(p_ctrlList) && transaction.commit();
     }
     emit sg_deleteTerminated(success);
 }

@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/TransactionGuard.h"
 #include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
@@ -425,20 +426,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             const int count = m_ctrlList.size();
             m_nbDataCount[TABLE_CONTROLLERS] = count;
             emit sg_nbDataCountChange(TABLE_CONTROLLERS, count);
-            if (!m_destDb.transaction()) {
-                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + m_destDb.lastError().text());
-            } else if (!copyControllers()) {
-                APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error during %1 - Rollback").arg(modeName));
+            TransactionGuard transaction(
+                m_destDb, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit, QStringLiteral("SQL Error : ")));
+            if (transaction.began()) {
+                const bool copied = copyControllers();
+                // The prepared writes end before the transaction does.
                 m_writes.clear();
-                m_destDb.rollback();
-            } else {
-                m_writes.clear();
-                result = m_destDb.commit();
-                if (!result) {
-                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + m_destDb.lastError().text());
+                result = copied && transaction.commit();
+                if (!result)
                     APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error during %1 - Rollback").arg(modeName));
-                    m_destDb.rollback();
-                }
             }
         }
         // A new file is put in place only when its contents check.

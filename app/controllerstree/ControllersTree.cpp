@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
+#include "utils/ControllerTypeIcons.h"
 #include "utils/ThreadJoin.h"
 
 #include <QThread>
@@ -94,31 +95,7 @@ Qt::DropActions ControllersTree::supportedDropActions() const
 
 QString ControllersTree::controllerTypeIconPath(int controllerType)
 {
-    switch (controllerType) {
-    case 0:
-        return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1:
-        return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2:
-        return QStringLiteral(":/img/icones/twinKelvo.png");
-    case 3:
-        return QStringLiteral(":/img/icones/kelvo3Node.png");
-    case 4:
-        return QStringLiteral(":/img/icones/SarnetW.png");
-    case 6:
-        return QStringLiteral(":/img/icones/Sarnet.png");
-    case 7:
-        return QStringLiteral(":/img/icones/kelvo3Essential.png");
-    case 8:
-        return QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9:
-        return QStringLiteral(":/img/icones/SarnetSolo.png");
-    case kBatteryControllerType:
-    case kStandaloneBatteryControllerType:
-        return QStringLiteral(":/img/icones/Tamsel.png");
-    default:
-        return QStringLiteral(":/img/icones/KelvoUnknown.png");
-    }
+    return storedControllerIconPath(controllerType);
 }
 
 int ControllersTree::getItemType(const QModelIndex& index)

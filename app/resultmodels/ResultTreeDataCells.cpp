@@ -6,6 +6,7 @@
 #include "resultmodels/ResultDataStruct.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
+#include "utils/ControllerTypeIcons.h"
 #include "utils/TorqueUnit.h"
 #include "utils/Utils.h"
 
@@ -126,31 +127,7 @@ QString resultTreeDataControllerIcon(const ControllerDataStruct& controller)
 {
     if (controller.isWorkgroup)
         return QStringLiteral(":/img/icones/workgroup.png");
-    switch (controller.type) {
-    case 0:
-        return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1:
-        return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2:
-        return QStringLiteral(":/img/icones/twinKelvo.png");
-    case 3:
-        return QStringLiteral(":/img/icones/kelvo3Node.png");
-    case 4:
-        return QStringLiteral(":/img/icones/SarnetW.png");
-    case 6:
-        return QStringLiteral(":/img/icones/Sarnet.png");
-    case 7:
-        return QStringLiteral(":/img/icones/kelvo3Essential.png");
-    case 8:
-        return QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9:
-        return QStringLiteral(":/img/icones/SarnetSolo.png");
-    case 50:
-    case 51:
-        return QStringLiteral(":/img/icones/Tamsel.png");
-    default:
-        return QStringLiteral(":/img/icones/KelvoUnknown.png");
-    }
+    return storedControllerIconPath(controller.type);
 }
 
 QVariant resultTreeDataIcon(const QString& path)

@@ -1,5 +1,6 @@
 #include "assembly/PostConditionCplx.h"
 
+#include "assembly/ConditionChildChain.h"
 #include "assembly/PostConditionFactory.h"
 
 int32_t PostConditionCplx::getNbSimplePostConditions() const
@@ -12,82 +13,23 @@ int32_t PostConditionCplx::getNbSimplePostConditions() const
 
 PostCondition* PostConditionCplx::cloneSimplified(PostConditionCplx* newParent) const
 {
-    if (itsPostCondition.getCount() == 1)
-        return itsPostCondition.getFirst()->clone();
-    if (getItsParent() != nullptr && getItsParent()->getTClassType() == getTClassType()) {
-        for (const PostCondition* child : itsPostCondition) {
-            if (PostCondition* copy = child->cloneSimplified(newParent))
-                newParent->addItsPostCondition(copy);
-        }
-        return nullptr;
-    }
-    auto* group = static_cast<PostConditionCplx*>(createCondition());
-    for (const PostCondition* child : itsPostCondition) {
-        if (PostCondition* copy = child->cloneSimplified(group))
-            group->addItsPostCondition(copy);
-    }
-    return group;
+    return ConditionChildChain<PostCondition, PostConditionCplx>::cloneSimplified(
+        *this, itsPostCondition, newParent, &PostConditionCplx::addItsPostCondition);
 }
 
 void PostConditionCplx::addItsPostCondition(PostCondition* child)
 {
-    if (child == nullptr)
-        return;
-    PostCondition* last = getItsLastChild();
-    child->setItsPreviousSibling(last);
-    child->setItsNextSibling(nullptr);
-    if (last != nullptr)
-        last->setItsNextSibling(child);
-    else
-        setItsFirstChild(child);
-    setItsLastChild(child);
-    child->setItsParent(this);
-    itsPostCondition.add(child);
+    ConditionChildChain<PostCondition, PostConditionCplx>::append(*this, itsPostCondition, child);
 }
 
 void PostConditionCplx::removeItsPostCondition(PostCondition* child)
 {
-    if (child == nullptr || !itsPostCondition.find(child))
-        return;
-    itsPostCondition.remove(child);
-    PostCondition* previous = child->getItsPreviousSibling();
-    PostCondition* next = child->getItsNextSibling();
-    if (previous != nullptr)
-        previous->setItsNextSibling(next);
-    if (next != nullptr)
-        next->setItsPreviousSibling(previous);
-    if (getItsFirstChild() == child)
-        setItsFirstChild(next);
-    if (getItsLastChild() == child)
-        setItsLastChild(previous);
-    delete child;
+    ConditionChildChain<PostCondition, PostConditionCplx>::remove(*this, itsPostCondition, child);
 }
 
 void PostConditionCplx::insertItsPostConditionAfter(PostCondition* after, PostCondition* child)
 {
-    if (child == nullptr)
-        return;
-    PostCondition* next = after != nullptr ? after->getItsNextSibling() : getItsFirstChild();
-    child->setItsPreviousSibling(after);
-    child->setItsNextSibling(next);
-    if (after != nullptr)
-        after->setItsNextSibling(child);
-    else
-        setItsFirstChild(child);
-    if (next != nullptr)
-        next->setItsPreviousSibling(child);
-    else
-        setItsLastChild(child);
-    child->setItsParent(this);
-    OMList<PostCondition*> rebuilt;
-    if (after == nullptr)
-        rebuilt.add(child);
-    for (PostCondition* listed : itsPostCondition) {
-        rebuilt.add(listed);
-        if (listed == after)
-            rebuilt.add(child);
-    }
-    itsPostCondition = rebuilt;
+    ConditionChildChain<PostCondition, PostConditionCplx>::insertAfter(*this, itsPostCondition, after, child);
 }
 
 bool PostConditionCplx::compareChildren(const PostConditionCplx* other) const
@@ -117,12 +59,7 @@ void PostConditionCplx::assignGroup(const PostConditionCplx& other)
 
 void PostConditionCplx::deleteChildren()
 {
-    OMList<PostCondition*> children = itsPostCondition;
-    itsPostCondition.removeAll();
-    setItsFirstChild(nullptr);
-    setItsLastChild(nullptr);
-    for (PostCondition* child : children)
-        delete child;
+    ConditionChildChain<PostCondition, PostConditionCplx>::deleteAll(*this, itsPostCondition);
 }
 
 void PostConditionCplx::resetToDefault()

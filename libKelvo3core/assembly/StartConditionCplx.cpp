@@ -1,68 +1,23 @@
 #include "assembly/StartConditionCplx.h"
 
+#include "assembly/ConditionChildChain.h"
 #include "assembly/StartConditionFactory.h"
 
 #include <algorithm>
 
 void StartConditionCplx::addItsStartCondition(StartCondition* child)
 {
-    if (child == nullptr)
-        return;
-    StartCondition* last = getItsLastChild();
-    child->setItsPreviousSibling(last);
-    child->setItsNextSibling(nullptr);
-    if (last != nullptr)
-        last->setItsNextSibling(child);
-    else
-        setItsFirstChild(child);
-    setItsLastChild(child);
-    child->setItsParent(this);
-    itsStartCondition.add(child);
+    ConditionChildChain<StartCondition, StartConditionCplx>::append(*this, itsStartCondition, child);
 }
 
 void StartConditionCplx::removeItsStartCondition(StartCondition* child)
 {
-    if (child == nullptr || !itsStartCondition.find(child))
-        return;
-    itsStartCondition.remove(child);
-    StartCondition* previous = child->getItsPreviousSibling();
-    StartCondition* next = child->getItsNextSibling();
-    if (previous != nullptr)
-        previous->setItsNextSibling(next);
-    if (next != nullptr)
-        next->setItsPreviousSibling(previous);
-    if (getItsFirstChild() == child)
-        setItsFirstChild(next);
-    if (getItsLastChild() == child)
-        setItsLastChild(previous);
-    delete child;
+    ConditionChildChain<StartCondition, StartConditionCplx>::remove(*this, itsStartCondition, child);
 }
 
 void StartConditionCplx::insertItsStartConditionAfter(StartCondition* after, StartCondition* child)
 {
-    if (child == nullptr)
-        return;
-    StartCondition* next = after != nullptr ? after->getItsNextSibling() : getItsFirstChild();
-    child->setItsPreviousSibling(after);
-    child->setItsNextSibling(next);
-    if (after != nullptr)
-        after->setItsNextSibling(child);
-    else
-        setItsFirstChild(child);
-    if (next != nullptr)
-        next->setItsPreviousSibling(child);
-    else
-        setItsLastChild(child);
-    child->setItsParent(this);
-    OMList<StartCondition*> rebuilt;
-    if (after == nullptr)
-        rebuilt.add(child);
-    for (StartCondition* listed : itsStartCondition) {
-        rebuilt.add(listed);
-        if (listed == after)
-            rebuilt.add(child);
-    }
-    itsStartCondition = rebuilt;
+    ConditionChildChain<StartCondition, StartConditionCplx>::insertAfter(*this, itsStartCondition, after, child);
 }
 
 bool StartConditionCplx::compareChildren(const StartConditionCplx* other) const
@@ -91,12 +46,7 @@ bool StartConditionCplx::compareChildren(const StartConditionCplx* other) const
 
 void StartConditionCplx::deleteChildren()
 {
-    OMList<StartCondition*> children = itsStartCondition;
-    itsStartCondition.removeAll();
-    setItsFirstChild(nullptr);
-    setItsLastChild(nullptr);
-    for (StartCondition* child : children)
-        delete child;
+    ConditionChildChain<StartCondition, StartConditionCplx>::deleteAll(*this, itsStartCondition);
 }
 
 void StartConditionCplx::assignGroup(const StartConditionCplx& other)
@@ -156,21 +106,8 @@ bool StartConditionCplx::isEqual(const StartCondition* other) const
 
 StartCondition* StartConditionCplx::cloneSimplified(StartConditionCplx* newParent) const
 {
-    if (itsStartCondition.getCount() == 1)
-        return itsStartCondition.getFirst()->clone();
-    if (getItsParent() != nullptr && getItsParent()->getTClassType() == getTClassType()) {
-        for (const StartCondition* child : itsStartCondition) {
-            if (StartCondition* copy = child->cloneSimplified(newParent))
-                newParent->addItsStartCondition(copy);
-        }
-        return nullptr;
-    }
-    auto* group = static_cast<StartConditionCplx*>(createCondition());
-    for (const StartCondition* child : itsStartCondition) {
-        if (StartCondition* copy = child->cloneSimplified(group))
-            group->addItsStartCondition(copy);
-    }
-    return group;
+    return ConditionChildChain<StartCondition, StartConditionCplx>::cloneSimplified(
+        *this, itsStartCondition, newParent, &StartConditionCplx::addItsStartCondition);
 }
 
 void StartConditionCplx::setItsAssemblyProcess(AssemblyProcess* process)

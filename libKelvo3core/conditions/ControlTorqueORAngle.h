@@ -3,36 +3,26 @@
 // Not thread-safe: used with the program that holds it, by one thread at a time.
 #pragma once
 
-#include "conditions/StopCondition.h"
+#include "conditions/TorqueAngleControl.h"
 
-class ControlTorqueORAngle : public SerializableTable<ControlTorqueORAngle, StopCondition> {
+class ControlTorqueORAngle : public TorqueAngleControl<ControlTorqueORAngle> {
 public:
     ControlTorqueORAngle() { resetToDefault(); }
     SERIALIZABLE_TABLE_COPY(ControlTorqueORAngle)
     ~ControlTorqueORAngle() override = default;
 
-    static void declareTable(SerializableClassTable<ControlTorqueORAngle>& table);
+    static void declareTable(SerializableClassTable<ControlTorqueORAngle>& table)
+    {
+        declareRows(table, "ControlTorqueORAngle");
+    }
 
     int32_t getType() const override { return 2; }
     StopCondition* clone() const override { return new ControlTorqueORAngle(*this); }
-    void setDefault(const ToolParameters& tool, bool flag) override;
-    bool isSynchronised() const override { return bSynchronisation; }
     void check(const ToolParameters& tool, const CycleParameterPerSpindle& spindle, int32_t& result,
-               CheckReport& report, bool reportOk) override;
-
-protected:
-    ConditionParameter ownParameterById(int32_t id) const override;
-    bool searchesKind(int32_t kind, bool reading) const override;
-    void logUnknownParameter(int32_t id, bool writing) const override;
-
-public:
-    MODEL_ATTRIBUTE(bool, bHoldTorqueEnabled, BHoldTorqueEnabled)
-    MODEL_ATTRIBUTE(bool, bSynchronisation, BSynchronisation)
-    MODEL_ATTRIBUTE(double, rHoldTime, RHoldTime)
-    MODEL_ATTRIBUTE(double, rHoldTorqueValue, RHoldTorqueValue)
-    MODEL_ATTRIBUTE(double, rTargetAngle, RTargetAngle)
-    MODEL_ATTRIBUTE(double, rTargetTorque, RTargetTorque)
-    MODEL_ATTRIBUTE(double, rTorsionValue, RTorsionValue)
+               CheckReport& report, bool reportOk) override
+    {
+        checkTargets(tool, spindle, result, report, reportOk, false);
+    }
 };
 
 SERIALIZABLE_TABLE_EXTERN(ControlTorqueORAngle)

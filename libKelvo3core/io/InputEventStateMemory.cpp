@@ -1,11 +1,8 @@
 #include "io/InputEventStateMemory.h"
 
-#include "serialization/LinkIdent.h"
-#include "serialization/PersistenceSupport.h"
 #include "utilities/IOEnumerationTexts.h"
 
 namespace {
-const char* const kInputEventStateMemoryUnit = "InputEventStateMemory";
 const int32_t kPsetSelectionBit0 = 4;
 } // namespace
 
@@ -13,7 +10,7 @@ InEventState* InputEventStateMemory::findOrCreateEventState(int32_t event, int32
 {
     m_guard.lock();
     const InEventId key(event, tighteningUnit, spindle);
-    InEventState*& state = itsInEventState[key];
+    InEventState*& state = itsStates[key];
     if (state == nullptr) {
         state = new InEventState();
         state->setId(key);
@@ -70,22 +67,6 @@ bool InputEventStateMemory::set(int32_t event, int32_t tighteningUnit, int32_t s
     return before;
 }
 
-InEventState* InputEventStateMemory::getItsInEventState(const InEventId& key) const
-{
-    auto it = itsInEventState.find(key);
-    return it == itsInEventState.end() ? nullptr : it->second;
-}
-
-void InputEventStateMemory::addItsInEventState(const InEventId& key, InEventState* state)
-{
-    if (state == nullptr)
-        return;
-    InEventState*& slot = itsInEventState[key];
-    if (slot != nullptr && slot != state)
-        delete slot; // a key is filed once: a repeated stored key keeps the last state read
-    slot = state;
-}
-
 void InputEventStateMemory::dump(OMString& text) const
 {
     dumpLines(text, false);
@@ -99,7 +80,7 @@ void InputEventStateMemory::dumpBySrc(OMString& text) const
 void InputEventStateMemory::dumpLines(OMString& text, bool bySource) const
 {
     text = OMString(std::string(39, ' ') + "|Unit|Spin|State\n");
-    for (const auto& entry : itsInEventState) {
+    for (const auto& entry : itsStates) {
         const InEventId& key = entry.first;
         const int32_t code = key.getTIEvent();
         text += OMString::format("%i ", code);
@@ -114,90 +95,4 @@ void InputEventStateMemory::dumpLines(OMString& text, bool bySource) const
             text += OMString::format("  Src=%i  state=%s\n", record.first,
                                      record.second->getBState() ? "true" : "false");
     }
-}
-
-int InputEventStateMemory::reportOpen(int result)
-{
-    const char* message = result == -1   ? "can not open the file"
-                          : result == -2 ? "Parse error"
-                          : result == -5 ? "Reading file error"
-                                         : nullptr;
-    if (message == nullptr)
-        return 0;
-    KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Load", message);
-    return result;
-}
-
-int InputEventStateMemory::Load(PersistenceSupport* support, const int& mode)
-{
-    if (support == nullptr || mode < 0 || mode > 2)
-        return 0;
-    if (mode == 0 || mode == 1) {
-        const int result = reportOpen(support->beginLoad(this, 0));
-        if (result != 0)
-            return result;
-        std::size_t kept = loadList.size();
-        if (support->enterRelation("itsInEventState")) {
-            for (std::size_t i = 0; i < loadList.size(); ++i) {
-                if (!support->nextItem() || support->findLinkIdentById(support->getCurrentIdent()) != nullptr) {
-                    kept = i;
-                    break;
-                }
-                const int ident = support->getCurrentIdent();
-                loadList[i]->Load(support, 1);
-                support->newLinkIdentWithId(ident, loadList[i]);
-            }
-            support->leaveRelation();
-        }
-        for (std::size_t i = kept; i < loadList.size(); ++i)
-            delete loadList[i];
-        loadList.resize(kept);
-        for (InEventState* state : loadList)
-            addItsInEventState(state->getId(), state);
-        loadList.clear();
-        support->endLoad(this, mode == 1 ? 0 : 1);
-        if (mode == 1)
-            return 0;
-    }
-    const int result = reportOpen(support->beginLoad(this, 1));
-    if (result != 0)
-        return result;
-    support->endLoad(this, 0);
-    return 0;
-}
-
-int InputEventStateMemory::Store(PersistenceSupport* support)
-{
-    if (support == nullptr || support->beginStore(this) == -1) {
-        KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Store", " Cannot open the file");
-        return -1;
-    }
-    if (!itsInEventState.empty()) {
-        support->beginRelation("itsInEventState");
-        for (const auto& entry : itsInEventState)
-            support->storeCompositionItem(entry.second);
-        support->endRelation();
-    }
-    const int result = support->endStore(this);
-    if (result == -4)
-        KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Store", " Error during write action");
-    else if (result == -3)
-        KLOG(Loggable::ERROR, kInputEventStateMemoryUnit, "InputEventStateMemory::Store", " Error during store action");
-    return result;
-}
-
-void InputEventStateMemory::releaseRelations()
-{
-    for (auto& entry : itsInEventState)
-        delete entry.second;
-    itsInEventState.clear();
-    for (InEventState* state : loadList)
-        delete state;
-    loadList.clear();
-}
-
-void InputEventStateMemory::newLink(const OMString& className, const OMString& relationName)
-{
-    if (relationName == "itsInEventState" && className.find("InEventState") != OMString::npos)
-        loadList.push_back(new InEventState());
 }

@@ -5,20 +5,13 @@
 // and set take the (re-entrant) guard; the other operations rely on the caller.
 #pragma once
 
-#include "base/Loggable.h"
-#include "framework/OMProtected.h"
+#include "io/EventStateStore.h"
 #include "io/InEventState.h"
-#include "serialization/PersistentItem.h"
 
-#include <map>
-#include <vector>
-
-class InputEventStateMemory : public PersistentItem, public virtual Loggable {
+class InputEventStateMemory : public EventStateStore<InEventId, InEventState> {
 public:
-    InputEventStateMemory() = default;
-    ~InputEventStateMemory() override { releaseRelations(); }
-    InputEventStateMemory(const InputEventStateMemory&) = delete;
-    InputEventStateMemory& operator=(const InputEventStateMemory&) = delete;
+    InputEventStateMemory() : EventStateStore("InputEventStateMemory", "itsInEventState", "InEventState") {}
+    ~InputEventStateMemory() override = default;
 
     // The state of the key, created when missing.
     InEventState* findOrCreateEventState(int32_t event, int32_t tighteningUnit, int32_t spindle);
@@ -33,34 +26,21 @@ public:
     bool set(int32_t event, int32_t tighteningUnit, int32_t spindle, bool value, int32_t source);
 
     // The states in ascending key order.
-    const std::map<InEventId, InEventState*>& getItsInEventState() const { return itsInEventState; }
+    const std::map<InEventId, InEventState*>& getItsInEventState() const { return itsStates; }
     // The state of the key, or null; creates nothing.
-    InEventState* getItsInEventState(const InEventId& key) const;
-    void addItsInEventState(const InEventId& key, InEventState* state);
+    InEventState* getItsInEventState(const InEventId& key) const { return findState(key); }
+    void addItsInEventState(const InEventId& key, InEventState* state) { addState(key, state); }
 
     // "<39 blanks>|Unit|Spin|State" then one line per event; dumpBySrc adds one line per source record.
     void dump(OMString& text) const;
     void dumpBySrc(OMString& text) const;
 
-    int Load(PersistenceSupport* support, const int& mode) override;
-    int Store(PersistenceSupport* support) override;
-    // Destroys every state (map and load list).
-    void releaseRelations();
-    void clearContent() override { releaseRelations(); }
     const OMString& getClassName() const override
     {
         static const OMString name("InputEventStateMemory");
         return name;
     }
-    // For the role "itsInEventState" and a class name containing "InEventState": one empty state to load.
-    void newLink(const OMString& className, const OMString& relationName) override;
-    OMProtected* getGuardMutex() { return &m_guard; }
 
 private:
     void dumpLines(OMString& text, bool bySource) const;
-    int reportOpen(int result);
-
-    OMProtected m_guard;
-    std::map<InEventId, InEventState*> itsInEventState;
-    std::vector<InEventState*> loadList;
 };

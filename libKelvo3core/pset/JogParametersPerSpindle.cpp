@@ -2,14 +2,10 @@
 
 #include "conditions/ConditionCheck.h"
 #include "pset/CycleParameterPerSpindle.h"
+#include "pset/WinchSpeedRatio.h"
 #include "toolparams/ToolParameters.h"
 
 #include <algorithm>
-
-namespace {
-// The winch tool's output turns this much slower than its motor speed says.
-const double kWinchSpeedRatio = 6.888;
-} // namespace
 
 void JogParametersPerSpindle::declareTable(SerializableClassTable<JogParametersPerSpindle>& table)
 {

@@ -2,15 +2,11 @@
 
 #include "conditions/ConditionCheck.h"
 #include "pset/CycleParameterPerSpindle.h"
+#include "pset/WinchSpeedRatio.h"
 #include "toolparams/ToolParameters.h"
 
 #include <cmath>
 #include <limits>
-
-namespace {
-// The final speed of the winch tool model is its maximum speed divided by this ratio.
-constexpr double kWinchSpeedRatio = 6.888;
-} // namespace
 
 void MotorCtrl::declareTable(SerializableClassTable<MotorCtrl>& table)
 {

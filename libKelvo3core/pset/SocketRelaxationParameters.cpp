@@ -2,15 +2,11 @@
 
 #include "conditions/ConditionCheck.h"
 #include "pset/CycleParameterPerSpindle.h"
+#include "pset/WinchSpeedRatio.h"
 #include "toolparams/ToolParameters.h"
 #include "utilities/Kelvo3Converter.h"
 
 #include <algorithm>
-
-namespace {
-// The winch tool's output turns this much slower than its motor speed says.
-const double kWinchSpeedRatio = 6.888;
-} // namespace
 
 void SocketRelaxationParameters::declareTable(SerializableClassTable<SocketRelaxationParameters>& table)
 {

@@ -1,5 +1,7 @@
 #include "ConditionsTestSupport.h"
 
+#include "conditions/ControlTorqueANDAngle.h"
+#include "conditions/ControlTorqueORAngle.h"
 #include "conditions/Monitoring2ndSensor.h"
 #include "conditions/MonitoringCurrent.h"
 #include "conditions/MonitoringTime.h"
@@ -215,4 +217,49 @@ TEST(StoredConditions, AStrategyWithItsStopConditionMatchesItsGoldenMarkup)
     ASSERT_NE(read.getItsStopCondition(), nullptr);
     EXPECT_EQ(read.getItsStopCondition()->getItsStrategy(), &read);
     EXPECT_TRUE(read.isIdentical(strategy));
+}
+
+// The two torque-and-angle controls write their own class name, the stop condition's rows, then rows 101 to
+// 107 in that order, and read the same back (the lines of a file written before they shared their rows).
+TEST(StoredConditions, TheTorqueAndAngleControlsKeepTheirStoredRows)
+{
+    registerPackages();
+    ControlTorqueANDAngle both;
+    ControlTorqueORAngle either;
+    const struct {
+        const char* name;
+        StopCondition* stored;
+        StopCondition* (*make)();
+    } cases[] = {
+        {"ControlTorqueANDAngle", &both, []() -> StopCondition* { return new ControlTorqueANDAngle(); }},
+        {"ControlTorqueORAngle", &either, []() -> StopCondition* { return new ControlTorqueORAngle(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<StopCondition> fresh(c.make());
+        const std::string defaults = markupOf(*fresh);
+        const std::string head = std::string("<") + c.name + ">\n";
+        const std::string rows = "rAbortAngle : 0\nrAbortTorque : 0\nResetNbPulses : true\nbHoldTorqueEnabled : false\n"
+                                 "bSynchronisation : false\nrHoldTime : 0.5\nrHoldTorqueValue : 0\nrTargetAngle : 0\n"
+                                 "rTargetTorque : 0\nrTorsionValue : 0\n<itsMonitoringAngle>\n";
+        EXPECT_NE(defaults.find(head + rows), std::string::npos) << defaults;
+
+        c.stored->setRAbortTorque(22.5);
+        c.stored->findAndSet(414, 10.25);
+        c.stored->findAndSet(404, 30.5);
+        c.stored->findAndSet(421, 1.0);
+        c.stored->findAndSet(441, 2.0);
+        const std::string text = markupOf(*c.stored);
+        const std::string set
+            = "rAbortAngle : 0\nrAbortTorque : 22.5\nResetNbPulses : true\nbHoldTorqueEnabled : true\n"
+              "bSynchronisation : false\nrHoldTime : 0.5\nrHoldTorqueValue : 0\nrTargetAngle : 30.5\n"
+              "rTargetTorque : 10.25\nrTorsionValue : 2\n<itsMonitoringAngle>\n";
+        EXPECT_NE(text.find(head + set), std::string::npos) << text;
+        std::unique_ptr<StopCondition> read(c.make());
+        SerializerFactoryScope factory;
+        LogCapture log;
+        ASSERT_TRUE(readMarkup(text, *read));
+        EXPECT_EQ(log.text(), "");
+        EXPECT_TRUE(read->isIdentical(c.stored));
+    }
 }

@@ -7,11 +7,21 @@
 // unchanged; failures are logged, never thrown. Log records carry "[TU:<n>]BatteryToolTarnDeviceManager".
 // Thread rule: operations run on the caller's thread (the client's, the stack's, the image loader's). managerLock
 // (re-entrant) is held around every use of the session, for the whole session call; the status processing runs
-// on the stack session's thread without it and keeps its own state apart (statusLock). logLock guards only the
-// log history and is always taken last; sessionPointerLock only the session pointer, for the stack's disconnection
-// notice, which must not wait for managerLock. The manager's own thread runs only its statechart.
+// on the stack session's thread without it and keeps its own state apart (BTManagerToolStatus). The log history's
+// lock (BTManagerCommErrorLog) guards only the history and is always taken last; sessionPointerLock only the
+// session pointer, for the stack's disconnection notice, which must not wait for managerLock. The manager's own
+// thread runs only its statechart (BTManagerStatechart).
 #pragma once
 
+#include "batterytool/BTManagerCommErrorLog.h"
+#include "batterytool/BTManagerConnection.h"
+#include "batterytool/BTManagerModes.h"
+#include "batterytool/BTManagerReads.h"
+#include "batterytool/BTManagerReconnection.h"
+#include "batterytool/BTManagerRemoteControl.h"
+#include "batterytool/BTManagerStatechart.h"
+#include "batterytool/BTManagerTorqueCheck.h"
+#include "batterytool/BTManagerToolStatus.h"
 #include "batterytool/IBatteryToolManager.h"
 #include "batterytool/IBatteryToolManagerCallBack.h"
 #include "batterytool/IBatteryToolTarnDeviceManagerLogger.h"
@@ -20,16 +30,13 @@
 #include "framework/OMReactive.h"
 #include "framework/OMString.h"
 #include "framework/OMThread.h"
+#include "framework/ScopeOMProtected.h"
 #include "tarn/ITarnSubscriptionCallback.h"
 #include "tarn/OctetData.h"
 #include "tarn/TarnDeviceManager.h"
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <mutex>
 
 class IEventLog;
@@ -58,8 +65,8 @@ public:
     static constexpr uint16_t typeBatteryToolDisplay = 0x8002;
     static constexpr uint16_t typeBatteryToolOther = 0x8003;
     // Entries of the log history, and communication error counters.
-    static constexpr int maxLogEntries = 100;
-    static constexpr int commErrorCounterCount = 30;
+    static constexpr int maxLogEntries = BTManagerCommErrorLog::maxEntries;
+    static constexpr int commErrorCounterCount = BTManagerCommErrorLog::counterCount;
     // The reports of the connection and of the refused tool.
     static constexpr int32_t infoPortConflict = 61;
     // The status register's fields.
@@ -152,7 +159,7 @@ public:
     int getIdentifier(OMString& identifier) override;
     int getLocalProgramListGUID(UniqueIdentifier& identifier) override;
     int getMaxGicLength(uint32_t& length) override;
-    bool getMbMaintenanceMode() override { return mbMaintenanceMode; }
+    bool getMbMaintenanceMode() override { return itsModes.getMbMaintenanceMode(); }
     bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                    int& gyroVersion) override;
     int getModelVariant(uint8_t address, uint16_t& model, uint16_t& variant, uint8_t parameter) override;
@@ -319,15 +326,15 @@ public:
     // Plain setters.
     void setECommSpeed(uint32_t speed) { eCommSpeed = speed; }
     void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters);
-    void setMbEndurancyMode(bool mode) { mbEnduranceMode = mode; }
-    void setMbMaintenanceMode(bool mode) { mbMaintenanceMode = mode; }
-    void setMbLiveResultMode(bool mode) { mbLiveResultSubscribed = mode; }
+    void setMbEndurancyMode(bool mode) { itsModes.setMbEnduranceMode(mode); }
+    void setMbMaintenanceMode(bool mode) { itsModes.setMbMaintenanceMode(mode); }
+    void setMbLiveResultMode(bool mode) { itsModes.setMbLiveResultSubscribed(mode); }
     // The statechart: topState 0 not started, 1 active; activeLeaf and activeSubState 0 none, 2 idle, 3 starting
     // (activeSubState 0 again once terminated).
     enum StatechartState : int32_t { stateNone = 0, stateActive = 1, stateIdle = 2, stateStarting = 3 };
-    int32_t getTopState() const { return topState.load(); }
-    int32_t getActiveLeaf() const { return activeLeaf.load(); }
-    int32_t getActiveSubState() const { return activeSubState.load(); }
+    int32_t getTopState() const { return itsStatechart.getTopState(); }
+    int32_t getActiveLeaf() const { return itsStatechart.getActiveLeaf(); }
+    int32_t getActiveSubState() const { return itsStatechart.getActiveSubState(); }
     // The framework's end of the terminated behaviour: the manager belongs to its owner, so its thread ends in
     // shutdown (or the destructor), never by itself.
     void destroy() override;
@@ -368,13 +375,13 @@ public:
     int getDeviceManagerValue() override { return TarnDeviceManager::getDeviceManagerValue(); }
     uint32_t getECommSpeed() const { return eCommSpeed; }
     std::array<uint32_t, commErrorCounterCount> getTCommErrorCounters() const;
-    bool getMbEnduranceMode() const { return mbEnduranceMode; }
-    bool getMbLiveResultSubscribed() const { return mbLiveResultSubscribed; }
-    bool isLiveResultSubscribed() const { return mbLiveResultSubscribed; }
-    int32_t getMDeviceIdConnectionNotAllowed() const { return mDeviceIdConnectionNotAllowed; }
-    uint32_t getMuiSessionNb() const { return muiSessionNb; }
-    uint32_t getMuiStatusRegisterMask() const { return muiStatusRegisterMask; }
-    OMList<uint32_t> getMStatusRegisterTypes() const { return mStatusRegisterTypes; }
+    bool getMbEnduranceMode() const { return itsModes.getMbEnduranceMode(); }
+    bool getMbLiveResultSubscribed() const { return itsModes.getMbLiveResultSubscribed(); }
+    bool isLiveResultSubscribed() const { return itsModes.getMbLiveResultSubscribed(); }
+    int32_t getMDeviceIdConnectionNotAllowed() const { return itsConnection.getMDeviceIdConnectionNotAllowed(); }
+    uint32_t getMuiSessionNb() const { return itsConnection.getMuiSessionNb(); }
+    uint32_t getMuiStatusRegisterMask() const { return itsToolStatus.getMuiStatusRegisterMask(); }
+    OMList<uint32_t> getMStatusRegisterTypes() const { return itsToolStatus.getMStatusRegisterTypes(); }
     const OMString& getSXmlBTFolder() const { return sXmlBTFolder; }
     VELUStatus getToolStatus() const;
     ToolError* getItsToolError() const { return ItsToolError; }
@@ -398,12 +405,22 @@ protected:
 private:
     // The text commands hold the manager lock around their session calls.
     friend class BatteryToolManagerTextCommandsAccess;
+    // The parts of the manager work on its session, lock, client and records.
+    friend class BTManagerConnection;
+    friend class BTManagerModes;
+    friend class BTManagerReads;
+    friend class BTManagerReconnection;
+    friend class BTManagerRemoteControl;
+    friend class BTManagerStatechart;
+    friend class BTManagerToolStatus;
+    friend class BTManagerTorqueCheck;
 
     // The forwarding skeleton: 1 (or failure), the lock for the whole call, the session test, the call, the
     // row's text when there is no session.
     template <typename Call>
     int forward(const char* operation, MissingSessionText variant, Call call, int failure = 1,
                 int line = __builtin_LINE());
+    static OMString decimal(long long value);
     OMString logFileField() const;
     void logError(const char* function, const OMString& message, int line = __builtin_LINE()) const;
     void logWarning(const char* function, const OMString& message, int line = __builtin_LINE()) const;
@@ -414,79 +431,11 @@ private:
     // A new, started session for the stack session; null when none could be made.
     BatteryToolManagerTarnSession* startNewSession(ITarnSession* session);
     static void endSession(BatteryToolManagerTarnSession* session);
-    // Readies the session for the tool's interface version (readAPIVersion's steps on any session).
-    int prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText, OMString& versionByteText);
-    void lockProgramMutex(BatteryToolManagerTarnSession& session);
-    void teardown(ITarnSession* session);
     // Replaces the session pointer under sessionPointerLock; the previous session.
     BatteryToolManagerTarnSession* takeSession(BatteryToolManagerTarnSession* replacement);
-    void clearToolError();
-    void connectBatteryTool(ITarnSession* session);
-    void connectOtherBatteryTool(ITarnSession* session);
-    void disconnectBatteryTool(ITarnSession* session, int32_t id);
-    void disconnectOtherBatteryTool(ITarnSession* session);
-    int deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set);
-
-    // ==== modes (private)
-    // Under the lock, the call on the tool's stack session and its status; 1 without either (logged).
-    int withStackSession(const char* operation, const std::function<uint8_t(ITarnSession&)>& call);
-    // One firmware-load report to the client; without a client logged under the operation.
-    void reportLoaderStatus(const char* operation, TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
-                            int progress, int loadError);
-    // ==== end modes (private)
-    // ==== reads (private)
-    // What the device-parameter operations find before they reach the tool.
-    enum class ToolIdleCheck { idle, noSession, noCallBack, runningUnknown, running };
-    // Under the held lock: the session, the client callback (its absence logged with noCallBackText) and the
-    // client's running answer. The missing session is logged; the running answers are not.
-    ToolIdleCheck checkToolIdle(const char* function, const char* noCallBackText);
-    // The device-parameter result of a check that did not find the tool idle: 2, 1 or 4.
-    static int idleCheckResult(ToolIdleCheck check);
-    // The UWB tracker session follows the accessory of the tool's parameters just read.
-    void followUWBTracker(BatteryToolManagerTarnSession& session);
-    // ==== end reads (private)
-    // ==== remote (private)
-    // The ERROR record of an operation whose session answered a failure.
-    int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
-    // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
-    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
-    // Asks the statechart to terminate and waits, bounded, until it has; then ends the thread and waits for it.
-    void endOwnThread();
-    std::atomic<int32_t> topState{stateNone};
-    std::atomic<int32_t> activeLeaf{stateNone};
-    std::atomic<int32_t> activeSubState{stateNone};
-    std::mutex terminationLock;
-    std::condition_variable terminationDone;
-    bool behaviourTerminated = false;
-    std::atomic<bool> ownThreadEnded{false};
-    // ==== end remote (private)
-    // ==== diag (private)
-    // The torque check's analysis of the tool's answer byte: the tool-fault record's offset and span failures
-    // and values, reported to the client.
-    void analyseTorqueCheckAnswer(uint8_t answer, int32_t offset, int32_t span);
-    // ==== end diag (private)
-    // ==== text (private)
-    // ==== end text (private)
 
     uint32_t eCommSpeed = 2;
-    std::atomic<int32_t> mDeviceIdConnectionNotAllowed{0};
-    // A refused tool is still on the port (its id above may be any value, 0 included).
-    bool mbRefusedToolPresent = false;
-    int32_t miBatteryLevelBits = -1;
-    uint32_t muiTighteningStatusBits = 0;
-    uint32_t muiTriggerBits = 0;
-    uint32_t muiSessionNb = 0;
-    OMList<uint32_t> mStatusRegisterTypes;
-    uint32_t muiStatusRegisterMask = 0;
     OMString sXmlBTFolder;
-    mutable std::mutex logLock;
-    std::deque<OMString> logEntries;
-    std::array<std::atomic<uint32_t>, commErrorCounterCount> tCommErrorCounters{};
-    bool mbEnduranceMode = false;
-    bool mbMaintenanceMode = false;
-    bool mbLiveResultSubscribed = false;
-    int32_t lastConnectionTime = 0;
-    int32_t lastDisconnectionTime = 0;
     uint32_t muiTestCrcCurveCount = 0;
     uint32_t muiTestCrcResultCount = 0;
     BatteryToolManagerTarnSession* itsBatteryToolManagerTarnSession = nullptr;
@@ -494,8 +443,31 @@ private:
     // notice, which reads it without managerLock.
     mutable std::mutex sessionPointerLock;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
+    // The parts that own their state; each works on the manager through its friendship.
+    BTManagerCommErrorLog itsCommErrorLog;
+    BTManagerConnection itsConnection{*this};
+    BTManagerModes itsModes{*this};
+    BTManagerReads itsReads{*this};
+    BTManagerRemoteControl itsRemoteControl{*this};
+    BTManagerReconnection itsReconnection{*this};
     // The status processing's state and the live tool status, apart from the locked operations.
-    mutable std::recursive_mutex statusLock;
+    BTManagerToolStatus itsToolStatus{*this};
+    BTManagerTorqueCheck itsTorqueCheck{*this};
+    BTManagerStatechart itsStatechart{*this};
 };
+
+// The parts of the manager forward through it too.
+template <typename Call>
+int BatteryToolTarnDeviceManager::forward(const char* operation, MissingSessionText variant, Call call, int failure,
+                                          int line)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError(operation, missingSessionText(variant), line);
+        return failure;
+    }
+    return call(*itsBatteryToolManagerTarnSession);
+}
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -141,28 +141,16 @@ bool BTManagerModes::isCalibrationRunning()
     return session != nullptr && session->isCalibrationRunning();
 }
 
-int BTManagerModes::withStackSession(const char* operation, const std::function<uint8_t(ITarnSession&)>& call)
-{
-    return itsManager.forward(operation, Manager::missingC, [&](Session& s) {
-        ITarnSession* stackSession = s.getItsITarnSession();
-        if (stackSession == nullptr) {
-            itsManager.logError(operation, " no TarnSession");
-            return 1;
-        }
-        return static_cast<int>(call(*stackSession));
-    });
-}
-
 int BTManagerModes::goToAppMode(uint8_t address)
 {
     if (!isMainDeviceAddress(address))
         return itsManager.TarnDeviceManager::goToAppMode(address);
-    return withStackSession("goToAppMode", [address](ITarnSession& t) { return t.completeLoad(address); });
+    return itsManager.onStackSession("goToAppMode", [address](ITarnSession& t) { return t.completeLoad(address); });
 }
 
 int BTManagerModes::goToBootMode(uint8_t address)
 {
-    return withStackSession("goToBootMode", [address](ITarnSession& t) { return t.prepareLoad(address); });
+    return itsManager.onStackSession("goToBootMode", [address](ITarnSession& t) { return t.prepareLoad(address); });
 }
 
 int BTManagerModes::loadTMAFile(const OMString& path, uint8_t address)

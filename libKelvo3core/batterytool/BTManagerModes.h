@@ -13,7 +13,6 @@
 #include "tarn/ITarnSession.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
@@ -56,8 +55,6 @@ private:
     using Session = BatteryToolManagerTarnSession;
     using ITarnSession = TarnStackSpecificationPkg::ITarnSession;
 
-    // Under the lock, the call on the tool's stack session and its status; 1 without either (logged).
-    int withStackSession(const char* operation, const std::function<uint8_t(ITarnSession&)>& call);
     // One firmware-load report to the client; without a client logged under the operation.
     void reportLoaderStatus(const char* operation, TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
                             int progress, int loadError);

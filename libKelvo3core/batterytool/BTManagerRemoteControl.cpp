@@ -129,22 +129,10 @@ void BTManagerRemoteControl::setMultipleLeds(AllLedsStatus* leds)
 
 // ---- Boot options and tasks ---------------------------------------------------------------------------------------
 
-int BTManagerRemoteControl::onStackSession(const char* function, const std::function<int(ITarnSession&)>& call)
-{
-    return itsManager.forward(function, Manager::missingC, [&](Session& s) {
-        ITarnSession* stack = s.getItsITarnSession();
-        if (stack == nullptr) {
-            itsManager.logError(function, " no TarnSession");
-            return 1;
-        }
-        return call(*stack);
-    });
-}
-
 int BTManagerRemoteControl::setBootOptions(uint8_t option, uint32_t value)
 {
     // The boot options are the stack session's own settings for the next load: setting them cannot fail.
-    return onStackSession("setBootOptions", [&](ITarnSession& stack) {
+    return itsManager.onStackSession("setBootOptions", [&](ITarnSession& stack) {
         stack.setBootOptions(option, value);
         return 0;
     });
@@ -152,8 +140,8 @@ int BTManagerRemoteControl::setBootOptions(uint8_t option, uint32_t value)
 
 int BTManagerRemoteControl::startTask(uint32_t channel, uint8_t task)
 {
-    return onStackSession("startTask",
-                          [&](ITarnSession& stack) { return stack.startTask(task, static_cast<uint8_t>(channel)); });
+    return itsManager.onStackSession(
+        "startTask", [&](ITarnSession& stack) { return stack.startTask(task, static_cast<uint8_t>(channel)); });
 }
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -8,7 +8,6 @@
 #include "tarn/ITarnSession.h"
 
 #include <cstdint>
-#include <functional>
 
 class AllLedsStatus;
 
@@ -43,8 +42,6 @@ private:
 
     // The ERROR record of an operation whose session answered a failure.
     int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
-    // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
-    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
 
     BatteryToolTarnDeviceManager& itsManager;
 };

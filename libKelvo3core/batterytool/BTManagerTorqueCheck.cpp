@@ -51,8 +51,7 @@ int BTManagerTorqueCheck::setTorqueCheck(int checkType, int skipAnalysis)
             sent = true;
         }
     } else if (checkType != 2) {
-        itsManager.logError("setTorqueCheck",
-                            " Torque Check with unknow value :" + Manager::decimal(checkType));
+        itsManager.logError("setTorqueCheck", " Torque Check with unknow value :" + Manager::decimal(checkType));
     }
     if (itsManager.itsIBatteryToolManagerCallBack == nullptr) {
         itsManager.logError("setTorqueCheck", " ItsIBatteryToolManagerCallBack is NULL !");
@@ -91,8 +90,7 @@ void BTManagerTorqueCheck::analyseTorqueCheckAnswer(uint8_t answer, int32_t offs
         working.setBToolSpanFailure(false);
     } else {
         if ((answer & 0x80) == 0) {
-            itsManager.logError("setTorqueCheck",
-                                " Unexpected returned value : " + Manager::decimal(answer));
+            itsManager.logError("setTorqueCheck", " Unexpected returned value : " + Manager::decimal(answer));
             working.setBToolOffsetFailure(true);
         }
         for (const TorqueCheckFailure& failure : torqueCheckFailures) {

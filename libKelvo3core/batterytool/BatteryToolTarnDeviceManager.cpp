@@ -154,21 +154,6 @@ OMString BatteryToolTarnDeviceManager::getCliName() const
     return OMString(sourceName) + decimal(static_cast<int32_t>(uiTUNumber));
 }
 
-void BatteryToolTarnDeviceManager::set24VStatus(bool status)
-{
-    itsToolStatus.set24VStatus(status);
-}
-
-void BatteryToolTarnDeviceManager::reportSpindleStatus()
-{
-    itsToolStatus.reportSpindleStatus();
-}
-
-VELUStatus BatteryToolTarnDeviceManager::getToolStatus() const
-{
-    return itsToolStatus.getToolStatus();
-}
-
 BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::getItsBatteryToolManagerTarnSession() const
 {
     ScopeOMProtected guard(&managerLock);
@@ -195,18 +180,6 @@ std::array<uint32_t, BatteryToolTarnDeviceManager::commErrorCounterCount> Batter
     getTCommErrorCounters() const
 {
     return itsCommErrorLog.counters();
-}
-
-// ---- Log history -------------------------------------------------------------------------------------------------
-
-void BatteryToolTarnDeviceManager::logToDeviceManager(OMString& text)
-{
-    itsCommErrorLog.add(text);
-}
-
-OMList<OMString> BatteryToolTarnDeviceManager::getLogEntries() const
-{
-    return itsCommErrorLog.entries();
 }
 
 // ---- Records -----------------------------------------------------------------------------------------------------
@@ -268,31 +241,6 @@ void BatteryToolTarnDeviceManager::endSession(BatteryToolManagerTarnSession* ses
     session->destroy();
 }
 
-void BatteryToolTarnDeviceManager::processConnect(ITarnSession* session)
-{
-    itsConnection.processConnect(session);
-}
-
-bool BatteryToolTarnDeviceManager::isConnectionAllowed(ITarnSession* session)
-{
-    return itsConnection.isConnectionAllowed(session);
-}
-
-void BatteryToolTarnDeviceManager::processDisconnect(ITarnSession* session)
-{
-    itsConnection.processDisconnect(session);
-}
-
-void BatteryToolTarnDeviceManager::forceToolDisconnectConnect()
-{
-    itsConnection.forceToolDisconnectConnect();
-}
-
-void BatteryToolTarnDeviceManager::forceDisconnectTool()
-{
-    itsConnection.forceDisconnectTool();
-}
-
 void BatteryToolTarnDeviceManager::deleteBatteryToolTarnSession()
 {
     ScopeOMProtected guard(&managerLock);
@@ -305,41 +253,22 @@ void BatteryToolTarnDeviceManager::deleteBatteryToolTarnSession()
     endSession(takeSession(nullptr));
 }
 
-void BatteryToolTarnDeviceManager::processBTStatus(ITarnSession* session, uint32_t statusRegister)
+int BatteryToolTarnDeviceManager::onStackSession(const char* function, const std::function<int(ITarnSession&)>& call)
 {
-    itsToolStatus.processBTStatus(session, statusRegister);
-}
-
-void BatteryToolTarnDeviceManager::checkTriggerStatus(uint32_t statusRegister, bool force)
-{
-    itsToolStatus.checkTriggerStatus(statusRegister, force);
-}
-
-void BatteryToolTarnDeviceManager::checkTighteningStatus(uint32_t statusRegister, bool force)
-{
-    itsToolStatus.checkTighteningStatus(statusRegister, force);
-}
-
-void BatteryToolTarnDeviceManager::checkBatteryLevelStatus(uint32_t statusRegister)
-{
-    itsToolStatus.checkBatteryLevelStatus(statusRegister);
-}
-
-Enum_TighteningStatus BatteryToolTarnDeviceManager::convertBTStatusRegister2TighteningStatus(uint32_t bit)
-{
-    return itsToolStatus.convertBTStatusRegister2TighteningStatus(bit);
+    return forward(function, missingC, [&](Session& s) {
+        ITarnSession* stackSession = s.getItsITarnSession();
+        if (stackSession == nullptr) {
+            logError(function, " no TarnSession");
+            return 1;
+        }
+        return call(*stackSession);
+    });
 }
 
 int BatteryToolTarnDeviceManager::checkTask(uint8_t address, uint8_t task)
 {
-    return forward("checkTask", missingC, [&](Session& session) {
-        ITarnSession* stackSession = session.getItsITarnSession();
-        if (stackSession == nullptr) {
-            logError("checkTask", " no TarnSession");
-            return 1;
-        }
-        return stackSession->checkTask(task, address) != 0 ? 0 : 1;
-    });
+    return onStackSession("checkTask",
+                          [&](ITarnSession& stack) { return stack.checkTask(task, address) != 0 ? 0 : 1; });
 }
 
 int BatteryToolTarnDeviceManager::checkToolProtection()
@@ -795,27 +724,6 @@ OMString BatteryToolTarnDeviceManager::getHelp()
 
 // ==== modes ---------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::activateLegacyMode(bool legacy)
-{
-    return itsModes.activateLegacyMode(legacy);
-}
-int BatteryToolTarnDeviceManager::enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult,
-                                                       bool fullMaintenance)
-{
-    return itsModes.enterMaintenanceMode(services, withLiveResult, fullMaintenance);
-}
-int BatteryToolTarnDeviceManager::exitMaintenanceMode()
-{
-    return itsModes.exitMaintenanceMode();
-}
-int BatteryToolTarnDeviceManager::LoadPsetInCalibrationMode(RhpPositive psetNumber)
-{
-    return itsModes.LoadPsetInCalibrationMode(psetNumber);
-}
-bool BatteryToolTarnDeviceManager::isCalibrationRunning()
-{
-    return itsModes.isCalibrationRunning();
-}
 bool BatteryToolTarnDeviceManager::isApiVersionSupported(uint32_t version)
 {
     return version <= 62 && BTManagerReads::isApiVersionHandled(static_cast<int>(version));
@@ -824,163 +732,19 @@ bool BatteryToolTarnDeviceManager::isAPIHandled(int apiVersion)
 {
     return apiVersion >= 0 && isApiVersionSupported(static_cast<uint32_t>(apiVersion));
 }
-bool BatteryToolTarnDeviceManager::isInMaintenanceMode()
-{
-    return itsModes.getMbMaintenanceMode();
-}
-int BatteryToolTarnDeviceManager::goToAppMode(uint8_t address)
-{
-    return itsModes.goToAppMode(address);
-}
-int BatteryToolTarnDeviceManager::goToBootMode(uint8_t address)
-{
-    return itsModes.goToBootMode(address);
-}
-int BatteryToolTarnDeviceManager::loadTMAFile(const OMString& path, uint8_t address)
-{
-    return itsModes.loadTMAFile(path, address);
-}
-int BatteryToolTarnDeviceManager::loadPSet(RhpPositive psetNumber, uint8_t readBackFlag)
-{
-    return itsModes.loadPSet(psetNumber, readBackFlag);
-}
-void BatteryToolTarnDeviceManager::flashTool(int selector, double frequency, int first, int second, int third)
-{
-    itsModes.flashTool(selector, frequency, first, second, third);
-}
-void BatteryToolTarnDeviceManager::loadTMAFileBusy()
-{
-    itsModes.loadTMAFileBusy();
-}
-void BatteryToolTarnDeviceManager::loadTMAFileFailure()
-{
-    itsModes.loadTMAFileFailure();
-}
-void BatteryToolTarnDeviceManager::loadTMAFileProgress(int percent)
-{
-    itsModes.loadTMAFileProgress(percent);
-}
-void BatteryToolTarnDeviceManager::loadTMAFileSuccess()
-{
-    itsModes.loadTMAFileSuccess();
-}
-void BatteryToolTarnDeviceManager::lockBTBeforeSendingProgram()
-{
-    itsModes.lockBTBeforeSendingProgram();
-}
 
 // ==== end modes
 
 // ==== reads -----------------------------------------------------------------------------------------------------
 
-int BatteryToolTarnDeviceManager::readStaticOrDynamicToolParameters(OMString& parametersText)
-{
-    return itsReads.readStaticOrDynamicToolParameters(parametersText);
-}
-int BatteryToolTarnDeviceManager::readToolStatus()
-{
-    return itsReads.readToolStatus();
-}
-int BatteryToolTarnDeviceManager::readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters,
-                                                          bool useHeldValues)
-{
-    return itsReads.readAllDeviceParameters(deviceType, parameters, useHeldValues);
-}
-int BatteryToolTarnDeviceManager::readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                                                      OMString& value)
-{
-    return itsReads.readDeviceParameter(deviceType, id, value);
-}
-int BatteryToolTarnDeviceManager::writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters)
-{
-    return itsReads.writeAllDeviceParameters(deviceType, parameters);
-}
-int BatteryToolTarnDeviceManager::writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                                                       const OMString& value)
-{
-    return itsReads.writeDeviceParameter(deviceType, id, value);
-}
 int BatteryToolTarnDeviceManager::readDeviceAlpRefHandler(OMString name, OctetData& data, int /*option*/)
 {
     return itsReads.readDeviceAlpRefHandler(name, data);
-}
-int BatteryToolTarnDeviceManager::isTighteningRunning(bool& running)
-{
-    return itsReads.isTighteningRunning(running);
-}
-int BatteryToolTarnDeviceManager::isToolRunning(bool& running)
-{
-    return itsReads.isToolRunning(running);
-}
-int BatteryToolTarnDeviceManager::readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter)
-{
-    return itsReads.readToolTighteningCounter(tighteningCounter, partialCounter);
-}
-int BatteryToolTarnDeviceManager::readAPIVersion(OMString& apiVersionText, OMString& versionByteText)
-{
-    return itsReads.readAPIVersion(apiVersionText, versionByteText);
 }
 
 // ==== end reads
 
 // ==== remote ----------------------------------------------------------------------------------------------------
-
-int BatteryToolTarnDeviceManager::remoteControlPressTrigger()
-{
-    return itsRemoteControl.remoteControlPressTrigger();
-}
-int BatteryToolTarnDeviceManager::remoteControlUnpressTrigger()
-{
-    return itsRemoteControl.remoteControlUnpressTrigger();
-}
-int BatteryToolTarnDeviceManager::remoteControlPressTriggerFixture()
-{
-    return itsRemoteControl.remoteControlPressTriggerFixture();
-}
-int BatteryToolTarnDeviceManager::remoteControlUnpressTriggerFixture()
-{
-    return itsRemoteControl.remoteControlUnpressTriggerFixture();
-}
-int BatteryToolTarnDeviceManager::remoteControlSelectMode(uint32_t mode)
-{
-    return itsRemoteControl.remoteControlSelectMode(mode);
-}
-int BatteryToolTarnDeviceManager::remoteControlSelectModeFixture(uint32_t mode)
-{
-    return itsRemoteControl.remoteControlSelectModeFixture(mode);
-}
-int BatteryToolTarnDeviceManager::setToolOutputsControl(uint32_t outputs)
-{
-    return itsRemoteControl.setToolOutputsControl(outputs);
-}
-void BatteryToolTarnDeviceManager::setLed(int first, int second, int third, int fourth)
-{
-    itsRemoteControl.setLed(first, second, third, fourth);
-}
-void BatteryToolTarnDeviceManager::setMultipleLeds(RhpBinary& pattern)
-{
-    itsRemoteControl.setMultipleLeds(pattern);
-}
-void BatteryToolTarnDeviceManager::setMultipleLeds(AllLedsStatus* leds)
-{
-    itsRemoteControl.setMultipleLeds(leds);
-}
-int BatteryToolTarnDeviceManager::setBootOptions(uint8_t option, uint32_t value)
-{
-    return itsRemoteControl.setBootOptions(option, value);
-}
-int BatteryToolTarnDeviceManager::startTask(uint32_t channel, uint8_t task)
-{
-    return itsRemoteControl.startTask(channel, task);
-}
-void BatteryToolTarnDeviceManager::reconnectTool()
-{
-    itsReconnection.reconnectTool();
-}
-int BatteryToolTarnDeviceManager::startLoopWaitingForAResult()
-{
-    return itsReconnection.startLoopWaitingForAResult();
-}
 
 // ---- Reports and plain setters ------------------------------------------------------------------------------------
 
@@ -995,11 +759,6 @@ void BatteryToolTarnDeviceManager::reportDeviceNotification(int32_t /*notificati
 void BatteryToolTarnDeviceManager::saveToolHistory()
 {
     toolHistory.refresh();
-}
-
-void BatteryToolTarnDeviceManager::setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters)
-{
-    itsCommErrorLog.setCounters(counters);
 }
 
 // ---- Subscriptions and device callbacks ---------------------------------------------------------------------------
@@ -1047,28 +806,6 @@ void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
     else
         logError("setBDisconnectingCallback",
                  " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
-}
-
-// ---- Statechart ---------------------------------------------------------------------------------------------------
-
-bool BatteryToolTarnDeviceManager::startBehavior()
-{
-    return itsStatechart.startBehavior();
-}
-
-void BatteryToolTarnDeviceManager::enterDefaultState()
-{
-    itsStatechart.enterDefaultState();
-}
-
-IOxfReactive::TakeEventStatus BatteryToolTarnDeviceManager::processEvent()
-{
-    return itsStatechart.processEvent();
-}
-
-void BatteryToolTarnDeviceManager::destroy()
-{
-    itsStatechart.destroy();
 }
 
 // ==== end remote
@@ -1157,21 +894,6 @@ void BatteryToolTarnDeviceManager::commErrorCallback(int code)
         return;
     OMString entry(text);
     logToDeviceManager(entry);
-}
-
-OMString BatteryToolTarnDeviceManager::getCommErrorReport() const
-{
-    return itsCommErrorLog.report();
-}
-
-OMString BatteryToolTarnDeviceManager::resetCommErrors()
-{
-    return itsCommErrorLog.reset();
-}
-
-OMString BatteryToolTarnDeviceManager::getLogListing() const
-{
-    return itsCommErrorLog.listing();
 }
 
 // ---- Torque check -----------------------------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 class IEventLog;
@@ -105,33 +106,45 @@ public:
     int spareOperation2(int32_t unused) override;
     // "BatteryToolTarnDeviceManager" followed by the TU number.
     OMString getCliName() const;
-    void set24VStatus(bool status);
+    void set24VStatus(bool status) { itsToolStatus.set24VStatus(status); }
     // Serialises the live tool status for the client (" store error" when it cannot).
-    void reportSpindleStatus();
+    void reportSpindleStatus() { itsToolStatus.reportSpindleStatus(); }
 
     // ---- Log history --------------------------------------------------------------------------------------------
     // "[hh:mm:ss] " and the text, appended; the oldest goes beyond 100 entries.
-    void logToDeviceManager(OMString& text) override;
-    OMList<OMString> getLogEntries() const;
+    void logToDeviceManager(OMString& text) override { itsCommErrorLog.add(text); }
+    OMList<OMString> getLogEntries() const { return itsCommErrorLog.entries(); }
 
     // ---- Connection and status ----------------------------------------------------------------------------------
-    void processConnect(ITarnSession* session) override;
-    void processDisconnect(ITarnSession* session) override;
+    void processConnect(ITarnSession* session) override { itsConnection.processConnect(session); }
+    void processDisconnect(ITarnSession* session) override { itsConnection.processDisconnect(session); }
     // The one-tool check (under the lock): false for a tool with another serial number than the docked one.
-    bool isConnectionAllowed(ITarnSession* session);
-    void forceToolDisconnectConnect() override;
-    void forceDisconnectTool() override;
-    void processBTStatus(ITarnSession* session, uint32_t statusRegister);
-    void checkTriggerStatus(uint32_t statusRegister, bool force);
-    void checkTighteningStatus(uint32_t statusRegister, bool force);
-    void checkBatteryLevelStatus(uint32_t statusRegister);
-    Enum_TighteningStatus convertBTStatusRegister2TighteningStatus(uint32_t bit);
+    bool isConnectionAllowed(ITarnSession* session) { return itsConnection.isConnectionAllowed(session); }
+    void forceToolDisconnectConnect() override { itsConnection.forceToolDisconnectConnect(); }
+    void forceDisconnectTool() override { itsConnection.forceDisconnectTool(); }
+    void processBTStatus(ITarnSession* session, uint32_t statusRegister)
+    {
+        itsToolStatus.processBTStatus(session, statusRegister);
+    }
+    void checkTriggerStatus(uint32_t statusRegister, bool force)
+    {
+        itsToolStatus.checkTriggerStatus(statusRegister, force);
+    }
+    void checkTighteningStatus(uint32_t statusRegister, bool force)
+    {
+        itsToolStatus.checkTighteningStatus(statusRegister, force);
+    }
+    void checkBatteryLevelStatus(uint32_t statusRegister) { itsToolStatus.checkBatteryLevelStatus(statusRegister); }
+    Enum_TighteningStatus convertBTStatusRegister2TighteningStatus(uint32_t bit)
+    {
+        return itsToolStatus.convertBTStatusRegister2TighteningStatus(bit);
+    }
     int checkTask(uint8_t address, uint8_t task) override;
     int checkToolProtection() override;
     // Ends the current session (its reads give up at once) and forgets it.
     void deleteBatteryToolTarnSession();
     // Sets bit 0 of the tool's mutex word (the other bits as read).
-    void lockBTBeforeSendingProgram();
+    void lockBTBeforeSendingProgram() { itsModes.lockBTBeforeSendingProgram(); }
 
     // ---- Session callbacks ------------------------------------------------------------------------------------
     void commErrorCallback(int code) override;
@@ -178,7 +191,10 @@ public:
     int getToolMutex(uint32_t& mutex) override;
     int getUsrInfo(UsrInfoBT& info) override;
     bool isFormatNANDneeded() override;
-    int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) override;
+    int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) override
+    {
+        return itsReads.readAPIVersion(apiVersionText, versionByteText);
+    }
     int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
                      uint16_t& value4, uint16_t& value5) override;
     int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) override;
@@ -240,37 +256,55 @@ public:
     int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data) override;
 
     // ---- Device status ----------------------------------------------------------------------------------------
-    int isTighteningRunning(bool& running) override;
-    int isToolRunning(bool& running) override;
-    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
+    int isTighteningRunning(bool& running) override { return itsReads.isTighteningRunning(running); }
+    int isToolRunning(bool& running) override { return itsReads.isToolRunning(running); }
+    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override
+    {
+        return itsReads.readToolTighteningCounter(tighteningCounter, partialCounter);
+    }
 
     // ---- Operations of the device manager interfaces served elsewhere ---------------------------------------
-    void flashTool(int selector, double frequency, int first, int second, int third) override;
-    void setLed(int first, int second, int third, int fourth) override;
-    void setMultipleLeds(AllLedsStatus* leds) override;
+    void flashTool(int selector, double frequency, int first, int second, int third) override
+    {
+        itsModes.flashTool(selector, frequency, first, second, third);
+    }
+    void setLed(int first, int second, int third, int fourth) override
+    {
+        itsRemoteControl.setLed(first, second, third, fourth);
+    }
+    void setMultipleLeds(AllLedsStatus* leds) override { itsRemoteControl.setMultipleLeds(leds); }
     int setTorqueCheck(int identifier, int checkType, int skipAnalysis, int extra) override;
     void reportScannedBarcode(const OMString& barcode, bool flag) override;
     void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
                          const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) override;
-    void loadTMAFileBusy() override;
-    void loadTMAFileFailure() override;
-    void loadTMAFileProgress(int percent) override;
-    void loadTMAFileSuccess() override;
+    void loadTMAFileBusy() override { itsModes.loadTMAFileBusy(); }
+    void loadTMAFileFailure() override { itsModes.loadTMAFileFailure(); }
+    void loadTMAFileProgress(int percent) override { itsModes.loadTMAFileProgress(percent); }
+    void loadTMAFileSuccess() override { itsModes.loadTMAFileSuccess(); }
     OMString executeCommand(const std::vector<OMString>& arguments, void* context) override;
     OMString getHelp() override;
 
     // ==== modes: maintenance, legacy and calibration modes, boot and application modes, firmware load, program load
-    int activateLegacyMode(bool legacy) override;
-    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override;
-    int exitMaintenanceMode() override;
-    int goToAppMode(uint8_t address) override;
-    int goToBootMode(uint8_t address) override;
+    int activateLegacyMode(bool legacy) override { return itsModes.activateLegacyMode(legacy); }
+    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
+    {
+        return itsModes.enterMaintenanceMode(services, withLiveResult, fullMaintenance);
+    }
+    int exitMaintenanceMode() override { return itsModes.exitMaintenanceMode(); }
+    int goToAppMode(uint8_t address) override { return itsModes.goToAppMode(address); }
+    int goToBootMode(uint8_t address) override { return itsModes.goToBootMode(address); }
     bool isAPIHandled(int apiVersion) override;
-    bool isCalibrationRunning() override;
-    bool isInMaintenanceMode() override;
-    int LoadPsetInCalibrationMode(RhpPositive psetNumber) override;
-    int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override;
-    int loadTMAFile(const OMString& path, uint8_t address) override;
+    bool isCalibrationRunning() override { return itsModes.isCalibrationRunning(); }
+    bool isInMaintenanceMode() override { return itsModes.getMbMaintenanceMode(); }
+    int LoadPsetInCalibrationMode(RhpPositive psetNumber) override
+    {
+        return itsModes.LoadPsetInCalibrationMode(psetNumber);
+    }
+    int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override
+    {
+        return itsModes.loadPSet(psetNumber, readBackFlag);
+    }
+    int loadTMAFile(const OMString& path, uint8_t address) override { return itsModes.loadTMAFile(path, address); }
     // The interface versions the manager serves: 1, 32 to 36 and 40 to 62.
     static bool isApiVersionSupported(uint32_t version);
     // ==== end modes
@@ -287,37 +321,58 @@ public:
     // in full last (toolHistory then keeps the new pair), else the kept text reloaded and the values that change
     // during use read. On success the UWB tracker session follows the tool's accessory. 0, 2 without a session,
     // else the session's code (bToolParametersRead cleared, the motor data flagged invalid).
-    int readStaticOrDynamicToolParameters(OMString& parametersText) override;
+    int readStaticOrDynamicToolParameters(OMString& parametersText) override
+    {
+        return itsReads.readStaticOrDynamicToolParameters(parametersText);
+    }
     // Reports every status of the status register again from a fresh read: 0, 1 without a tool, else the read's
     // code.
-    int readToolStatus() override;
+    int readToolStatus() override { return itsReads.readToolStatus(); }
     // flag is not used for the battery tool types.
-    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
-    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
+    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override
+    {
+        return itsReads.readAllDeviceParameters(deviceType, parameters, useHeldValues);
+    }
+    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override
+    {
+        return itsReads.readDeviceParameter(deviceType, id, value);
+    }
     // The parameter set between the parameter-write lock of the tool and its reboot request, all under the lock.
-    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
+    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override
+    {
+        return itsReads.writeAllDeviceParameters(deviceType, parameters);
+    }
     int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                             const OMString& value) override;
+                             const OMString& value) override
+    {
+        return itsReads.writeDeviceParameter(deviceType, id, value);
+    }
     // One named device data item of an idle tool into data (option is not used): 1 read, 0 on any failure.
     virtual int readDeviceAlpRefHandler(OMString name, OctetData& data, int option);
     // ==== end reads
 
     // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
-    int remoteControlPressTrigger() override;
-    int remoteControlPressTriggerFixture() override;
-    int remoteControlSelectMode(uint32_t mode) override;
-    int remoteControlSelectModeFixture(uint32_t mode) override;
-    int remoteControlUnpressTrigger() override;
-    int remoteControlUnpressTriggerFixture() override;
-    int setBootOptions(uint8_t option, uint32_t value) override;
+    int remoteControlPressTrigger() override { return itsRemoteControl.remoteControlPressTrigger(); }
+    int remoteControlPressTriggerFixture() override { return itsRemoteControl.remoteControlPressTriggerFixture(); }
+    int remoteControlSelectMode(uint32_t mode) override { return itsRemoteControl.remoteControlSelectMode(mode); }
+    int remoteControlSelectModeFixture(uint32_t mode) override
+    {
+        return itsRemoteControl.remoteControlSelectModeFixture(mode);
+    }
+    int remoteControlUnpressTrigger() override { return itsRemoteControl.remoteControlUnpressTrigger(); }
+    int remoteControlUnpressTriggerFixture() override { return itsRemoteControl.remoteControlUnpressTriggerFixture(); }
+    int setBootOptions(uint8_t option, uint32_t value) override
+    {
+        return itsRemoteControl.setBootOptions(option, value);
+    }
     using TarnDeviceManagerSpecificationPkg::ITarnDeviceManager::setMultipleLeds;
-    void setMultipleLeds(RhpBinary& pattern) override;
-    int setToolOutputsControl(uint32_t outputs) override;
-    int startTask(uint32_t channel, uint8_t task) override;
-    void reconnectTool() override;
+    void setMultipleLeds(RhpBinary& pattern) override { itsRemoteControl.setMultipleLeds(pattern); }
+    int setToolOutputsControl(uint32_t outputs) override { return itsRemoteControl.setToolOutputsControl(outputs); }
+    int startTask(uint32_t channel, uint8_t task) override { return itsRemoteControl.startTask(channel, task); }
+    void reconnectTool() override { itsReconnection.reconnectTool(); }
     // Reads the tool's result count into the session and starts the session's result watch: 0, 1 without a
     // tool, else the count read's code.
-    int startLoopWaitingForAResult();
+    int startLoopWaitingForAResult() { return itsReconnection.startLoopWaitingForAResult(); }
     // The scanned identifier to the client (nothing without a client).
     void reportIdentifier(const OMString& identifier, bool flag);
     // No effect.
@@ -325,7 +380,10 @@ public:
     void saveToolHistory();
     // Plain setters.
     void setECommSpeed(uint32_t speed) { eCommSpeed = speed; }
-    void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters);
+    void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters)
+    {
+        itsCommErrorLog.setCounters(counters);
+    }
     void setMbEndurancyMode(bool mode) { itsModes.setMbEnduranceMode(mode); }
     void setMbMaintenanceMode(bool mode) { itsModes.setMbMaintenanceMode(mode); }
     void setMbLiveResultMode(bool mode) { itsModes.setMbLiveResultSubscribed(mode); }
@@ -337,7 +395,7 @@ public:
     int32_t getActiveSubState() const { return itsStatechart.getActiveSubState(); }
     // The framework's end of the terminated behaviour: the manager belongs to its owner, so its thread ends in
     // shutdown (or the destructor), never by itself.
-    void destroy() override;
+    void destroy() override { itsStatechart.destroy(); }
     // ==== end remote
 
     // ==== diag: diagnostics forwards, torque check, communication errors and event log
@@ -359,11 +417,11 @@ public:
     int readTraces(OMString* text) override;
     int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override;
     // The text of the communication error counters and times ("readComErr").
-    OMString getCommErrorReport() const;
+    OMString getCommErrorReport() const { return itsCommErrorLog.report(); }
     // Both times and every counter back to 0 ("resetComErr"); the answer text.
-    OMString resetCommErrors();
+    OMString resetCommErrors() { return itsCommErrorLog.reset(); }
     // The event log, oldest first ("log").
-    OMString getLogListing() const;
+    OMString getLogListing() const { return itsCommErrorLog.listing(); }
     // ==== end diag
 
     // ==== text: the set-up for remote control through the text commands
@@ -383,7 +441,7 @@ public:
     uint32_t getMuiStatusRegisterMask() const { return itsToolStatus.getMuiStatusRegisterMask(); }
     OMList<uint32_t> getMStatusRegisterTypes() const { return itsToolStatus.getMStatusRegisterTypes(); }
     const OMString& getSXmlBTFolder() const { return sXmlBTFolder; }
-    VELUStatus getToolStatus() const;
+    VELUStatus getToolStatus() const { return itsToolStatus.getToolStatus(); }
     ToolError* getItsToolError() const { return ItsToolError; }
     BatteryToolManagerTarnSession* getItsBatteryToolManagerTarnSession() const;
     void setItsBatteryToolManagerTarnSession(BatteryToolManagerTarnSession* session);
@@ -394,9 +452,9 @@ public:
     void setBToolHasBadData(bool bad) { bToolHasBadData = bad; }
 
     // ---- Statechart -------------------------------------------------------------------------------------------
-    bool startBehavior() override;
-    void enterDefaultState() override;
-    TakeEventStatus processEvent() override;
+    bool startBehavior() override { return itsStatechart.startBehavior(); }
+    void enterDefaultState() override { itsStatechart.enterDefaultState(); }
+    TakeEventStatus processEvent() override { return itsStatechart.processEvent(); }
 
 protected:
     // Makes the session object for a stack session (a test puts a recording session in its place).
@@ -431,6 +489,9 @@ private:
     // A new, started session for the stack session; null when none could be made.
     BatteryToolManagerTarnSession* startNewSession(ITarnSession* session);
     static void endSession(BatteryToolManagerTarnSession* session);
+    // Under the lock, the call on the tool's stack session and its answer; 1 without a tool or stack session
+    // (logged under the function's name).
+    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
     // Replaces the session pointer under sessionPointerLock; the previous session.
     BatteryToolManagerTarnSession* takeSession(BatteryToolManagerTarnSession* replacement);
 

@@ -1,6 +1,5 @@
 #include "batterytool/BatteryToolTarnDeviceManager.h"
 
-#include "base/BaseClassesPkg.h"
 #include "batterytool/BatteryToolManagerTarnSession.h"
 #include "batterytool/BatteryToolManagerTextCommands.h"
 #include "batterytool/BatteryToolManagerTimings.h"
@@ -10,8 +9,6 @@
 #include "tarn/ITarnStack.h"
 #include "tarn/TarnLogLine.h"
 #include "tarn/TarnSession.h"
-#include "toolparams/ToolError.h"
-#include "toolparams/ToolIdentification.h"
 #include "utilities/IEventLog.h"
 #include "utilities/ISystemCLI.h"
 

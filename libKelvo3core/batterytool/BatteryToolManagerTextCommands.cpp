@@ -30,7 +30,7 @@ public:
     {
         ScopeOMProtected guard(&manager.managerLock);
         guard.lock();
-        manager.mbEnduranceMode = enabled;
+        manager.itsModes.setMbEnduranceMode(enabled);
     }
 };
 

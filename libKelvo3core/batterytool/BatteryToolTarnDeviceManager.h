@@ -7,11 +7,21 @@
 // unchanged; failures are logged, never thrown. Log records carry "[TU:<n>]BatteryToolTarnDeviceManager".
 // Thread rule: operations run on the caller's thread (the client's, the stack's, the image loader's). managerLock
 // (re-entrant) is held around every use of the session, for the whole session call; the status processing runs
-// on the stack session's thread without it and keeps its own state apart (statusLock). logLock guards only the
-// log history and is always taken last; sessionPointerLock only the session pointer, for the stack's disconnection
-// notice, which must not wait for managerLock. The manager's own thread runs only its statechart.
+// on the stack session's thread without it and keeps its own state apart (BTManagerToolStatus). The log history's
+// lock (BTManagerCommErrorLog) guards only the history and is always taken last; sessionPointerLock only the
+// session pointer, for the stack's disconnection notice, which must not wait for managerLock. The manager's own
+// thread runs only its statechart (BTManagerStatechart).
 #pragma once
 
+#include "batterytool/BTManagerCommErrorLog.h"
+#include "batterytool/BTManagerConnection.h"
+#include "batterytool/BTManagerModes.h"
+#include "batterytool/BTManagerReads.h"
+#include "batterytool/BTManagerReconnection.h"
+#include "batterytool/BTManagerRemoteControl.h"
+#include "batterytool/BTManagerStatechart.h"
+#include "batterytool/BTManagerTorqueCheck.h"
+#include "batterytool/BTManagerToolStatus.h"
 #include "batterytool/IBatteryToolManager.h"
 #include "batterytool/IBatteryToolManagerCallBack.h"
 #include "batterytool/IBatteryToolTarnDeviceManagerLogger.h"
@@ -20,15 +30,13 @@
 #include "framework/OMReactive.h"
 #include "framework/OMString.h"
 #include "framework/OMThread.h"
+#include "framework/ScopeOMProtected.h"
 #include "tarn/ITarnSubscriptionCallback.h"
 #include "tarn/OctetData.h"
 #include "tarn/TarnDeviceManager.h"
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 
@@ -58,8 +66,8 @@ public:
     static constexpr uint16_t typeBatteryToolDisplay = 0x8002;
     static constexpr uint16_t typeBatteryToolOther = 0x8003;
     // Entries of the log history, and communication error counters.
-    static constexpr int maxLogEntries = 100;
-    static constexpr int commErrorCounterCount = 30;
+    static constexpr int maxLogEntries = BTManagerCommErrorLog::maxEntries;
+    static constexpr int commErrorCounterCount = BTManagerCommErrorLog::counterCount;
     // The reports of the connection and of the refused tool.
     static constexpr int32_t infoPortConflict = 61;
     // The status register's fields.
@@ -98,33 +106,45 @@ public:
     int spareOperation2(int32_t unused) override;
     // "BatteryToolTarnDeviceManager" followed by the TU number.
     OMString getCliName() const;
-    void set24VStatus(bool status);
+    void set24VStatus(bool status) { itsToolStatus.set24VStatus(status); }
     // Serialises the live tool status for the client (" store error" when it cannot).
-    void reportSpindleStatus();
+    void reportSpindleStatus() { itsToolStatus.reportSpindleStatus(); }
 
     // ---- Log history --------------------------------------------------------------------------------------------
     // "[hh:mm:ss] " and the text, appended; the oldest goes beyond 100 entries.
-    void logToDeviceManager(OMString& text) override;
-    OMList<OMString> getLogEntries() const;
+    void logToDeviceManager(OMString& text) override { itsCommErrorLog.add(text); }
+    OMList<OMString> getLogEntries() const { return itsCommErrorLog.entries(); }
 
     // ---- Connection and status ----------------------------------------------------------------------------------
-    void processConnect(ITarnSession* session) override;
-    void processDisconnect(ITarnSession* session) override;
+    void processConnect(ITarnSession* session) override { itsConnection.processConnect(session); }
+    void processDisconnect(ITarnSession* session) override { itsConnection.processDisconnect(session); }
     // The one-tool check (under the lock): false for a tool with another serial number than the docked one.
-    bool isConnectionAllowed(ITarnSession* session);
-    void forceToolDisconnectConnect() override;
-    void forceDisconnectTool() override;
-    void processBTStatus(ITarnSession* session, uint32_t statusRegister);
-    void checkTriggerStatus(uint32_t statusRegister, bool force);
-    void checkTighteningStatus(uint32_t statusRegister, bool force);
-    void checkBatteryLevelStatus(uint32_t statusRegister);
-    Enum_TighteningStatus convertBTStatusRegister2TighteningStatus(uint32_t bit);
+    bool isConnectionAllowed(ITarnSession* session) { return itsConnection.isConnectionAllowed(session); }
+    void forceToolDisconnectConnect() override { itsConnection.forceToolDisconnectConnect(); }
+    void forceDisconnectTool() override { itsConnection.forceDisconnectTool(); }
+    void processBTStatus(ITarnSession* session, uint32_t statusRegister)
+    {
+        itsToolStatus.processBTStatus(session, statusRegister);
+    }
+    void checkTriggerStatus(uint32_t statusRegister, bool force)
+    {
+        itsToolStatus.checkTriggerStatus(statusRegister, force);
+    }
+    void checkTighteningStatus(uint32_t statusRegister, bool force)
+    {
+        itsToolStatus.checkTighteningStatus(statusRegister, force);
+    }
+    void checkBatteryLevelStatus(uint32_t statusRegister) { itsToolStatus.checkBatteryLevelStatus(statusRegister); }
+    Enum_TighteningStatus convertBTStatusRegister2TighteningStatus(uint32_t bit)
+    {
+        return itsToolStatus.convertBTStatusRegister2TighteningStatus(bit);
+    }
     int checkTask(uint8_t address, uint8_t task) override;
     int checkToolProtection() override;
     // Ends the current session (its reads give up at once) and forgets it.
     void deleteBatteryToolTarnSession();
     // Sets bit 0 of the tool's mutex word (the other bits as read).
-    void lockBTBeforeSendingProgram();
+    void lockBTBeforeSendingProgram() { itsModes.lockBTBeforeSendingProgram(); }
 
     // ---- Session callbacks ------------------------------------------------------------------------------------
     void commErrorCallback(int code) override;
@@ -152,7 +172,7 @@ public:
     int getIdentifier(OMString& identifier) override;
     int getLocalProgramListGUID(UniqueIdentifier& identifier) override;
     int getMaxGicLength(uint32_t& length) override;
-    bool getMbMaintenanceMode() override { return mbMaintenanceMode; }
+    bool getMbMaintenanceMode() override { return itsModes.getMbMaintenanceMode(); }
     bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                    int& gyroVersion) override;
     int getModelVariant(uint8_t address, uint16_t& model, uint16_t& variant, uint8_t parameter) override;
@@ -171,7 +191,10 @@ public:
     int getToolMutex(uint32_t& mutex) override;
     int getUsrInfo(UsrInfoBT& info) override;
     bool isFormatNANDneeded() override;
-    int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) override;
+    int readAPIVersion(OMString& apiVersionText, OMString& versionByteText) override
+    {
+        return itsReads.readAPIVersion(apiVersionText, versionByteText);
+    }
     int readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
                      uint16_t& value4, uint16_t& value5) override;
     int readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count, uint8_t* out) override;
@@ -233,37 +256,55 @@ public:
     int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data) override;
 
     // ---- Device status ----------------------------------------------------------------------------------------
-    int isTighteningRunning(bool& running) override;
-    int isToolRunning(bool& running) override;
-    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override;
+    int isTighteningRunning(bool& running) override { return itsReads.isTighteningRunning(running); }
+    int isToolRunning(bool& running) override { return itsReads.isToolRunning(running); }
+    int readToolTighteningCounter(uint32_t& tighteningCounter, uint32_t& partialCounter) override
+    {
+        return itsReads.readToolTighteningCounter(tighteningCounter, partialCounter);
+    }
 
     // ---- Operations of the device manager interfaces served elsewhere ---------------------------------------
-    void flashTool(int selector, double frequency, int first, int second, int third) override;
-    void setLed(int first, int second, int third, int fourth) override;
-    void setMultipleLeds(AllLedsStatus* leds) override;
+    void flashTool(int selector, double frequency, int first, int second, int third) override
+    {
+        itsModes.flashTool(selector, frequency, first, second, third);
+    }
+    void setLed(int first, int second, int third, int fourth) override
+    {
+        itsRemoteControl.setLed(first, second, third, fourth);
+    }
+    void setMultipleLeds(AllLedsStatus* leds) override { itsRemoteControl.setMultipleLeds(leds); }
     int setTorqueCheck(int identifier, int checkType, int skipAnalysis, int extra) override;
     void reportScannedBarcode(const OMString& barcode, bool flag) override;
     void reportTMAStatus(const TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& status, int progress,
                          const TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& error) override;
-    void loadTMAFileBusy() override;
-    void loadTMAFileFailure() override;
-    void loadTMAFileProgress(int percent) override;
-    void loadTMAFileSuccess() override;
+    void loadTMAFileBusy() override { itsModes.loadTMAFileBusy(); }
+    void loadTMAFileFailure() override { itsModes.loadTMAFileFailure(); }
+    void loadTMAFileProgress(int percent) override { itsModes.loadTMAFileProgress(percent); }
+    void loadTMAFileSuccess() override { itsModes.loadTMAFileSuccess(); }
     OMString executeCommand(const std::vector<OMString>& arguments, void* context) override;
     OMString getHelp() override;
 
     // ==== modes: maintenance, legacy and calibration modes, boot and application modes, firmware load, program load
-    int activateLegacyMode(bool legacy) override;
-    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override;
-    int exitMaintenanceMode() override;
-    int goToAppMode(uint8_t address) override;
-    int goToBootMode(uint8_t address) override;
+    int activateLegacyMode(bool legacy) override { return itsModes.activateLegacyMode(legacy); }
+    int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
+    {
+        return itsModes.enterMaintenanceMode(services, withLiveResult, fullMaintenance);
+    }
+    int exitMaintenanceMode() override { return itsModes.exitMaintenanceMode(); }
+    int goToAppMode(uint8_t address) override { return itsModes.goToAppMode(address); }
+    int goToBootMode(uint8_t address) override { return itsModes.goToBootMode(address); }
     bool isAPIHandled(int apiVersion) override;
-    bool isCalibrationRunning() override;
-    bool isInMaintenanceMode() override;
-    int LoadPsetInCalibrationMode(RhpPositive psetNumber) override;
-    int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override;
-    int loadTMAFile(const OMString& path, uint8_t address) override;
+    bool isCalibrationRunning() override { return itsModes.isCalibrationRunning(); }
+    bool isInMaintenanceMode() override { return itsModes.getMbMaintenanceMode(); }
+    int LoadPsetInCalibrationMode(RhpPositive psetNumber) override
+    {
+        return itsModes.LoadPsetInCalibrationMode(psetNumber);
+    }
+    int loadPSet(RhpPositive psetNumber, uint8_t readBackFlag) override
+    {
+        return itsModes.loadPSet(psetNumber, readBackFlag);
+    }
+    int loadTMAFile(const OMString& path, uint8_t address) override { return itsModes.loadTMAFile(path, address); }
     // The interface versions the manager serves: 1, 32 to 36 and 40 to 62.
     static bool isApiVersionSupported(uint32_t version);
     // ==== end modes
@@ -280,37 +321,58 @@ public:
     // in full last (toolHistory then keeps the new pair), else the kept text reloaded and the values that change
     // during use read. On success the UWB tracker session follows the tool's accessory. 0, 2 without a session,
     // else the session's code (bToolParametersRead cleared, the motor data flagged invalid).
-    int readStaticOrDynamicToolParameters(OMString& parametersText) override;
+    int readStaticOrDynamicToolParameters(OMString& parametersText) override
+    {
+        return itsReads.readStaticOrDynamicToolParameters(parametersText);
+    }
     // Reports every status of the status register again from a fresh read: 0, 1 without a tool, else the read's
     // code.
-    int readToolStatus() override;
+    int readToolStatus() override { return itsReads.readToolStatus(); }
     // flag is not used for the battery tool types.
-    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override;
-    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override;
+    int readAllDeviceParameters(Enum_DeviceType deviceType, OMString& parameters, bool useHeldValues) override
+    {
+        return itsReads.readAllDeviceParameters(deviceType, parameters, useHeldValues);
+    }
+    int readDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id, OMString& value) override
+    {
+        return itsReads.readDeviceParameter(deviceType, id, value);
+    }
     // The parameter set between the parameter-write lock of the tool and its reboot request, all under the lock.
-    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override;
+    int writeAllDeviceParameters(Enum_DeviceType deviceType, const OMString& parameters) override
+    {
+        return itsReads.writeAllDeviceParameters(deviceType, parameters);
+    }
     int writeDeviceParameter(Enum_DeviceType deviceType, const Enum_DeviceParameterId& id,
-                             const OMString& value) override;
+                             const OMString& value) override
+    {
+        return itsReads.writeDeviceParameter(deviceType, id, value);
+    }
     // One named device data item of an idle tool into data (option is not used): 1 read, 0 on any failure.
     virtual int readDeviceAlpRefHandler(OMString name, OctetData& data, int option);
     // ==== end reads
 
     // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
-    int remoteControlPressTrigger() override;
-    int remoteControlPressTriggerFixture() override;
-    int remoteControlSelectMode(uint32_t mode) override;
-    int remoteControlSelectModeFixture(uint32_t mode) override;
-    int remoteControlUnpressTrigger() override;
-    int remoteControlUnpressTriggerFixture() override;
-    int setBootOptions(uint8_t option, uint32_t value) override;
+    int remoteControlPressTrigger() override { return itsRemoteControl.remoteControlPressTrigger(); }
+    int remoteControlPressTriggerFixture() override { return itsRemoteControl.remoteControlPressTriggerFixture(); }
+    int remoteControlSelectMode(uint32_t mode) override { return itsRemoteControl.remoteControlSelectMode(mode); }
+    int remoteControlSelectModeFixture(uint32_t mode) override
+    {
+        return itsRemoteControl.remoteControlSelectModeFixture(mode);
+    }
+    int remoteControlUnpressTrigger() override { return itsRemoteControl.remoteControlUnpressTrigger(); }
+    int remoteControlUnpressTriggerFixture() override { return itsRemoteControl.remoteControlUnpressTriggerFixture(); }
+    int setBootOptions(uint8_t option, uint32_t value) override
+    {
+        return itsRemoteControl.setBootOptions(option, value);
+    }
     using TarnDeviceManagerSpecificationPkg::ITarnDeviceManager::setMultipleLeds;
-    void setMultipleLeds(RhpBinary& pattern) override;
-    int setToolOutputsControl(uint32_t outputs) override;
-    int startTask(uint32_t channel, uint8_t task) override;
-    void reconnectTool() override;
+    void setMultipleLeds(RhpBinary& pattern) override { itsRemoteControl.setMultipleLeds(pattern); }
+    int setToolOutputsControl(uint32_t outputs) override { return itsRemoteControl.setToolOutputsControl(outputs); }
+    int startTask(uint32_t channel, uint8_t task) override { return itsRemoteControl.startTask(channel, task); }
+    void reconnectTool() override { itsReconnection.reconnectTool(); }
     // Reads the tool's result count into the session and starts the session's result watch: 0, 1 without a
     // tool, else the count read's code.
-    int startLoopWaitingForAResult();
+    int startLoopWaitingForAResult() { return itsReconnection.startLoopWaitingForAResult(); }
     // The scanned identifier to the client (nothing without a client).
     void reportIdentifier(const OMString& identifier, bool flag);
     // No effect.
@@ -318,19 +380,22 @@ public:
     void saveToolHistory();
     // Plain setters.
     void setECommSpeed(uint32_t speed) { eCommSpeed = speed; }
-    void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters);
-    void setMbEndurancyMode(bool mode) { mbEnduranceMode = mode; }
-    void setMbMaintenanceMode(bool mode) { mbMaintenanceMode = mode; }
-    void setMbLiveResultMode(bool mode) { mbLiveResultSubscribed = mode; }
+    void setMComErrors(const std::array<uint32_t, commErrorCounterCount>& counters)
+    {
+        itsCommErrorLog.setCounters(counters);
+    }
+    void setMbEndurancyMode(bool mode) { itsModes.setMbEnduranceMode(mode); }
+    void setMbMaintenanceMode(bool mode) { itsModes.setMbMaintenanceMode(mode); }
+    void setMbLiveResultMode(bool mode) { itsModes.setMbLiveResultSubscribed(mode); }
     // The statechart: topState 0 not started, 1 active; activeLeaf and activeSubState 0 none, 2 idle, 3 starting
     // (activeSubState 0 again once terminated).
     enum StatechartState : int32_t { stateNone = 0, stateActive = 1, stateIdle = 2, stateStarting = 3 };
-    int32_t getTopState() const { return topState.load(); }
-    int32_t getActiveLeaf() const { return activeLeaf.load(); }
-    int32_t getActiveSubState() const { return activeSubState.load(); }
+    int32_t getTopState() const { return itsStatechart.getTopState(); }
+    int32_t getActiveLeaf() const { return itsStatechart.getActiveLeaf(); }
+    int32_t getActiveSubState() const { return itsStatechart.getActiveSubState(); }
     // The framework's end of the terminated behaviour: the manager belongs to its owner, so its thread ends in
     // shutdown (or the destructor), never by itself.
-    void destroy() override;
+    void destroy() override { itsStatechart.destroy(); }
     // ==== end remote
 
     // ==== diag: diagnostics forwards, torque check, communication errors and event log
@@ -352,11 +417,11 @@ public:
     int readTraces(OMString* text) override;
     int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) override;
     // The text of the communication error counters and times ("readComErr").
-    OMString getCommErrorReport() const;
+    OMString getCommErrorReport() const { return itsCommErrorLog.report(); }
     // Both times and every counter back to 0 ("resetComErr"); the answer text.
-    OMString resetCommErrors();
+    OMString resetCommErrors() { return itsCommErrorLog.reset(); }
     // The event log, oldest first ("log").
-    OMString getLogListing() const;
+    OMString getLogListing() const { return itsCommErrorLog.listing(); }
     // ==== end diag
 
     // ==== text: the set-up for remote control through the text commands
@@ -368,15 +433,15 @@ public:
     int getDeviceManagerValue() override { return TarnDeviceManager::getDeviceManagerValue(); }
     uint32_t getECommSpeed() const { return eCommSpeed; }
     std::array<uint32_t, commErrorCounterCount> getTCommErrorCounters() const;
-    bool getMbEnduranceMode() const { return mbEnduranceMode; }
-    bool getMbLiveResultSubscribed() const { return mbLiveResultSubscribed; }
-    bool isLiveResultSubscribed() const { return mbLiveResultSubscribed; }
-    int32_t getMDeviceIdConnectionNotAllowed() const { return mDeviceIdConnectionNotAllowed; }
-    uint32_t getMuiSessionNb() const { return muiSessionNb; }
-    uint32_t getMuiStatusRegisterMask() const { return muiStatusRegisterMask; }
-    OMList<uint32_t> getMStatusRegisterTypes() const { return mStatusRegisterTypes; }
+    bool getMbEnduranceMode() const { return itsModes.getMbEnduranceMode(); }
+    bool getMbLiveResultSubscribed() const { return itsModes.getMbLiveResultSubscribed(); }
+    bool isLiveResultSubscribed() const { return itsModes.getMbLiveResultSubscribed(); }
+    int32_t getMDeviceIdConnectionNotAllowed() const { return itsConnection.getMDeviceIdConnectionNotAllowed(); }
+    uint32_t getMuiSessionNb() const { return itsConnection.getMuiSessionNb(); }
+    uint32_t getMuiStatusRegisterMask() const { return itsToolStatus.getMuiStatusRegisterMask(); }
+    OMList<uint32_t> getMStatusRegisterTypes() const { return itsToolStatus.getMStatusRegisterTypes(); }
     const OMString& getSXmlBTFolder() const { return sXmlBTFolder; }
-    VELUStatus getToolStatus() const;
+    VELUStatus getToolStatus() const { return itsToolStatus.getToolStatus(); }
     ToolError* getItsToolError() const { return ItsToolError; }
     BatteryToolManagerTarnSession* getItsBatteryToolManagerTarnSession() const;
     void setItsBatteryToolManagerTarnSession(BatteryToolManagerTarnSession* session);
@@ -387,9 +452,9 @@ public:
     void setBToolHasBadData(bool bad) { bToolHasBadData = bad; }
 
     // ---- Statechart -------------------------------------------------------------------------------------------
-    bool startBehavior() override;
-    void enterDefaultState() override;
-    TakeEventStatus processEvent() override;
+    bool startBehavior() override { return itsStatechart.startBehavior(); }
+    void enterDefaultState() override { itsStatechart.enterDefaultState(); }
+    TakeEventStatus processEvent() override { return itsStatechart.processEvent(); }
 
 protected:
     // Makes the session object for a stack session (a test puts a recording session in its place).
@@ -398,12 +463,22 @@ protected:
 private:
     // The text commands hold the manager lock around their session calls.
     friend class BatteryToolManagerTextCommandsAccess;
+    // The parts of the manager work on its session, lock, client and records.
+    friend class BTManagerConnection;
+    friend class BTManagerModes;
+    friend class BTManagerReads;
+    friend class BTManagerReconnection;
+    friend class BTManagerRemoteControl;
+    friend class BTManagerStatechart;
+    friend class BTManagerToolStatus;
+    friend class BTManagerTorqueCheck;
 
     // The forwarding skeleton: 1 (or failure), the lock for the whole call, the session test, the call, the
     // row's text when there is no session.
     template <typename Call>
     int forward(const char* operation, MissingSessionText variant, Call call, int failure = 1,
                 int line = __builtin_LINE());
+    static OMString decimal(long long value);
     OMString logFileField() const;
     void logError(const char* function, const OMString& message, int line = __builtin_LINE()) const;
     void logWarning(const char* function, const OMString& message, int line = __builtin_LINE()) const;
@@ -414,79 +489,14 @@ private:
     // A new, started session for the stack session; null when none could be made.
     BatteryToolManagerTarnSession* startNewSession(ITarnSession* session);
     static void endSession(BatteryToolManagerTarnSession* session);
-    // Readies the session for the tool's interface version (readAPIVersion's steps on any session).
-    int prepareSession(BatteryToolManagerTarnSession& session, OMString& apiVersionText, OMString& versionByteText);
-    void lockProgramMutex(BatteryToolManagerTarnSession& session);
-    void teardown(ITarnSession* session);
+    // Under the lock, the call on the tool's stack session and its answer; 1 without a tool or stack session
+    // (logged under the function's name).
+    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
     // Replaces the session pointer under sessionPointerLock; the previous session.
     BatteryToolManagerTarnSession* takeSession(BatteryToolManagerTarnSession* replacement);
-    void clearToolError();
-    void connectBatteryTool(ITarnSession* session);
-    void connectOtherBatteryTool(ITarnSession* session);
-    void disconnectBatteryTool(ITarnSession* session, int32_t id);
-    void disconnectOtherBatteryTool(ITarnSession* session);
-    int deviceStatusBit(const char* function, const char* failure, uint16_t mask, bool& set);
-
-    // ==== modes (private)
-    // Under the lock, the call on the tool's stack session and its status; 1 without either (logged).
-    int withStackSession(const char* operation, const std::function<uint8_t(ITarnSession&)>& call);
-    // One firmware-load report to the client; without a client logged under the operation.
-    void reportLoaderStatus(const char* operation, TarnDeviceManagerSpecificationPkg::Enum_TMAStatus status,
-                            int progress, int loadError);
-    // ==== end modes (private)
-    // ==== reads (private)
-    // What the device-parameter operations find before they reach the tool.
-    enum class ToolIdleCheck { idle, noSession, noCallBack, runningUnknown, running };
-    // Under the held lock: the session, the client callback (its absence logged with noCallBackText) and the
-    // client's running answer. The missing session is logged; the running answers are not.
-    ToolIdleCheck checkToolIdle(const char* function, const char* noCallBackText);
-    // The device-parameter result of a check that did not find the tool idle: 2, 1 or 4.
-    static int idleCheckResult(ToolIdleCheck check);
-    // The UWB tracker session follows the accessory of the tool's parameters just read.
-    void followUWBTracker(BatteryToolManagerTarnSession& session);
-    // ==== end reads (private)
-    // ==== remote (private)
-    // The ERROR record of an operation whose session answered a failure.
-    int logFailure(const char* function, const char* message, int status, int line = __builtin_LINE()) const;
-    // The request on the tool's stack session under the lock: 0 once made, 1 without a tool or stack session.
-    int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
-    // Asks the statechart to terminate and waits, bounded, until it has; then ends the thread and waits for it.
-    void endOwnThread();
-    std::atomic<int32_t> topState{stateNone};
-    std::atomic<int32_t> activeLeaf{stateNone};
-    std::atomic<int32_t> activeSubState{stateNone};
-    std::mutex terminationLock;
-    std::condition_variable terminationDone;
-    bool behaviourTerminated = false;
-    std::atomic<bool> ownThreadEnded{false};
-    // ==== end remote (private)
-    // ==== diag (private)
-    // The torque check's analysis of the tool's answer byte: the tool-fault record's offset and span failures
-    // and values, reported to the client.
-    void analyseTorqueCheckAnswer(uint8_t answer, int32_t offset, int32_t span);
-    // ==== end diag (private)
-    // ==== text (private)
-    // ==== end text (private)
 
     uint32_t eCommSpeed = 2;
-    std::atomic<int32_t> mDeviceIdConnectionNotAllowed{0};
-    // A refused tool is still on the port (its id above may be any value, 0 included).
-    bool mbRefusedToolPresent = false;
-    int32_t miBatteryLevelBits = -1;
-    uint32_t muiTighteningStatusBits = 0;
-    uint32_t muiTriggerBits = 0;
-    uint32_t muiSessionNb = 0;
-    OMList<uint32_t> mStatusRegisterTypes;
-    uint32_t muiStatusRegisterMask = 0;
     OMString sXmlBTFolder;
-    mutable std::mutex logLock;
-    std::deque<OMString> logEntries;
-    std::array<std::atomic<uint32_t>, commErrorCounterCount> tCommErrorCounters{};
-    bool mbEnduranceMode = false;
-    bool mbMaintenanceMode = false;
-    bool mbLiveResultSubscribed = false;
-    int32_t lastConnectionTime = 0;
-    int32_t lastDisconnectionTime = 0;
     uint32_t muiTestCrcCurveCount = 0;
     uint32_t muiTestCrcResultCount = 0;
     BatteryToolManagerTarnSession* itsBatteryToolManagerTarnSession = nullptr;
@@ -494,8 +504,31 @@ private:
     // notice, which reads it without managerLock.
     mutable std::mutex sessionPointerLock;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
+    // The parts that own their state; each works on the manager through its friendship.
+    BTManagerCommErrorLog itsCommErrorLog;
+    BTManagerConnection itsConnection{*this};
+    BTManagerModes itsModes{*this};
+    BTManagerReads itsReads{*this};
+    BTManagerRemoteControl itsRemoteControl{*this};
+    BTManagerReconnection itsReconnection{*this};
     // The status processing's state and the live tool status, apart from the locked operations.
-    mutable std::recursive_mutex statusLock;
+    BTManagerToolStatus itsToolStatus{*this};
+    BTManagerTorqueCheck itsTorqueCheck{*this};
+    BTManagerStatechart itsStatechart{*this};
 };
+
+// The parts of the manager forward through it too.
+template <typename Call>
+int BatteryToolTarnDeviceManager::forward(const char* operation, MissingSessionText variant, Call call, int failure,
+                                          int line)
+{
+    ScopeOMProtected guard(&managerLock);
+    guard.lock();
+    if (itsBatteryToolManagerTarnSession == nullptr) {
+        logError(operation, missingSessionText(variant), line);
+        return failure;
+    }
+    return call(*itsBatteryToolManagerTarnSession);
+}
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

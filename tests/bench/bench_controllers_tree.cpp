@@ -1,7 +1,9 @@
 // The controllers tree filled (its builder run to its end, every level read) on the million-result file
-// against the same on an empty results database (a copy of the template), in the same run and process.
-// "ratio" is the million-result build's time / the empty one's, taken for each iteration from one build of
-// each, one right after the other (so that both see the machine alike), the median of the iterations reported.
+// against the same on an empty results database (a copy of the template) and on the million-result file's
+// hierarchy without its results (the same factories, controllers, units and spindles), in the same run and
+// process. "ratio" is the million-result build's time / the empty one's, "ratio_hierarchy" / the hierarchy's,
+// taken for each iteration from one build of each, one right after the other (so that all see the machine
+// alike), the median of the iterations reported.
 #include "MillionResultsFile.h"
 
 #include "controllerstree/ControllersTreeBuilder.h"
@@ -27,6 +29,7 @@ namespace {
 struct Bases {
     QString million;
     QString empty;
+    QString hierarchy;
 };
 
 Bases* bases()
@@ -52,6 +55,19 @@ Bases* bases()
                                              "SELECT DISTINCT ctrl_workingArea, ctrl_factory, ctrl_assemblyLine FROM "
                                              "Controllers_table")))
                     b.million = million;
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("bench_tree"));
+        }
+        const QString hierarchy = folder.path() + QStringLiteral("/hierarchy.db");
+        if (!b.million.isEmpty() && QFile::copy(million, hierarchy)) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_tree"));
+                db.setDatabaseName(hierarchy);
+                QSqlQuery q(db);
+                if (db.open() && q.exec(QStringLiteral("DELETE FROM Result_table"))
+                    && q.exec(QStringLiteral("DELETE FROM Tools_table")) && q.exec(QStringLiteral("VACUUM")))
+                    b.hierarchy = hierarchy;
                 db.close();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("bench_tree"));
@@ -98,35 +114,46 @@ double buildOnce(const QString& path, int& items)
 void BM_TreeFilledMillionAgainstEmptyDatabase(benchmark::State& state)
 {
     Bases* b = bases();
-    if (b->million.isEmpty() || b->empty.isEmpty()) {
+    if (b->million.isEmpty() || b->empty.isEmpty() || b->hierarchy.isEmpty()) {
         state.SkipWithError("the results databases could not be made");
         return;
     }
     double millionSeconds = 0;
     double emptySeconds = 0;
+    double hierarchySeconds = 0;
     int millionItems = 0;
     int emptyItems = 0;
+    int hierarchyItems = 0;
     std::vector<double> ratios;
+    std::vector<double> hierarchyRatios;
     for (auto _ : state) {
         const double million = buildOnce(b->million, millionItems);
         const double empty = buildOnce(b->empty, emptyItems);
-        if (million < 0 || empty < 0) {
+        const double hierarchy = buildOnce(b->hierarchy, hierarchyItems);
+        if (million < 0 || empty < 0 || hierarchy < 0) {
             state.SkipWithError("a results database could not be opened");
             return;
         }
         state.SetIterationTime(million);
         millionSeconds += million;
         emptySeconds += empty;
+        hierarchySeconds += hierarchy;
         if (empty > 0)
             ratios.push_back(million / empty);
+        if (hierarchy > 0)
+            hierarchyRatios.push_back(million / hierarchy);
     }
     const double passes = static_cast<double>(state.iterations());
     state.counters["million_ms"] = millionSeconds / passes * 1e3;
     state.counters["empty_ms"] = emptySeconds / passes * 1e3;
     std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    state.counters["hierarchy_ms"] = hierarchySeconds / passes * 1e3;
+    std::sort(hierarchyRatios.begin(), hierarchyRatios.end());
+    state.counters["ratio_hierarchy"] = hierarchyRatios.empty() ? 0 : hierarchyRatios[hierarchyRatios.size() / 2];
     state.counters["items"] = millionItems;
     state.counters["empty_items"] = emptyItems;
+    state.counters["hierarchy_items"] = hierarchyItems;
 }
 
 } // namespace

@@ -25,12 +25,44 @@ const QString kStatements[] = {
     QStringLiteral("SELECT tUnint_ID, tUnint_name FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier=:cId"),
     QStringLiteral("SELECT DISTINCT ctools_spindleID, ctools_spindleSerial FROM ControllerTool_table "
                    "WHERE ctools_cUniqueIdentifier=:cid AND ctools_tuID=:tuID ORDER BY ctools_spindleID ASC"),
-    QStringLiteral("SELECT DISTINCT res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_psetNum, Pset_name,"
-                   "Pset_version, Pset_nbStep, Pset_date FROM Result_table "
-                   "LEFT OUTER JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-                   "res_psetGUIDSecondPart=Pset_GUIDSecondPart "
-                   "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID ORDER BY res_psetNum ASC, Pset_date ASC, "
-                   "res_date ASC")};
+    // The PSets (number, GUID) that the unit's results were run with, one row each, without reading the results:
+    // "used" steps through IDX_RESULT_UNIT_PSET from one PSet of the unit to the next. The index orders by
+    // res_psetNum+0 so that only statements written with it use the index: a view of one PSet reads the unit's
+    // results in date order through its own index instead of sorting the PSet's results. Rows by number, then PSet
+    // date (a PSet no longer stored first), then the date of the PSet's first result by result number.
+    QStringLiteral(
+        "WITH RECURSIVE used(num, guid1, guid2) AS ("
+        "SELECT * FROM (SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart FROM Result_table "
+        "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND res_psetGUIDFirstPart IS NOT NULL "
+        "ORDER BY res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart LIMIT 1) "
+        "UNION ALL "
+        "SELECT r.res_psetNum, r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart FROM used "
+        "JOIN Result_table AS r ON r.rowid=COALESCE("
+        "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
+        "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart=used.guid1 AND res_psetGUIDSecondPart>used.guid2 "
+        "ORDER BY res_psetGUIDSecondPart LIMIT 1), "
+        "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
+        "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart>used.guid1 "
+        "ORDER BY res_psetGUIDFirstPart, res_psetGUIDSecondPart LIMIT 1), "
+        "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
+        "AND res_psetNum+0>coalesce(used.num+0, -1e999) AND res_psetGUIDFirstPart IS NOT NULL "
+        "ORDER BY res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart LIMIT 1))) "
+        "SELECT guid1, guid2, num, Pset_name, Pset_version, Pset_nbStep, Pset_date FROM used "
+        "LEFT OUTER JOIN PsetInfo_table ON guid1=Pset_GUIDFirstPart AND guid2=Pset_GUIDSecondPart "
+        "ORDER BY num ASC, Pset_date ASC, "
+        "(SELECT res_date FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
+        "AND res_psetNum+0 IS num+0 AND res_psetGUIDFirstPart=guid1 AND res_psetGUIDSecondPart IS guid2 "
+        "ORDER BY res_resNum, rowid LIMIT 1) ASC")};
+
+// The same rows read from every result of the unit, for a file made before IDX_RESULT_UNIT_PSET: without that
+// index the steps above would each read the unit's results again.
+const QString kEveryResultPsets = QStringLiteral(
+    "SELECT DISTINCT res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_psetNum, Pset_name,"
+    "Pset_version, Pset_nbStep, Pset_date FROM Result_table "
+    "LEFT OUTER JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+    "res_psetGUIDSecondPart=Pset_GUIDSecondPart "
+    "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID ORDER BY res_psetNum ASC, Pset_date ASC, "
+    "res_date ASC");
 
 QString sqlErrorText(const QSqlQuery* query)
 {
@@ -38,6 +70,19 @@ QString sqlErrorText(const QSqlQuery* query)
 }
 
 } // namespace ctr
+
+QString ControllersTreeReader::statement(Level level, bool psetIndex)
+{
+    if (level == Psets && !psetIndex)
+        return ctr::kEveryResultPsets;
+    return level >= 0 && level < LevelCount ? ctr::kStatements[level] : QString();
+}
+
+bool ControllersTreeReader::hasPsetIndex(QSqlQuery& query)
+{
+    return query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name='IDX_RESULT_UNIT_PSET'"))
+           && query.next();
+}
 
 bool ControllersTreeReader::prepare()
 {
@@ -47,9 +92,10 @@ bool ControllersTreeReader::prepare()
         if (!itsQueries[level])
             return false;
     }
+    const bool psetIndex = hasPsetIndex(*itsQueries[Psets]);
     bool prepared = true;
     for (int level = 0; level < LevelCount; ++level) {
-        if (!itsQueries[level]->prepare(ctr::kStatements[level])) {
+        if (!itsQueries[level]->prepare(statement(Level(level), psetIndex))) {
             APP_CRITICAL(ctr::kBuilderUnit, ctr::sqlErrorText(itsQueries[level]));
             prepared = false;
         }

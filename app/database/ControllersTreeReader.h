@@ -15,6 +15,11 @@ class ControllersTreeReader {
 public:
     enum Level : int { Factories, AssemblyLines, WorkingAreas, Controllers, Units, Spindles, Psets, LevelCount };
 
+    // The text of a level's statement; the PSet level reads every result of the unit in a file without the
+    // index that its stepping statement needs (a file made before the index).
+    static QString statement(Level level, bool psetIndex = true);
+    // Whether the connection's file has that index (the query is the connection's).
+    static bool hasPsetIndex(QSqlQuery& query);
     // Prepares every level on the calling thread's connection; false without a database or when a statement
     // could not be prepared (logged).
     bool prepare();

@@ -106,6 +106,8 @@ bool OptnDbUpdate::update1008To1009(GenericDataBase& database)
         "CREATE INDEX IDX_RESULT_TIME ON Result_table (time(res_date))",
         "CREATE INDEX IDX_RESULT_VIEW_COUNT ON Result_table "
         "(res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status)",
+        "CREATE INDEX IDX_RESULT_UNIT_PSET ON Result_table (res_cUniqueIdentifier,res_tuID,res_psetNum+0,"
+        "res_psetGUIDFirstPart,res_psetGUIDSecondPart,res_resNum) WHERE res_psetGUIDFirstPart IS NOT NULL",
         "CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum)",
         "CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table "
         "(tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial)",

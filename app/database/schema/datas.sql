@@ -194,5 +194,9 @@ CREATE INDEX IDX_RESULT_UNIT_NUM ON Result_table (res_cUniqueIdentifier, res_tuI
 CREATE INDEX IDX_RESULT_DATE_TIME ON Result_table (res_date);
 CREATE INDEX IDX_RESULT_TIME ON Result_table (time(res_date));
 CREATE INDEX IDX_RESULT_VIEW_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, res_resNum, res_date, res_status);
+-- The controllers tree lists, per tightening unit, the PSets its results were run with: it steps from one PSet
+-- (number, GUID) of the unit to the next in this index, and finds the first result of each by its number. The
+-- number is indexed as res_psetNum+0 so that the result views, which compare res_psetNum, keep their own indexes.
+CREATE INDEX IDX_RESULT_UNIT_PSET ON Result_table (res_cUniqueIdentifier, res_tuID, res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_resNum) WHERE res_psetGUIDFirstPart IS NOT NULL;
 CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum);
 CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table (tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial);

@@ -134,6 +134,8 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         {"IDX_RESULT_TIME", "Result_table", "time(res_date)"},
         {"IDX_RESULT_UNIT_DATE", "Result_table", "res_cUniqueIdentifier,res_tuID,date(res_date)"},
         {"IDX_RESULT_UNIT_NUM", "Result_table", "res_cUniqueIdentifier,res_tuID,res_resNum"},
+        {"IDX_RESULT_UNIT_PSET", "Result_table",
+         "res_cUniqueIdentifier,res_tuID,res_psetNum+0,res_psetGUIDFirstPart,res_psetGUIDSecondPart,res_resNum"},
         {"IDX_RESULT_VIEW_COUNT", "Result_table",
          "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status"},
         {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},
@@ -168,9 +170,7 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
             ASSERT_TRUE(
                 q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(QLatin1String(index.index)))
                 && q.next());
-            EXPECT_TRUE(expression.endsWith(QLatin1Char(')'))
-                        && q.value(0).toString().contains(expression + QLatin1Char(')')))
-                << index.index;
+            EXPECT_TRUE(q.value(0).toString().remove(QLatin1Char(' ')).contains(expression)) << index.index;
         }
     }
     EXPECT_EQ(names, expectedNames);

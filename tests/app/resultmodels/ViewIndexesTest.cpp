@@ -196,9 +196,10 @@ TEST_F(ViewIndexes, EveryViewStatementReadsThroughIndexes)
         for (const resultviews::Statement& statement : firstPages) {
             if (statement.text.startsWith(resultviews::rowColumns())
                 && !statement.text.contains(QLatin1String("Tools_table"))) {
-                EXPECT_FALSE(
-                    planOf(path, statement).join(QLatin1Char(';')).contains(QLatin1String("TEMP B-TREE FOR ORDER BY")))
-                    << statement.name;
+                const QString plan = planOf(path, statement).join(QLatin1Char(';'));
+                EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")))
+                    << statement.name << ": " << plan.toStdString() << "\n"
+                    << statement.text.toStdString();
             }
         }
     }

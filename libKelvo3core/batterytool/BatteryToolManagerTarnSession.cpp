@@ -1,6 +1,7 @@
 #include "batterytool/BatteryToolManagerTarnSession.h"
 
 // ==== core includes
+#include "batterytool/BTSessionBytes.h"
 #include "base/BaseClassesPkg.h"
 #include "batterytool/BatteryToolSessionTimings.h"
 #include "batterytool/evActivateLed.h"
@@ -108,15 +109,6 @@
 #include <cstring>
 #include <vector>
 
-namespace sessiondiag {
-// The two bytes written to "Mode" after the maintenance reads, and to "Traces_cmd" to erase the trace buffer.
-const uint8_t modeClear[2] = {0x00, 0x00};
-const uint8_t traceErase[2] = {0x08, 0x00};
-// Function codes of the adapter: battery information, battery serial number.
-const uint32_t batteryInfosFunction = 9;
-const uint32_t batterySerialFunction = 10;
-
-} // namespace sessiondiag
 // ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
@@ -228,56 +220,6 @@ const char* const hostWordReferences[] = {
     "PulsePrevailingThreshold",
 };
 
-OMString number(int64_t value)
-{
-    return OMString(std::to_string(value));
-}
-
-// A reference's bytes as the frame adapter takes them, and a built frame as the bytes of a reference write.
-RhpBinary binaryOf(const OctetData& data)
-{
-    return RhpBinary(data.getData(), data.getLength());
-}
-
-OctetData octetsOf(const RhpBinary& frame)
-{
-    return OctetData(frame.getData(), frame.getLength());
-}
-
-// The big-endian word at a byte offset of a reference (0 when the reference is shorter), and the word of a
-// reference whose words stay in host order (the caller checks the length).
-uint16_t bigEndianWordAt(const OctetData& data, uint32_t byteOffset)
-{
-    if (data.getLength() < byteOffset + 2)
-        return 0;
-    const uint8_t* bytes = data.getData();
-    return static_cast<uint16_t>((bytes[byteOffset] << 8) | bytes[byteOffset + 1]);
-}
-
-uint16_t hostWordAt(const OctetData& data, uint32_t wordIndex)
-{
-    uint16_t word = 0;
-    std::memcpy(&word, data.getData() + 2 * wordIndex, sizeof(word));
-    return word;
-}
-
-// The bytes of notified words as the frame adapter takes them (none without words).
-RhpBinary notifiedRecord(const uint8_t* data, uint16_t wordCount)
-{
-    return RhpBinary(data, data != nullptr ? 2u * wordCount : 0u);
-}
-
-OMString pointerText(const void* object)
-{
-    return number(static_cast<int64_t>(reinterpret_cast<intptr_t>(object)));
-}
-
-void appendBigEndian(OctetData& data, uint16_t word)
-{
-    const uint8_t bytes[2] = {static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word & 0xFF)};
-    data.append(bytes, 2);
-}
-
 bool markerFileExists(const char* name)
 {
     const OMString folder = BTCorruptedResultDump::getFolder();
@@ -288,14 +230,6 @@ bool markerFileExists(const char* name)
 }
 
 } // namespace sessioncore
-
-// The decimal text of a number and the byte conversions, for every section.
-using sessioncore::bigEndianWordAt;
-using sessioncore::binaryOf;
-using sessioncore::hostWordAt;
-using sessioncore::notifiedRecord;
-using sessioncore::number;
-using sessioncore::octetsOf;
 
 // ---- Construction and teardown -------------------------------------------------------------------------------
 
@@ -327,7 +261,7 @@ BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
         itsIBatteryToolTarnDeviceManagerLogger = pIBatteryToolTarnDeviceManagerLogger;
     else
         logError(sourceName, "pIBatteryToolTarnDeviceManagerLogger is NULL");
-    logToManager("constructor BatteryToolManagerTarnSession, this=" + sessioncore::pointerText(this));
+    logToManager("constructor BatteryToolManagerTarnSession, this=" + BTSessionBytes::pointerText(this));
     mAlpRefPath = alpRefPath;
     mSessionNumber = session != nullptr ? static_cast<int32_t>(session->getConnectionTag()) : 0;
     createTimeMeasures();
@@ -335,7 +269,7 @@ BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
 
 BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
 {
-    logToManager("destructor BatteryToolManagerTarnSession, this=" + sessioncore::pointerText(this));
+    logToManager("destructor BatteryToolManagerTarnSession, this=" + BTSessionBytes::pointerText(this));
     delete itsBatteryToolAPIAdapter.exchange(nullptr);
     itsReplacedAdapters.clear();
     releaseTimeMeasures();
@@ -411,8 +345,8 @@ void BatteryToolManagerTarnSession::createTimeMeasures()
                                   ? session->getTarnSession()->getDeviceId()
                                   : 0;
     for (int i = 0; i < measureCount; ++i) {
-        const OMString name = "TarnDeviceManager[ToolId:" + sessioncore::number(mToolId)
-                              + " ; deviceId:" + sessioncore::number(deviceId) + sessioncore::measureTexts[i];
+        const OMString name = "TarnDeviceManager[ToolId:" + BTSessionBytes::number(mToolId)
+                              + " ; deviceId:" + BTSessionBytes::number(deviceId) + sessioncore::measureTexts[i];
         itsTimeMeasures[i] = manager->getTimeMeasure(name, 0);
     }
 }
@@ -475,7 +409,7 @@ int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
                        || (high == 6 && low <= 2);
     if (known)
         return high * 10 + low;
-    logError("convertAPIToEnum", "Unsupported API " + sessioncore::number(static_cast<int8_t>(level)));
+    logError("convertAPIToEnum", "Unsupported API " + BTSessionBytes::number(static_cast<int8_t>(level)));
     return 0;
 }
 
@@ -489,7 +423,7 @@ void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVers
         // Not deleted yet: a check of the result watch may still hold it.
         itsReplacedAdapters.emplace_back(replaced);
     }
-    logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + sessioncore::number(apiVersion));
+    logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + BTSessionBytes::number(apiVersion));
 }
 
 bool BatteryToolManagerTarnSession::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
@@ -514,7 +448,7 @@ void BatteryToolManagerTarnSession::logToolInfo()
     ToolIdentification& identification = getItsToolIdentification();
     logError("logToolInfo", " SerialNumber:" + identification.getSSerialNumber());
     logError("logToolInfo", " ApplicationVersion:" + getToolParameters().getSoftwareVersion());
-    logError("logToolInfo", " FPGAVersion:" + sessioncore::number(identification.getUsHWVersion()));
+    logError("logToolInfo", " FPGAVersion:" + BTSessionBytes::number(identification.getUsHWVersion()));
 }
 
 // ---- Named references and the read pattern -------------------------------------------------------------------
@@ -565,11 +499,11 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
         return false;
     }
     if (byteOffset % 2 != 0) {
-        logError(function, "ERROR ! offset value must be even : " + sessioncore::number(byteOffset));
+        logError(function, "ERROR ! offset value must be even : " + BTSessionBytes::number(byteOffset));
         return false;
     }
     if (byteCount % 2 != 0) {
-        logError(function, "ERROR ! forced size value must be even : " + sessioncore::number(byteCount));
+        logError(function, "ERROR ! forced size value must be even : " + BTSessionBytes::number(byteCount));
         return false;
     }
     const uint32_t piece = getReadPieceSize();
@@ -581,8 +515,8 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
     const int64_t size = 2 * static_cast<int64_t>(words);
     const int64_t wanted = byteCount != 0 ? static_cast<int64_t>(byteCount) : size;
     if (byteOffset + wanted > size) {
-        logError(function, "ERROR ! size/offset to read (" + sessioncore::number(wanted) + "/"
-                               + sessioncore::number(byteOffset) + ") > size=" + sessioncore::number(size)
+        logError(function, "ERROR ! size/offset to read (" + BTSessionBytes::number(wanted) + "/"
+                               + BTSessionBytes::number(byteOffset) + ") > size=" + BTSessionBytes::number(size)
                                + " for ref=" + name);
         return false;
     }
@@ -593,8 +527,8 @@ bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, Octet
         const uint8_t status = readAttempt(name, data, static_cast<uint16_t>(byteOffset / 2),
                                            static_cast<uint32_t>(wanted), piece);
         if (status != 0) {
-            logError(function, "ERROR ! failed to read ref=" + name + " status=" + sessioncore::number(status)
-                                   + " nbRetries=" + sessioncore::number(failures));
+            logError(function, "ERROR ! failed to read ref=" + name + " status=" + BTSessionBytes::number(status)
+                                   + " nbRetries=" + BTSessionBytes::number(failures));
             ++failures;
             BatteryToolSessionTimings::pause(BatteryToolSessionTimings::readRetryPauseMs());
             continue;
@@ -615,15 +549,15 @@ int BatteryToolManagerTarnSession::readStoredData(const char* operation, uint16_
 {
     const uint8_t access = sendAccessStoredData(kind, index);
     if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + sessioncore::number(access));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
     } else if (readAlpReference(name, data, 0, byteCount)) {
         return statusOk;
     } else {
-        logError(operation, "Error when reading ref AccessStoredData error=" + sessioncore::number(access));
+        logError(operation, "Error when reading ref AccessStoredData error=" + BTSessionBytes::number(access));
     }
     const uint8_t reset = sendAccessStoredData(kindReset, 0);
     if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + sessioncore::number(reset));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
     return statusFailed;
 }
 
@@ -736,7 +670,7 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
         return statusWriteRefused;
     }
     if (offset % 2 != 0) {
-        logError(function, "ERROR ! offset value must be even : " + sessioncore::number(offset));
+        logError(function, "ERROR ! offset value must be even : " + BTSessionBytes::number(offset));
         return statusWriteRefused;
     }
     // Nothing is written while disconnecting: the caller must not take it for a write.
@@ -761,8 +695,8 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
             ++length;
     }
     if (writeLength + offset > referenceBytes) {
-        logError(function, "ERROR ! size/offset to write (" + sessioncore::number(writeLength) + "/"
-                               + sessioncore::number(offset) + ") > size=" + sessioncore::number(referenceBytes)
+        logError(function, "ERROR ! size/offset to write (" + BTSessionBytes::number(writeLength) + "/"
+                               + BTSessionBytes::number(offset) + ") > size=" + BTSessionBytes::number(referenceBytes)
                                + " for ref=" + name);
         return statusWriteRefused;
     }
@@ -790,8 +724,8 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
         }
         if (status == 0 || (name == "Command" && (status & 0x80) != 0))
             break;
-        logError(function, "ERROR ! failed to write ref=" + name + " status=" + sessioncore::number(status)
-                               + " nbRetries=" + sessioncore::number(attempt));
+        logError(function, "ERROR ! failed to write ref=" + name + " status=" + BTSessionBytes::number(status)
+                               + " nbRetries=" + BTSessionBytes::number(attempt));
         BatteryToolSessionTimings::pause(BatteryToolSessionTimings::writeRetryPauseMs());
     }
     return status;
@@ -800,23 +734,23 @@ uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, O
 uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command)
 {
     OctetData data;
-    sessioncore::appendBigEndian(data, command);
+    BTSessionBytes::appendBigEndian(data, command);
     return writeAlpReference("Command", data, false, 0, 0);
 }
 
 uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command, uint16_t argument)
 {
     OctetData data;
-    sessioncore::appendBigEndian(data, command);
-    sessioncore::appendBigEndian(data, argument);
+    BTSessionBytes::appendBigEndian(data, command);
+    BTSessionBytes::appendBigEndian(data, argument);
     return writeAlpReference("Command", data, false, 0, 0);
 }
 
 uint8_t BatteryToolManagerTarnSession::sendAccessStoredData(uint16_t kind, uint16_t index)
 {
     OctetData data;
-    sessioncore::appendBigEndian(data, kind);
-    sessioncore::appendBigEndian(data, index);
+    BTSessionBytes::appendBigEndian(data, kind);
+    BTSessionBytes::appendBigEndian(data, index);
     return writeAlpReference("AccessStoredData", data, false, 0, 4);
 }
 
@@ -825,7 +759,7 @@ uint8_t BatteryToolManagerTarnSession::sendDeleteStoredData(uint8_t kind, uint8_
     OctetData data;
     const uint8_t head[2] = {kind, mode};
     data.append(head, 2);
-    sessioncore::appendBigEndian(data, index);
+    BTSessionBytes::appendBigEndian(data, index);
     return writeAlpReference("DeleteStoredData", data, false, 0, 0);
 }
 
@@ -833,7 +767,7 @@ int BatteryToolManagerTarnSession::commandResult(const char* function, uint8_t s
 {
     if (status == 0)
         return statusOk;
-    logError(function, "sendCommand returned status=" + sessioncore::number(status));
+    logError(function, "sendCommand returned status=" + BTSessionBytes::number(status));
     return statusFailed;
 }
 
@@ -871,7 +805,7 @@ int BatteryToolManagerTarnSession::setToolEepromErase(uint16_t value)
 {
     for (int i = 1; i <= 64; ++i) {
         if (sendDeleteStoredData(static_cast<uint8_t>(kindEepromErase), static_cast<uint8_t>(i), value) != 0) {
-            logError("setToolEepromErase", "Error when erasing ToolEeprom index = " + sessioncore::number(i));
+            logError("setToolEepromErase", "Error when erasing ToolEeprom index = " + BTSessionBytes::number(i));
             return statusFailed;
         }
     }
@@ -886,7 +820,7 @@ int BatteryToolManagerTarnSession::setToolReboot()
     const uint8_t status = writeAlpReference("Debug", data, false, 0, 0);
     if (status == 0)
         return statusOk;
-    logError("setToolReboot", "Error when writing ref Debug error = " + sessioncore::number(status));
+    logError("setToolReboot", "Error when writing ref Debug error = " + BTSessionBytes::number(status));
     return statusFailed;
 }
 
@@ -1028,7 +962,7 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
     if (tCheckToolVsPset == 0) {
         text += "    tCheckToolVsPset    = Enum_ERROR_NO\n";
     } else {
-        text += "    tCheckToolVsPset    = " + sessioncore::number(static_cast<int32_t>(tCheckToolVsPset)) + " (";
+        text += "    tCheckToolVsPset    = " + BTSessionBytes::number(static_cast<int32_t>(tCheckToolVsPset)) + " (";
         for (std::size_t bit = 0;
              bit < sizeof sessioncore::checkFindingNames / sizeof sessioncore::checkFindingNames[0]; ++bit)
             if ((tCheckToolVsPset >> bit) & 1u)
@@ -1052,7 +986,7 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
         if (i < static_cast<int>(sizeof sessioncore::spindleStateNames / sizeof sessioncore::spindleStateNames[0]))
             text += "      " + OMString(sessioncore::spindleStateNames[i]) + "\n";
         else
-            text += "      Enum value " + sessioncore::number(i) + "\n";
+            text += "      Enum value " + BTSessionBytes::number(i) + "\n";
     }
     if (!found)
         text += "      No true value found\n";
@@ -1083,7 +1017,7 @@ void BatteryToolManagerTarnSession::setBArraySpindleStatus(int index, bool value
 
 OMString BatteryToolManagerTarnSession::getLogFileField() const
 {
-    return "[TU:" + sessioncore::number(mTUNumber) + "]" + sourceName;
+    return "[TU:" + BTSessionBytes::number(mTUNumber) + "]" + sourceName;
 }
 
 void BatteryToolManagerTarnSession::logError(const char* function, const OMString& message, int32_t line) const
@@ -1131,7 +1065,7 @@ int BatteryToolManagerTarnSession::readDeviceStatus(uint16_t& status)
 {
     OctetData data;
     if (readAlpReference("DeviceStatus", data, 0, 0) && data.getLength() >= 2) {
-        status = hostWordAt(data, 0);
+        status = BTSessionBytes::hostWordAt(data, 0);
         return statusOk;
     }
     logError("readDeviceStatus", "Error when reading ref DeviceStatus");
@@ -1162,8 +1096,8 @@ int BatteryToolManagerTarnSession::readSupervisorStatus(uint32_t& value1, uint32
 {
     OctetData data;
     if (readAlpReference("SupervisorStatus", data, 0, 0) && data.getLength() >= 8) {
-        value1 = hostWordAt(data, 0) + 65536u * hostWordAt(data, 1);
-        value2 = hostWordAt(data, 2) & 0x1FFFu;
+        value1 = BTSessionBytes::hostWordAt(data, 0) + 65536u * BTSessionBytes::hostWordAt(data, 1);
+        value2 = BTSessionBytes::hostWordAt(data, 2) & 0x1FFFu;
         return statusOk;
     }
     logError("readSupervisorStatus", "Error when reading ref SupervisorStatus");
@@ -1200,7 +1134,7 @@ int BatteryToolManagerTarnSession::readSupervisorExtendedStatus(int index, uint3
     OctetData data;
     if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getLength() >= 12
         && data.getLength() >= 2u * static_cast<uint32_t>(index) + 2) {
-        value = hostWordAt(data, static_cast<uint32_t>(index));
+        value = BTSessionBytes::hostWordAt(data, static_cast<uint32_t>(index));
         return statusOk;
     }
     logError("readSupervisorExtendedStatus", "Error when reading ref SupervisorExtendedStatus");
@@ -1220,7 +1154,7 @@ void BatteryToolManagerTarnSession::getSupervisorStatus(const uint8_t* data, uin
         return;
     }
     if (wordCount != supervisorNotificationWords || data == nullptr) {
-        logError("getSupervisorStatus", "Unexpected size=" + number(wordCount));
+        logError("getSupervisorStatus", "Unexpected size=" + BTSessionBytes::number(wordCount));
         return;
     }
     RhpBinary status(data, 2u * supervisorNotificationWords);
@@ -1235,7 +1169,7 @@ bool BatteryToolManagerTarnSession::readStoredRecord(const char* function, uint1
 {
     const uint8_t access = sendAccessStoredData(kind, index);
     if (access != 0) {
-        logError(function, "sendAccessStoredData returned status=" + number(access));
+        logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
         if (isResult)
             logError(function, "sendAccessStoredData returned false");
         return false;
@@ -1244,10 +1178,10 @@ bool BatteryToolManagerTarnSession::readStoredRecord(const char* function, uint1
         logError(function, "readAlpReference (size) returned false");
         return false;
     }
-    const uint32_t size = bigEndianWordAt(data, 0);
+    const uint32_t size = BTSessionBytes::bigEndianWordAt(data, 0);
     BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
     if (!(isResult ? adapter->checkResultSize(size) : adapter->checkCurveSize(size))) {
-        logError(function, "size error : " + number(size));
+        logError(function, "size error : " + BTSessionBytes::number(size));
         return false;
     }
     const MeasureIndex measure = isResult ? measureReadResult : measureReadCurve;
@@ -1272,7 +1206,7 @@ void BatteryToolManagerTarnSession::endStoredDataAccess(const char* function)
 {
     const uint8_t reset = sendAccessStoredData(kindReset, 0);
     if (reset != 0)
-        logError(function, "sendAccessStoredData returned status=" + number(reset));
+        logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
 }
 
 int BatteryToolManagerTarnSession::sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind,
@@ -1284,7 +1218,7 @@ int BatteryToolManagerTarnSession::sendDeleteRequest(const char* function, uint8
         return statusOk;
     }
     logToManager(failedText);
-    logError(function, "sendDeleteStoredData returned status=" + number(status));
+    logError(function, "sendDeleteStoredData returned status=" + BTSessionBytes::number(status));
     return statusFailed;
 }
 
@@ -1315,7 +1249,7 @@ int BatteryToolManagerTarnSession::readNANDResult(Result& result, uint32_t& corr
     startMeasure(measureReadResult);
     OctetData data;
     if (readStoredRecord(function, kindResult, static_cast<uint16_t>(index & 0xFFFF), "Result", data, true)) {
-        const RhpBinary bytes = binaryOf(data);
+        const RhpBinary bytes = BTSessionBytes::binaryOf(data);
         Result decoded;
         int32_t corruptedFlag = 0;
         status = adapter->extractFrameResult(decoded, bytes, getToolParameters(), getMTUNumber(), getMToolId(),
@@ -1330,7 +1264,7 @@ int BatteryToolManagerTarnSession::readNANDResult(Result& result, uint32_t& corr
             decoded.updateResultFromToolParam(getMToolId(), getToolParameters());
             result = decoded;
         } else {
-            logError(function, "extractFrameResult returned tReturn=" + number(status));
+            logError(function, "extractFrameResult returned tReturn=" + BTSessionBytes::number(status));
         }
     }
     endStoredDataAccess(function);
@@ -1356,10 +1290,10 @@ bool BatteryToolManagerTarnSession::isThereALiveResult(Result& result)
         return false;
     }
     Result decoded;
-    const int32_t code = adapter->extractFrameLiveResult(decoded, binaryOf(data), getToolParameters(), getMTUNumber(),
-                                                         getMToolId());
+    const int32_t code = adapter->extractFrameLiveResult(decoded, BTSessionBytes::binaryOf(data), getToolParameters(),
+                                                         getMTUNumber(), getMToolId());
     if (code != 0) {
-        logError(function, "extractFrameLiveResult returned tReturn=" + number(code));
+        logError(function, "extractFrameLiveResult returned tReturn=" + BTSessionBytes::number(code));
         return false;
     }
     if (decoded.getItsActionResult() == nullptr)
@@ -1384,9 +1318,9 @@ int BatteryToolManagerTarnSession::readLiveResult(Result& result)
         logError(function, "Error while building erase live Result frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("LiveResult", octetsOf(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("LiveResult", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (written != 0) {
-        logError(function, "Error when erasing liveResult error = " + number(written));
+        logError(function, "Error when erasing liveResult error = " + BTSessionBytes::number(written));
         return statusFailed;
     }
     logWarning(function, "Live Result Deleted !");
@@ -1409,9 +1343,9 @@ int BatteryToolManagerTarnSession::readResultCount(uint32_t& uiNbResult, uint32_
         return statusFailed;
     }
     const int32_t code = adapter->extractFrameResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType,
-                                                          uiNbTotalResult, binaryOf(data));
+                                                          uiNbTotalResult, BTSessionBytes::binaryOf(data));
     if (code != 0)
-        logError(function, "extractFrameResultCount Error=" + number(code));
+        logError(function, "extractFrameResultCount Error=" + BTSessionBytes::number(code));
     return code;
 }
 
@@ -1434,9 +1368,9 @@ void BatteryToolManagerTarnSession::getResultCount(const uint8_t* data, uint16_t
     bool byType = false;
     uint32_t total = 0;
     const int32_t code = adapter->extractFrameResultCount(results, okCurves, nokCurves, byType, total,
-                                                          notifiedRecord(data, wordCount));
+                                                          BTSessionBytes::notifiedRecord(data, wordCount));
     if (code != 0) {
-        logError(function, "extractFrameResultCount returned tReturn=" + number(code));
+        logError(function, "extractFrameResultCount returned tReturn=" + BTSessionBytes::number(code));
         return;
     }
     callback->reportToolEventCounters(results, okCurves, nokCurves, byType);
@@ -1529,7 +1463,7 @@ int BatteryToolManagerTarnSession::readCurve(bool kindFlag, Curve& curve, uint32
     int status = statusFailed;
     OctetData data;
     if (readStoredRecord(function, curveKindOf(kindFlag), 0, "Curve", data, false))
-        status = extractCurveAndNotify(binaryOf(data), curve);
+        status = extractCurveAndNotify(BTSessionBytes::binaryOf(data), curve);
     endStoredDataAccess(function);
     return status;
 }
@@ -1556,7 +1490,7 @@ int BatteryToolManagerTarnSession::extractCurveAndNotify(const RhpBinary& record
     }
     if (status != statusOk) {
         logToManager("Retrieved  curve decoding error");
-        logError(function, "extractFrameCurve returned tReturn=" + number(status));
+        logError(function, "extractFrameCurve returned tReturn=" + BTSessionBytes::number(status));
     }
     return status;
 }
@@ -1600,12 +1534,12 @@ int BatteryToolManagerTarnSession::readResultCorrupted(uint32_t resultNumber)
         if (!adapter->buildFrameAckResult(frame, static_cast<int32_t>(resultNumber))) {
             logError(function, "Error while building Result ACK frame");
         } else {
-            logToManager("Send Result ACK, nbResults=" + number(resultNumber));
-            const uint8_t written = writeAlpReference("Result", octetsOf(frame), false, 0, 0);
+            logToManager("Send Result ACK, nbResults=" + BTSessionBytes::number(resultNumber));
+            const uint8_t written = writeAlpReference("Result", BTSessionBytes::octetsOf(frame), false, 0, 0);
             if (written == 0)
                 status = statusOk;
             else
-                logError(function, "Error when writing ref Result ACK error = " + number(written));
+                logError(function, "Error when writing ref Result ACK error = " + BTSessionBytes::number(written));
         }
         endMeasure(measureSetResultAck);
     }
@@ -1643,7 +1577,7 @@ int BatteryToolManagerTarnSession::readCurveCorrupted(bool kindFlag, bool acknow
             if (setCurveAckByIndex(static_cast<int32_t>(curves)) == statusOk)
                 status = statusOk;
             else
-                logError(function, "CurveAckByIndex error (nb curves=" + number(curves) + ")");
+                logError(function, "CurveAckByIndex error (nb curves=" + BTSessionBytes::number(curves) + ")");
         }
     }
     endStoredDataAccess(function);
@@ -1665,9 +1599,9 @@ int BatteryToolManagerTarnSession::remoteControlPressTrigger()
         logError(function, "Error while building RemoteControlStart frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("Mode", octetsOf(frame), false, 0, 4);
+    const uint8_t written = writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, 4);
     if (written != 0) {
-        logError(function, "Error when writing ref Mode error = " + number(written));
+        logError(function, "Error when writing ref Mode error = " + BTSessionBytes::number(written));
         return statusFailed;
     }
     return statusOk;
@@ -2450,9 +2384,9 @@ int32_t BatteryToolManagerTarnSession::readAndDecode(const char* operation, cons
         logError(operation, "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = decode(*adapter, binaryOf(data));
+    const int32_t status = decode(*adapter, BTSessionBytes::binaryOf(data));
     if (status != statusOk)
-        logError(operation, OMString(extractName) + " returned tReturn=" + number(status));
+        logError(operation, OMString(extractName) + " returned tReturn=" + BTSessionBytes::number(status));
     return status;
 }
 
@@ -2463,7 +2397,7 @@ int32_t BatteryToolManagerTarnSession::getPSetList(PSetListBT& list)
                                              return adapter.extractFramePSetList(list, record);
                                          });
     if (status == statusOk)
-        logToManager("Retrieved PSetList, NbPSets=" + number(list.getNbPSets()));
+        logToManager("Retrieved PSetList, NbPSets=" + BTSessionBytes::number(list.getNbPSets()));
     return status;
 }
 
@@ -2474,7 +2408,7 @@ int32_t BatteryToolManagerTarnSession::getAPList(APListBT& list)
                                              return adapter.extractFrameAPList(list, record);
                                          });
     if (status == statusOk)
-        logToManager("Retrieved APList, NbAps=" + number(list.getNbAPs()));
+        logToManager("Retrieved APList, NbAps=" + BTSessionBytes::number(list.getNbAPs()));
     return status;
 }
 
@@ -2524,12 +2458,12 @@ void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t 
     if (!selectionChecks(operation, callback, adapter))
         return;
     PSetSelectBT selection;
-    const int32_t status = adapter->extractFramePSetSelect(selection, notifiedRecord(data, wordCount));
+    const int32_t status = adapter->extractFramePSetSelect(selection, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk) {
-        logError(operation, "extractFramePSetSelect returned tReturn=" + number(status));
+        logError(operation, "extractFramePSetSelect returned tReturn=" + BTSessionBytes::number(status));
         return;
     }
-    logToManager("Callback select PsetId=" + number(selection.getUiId()));
+    logToManager("Callback select PsetId=" + BTSessionBytes::number(selection.getUiId()));
     callback->reportPSetSelect(selection);
 }
 
@@ -2541,12 +2475,12 @@ void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wo
     if (!selectionChecks(operation, callback, adapter))
         return;
     APSelectBT selection;
-    const int32_t status = adapter->extractFrameAPSelect(selection, notifiedRecord(data, wordCount));
+    const int32_t status = adapter->extractFrameAPSelect(selection, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk) {
-        logError(operation, "extractFrameAPSelect returned tReturn=" + number(status));
+        logError(operation, "extractFrameAPSelect returned tReturn=" + BTSessionBytes::number(status));
         return;
     }
-    logToManager("Callback select APId=" + number(selection.getUiId()));
+    logToManager("Callback select APId=" + BTSessionBytes::number(selection.getUiId()));
     callback->reportAPSelect(selection);
 }
 
@@ -2559,9 +2493,9 @@ int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
     RhpBinary frame;
     if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk)
         return statusLoadFailed;
-    const uint8_t status = writeAlpReference("Mode", octetsOf(frame), false, 0, psetLoadRequestSize);
+    const uint8_t status = writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, psetLoadRequestSize);
     if (status != 0) {
-        logError(operation, "Error when writing ref Mode error = " + number(status));
+        logError(operation, "Error when writing ref Mode error = " + BTSessionBytes::number(status));
         return statusLoadFailed;
     }
     return statusOk;
@@ -2578,19 +2512,19 @@ int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bo
         logError(operation, "Error while building RemoteControlPsetLoad frame");
         return statusLoadFailed;
     }
-    const uint8_t status = writeAlpReference("Mode", octetsOf(frame), false, 0, psetLoadQuerySize);
+    const uint8_t status = writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, psetLoadQuerySize);
     if (status != 0) {
-        logError(operation, "Error when writing ref Mode error = " + number(status));
+        logError(operation, "Error when writing ref Mode error = " + BTSessionBytes::number(status));
         return statusLoadFailed;
     }
     OctetData answer;
     if (!readAlpReference("Mode", answer, 0, psetLoadRequestSize))
         return statusLoadFailed;
     uint32_t loaded = psetNumber;
-    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, binaryOf(answer));
+    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, BTSessionBytes::binaryOf(answer));
     if (extracted != statusOk) {
         logToManager("Retrieved RemoteControlPsetLoad decoding error");
-        logError(operation, "extractFrameRemoteControlPsetLoad returned tReturn=" + number(extracted));
+        logError(operation, "extractFrameRemoteControlPsetLoad returned tReturn=" + BTSessionBytes::number(extracted));
         return statusLoadFailed;
     }
     psetNumber = loaded;
@@ -2624,7 +2558,7 @@ int32_t BatteryToolManagerTarnSession::readListGUID(const char* operation, int32
     OctetData data;
     if (readStoredData(operation, kindListGUID, listIndex, "AccessStoredData", data, listGUIDSize) != statusOk)
         return statusFailed;
-    return adapter->extractFrameDataMarker(identifier, binaryOf(data));
+    return adapter->extractFrameDataMarker(identifier, BTSessionBytes::binaryOf(data));
 }
 
 int32_t BatteryToolManagerTarnSession::getAPListGUID(UniqueIdentifier& identifier)
@@ -2656,7 +2590,7 @@ int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSet
     OctetData data;
     if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) != statusOk)
         return statusFailed;
-    return adapter->extractFramePsetInfos(binaryOf(data), infos);
+    return adapter->extractFramePsetInfos(BTSessionBytes::binaryOf(data), infos);
 }
 
 int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record)
@@ -2668,7 +2602,7 @@ int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive progra
     if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData", data)
         != statusOk)
         return statusFailed;
-    record = binaryOf(data);
+    record = BTSessionBytes::binaryOf(data);
     return statusOk;
 }
 
@@ -2720,7 +2654,7 @@ int32_t BatteryToolManagerTarnSession::getPSetListForCalibration(PSetBTForCalibr
                 break;
             }
             if (status != statusOk) {
-                logError(operation, "Failed to read Pset " + number(programNumber));
+                logError(operation, "Failed to read Pset " + BTSessionBytes::number(programNumber));
                 break;
             }
             if (owned && owned->getBEnabled())
@@ -2741,7 +2675,7 @@ int32_t BatteryToolManagerTarnSession::getPSetListForCalibration(PSetBTForCalibr
                     break;
                 }
                 if (status != statusOk) {
-                    logError(operation, "Failed to read Pset " + number(psetNumber));
+                    logError(operation, "Failed to read Pset " + BTSessionBytes::number(psetNumber));
                     result = status;
                     break;
                 }
@@ -2751,7 +2685,7 @@ int32_t BatteryToolManagerTarnSession::getPSetListForCalibration(PSetBTForCalibr
         }
         stored.clear();
     } else {
-        logError(operation, "Tool Family not handled: " + number(family));
+        logError(operation, "Tool Family not handled: " + BTSessionBytes::number(family));
     }
     return result;
 }
@@ -2762,7 +2696,7 @@ int32_t BatteryToolManagerTarnSession::LoadPsetInCalibrationMode(RhpPositive pse
     if (family == BTSessionCalibrationNumbers::familyLunetCom
         || BTSessionCalibrationNumbers::usesCalibrationOffset(family))
         return loadPSet(BTSessionCalibrationNumbers::calibrationNumber(psetNumber, family));
-    logError("LoadPsetInCalibrationMode", "Tool Family not handled: " + number(family));
+    logError("LoadPsetInCalibrationMode", "Tool Family not handled: " + BTSessionBytes::number(family));
     return statusLoadFailed;
 }
 
@@ -2773,7 +2707,7 @@ int32_t BatteryToolManagerTarnSession::deleteStoredItem(const char* operation, u
     const uint8_t status = sendDeleteStoredData(kind, 1, static_cast<uint16_t>(itemNumber));
     if (status == 0)
         return statusOk;
-    logError(operation, "sendDeleteStoredData returned status=" + number(status));
+    logError(operation, "sendDeleteStoredData returned status=" + BTSessionBytes::number(status));
     return statusFailed;
 }
 
@@ -2808,7 +2742,7 @@ int32_t BatteryToolManagerTarnSession::clearTightCodeSlot(const char* operation,
     ended = true;
     const uint8_t access = sendAccessStoredData(kindTightCode, static_cast<uint16_t>(slot));
     if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + number(access));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
         return statusFailed;
     }
     RhpBinary frame;
@@ -2816,15 +2750,15 @@ int32_t BatteryToolManagerTarnSession::clearTightCodeSlot(const char* operation,
         logError(operation, "Error while building frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (written != 0) {
-        logError(operation, "Error when writing ref error=" + number(written));
+        logError(operation, "Error when writing ref error=" + BTSessionBytes::number(written));
         return statusFailed;
     }
     ended = false;
     const uint8_t reset = sendAccessStoredData(kindReset, 0);
     if (reset != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + number(reset));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
         return statusFailed;
     }
     return statusOk;
@@ -2853,7 +2787,7 @@ int32_t BatteryToolManagerTarnSession::deleteTightCode(OMList<uint32_t>& tightCo
         if (adapter->isAPIVersionAbove40()) {
             const uint8_t status = sendDeleteStoredData(kindTightCode, deleteMode, static_cast<uint16_t>(slot));
             if (status != 0) {
-                logError(operation, "delete Tight Code returned status = " + number(status));
+                logError(operation, "delete Tight Code returned status = " + BTSessionBytes::number(status));
                 return statusFailed;
             }
         } else {
@@ -2882,7 +2816,7 @@ int32_t BatteryToolManagerTarnSession::deleteAllTightCode()
             return statusOk;
         }
         logToManager("Delete tight code NOK");
-        logError(operation, "sendDeleteStoredData returned status=" + number(status));
+        logError(operation, "sendDeleteStoredData returned status=" + BTSessionBytes::number(status));
         return statusFailed;
     }
     uint32_t slotCount = 0;
@@ -2913,7 +2847,7 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
     int32_t result = statusFailed;
     const uint8_t access = sendAccessStoredData(kindListGUID, listIndex);
     if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + number(access));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
     } else {
         RhpBinary frame;
         // A missing GUID is refused as the builder refuses a record it cannot make.
@@ -2923,16 +2857,17 @@ int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int3
             result = built;
         } else {
             logToManager(trace + ProgramRecords::guidText(identifier));
-            const uint8_t written = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, listGUIDSize);
+            const uint8_t written = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
+                                                      listGUIDSize);
             if (written == 0)
                 result = statusOk;
             else
-                logError(operation, "Error when writing ref error=" + number(written));
+                logError(operation, "Error when writing ref error=" + BTSessionBytes::number(written));
         }
     }
     const uint8_t reset = sendAccessStoredData(kindReset, 0);
     if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + number(reset));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
     return result;
 }
 
@@ -2966,9 +2901,9 @@ int32_t BatteryToolManagerTarnSession::writeAckGUID(const char* operation, const
         return statusFailed;
     }
     logToManager("Send " + kind + " ack, GUID=" + ProgramRecords::guidText(identifier));
-    const uint8_t written = writeAlpReference(kind, octetsOf(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference(kind, BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (written != 0) {
-        logError(operation, "Error when writing ref " + kind + " ack error = " + number(written));
+        logError(operation, "Error when writing ref " + kind + " ack error = " + BTSessionBytes::number(written));
         return statusFailed;
     }
     return statusOk;
@@ -3006,9 +2941,9 @@ int32_t BatteryToolManagerTarnSession::setCurveAckByIndex(int32_t curveIndex)
         logError(operation, "Error while building Curve ACK frame");
         return statusFailed;
     }
-    const uint8_t written = writeAlpReference("Curve", octetsOf(frame), false, 0, 0);
+    const uint8_t written = writeAlpReference("Curve", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (written != 0) {
-        logError(operation, "Error when writing ref Curve ACK error = " + number(written));
+        logError(operation, "Error when writing ref Curve ACK error = " + BTSessionBytes::number(written));
         return statusFailed;
     }
     return statusOk;
@@ -3020,14 +2955,14 @@ int32_t BatteryToolManagerTarnSession::setLastCurveAck(UniqueIdentifier* identif
     int32_t result = statusFailed;
     const uint8_t access = sendAccessStoredData(curveFlagSet ? kindCurveFlagSet : kindCurveFlagClear, 0);
     if (access != 0)
-        logError(operation, "sendAccessStoredData returned status=" + number(access));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
     else if (getItsBatteryToolAPIAdapter() == nullptr)
         logError(operation, ProgramRecords::adapterMissingText);
     else
         result = writeAckGUID(operation, "Curve", identifier);
     const uint8_t reset = sendAccessStoredData(kindReset, 0);
     if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + number(reset));
+        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
     return result;
 }
 
@@ -3063,7 +2998,7 @@ uint8_t BatteryToolManagerTarnSession::commandsSelect(const char* function, uint
 {
     const uint8_t status = sendAccessStoredData(kind, index);
     if (status != 0)
-        logError(function, "sendAccessStoredData returned status=" + number(status));
+        logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(status));
     return status;
 }
 
@@ -3082,9 +3017,9 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
     }
     if (trace != nullptr)
         logToManager(trace);
-    const uint8_t status = writeAlpReference(reference, octetsOf(frame), false, 0, length);
+    const uint8_t status = writeAlpReference(reference, BTSessionBytes::octetsOf(frame), false, 0, length);
     if (status != 0) {
-        logError(function, writeFailure + number(status));
+        logError(function, writeFailure + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3100,12 +3035,12 @@ int BatteryToolManagerTarnSession::writeBuiltFrameStatus(
     RhpBinary frame;
     const int32_t built = build(*adapter, frame);
     if (built != 0) {
-        logError(function, buildFailure + number(built));
+        logError(function, buildFailure + BTSessionBytes::number(built));
         return built;
     }
-    const uint8_t status = writeAlpReference(reference, octetsOf(frame), false, 0, length);
+    const uint8_t status = writeAlpReference(reference, BTSessionBytes::octetsOf(frame), false, 0, length);
     if (status != 0) {
-        logError(function, writeFailure + number(status));
+        logError(function, writeFailure + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3115,9 +3050,9 @@ int BatteryToolManagerTarnSession::writeFrameList(const char* function, const ch
                                                   const OMList<RhpBinary>& frames, const char* writeFailure)
 {
     for (const RhpBinary& frame : frames) {
-        const uint8_t status = writeAlpReference(reference, octetsOf(frame), false, 0, 0);
+        const uint8_t status = writeAlpReference(reference, BTSessionBytes::octetsOf(frame), false, 0, 0);
         if (status != 0) {
-            logError(function, writeFailure + number(status));
+            logError(function, writeFailure + BTSessionBytes::number(status));
             return statusFailed;
         }
     }
@@ -3131,7 +3066,7 @@ int BatteryToolManagerTarnSession::writeNativeWords(const char* function, const 
     const OctetData data(reinterpret_cast<const uint8_t*>(words), count * 2);
     const uint8_t status = writeAlpReference(reference, data, false, 0, 0);
     if (status != 0) {
-        logError(function, writeFailure + number(status));
+        logError(function, writeFailure + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3146,7 +3081,7 @@ int BatteryToolManagerTarnSession::sendGatedCommand(const char* function, int32_
     }
     const uint8_t status = sendCommand(command);
     if (status != 0) {
-        logError(function, "sendCommand returned status=" + number(status));
+        logError(function, "sendCommand returned status=" + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3266,9 +3201,10 @@ int BatteryToolManagerTarnSession::setToolOutputsControl(uint32_t outputs)
         logError("setToolOutputsControl", "Error while building ToolOutputs frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("ToolOutputs", octetsOf(frame), false, 0, 0);
+    const uint8_t status = writeAlpReference("ToolOutputs", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (status != 0) {
-        logError("setToolOutputsControl", "Error when writing ref ToolOutputs error = " + number(status));
+        logError("setToolOutputsControl",
+                 "Error when writing ref ToolOutputs error = " + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3312,7 +3248,8 @@ int BatteryToolManagerTarnSession::setBatchAction(uint16_t action, uint16_t valu
         return statusFailed;
     RhpBinary frame;
     if (adapter->buildFrameBatchAction(frame, action, value) != 0) {
-        logError("setBatchAction", "Error while building batchAction frame, tReturn = " + number(statusFailed));
+        logError("setBatchAction",
+                 "Error while building batchAction frame, tReturn = " + BTSessionBytes::number(statusFailed));
         return statusFailed;
     }
     const uint16_t words[] = {action, value};
@@ -3385,12 +3322,12 @@ int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReve
             logError("setPSet", "Error while building PSet frame");
             result = built;
         } else {
-            logToManager("Send PSet, ID=" + sessioncore::number(number));
-            const uint8_t status = writeAlpReference("PSet", octetsOf(frame), false, 0, 0);
+            logToManager("Send PSet, ID=" + BTSessionBytes::number(number));
+            const uint8_t status = writeAlpReference("PSet", BTSessionBytes::octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setPSet", "Error when writing ref PSet error = " + sessioncore::number(status));
+                logError("setPSet", "Error when writing ref PSet error = " + BTSessionBytes::number(status));
         }
     }
     commandsSelect("setPSet", kindReset, 0);
@@ -3425,12 +3362,12 @@ int BatteryToolManagerTarnSession::setPSetForLunetAdvanced(Cycle* pset, RunRever
                 logError("setPSetForLunetAdvanced", "Error while building frame");
             result = built;
         } else {
-            logToManager("Send LocalProgram ID=" + sessioncore::number(number));
-            const uint8_t status = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, 0);
+            logToManager("Send LocalProgram ID=" + BTSessionBytes::number(number));
+            const uint8_t status = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setPSetForLunetAdvanced", "Writing reference return error=" + sessioncore::number(status));
+                logError("setPSetForLunetAdvanced", "Writing reference return error=" + BTSessionBytes::number(status));
         }
     }
     commandsSelect("setPSetForLunetAdvanced", kindReset, 0);
@@ -3453,12 +3390,12 @@ int BatteryToolManagerTarnSession::setAP(AssemblyProcess* process)
         if (!adapter->buildFrameAP(frame, *process)) {
             logError("setAP", "Error while building AP frame");
         } else {
-            logToManager("Send AP, ID=" + number(process->getUiId()));
-            const uint8_t status = writeAlpReference("AP", octetsOf(frame), false, 0, 0);
+            logToManager("Send AP, ID=" + BTSessionBytes::number(process->getUiId()));
+            const uint8_t status = writeAlpReference("AP", BTSessionBytes::octetsOf(frame), false, 0, 0);
             if (status == 0)
                 result = statusOk;
             else
-                logError("setAP", "Error when writing ref AP error = " + number(status));
+                logError("setAP", "Error when writing ref AP error = " + BTSessionBytes::number(status));
         }
     }
     commandsSelect("setAP", kindReset, 0);
@@ -3479,12 +3416,12 @@ int BatteryToolManagerTarnSession::setAPinRAM(AssemblyProcess* process)
         logError("setAPinRAM", "Error while building APinRAM frame");
         result = built;
     } else {
-        logToManager("Send AP in RAM, ID=" + number(process->getUiId()));
-        const uint8_t status = writeAlpReference("APInRAM", octetsOf(frame), false, 0, 0);
+        logToManager("Send AP in RAM, ID=" + BTSessionBytes::number(process->getUiId()));
+        const uint8_t status = writeAlpReference("APInRAM", BTSessionBytes::octetsOf(frame), false, 0, 0);
         if (status == 0)
             result = statusOk;
         else
-            logError("setAPinRAM", "Error when writing ref AP in RAM error = " + number(status));
+            logError("setAPinRAM", "Error when writing ref AP in RAM error = " + BTSessionBytes::number(status));
     }
     endMeasure(measureSetAP);
     return result;
@@ -3528,9 +3465,10 @@ int BatteryToolManagerTarnSession::setNewTightCode(IdentifierInfo& info)
             result = statusFailed;
             break;
         }
-        const uint8_t status = writeAlpReference("AccessStoredData", octetsOf(frame), false, 0, frame.getLength());
+        const uint8_t status = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
+                                                 frame.getLength());
         if (status != 0) {
-            logError("setNewTightCode", "Error when writing ref error=" + number(status));
+            logError("setNewTightCode", "Error when writing ref error=" + BTSessionBytes::number(status));
             result = statusFailed;
             break;
         }
@@ -3558,9 +3496,10 @@ int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAc
         logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
         return statusFailed;
     }
-    const uint8_t status = writeAlpReference("RAParameters", octetsOf(frame), false, 0, 0);
+    const uint8_t status = writeAlpReference("RAParameters", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (status != 0) {
-        logError("sendRemovableAcccessoryParameters", "Error when writing ref RAParameters error = " + number(status));
+        logError("sendRemovableAcccessoryParameters",
+                 "Error when writing ref RAParameters error = " + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3576,11 +3515,12 @@ int BatteryToolManagerTarnSession::sendUsrInfo(UsrInfoBT* info)
         logError("sendUsrInfo", "Error while building UsrInfo frame");
         return statusFailed;
     }
-    logToManager("Send user info, id=" + number(info->getTId()) + ", status=" + number(info->getTStatus())
-                 + ", source=" + number(info->getTSource()));
-    const uint8_t status = writeAlpReference("UsrInfo", octetsOf(frame), false, 0, 0);
+    logToManager("Send user info, id=" + BTSessionBytes::number(info->getTId())
+                 + ", status=" + BTSessionBytes::number(info->getTStatus())
+                 + ", source=" + BTSessionBytes::number(info->getTSource()));
+    const uint8_t status = writeAlpReference("UsrInfo", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (status != 0) {
-        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + number(status));
+        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + BTSessionBytes::number(status));
         return statusFailed;
     }
     return statusOk;
@@ -3599,7 +3539,7 @@ int BatteryToolManagerTarnSession::sendCustomizedProtocol(uint16_t protocolWord,
     if (built != 0)
         return built;
     logToManager("Send customized protocol info");
-    if (writeAlpReference("CustomProtocol", octetsOf(frame), false, 0, 0) != 0) {
+    if (writeAlpReference("CustomProtocol", BTSessionBytes::octetsOf(frame), false, 0, 0) != 0) {
         logError("sendCustomizedProtocol", "Error when writing ref CustomProtocol");
         return statusFailed;
     }
@@ -3723,9 +3663,9 @@ int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first
         return statusFailed;
     }
     const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(
-        first, second, counter1, counter2, counter3, hasThirdCounter, binaryOf(data));
+        first, second, counter1, counter2, counter3, hasThirdCounter, BTSessionBytes::binaryOf(data));
     if (status != statusOk)
-        logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
+        logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + BTSessionBytes::number(status));
     return status;
 }
 
@@ -3741,11 +3681,11 @@ int BatteryToolManagerTarnSession::readToolLock(ToolLocksBT& locks)
     if (!readAlpReference("ToolLock", data, 0, 0)) {
         logError("readToolLock", "readAlpReference returned false");
     } else {
-        result = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(locks, binaryOf(data));
+        result = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(locks, BTSessionBytes::binaryOf(data));
         if (result == statusOk)
-            logToManager("Read tool locks, NbLocks=" + number(locks.getNbToolLocks()));
+            logToManager("Read tool locks, NbLocks=" + BTSessionBytes::number(locks.getNbToolLocks()));
         else
-            logError("readToolLock", "extractFrameToolLocks returned tReturn=" + number(result));
+            logError("readToolLock", "extractFrameToolLocks returned tReturn=" + BTSessionBytes::number(result));
     }
     endMeasure(measureGetToolLock);
     return result;
@@ -3762,12 +3702,13 @@ int BatteryToolManagerTarnSession::readUsrInfo(UsrInfoBT& info)
         logError("readUsrInfo", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, binaryOf(data));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, BTSessionBytes::binaryOf(data));
     if (status == statusOk)
-        logToManager("Read user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus())
-                     + ", source=" + number(info.getTSource()));
+        logToManager("Read user info, id=" + BTSessionBytes::number(info.getTId())
+                     + ", status=" + BTSessionBytes::number(info.getTStatus())
+                     + ", source=" + BTSessionBytes::number(info.getTSource()));
     else
-        logError("readUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
+        logError("readUsrInfo", "extractFrameUsrInfo returned tReturn=" + BTSessionBytes::number(status));
     return status;
 }
 
@@ -3780,10 +3721,10 @@ int BatteryToolManagerTarnSession::getToolMutex(uint32_t& mutex)
     if (!readAlpReference("ToolMutex", data, 0, 0)) {
         logError("getToolMutex", "Error when reading ref ToolMutex ");
     } else if (data.getLength() < 2) {
-        logError("getToolMutex", "Incorrect size=" + number(data.getLength()));
+        logError("getToolMutex", "Incorrect size=" + BTSessionBytes::number(data.getLength()));
     } else {
         // A host-order reference: the word as stored.
-        mutex = hostWordAt(data, 0);
+        mutex = BTSessionBytes::hostWordAt(data, 0);
         result = statusOk;
     }
     endMeasure(measureGetToolMutex);
@@ -3795,7 +3736,7 @@ int BatteryToolManagerTarnSession::checkToolProtection()
     const uint8_t status = sendCommand(commandToolProtection);
     if (status == 0)
         return statusOk;
-    logError("checkToolProtection", "sendCommand returned status=" + number(status));
+    logError("checkToolProtection", "sendCommand returned status=" + BTSessionBytes::number(status));
     return statusFailed;
 }
 
@@ -3820,12 +3761,13 @@ void BatteryToolManagerTarnSession::getToolLock(const uint8_t* data, uint16_t wo
     if (callback == nullptr)
         return;
     ToolLocksBT locks;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(locks, notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(
+        locks, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk) {
-        logError("getToolLock", "extractFrameToolLocks returned tReturn=" + number(status));
+        logError("getToolLock", "extractFrameToolLocks returned tReturn=" + BTSessionBytes::number(status));
         return;
     }
-    logToManager("Callback tool locks, NbLocks=" + number(locks.getNbToolLocks()));
+    logToManager("Callback tool locks, NbLocks=" + BTSessionBytes::number(locks.getNbToolLocks()));
     callback->reportToolLock(locks);
 }
 
@@ -3835,13 +3777,14 @@ void BatteryToolManagerTarnSession::getUsrInfo(const uint8_t* data, uint16_t wor
     if (callback == nullptr)
         return;
     UsrInfoBT info;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(
+        info, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk) {
-        logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + number(status));
+        logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + BTSessionBytes::number(status));
         return;
     }
-    logToManager("Callback user info, id=" + number(info.getTId()) + ", status=" + number(info.getTStatus())
-                 + ", source=" + number(info.getTSource()));
+    logToManager("Callback user info, id=" + BTSessionBytes::number(info.getTId()) + ", status="
+                 + BTSessionBytes::number(info.getTStatus()) + ", source=" + BTSessionBytes::number(info.getTSource()));
     callback->reportUsrInfo(info);
 }
 
@@ -3853,9 +3796,10 @@ void BatteryToolManagerTarnSession::getToolEventCounters(const uint8_t* data, ui
     uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
     bool hasThirdCounter = false;
     const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEventCounters(
-        counter1, counter2, counter3, hasThirdCounter, notifiedRecord(data, wordCount));
+        counter1, counter2, counter3, hasThirdCounter, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk) {
-        logError("getToolEventCounters", "extractFrameToolEventCounters returned tReturn=" + number(status));
+        logError("getToolEventCounters",
+                 "extractFrameToolEventCounters returned tReturn=" + BTSessionBytes::number(status));
         return;
     }
     logToManager("Callback ToolEvent=");
@@ -3872,9 +3816,9 @@ void BatteryToolManagerTarnSession::getToolEvent(const uint8_t* data, uint16_t w
     uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
     bool hasThirdCounter = false;
     const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(
-        first, second, counter1, counter2, counter3, hasThirdCounter, notifiedRecord(data, wordCount));
+        first, second, counter1, counter2, counter3, hasThirdCounter, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk) {
-        logError("getToolEvent", "extractFrameToolEvent returned tReturn=" + number(status));
+        logError("getToolEvent", "extractFrameToolEvent returned tReturn=" + BTSessionBytes::number(status));
         return;
     }
     logToManager("Callback ToolEvent=");
@@ -3894,9 +3838,10 @@ int BatteryToolManagerTarnSession::getIdentifier(OMString& identifier)
         logError("getIdentifier", "readAlpReference returned false");
         return statusFailed;
     }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier, binaryOf(data));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier,
+                                                                                   BTSessionBytes::binaryOf(data));
     if (status != statusOk && status != statusNotHandled)
-        logError("getIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
+        logError("getIdentifier", "extractBTFrameIdentifier returned tReturn=" + BTSessionBytes::number(status));
     return status;
 }
 
@@ -3906,10 +3851,11 @@ void BatteryToolManagerTarnSession::getReceivedIdentifier(const uint8_t* data, u
     if (callback == nullptr)
         return;
     OMString identifier;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier,
-                                                                                   notifiedRecord(data, wordCount));
+    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(
+        identifier, BTSessionBytes::notifiedRecord(data, wordCount));
     if (status != statusOk)
-        logError("getReceivedIdentifier", "extractBTFrameIdentifier returned tReturn=" + number(status));
+        logError("getReceivedIdentifier",
+                 "extractBTFrameIdentifier returned tReturn=" + BTSessionBytes::number(status));
     callback->reportIdentifier(identifier, status != statusOk);
 }
 
@@ -3919,11 +3865,11 @@ void BatteryToolManagerTarnSession::getStartAcknowledge(const uint8_t* data, uin
     if (callback == nullptr)
         return;
     if (wordCount != 1) {
-        logError("getStartAcknowledge", "Unexpected size=" + number(wordCount));
+        logError("getStartAcknowledge", "Unexpected size=" + BTSessionBytes::number(wordCount));
         return;
     }
     const uint16_t value = eventsFirstWordValue(data);
-    logToManager("Callback start acknowledge value=" + number(value));
+    logToManager("Callback start acknowledge value=" + BTSessionBytes::number(value));
     callback->reportStartAcknowledge(value, 0);
 }
 
@@ -3933,13 +3879,14 @@ void BatteryToolManagerTarnSession::getStartCondition(const uint8_t* data, uint1
     if (callback == nullptr)
         return;
     if (wordCount != 1) {
-        logError("getStartCondition", "Unexpected size=" + number(wordCount));
+        logError("getStartCondition", "Unexpected size=" + BTSessionBytes::number(wordCount));
         return;
     }
     const uint16_t value = eventsFirstWordValue(data);
     uint16_t eData = static_cast<uint16_t>(value & 0xFF);
     const uint16_t eSource = static_cast<uint16_t>(value >> 8);
-    logToManager("Callback start condition eData=" + number(eData) + ", eSource=" + number(eSource));
+    logToManager("Callback start condition eData=" + BTSessionBytes::number(eData)
+                 + ", eSource=" + BTSessionBytes::number(eSource));
     callback->reportStartCondition(eSource, eData);
 }
 
@@ -4037,7 +3984,7 @@ void BatteryToolManagerTarnSession::subscriptionCallback(uint8_t reference, uint
 {
     // The word swap takes no empty array, and no handler has anything to decode.
     if (words == nullptr || count == 0) {
-        logError("subscriptionCallback", "Empty notification, reference=" + number(reference));
+        logError("subscriptionCallback", "Empty notification, reference=" + BTSessionBytes::number(reference));
         return;
     }
     if (!BaseClassesPkg::isHostBigEndian())
@@ -4070,7 +4017,7 @@ void BatteryToolManagerTarnSession::subscriptionCallback(uint8_t reference, uint
         forwardNotification(reference, data, count);
         break;
     default:
-        logError("subscriptionCallback", "Unknown reference=" + number(reference));
+        logError("subscriptionCallback", "Unknown reference=" + BTSessionBytes::number(reference));
         break;
     }
 }
@@ -4116,7 +4063,7 @@ void BatteryToolManagerTarnSession::processLedActivation(uint32_t kind, uint32_t
         std::memcpy(&frequency, &value, sizeof frequency);
         process_flashTool(led, frequency, first, static_cast<uint16_t>(second), static_cast<uint16_t>(third));
     } else {
-        logError("processLedActivation", "Unknown type of Led activation : " + number(kind));
+        logError("processLedActivation", "Unknown type of Led activation : " + BTSessionBytes::number(kind));
     }
 }
 
@@ -4128,7 +4075,7 @@ void BatteryToolManagerTarnSession::process_setLed(uint32_t led, uint32_t mode, 
     std::size_t slot = 0;
     if (!BTSessionLedWords::slotOfLed(led, slot)) {
         // Refused: no slot of its own, and the table stays as it was.
-        logError("process_setLed", " Unknown led " + number(led));
+        logError("process_setLed", " Unknown led " + BTSessionBytes::number(led));
     } else {
         setLedPatternByte(
             slot, computeLedPattern(static_cast<uint8_t>(mode & 0xFF), static_cast<uint8_t>(percentage & 0xFF), phase));
@@ -4140,8 +4087,8 @@ void BatteryToolManagerTarnSession::process_setLed(uint32_t led, uint32_t mode, 
             OctetData data = eventsHostWordData(BTSessionLedWords::patternWords(getLedPattern(), words));
             const uint8_t status = handler->writeReference("LEDpattern", data, false);
             if (status != 0)
-                logError("process_setLed",
-                         "error " + number(status) + " when writing LEDpattern for led " + number(led));
+                logError("process_setLed", "error " + BTSessionBytes::number(status)
+                                               + " when writing LEDpattern for led " + BTSessionBytes::number(led));
         }
     }
     if (measure != nullptr)
@@ -4164,10 +4111,10 @@ void BatteryToolManagerTarnSession::process_flashTool(uint32_t led, double frequ
     OctetData data = eventsHostWordData(
         BTSessionLedWords::flashWords(led, frequency, dutyCycle, repeat, intensity, maskKnown));
     if (!maskKnown)
-        logError("process_flashTool", " Unknown led " + number(led));
+        logError("process_flashTool", " Unknown led " + BTSessionBytes::number(led));
     const uint8_t status = handler->writeReference("FlashTool", data, false);
     if (status != 0)
-        logError("process_flashTool", "error " + number(status) + " when writing FlashTool ");
+        logError("process_flashTool", "error " + BTSessionBytes::number(status) + " when writing FlashTool ");
 }
 
 // ---- The statechart -------------------------------------------------------------------------------------------
@@ -4248,480 +4195,116 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
 
 // ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery information, version report, transducer torque, ADC readings, traces and flushes
 
-// ---- Remote control through "Mode" ----------------------------------------------------------------------------
-
-int BatteryToolManagerTarnSession::diagRemoteControl(const char* function, bool fixture, bool release)
-{
-    return writeBuiltFrame(
-        function, "Mode", 4, nullptr, "Error while building RemoteControlStart frame",
-        "Error when writing ref Mode error = ", [fixture, release](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return fixture ? adapter.buildFrameRemoteControlStartFixture(frame, release)
-                           : adapter.buildFrameRemoteControlStart(frame, release, 0);
-        });
-}
-
-void BatteryToolManagerTarnSession::diagWaitForReleaseResult()
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(defaultReleaseWaitLimitMs);
-    while (!getBDisconnecting() && getItsITarnSession() != nullptr) {
-        if (hasAResultBeenProduced())
-            return;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            logError("remoteControlUnpressTrigger", "no result after the release");
-            return;
-        }
-        BatteryToolSessionTimings::pause(defaultReleasePollPauseMs);
-    }
-}
-
 int BatteryToolManagerTarnSession::remoteControlUnpressTrigger()
 {
-    const char* function = "remoteControlUnpressTrigger";
-    if (commandsAdapter(function) == nullptr)
-        return statusFailed;
-    const bool running = isTighteningRunning();
-    const int result = diagRemoteControl(function, false, true);
-    if (result == statusOk && running)
-        diagWaitForReleaseResult();
-    return result;
+    return itsDiagnostics.remoteControlUnpressTrigger();
 }
 
 int BatteryToolManagerTarnSession::remoteControlPressTriggerFixture()
 {
-    return diagRemoteControl("remoteControlPressTriggerFixture", true, false);
+    return itsDiagnostics.remoteControlPressTriggerFixture();
 }
 
 int BatteryToolManagerTarnSession::remoteControlUnpressTriggerFixture()
 {
-    const char* function = "remoteControlUnpressTriggerFixture";
-    if (commandsAdapter(function) == nullptr)
-        return statusFailed;
-    (void)isTighteningRunning();
-    return diagRemoteControl(function, true, true);
+    return itsDiagnostics.remoteControlUnpressTriggerFixture();
 }
-
-// ---- Queries through "Mode" -----------------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4,
                                                             bool& button5, bool& button6, bool& button7)
 {
-    const char* function = "readDisplayButtonsStatus";
-    if (writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building DisplayButtonsStatus frame",
-                        "Error when writing ref Mode error = ",
-                        [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                            return adapter.buildFrameDisplayButtonsStatus(frame) == 0;
-                        })
-        != statusOk)
-        return statusFailed;
-    OctetData answer;
-    if (!readAlpReference("Mode", answer, 0, 4))
-        return statusFailed;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameDisplayButtonsStatus(
-        binaryOf(answer), button1, button2, button3, button4, button5, button6, button7);
-    if (status != 0) {
-        logToManager("Retrieved DisplayButtonsStatus decoding error");
-        logError(function, "extractFrameDisplayButtonsStatus returned tReturn=" + number(status));
-        return statusFailed;
-    }
-    return statusOk;
+    return itsDiagnostics.readDisplayButtonsStatus(button1, button2, button3, button4, button5, button6, button7);
 }
 
 int BatteryToolManagerTarnSession::getWirelessMode(bool& standalone)
 {
-    const char* function = "getWirelessMode";
-    if (writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building WirelessMode frame",
-                        "Error when writing ref Mode error = ",
-                        [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                            return adapter.buildFrameWirelessMode(frame, false);
-                        })
-        != statusOk)
-        return statusFailed;
-    OctetData answer;
-    if (!readAlpReference("Mode", answer, 0, 4)) {
-        logError(function, "readAlpReference Mode returned false");
-        return statusFailed;
-    }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameWirelessMode(binaryOf(answer), standalone);
-    if (status != 0)
-        logError(function, "extractFrameWirelessMode returned tReturn=" + number(status));
-    return status;
+    return itsDiagnostics.getWirelessMode(standalone);
 }
-
-// ---- Stored records -------------------------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::readCustomizedProtocol(UniqueIdentifier& identifier)
 {
-    const char* function = "readCustomizedProtocol";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    const int32_t handled = adapter->isCustomizedProtocolHandled();
-    if (handled != 0)
-        return handled;
-    OctetData record;
-    if (!readAlpReference("CustomProtocol", record, 0, 0)) {
-        logError(function, "readAlpReference returned false");
-        return statusFailed;
-    }
-    return adapter->extractFrameCustomizedProtocolInfo(identifier, binaryOf(record));
+    return itsDiagnostics.readCustomizedProtocol(identifier);
 }
 
 int BatteryToolManagerTarnSession::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
 {
-    const char* function = "readRemovableAcccessoryParameters";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    const uint8_t selected = sendAccessStoredData(kindRemovableAccessory, number);
-    if (selected != 0) {
-        logError(function, "sendAccessStoredData returned status=" + sessioncore::number(selected));
-        return statusFailed;
-    }
-    OctetData record;
-    if (!readAlpReference("RAParameters", record, 0, 0)) {
-        logError(function, "readAlpReference RAParameters returned false");
-        return statusFailed;
-    }
-    const int32_t status = adapter->extractFrameRemovableAccessoryParameter(accessory, binaryOf(record));
-    if (status != 0)
-        logError(function, "extractFrameRemovableAccessoryParameter returned tReturn=" + sessioncore::number(status));
-    return status;
+    return itsDiagnostics.readRemovableAcccessoryParameters(number, accessory);
 }
-
-// ---- Motor tuning, gyro and shunt calibration -----------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::getStatusAfterMotorTuning(OMString& text)
 {
-    const char* function = "getStatusAfterMotorTuning";
-    uint16_t supervisor[4] = {};
-    uint16_t maintenance[3] = {};
-    uint16_t buttons[2] = {0x0400, 0};
-    // Each step runs only while the steps before it succeeded; the first failure is logged.
-    auto step = [this, function](bool ok, const OMString& failure) {
-        if (!ok)
-            logError(function, failure);
-        return ok;
-    };
-    auto clearMode = [this, step]() {
-        const uint8_t status = writeAlpReference("Mode", OctetData(sessiondiag::modeClear, 2), false, 0, 0);
-        return step(status == 0, "Error when writing ref Mode error = " + number(status));
-    };
-    OctetData data;
-    bool ok = step(readAlpReference("SupervisorStatus", data, 0, 0) && data.getLength() >= 8,
-                   "Error when reading ref Supervisor Status");
-    for (uint32_t i = 0; ok && i < 4; ++i)
-        supervisor[i] = hostWordAt(data, i);
-    if (ok) {
-        OMList<uint32_t> services;
-        for (uint32_t service = 0; service < 12; ++service)
-            services.add(service);
-        ok = step(setMaintenanceMode(true, services) != statusFailed, "Error when enter in 'maintenance mode'");
-    }
-    if (ok)
-        ok = step(readAlpReference("Mode", data, 0, 0) && data.getLength() >= 6,
-                  "Error when reading ref MaintenanceMode Status");
-    for (uint32_t i = 0; ok && i < 3; ++i)
-        maintenance[i] = bigEndianWordAt(data, 2 * i);
-    ok = ok && clearMode();
-    if (ok) {
-        bool b[7] = {};
-        ok = step(readDisplayButtonsStatus(b[0], b[1], b[2], b[3], b[4], b[5], b[6]) != statusFailed,
-                  "Error when reading ref Mode 'Buttuns Status'");
-        buttons[1] = BTSessionDiagnosticsText::buttonsWord(b[0], b[1], b[2], b[3], b[4], b[5], b[6]);
-    }
-    ok = ok && clearMode();
-    if (ok)
-        ok = step(setMaintenanceMode(false, OMList<uint32_t>()) != statusFailed, "Error when exit 'maintenance mode'");
-    if (!ok) {
-        logError(function, "Error when reading the Status after motor tuning");
-        return statusFailed;
-    }
-    text = BTSessionDiagnosticsText::statusAfterMotorTuning(supervisor, maintenance, buttons);
-    return statusOk;
-}
-
-OMString BatteryToolManagerTarnSession::decodeTraceBuffer(const uint8_t* buffer, bool& errorEntry)
-{
-    return BTSessionDiagnosticsText::decodeTraceBuffer(buffer, errorEntry);
+    return itsDiagnostics.getStatusAfterMotorTuning(text);
 }
 
 int BatteryToolManagerTarnSession::getLogsAfterMotorTuning(RhpBoolean erase, OMString& text)
 {
-    const uint32_t size = BTSessionDiagnosticsText::traceBufferSize;
-    OctetData data;
-    if (!readAlpReference("Traces_buff", data, 0, 0) || data.getLength() < size) {
-        text += "\r\nCan't read the Tool Trace-Buffer!\r\n";
-        return statusFailed;
-    }
-    bool errorEntry = false;
-    text = decodeTraceBuffer(data.getData(), errorEntry);
-    text += BTSessionDiagnosticsText::rawTraceDump(data.getData(), size);
-    if (!errorEntry || !erase)
-        return statusOk;
-    const uint8_t status = writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0, 0);
-    if (status != 0) {
-        logError("getLogsAfterMotorTuning", "Error when writing ref Traces_cmd, error = " + number(status));
-        text += "\r\nCan't erase Trace-Buffer\r\n";
-        return statusFailed;
-    }
-    text += "\r\nTrace-Buffer erased\r\n";
-    return statusOk;
+    return itsDiagnostics.getLogsAfterMotorTuning(erase, text);
 }
 
-int BatteryToolManagerTarnSession::diagReadRecord(const char* function, uint32_t functionCode, const char* reference,
-                                                  const char* readFailure, RhpBinary& record)
+OMString BatteryToolManagerTarnSession::decodeTraceBuffer(const uint8_t* buffer, bool& errorEntry)
 {
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    if (functionCode != 0 && !adapter->isFunctionHandled(functionCode))
-        return statusNotHandled;
-    OctetData data;
-    if (!readAlpReference(reference, data, 0, 0)) {
-        logError(function, readFailure);
-        return statusFailed;
-    }
-    record = binaryOf(data);
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::diagCommandStatus(const char* function, bool gyro, RhpPositive& status,
-                                                     RhpPositive& progression)
-{
-    RhpBinary record;
-    const int read = diagReadRecord(function, 0, "Command", "readAlpReference error", record);
-    if (read != statusOk)
-        return read;
-    BatteryToolAPIAdapter& adapter = *getItsBatteryToolAPIAdapter();
-    const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
-                                : adapter.extractFrameGetTuningStatus(status, progression, record);
-    if (result != 0)
-        logError(function,
-                 OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: " : "extractFrameGetTuningStatus error: ")
-                     + number(result));
-    return result;
+    return itsDiagnostics.decodeTraceBuffer(buffer, errorEntry);
 }
 
 int BatteryToolManagerTarnSession::getTuningStatus(RhpPositive& status, RhpPositive& progression)
 {
-    return diagCommandStatus("getTuningStatus", false, status, progression);
+    return itsDiagnostics.getTuningStatus(status, progression);
 }
 
 int BatteryToolManagerTarnSession::getGyroCalibrationStatus(RhpPositive& status, RhpPositive& progression)
 {
-    return diagCommandStatus("getGyroCalibrationStatus", true, status, progression);
+    return itsDiagnostics.getGyroCalibrationStatus(status, progression);
 }
 
 int BatteryToolManagerTarnSession::getShuntCalibrationReport(int& first, int& second, int& third, int& fourth)
 {
-    first = second = third = fourth = 0;
-    OctetData data;
-    if (!readAlpReference("LastShuntCalibration", data, 0, 0)) {
-        logError("getShuntCalibrationReport", " Impossible to read reference");
-        return statusFailed;
-    }
-    if (data.getLength() < 8)
-        return statusFailed;
-    // Each value a signed 16-bit number, its low-order byte first.
-    auto value = [&data](uint32_t offset) {
-        const uint8_t* bytes = data.getData() + offset;
-        return static_cast<int>(static_cast<int16_t>(bytes[0] | (bytes[1] << 8)));
-    };
-    first = value(0);
-    second = value(2);
-    if (getItsTorqueConfiguration().getIsSecondEmbeddedTorquePresent()) {
-        third = value(4);
-        fourth = value(6);
-    }
-    return statusOk;
+    return itsDiagnostics.getShuntCalibrationReport(first, second, third, fourth);
 }
-
-// ---- Battery --------------------------------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc,
                                                     RhpPositive& soh)
 {
-    const char* function = "readBatteryInfos";
-    RhpBinary record;
-    const int read = diagReadRecord(function, sessiondiag::batteryInfosFunction, "BatteryInfos",
-                                    "readAlpReference returned false", record);
-    if (read != statusOk)
-        return read;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameBatteryInfos(record, type, version, soc, soh);
-    if (status != 0)
-        logError(function, "extractFrameBatteryInfos Error=" + number(status));
-    return status;
+    return itsDiagnostics.readBatteryInfos(type, version, soc, soh);
 }
 
 int BatteryToolManagerTarnSession::readBatterySerialNumber(OMString& serial)
 {
-    const char* function = "readBatterySerialNumber";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    if (!adapter->isFunctionHandled(sessiondiag::batterySerialFunction))
-        return statusNotHandled;
-    RhpBinary request;
-    if (!adapter->buildFrameSAPProtocol(request)) {
-        logError(function, "buildFrameSAPProtocol ERROR");
-        return statusFailed;
-    }
-    if (writeAlpReference("SAPProtocol", octetsOf(request), true, 0, 0) != 0) {
-        logError(function, "writeAlpReference ERROR");
-        return statusFailed;
-    }
-    BatteryToolSessionTimings::pause(BatteryToolSessionTimings::serialNumberWaitMs());
-    OctetData answer;
-    if (!readAlpReference("SAPProtocol", answer, 0, 0)) {
-        logError(function, "readAlpReference ERROR");
-        return statusFailed;
-    }
-    const int32_t status = adapter->extractFrameSAPProtocol(binaryOf(answer), serial);
-    if (status != 0)
-        logError(function, "extractFrameSAPProtocol Error=" + number(status));
-    return status;
+    return itsDiagnostics.readBatterySerialNumber(serial);
 }
 
 int BatteryToolManagerTarnSession::getBatteryVoltage(RhpPositive& voltage)
 {
-    OctetData data;
-    if (!readAlpReference("PowerSupply", data, 0, 0) || data.getLength() < 2) {
-        logError("getBatteryVoltage", "Error when reading ref PowerSupply");
-        return statusFailed;
-    }
-    voltage = BTSessionDiagnosticsText::batteryVoltage(bigEndianWordAt(data, 0));
-    return statusOk;
+    return itsDiagnostics.getBatteryVoltage(voltage);
 }
-
-// ---- Version report, transducer, ADC, traces and flushes -----------------------------------------------------
 
 int BatteryToolManagerTarnSession::appendToolVersionReport(OMString* text)
 {
-    if (text == nullptr)
-        return statusFailed;
-    int result = statusFailed;
-    // One block per reference: its lines (each label followed by the next two-byte field) when the reply holds
-    // at least minimum bytes and, for exact, no more; the "Can't read" line when the read fails.
-    struct Block {
-        const char* reference;
-        uint32_t minimum;
-        bool exact;
-        const char* heading;
-        std::vector<const char*> labels;
-        const char* unreadable;
-    };
-    const Block blocks[] = {
-        {"ApplicationVersion",
-         12,
-         false,
-         "\r\nTool Version :",
-         {"\r\n - Version  : 0x", "\r\n - Revision : 0x", "\r\n - Build    : 0x", "\r\n - CRC of Appli : 0x",
-          "\r\n - CRC of NAND (in-build) : 0x", "\r\n - CRC of NAND (in-flash) : 0x"},
-         "\r\nCan't read Software Version !"},
-        {"EEPROMRevision",
-         2,
-         true,
-         "\r\nEEPROM Version :",
-         {"\r\n - External : 0x"},
-         "\r\nCan't read EEPROMRevision !"},
-        {"Releases", 2, false, "", {"\r\nRelease : 0x"}, "\r\nCan't read Releases version !"},
-        {"SupervisorStatus",
-         4,
-         false,
-         "\r\nTool Error :",
-         {"\r\n - Word1 : 0x", "\r\n - Word2 : 0x"},
-         "\r\nCan't read Tool Error ! !"},
-        {"ToolMutex", 2, false, "\r\nTool Mutex :", {"\r\n - Mutex : 0x"}, "\r\nCan't read Tool Mutex !"},
-        {"ResultCount",
-         4,
-         false,
-         "\r\nResult/Curve Counters :",
-         {"\r\n - Result Count : ", "\r\n - Curve Count : "},
-         "\r\nCan't read Counters !"},
-    };
-    for (const Block& block : blocks) {
-        OctetData data;
-        if (!readAlpReference(block.reference, data, 0, 0)) {
-            *text += block.unreadable;
-            *text += "\r\n";
-            continue;
-        }
-        if (data.getLength() < block.minimum || (block.exact && data.getLength() != block.minimum))
-            continue;
-        *text += block.heading;
-        for (std::size_t i = 0; i < block.labels.size(); ++i) {
-            *text += block.labels[i];
-            *text += BTSessionDiagnosticsText::hexBytes(data.getData() + 2 * i, 2);
-        }
-        *text += "\r\n";
-        if (&block == &blocks[0])
-            result = statusOk;
-    }
-    APSelectBT ap;
-    if (readSelectedAP(ap) == statusOk) {
-        *text += OMString::format("\r\nSelected AP :\r\n - ID : %u", static_cast<unsigned>(ap.getUiId()));
-        *text += "\r\n - GUID : " + ap.getItsUniqueIdentifier()->getUUIDString();
-    } else {
-        *text += "\r\nCan't read the current Selected AP !";
-    }
-    *text += "\r\n";
-    PSetSelectBT pset;
-    if (readSelectedPset(pset) == statusOk) {
-        *text += OMString::format("\r\nSelected PSet :\r\n - ID : %u\r\n - Source : %i",
-                                  static_cast<unsigned>(pset.getUiId()), static_cast<int>(pset.getSelectionSource()));
-        *text += "\r\n - GUID : " + pset.getItsUniqueIdentifier()->getUUIDString();
-    } else {
-        *text += "\r\nCan't read the current Selected PSet !";
-    }
-    *text += "\r\n";
-    return result;
+    return itsDiagnostics.appendToolVersionReport(text);
 }
 
 int BatteryToolManagerTarnSession::readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint)
 {
-    OctetData data;
-    if (!readAlpReference("Torque", data, 0, 0) || data.getLength() < 4) {
-        logError("readTransducerTorque", "Error when reading ref Torque");
-        return statusFailed;
-    }
-    raw = bigEndianWordAt(data, 0);
-    zeroPoint = bigEndianWordAt(data, 2);
-    return statusOk;
+    return itsDiagnostics.readTransducerTorque(raw, zeroPoint);
 }
 
 int BatteryToolManagerTarnSession::readADCDriver3(ADCDriver3BT& readings)
 {
-    RhpBinary record;
-    const int read = diagReadRecord("readADCDriver3", 0, "ADCDriver3", "readAlpReference ERROR", record);
-    return read != statusOk ? read : getItsBatteryToolAPIAdapter()->extractFrameADCDriver3(readings, record);
+    return itsDiagnostics.readADCDriver3(readings);
 }
 
 int BatteryToolManagerTarnSession::readTraces(OMString* text)
 {
-    if (text == nullptr)
-        logError("readTraces", "sTraces is NULL");
-    else
-        text->Empty();
-    return statusFailed;
-}
-
-int BatteryToolManagerTarnSession::diagFlush(const char* function, uint8_t kind)
-{
-    const uint8_t status = sendDeleteStoredData(kind, 0, 0);
-    if (status == 0)
-        return statusOk;
-    logError(function, "sendDeleteStoredData returned status=" + number(status));
-    return statusFailed;
+    return itsDiagnostics.readTraces(text);
 }
 
 int BatteryToolManagerTarnSession::flushAllTraceAndLog()
 {
-    return diagFlush("flushAllTraceAndLog", kindTraceAndLog);
+    return itsDiagnostics.flushAllTraceAndLog();
 }
 
 int BatteryToolManagerTarnSession::flushAllUsrInfo()
 {
-    return diagFlush("flushAllUsrInfo", kindUsrInfo);
+    return itsDiagnostics.flushAllUsrInfo();
 }
 
 // ==== end diag

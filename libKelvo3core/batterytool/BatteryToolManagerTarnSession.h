@@ -102,8 +102,7 @@ class ITarnSubscriptionCallback;
 }
 // ==== end events includes
 // ==== diag includes
-class ADCDriver3BT;
-class RemovableAccessory;
+#include "batterytool/BTSessionDiagnostics.h"
 // ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
@@ -1022,22 +1021,8 @@ private:
     // ==== end events (private)
 
     // ==== diag (private)
-    // Pause after each result check of a release while a tightening runs, and the longest wait for its result.
-    static constexpr uint32_t defaultReleasePollPauseMs = 100;
-    static constexpr uint32_t defaultReleaseWaitLimitMs = 60000;
-    // A remote-control frame (normal or fixture, press or release) to "Mode": 0, or 1.
-    int diagRemoteControl(const char* function, bool fixture, bool release);
-    // Checks for the result of the tightening a release ended until it is found, the session disconnects, the
-    // stack session is gone or defaultReleaseWaitLimitMs have passed.
-    void diagWaitForReleaseResult();
-    // The frame adapter's test (and, for a functionCode not 0, whether the adapter serves it: else 12), then the
-    // whole reference into record: 0, or 1 (logged; readFailure for the read).
-    int diagReadRecord(const char* function, uint32_t functionCode, const char* reference, const char* readFailure,
-                       RhpBinary& record);
-    // The tuning or gyro status from "Command".
-    int diagCommandStatus(const char* function, bool gyro, RhpPositive& status, RhpPositive& progression);
-    // One delete request (kind, 0, 0): 0, or 1 (logged).
-    int diagFlush(const char* function, uint8_t kind);
+    friend class BTSessionDiagnostics;
+    BTSessionDiagnostics itsDiagnostics{*this};
     // ==== end diag (private)
 };
 

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <vector>
 
-
 namespace sessiondiag {
 // The two bytes written to "Mode" after the maintenance reads, and to "Traces_cmd" to erase the trace buffer.
 const uint8_t modeClear[2] = {0x00, 0x00};
@@ -85,14 +84,14 @@ int BTSessionDiagnostics::remoteControlUnpressTriggerFixture()
 // ---- Queries through "Mode" -----------------------------------------------------------------------------------
 
 int BTSessionDiagnostics::readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4,
-                                                            bool& button5, bool& button6, bool& button7)
+                                                   bool& button5, bool& button6, bool& button7)
 {
     const char* function = "readDisplayButtonsStatus";
     if (itsSession.writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building DisplayButtonsStatus frame",
-                        "Error when writing ref Mode error = ",
-                        [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                            return adapter.buildFrameDisplayButtonsStatus(frame) == 0;
-                        })
+                                   "Error when writing ref Mode error = ",
+                                   [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                                       return adapter.buildFrameDisplayButtonsStatus(frame) == 0;
+                                   })
         != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData answer;
@@ -102,7 +101,8 @@ int BTSessionDiagnostics::readDisplayButtonsStatus(bool& button1, bool& button2,
         BTSessionBytes::binaryOf(answer), button1, button2, button3, button4, button5, button6, button7);
     if (status != 0) {
         itsSession.logToManager("Retrieved DisplayButtonsStatus decoding error");
-        itsSession.logError(function, "extractFrameDisplayButtonsStatus returned tReturn=" + BTSessionBytes::number(status));
+        itsSession.logError(function,
+                            "extractFrameDisplayButtonsStatus returned tReturn=" + BTSessionBytes::number(status));
         return BatteryToolManagerTarnSession::statusFailed;
     }
     return BatteryToolManagerTarnSession::statusOk;
@@ -112,10 +112,10 @@ int BTSessionDiagnostics::getWirelessMode(bool& standalone)
 {
     const char* function = "getWirelessMode";
     if (itsSession.writeBuiltFrame(function, "Mode", 2, nullptr, "Error while building WirelessMode frame",
-                        "Error when writing ref Mode error = ",
-                        [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                            return adapter.buildFrameWirelessMode(frame, false);
-                        })
+                                   "Error when writing ref Mode error = ",
+                                   [](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                                       return adapter.buildFrameWirelessMode(frame, false);
+                                   })
         != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData answer;
@@ -123,7 +123,8 @@ int BTSessionDiagnostics::getWirelessMode(bool& standalone)
         itsSession.logError(function, "readAlpReference Mode returned false");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    const int32_t status = itsSession.getItsBatteryToolAPIAdapter()->extractFrameWirelessMode(BTSessionBytes::binaryOf(answer), standalone);
+    const int32_t status = itsSession.getItsBatteryToolAPIAdapter()->extractFrameWirelessMode(
+        BTSessionBytes::binaryOf(answer), standalone);
     if (status != 0)
         itsSession.logError(function, "extractFrameWirelessMode returned tReturn=" + BTSessionBytes::number(status));
     return status;
@@ -154,7 +155,8 @@ int BTSessionDiagnostics::readRemovableAcccessoryParameters(uint16_t number, Rem
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    const uint8_t selected = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindRemovableAccessory, number);
+    const uint8_t selected = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindRemovableAccessory,
+                                                             number);
     if (selected != 0) {
         itsSession.logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(selected));
         return BatteryToolManagerTarnSession::statusFailed;
@@ -164,9 +166,11 @@ int BTSessionDiagnostics::readRemovableAcccessoryParameters(uint16_t number, Rem
         itsSession.logError(function, "readAlpReference RAParameters returned false");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    const int32_t status = adapter->extractFrameRemovableAccessoryParameter(accessory, BTSessionBytes::binaryOf(record));
+    const int32_t status = adapter->extractFrameRemovableAccessoryParameter(accessory,
+                                                                            BTSessionBytes::binaryOf(record));
     if (status != 0)
-        itsSession.logError(function, "extractFrameRemovableAccessoryParameter returned tReturn=" + BTSessionBytes::number(status));
+        itsSession.logError(function, "extractFrameRemovableAccessoryParameter returned tReturn="
+                                          + BTSessionBytes::number(status));
     return status;
 }
 
@@ -197,7 +201,8 @@ int BTSessionDiagnostics::getStatusAfterMotorTuning(OMString& text)
         OMList<uint32_t> services;
         for (uint32_t service = 0; service < 12; ++service)
             services.add(service);
-        ok = step(itsSession.setMaintenanceMode(true, services) != BatteryToolManagerTarnSession::statusFailed, "Error when enter in 'maintenance mode'");
+        ok = step(itsSession.setMaintenanceMode(true, services) != BatteryToolManagerTarnSession::statusFailed,
+                  "Error when enter in 'maintenance mode'");
     }
     if (ok)
         ok = step(itsSession.readAlpReference("Mode", data, 0, 0) && data.getLength() >= 6,
@@ -207,13 +212,16 @@ int BTSessionDiagnostics::getStatusAfterMotorTuning(OMString& text)
     ok = ok && clearMode();
     if (ok) {
         bool b[7] = {};
-        ok = step(itsSession.readDisplayButtonsStatus(b[0], b[1], b[2], b[3], b[4], b[5], b[6]) != BatteryToolManagerTarnSession::statusFailed,
+        ok = step(itsSession.readDisplayButtonsStatus(b[0], b[1], b[2], b[3], b[4], b[5], b[6])
+                      != BatteryToolManagerTarnSession::statusFailed,
                   "Error when reading ref Mode 'Buttuns Status'");
         buttons[1] = BTSessionDiagnosticsText::buttonsWord(b[0], b[1], b[2], b[3], b[4], b[5], b[6]);
     }
     ok = ok && clearMode();
     if (ok)
-        ok = step(itsSession.setMaintenanceMode(false, OMList<uint32_t>()) != BatteryToolManagerTarnSession::statusFailed, "Error when exit 'maintenance mode'");
+        ok = step(itsSession.setMaintenanceMode(false, OMList<uint32_t>())
+                      != BatteryToolManagerTarnSession::statusFailed,
+                  "Error when exit 'maintenance mode'");
     if (!ok) {
         itsSession.logError(function, "Error when reading the Status after motor tuning");
         return BatteryToolManagerTarnSession::statusFailed;
@@ -240,9 +248,11 @@ int BTSessionDiagnostics::getLogsAfterMotorTuning(RhpBoolean erase, OMString& te
     text += BTSessionDiagnosticsText::rawTraceDump(data.getData(), size);
     if (!errorEntry || !erase)
         return BatteryToolManagerTarnSession::statusOk;
-    const uint8_t status = itsSession.writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0, 0);
+    const uint8_t status = itsSession.writeAlpReference("Traces_cmd", OctetData(sessiondiag::traceErase, 2), false, 0,
+                                                        0);
     if (status != 0) {
-        itsSession.logError("getLogsAfterMotorTuning", "Error when writing ref Traces_cmd, error = " + BTSessionBytes::number(status));
+        itsSession.logError("getLogsAfterMotorTuning",
+                            "Error when writing ref Traces_cmd, error = " + BTSessionBytes::number(status));
         text += "\r\nCan't erase Trace-Buffer\r\n";
         return BatteryToolManagerTarnSession::statusFailed;
     }
@@ -251,7 +261,7 @@ int BTSessionDiagnostics::getLogsAfterMotorTuning(RhpBoolean erase, OMString& te
 }
 
 int BTSessionDiagnostics::diagReadRecord(const char* function, uint32_t functionCode, const char* reference,
-                                                  const char* readFailure, RhpBinary& record)
+                                         const char* readFailure, RhpBinary& record)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
     if (adapter == nullptr)
@@ -268,7 +278,7 @@ int BTSessionDiagnostics::diagReadRecord(const char* function, uint32_t function
 }
 
 int BTSessionDiagnostics::diagCommandStatus(const char* function, bool gyro, RhpPositive& status,
-                                                     RhpPositive& progression)
+                                            RhpPositive& progression)
 {
     RhpBinary record;
     const int read = diagReadRecord(function, 0, "Command", "readAlpReference error", record);
@@ -278,9 +288,9 @@ int BTSessionDiagnostics::diagCommandStatus(const char* function, bool gyro, Rhp
     const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
                                 : adapter.extractFrameGetTuningStatus(status, progression, record);
     if (result != 0)
-        itsSession.logError(function,
-                 OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: " : "extractFrameGetTuningStatus error: ")
-                     + BTSessionBytes::number(result));
+        itsSession.logError(function, OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: "
+                                                    : "extractFrameGetTuningStatus error: ")
+                                          + BTSessionBytes::number(result));
     return result;
 }
 
@@ -320,8 +330,7 @@ int BTSessionDiagnostics::getShuntCalibrationReport(int& first, int& second, int
 
 // ---- Battery --------------------------------------------------------------------------------------------------
 
-int BTSessionDiagnostics::readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc,
-                                                    RhpPositive& soh)
+int BTSessionDiagnostics::readBatteryInfos(RhpPositive& type, RhpPositive& version, RhpPositive& soc, RhpPositive& soh)
 {
     const char* function = "readBatteryInfos";
     RhpBinary record;
@@ -329,7 +338,8 @@ int BTSessionDiagnostics::readBatteryInfos(RhpPositive& type, RhpPositive& versi
                                     "readAlpReference returned false", record);
     if (read != BatteryToolManagerTarnSession::statusOk)
         return read;
-    const int32_t status = itsSession.getItsBatteryToolAPIAdapter()->extractFrameBatteryInfos(record, type, version, soc, soh);
+    const int32_t status = itsSession.getItsBatteryToolAPIAdapter()->extractFrameBatteryInfos(record, type, version,
+                                                                                              soc, soh);
     if (status != 0)
         itsSession.logError(function, "extractFrameBatteryInfos Error=" + BTSessionBytes::number(status));
     return status;
@@ -475,7 +485,9 @@ int BTSessionDiagnostics::readADCDriver3(ADCDriver3BT& readings)
 {
     RhpBinary record;
     const int read = diagReadRecord("readADCDriver3", 0, "ADCDriver3", "readAlpReference ERROR", record);
-    return read != BatteryToolManagerTarnSession::statusOk ? read : itsSession.getItsBatteryToolAPIAdapter()->extractFrameADCDriver3(readings, record);
+    return read != BatteryToolManagerTarnSession::statusOk
+               ? read
+               : itsSession.getItsBatteryToolAPIAdapter()->extractFrameADCDriver3(readings, record);
 }
 
 int BTSessionDiagnostics::readTraces(OMString* text)
@@ -505,6 +517,5 @@ int BTSessionDiagnostics::flushAllUsrInfo()
 {
     return diagFlush("flushAllUsrInfo", BatteryToolManagerTarnSession::kindUsrInfo);
 }
-
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

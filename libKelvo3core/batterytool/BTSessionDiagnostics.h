@@ -33,7 +33,8 @@ public:
     int remoteControlUnpressTriggerFixture();
     // ---- Queries through "Mode" -------------------------------------------------------------------------------
     // The seven display-button flags (bits 4, 5, 6, 3, 2, 1, 0 of the answer's second word): 0, or 1.
-    int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5, bool& button6, bool& button7);
+    int readDisplayButtonsStatus(bool& button1, bool& button2, bool& button3, bool& button4, bool& button5,
+                                 bool& button6, bool& button7);
     // True: the tool works standalone; false: wireless. The extraction's status, or 1.
     int getWirelessMode(bool& standalone);
     // ---- Stored records ---------------------------------------------------------------------------------------

@@ -220,15 +220,6 @@ const char* const hostWordReferences[] = {
     "PulsePrevailingThreshold",
 };
 
-bool markerFileExists(const char* name)
-{
-    const OMString folder = BTCorruptedResultDump::getFolder();
-    if (folder.empty())
-        return false;
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::path(folder.str()) / name, ignored);
-}
-
 } // namespace sessioncore
 
 // ---- Construction and teardown -------------------------------------------------------------------------------
@@ -284,12 +275,9 @@ void BatteryToolManagerTarnSession::initAttributes()
 {
     bParametersToRead = true;
     bRemoteTriggerPressed = false;
-    iLastResultCount = 0;
     bAcceptedForActionOnNok = false;
     bCheckToolVsPsetDone = false;
     bCurveStarted = false;
-    iKeepOnlyLastCorruptedCurve = sessioncore::markerFileExists("store_all_corrupted_curves") ? 0 : 1;
-    iKeepOnlyLastCorruptedResult = sessioncore::markerFileExists("store_all_corrupted_results") ? 0 : 1;
     bIsInvolved = false;
     bPSetGenerated = false;
     bPrgFinished = false;
@@ -311,11 +299,7 @@ void BatteryToolManagerTarnSession::initAttributes()
     tCheckToolVsPset = 0;
     tPsetAnalysisResult = 3;
     uiMaxReadSize = defaultMaxReadSize;
-    uiCorruptedCurveCount = 0;
-    uiSimulatedCurveCrcErrors = 0;
-    uiCorruptedResultCount = 0;
-    uiSimulatedResultCrcErrors = 0;
-    iDumpTimeStamp = static_cast<int32_t>(std::time(nullptr));
+    itsReads.initAttributes();
     for (bool& flag : bSpareFlags)
         flag = false;
     resetBArraySpindleStatus();
@@ -1036,575 +1020,135 @@ void BatteryToolManagerTarnSession::logWarning(const char* function, const OMStr
 
 // ==== reads: device and supervisor status, result count and result reads, curve reads and deletes, unreadable records
 
-namespace {
-
-// Highest index of the extended supervisor status table, and the battery level's index in it.
-constexpr int lastExtendedStatusIndex = 42;
-constexpr int batteryLevelIndex = 22;
-// Words of the supervisor status notification.
-constexpr uint16_t supervisorNotificationWords = 6;
-// The end of the tightening program, reported when the tool produced a result.
-constexpr int32_t tighteningProgramEnd = 12;
-// The live result's function code (the adapter answers whether the version handles it).
-constexpr uint32_t liveResultFunction = 5;
-// The remote trigger press: the mode request's argument.
-constexpr uint16_t remotePressValue = 950;
-// Events of the result watch that the session queues to itself.
-
-uint16_t curveKindOf(bool kindFlag)
-{
-    return kindFlag ? BatteryToolManagerTarnSession::kindCurveFlagSet
-                    : BatteryToolManagerTarnSession::kindCurveFlagClear;
-}
-
-} // namespace
-
-// ---- Device and supervisor status -----------------------------------------------------------------------------
-
 int BatteryToolManagerTarnSession::readDeviceStatus(uint16_t& status)
 {
-    OctetData data;
-    if (readAlpReference("DeviceStatus", data, 0, 0) && data.getLength() >= 2) {
-        status = BTSessionBytes::hostWordAt(data, 0);
-        return statusOk;
-    }
-    logError("readDeviceStatus", "Error when reading ref DeviceStatus");
-    return statusFailed;
-}
-
-bool BatteryToolManagerTarnSession::deviceStatusBit(const char* function, const char* failure, uint16_t mask)
-{
-    uint16_t status = 0;
-    if (readDeviceStatus(status) != statusOk) {
-        logError(function, failure);
-        return false;
-    }
-    return (status & mask) != 0;
+    return itsReads.readDeviceStatus(status);
 }
 
 bool BatteryToolManagerTarnSession::isTighteningRunning()
 {
-    return deviceStatusBit("isTighteningRunning", "readDeviceStatus failed!", 0x8000);
+    return itsReads.isTighteningRunning();
 }
 
 bool BatteryToolManagerTarnSession::isToolReadyToRun()
 {
-    return deviceStatusBit("isToolReadyToRun", " readDeviceStatus NOK!", 0x0800);
+    return itsReads.isToolReadyToRun();
 }
 
 int BatteryToolManagerTarnSession::readSupervisorStatus(uint32_t& value1, uint32_t& value2)
 {
-    OctetData data;
-    if (readAlpReference("SupervisorStatus", data, 0, 0) && data.getLength() >= 8) {
-        value1 = BTSessionBytes::hostWordAt(data, 0) + 65536u * BTSessionBytes::hostWordAt(data, 1);
-        value2 = BTSessionBytes::hostWordAt(data, 2) & 0x1FFFu;
-        return statusOk;
-    }
-    logError("readSupervisorStatus", "Error when reading ref SupervisorStatus");
-    return statusFailed;
-}
-
-bool BatteryToolManagerTarnSession::supervisorStatusBit(const char* function, uint32_t mask)
-{
-    uint32_t value1 = 0;
-    uint32_t value2 = 0;
-    if (readSupervisorStatus(value1, value2) != statusOk) {
-        logError(function, "Error when reading ref SupervisorStatus");
-        return false;
-    }
-    return (value1 & mask) != 0;
+    return itsReads.readSupervisorStatus(value1, value2);
 }
 
 bool BatteryToolManagerTarnSession::isCalibrationRunning()
 {
-    return supervisorStatusBit("isCalibrationRunning", 0x10u);
+    return itsReads.isCalibrationRunning();
 }
 
 bool BatteryToolManagerTarnSession::isFormatNANDneeded()
 {
-    return supervisorStatusBit("isFormatNANDneeded", 0x80u);
+    return itsReads.isFormatNANDneeded();
 }
 
 int BatteryToolManagerTarnSession::readSupervisorExtendedStatus(int index, uint32_t& value)
 {
-    if (index < 0 || index > lastExtendedStatusIndex) {
-        logError("readSupervisorExtendedStatus", "Param out of range when reading ref SupervisorExtendedStatus");
-        return 5;
-    }
-    OctetData data;
-    if (readAlpReference("SupervisorExtendedStatus", data, 0, 0) && data.getLength() >= 12
-        && data.getLength() >= 2u * static_cast<uint32_t>(index) + 2) {
-        value = BTSessionBytes::hostWordAt(data, static_cast<uint32_t>(index));
-        return statusOk;
-    }
-    logError("readSupervisorExtendedStatus", "Error when reading ref SupervisorExtendedStatus");
-    return statusFailed;
+    return itsReads.readSupervisorExtendedStatus(index, value);
 }
 
 int BatteryToolManagerTarnSession::getBatteryLevel(uint32_t& level)
 {
-    return readSupervisorExtendedStatus(batteryLevelIndex, level);
+    return itsReads.getBatteryLevel(level);
 }
 
 void BatteryToolManagerTarnSession::getSupervisorStatus(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError("getSupervisorStatus", "getItsIBatteryToolManagerCallBack() returned NULL");
-        return;
-    }
-    if (wordCount != supervisorNotificationWords || data == nullptr) {
-        logError("getSupervisorStatus", "Unexpected size=" + BTSessionBytes::number(wordCount));
-        return;
-    }
-    RhpBinary status(data, 2u * supervisorNotificationWords);
-    logToManager("Callback supervisor status");
-    callback->reportSupervisorStatus(status);
+    itsReads.getSupervisorStatus(data, wordCount);
 }
-
-// ---- Stored-data access ---------------------------------------------------------------------------------------
-
-bool BatteryToolManagerTarnSession::readStoredRecord(const char* function, uint16_t kind, uint16_t index,
-                                                     const OMString& name, OctetData& data, bool isResult)
-{
-    const uint8_t access = sendAccessStoredData(kind, index);
-    if (access != 0) {
-        logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
-        if (isResult)
-            logError(function, "sendAccessStoredData returned false");
-        return false;
-    }
-    if (!readAlpReference(name, data, 0, 2)) {
-        logError(function, "readAlpReference (size) returned false");
-        return false;
-    }
-    const uint32_t size = BTSessionBytes::bigEndianWordAt(data, 0);
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (!(isResult ? adapter->checkResultSize(size) : adapter->checkCurveSize(size))) {
-        logError(function, "size error : " + BTSessionBytes::number(size));
-        return false;
-    }
-    const MeasureIndex measure = isResult ? measureReadResult : measureReadCurve;
-    if (!isResult)
-        startMeasure(measure);
-    // The tool addresses its records in words: a record of odd length (a process information of odd size) is
-    // read with the pad byte of its last word, which is then dropped.
-    const uint32_t wordAligned = size + (size % 2);
-    OctetData words;
-    const bool read = readAlpReference(name, words, 0, wordAligned);
-    // (a failed record read ends the measure too, so that no later start finds it running)
-    endMeasure(measure);
-    if (!read) {
-        logError(function, "readAlpReference returned false");
-        return false;
-    }
-    data = OctetData(words.getData(), std::min(size, words.getLength()));
-    return true;
-}
-
-void BatteryToolManagerTarnSession::endStoredDataAccess(const char* function)
-{
-    const uint8_t reset = sendAccessStoredData(kindReset, 0);
-    if (reset != 0)
-        logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
-}
-
-int BatteryToolManagerTarnSession::sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind,
-                                                     uint16_t count, const char* okText, const char* failedText)
-{
-    const uint8_t status = sendDeleteStoredData(kind, subKind, count);
-    if (status == 0) {
-        logToManager(okText);
-        return statusOk;
-    }
-    logToManager(failedText);
-    logError(function, "sendDeleteStoredData returned status=" + BTSessionBytes::number(status));
-    return statusFailed;
-}
-
-// ---- Results --------------------------------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::readResult(Result& result, uint32_t& corrupted, uint32_t index)
 {
-    if (getBLiveResultMode()) {
-        logError("readResult", "readLiveResult...");
-        return readLiveResult(result);
-    }
-    return readNANDResult(result, corrupted, index);
+    return itsReads.readResult(result, corrupted, index);
 }
 
 int BatteryToolManagerTarnSession::readNANDResult(Result& result, uint32_t& corrupted, uint32_t index)
 {
-    const char* function = "readNANDResult";
-    if (getItsIBatteryToolManagerCallBack() == nullptr) {
-        logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
-        return statusFailed;
-    }
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    int status = statusFailed;
-    startMeasure(measureReadResult);
-    OctetData data;
-    if (readStoredRecord(function, kindResult, static_cast<uint16_t>(index & 0xFFFF), "Result", data, true)) {
-        const RhpBinary bytes = BTSessionBytes::binaryOf(data);
-        Result decoded;
-        int32_t corruptedFlag = 0;
-        status = adapter->extractFrameResult(decoded, bytes, getToolParameters(), getMTUNumber(), getMToolId(),
-                                             corruptedFlag);
-        corrupted = static_cast<uint32_t>(corruptedFlag);
-        const uint32_t simulated = getUiSimulatedResultCrcErrors();
-        if (simulated > 0) {
-            status = 9;
-            setUiSimulatedResultCrcErrors(simulated - 1);
-        }
-        if (status == statusOk) {
-            decoded.updateResultFromToolParam(getMToolId(), getToolParameters());
-            result = decoded;
-        } else {
-            logError(function, "extractFrameResult returned tReturn=" + BTSessionBytes::number(status));
-        }
-    }
-    endStoredDataAccess(function);
-    endMeasure(measureReadResult);
-    return status;
+    return itsReads.readNANDResult(result, corrupted, index);
 }
 
 bool BatteryToolManagerTarnSession::isThereALiveResult(Result& result)
 {
-    const char* function = "isThereALiveResult";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return false;
-    }
-    if (!adapter->isFunctionHandled(liveResultFunction)) {
-        logError(function, "LiveResult not supported by API");
-        return false;
-    }
-    OctetData data;
-    if (!readAlpReference("LiveResult", data, 0, 0)) {
-        logError(function, "readAlpReference(LiveResult) (size) returned false");
-        return false;
-    }
-    Result decoded;
-    const int32_t code = adapter->extractFrameLiveResult(decoded, BTSessionBytes::binaryOf(data), getToolParameters(),
-                                                         getMTUNumber(), getMToolId());
-    if (code != 0) {
-        logError(function, "extractFrameLiveResult returned tReturn=" + BTSessionBytes::number(code));
-        return false;
-    }
-    if (decoded.getItsActionResult() == nullptr)
-        return false;
-    decoded.updateResultFromToolParam(getMToolId(), getToolParameters());
-    result = decoded;
-    return true;
+    return itsReads.isThereALiveResult(result);
 }
 
 int BatteryToolManagerTarnSession::readLiveResult(Result& result)
 {
-    const char* function = "readLiveResult";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    if (!isThereALiveResult(result))
-        return statusFailed;
-    RhpBinary frame;
-    if (!adapter->buildFrameEraseLiveResult(frame)) {
-        logError(function, "Error while building erase live Result frame");
-        return statusFailed;
-    }
-    const uint8_t written = writeAlpReference("LiveResult", BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (written != 0) {
-        logError(function, "Error when erasing liveResult error = " + BTSessionBytes::number(written));
-        return statusFailed;
-    }
-    logWarning(function, "Live Result Deleted !");
-    setBLiveResultNotified(false);
-    return statusOk;
+    return itsReads.readLiveResult(result);
 }
 
 int BatteryToolManagerTarnSession::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
                                                    bool& bCurveByType, uint32_t& uiNbTotalResult)
 {
-    const char* function = "readResultCount";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    OctetData data;
-    if (!readAlpReference("ResultCount", data, 0, 0)) {
-        logError(function, "readAlpReference returned false");
-        return statusFailed;
-    }
-    const int32_t code = adapter->extractFrameResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType,
-                                                          uiNbTotalResult, BTSessionBytes::binaryOf(data));
-    if (code != 0)
-        logError(function, "extractFrameResultCount Error=" + BTSessionBytes::number(code));
-    return code;
+    return itsReads.readResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType, uiNbTotalResult);
 }
 
 void BatteryToolManagerTarnSession::getResultCount(const uint8_t* data, uint16_t wordCount)
 {
-    const char* function = "getResultCount";
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(function, "itsIBatteryToolManagerCallBack is NULL");
-        return;
-    }
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return;
-    }
-    uint32_t results = 0;
-    uint32_t okCurves = 0;
-    uint32_t nokCurves = 0;
-    bool byType = false;
-    uint32_t total = 0;
-    const int32_t code = adapter->extractFrameResultCount(results, okCurves, nokCurves, byType, total,
-                                                          BTSessionBytes::notifiedRecord(data, wordCount));
-    if (code != 0) {
-        logError(function, "extractFrameResultCount returned tReturn=" + BTSessionBytes::number(code));
-        return;
-    }
-    callback->reportToolEventCounters(results, okCurves, nokCurves, byType);
+    itsReads.getResultCount(data, wordCount);
 }
 
-void BatteryToolManagerTarnSession::getLiveResult(const uint8_t* /*data*/, uint16_t /*wordCount*/)
+void BatteryToolManagerTarnSession::getLiveResult(const uint8_t* data, uint16_t wordCount)
 {
-    const char* function = "getLiveResult";
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(function, "getItsIBatteryToolManagerCallBack() returned NULL");
-        return;
-    }
-    if (getItsBatteryToolAPIAdapter() == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return;
-    }
-    callback->reportToolEventCounters(1, 0, 0, false);
-}
-
-bool BatteryToolManagerTarnSession::hasAResultBeenProduced()
-{
-    bool produced = false;
-    if (getBLiveResultMode()) {
-        Result scratch;
-        if (isThereALiveResult(scratch) && !getBLiveResultNotified()) {
-            setBLiveResultNotified(true);
-            produced = true;
-        }
-    } else {
-        uint32_t results = 0;
-        uint32_t okCurves = 0;
-        uint32_t nokCurves = 0;
-        bool byType = false;
-        uint32_t total = 0;
-        if (readResultCount(results, okCurves, nokCurves, byType, total) == statusOk
-            && results > static_cast<uint32_t>(getILastResultCount())) {
-            setILastResultCount(static_cast<int32_t>(results));
-            produced = true;
-        }
-    }
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (produced && callback != nullptr)
-        callback->reportTighteningStatus(static_cast<Enum_TighteningStatus>(tighteningProgramEnd), true);
-    return produced;
-}
-
-void BatteryToolManagerTarnSession::printResultWatch(const char* message)
-{
-    std::printf("void BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession::"
-                "checkResultProduction()%s\n",
-                message);
-    std::fflush(stdout);
+    itsReads.getLiveResult(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::checkResultProduction()
 {
-    printResultWatch("");
-    if (!getBRemoteTriggerPressed()) {
-        printResultWatch("check result production");
-        hasAResultBeenProduced();
-        return;
-    }
-    if (hasAResultBeenProduced()) {
-        send(new msgStopWaitingForAResult());
-        return;
-    }
-    printResultWatch("hasAResultBeenProduced returns 0");
-    printResultWatch("remoteControlPressTrigger...");
-    if (remoteControlPressTrigger() != statusOk) {
-        send(new evReqError());
-        logError("checkResultProduction", "evReqError --> return in state idle ");
-    }
+    itsReads.checkResultProduction();
+}
+
+bool BatteryToolManagerTarnSession::hasAResultBeenProduced()
+{
+    return itsReads.hasAResultBeenProduced();
 }
 
 int BatteryToolManagerTarnSession::flushAllResult(uint16_t count)
 {
-    return sendDeleteRequest("flushAllResult", kindResult, 0, count, "Flush results OK", "Flush results NOK");
+    return itsReads.flushAllResult(count);
 }
 
-// ---- Curves ---------------------------------------------------------------------------------------------------
-
-int BatteryToolManagerTarnSession::readCurve(bool kindFlag, Curve& curve, uint32_t /*unused*/)
+int BatteryToolManagerTarnSession::readCurve(bool kindFlag, Curve& curve, uint32_t unused)
 {
-    const char* function = "readCurve";
-    if (getItsBatteryToolAPIAdapter() == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    int status = statusFailed;
-    OctetData data;
-    if (readStoredRecord(function, curveKindOf(kindFlag), 0, "Curve", data, false))
-        status = extractCurveAndNotify(BTSessionBytes::binaryOf(data), curve);
-    endStoredDataAccess(function);
-    return status;
+    return itsReads.readCurve(kindFlag, curve, unused);
 }
 
 int BatteryToolManagerTarnSession::extractCurveAndNotify(const RhpBinary& record, Curve& curve)
 {
-    const char* function = "extractCurveAndNotify";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
-        return statusFailed;
-    }
-    const int32_t toolId = callback->getToolId();
-    int status = adapter->extractFrameCurve(curve, record, getToolParameters(), getMTUNumber(), toolId);
-    const uint32_t simulated = getUiSimulatedCurveCrcErrors();
-    if (simulated > 0) {
-        status = 9;
-        setUiSimulatedCurveCrcErrors(simulated - 1);
-    }
-    if (status != statusOk) {
-        logToManager("Retrieved  curve decoding error");
-        logError(function, "extractFrameCurve returned tReturn=" + BTSessionBytes::number(status));
-    }
-    return status;
+    return itsReads.extractCurveAndNotify(record, curve);
 }
 
 int BatteryToolManagerTarnSession::flushAllCurve(uint16_t count)
 {
-    return sendDeleteRequest("flushAllCurve", kindCurveFlagSet, 0, count, "Flush curves OK", "Flush curves NOK");
+    return itsReads.flushAllCurve(count);
 }
 
 int BatteryToolManagerTarnSession::deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count)
 {
-    return sendDeleteRequest("deleteCurves", static_cast<uint8_t>(curveKindOf(kindFlag)), subKind, count,
-                             "Flush curves OK", "Flush curves NOK");
+    return itsReads.deleteCurves(subKind, kindFlag, count);
 }
-
-// ---- Unreadable records ---------------------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::readResultCorrupted(uint32_t resultNumber)
 {
-    const char* function = "readResultCorrupted";
-    if (getItsIBatteryToolManagerCallBack() == nullptr) {
-        logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
-        return statusFailed;
-    }
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    int status = statusFailed;
-    startMeasure(measureReadResult);
-    OctetData data;
-    if (readStoredRecord(function, kindResult, 0, "Result", data, true)) {
-        if (getIKeepOnlyLastCorruptedResult() != 0)
-            BTSessionRecordDump::removeDumpsOf(BTSessionRecordDump::Kind::Result, getMTUNumber());
-        setUiCorruptedResultCount(getUiCorruptedResultCount() + 1);
-        BTSessionRecordDump::write(BTSessionRecordDump::Kind::Result, getIDumpTimeStamp(), getMTUNumber(),
-                                   getUiCorruptedResultCount(), data);
-        startMeasure(measureSetResultAck);
-        RhpBinary frame;
-        if (!adapter->buildFrameAckResult(frame, static_cast<int32_t>(resultNumber))) {
-            logError(function, "Error while building Result ACK frame");
-        } else {
-            logToManager("Send Result ACK, nbResults=" + BTSessionBytes::number(resultNumber));
-            const uint8_t written = writeAlpReference("Result", BTSessionBytes::octetsOf(frame), false, 0, 0);
-            if (written == 0)
-                status = statusOk;
-            else
-                logError(function, "Error when writing ref Result ACK error = " + BTSessionBytes::number(written));
-        }
-        endMeasure(measureSetResultAck);
-    }
-    endStoredDataAccess(function);
-    endMeasure(measureReadResult);
-    return status;
+    return itsReads.readResultCorrupted(resultNumber);
 }
 
 int BatteryToolManagerTarnSession::readCurveCorrupted(bool kindFlag, bool acknowledge)
 {
-    const char* function = "readCurveCorrupted";
-    if (getItsBatteryToolAPIAdapter() == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    int status = statusFailed;
-    OctetData data;
-    if (readStoredRecord(function, curveKindOf(kindFlag), 0, "Curve", data, false)) {
-        if (getIKeepOnlyLastCorruptedCurve() != 0)
-            BTSessionRecordDump::removeDumpsOf(BTSessionRecordDump::Kind::Curve, getMTUNumber());
-        setUiCorruptedCurveCount(getUiCorruptedCurveCount() + 1);
-        BTSessionRecordDump::write(BTSessionRecordDump::Kind::Curve, getIDumpTimeStamp(), getMTUNumber(),
-                                   getUiCorruptedCurveCount(), data);
-        for (int attempt = 0; acknowledge && attempt < 3 && status != statusOk; ++attempt) {
-            uint32_t results = 0;
-            uint32_t okCurves = 0;
-            uint32_t nokCurves = 0;
-            bool byType = false;
-            uint32_t total = 0;
-            if (readResultCount(results, okCurves, nokCurves, byType, total) != statusOk) {
-                logError(function, "readResultCount error");
-                continue;
-            }
-            const uint32_t curves = kindFlag ? okCurves : nokCurves;
-            if (setCurveAckByIndex(static_cast<int32_t>(curves)) == statusOk)
-                status = statusOk;
-            else
-                logError(function, "CurveAckByIndex error (nb curves=" + BTSessionBytes::number(curves) + ")");
-        }
-    }
-    endStoredDataAccess(function);
-    return status;
+    return itsReads.readCurveCorrupted(kindFlag, acknowledge);
 }
-
-// ---- Remote trigger -------------------------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::remoteControlPressTrigger()
 {
-    const char* function = "remoteControlPressTrigger";
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError(function, "itsBatteryToolAPIAdapter is NULL");
-        return statusFailed;
-    }
-    RhpBinary frame;
-    if (!adapter->buildFrameRemoteControlStart(frame, false, remotePressValue)) {
-        logError(function, "Error while building RemoteControlStart frame");
-        return statusFailed;
-    }
-    const uint8_t written = writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, 4);
-    if (written != 0) {
-        logError(function, "Error when writing ref Mode error = " + BTSessionBytes::number(written));
-        return statusFailed;
-    }
-    return statusOk;
+    return itsReads.remoteControlPressTrigger();
 }
 
 // ==== end reads

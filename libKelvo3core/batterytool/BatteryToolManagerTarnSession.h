@@ -33,9 +33,7 @@ class MacStep;
 class TimeMeasure;
 // ==== end core includes
 // ==== reads includes
-class Curve;
-class Result;
-class RhpBinary;
+#include "batterytool/BTSessionReads.h"
 // ==== end reads includes
 // ==== paramread includes
 #include "batterytool/BTSessionParameterRows.h"
@@ -309,8 +307,8 @@ public:
     void setBParametersToRead(bool value) { bParametersToRead = value; }
     bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed.load(); }
     void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed.store(value); }
-    int32_t getILastResultCount() const { return iLastResultCount.load(); }
-    void setILastResultCount(int32_t value) { iLastResultCount.store(value); }
+    int32_t getILastResultCount() const { return itsReads.getILastResultCount(); }
+    void setILastResultCount(int32_t value) { itsReads.setILastResultCount(value); }
     OMString getMAlpRefPath() const { return mAlpRefPath; }
     void setMAlpRefPath(const OMString& value) { mAlpRefPath = value; }
     bool getBAcceptedForActionOnNok() const { return bAcceptedForActionOnNok; }
@@ -322,10 +320,10 @@ public:
     void setBCheckToolVsPsetDone(bool value) { bCheckToolVsPsetDone = value; }
     bool getBCurveStarted() const { return bCurveStarted; }
     void setBCurveStarted(bool value) { bCurveStarted = value; }
-    int32_t getIKeepOnlyLastCorruptedCurve() const { return iKeepOnlyLastCorruptedCurve; }
-    void setIKeepOnlyLastCorruptedCurve(int32_t value) { iKeepOnlyLastCorruptedCurve = value; }
-    int32_t getIKeepOnlyLastCorruptedResult() const { return iKeepOnlyLastCorruptedResult; }
-    void setIKeepOnlyLastCorruptedResult(int32_t value) { iKeepOnlyLastCorruptedResult = value; }
+    int32_t getIKeepOnlyLastCorruptedCurve() const { return itsReads.getIKeepOnlyLastCorruptedCurve(); }
+    void setIKeepOnlyLastCorruptedCurve(int32_t value) { itsReads.setIKeepOnlyLastCorruptedCurve(value); }
+    int32_t getIKeepOnlyLastCorruptedResult() const { return itsReads.getIKeepOnlyLastCorruptedResult(); }
+    void setIKeepOnlyLastCorruptedResult(int32_t value) { itsReads.setIKeepOnlyLastCorruptedResult(value); }
     bool getBIsInvolved() const { return bIsInvolved; }
     void setBIsInvolved(bool value) { bIsInvolved = value; }
     bool getBPSetGenerated() const { return bPSetGenerated; }
@@ -373,16 +371,16 @@ public:
     void setTPsetAnalysisResult(int32_t value) { tPsetAnalysisResult = value; }
     uint32_t getUiMaxReadSize() const { return uiMaxReadSize; }
     void setUiMaxReadSize(uint32_t value) { uiMaxReadSize = value; }
-    uint32_t getUiCorruptedCurveCount() const { return uiCorruptedCurveCount; }
-    void setUiCorruptedCurveCount(uint32_t value) { uiCorruptedCurveCount = value; }
-    uint32_t getUiSimulatedCurveCrcErrors() const { return uiSimulatedCurveCrcErrors; }
-    void setUiSimulatedCurveCrcErrors(uint32_t value) { uiSimulatedCurveCrcErrors = value; }
-    uint32_t getUiCorruptedResultCount() const { return uiCorruptedResultCount; }
-    void setUiCorruptedResultCount(uint32_t value) { uiCorruptedResultCount = value; }
-    uint32_t getUiSimulatedResultCrcErrors() const { return uiSimulatedResultCrcErrors; }
-    void setUiSimulatedResultCrcErrors(uint32_t value) { uiSimulatedResultCrcErrors = value; }
-    int32_t getIDumpTimeStamp() const { return iDumpTimeStamp; }
-    void setIDumpTimeStamp(int32_t value) { iDumpTimeStamp = value; }
+    uint32_t getUiCorruptedCurveCount() const { return itsReads.getUiCorruptedCurveCount(); }
+    void setUiCorruptedCurveCount(uint32_t value) { itsReads.setUiCorruptedCurveCount(value); }
+    uint32_t getUiSimulatedCurveCrcErrors() const { return itsReads.getUiSimulatedCurveCrcErrors(); }
+    void setUiSimulatedCurveCrcErrors(uint32_t value) { itsReads.setUiSimulatedCurveCrcErrors(value); }
+    uint32_t getUiCorruptedResultCount() const { return itsReads.getUiCorruptedResultCount(); }
+    void setUiCorruptedResultCount(uint32_t value) { itsReads.setUiCorruptedResultCount(value); }
+    uint32_t getUiSimulatedResultCrcErrors() const { return itsReads.getUiSimulatedResultCrcErrors(); }
+    void setUiSimulatedResultCrcErrors(uint32_t value) { itsReads.setUiSimulatedResultCrcErrors(value); }
+    int32_t getIDumpTimeStamp() const { return itsReads.getIDumpTimeStamp(); }
+    void setIDumpTimeStamp(int32_t value) { itsReads.setIDumpTimeStamp(value); }
     IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
     void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* value)
     {
@@ -821,14 +819,11 @@ private:
     bool bParametersToRead = true;
     // Written by the manager on its caller's thread, read by the result watch on the session's thread.
     std::atomic<bool> bRemoteTriggerPressed{false};
-    std::atomic<int32_t> iLastResultCount{0};
     OMString mAlpRefPath;
     bool bAcceptedForActionOnNok = false;
     bool bArraySpindleStatus[spindleStatusCount] = {};
     bool bCheckToolVsPsetDone = false;
     bool bCurveStarted = false;
-    int32_t iKeepOnlyLastCorruptedCurve = 1;
-    int32_t iKeepOnlyLastCorruptedResult = 1;
     bool bIsInvolved = false;
     bool bPSetGenerated = false;
     bool bPrgFinished = false;
@@ -852,11 +847,6 @@ private:
     uint32_t tCheckToolVsPset = 0;
     int32_t tPsetAnalysisResult = 3;
     uint32_t uiMaxReadSize = defaultMaxReadSize;
-    uint32_t uiCorruptedCurveCount = 0;
-    uint32_t uiSimulatedCurveCrcErrors = 0;
-    uint32_t uiCorruptedResultCount = 0;
-    uint32_t uiSimulatedResultCrcErrors = 0;
-    int32_t iDumpTimeStamp = 0;
     // Spindle-model flags that nothing reads.
     bool bSpareFlags[4] = {};
 
@@ -877,23 +867,8 @@ private:
     // ==== end core (private)
 
     // ==== reads (private)
-    // The bit of the device status word, or of the supervisor status value 1; false (the failure logged under the
-    // function) when the read fails.
-    bool deviceStatusBit(const char* function, const char* failure, uint16_t mask);
-    bool supervisorStatusBit(const char* function, uint32_t mask);
-    // The stored record of the kind at index: the access request, its length word (checked by the adapter's
-    // result size check when isResult, else its curve size check) and the whole record into data; the read
-    // result or read curve measure ends after the record read. True when read; false after the failure's record
-    // (the caller sends the reset request). The adapter must be there.
-    bool readStoredRecord(const char* function, uint16_t kind, uint16_t index, const OMString& name, OctetData& data,
-                          bool isResult);
-    // The reset request ending a stored-data access; a refusal is logged under the function's name.
-    void endStoredDataAccess(const char* function);
-    // The family of the three delete requests: the texts to the manager's history, 0 or 1.
-    int sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind, uint16_t count, const char* okText,
-                          const char* failedText);
-    // One line of the result watch on standard output.
-    static void printResultWatch(const char* message);
+    friend class BTSessionReads;
+    BTSessionReads itsReads{*this};
     // ==== end reads (private)
 
     // ==== paramread (private)

@@ -18,7 +18,6 @@
 
 #include <cstring>
 
-
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 namespace sessionreads {
@@ -129,7 +128,8 @@ bool BTSessionReads::isFormatNANDneeded()
 int BTSessionReads::readSupervisorExtendedStatus(int index, uint32_t& value)
 {
     if (index < 0 || index > lastExtendedStatusIndex) {
-        itsSession.logError("readSupervisorExtendedStatus", "Param out of range when reading ref SupervisorExtendedStatus");
+        itsSession.logError("readSupervisorExtendedStatus",
+                            "Param out of range when reading ref SupervisorExtendedStatus");
         return 5;
     }
     OctetData data;
@@ -149,7 +149,8 @@ int BTSessionReads::getBatteryLevel(uint32_t& level)
 
 void BTSessionReads::getSupervisorStatus(const uint8_t* data, uint16_t wordCount)
 {
-    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = itsSession.getItsIBatteryToolManagerCallBack();
+    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
+        = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
         itsSession.logError("getSupervisorStatus", "getItsIBatteryToolManagerCallBack() returned NULL");
         return;
@@ -165,8 +166,8 @@ void BTSessionReads::getSupervisorStatus(const uint8_t* data, uint16_t wordCount
 
 // ---- Stored-data access ---------------------------------------------------------------------------------------
 
-bool BTSessionReads::readStoredRecord(const char* function, uint16_t kind, uint16_t index,
-                                                     const OMString& name, OctetData& data, bool isResult)
+bool BTSessionReads::readStoredRecord(const char* function, uint16_t kind, uint16_t index, const OMString& name,
+                                      OctetData& data, bool isResult)
 {
     const uint8_t access = itsSession.sendAccessStoredData(kind, index);
     if (access != 0) {
@@ -185,7 +186,9 @@ bool BTSessionReads::readStoredRecord(const char* function, uint16_t kind, uint1
         itsSession.logError(function, "size error : " + BTSessionBytes::number(size));
         return false;
     }
-    const BatteryToolManagerTarnSession::MeasureIndex measure = isResult ? BatteryToolManagerTarnSession::measureReadResult : BatteryToolManagerTarnSession::measureReadCurve;
+    const BatteryToolManagerTarnSession::MeasureIndex measure = isResult
+                                                                    ? BatteryToolManagerTarnSession::measureReadResult
+                                                                    : BatteryToolManagerTarnSession::measureReadCurve;
     if (!isResult)
         itsSession.startMeasure(measure);
     // The tool addresses its records in words: a record of odd length (a process information of odd size) is
@@ -210,8 +213,8 @@ void BTSessionReads::endStoredDataAccess(const char* function)
         itsSession.logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
 }
 
-int BTSessionReads::sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind,
-                                                     uint16_t count, const char* okText, const char* failedText)
+int BTSessionReads::sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind, uint16_t count,
+                                      const char* okText, const char* failedText)
 {
     const uint8_t status = itsSession.sendDeleteStoredData(kind, subKind, count);
     if (status == 0) {
@@ -249,12 +252,13 @@ int BTSessionReads::readNANDResult(Result& result, uint32_t& corrupted, uint32_t
     int status = BatteryToolManagerTarnSession::statusFailed;
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureReadResult);
     OctetData data;
-    if (readStoredRecord(function, BatteryToolManagerTarnSession::kindResult, static_cast<uint16_t>(index & 0xFFFF), "Result", data, true)) {
+    if (readStoredRecord(function, BatteryToolManagerTarnSession::kindResult, static_cast<uint16_t>(index & 0xFFFF),
+                         "Result", data, true)) {
         const RhpBinary bytes = BTSessionBytes::binaryOf(data);
         Result decoded;
         int32_t corruptedFlag = 0;
-        status = adapter->extractFrameResult(decoded, bytes, itsSession.getToolParameters(), itsSession.getMTUNumber(), itsSession.getMToolId(),
-                                             corruptedFlag);
+        status = adapter->extractFrameResult(decoded, bytes, itsSession.getToolParameters(), itsSession.getMTUNumber(),
+                                             itsSession.getMToolId(), corruptedFlag);
         corrupted = static_cast<uint32_t>(corruptedFlag);
         const uint32_t simulated = getUiSimulatedResultCrcErrors();
         if (simulated > 0) {
@@ -291,8 +295,9 @@ bool BTSessionReads::isThereALiveResult(Result& result)
         return false;
     }
     Result decoded;
-    const int32_t code = adapter->extractFrameLiveResult(decoded, BTSessionBytes::binaryOf(data), itsSession.getToolParameters(),
-                                                         itsSession.getMTUNumber(), itsSession.getMToolId());
+    const int32_t code = adapter->extractFrameLiveResult(decoded, BTSessionBytes::binaryOf(data),
+                                                         itsSession.getToolParameters(), itsSession.getMTUNumber(),
+                                                         itsSession.getMToolId());
     if (code != 0) {
         itsSession.logError(function, "extractFrameLiveResult returned tReturn=" + BTSessionBytes::number(code));
         return false;
@@ -330,7 +335,7 @@ int BTSessionReads::readLiveResult(Result& result)
 }
 
 int BTSessionReads::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO,
-                                                   bool& bCurveByType, uint32_t& uiNbTotalResult)
+                                    bool& bCurveByType, uint32_t& uiNbTotalResult)
 {
     const char* function = "readResultCount";
     BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
@@ -353,7 +358,8 @@ int BTSessionReads::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK,
 void BTSessionReads::getResultCount(const uint8_t* data, uint16_t wordCount)
 {
     const char* function = "getResultCount";
-    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = itsSession.getItsIBatteryToolManagerCallBack();
+    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
+        = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
         itsSession.logError(function, "itsIBatteryToolManagerCallBack is NULL");
         return;
@@ -380,7 +386,8 @@ void BTSessionReads::getResultCount(const uint8_t* data, uint16_t wordCount)
 void BTSessionReads::getLiveResult(const uint8_t* /*data*/, uint16_t /*wordCount*/)
 {
     const char* function = "getLiveResult";
-    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = itsSession.getItsIBatteryToolManagerCallBack();
+    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
+        = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() returned NULL");
         return;
@@ -407,13 +414,15 @@ bool BTSessionReads::hasAResultBeenProduced()
         uint32_t nokCurves = 0;
         bool byType = false;
         uint32_t total = 0;
-        if (itsSession.readResultCount(results, okCurves, nokCurves, byType, total) == BatteryToolManagerTarnSession::statusOk
+        if (itsSession.readResultCount(results, okCurves, nokCurves, byType, total)
+                == BatteryToolManagerTarnSession::statusOk
             && results > static_cast<uint32_t>(getILastResultCount())) {
             setILastResultCount(static_cast<int32_t>(results));
             produced = true;
         }
     }
-    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = itsSession.getItsIBatteryToolManagerCallBack();
+    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
+        = itsSession.getItsIBatteryToolManagerCallBack();
     if (produced && callback != nullptr)
         callback->reportTighteningStatus(static_cast<Enum_TighteningStatus>(tighteningProgramEnd), true);
     return produced;
@@ -449,7 +458,8 @@ void BTSessionReads::checkResultProduction()
 
 int BTSessionReads::flushAllResult(uint16_t count)
 {
-    return sendDeleteRequest("flushAllResult", BatteryToolManagerTarnSession::kindResult, 0, count, "Flush results OK", "Flush results NOK");
+    return sendDeleteRequest("flushAllResult", BatteryToolManagerTarnSession::kindResult, 0, count, "Flush results OK",
+                             "Flush results NOK");
 }
 
 // ---- Curves ---------------------------------------------------------------------------------------------------
@@ -477,13 +487,15 @@ int BTSessionReads::extractCurveAndNotify(const RhpBinary& record, Curve& curve)
         itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = itsSession.getItsIBatteryToolManagerCallBack();
+    BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
+        = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
         return BatteryToolManagerTarnSession::statusFailed;
     }
     const int32_t toolId = callback->getToolId();
-    int status = adapter->extractFrameCurve(curve, record, itsSession.getToolParameters(), itsSession.getMTUNumber(), toolId);
+    int status = adapter->extractFrameCurve(curve, record, itsSession.getToolParameters(), itsSession.getMTUNumber(),
+                                            toolId);
     const uint32_t simulated = getUiSimulatedCurveCrcErrors();
     if (simulated > 0) {
         status = 9;
@@ -498,7 +510,8 @@ int BTSessionReads::extractCurveAndNotify(const RhpBinary& record, Curve& curve)
 
 int BTSessionReads::flushAllCurve(uint16_t count)
 {
-    return sendDeleteRequest("flushAllCurve", BatteryToolManagerTarnSession::kindCurveFlagSet, 0, count, "Flush curves OK", "Flush curves NOK");
+    return sendDeleteRequest("flushAllCurve", BatteryToolManagerTarnSession::kindCurveFlagSet, 0, count,
+                             "Flush curves OK", "Flush curves NOK");
 }
 
 int BTSessionReads::deleteCurves(uint8_t subKind, bool kindFlag, uint16_t count)
@@ -536,11 +549,13 @@ int BTSessionReads::readResultCorrupted(uint32_t resultNumber)
             itsSession.logError(function, "Error while building Result ACK frame");
         } else {
             itsSession.logToManager("Send Result ACK, nbResults=" + BTSessionBytes::number(resultNumber));
-            const uint8_t written = itsSession.writeAlpReference("Result", BTSessionBytes::octetsOf(frame), false, 0, 0);
+            const uint8_t written = itsSession.writeAlpReference("Result", BTSessionBytes::octetsOf(frame), false, 0,
+                                                                 0);
             if (written == 0)
                 status = BatteryToolManagerTarnSession::statusOk;
             else
-                itsSession.logError(function, "Error when writing ref Result ACK error = " + BTSessionBytes::number(written));
+                itsSession.logError(function,
+                                    "Error when writing ref Result ACK error = " + BTSessionBytes::number(written));
         }
         itsSession.endMeasure(BatteryToolManagerTarnSession::measureSetResultAck);
     }
@@ -564,13 +579,15 @@ int BTSessionReads::readCurveCorrupted(bool kindFlag, bool acknowledge)
         setUiCorruptedCurveCount(getUiCorruptedCurveCount() + 1);
         BTSessionRecordDump::write(BTSessionRecordDump::Kind::Curve, getIDumpTimeStamp(), itsSession.getMTUNumber(),
                                    getUiCorruptedCurveCount(), data);
-        for (int attempt = 0; acknowledge && attempt < 3 && status != BatteryToolManagerTarnSession::statusOk; ++attempt) {
+        for (int attempt = 0; acknowledge && attempt < 3 && status != BatteryToolManagerTarnSession::statusOk;
+             ++attempt) {
             uint32_t results = 0;
             uint32_t okCurves = 0;
             uint32_t nokCurves = 0;
             bool byType = false;
             uint32_t total = 0;
-            if (itsSession.readResultCount(results, okCurves, nokCurves, byType, total) != BatteryToolManagerTarnSession::statusOk) {
+            if (itsSession.readResultCount(results, okCurves, nokCurves, byType, total)
+                != BatteryToolManagerTarnSession::statusOk) {
                 itsSession.logError(function, "readResultCount error");
                 continue;
             }
@@ -578,7 +595,8 @@ int BTSessionReads::readCurveCorrupted(bool kindFlag, bool acknowledge)
             if (itsSession.setCurveAckByIndex(static_cast<int32_t>(curves)) == BatteryToolManagerTarnSession::statusOk)
                 status = BatteryToolManagerTarnSession::statusOk;
             else
-                itsSession.logError(function, "CurveAckByIndex error (nb curves=" + BTSessionBytes::number(curves) + ")");
+                itsSession.logError(function,
+                                    "CurveAckByIndex error (nb curves=" + BTSessionBytes::number(curves) + ")");
         }
     }
     endStoredDataAccess(function);
@@ -607,7 +625,6 @@ int BTSessionReads::remoteControlPressTrigger()
     }
     return BatteryToolManagerTarnSession::statusOk;
 }
-
 
 void BTSessionReads::initAttributes()
 {

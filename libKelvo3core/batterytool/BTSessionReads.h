@@ -54,7 +54,8 @@ public:
     // The live result, then erased on the tool: 0, or 1 (also when the erase fails after the result was given).
     int readLiveResult(Result& result);
     // The five counters of "ResultCount", decoded by the adapter: its status, or 1.
-    int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType, uint32_t& uiNbTotalResult);
+    int readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
+                        uint32_t& uiNbTotalResult);
     // Notification of the result count: the counters (without the total) reported to the callback.
     void getResultCount(const uint8_t* data, uint16_t wordCount);
     // Notification of the live result: reports the counters (1, 0, 0, false) whatever it holds.

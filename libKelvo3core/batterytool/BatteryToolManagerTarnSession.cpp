@@ -1903,611 +1903,166 @@ int32_t BatteryToolManagerTarnSession::toolClockNow() const
 
 // ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
 
-// Small conversions of the program operations (a named namespace: the file is built with its siblings in one unit).
-namespace ProgramRecords {
-
-const char* const adapterMissingText = "itsBatteryToolAPIAdapter is NULL";
-
-OMString guidText(const UniqueIdentifier* identifier)
-{
-    return identifier != nullptr ? OMString(identifier->getUUIVString().c_str()) : OMString();
-}
-
-} // namespace ProgramRecords
-
-// ---- Program and assembly-process lists, selections and the PSet load ------------------------------------------
-
-int32_t BatteryToolManagerTarnSession::readAndDecode(const char* operation, const char* reference,
-                                                     const char* extractName, const RecordDecoder& decode)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    OctetData data;
-    if (!readAlpReference(OMString(reference), data, 0, 0)) {
-        logError(operation, "readAlpReference returned false");
-        return statusFailed;
-    }
-    const int32_t status = decode(*adapter, BTSessionBytes::binaryOf(data));
-    if (status != statusOk)
-        logError(operation, OMString(extractName) + " returned tReturn=" + BTSessionBytes::number(status));
-    return status;
-}
-
 int32_t BatteryToolManagerTarnSession::getPSetList(PSetListBT& list)
 {
-    const int32_t status = readAndDecode("getPSetList", "PSetList", "extractFramePSetList",
-                                         [&list](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
-                                             return adapter.extractFramePSetList(list, record);
-                                         });
-    if (status == statusOk)
-        logToManager("Retrieved PSetList, NbPSets=" + BTSessionBytes::number(list.getNbPSets()));
-    return status;
+    return itsPrograms.getPSetList(list);
 }
 
 int32_t BatteryToolManagerTarnSession::getAPList(APListBT& list)
 {
-    const int32_t status = readAndDecode("getAPList", "APList", "extractFrameAPList",
-                                         [&list](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
-                                             return adapter.extractFrameAPList(list, record);
-                                         });
-    if (status == statusOk)
-        logToManager("Retrieved APList, NbAps=" + BTSessionBytes::number(list.getNbAPs()));
-    return status;
+    return itsPrograms.getAPList(list);
 }
 
 int32_t BatteryToolManagerTarnSession::readSelectedPset(PSetSelectBT& selection)
 {
-    return readAndDecode("readSelectedPset", "PSetSelect", "extractFramePSetSelect",
-                         [&selection](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
-                             return adapter.extractFramePSetSelect(selection, record);
-                         });
+    return itsPrograms.readSelectedPset(selection);
 }
 
 int32_t BatteryToolManagerTarnSession::readSelectedAP(APSelectBT& selection)
 {
-    return readAndDecode("readSelectedAP", "APSelect", "extractFrameAPSelect",
-                         [&selection](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
-                             return adapter.extractFrameAPSelect(selection, record);
-                         });
+    return itsPrograms.readSelectedAP(selection);
 }
 
 int32_t BatteryToolManagerTarnSession::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2,
                                                     uint16_t& value3, uint16_t& value4, uint16_t& value5)
 {
-    return readAndDecode("readAPStatus", "APStatus", "extractFrameAPStatus",
-                         [&](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
-                             return adapter.extractFrameAPStatus(value1, identifier, value2, value3, value4, value5,
-                                                                 record);
-                         });
-}
-
-bool BatteryToolManagerTarnSession::selectionChecks(const char* operation, IBatteryToolManagerCallBack*& callback,
-                                                    BatteryToolAPIAdapter*& adapter) const
-{
-    callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(operation, "getItsIBatteryToolManagerCallBack() returned NULL");
-        return false;
-    }
-    adapter = commandsAdapter(operation);
-    return adapter != nullptr;
+    return itsPrograms.readAPStatus(value1, identifier, value2, value3, value4, value5);
 }
 
 void BatteryToolManagerTarnSession::getSelectPSet(const uint8_t* data, uint16_t wordCount)
 {
-    static const char* const operation = "getSelectPSet";
-    IBatteryToolManagerCallBack* callback = nullptr;
-    BatteryToolAPIAdapter* adapter = nullptr;
-    if (!selectionChecks(operation, callback, adapter))
-        return;
-    PSetSelectBT selection;
-    const int32_t status = adapter->extractFramePSetSelect(selection, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk) {
-        logError(operation, "extractFramePSetSelect returned tReturn=" + BTSessionBytes::number(status));
-        return;
-    }
-    logToManager("Callback select PsetId=" + BTSessionBytes::number(selection.getUiId()));
-    callback->reportPSetSelect(selection);
+    itsPrograms.getSelectPSet(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::getSelectAP(const uint8_t* data, uint16_t wordCount)
 {
-    static const char* const operation = "getSelectAP";
-    IBatteryToolManagerCallBack* callback = nullptr;
-    BatteryToolAPIAdapter* adapter = nullptr;
-    if (!selectionChecks(operation, callback, adapter))
-        return;
-    APSelectBT selection;
-    const int32_t status = adapter->extractFrameAPSelect(selection, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk) {
-        logError(operation, "extractFrameAPSelect returned tReturn=" + BTSessionBytes::number(status));
-        return;
-    }
-    logToManager("Callback select APId=" + BTSessionBytes::number(selection.getUiId()));
-    callback->reportAPSelect(selection);
+    itsPrograms.getSelectAP(data, wordCount);
 }
 
 int32_t BatteryToolManagerTarnSession::loadPSet(RhpPositive psetNumber)
 {
-    static const char* const operation = "loadPSet";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusLoadFailed;
-    RhpBinary frame;
-    if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk)
-        return statusLoadFailed;
-    const uint8_t status = writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, psetLoadRequestSize);
-    if (status != 0) {
-        logError(operation, "Error when writing ref Mode error = " + BTSessionBytes::number(status));
-        return statusLoadFailed;
-    }
-    return statusOk;
+    return itsPrograms.loadPSet(psetNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber)
 {
-    static const char* const operation = "getLoadedPSet";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusLoadFailed;
-    RhpBinary frame;
-    if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != statusOk) {
-        logError(operation, "Error while building RemoteControlPsetLoad frame");
-        return statusLoadFailed;
-    }
-    const uint8_t status = writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, psetLoadQuerySize);
-    if (status != 0) {
-        logError(operation, "Error when writing ref Mode error = " + BTSessionBytes::number(status));
-        return statusLoadFailed;
-    }
-    OctetData answer;
-    if (!readAlpReference("Mode", answer, 0, psetLoadRequestSize))
-        return statusLoadFailed;
-    uint32_t loaded = psetNumber;
-    const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, BTSessionBytes::binaryOf(answer));
-    if (extracted != statusOk) {
-        logToManager("Retrieved RemoteControlPsetLoad decoding error");
-        logError(operation, "extractFrameRemoteControlPsetLoad returned tReturn=" + BTSessionBytes::number(extracted));
-        return statusLoadFailed;
-    }
-    psetNumber = loaded;
-    if (psetNumber != BTSessionCalibrationNumbers::unshiftedPSet) {
-        const int32_t family = getEffectiveToolFamily();
-        if (!keepCalibrationNumber)
-            psetNumber = BTSessionCalibrationNumbers::plainNumber(psetNumber, family);
-    }
-    return statusOk;
-}
-
-int32_t BatteryToolManagerTarnSession::getEffectiveToolFamily()
-{
-    const int32_t family = getToolFamily();
-    bool standalone = false;
-    if (family == BTSessionCalibrationNumbers::familyLunetCom && getWirelessMode(standalone) != statusOk)
-        standalone = false;
-    return BTSessionCalibrationNumbers::effectiveFamily(family, standalone);
-}
-
-// ---- Stored-data access reads ----------------------------------------------------------------------------------
-
-int32_t BatteryToolManagerTarnSession::readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
-                                                    UniqueIdentifier& identifier)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
-        return statusNotHandled;
-    OctetData data;
-    if (readStoredData(operation, kindListGUID, listIndex, "AccessStoredData", data, listGUIDSize) != statusOk)
-        return statusFailed;
-    return adapter->extractFrameDataMarker(identifier, BTSessionBytes::binaryOf(data));
+    return itsPrograms.getLoadedPSet(psetNumber, keepCalibrationNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::getAPListGUID(UniqueIdentifier& identifier)
 {
-    return readListGUID("getAPListGUID", 0, 0, identifier);
+    return itsPrograms.getAPListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::getPSetListGUID(UniqueIdentifier& identifier)
 {
-    return readListGUID("getPSetListGUID", 1, 1, identifier);
+    return itsPrograms.getPSetListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::getRAListGUID(UniqueIdentifier& identifier)
 {
-    return readListGUID("getRAListGUID", 2, 2, identifier);
+    return itsPrograms.getRAListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::getLocalProgramListGUID(UniqueIdentifier& identifier)
 {
-    return readListGUID("getLocalProgramListGUID", -1, 3, identifier);
+    return itsPrograms.getLocalProgramListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& infos)
 {
-    static const char* const operation = "getPSetInfos";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    OctetData data;
-    if (readStoredData(operation, kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) != statusOk)
-        return statusFailed;
-    return adapter->extractFramePsetInfos(BTSessionBytes::binaryOf(data), infos);
-}
-
-int32_t BatteryToolManagerTarnSession::readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record)
-{
-    static const char* const operation = "getPSetFromLunetAdvanced";
-    if (commandsAdapter(operation) == nullptr)
-        return statusFailed;
-    OctetData data;
-    if (readStoredData(operation, kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData", data)
-        != statusOk)
-        return statusFailed;
-    record = BTSessionBytes::binaryOf(data);
-    return statusOk;
+    return itsPrograms.getPSetInfos(psetNumber, infos);
 }
 
 int32_t BatteryToolManagerTarnSession::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program,
                                                                 ToolParameters& tool, RunReverseParam*& runReverse)
 {
-    RhpBinary record;
-    if (readLocalProgramRecord(programNumber, record) != statusOk)
-        return statusFailed;
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    // The run-reverse settings go into the caller's object, or into one made here that the caller receives
-    // only when the record carried them.
-    std::unique_ptr<RunReverseParam> created;
-    if (runReverse == nullptr)
-        created = std::make_unique<RunReverseParam>();
-    RunReverseParam& target = runReverse != nullptr ? *runReverse : *created;
-    const int32_t status = adapter->extractFrameLocalProgram(program, mTUNumber, record, tool, target);
-    if (created && status == statusOk && adapter->isAPIVersionAbove57())
-        runReverse = created.release();
-    return status;
+    return itsPrograms.getPSetFromLunetAdvanced(programNumber, program, tool, runReverse);
 }
 
 int32_t BatteryToolManagerTarnSession::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program)
 {
-    RhpBinary record;
-    if (readLocalProgramRecord(programNumber, record) != statusOk)
-        return statusFailed;
-    return getItsBatteryToolAPIAdapter()->extractFrameLocalProgram(program, mTUNumber, record);
+    return itsPrograms.getPSetFromLunetAdvanced(programNumber, program);
 }
-
-// ---- Calibration-mode PSets ------------------------------------------------------------------------------------
 
 int32_t BatteryToolManagerTarnSession::getPSetListForCalibration(PSetBTForCalibrationList& list)
 {
-    static const char* const operation = "getPSetListForCalibration";
-    static constexpr uint32_t localProgramCount = 6;
-    int32_t result = statusFailed;
-    const int32_t family = getEffectiveToolFamily();
-    if (family == BTSessionCalibrationNumbers::familyLunet) {
-        list.newItsPSetBTForCalibration(1)->setDescription("No Description");
-        result = statusOk;
-    } else if (family == BTSessionCalibrationNumbers::familyLunetA) {
-        for (uint32_t programNumber = 1; programNumber <= localProgramCount; ++programNumber) {
-            Cycle* program = nullptr;
-            const int32_t status = getPSetFromLunetAdvanced(programNumber, program);
-            std::unique_ptr<Cycle> owned(program);
-            if (status == statusNotHandled) {
-                logWarning(operation, "API NOT HANDLED");
-                break;
-            }
-            if (status != statusOk) {
-                logError(operation, "Failed to read Pset " + BTSessionBytes::number(programNumber));
-                break;
-            }
-            if (owned && owned->getBEnabled())
-                list.newItsPSetBTForCalibration(programNumber)->setDescription(owned->getSDescription());
-        }
-        result = statusOk;
-    } else if (family == BTSessionCalibrationNumbers::familyLunetCom) {
-        PSetListBT stored;
-        result = getPSetList(stored);
-        if (result == statusOk) {
-            for (OMIterator<PSetListIdsBT*> entry = stored.getItsPSetListIdsBT(); entry.isValid(); ++entry) {
-                const uint32_t psetNumber = (*entry)->getUiId();
-                PSetBTInfos infos;
-                const int32_t status = getPSetInfos(psetNumber, infos);
-                if (status == statusNotHandled) {
-                    logWarning(operation, "API NOT HANDLED");
-                    result = status;
-                    break;
-                }
-                if (status != statusOk) {
-                    logError(operation, "Failed to read Pset " + BTSessionBytes::number(psetNumber));
-                    result = status;
-                    break;
-                }
-                if (infos.getItsUniqueIdentifier().isNull())
-                    list.newItsPSetBTForCalibration(psetNumber)->setDescription(infos.getDescription());
-            }
-        }
-        stored.clear();
-    } else {
-        logError(operation, "Tool Family not handled: " + BTSessionBytes::number(family));
-    }
-    return result;
+    return itsPrograms.getPSetListForCalibration(list);
 }
 
 int32_t BatteryToolManagerTarnSession::LoadPsetInCalibrationMode(RhpPositive psetNumber)
 {
-    const int32_t family = getEffectiveToolFamily();
-    if (family == BTSessionCalibrationNumbers::familyLunetCom
-        || BTSessionCalibrationNumbers::usesCalibrationOffset(family))
-        return loadPSet(BTSessionCalibrationNumbers::calibrationNumber(psetNumber, family));
-    logError("LoadPsetInCalibrationMode", "Tool Family not handled: " + BTSessionBytes::number(family));
-    return statusLoadFailed;
-}
-
-// ---- Deleting stored items -------------------------------------------------------------------------------------
-
-int32_t BatteryToolManagerTarnSession::deleteStoredItem(const char* operation, uint8_t kind, RhpPositive itemNumber)
-{
-    const uint8_t status = sendDeleteStoredData(kind, 1, static_cast<uint16_t>(itemNumber));
-    if (status == 0)
-        return statusOk;
-    logError(operation, "sendDeleteStoredData returned status=" + BTSessionBytes::number(status));
-    return statusFailed;
+    return itsPrograms.LoadPsetInCalibrationMode(psetNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::deleteAP(RhpPositive apNumber)
 {
-    startMeasure(measureDeleteAP);
-    const int32_t result = deleteStoredItem("deleteAP", kindAssemblyProcess, apNumber);
-    endMeasure(measureDeleteAP);
-    return result;
+    return itsPrograms.deleteAP(apNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::deletePSet(RhpPositive psetNumber)
 {
-    startMeasure(measureDeletePSet);
-    const int32_t result = deleteStoredItem("deletePSet", kindPSet, psetNumber);
-    endMeasure(measureDeletePSet);
-    return result;
+    return itsPrograms.deletePSet(psetNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::deleteLocalProgram(RhpPositive programNumber)
 {
-    return deleteStoredItem("deleteLocalProgram", kindLocalProgram, programNumber);
+    return itsPrograms.deleteLocalProgram(programNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::deleteRemovableAccessory(RhpPositive accessoryNumber)
 {
-    return deleteStoredItem("deleteRemovableAccessory", kindRemovableAccessory, accessoryNumber);
-}
-
-int32_t BatteryToolManagerTarnSession::clearTightCodeSlot(const char* operation, uint32_t slot, bool& ended)
-{
-    ended = true;
-    const uint8_t access = sendAccessStoredData(kindTightCode, static_cast<uint16_t>(slot));
-    if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
-        return statusFailed;
-    }
-    RhpBinary frame;
-    if (getItsBatteryToolAPIAdapter()->buildFrameTightCode(frame, TightCode()) != statusOk) {
-        logError(operation, "Error while building frame");
-        return statusFailed;
-    }
-    const uint8_t written = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (written != 0) {
-        logError(operation, "Error when writing ref error=" + BTSessionBytes::number(written));
-        return statusFailed;
-    }
-    ended = false;
-    const uint8_t reset = sendAccessStoredData(kindReset, 0);
-    if (reset != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
-        return statusFailed;
-    }
-    return statusOk;
+    return itsPrograms.deleteRemovableAccessory(accessoryNumber);
 }
 
 int32_t BatteryToolManagerTarnSession::deleteTightCode(OMList<uint32_t>& tightCodes)
 {
-    static const char* const operation = "deleteTightCode";
-    static constexpr uint8_t deleteMode = 1;
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    uint32_t slotCount = 0;
-    if (!adapter->isTightCodeHandled(slotCount, false)) {
-        logError(operation, "API not handled");
-        return statusNotHandled;
-    }
-    int32_t result = statusOk;
-    for (std::size_t i = 0; i < tightCodes.getCount(); ++i) {
-        const uint32_t slot = tightCodes.getAt(i) - 1u;
-        if (slot >= slotCount) {
-            logError(operation, "API not handled");
-            result = statusNotHandled;
-            continue;
-        }
-        if (adapter->isAPIVersionAbove40()) {
-            const uint8_t status = sendDeleteStoredData(kindTightCode, deleteMode, static_cast<uint16_t>(slot));
-            if (status != 0) {
-                logError(operation, "delete Tight Code returned status = " + BTSessionBytes::number(status));
-                return statusFailed;
-            }
-        } else {
-            bool ended = false;
-            if (clearTightCodeSlot(operation, slot, ended) != statusOk) {
-                if (ended)
-                    return statusFailed;
-                result = statusFailed;
-            }
-        }
-    }
-    return result;
+    return itsPrograms.deleteTightCode(tightCodes);
 }
 
 int32_t BatteryToolManagerTarnSession::deleteAllTightCode()
 {
-    static const char* const operation = "deleteAllTightCode";
-    static constexpr uint16_t allTightCodes = 255;
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    if (adapter->isAPIVersionAbove40()) {
-        const uint8_t status = sendDeleteStoredData(kindTightCode, 1, allTightCodes);
-        if (status == 0) {
-            logToManager("Delete tight code OK");
-            return statusOk;
-        }
-        logToManager("Delete tight code NOK");
-        logError(operation, "sendDeleteStoredData returned status=" + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    uint32_t slotCount = 0;
-    if (!adapter->isTightCodeHandled(slotCount, false))
-        return statusFailed;
-    int32_t result = statusOk;
-    for (uint32_t slot = 0; slot < slotCount; ++slot) {
-        bool ended = false;
-        if (clearTightCodeSlot(operation, slot, ended) != statusOk) {
-            result = statusFailed;
-            if (ended)
-                break;
-        }
-    }
-    return result;
-}
-
-// ---- List GUIDs and acknowledgements ---------------------------------------------------------------------------
-
-int32_t BatteryToolManagerTarnSession::writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
-                                                     UniqueIdentifier* identifier, const char* trace)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
-        return statusNotHandled;
-    int32_t result = statusFailed;
-    const uint8_t access = sendAccessStoredData(kindListGUID, listIndex);
-    if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
-    } else {
-        RhpBinary frame;
-        // A missing GUID is refused as the builder refuses a record it cannot make.
-        const int32_t built = identifier != nullptr ? adapter->buildFrameDataMarker(frame, *identifier) : statusFailed;
-        if (built != statusOk) {
-            logError(operation, "Error while building frame");
-            result = built;
-        } else {
-            logToManager(trace + ProgramRecords::guidText(identifier));
-            const uint8_t written = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
-                                                      listGUIDSize);
-            if (written == 0)
-                result = statusOk;
-            else
-                logError(operation, "Error when writing ref error=" + BTSessionBytes::number(written));
-        }
-    }
-    const uint8_t reset = sendAccessStoredData(kindReset, 0);
-    if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
-    return result;
+    return itsPrograms.deleteAllTightCode();
 }
 
 int32_t BatteryToolManagerTarnSession::setAPListGUID(UniqueIdentifier* identifier)
 {
-    return writeListGUID("setAPListGUID", 0, 0, identifier, "Send list GUID=");
+    return itsPrograms.setAPListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::setPSetListGUID(UniqueIdentifier* identifier)
 {
-    return writeListGUID("setPSetListGUID", 1, 1, identifier, "Send List GUID=");
+    return itsPrograms.setPSetListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::setRAListGUID(UniqueIdentifier* identifier)
 {
-    return writeListGUID("setRAListGUID", 2, 2, identifier, "Send List GUID=");
+    return itsPrograms.setRAListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::setLocalProgramListGUID(UniqueIdentifier* identifier)
 {
-    return writeListGUID("setLocalProgramListGUID", -1, 3, identifier, "Send List GUID=");
-}
-
-int32_t BatteryToolManagerTarnSession::writeAckGUID(const char* operation, const char* reference,
-                                                    UniqueIdentifier* identifier)
-{
-    const OMString kind(reference);
-    RhpBinary frame;
-    if (identifier == nullptr || !getItsBatteryToolAPIAdapter()->buildFrameAckGUID(frame, *identifier)) {
-        logError(operation, "Error while building " + kind + " ack frame");
-        return statusFailed;
-    }
-    logToManager("Send " + kind + " ack, GUID=" + ProgramRecords::guidText(identifier));
-    const uint8_t written = writeAlpReference(kind, BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (written != 0) {
-        logError(operation, "Error when writing ref " + kind + " ack error = " + BTSessionBytes::number(written));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int32_t BatteryToolManagerTarnSession::acknowledgeByGUID(const char* operation, const char* reference,
-                                                         UniqueIdentifier* identifier, MeasureIndex measure)
-{
-    if (commandsAdapter(operation) == nullptr)
-        return statusFailed;
-    startMeasure(measure);
-    const int32_t result = writeAckGUID(operation, reference, identifier);
-    endMeasure(measure);
-    return result;
+    return itsPrograms.setLocalProgramListGUID(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::setResultAck(UniqueIdentifier* identifier)
 {
-    return acknowledgeByGUID("setResultAck", "Result", identifier, measureSetResultAck);
+    return itsPrograms.setResultAck(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::setCurveAck(UniqueIdentifier* identifier)
 {
-    return acknowledgeByGUID("setCurveAck", "Curve", identifier, measureSetCurveAck);
+    return itsPrograms.setCurveAck(identifier);
 }
 
 int32_t BatteryToolManagerTarnSession::setCurveAckByIndex(int32_t curveIndex)
 {
-    static const char* const operation = "setCurveAckByIndex";
-    BatteryToolAPIAdapter* adapter = commandsAdapter(operation);
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    if (!adapter->buildFrameAckCurve(frame, curveIndex)) {
-        logError(operation, "Error while building Curve ACK frame");
-        return statusFailed;
-    }
-    const uint8_t written = writeAlpReference("Curve", BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (written != 0) {
-        logError(operation, "Error when writing ref Curve ACK error = " + BTSessionBytes::number(written));
-        return statusFailed;
-    }
-    return statusOk;
+    return itsPrograms.setCurveAckByIndex(curveIndex);
 }
 
 int32_t BatteryToolManagerTarnSession::setLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet)
 {
-    static const char* const operation = "setLastCurveAck";
-    int32_t result = statusFailed;
-    const uint8_t access = sendAccessStoredData(curveFlagSet ? kindCurveFlagSet : kindCurveFlagClear, 0);
-    if (access != 0)
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
-    else if (getItsBatteryToolAPIAdapter() == nullptr)
-        logError(operation, ProgramRecords::adapterMissingText);
-    else
-        result = writeAckGUID(operation, "Curve", identifier);
-    const uint8_t reset = sendAccessStoredData(kindReset, 0);
-    if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
-    return result;
+    return itsPrograms.setLastCurveAck(identifier, curveFlagSet);
 }
 
 // ==== end programs

@@ -49,22 +49,7 @@ class ToolContextBT;
 #include <functional>
 // ==== end paramwrite includes
 // ==== programs includes
-#include "framework/OMList.h"
-#include "base/RhpBinary.h"
-#include "framework/RhpTypes.h"
-
-#include <functional>
-
-class APListBT;
-class APSelectBT;
-class Cycle;
-class PSetBTForCalibrationList;
-class PSetBTInfos;
-class PSetListBT;
-class PSetSelectBT;
-class RunReverseParam;
-class ToolParameters;
-class UniqueIdentifier;
+#include "batterytool/BTSessionPrograms.h"
 // ==== end programs includes
 // ==== commands includes
 #include "batterytool/BTSessionPSetConversion.h"
@@ -907,39 +892,8 @@ private:
     // ==== end paramwrite (private)
 
     // ==== programs (private)
-    // Status of a failed PSet load or PSet-load read.
-    static constexpr int32_t statusLoadFailed = 5;
-    // Bytes of the stored PSet record's head, of a list GUID and of the PSet-load request and answer.
-    static constexpr uint32_t psetInfosSize = 76;
-    static constexpr uint32_t listGUIDSize = 16;
-    static constexpr uint32_t psetLoadRequestSize = 4;
-    static constexpr uint32_t psetLoadQuerySize = 2;
-    // The tool family the calibration rules use (a standalone LunetCom tool counts as LunetA).
-    int32_t getEffectiveToolFamily();
-    // Reads the whole reference and decodes it: the decoder's status (logged with the extract's name when not
-    // 0), or 1 without adapter or when the read fails (logged).
-    using RecordDecoder = std::function<int32_t(BatteryToolAPIAdapter&, const RhpBinary&)>;
-    int32_t readAndDecode(const char* operation, const char* reference, const char* extractName,
-                          const RecordDecoder& decode);
-    // The callback and the adapter of a selection notification; false (logged) when one is missing.
-    bool selectionChecks(const char* operation, IBatteryToolManagerCallBack*& callback,
-                         BatteryToolAPIAdapter*& adapter) const;
-    // The local program's record after its stored-data access: 0, or 1 (no adapter or failed read; logged).
-    int32_t readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record);
-    // The GUID acknowledgement with the operation's time measure: 0, or 1.
-    int32_t acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
-                              MeasureIndex measure);
-    // A list GUID read (function code: -1 for the ungated local-program list).
-    int32_t readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier& identifier);
-    int32_t writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier* identifier,
-                          const char* trace);
-    // The GUID acknowledgement into "Result" or "Curve" (no stored-data access).
-    int32_t writeAckGUID(const char* operation, const char* reference, UniqueIdentifier* identifier);
-    // The delete request of one stored item: 0, or 1 (logged).
-    int32_t deleteStoredItem(const char* operation, uint8_t kind, RhpPositive number);
-    // Overwrites a tight-code slot with an empty record inside a stored-data access: 0; 1 when the access, the
-    // record or its write failed (ended: the caller stops, no reset was sent) or the reset failed (ended false).
-    int32_t clearTightCodeSlot(const char* operation, uint32_t slot, bool& ended);
+    friend class BTSessionPrograms;
+    BTSessionPrograms itsPrograms{*this};
     // ==== end programs (private)
 
     // ==== commands (private)

@@ -17,7 +17,6 @@
 
 #include <memory>
 
-
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 BTSessionPrograms::BTSessionPrograms(BatteryToolManagerTarnSession& session) : itsSession(session) {}
@@ -36,8 +35,8 @@ OMString guidText(const UniqueIdentifier* identifier)
 
 // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------------
 
-int32_t BTSessionPrograms::readAndDecode(const char* operation, const char* reference,
-                                                     const char* extractName, const RecordDecoder& decode)
+int32_t BTSessionPrograms::readAndDecode(const char* operation, const char* reference, const char* extractName,
+                                         const RecordDecoder& decode)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
     if (adapter == nullptr)
@@ -92,7 +91,7 @@ int32_t BTSessionPrograms::readSelectedAP(APSelectBT& selection)
 }
 
 int32_t BTSessionPrograms::readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2,
-                                                    uint16_t& value3, uint16_t& value4, uint16_t& value5)
+                                        uint16_t& value3, uint16_t& value4, uint16_t& value5)
 {
     return readAndDecode("readAPStatus", "APStatus", "extractFrameAPStatus",
                          [&](BatteryToolAPIAdapter& adapter, const RhpBinary& record) {
@@ -101,8 +100,9 @@ int32_t BTSessionPrograms::readAPStatus(uint16_t& value1, UniqueIdentifier& iden
                          });
 }
 
-bool BTSessionPrograms::selectionChecks(const char* operation, BatteryToolManagerTarnSession::IBatteryToolManagerCallBack*& callback,
-                                                    BatteryToolAPIAdapter*& adapter) const
+bool BTSessionPrograms::selectionChecks(const char* operation,
+                                        BatteryToolManagerTarnSession::IBatteryToolManagerCallBack*& callback,
+                                        BatteryToolAPIAdapter*& adapter) const
 {
     callback = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
@@ -156,7 +156,8 @@ int32_t BTSessionPrograms::loadPSet(RhpPositive psetNumber)
     RhpBinary frame;
     if (adapter->buildFrameRemoteControlPsetLoad(frame, psetNumber) != BatteryToolManagerTarnSession::statusOk)
         return statusLoadFailed;
-    const uint8_t status = itsSession.writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, psetLoadRequestSize);
+    const uint8_t status = itsSession.writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0,
+                                                        psetLoadRequestSize);
     if (status != 0) {
         itsSession.logError(operation, "Error when writing ref Mode error = " + BTSessionBytes::number(status));
         return statusLoadFailed;
@@ -175,7 +176,8 @@ int32_t BTSessionPrograms::getLoadedPSet(RhpPositive& psetNumber, bool keepCalib
         itsSession.logError(operation, "Error while building RemoteControlPsetLoad frame");
         return statusLoadFailed;
     }
-    const uint8_t status = itsSession.writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0, psetLoadQuerySize);
+    const uint8_t status = itsSession.writeAlpReference("Mode", BTSessionBytes::octetsOf(frame), false, 0,
+                                                        psetLoadQuerySize);
     if (status != 0) {
         itsSession.logError(operation, "Error when writing ref Mode error = " + BTSessionBytes::number(status));
         return statusLoadFailed;
@@ -187,7 +189,8 @@ int32_t BTSessionPrograms::getLoadedPSet(RhpPositive& psetNumber, bool keepCalib
     const int32_t extracted = adapter->extractFrameRemoteControlPsetLoad(loaded, BTSessionBytes::binaryOf(answer));
     if (extracted != BatteryToolManagerTarnSession::statusOk) {
         itsSession.logToManager("Retrieved RemoteControlPsetLoad decoding error");
-        itsSession.logError(operation, "extractFrameRemoteControlPsetLoad returned tReturn=" + BTSessionBytes::number(extracted));
+        itsSession.logError(operation,
+                            "extractFrameRemoteControlPsetLoad returned tReturn=" + BTSessionBytes::number(extracted));
         return statusLoadFailed;
     }
     psetNumber = loaded;
@@ -203,7 +206,8 @@ int32_t BTSessionPrograms::getEffectiveToolFamily()
 {
     const int32_t family = itsSession.getToolFamily();
     bool standalone = false;
-    if (family == BTSessionCalibrationNumbers::familyLunetCom && itsSession.getWirelessMode(standalone) != BatteryToolManagerTarnSession::statusOk)
+    if (family == BTSessionCalibrationNumbers::familyLunetCom
+        && itsSession.getWirelessMode(standalone) != BatteryToolManagerTarnSession::statusOk)
         standalone = false;
     return BTSessionCalibrationNumbers::effectiveFamily(family, standalone);
 }
@@ -211,7 +215,7 @@ int32_t BTSessionPrograms::getEffectiveToolFamily()
 // ---- Stored-data access reads ----------------------------------------------------------------------------------
 
 int32_t BTSessionPrograms::readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
-                                                    UniqueIdentifier& identifier)
+                                        UniqueIdentifier& identifier)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
     if (adapter == nullptr)
@@ -219,7 +223,9 @@ int32_t BTSessionPrograms::readListGUID(const char* operation, int32_t functionC
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
         return BatteryToolManagerTarnSession::statusNotHandled;
     OctetData data;
-    if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindListGUID, listIndex, "AccessStoredData", data, listGUIDSize) != BatteryToolManagerTarnSession::statusOk)
+    if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindListGUID, listIndex, "AccessStoredData",
+                                  data, listGUIDSize)
+        != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
     return adapter->extractFrameDataMarker(identifier, BTSessionBytes::binaryOf(data));
 }
@@ -251,7 +257,9 @@ int32_t BTSessionPrograms::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& inf
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
-    if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindPSet, static_cast<uint16_t>(psetNumber), "PSet", data, psetInfosSize) != BatteryToolManagerTarnSession::statusOk)
+    if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindPSet, static_cast<uint16_t>(psetNumber),
+                                  "PSet", data, psetInfosSize)
+        != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
     return adapter->extractFramePsetInfos(BTSessionBytes::binaryOf(data), infos);
 }
@@ -262,15 +270,16 @@ int32_t BTSessionPrograms::readLocalProgramRecord(RhpPositive programNumber, Rhp
     if (itsSession.commandsAdapter(operation) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
-    if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindLocalProgram, static_cast<uint16_t>(programNumber), "AccessStoredData", data)
+    if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindLocalProgram,
+                                  static_cast<uint16_t>(programNumber), "AccessStoredData", data)
         != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
     record = BTSessionBytes::binaryOf(data);
     return BatteryToolManagerTarnSession::statusOk;
 }
 
-int32_t BTSessionPrograms::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program,
-                                                                ToolParameters& tool, RunReverseParam*& runReverse)
+int32_t BTSessionPrograms::getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
+                                                    RunReverseParam*& runReverse)
 {
     RhpBinary record;
     if (readLocalProgramRecord(programNumber, record) != BatteryToolManagerTarnSession::statusOk)
@@ -293,7 +302,8 @@ int32_t BTSessionPrograms::getPSetFromLunetAdvanced(RhpPositive programNumber, C
     RhpBinary record;
     if (readLocalProgramRecord(programNumber, record) != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
-    return itsSession.getItsBatteryToolAPIAdapter()->extractFrameLocalProgram(program, itsSession.getMTUNumber(), record);
+    return itsSession.getItsBatteryToolAPIAdapter()->extractFrameLocalProgram(program, itsSession.getMTUNumber(),
+                                                                              record);
 }
 
 // ---- Calibration-mode PSets ------------------------------------------------------------------------------------
@@ -397,23 +407,27 @@ int32_t BTSessionPrograms::deleteLocalProgram(RhpPositive programNumber)
 
 int32_t BTSessionPrograms::deleteRemovableAccessory(RhpPositive accessoryNumber)
 {
-    return deleteStoredItem("deleteRemovableAccessory", BatteryToolManagerTarnSession::kindRemovableAccessory, accessoryNumber);
+    return deleteStoredItem("deleteRemovableAccessory", BatteryToolManagerTarnSession::kindRemovableAccessory,
+                            accessoryNumber);
 }
 
 int32_t BTSessionPrograms::clearTightCodeSlot(const char* operation, uint32_t slot, bool& ended)
 {
     ended = true;
-    const uint8_t access = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindTightCode, static_cast<uint16_t>(slot));
+    const uint8_t access = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindTightCode,
+                                                           static_cast<uint16_t>(slot));
     if (access != 0) {
         itsSession.logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
         return BatteryToolManagerTarnSession::statusFailed;
     }
     RhpBinary frame;
-    if (itsSession.getItsBatteryToolAPIAdapter()->buildFrameTightCode(frame, TightCode()) != BatteryToolManagerTarnSession::statusOk) {
+    if (itsSession.getItsBatteryToolAPIAdapter()->buildFrameTightCode(frame, TightCode())
+        != BatteryToolManagerTarnSession::statusOk) {
         itsSession.logError(operation, "Error while building frame");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    const uint8_t written = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0, 0);
+    const uint8_t written = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
+                                                         0);
     if (written != 0) {
         itsSession.logError(operation, "Error when writing ref error=" + BTSessionBytes::number(written));
         return BatteryToolManagerTarnSession::statusFailed;
@@ -448,7 +462,8 @@ int32_t BTSessionPrograms::deleteTightCode(OMList<uint32_t>& tightCodes)
             continue;
         }
         if (adapter->isAPIVersionAbove40()) {
-            const uint8_t status = itsSession.sendDeleteStoredData(BatteryToolManagerTarnSession::kindTightCode, deleteMode, static_cast<uint16_t>(slot));
+            const uint8_t status = itsSession.sendDeleteStoredData(BatteryToolManagerTarnSession::kindTightCode,
+                                                                   deleteMode, static_cast<uint16_t>(slot));
             if (status != 0) {
                 itsSession.logError(operation, "delete Tight Code returned status = " + BTSessionBytes::number(status));
                 return BatteryToolManagerTarnSession::statusFailed;
@@ -473,7 +488,8 @@ int32_t BTSessionPrograms::deleteAllTightCode()
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (adapter->isAPIVersionAbove40()) {
-        const uint8_t status = itsSession.sendDeleteStoredData(BatteryToolManagerTarnSession::kindTightCode, 1, allTightCodes);
+        const uint8_t status = itsSession.sendDeleteStoredData(BatteryToolManagerTarnSession::kindTightCode, 1,
+                                                               allTightCodes);
         if (status == 0) {
             itsSession.logToManager("Delete tight code OK");
             return BatteryToolManagerTarnSession::statusOk;
@@ -500,7 +516,7 @@ int32_t BTSessionPrograms::deleteAllTightCode()
 // ---- List GUIDs and acknowledgements ---------------------------------------------------------------------------
 
 int32_t BTSessionPrograms::writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
-                                                     UniqueIdentifier* identifier, const char* trace)
+                                         UniqueIdentifier* identifier, const char* trace)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
     if (adapter == nullptr)
@@ -514,14 +530,15 @@ int32_t BTSessionPrograms::writeListGUID(const char* operation, int32_t function
     } else {
         RhpBinary frame;
         // A missing GUID is refused as the builder refuses a record it cannot make.
-        const int32_t built = identifier != nullptr ? adapter->buildFrameDataMarker(frame, *identifier) : BatteryToolManagerTarnSession::statusFailed;
+        const int32_t built = identifier != nullptr ? adapter->buildFrameDataMarker(frame, *identifier)
+                                                    : BatteryToolManagerTarnSession::statusFailed;
         if (built != BatteryToolManagerTarnSession::statusOk) {
             itsSession.logError(operation, "Error while building frame");
             result = built;
         } else {
             itsSession.logToManager(trace + ProgramRecords::guidText(identifier));
-            const uint8_t written = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
-                                                      listGUIDSize);
+            const uint8_t written = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame),
+                                                                 false, 0, listGUIDSize);
             if (written == 0)
                 result = BatteryToolManagerTarnSession::statusOk;
             else
@@ -554,8 +571,7 @@ int32_t BTSessionPrograms::setLocalProgramListGUID(UniqueIdentifier* identifier)
     return writeListGUID("setLocalProgramListGUID", -1, 3, identifier, "Send List GUID=");
 }
 
-int32_t BTSessionPrograms::writeAckGUID(const char* operation, const char* reference,
-                                                    UniqueIdentifier* identifier)
+int32_t BTSessionPrograms::writeAckGUID(const char* operation, const char* reference, UniqueIdentifier* identifier)
 {
     const OMString kind(reference);
     RhpBinary frame;
@@ -566,14 +582,15 @@ int32_t BTSessionPrograms::writeAckGUID(const char* operation, const char* refer
     itsSession.logToManager("Send " + kind + " ack, GUID=" + ProgramRecords::guidText(identifier));
     const uint8_t written = itsSession.writeAlpReference(kind, BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (written != 0) {
-        itsSession.logError(operation, "Error when writing ref " + kind + " ack error = " + BTSessionBytes::number(written));
+        itsSession.logError(operation,
+                            "Error when writing ref " + kind + " ack error = " + BTSessionBytes::number(written));
         return BatteryToolManagerTarnSession::statusFailed;
     }
     return BatteryToolManagerTarnSession::statusOk;
 }
 
-int32_t BTSessionPrograms::acknowledgeByGUID(const char* operation, const char* reference,
-                                                         UniqueIdentifier* identifier, int measure)
+int32_t BTSessionPrograms::acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
+                                             int measure)
 {
     if (itsSession.commandsAdapter(operation) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
@@ -617,7 +634,10 @@ int32_t BTSessionPrograms::setLastCurveAck(UniqueIdentifier* identifier, bool cu
 {
     static const char* const operation = "setLastCurveAck";
     int32_t result = BatteryToolManagerTarnSession::statusFailed;
-    const uint8_t access = itsSession.sendAccessStoredData(curveFlagSet ? BatteryToolManagerTarnSession::kindCurveFlagSet : BatteryToolManagerTarnSession::kindCurveFlagClear, 0);
+    const uint8_t access = itsSession.sendAccessStoredData(curveFlagSet
+                                                               ? BatteryToolManagerTarnSession::kindCurveFlagSet
+                                                               : BatteryToolManagerTarnSession::kindCurveFlagClear,
+                                                           0);
     if (access != 0)
         itsSession.logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
     else if (itsSession.getItsBatteryToolAPIAdapter() == nullptr)
@@ -629,6 +649,5 @@ int32_t BTSessionPrograms::setLastCurveAck(UniqueIdentifier* identifier, bool cu
         itsSession.logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
     return result;
 }
-
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -46,7 +46,8 @@ public:
     int32_t readSelectedPset(PSetSelectBT& selection);
     int32_t readSelectedAP(APSelectBT& selection);
     // The AP status record in record order: value 1, the GUID, values 2 to 5.
-    int32_t readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3, uint16_t& value4, uint16_t& value5);
+    int32_t readAPStatus(uint16_t& value1, UniqueIdentifier& identifier, uint16_t& value2, uint16_t& value3,
+                         uint16_t& value4, uint16_t& value5);
     // Selection notifications (the words in the tool's byte order): decoded and reported to the callback; a
     // notification that cannot be decoded is dropped (logged).
     void getSelectPSet(const uint8_t* data, uint16_t wordCount);
@@ -69,7 +70,8 @@ public:
     // A local program of a LunetA tool as a new Cycle the caller owns (program must be null on entry). The
     // four-argument form also gives its run-reverse settings, scaled with the tool's maximum speed: into the
     // caller's object, or (runReverse null) into a new one the caller then owns.
-    int32_t getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool, RunReverseParam*& runReverse);
+    int32_t getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program, ToolParameters& tool,
+                                     RunReverseParam*& runReverse);
     int32_t getPSetFromLunetAdvanced(RhpPositive programNumber, Cycle*& program);
     // ---- Calibration-mode PSets -------------------------------------------------------------------------------
     // The PSets the tool's family offers for calibration: 0; 1 for a family without them; a failed read's status
@@ -117,13 +119,13 @@ private:
     int32_t readAndDecode(const char* operation, const char* reference, const char* extractName,
                           const RecordDecoder& decode);
     // The callback and the adapter of a selection notification; false (logged) when one is missing.
-    bool selectionChecks(const char* operation, BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack*& callback,
+    bool selectionChecks(const char* operation,
+                         BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack*& callback,
                          BatteryToolAPIAdapter*& adapter) const;
     // The local program's record after its stored-data access: 0, or 1 (no adapter or failed read; logged).
     int32_t readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record);
     // The GUID acknowledgement with the operation's time measure: 0, or 1.
-    int32_t acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
-                              int measure);
+    int32_t acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier, int measure);
     // A list GUID read (function code: -1 for the ungated local-program list).
     int32_t readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier& identifier);
     int32_t writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier* identifier,

@@ -266,8 +266,6 @@ BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
     releaseTimeMeasures();
     itsIBatteryToolManagerCallBack = nullptr;
     itsIBatteryToolTarnDeviceManagerLogger = nullptr;
-    itsCurrentMacStep = nullptr;
-    itsSecondMacStep = nullptr;
     cancelTimeout(&itsTimeout);
 }
 
@@ -275,35 +273,27 @@ void BatteryToolManagerTarnSession::initAttributes()
 {
     bParametersToRead = true;
     bRemoteTriggerPressed = false;
-    bAcceptedForActionOnNok = false;
+    itsCommands.initAttributes();
     bCheckToolVsPsetDone = false;
-    bCurveStarted = false;
     bIsInvolved = false;
-    bPSetGenerated = false;
     bPrgFinished = false;
     bPrgReport = false;
     bQuickStopState = true;
-    bRehitAdded = false;
     bRunning = false;
     bSendingPSet = false;
     bToolConnected = false;
     bDeviceStatusBit8 = false;
     bTubeNut = false;
     mApplicationVersionLevel = 0;
-    iCurrentStepIdent = 0;
-    iMinStepIdent = 0;
-    iMaxStepIdent = 0;
     mSessionNumber = 0;
     bLiveResultMode = false;
     bLiveResultNotified = false;
     tCheckToolVsPset = 0;
-    tPsetAnalysisResult = 3;
     uiMaxReadSize = defaultMaxReadSize;
     itsReads.initAttributes();
     for (bool& flag : bSpareFlags)
         flag = false;
     resetBArraySpindleStatus();
-    itsSpindlePrgForBT.resetToDefault();
 }
 
 void BatteryToolManagerTarnSession::resetBArraySpindleStatus()
@@ -941,7 +931,7 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
     text += "    bQuickStopState       =" + flag(bQuickStopState) + "\n";
     text += "    bToolConnected        =" + flag(bToolConnected) + "\n";
     text += "    bSendingPSet   \t\t=" + flag(bSendingPSet) + "\n";
-    text += "    bPSetGenerated  \t\t=" + flag(bPSetGenerated) + "\n";
+    text += "    bPSetGenerated  \t\t=" + flag(getBPSetGenerated()) + "\n";
     text += "    bCheckToolVsPsetDone=" + flag(bCheckToolVsPsetDone) + "\n";
     if (tCheckToolVsPset == 0) {
         text += "    tCheckToolVsPset    = Enum_ERROR_NO\n";
@@ -954,11 +944,11 @@ OMString BatteryToolManagerTarnSession::dumpSpindleState() const
         text += ")\n";
     }
     text += "    bTubeNut                =" + flag(bTubeNut) + "\n";
-    text += "    bRehitAdded             =" + flag(bRehitAdded) + "\n";
+    text += "    bRehitAdded             =" + flag(getBRehitAdded()) + "\n";
     text += "    bRunning                =" + flag(bRunning) + "\n";
-    text += "    bAcceptedForActionOnNok =" + flag(bAcceptedForActionOnNok) + "\n";
+    text += "    bAcceptedForActionOnNok =" + flag(getBAcceptedForActionOnNok()) + "\n";
     text += "    bIsInvolved             =" + flag(bIsInvolved) + "\n";
-    text += "    bCurveStarted           =" + flag(bCurveStarted) + "\n";
+    text += "    bCurveStarted           =" + flag(getBCurveStarted()) + "\n";
     text += "    bPrgFinished            =" + flag(bPrgFinished) + "\n";
     text += "    bPrgReport              =" + flag(bPrgReport) + "\n";
     text += "    List of status with true value in bArraySpindleStatus :\n";
@@ -2069,15 +2059,166 @@ int32_t BatteryToolManagerTarnSession::setLastCurveAck(UniqueIdentifier* identif
 
 // ==== commands: command frames (selections, modes, tool controls), downloads, program conversion and analysis
 
-namespace sessioncommands {
-// The maintenance service whose presence puts the session into live-result mode.
-constexpr uint32_t kCommandsLiveResultService = 7;
-// What the legacy mode's function code asks of the adapter.
-constexpr uint32_t kCommandsLegacyModeFunction = 4;
-// Bytes of a "Mode" frame that the selections and the simple modes write.
-constexpr uint32_t kCommandsModeSelectionLength = 4;
+int BatteryToolManagerTarnSession::selectAP(APSelectBT* selection)
+{
+    return itsCommands.selectAP(selection);
+}
 
-} // namespace sessioncommands
+int BatteryToolManagerTarnSession::selectPSet(PSetSelectBT* selection)
+{
+    return itsCommands.selectPSet(selection);
+}
+
+int BatteryToolManagerTarnSession::selectRemoteControlMode(uint32_t mode)
+{
+    return itsCommands.selectRemoteControlMode(mode);
+}
+
+int BatteryToolManagerTarnSession::selectRemoteControlModeFixture(uint32_t mode)
+{
+    return itsCommands.selectRemoteControlModeFixture(mode);
+}
+
+int BatteryToolManagerTarnSession::selectScreenTestImage(uint32_t image)
+{
+    return itsCommands.selectScreenTestImage(image);
+}
+
+int BatteryToolManagerTarnSession::setLegacyMode(bool legacy)
+{
+    return itsCommands.setLegacyMode(legacy);
+}
+
+int BatteryToolManagerTarnSession::setWirelessMode(bool standalone)
+{
+    return itsCommands.setWirelessMode(standalone);
+}
+
+int BatteryToolManagerTarnSession::setMaintenanceMode(bool enter, const OMList<uint32_t>& services)
+{
+    return itsCommands.setMaintenanceMode(enter, services);
+}
+
+int BatteryToolManagerTarnSession::setTUParameter(TUConfig* config)
+{
+    return itsCommands.setTUParameter(config);
+}
+
+int BatteryToolManagerTarnSession::setToolEvent(const OMList<Enum_BTToolEvent>& first,
+                                                const OMList<Enum_BTToolEvent>& second)
+{
+    return itsCommands.setToolEvent(first, second);
+}
+
+int BatteryToolManagerTarnSession::setToolOutputsControl(uint32_t outputs)
+{
+    return itsCommands.setToolOutputsControl(outputs);
+}
+
+int BatteryToolManagerTarnSession::setToolLock(ToolLocksBT* locks)
+{
+    return itsCommands.setToolLock(locks);
+}
+
+int BatteryToolManagerTarnSession::setFormatNAND(uint16_t value)
+{
+    return itsCommands.setFormatNAND(value);
+}
+
+int BatteryToolManagerTarnSession::setBatchAction(uint16_t action, uint16_t value)
+{
+    return itsCommands.setBatchAction(action, value);
+}
+
+int BatteryToolManagerTarnSession::setStartStopMotorTuning(bool start)
+{
+    return itsCommands.setStartStopMotorTuning(start);
+}
+
+int BatteryToolManagerTarnSession::startGyroCalibration()
+{
+    return itsCommands.startGyroCalibration();
+}
+
+int BatteryToolManagerTarnSession::setStartAcknowledge(uint16_t first, uint16_t second)
+{
+    return itsCommands.setStartAcknowledge(first, second);
+}
+
+int BatteryToolManagerTarnSession::setToolMutex(uint16_t value)
+{
+    return itsCommands.setToolMutex(value);
+}
+
+int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                                           RemovableAccessoryForBT* accessory)
+{
+    return itsCommands.setPSet(pset, runReverse, toolParameters, accessory);
+}
+
+int BatteryToolManagerTarnSession::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse,
+                                                           ToolParameters* toolParameters,
+                                                           RemovableAccessoryForBT* accessory, CheckReport* report)
+{
+    return itsCommands.setPSetForLunetAdvanced(pset, runReverse, toolParameters, accessory, report);
+}
+
+int BatteryToolManagerTarnSession::setAP(AssemblyProcess* process)
+{
+    return itsCommands.setAP(process);
+}
+
+int BatteryToolManagerTarnSession::setAPinRAM(AssemblyProcess* process)
+{
+    return itsCommands.setAPinRAM(process);
+}
+
+int BatteryToolManagerTarnSession::setNewTightCode(IdentifierInfo& info)
+{
+    return itsCommands.setNewTightCode(info);
+}
+
+int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAccessoryForBT* accessory)
+{
+    return itsCommands.sendRemovableAcccessoryParameters(accessory);
+}
+
+int BatteryToolManagerTarnSession::sendUsrInfo(UsrInfoBT* info)
+{
+    return itsCommands.sendUsrInfo(info);
+}
+
+int BatteryToolManagerTarnSession::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid,
+                                                          RhpBinary* content)
+{
+    return itsCommands.sendCustomizedProtocol(protocolWord, guid, content);
+}
+
+bool BatteryToolManagerTarnSession::convertPSet(Cycle* pset, ToolParameters* toolParameters,
+                                                RemovableAccessoryForBT* accessory)
+{
+    return itsCommands.convertPSet(pset, toolParameters, accessory);
+}
+
+int BatteryToolManagerTarnSession::psetAnalysisLoop(Cycle* pset)
+{
+    return itsCommands.psetAnalysisLoop(pset);
+}
+
+int BatteryToolManagerTarnSession::psetAnalysisAddJog(Cycle* pset)
+{
+    return itsCommands.psetAnalysisAddJog(pset);
+}
+
+int BatteryToolManagerTarnSession::psetAnalysisCurrentMacStep(Cycle* pset)
+{
+    return itsCommands.psetAnalysisCurrentMacStep(pset);
+}
+
+bool BatteryToolManagerTarnSession::psetAnalysisIsLastStep(Cycle* pset)
+{
+    return itsCommands.psetAnalysisIsLastStep(pset);
+}
 
 BatteryToolAPIAdapter* BatteryToolManagerTarnSession::commandsAdapter(const char* function) const
 {
@@ -2086,21 +2227,6 @@ BatteryToolAPIAdapter* BatteryToolManagerTarnSession::commandsAdapter(const char
         logError(function, "itsBatteryToolAPIAdapter is NULL");
     return adapter;
 }
-
-void BatteryToolManagerTarnSession::commandsLogInfo(const char* function, const OMString& message) const
-{
-    if (Loggable::isLevelEnabled(Loggable::INFO))
-        log(Loggable::INFO, getLogFileField().c_str(), __LINE__, true, function, message);
-}
-
-uint8_t BatteryToolManagerTarnSession::commandsSelect(const char* function, uint16_t kind, uint16_t index)
-{
-    const uint8_t status = sendAccessStoredData(kind, index);
-    if (status != 0)
-        logError(function, "sendAccessStoredData returned status=" + BTSessionBytes::number(status));
-    return status;
-}
-
 int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const char* reference, uint32_t length,
                                                    const char* trace, const char* buildFailure,
                                                    const char* writeFailure,
@@ -2123,606 +2249,6 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
     }
     return statusOk;
 }
-
-int BatteryToolManagerTarnSession::writeBuiltFrameStatus(
-    const char* function, const char* reference, uint32_t length, const char* buildFailure, const char* writeFailure,
-    const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    const int32_t built = build(*adapter, frame);
-    if (built != 0) {
-        logError(function, buildFailure + BTSessionBytes::number(built));
-        return built;
-    }
-    const uint8_t status = writeAlpReference(reference, BTSessionBytes::octetsOf(frame), false, 0, length);
-    if (status != 0) {
-        logError(function, writeFailure + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::writeFrameList(const char* function, const char* reference,
-                                                  const OMList<RhpBinary>& frames, const char* writeFailure)
-{
-    for (const RhpBinary& frame : frames) {
-        const uint8_t status = writeAlpReference(reference, BTSessionBytes::octetsOf(frame), false, 0, 0);
-        if (status != 0) {
-            logError(function, writeFailure + BTSessionBytes::number(status));
-            return statusFailed;
-        }
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::writeNativeWords(const char* function, const char* reference, const uint16_t* words,
-                                                    uint32_t count, const char* writeFailure)
-{
-    // A reference of the host-word list: the words go in the machine's order, the channel leaves them so.
-    const OctetData data(reinterpret_cast<const uint8_t*>(words), count * 2);
-    const uint8_t status = writeAlpReference(reference, data, false, 0, 0);
-    if (status != 0) {
-        logError(function, writeFailure + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::sendGatedCommand(const char* function, int32_t gateStatus, uint16_t command)
-{
-    if (gateStatus != 0) {
-        if (gateStatus != statusNotHandled)
-            logError(function, "Error while building frame");
-        return gateStatus;
-    }
-    const uint8_t status = sendCommand(command);
-    if (status != 0) {
-        logError(function, "sendCommand returned status=" + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::selectAP(APSelectBT* selection)
-{
-    return writeBuiltFrame(
-        "selectAP", "APSelect", 0, nullptr, "Error while building APSelect frame",
-        "Error when writing ref APSelect error = ", [selection](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return selection != nullptr && adapter.buildFrameAPSelect(frame, *selection);
-        });
-}
-
-int BatteryToolManagerTarnSession::selectPSet(PSetSelectBT* selection)
-{
-    return writeBuiltFrame(
-        "selectPSet", "PSetSelect", 0, nullptr, "Error while building PSetSelect frame",
-        "Error when writing ref PSetSelect error = ", [selection](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return selection != nullptr && adapter.buildFramePSetSelect(frame, *selection);
-        });
-}
-
-int BatteryToolManagerTarnSession::selectRemoteControlMode(uint32_t mode)
-{
-    return writeBuiltFrame("selectRemoteControlMode", "Mode", sessioncommands::kCommandsModeSelectionLength, nullptr,
-                           "Error while building RemoteControlModeSelect frame", "Error when writing ref Mode error = ",
-                           [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return adapter.buildFrameRemoteControlModeSelect(frame, mode);
-                           });
-}
-
-int BatteryToolManagerTarnSession::selectRemoteControlModeFixture(uint32_t mode)
-{
-    return writeBuiltFrame(
-        "selectRemoteControlModeFixture", "Mode", sessioncommands::kCommandsModeSelectionLength, nullptr,
-        "Error while building RemoteControlModeSelect frame",
-        "Error when writing ref Mode error = ", [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return adapter.buildFrameRemoteControlModeSelectFixture(frame, mode);
-        });
-}
-
-int BatteryToolManagerTarnSession::selectScreenTestImage(uint32_t image)
-{
-    return writeBuiltFrameStatus(
-        "selectScreenTestImage", "Mode", sessioncommands::kCommandsModeSelectionLength,
-        "Error while building ScreenTestSelect frame, tReturn = ", "Error when writing ref Mode error = ",
-        [image](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return adapter.buildFrameScreenTestSelect(frame, image);
-        });
-}
-
-int BatteryToolManagerTarnSession::setLegacyMode(bool legacy)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setLegacyMode");
-    if (adapter == nullptr)
-        return statusFailed;
-    if (!adapter->isFunctionHandled(sessioncommands::kCommandsLegacyModeFunction))
-        return statusNotHandled;
-    return writeBuiltFrameStatus(
-        "setLegacyMode", "Mode", sessioncommands::kCommandsModeSelectionLength,
-        "Error while building setLegacyMode frame, tReturn = ", "Error when writing ref Mode error = ",
-        [legacy](BatteryToolAPIAdapter& a, RhpBinary& frame) { return a.buildFrameSetLegacyMode(frame, legacy); });
-}
-
-int BatteryToolManagerTarnSession::setWirelessMode(bool standalone)
-{
-    return writeBuiltFrame(
-        "setWirelessMode", "Mode", sessioncommands::kCommandsModeSelectionLength, "Send WirelessMode",
-        "Error while building WirelessMode frame",
-        "Error when writing ref Mode error = ", [standalone](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return adapter.buildFrameWirelessMode(frame, standalone);
-        });
-}
-
-int BatteryToolManagerTarnSession::setMaintenanceMode(bool enter, const OMList<uint32_t>& services)
-{
-    bLiveResultMode = services.find(sessioncommands::kCommandsLiveResultService);
-    bLiveResultNotified = false;
-    if (commandsAdapter("setMaintenanceMode") == nullptr)
-        return statusFailed;
-    if (enter)
-        commandsTakePendingLiveResult();
-    return writeBuiltFrameStatus(
-        "setMaintenanceMode", "Mode", 0, "Error while building setMaintenanceMode frame, tReturn = ",
-        "Error when writing ref Mode error = ", [enter, &services](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return adapter.buildFrameSetMaintenanceMode(frame, enter, services);
-        });
-}
-
-int BatteryToolManagerTarnSession::setTUParameter(TUConfig* config)
-{
-    return writeBuiltFrame(
-        "setTUParameter", "BTTUParameter", 0, "Send TUConfig", "Error while building TUConfig frame",
-        "Error when writing ref BTTUParameter error = ", [config](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-            return config != nullptr && adapter.buildFrameTUConfig(frame, *config);
-        });
-}
-
-int BatteryToolManagerTarnSession::setToolEvent(const OMList<Enum_BTToolEvent>& first,
-                                                const OMList<Enum_BTToolEvent>& second)
-{
-    return writeBuiltFrame("setToolEvent", "ToolEvent", 0, nullptr, "Error building buildFrameToolEvent frame",
-                           "Error when writing ref ToolEvent error = ",
-                           [&first, &second](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return adapter.buildFrameToolEvent(frame, first, second);
-                           });
-}
-
-int BatteryToolManagerTarnSession::setToolOutputsControl(uint32_t outputs)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setToolOutputsControl");
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    if (adapter->buildFrameToolOutputs(frame, outputs) != 0) {
-        logError("setToolOutputsControl", "Error while building ToolOutputs frame");
-        return statusFailed;
-    }
-    const uint8_t status = writeAlpReference("ToolOutputs", BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (status != 0) {
-        logError("setToolOutputsControl",
-                 "Error when writing ref ToolOutputs error = " + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::setToolLock(ToolLocksBT* locks)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setToolLock");
-    if (adapter == nullptr)
-        return statusFailed;
-    OMList<RhpBinary> frames;
-    if (locks == nullptr || !adapter->buildFrameToolLocks(frames, *locks)) {
-        commandsLogInfo("setToolLock", "No tool lock frame has been returned from the building process");
-        return statusFailed;
-    }
-    if (frames.isEmpty()) {
-        logError("setToolLock", "ToolLock frames are empty");
-        return statusFailed;
-    }
-    return writeFrameList("setToolLock", "ToolLock", frames, "Error when writing ref ToolLock error = ");
-}
-
-int BatteryToolManagerTarnSession::setFormatNAND(uint16_t value)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setFormatNAND");
-    if (adapter == nullptr)
-        return statusFailed;
-    OMList<RhpBinary> frames;
-    if (!adapter->buildFrameFormatNand(frames, value)) {
-        commandsLogInfo("setFormatNAND", "No frame has been returned from the building process");
-        return statusFailed;
-    }
-    return writeFrameList("setFormatNAND", "DeleteStoredData", frames,
-                          "Error when writing ref DeleteStoredData error = ");
-}
-
-int BatteryToolManagerTarnSession::setBatchAction(uint16_t action, uint16_t value)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setBatchAction");
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    if (adapter->buildFrameBatchAction(frame, action, value) != 0) {
-        logError("setBatchAction",
-                 "Error while building batchAction frame, tReturn = " + BTSessionBytes::number(statusFailed));
-        return statusFailed;
-    }
-    const uint16_t words[] = {action, value};
-    return writeNativeWords("setBatchAction", "BatchAction", words, 2, "Error when writing ref BatchAction error = ");
-}
-
-int BatteryToolManagerTarnSession::setStartStopMotorTuning(bool start)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setStartStopMotorTuning");
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    return sendGatedCommand("setStartStopMotorTuning", adapter->buildFrameStartStopTuning(frame, start),
-                            start ? commandMotorTuningStart : commandMotorTuningStop);
-}
-
-int BatteryToolManagerTarnSession::startGyroCalibration()
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("startGyroCalibration");
-    if (adapter == nullptr)
-        return statusFailed;
-    return sendGatedCommand("startGyroCalibration", adapter->buildFrameStartGyroCalibration(), commandGyroCalibration);
-}
-
-int BatteryToolManagerTarnSession::setStartAcknowledge(uint16_t first, uint16_t second)
-{
-    const uint16_t words[] = {first, second};
-    startMeasure(measureSetStartAcknowledge);
-    const int result = writeNativeWords("setStartAcknowledge", "StartAcknowledge", words, 2,
-                                        "Error when writing ref StartAcknowledge error = ");
-    endMeasure(measureSetStartAcknowledge);
-    return result;
-}
-
-int BatteryToolManagerTarnSession::setToolMutex(uint16_t value)
-{
-    startMeasure(measureSetToolMutex);
-    const int result = writeNativeWords("setToolMutex", "ToolMutex", &value, 1,
-                                        "Error when writing ref ToolMutex error = ");
-    endMeasure(measureSetToolMutex);
-    return result;
-}
-
-void BatteryToolManagerTarnSession::commandsTakePendingLiveResult()
-{
-    // A live result still pending in the tool is read and dropped before the tool changes mode.
-    Result scratch;
-    (void)readLiveResult(scratch);
-}
-
-int BatteryToolManagerTarnSession::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                                           RemovableAccessoryForBT* accessory)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setPSet");
-    if (adapter == nullptr)
-        return statusFailed;
-    if (runReverse == nullptr || toolParameters == nullptr || !convertPSet(pset, toolParameters, accessory)) {
-        logError("setPSet", "convert error");
-        return statusFailed;
-    }
-    const CycleParameterPerSpindle* spindle = pset->getCycleParameterPerSpindle(static_cast<uint32_t>(mTUNumber));
-    const int32_t number = pset->getIId();
-    startMeasure(measureSetPSet);
-    int result = statusFailed;
-    if (commandsSelect("setPSet", kindPSet, static_cast<uint16_t>(number)) == 0) {
-        RhpBinary frame;
-        const int32_t built = adapter->buildFramePSet(frame, itsSpindlePrgForBT, *runReverse, *spindle,
-                                                      *toolParameters);
-        if (built != 0) {
-            logError("setPSet", "Error while building PSet frame");
-            result = built;
-        } else {
-            logToManager("Send PSet, ID=" + BTSessionBytes::number(number));
-            const uint8_t status = writeAlpReference("PSet", BTSessionBytes::octetsOf(frame), false, 0, 0);
-            if (status == 0)
-                result = statusOk;
-            else
-                logError("setPSet", "Error when writing ref PSet error = " + BTSessionBytes::number(status));
-        }
-    }
-    commandsSelect("setPSet", kindReset, 0);
-    endMeasure(measureSetPSet);
-    return result;
-}
-
-int BatteryToolManagerTarnSession::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse,
-                                                           ToolParameters* toolParameters,
-                                                           RemovableAccessoryForBT* accessory, CheckReport* report)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setPSetForLunetAdvanced");
-    if (adapter == nullptr)
-        return statusFailed;
-    if (toolParameters == nullptr || !convertPSet(pset, toolParameters, accessory)) {
-        logError("setPSetForLunetAdvanced", "convert error");
-        return statusFailed;
-    }
-    const int32_t number = pset->getIId();
-    int result = statusFailed;
-    if (commandsSelect("setPSetForLunetAdvanced", kindLocalProgram, static_cast<uint16_t>(number)) == 0) {
-        RhpBinary frame;
-        // The builder adds its findings to the caller's report; without one they are dropped.
-        CheckReport dropped;
-        CheckReport& findings = report != nullptr ? *report : dropped;
-        const int32_t built = runReverse != nullptr
-                                  ? adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, mTUNumber, findings,
-                                                                    *runReverse)
-                                  : adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, mTUNumber, findings);
-        if (built != 0) {
-            if (built != statusNotHandled)
-                logError("setPSetForLunetAdvanced", "Error while building frame");
-            result = built;
-        } else {
-            logToManager("Send LocalProgram ID=" + BTSessionBytes::number(number));
-            const uint8_t status = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0, 0);
-            if (status == 0)
-                result = statusOk;
-            else
-                logError("setPSetForLunetAdvanced", "Writing reference return error=" + BTSessionBytes::number(status));
-        }
-    }
-    commandsSelect("setPSetForLunetAdvanced", kindReset, 0);
-    return result;
-}
-
-int BatteryToolManagerTarnSession::setAP(AssemblyProcess* process)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setAP");
-    if (adapter == nullptr)
-        return statusFailed;
-    if (process == nullptr) {
-        logError("setAP", "Error while building AP frame");
-        return statusFailed;
-    }
-    startMeasure(measureSetAP);
-    int result = statusFailed;
-    if (commandsSelect("setAP", kindAssemblyProcess, static_cast<uint16_t>(process->getUiId())) == 0) {
-        RhpBinary frame;
-        if (!adapter->buildFrameAP(frame, *process)) {
-            logError("setAP", "Error while building AP frame");
-        } else {
-            logToManager("Send AP, ID=" + BTSessionBytes::number(process->getUiId()));
-            const uint8_t status = writeAlpReference("AP", BTSessionBytes::octetsOf(frame), false, 0, 0);
-            if (status == 0)
-                result = statusOk;
-            else
-                logError("setAP", "Error when writing ref AP error = " + BTSessionBytes::number(status));
-        }
-    }
-    commandsSelect("setAP", kindReset, 0);
-    endMeasure(measureSetAP);
-    return result;
-}
-
-int BatteryToolManagerTarnSession::setAPinRAM(AssemblyProcess* process)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setAPinRAM");
-    if (adapter == nullptr)
-        return statusFailed;
-    startMeasure(measureSetAP);
-    RhpBinary frame;
-    const int32_t built = process != nullptr ? adapter->buildFrameAPInRAM(frame, *process) : statusFailed;
-    int result = statusFailed;
-    if (built != 0) {
-        logError("setAPinRAM", "Error while building APinRAM frame");
-        result = built;
-    } else {
-        logToManager("Send AP in RAM, ID=" + BTSessionBytes::number(process->getUiId()));
-        const uint8_t status = writeAlpReference("APInRAM", BTSessionBytes::octetsOf(frame), false, 0, 0);
-        if (status == 0)
-            result = statusOk;
-        else
-            logError("setAPinRAM", "Error when writing ref AP in RAM error = " + BTSessionBytes::number(status));
-    }
-    endMeasure(measureSetAP);
-    return result;
-}
-
-int BatteryToolManagerTarnSession::setNewTightCode(IdentifierInfo& info)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("setNewTightCode");
-    if (adapter == nullptr)
-        return statusFailed;
-    const IdentifierInfo::TightCodes codes = info.getTightCodes();
-    const IdentifierInfo::Ids positions = info.getIds();
-    int result = statusOk;
-    for (uint32_t position : positions) {
-        const auto found = codes.find(position + 1);
-        if (found == codes.end() || found->second.getSCode().empty())
-            continue;
-        const TightCode& code = found->second;
-        // A code numbered 0 gives the largest index, which no tool has.
-        const uint32_t index = code.getUiTightCodeNbr() - 1;
-        uint32_t count = 0;
-        if (!adapter->isTightCodeHandled(count, false)) {
-            result = statusNotHandled;
-            continue;
-        }
-        if (index >= count) {
-            result = statusNotHandled;
-            logError("setNewTightCode", "API Not handled");
-            continue;
-        }
-        if (commandsSelect("setNewTightCode", kindTightCode, static_cast<uint16_t>(index)) != 0) {
-            result = statusFailed;
-            break;
-        }
-        RhpBinary frame;
-        const int32_t built = adapter->buildFrameTightCode(frame, code);
-        if (built == statusNotHandled)
-            continue;
-        if (built != 0) {
-            logError("setNewTightCode", "Error while building frame");
-            result = statusFailed;
-            break;
-        }
-        const uint8_t status = writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
-                                                 frame.getLength());
-        if (status != 0) {
-            logError("setNewTightCode", "Error when writing ref error=" + BTSessionBytes::number(status));
-            result = statusFailed;
-            break;
-        }
-    }
-    if (commandsSelect("setNewTightCode", kindReset, 0) != 0)
-        result = statusFailed;
-    return result;
-}
-
-int BatteryToolManagerTarnSession::sendRemovableAcccessoryParameters(RemovableAccessoryForBT* accessory)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("sendRemovableAcccessoryParameters");
-    if (adapter == nullptr)
-        return statusFailed;
-    if (accessory == nullptr) {
-        logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
-        return statusFailed;
-    }
-    if (commandsSelect("sendRemovableAcccessoryParameters", kindRemovableAccessory,
-                       static_cast<uint16_t>(accessory->getUiID()))
-        != 0)
-        return statusFailed;
-    RhpBinary frame;
-    if (!adapter->buildFrameRemovableAccessoryParameter(frame, *accessory)) {
-        logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
-        return statusFailed;
-    }
-    const uint8_t status = writeAlpReference("RAParameters", BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (status != 0) {
-        logError("sendRemovableAcccessoryParameters",
-                 "Error when writing ref RAParameters error = " + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::sendUsrInfo(UsrInfoBT* info)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("sendUsrInfo");
-    if (adapter == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    if (info == nullptr || !adapter->buildFrameUsrInfo(frame, *info)) {
-        logError("sendUsrInfo", "Error while building UsrInfo frame");
-        return statusFailed;
-    }
-    logToManager("Send user info, id=" + BTSessionBytes::number(info->getTId())
-                 + ", status=" + BTSessionBytes::number(info->getTStatus())
-                 + ", source=" + BTSessionBytes::number(info->getTSource()));
-    const uint8_t status = writeAlpReference("UsrInfo", BTSessionBytes::octetsOf(frame), false, 0, 0);
-    if (status != 0) {
-        logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + BTSessionBytes::number(status));
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid,
-                                                          RhpBinary* content)
-{
-    BatteryToolAPIAdapter* adapter = commandsAdapter("sendCustomizedProtocol");
-    if (adapter == nullptr)
-        return statusFailed;
-    if (guid == nullptr || content == nullptr)
-        return statusFailed;
-    RhpBinary frame;
-    const int32_t built = adapter->buildFrameCustomizedProtocolInfo(frame, *guid, protocolWord, *content);
-    if (built != 0)
-        return built;
-    logToManager("Send customized protocol info");
-    if (writeAlpReference("CustomProtocol", BTSessionBytes::octetsOf(frame), false, 0, 0) != 0) {
-        logError("sendCustomizedProtocol", "Error when writing ref CustomProtocol");
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-BTSessionPSetConversion& BatteryToolManagerTarnSession::loadPSetAnalysis()
-{
-    itsPSetConversion.bind(itsSpindlePrgForBT, getToolParameters(), mTUNumber, mToolId,
-                           [this](const char* function, const OMString& message) { logError(function, message); });
-    BTSessionPSetConversion::AnalysisState& state = itsPSetConversion.state();
-    state.iCurrentStepIdent = iCurrentStepIdent;
-    state.itsCurrentMacStep = itsCurrentMacStep;
-    state.iMinStepIdent = iMinStepIdent;
-    state.iMaxStepIdent = iMaxStepIdent;
-    state.bPSetGenerated = bPSetGenerated;
-    state.bCurveStarted = bCurveStarted;
-    state.bRehitAdded = bRehitAdded;
-    state.bAcceptedForActionOnNok = bAcceptedForActionOnNok;
-    return itsPSetConversion;
-}
-
-void BatteryToolManagerTarnSession::storePSetAnalysis()
-{
-    const BTSessionPSetConversion::AnalysisState& state = itsPSetConversion.state();
-    iCurrentStepIdent = state.iCurrentStepIdent;
-    itsCurrentMacStep = state.itsCurrentMacStep;
-    // The walk uses one macro-step relation; the other is only cleared.
-    itsSecondMacStep = nullptr;
-    iMinStepIdent = state.iMinStepIdent;
-    iMaxStepIdent = state.iMaxStepIdent;
-    bPSetGenerated = state.bPSetGenerated;
-    bCurveStarted = state.bCurveStarted;
-    bRehitAdded = state.bRehitAdded;
-    bAcceptedForActionOnNok = state.bAcceptedForActionOnNok;
-}
-
-bool BatteryToolManagerTarnSession::convertPSet(Cycle* pset, ToolParameters* toolParameters,
-                                                RemovableAccessoryForBT* accessory)
-{
-    (void)toolParameters;
-    if (pset == nullptr) {
-        logError("convertPSet", "pCycle is NULL");
-        return false;
-    }
-    int32_t code = tPsetAnalysisResult;
-    const bool ready = loadPSetAnalysis().convertPSet(*pset, accessory, code);
-    tPsetAnalysisResult = code;
-    storePSetAnalysis();
-    return ready;
-}
-
-int BatteryToolManagerTarnSession::psetAnalysisLoop(Cycle* pset)
-{
-    if (pset == nullptr)
-        return BTSessionPSetConversion::kInvalid;
-    const int code = loadPSetAnalysis().psetAnalysisLoop(*pset);
-    storePSetAnalysis();
-    return code;
-}
-
-int BatteryToolManagerTarnSession::psetAnalysisAddJog(Cycle* pset)
-{
-    if (pset == nullptr)
-        return BTSessionPSetConversion::kGoOn;
-    const int code = loadPSetAnalysis().psetAnalysisAddJog(*pset);
-    storePSetAnalysis();
-    return code;
-}
-
-int BatteryToolManagerTarnSession::psetAnalysisCurrentMacStep(Cycle* pset)
-{
-    if (pset == nullptr)
-        return BTSessionPSetConversion::kInvalid;
-    const int code = loadPSetAnalysis().psetAnalysisCurrentMacStep(*pset);
-    storePSetAnalysis();
-    return code;
-}
-
-bool BatteryToolManagerTarnSession::psetAnalysisIsLastStep(Cycle* pset)
-{
-    return pset != nullptr && loadPSetAnalysis().psetAnalysisIsLastStep(*pset);
-}
-
 // ==== end commands
 
 // ==== events: tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition, subscriptions and event dispatch, LED patterns and flashing, the statechart

@@ -52,26 +52,7 @@ class ToolContextBT;
 #include "batterytool/BTSessionPrograms.h"
 // ==== end programs includes
 // ==== commands includes
-#include "batterytool/BTSessionPSetConversion.h"
-#include "framework/OMList.h"
-#include "toolframes/Enum_BTToolEvent.h"
-
-#include <functional>
-
-class APSelectBT;
-class AssemblyProcess;
-class CheckReport;
-class Cycle;
-class IdentifierInfo;
-class PSetSelectBT;
-class RemovableAccessoryForBT;
-class RhpBinary;
-class RunReverseParam;
-class TUConfig;
-class ToolLocksBT;
-class ToolParameters;
-class UniqueIdentifier;
-class UsrInfoBT;
+#include "batterytool/BTSessionCommands.h"
 // ==== end commands includes
 // ==== events includes
 #include "framework/OMList.h"
@@ -296,31 +277,31 @@ public:
     void setILastResultCount(int32_t value) { itsReads.setILastResultCount(value); }
     OMString getMAlpRefPath() const { return mAlpRefPath; }
     void setMAlpRefPath(const OMString& value) { mAlpRefPath = value; }
-    bool getBAcceptedForActionOnNok() const { return bAcceptedForActionOnNok; }
-    void setBAcceptedForActionOnNok(bool value) { bAcceptedForActionOnNok = value; }
+    bool getBAcceptedForActionOnNok() const { return itsCommands.analysisState().bAcceptedForActionOnNok; }
+    void setBAcceptedForActionOnNok(bool value) { itsCommands.analysisState().bAcceptedForActionOnNok = value; }
     // False for an index outside 0..25.
     bool getBArraySpindleStatus(int index) const;
     void setBArraySpindleStatus(int index, bool value);
     bool getBCheckToolVsPsetDone() const { return bCheckToolVsPsetDone; }
     void setBCheckToolVsPsetDone(bool value) { bCheckToolVsPsetDone = value; }
-    bool getBCurveStarted() const { return bCurveStarted; }
-    void setBCurveStarted(bool value) { bCurveStarted = value; }
+    bool getBCurveStarted() const { return itsCommands.analysisState().bCurveStarted; }
+    void setBCurveStarted(bool value) { itsCommands.analysisState().bCurveStarted = value; }
     int32_t getIKeepOnlyLastCorruptedCurve() const { return itsReads.getIKeepOnlyLastCorruptedCurve(); }
     void setIKeepOnlyLastCorruptedCurve(int32_t value) { itsReads.setIKeepOnlyLastCorruptedCurve(value); }
     int32_t getIKeepOnlyLastCorruptedResult() const { return itsReads.getIKeepOnlyLastCorruptedResult(); }
     void setIKeepOnlyLastCorruptedResult(int32_t value) { itsReads.setIKeepOnlyLastCorruptedResult(value); }
     bool getBIsInvolved() const { return bIsInvolved; }
     void setBIsInvolved(bool value) { bIsInvolved = value; }
-    bool getBPSetGenerated() const { return bPSetGenerated; }
-    void setBPSetGenerated(bool value) { bPSetGenerated = value; }
+    bool getBPSetGenerated() const { return itsCommands.analysisState().bPSetGenerated; }
+    void setBPSetGenerated(bool value) { itsCommands.analysisState().bPSetGenerated = value; }
     bool getBPrgFinished() const { return bPrgFinished; }
     void setBPrgFinished(bool value) { bPrgFinished = value; }
     bool getBPrgReport() const { return bPrgReport; }
     void setBPrgReport(bool value) { bPrgReport = value; }
     bool getBQuickStopState() const { return bQuickStopState; }
     void setBQuickStopState(bool value) { bQuickStopState = value; }
-    bool getBRehitAdded() const { return bRehitAdded; }
-    void setBRehitAdded(bool value) { bRehitAdded = value; }
+    bool getBRehitAdded() const { return itsCommands.analysisState().bRehitAdded; }
+    void setBRehitAdded(bool value) { itsCommands.analysisState().bRehitAdded = value; }
     bool getBRunning() const { return bRunning; }
     void setBRunning(bool value) { bRunning = value; }
     bool getBSendingPSet() const { return bSendingPSet; }
@@ -334,12 +315,12 @@ public:
     uint8_t getMApplicationVersionLevel() const { return mApplicationVersionLevel; }
     void setMApplicationVersionLevel(uint8_t value) { mApplicationVersionLevel = value; }
     uint8_t getApplicationVersionLevel() const { return mApplicationVersionLevel; }
-    int32_t getICurrentStepIdent() const { return iCurrentStepIdent; }
-    void setICurrentStepIdent(int32_t value) { iCurrentStepIdent = value; }
-    int32_t getIMinStepIdent() const { return iMinStepIdent; }
-    void setIMinStepIdent(int32_t value) { iMinStepIdent = value; }
-    int32_t getIMaxStepIdent() const { return iMaxStepIdent; }
-    void setIMaxStepIdent(int32_t value) { iMaxStepIdent = value; }
+    int32_t getICurrentStepIdent() const { return itsCommands.analysisState().iCurrentStepIdent; }
+    void setICurrentStepIdent(int32_t value) { itsCommands.analysisState().iCurrentStepIdent = value; }
+    int32_t getIMinStepIdent() const { return itsCommands.analysisState().iMinStepIdent; }
+    void setIMinStepIdent(int32_t value) { itsCommands.analysisState().iMinStepIdent = value; }
+    int32_t getIMaxStepIdent() const { return itsCommands.analysisState().iMaxStepIdent; }
+    void setIMaxStepIdent(int32_t value) { itsCommands.analysisState().iMaxStepIdent = value; }
     int32_t getMSessionNumber() const { return mSessionNumber; }
     void setMSessionNumber(int32_t value) { mSessionNumber = value; }
     int32_t getMTUNumber() const { return mTUNumber; }
@@ -352,8 +333,8 @@ public:
     void setBLiveResultNotified(bool value) { bLiveResultNotified = value; }
     uint32_t getTCheckToolVsPset() const { return tCheckToolVsPset; }
     void setTCheckToolVsPset(uint32_t value) { tCheckToolVsPset = value; }
-    int32_t getTPsetAnalysisResult() const { return tPsetAnalysisResult; }
-    void setTPsetAnalysisResult(int32_t value) { tPsetAnalysisResult = value; }
+    int32_t getTPsetAnalysisResult() const { return itsCommands.getTPsetAnalysisResult(); }
+    void setTPsetAnalysisResult(int32_t value) { itsCommands.setTPsetAnalysisResult(value); }
     uint32_t getUiMaxReadSize() const { return uiMaxReadSize; }
     void setUiMaxReadSize(uint32_t value) { uiMaxReadSize = value; }
     uint32_t getUiCorruptedCurveCount() const { return itsReads.getUiCorruptedCurveCount(); }
@@ -379,11 +360,11 @@ public:
     {
         itsIBatteryToolTarnDeviceManagerLogger = value;
     }
-    MacStep* getItsCurrentMacStep() const { return itsCurrentMacStep; }
-    void setItsCurrentMacStep(MacStep* value) { itsCurrentMacStep = value; }
-    MacStep* getItsSecondMacStep() const { return itsSecondMacStep; }
-    void setItsSecondMacStep(MacStep* value) { itsSecondMacStep = value; }
-    SpindlePrgForBT& getItsSpindlePrgForBT() { return itsSpindlePrgForBT; }
+    MacStep* getItsCurrentMacStep() const { return itsCommands.analysisState().itsCurrentMacStep; }
+    void setItsCurrentMacStep(MacStep* value) { itsCommands.analysisState().itsCurrentMacStep = value; }
+    MacStep* getItsSecondMacStep() const { return itsCommands.getItsSecondMacStep(); }
+    void setItsSecondMacStep(MacStep* value) { itsCommands.setItsSecondMacStep(value); }
+    SpindlePrgForBT& getItsSpindlePrgForBT() { return itsCommands.getItsSpindlePrgForBT(); }
     ToolProductionActionReport& getItsToolProductionActionReport() { return itsToolProductionActionReport; }
     // The measures, by the order of their creation (null without a time-measurement manager).
     enum MeasureIndex {
@@ -805,32 +786,24 @@ private:
     // Written by the manager on its caller's thread, read by the result watch on the session's thread.
     std::atomic<bool> bRemoteTriggerPressed{false};
     OMString mAlpRefPath;
-    bool bAcceptedForActionOnNok = false;
     bool bArraySpindleStatus[spindleStatusCount] = {};
     bool bCheckToolVsPsetDone = false;
-    bool bCurveStarted = false;
     bool bIsInvolved = false;
-    bool bPSetGenerated = false;
     bool bPrgFinished = false;
     bool bPrgReport = false;
     bool bQuickStopState = true;
-    bool bRehitAdded = false;
     bool bRunning = false;
     bool bSendingPSet = false;
     bool bToolConnected = false;
     bool bDeviceStatusBit8 = false;
     bool bTubeNut = false;
     uint8_t mApplicationVersionLevel = 0;
-    int32_t iCurrentStepIdent = 0;
-    int32_t iMinStepIdent = 0;
-    int32_t iMaxStepIdent = 0;
     int32_t mSessionNumber = 0;
     int32_t mTUNumber = 0;
     int32_t mToolId = 0;
     bool bLiveResultMode = false;
     bool bLiveResultNotified = false;
     uint32_t tCheckToolVsPset = 0;
-    int32_t tPsetAnalysisResult = 3;
     uint32_t uiMaxReadSize = defaultMaxReadSize;
     // Spindle-model flags that nothing reads.
     bool bSpareFlags[4] = {};
@@ -841,9 +814,6 @@ private:
     std::vector<std::unique_ptr<BatteryToolAPIAdapter>> itsReplacedAdapters;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     IBatteryToolTarnDeviceManagerLogger* itsIBatteryToolTarnDeviceManagerLogger = nullptr;
-    MacStep* itsCurrentMacStep = nullptr;
-    MacStep* itsSecondMacStep = nullptr;
-    SpindlePrgForBT itsSpindlePrgForBT;
     ToolProductionActionReport itsToolProductionActionReport;
     TimeMeasure* itsTimeMeasures[measureCount] = {};
     // The statechart's pending timeout (the result watch): armed and cleared by the statechart, cancelled by the
@@ -902,33 +872,10 @@ private:
     int writeBuiltFrame(const char* function, const char* reference, uint32_t length, const char* trace,
                         const char* buildFailure, const char* writeFailure,
                         const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build);
-    // The same with a build status: a non-zero status is logged after buildFailure and returned.
-    int writeBuiltFrameStatus(const char* function, const char* reference, uint32_t length, const char* buildFailure,
-                              const char* writeFailure,
-                              const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build);
-    // Writes a list of frames to one reference in order; 0, or 1 at the first failure (logged).
-    int writeFrameList(const char* function, const char* reference, const OMList<RhpBinary>& frames,
-                       const char* writeFailure);
-    // Native 16-bit words to a reference of the host-word list: 0, or 1 with writeFailure and the status.
-    int writeNativeWords(const char* function, const char* reference, const uint16_t* words, uint32_t count,
-                         const char* writeFailure);
-    // The command word after the adapter's gate status (12 returned silently, another failure after
-    // "Error while building frame").
-    int sendGatedCommand(const char* function, int32_t gateStatus, uint16_t command);
     // The adapter, or null after "itsBatteryToolAPIAdapter is NULL" under function.
     BatteryToolAPIAdapter* commandsAdapter(const char* function) const;
-    // The access request of a download: 0, or its status after "sendAccessStoredData returned status=".
-    uint8_t commandsSelect(const char* function, uint16_t kind, uint16_t index);
-    // An INFO record under function.
-    void commandsLogInfo(const char* function, const OMString& message) const;
-    // Reads and drops a live result the tool may still hold.
-    void commandsTakePendingLiveResult();
-    // The conversion bound to the spindle program, the held tool parameters and the session's numbers, its
-    // state loaded from the session's analysis attributes; storePSetAnalysis copies it back.
-    BTSessionPSetConversion& loadPSetAnalysis();
-    void storePSetAnalysis();
-
-    BTSessionPSetConversion itsPSetConversion;
+    friend class BTSessionCommands;
+    BTSessionCommands itsCommands{*this};
     // ==== end commands (private)
 
     // ==== events (private)

@@ -17,7 +17,6 @@
 #include "toolparams/RemovableAccessoryForBT.h"
 #include "serialization/UniqueIdentifier.h"
 
-
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 BTSessionCommands::BTSessionCommands(BatteryToolManagerTarnSession& session) : itsSession(session) {}
@@ -31,7 +30,6 @@ constexpr uint32_t kCommandsLegacyModeFunction = 4;
 constexpr uint32_t kCommandsModeSelectionLength = 4;
 
 } // namespace sessioncommands
-
 
 void BTSessionCommands::commandsLogInfo(const char* function, const OMString& message) const
 {
@@ -47,10 +45,9 @@ uint8_t BTSessionCommands::commandsSelect(const char* function, uint16_t kind, u
     return status;
 }
 
-
-int BTSessionCommands::writeBuiltFrameStatus(
-    const char* function, const char* reference, uint32_t length, const char* buildFailure, const char* writeFailure,
-    const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build)
+int BTSessionCommands::writeBuiltFrameStatus(const char* function, const char* reference, uint32_t length,
+                                             const char* buildFailure, const char* writeFailure,
+                                             const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
     if (adapter == nullptr)
@@ -69,8 +66,8 @@ int BTSessionCommands::writeBuiltFrameStatus(
     return BatteryToolManagerTarnSession::statusOk;
 }
 
-int BTSessionCommands::writeFrameList(const char* function, const char* reference,
-                                                  const OMList<RhpBinary>& frames, const char* writeFailure)
+int BTSessionCommands::writeFrameList(const char* function, const char* reference, const OMList<RhpBinary>& frames,
+                                      const char* writeFailure)
 {
     for (const RhpBinary& frame : frames) {
         const uint8_t status = itsSession.writeAlpReference(reference, BTSessionBytes::octetsOf(frame), false, 0, 0);
@@ -83,7 +80,7 @@ int BTSessionCommands::writeFrameList(const char* function, const char* referenc
 }
 
 int BTSessionCommands::writeNativeWords(const char* function, const char* reference, const uint16_t* words,
-                                                    uint32_t count, const char* writeFailure)
+                                        uint32_t count, const char* writeFailure)
 {
     // A reference of the host-word list: the words go in the machine's order, the channel leaves them so.
     const OctetData data(reinterpret_cast<const uint8_t*>(words), count * 2);
@@ -130,11 +127,12 @@ int BTSessionCommands::selectPSet(PSetSelectBT* selection)
 
 int BTSessionCommands::selectRemoteControlMode(uint32_t mode)
 {
-    return itsSession.writeBuiltFrame("selectRemoteControlMode", "Mode", sessioncommands::kCommandsModeSelectionLength, nullptr,
-                           "Error while building RemoteControlModeSelect frame", "Error when writing ref Mode error = ",
-                           [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return adapter.buildFrameRemoteControlModeSelect(frame, mode);
-                           });
+    return itsSession.writeBuiltFrame(
+        "selectRemoteControlMode", "Mode", sessioncommands::kCommandsModeSelectionLength, nullptr,
+        "Error while building RemoteControlModeSelect frame",
+        "Error when writing ref Mode error = ", [mode](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+            return adapter.buildFrameRemoteControlModeSelect(frame, mode);
+        });
 }
 
 int BTSessionCommands::selectRemoteControlModeFixture(uint32_t mode)
@@ -204,14 +202,14 @@ int BTSessionCommands::setTUParameter(TUConfig* config)
         });
 }
 
-int BTSessionCommands::setToolEvent(const OMList<Enum_BTToolEvent>& first,
-                                                const OMList<Enum_BTToolEvent>& second)
+int BTSessionCommands::setToolEvent(const OMList<Enum_BTToolEvent>& first, const OMList<Enum_BTToolEvent>& second)
 {
-    return itsSession.writeBuiltFrame("setToolEvent", "ToolEvent", 0, nullptr, "Error building buildFrameToolEvent frame",
-                           "Error when writing ref ToolEvent error = ",
-                           [&first, &second](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
-                               return adapter.buildFrameToolEvent(frame, first, second);
-                           });
+    return itsSession.writeBuiltFrame("setToolEvent", "ToolEvent", 0, nullptr,
+                                      "Error building buildFrameToolEvent frame",
+                                      "Error when writing ref ToolEvent error = ",
+                                      [&first, &second](BatteryToolAPIAdapter& adapter, RhpBinary& frame) {
+                                          return adapter.buildFrameToolEvent(frame, first, second);
+                                      });
 }
 
 int BTSessionCommands::setToolOutputsControl(uint32_t outputs)
@@ -227,7 +225,7 @@ int BTSessionCommands::setToolOutputsControl(uint32_t outputs)
     const uint8_t status = itsSession.writeAlpReference("ToolOutputs", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (status != 0) {
         itsSession.logError("setToolOutputsControl",
-                 "Error when writing ref ToolOutputs error = " + BTSessionBytes::number(status));
+                            "Error when writing ref ToolOutputs error = " + BTSessionBytes::number(status));
         return BatteryToolManagerTarnSession::statusFailed;
     }
     return BatteryToolManagerTarnSession::statusOk;
@@ -272,7 +270,8 @@ int BTSessionCommands::setBatchAction(uint16_t action, uint16_t value)
     RhpBinary frame;
     if (adapter->buildFrameBatchAction(frame, action, value) != 0) {
         itsSession.logError("setBatchAction",
-                 "Error while building batchAction frame, tReturn = " + BTSessionBytes::number(BatteryToolManagerTarnSession::statusFailed));
+                            "Error while building batchAction frame, tReturn = "
+                                + BTSessionBytes::number(BatteryToolManagerTarnSession::statusFailed));
         return BatteryToolManagerTarnSession::statusFailed;
     }
     const uint16_t words[] = {action, value};
@@ -286,7 +285,8 @@ int BTSessionCommands::setStartStopMotorTuning(bool start)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
     return sendGatedCommand("setStartStopMotorTuning", adapter->buildFrameStartStopTuning(frame, start),
-                            start ? BatteryToolManagerTarnSession::commandMotorTuningStart : BatteryToolManagerTarnSession::commandMotorTuningStop);
+                            start ? BatteryToolManagerTarnSession::commandMotorTuningStart
+                                  : BatteryToolManagerTarnSession::commandMotorTuningStop);
 }
 
 int BTSessionCommands::startGyroCalibration()
@@ -294,7 +294,8 @@ int BTSessionCommands::startGyroCalibration()
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter("startGyroCalibration");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    return sendGatedCommand("startGyroCalibration", adapter->buildFrameStartGyroCalibration(), BatteryToolManagerTarnSession::commandGyroCalibration);
+    return sendGatedCommand("startGyroCalibration", adapter->buildFrameStartGyroCalibration(),
+                            BatteryToolManagerTarnSession::commandGyroCalibration);
 }
 
 int BTSessionCommands::setStartAcknowledge(uint16_t first, uint16_t second)
@@ -324,16 +325,18 @@ void BTSessionCommands::commandsTakePendingLiveResult()
 }
 
 int BTSessionCommands::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
-                                           RemovableAccessoryForBT* accessory)
+                               RemovableAccessoryForBT* accessory)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter("setPSet");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    if (runReverse == nullptr || toolParameters == nullptr || !itsSession.convertPSet(pset, toolParameters, accessory)) {
+    if (runReverse == nullptr || toolParameters == nullptr
+        || !itsSession.convertPSet(pset, toolParameters, accessory)) {
         itsSession.logError("setPSet", "convert error");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    const CycleParameterPerSpindle* spindle = pset->getCycleParameterPerSpindle(static_cast<uint32_t>(itsSession.getMTUNumber()));
+    const CycleParameterPerSpindle* spindle = pset->getCycleParameterPerSpindle(
+        static_cast<uint32_t>(itsSession.getMTUNumber()));
     const int32_t number = pset->getIId();
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureSetPSet);
     int result = BatteryToolManagerTarnSession::statusFailed;
@@ -358,9 +361,8 @@ int BTSessionCommands::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolPar
     return result;
 }
 
-int BTSessionCommands::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse,
-                                                           ToolParameters* toolParameters,
-                                                           RemovableAccessoryForBT* accessory, CheckReport* report)
+int BTSessionCommands::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                                               RemovableAccessoryForBT* accessory, CheckReport* report)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter("setPSetForLunetAdvanced");
     if (adapter == nullptr)
@@ -371,26 +373,31 @@ int BTSessionCommands::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* run
     }
     const int32_t number = pset->getIId();
     int result = BatteryToolManagerTarnSession::statusFailed;
-    if (commandsSelect("setPSetForLunetAdvanced", BatteryToolManagerTarnSession::kindLocalProgram, static_cast<uint16_t>(number)) == 0) {
+    if (commandsSelect("setPSetForLunetAdvanced", BatteryToolManagerTarnSession::kindLocalProgram,
+                       static_cast<uint16_t>(number))
+        == 0) {
         RhpBinary frame;
         // The builder adds its findings to the caller's report; without one they are dropped.
         CheckReport dropped;
         CheckReport& findings = report != nullptr ? *report : dropped;
         const int32_t built = runReverse != nullptr
-                                  ? adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, itsSession.getMTUNumber(), findings,
-                                                                    *runReverse)
-                                  : adapter->buildFrameLocalProgram(frame, *pset, *toolParameters, itsSession.getMTUNumber(), findings);
+                                  ? adapter->buildFrameLocalProgram(frame, *pset, *toolParameters,
+                                                                    itsSession.getMTUNumber(), findings, *runReverse)
+                                  : adapter->buildFrameLocalProgram(frame, *pset, *toolParameters,
+                                                                    itsSession.getMTUNumber(), findings);
         if (built != 0) {
             if (built != BatteryToolManagerTarnSession::statusNotHandled)
                 itsSession.logError("setPSetForLunetAdvanced", "Error while building frame");
             result = built;
         } else {
             itsSession.logToManager("Send LocalProgram ID=" + BTSessionBytes::number(number));
-            const uint8_t status = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0, 0);
+            const uint8_t status = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame),
+                                                                false, 0, 0);
             if (status == 0)
                 result = BatteryToolManagerTarnSession::statusOk;
             else
-                itsSession.logError("setPSetForLunetAdvanced", "Writing reference return error=" + BTSessionBytes::number(status));
+                itsSession.logError("setPSetForLunetAdvanced",
+                                    "Writing reference return error=" + BTSessionBytes::number(status));
         }
     }
     commandsSelect("setPSetForLunetAdvanced", BatteryToolManagerTarnSession::kindReset, 0);
@@ -408,7 +415,9 @@ int BTSessionCommands::setAP(AssemblyProcess* process)
     }
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureSetAP);
     int result = BatteryToolManagerTarnSession::statusFailed;
-    if (commandsSelect("setAP", BatteryToolManagerTarnSession::kindAssemblyProcess, static_cast<uint16_t>(process->getUiId())) == 0) {
+    if (commandsSelect("setAP", BatteryToolManagerTarnSession::kindAssemblyProcess,
+                       static_cast<uint16_t>(process->getUiId()))
+        == 0) {
         RhpBinary frame;
         if (!adapter->buildFrameAP(frame, *process)) {
             itsSession.logError("setAP", "Error while building AP frame");
@@ -433,7 +442,8 @@ int BTSessionCommands::setAPinRAM(AssemblyProcess* process)
         return BatteryToolManagerTarnSession::statusFailed;
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureSetAP);
     RhpBinary frame;
-    const int32_t built = process != nullptr ? adapter->buildFrameAPInRAM(frame, *process) : BatteryToolManagerTarnSession::statusFailed;
+    const int32_t built = process != nullptr ? adapter->buildFrameAPInRAM(frame, *process)
+                                             : BatteryToolManagerTarnSession::statusFailed;
     int result = BatteryToolManagerTarnSession::statusFailed;
     if (built != 0) {
         itsSession.logError("setAPinRAM", "Error while building APinRAM frame");
@@ -444,7 +454,8 @@ int BTSessionCommands::setAPinRAM(AssemblyProcess* process)
         if (status == 0)
             result = BatteryToolManagerTarnSession::statusOk;
         else
-            itsSession.logError("setAPinRAM", "Error when writing ref AP in RAM error = " + BTSessionBytes::number(status));
+            itsSession.logError("setAPinRAM",
+                                "Error when writing ref AP in RAM error = " + BTSessionBytes::number(status));
     }
     itsSession.endMeasure(BatteryToolManagerTarnSession::measureSetAP);
     return result;
@@ -475,7 +486,9 @@ int BTSessionCommands::setNewTightCode(IdentifierInfo& info)
             itsSession.logError("setNewTightCode", "API Not handled");
             continue;
         }
-        if (commandsSelect("setNewTightCode", BatteryToolManagerTarnSession::kindTightCode, static_cast<uint16_t>(index)) != 0) {
+        if (commandsSelect("setNewTightCode", BatteryToolManagerTarnSession::kindTightCode,
+                           static_cast<uint16_t>(index))
+            != 0) {
             result = BatteryToolManagerTarnSession::statusFailed;
             break;
         }
@@ -488,8 +501,8 @@ int BTSessionCommands::setNewTightCode(IdentifierInfo& info)
             result = BatteryToolManagerTarnSession::statusFailed;
             break;
         }
-        const uint8_t status = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false, 0,
-                                                 frame.getLength());
+        const uint8_t status = itsSession.writeAlpReference("AccessStoredData", BTSessionBytes::octetsOf(frame), false,
+                                                            0, frame.getLength());
         if (status != 0) {
             itsSession.logError("setNewTightCode", "Error when writing ref error=" + BTSessionBytes::number(status));
             result = BatteryToolManagerTarnSession::statusFailed;
@@ -507,7 +520,8 @@ int BTSessionCommands::sendRemovableAcccessoryParameters(RemovableAccessoryForBT
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (accessory == nullptr) {
-        itsSession.logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
+        itsSession.logError("sendRemovableAcccessoryParameters",
+                            "Error while building RemovableAccessoryParameter frame");
         return BatteryToolManagerTarnSession::statusFailed;
     }
     if (commandsSelect("sendRemovableAcccessoryParameters", BatteryToolManagerTarnSession::kindRemovableAccessory,
@@ -516,13 +530,14 @@ int BTSessionCommands::sendRemovableAcccessoryParameters(RemovableAccessoryForBT
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
     if (!adapter->buildFrameRemovableAccessoryParameter(frame, *accessory)) {
-        itsSession.logError("sendRemovableAcccessoryParameters", "Error while building RemovableAccessoryParameter frame");
+        itsSession.logError("sendRemovableAcccessoryParameters",
+                            "Error while building RemovableAccessoryParameter frame");
         return BatteryToolManagerTarnSession::statusFailed;
     }
     const uint8_t status = itsSession.writeAlpReference("RAParameters", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (status != 0) {
         itsSession.logError("sendRemovableAcccessoryParameters",
-                 "Error when writing ref RAParameters error = " + BTSessionBytes::number(status));
+                            "Error when writing ref RAParameters error = " + BTSessionBytes::number(status));
         return BatteryToolManagerTarnSession::statusFailed;
     }
     return BatteryToolManagerTarnSession::statusOk;
@@ -539,8 +554,8 @@ int BTSessionCommands::sendUsrInfo(UsrInfoBT* info)
         return BatteryToolManagerTarnSession::statusFailed;
     }
     itsSession.logToManager("Send user info, id=" + BTSessionBytes::number(info->getTId())
-                 + ", status=" + BTSessionBytes::number(info->getTStatus())
-                 + ", source=" + BTSessionBytes::number(info->getTSource()));
+                            + ", status=" + BTSessionBytes::number(info->getTStatus())
+                            + ", source=" + BTSessionBytes::number(info->getTSource()));
     const uint8_t status = itsSession.writeAlpReference("UsrInfo", BTSessionBytes::octetsOf(frame), false, 0, 0);
     if (status != 0) {
         itsSession.logError("sendUsrInfo", "Error when writing ref UsrInfo error = " + BTSessionBytes::number(status));
@@ -549,8 +564,7 @@ int BTSessionCommands::sendUsrInfo(UsrInfoBT* info)
     return BatteryToolManagerTarnSession::statusOk;
 }
 
-int BTSessionCommands::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid,
-                                                          RhpBinary* content)
+int BTSessionCommands::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid, RhpBinary* content)
 {
     BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter("sendCustomizedProtocol");
     if (adapter == nullptr)
@@ -571,14 +585,13 @@ int BTSessionCommands::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdent
 
 BTSessionPSetConversion& BTSessionCommands::boundConversion()
 {
-    itsPSetConversion.bind(itsSpindlePrgForBT, itsSession.getToolParameters(), itsSession.getMTUNumber(),
-                           itsSession.getMToolId(),
-                           [this](const char* function, const OMString& message) { itsSession.logError(function, message); });
+    itsPSetConversion.bind(
+        itsSpindlePrgForBT, itsSession.getToolParameters(), itsSession.getMTUNumber(), itsSession.getMToolId(),
+        [this](const char* function, const OMString& message) { itsSession.logError(function, message); });
     return itsPSetConversion;
 }
 
-bool BTSessionCommands::convertPSet(Cycle* pset, ToolParameters* toolParameters,
-                                                RemovableAccessoryForBT* accessory)
+bool BTSessionCommands::convertPSet(Cycle* pset, ToolParameters* toolParameters, RemovableAccessoryForBT* accessory)
 {
     (void)toolParameters;
     if (pset == nullptr) {
@@ -623,7 +636,6 @@ bool BTSessionCommands::psetAnalysisIsLastStep(Cycle* pset)
 {
     return pset != nullptr && boundConversion().psetAnalysisIsLastStep(*pset);
 }
-
 
 void BTSessionCommands::initAttributes()
 {

@@ -83,9 +83,11 @@ public:
     // ---- Downloads ---------------------------------------------------------------------------------------------
     // The PSet converted for the tool, selected (80, its number), written to "PSet", selection closed:
     // 0, 1 or the PSet builder's code.
-    int setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters, RemovableAccessoryForBT* accessory);
+    int setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                RemovableAccessoryForBT* accessory);
     // The PSet as a local program (68, its number) to "AccessStoredData": 0, 1 or 12.
-    int setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters, RemovableAccessoryForBT* accessory, CheckReport* report);
+    int setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
+                                RemovableAccessoryForBT* accessory, CheckReport* report);
     // Selected (65, its number), written to "AP", selection closed: 0 or 1.
     int setAP(AssemblyProcess* process);
     // To "APInRAM", no selection: 0, 1 or the builder's code.

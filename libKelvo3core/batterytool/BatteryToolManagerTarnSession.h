@@ -36,17 +36,10 @@ class TimeMeasure;
 #include "batterytool/BTSessionReads.h"
 // ==== end reads includes
 // ==== paramread includes
-#include "batterytool/BTSessionParameterRows.h"
-#include "tumgr/Enum_DeviceParameterId.h"
-
-class TUConfig;
-class ToolContextBT;
+#include "batterytool/BTSessionParameterReader.h"
 // ==== end paramread includes
 // ==== paramwrite includes
-#include "tumgr/Enum_DeviceParameterId.h"
-#include "utilities/TimeValue.h"
-
-#include <functional>
+#include "batterytool/BTSessionParameterWriter.h"
 // ==== end paramwrite includes
 // ==== programs includes
 #include "batterytool/BTSessionPrograms.h"
@@ -509,7 +502,7 @@ public:
     // read back shows the time set; else 1.
     virtual int updateTime();
     // Test aid: the clock whose time updateTime sets (seconds since 1970); the system time when none is set.
-    void setToolClockSource(Clock clock) { itsToolClockSource = clock; }
+    void setToolClockSource(Clock clock) { itsParameterWriter.setToolClockSource(clock); }
     // ==== end paramwrite
 
     // ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
@@ -827,38 +820,13 @@ private:
     // ==== end reads (private)
 
     // ==== paramread (private)
-    int readAllParametersBody();
-    int readStaticParametersFromBT();
-    int readDynamicParametersFromBT();
-    // The parameter rows over the held parameters, the frame adapter and readAlpReference.
-    BTSessionParameterRows makeParameterRows();
+    friend class BTSessionParameterReader;
+    BTSessionParameterReader itsParameterReader{*this};
     // ==== end paramread (private)
 
     // ==== paramwrite (private)
-    // The checksum groups 1 to 10 through the reference handler (present); the message of a failed group with
-    // or without its number. 0, or 1 when a group failed.
-    int updateChecksumGroups(const char* function, bool numberedMessages);
-    // The parameter groups of writeToolParameter: true when the number is one of the group's, with its result.
-    bool writeIdentityParameter(int id, const OMString& value, int& result);
-    bool writeTorqueParameter(int id, const OMString& value, int& result);
-    bool writeMotorTuneParameter(int id, const OMString& value, int& result);
-    bool writeAccessoryParameter(int id, const OMString& value, int& result);
-    bool writeMaintenanceParameter(int id, const OMString& value, int& result);
-    // One write with its checksum group updated: true on status 0.
-    bool writeParameterData(const char* name, const OctetData& data, uint16_t offset = 0);
-    // Reads the whole reference, lets change alter it (false: nothing written) and writes it back.
-    bool rewriteReference(const char* name, const std::function<bool(OctetData&)>& change);
-    // Word index of the buffer set to value; false when the buffer is too short.
-    static bool setWord(OctetData& data, uint32_t index, uint16_t value);
-    // The frame adapter; null with "itsBatteryToolAPIAdapter is NULL" logged under function.
-    BatteryToolAPIAdapter* frameAdapterFor(const char* function) const;
-    // The clock steps of updateTime: 0, or 1.
-    int setToolClock();
-    // The time in the tool's clock image; false (logged) when it cannot be read or holds under 8 bytes.
-    bool readToolClock(TimeValue& time);
-    int32_t toolClockNow() const;
-
-    Clock itsToolClockSource = nullptr;
+    friend class BTSessionParameterWriter;
+    BTSessionParameterWriter itsParameterWriter{*this};
     // ==== end paramwrite (private)
 
     // ==== programs (private)

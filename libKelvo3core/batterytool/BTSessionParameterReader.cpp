@@ -7,7 +7,6 @@
 #include "toolframes/ToolContextBT.h"
 #include "toolconfig/TUConfig.h"
 
-
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 BTSessionParameterReader::BTSessionParameterReader(BatteryToolManagerTarnSession& session) : itsSession(session) {}
@@ -21,8 +20,6 @@ BTSessionParameterRows BTSessionParameterReader::makeParameterRows()
         },
         [this](uint16_t flags) { itsSession.setTriggerFlags(flags); });
 }
-
-
 
 int BTSessionParameterReader::readAllParametersFromBT()
 {
@@ -88,7 +85,8 @@ int BTSessionParameterReader::readToolParameter(Enum_DeviceParameterId id, OMStr
 {
     if (itsSession.getItsIAlpRefHandlerTool() == nullptr)
         itsSession.logError("readToolParameter", "itsIAlpRefHandlerTool set to NULL ! ");
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr && BTSessionParameterRows::dependsOnVersion(static_cast<int32_t>(id))) {
+    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr
+        && BTSessionParameterRows::dependsOnVersion(static_cast<int32_t>(id))) {
         value.clear();
         itsSession.logError("readToolParameter", "itsBatteryToolAPIAdapter is NULL");
         return 1;

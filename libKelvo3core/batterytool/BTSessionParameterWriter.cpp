@@ -11,7 +11,6 @@
 #include <ctime>
 #include <vector>
 
-
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 BTSessionParameterWriter::BTSessionParameterWriter(BatteryToolManagerTarnSession& session) : itsSession(session) {}
@@ -60,7 +59,8 @@ int BTSessionParameterWriter::writeAllParameters(const OMString& parametersMarku
     // A markup that does not load is logged by the loader; the writes take what the parameters then hold.
     itsSession.getToolParameters().writeToolParameters(parametersMarkup);
     std::vector<BTSessionParameterSet::Write> writes;
-    int result = BTSessionParameterSet::wholeSet(itsSession.getToolParameters(), *adapter, itsSession.getTriggerConfigurationWord(), writes)
+    int result = BTSessionParameterSet::wholeSet(itsSession.getToolParameters(), *adapter,
+                                                 itsSession.getTriggerConfigurationWord(), writes)
                      ? BatteryToolManagerTarnSession::statusOk
                      : BatteryToolManagerTarnSession::statusFailed;
     for (const BTSessionParameterSet::Write& write : writes) {
@@ -523,7 +523,7 @@ int BTSessionParameterWriter::updateChecksumGroups(const char* function, bool nu
         if (itsSession.getItsIAlpRefHandlerTool()->updateChecksum(BTSessionParameterSet::checksumGroupReference(group)))
             continue;
         itsSession.logError(function, numberedMessages ? OMString::format(" Error when updating CS%u !", group)
-                                            : OMString(" Error when updating CS !"));
+                                                       : OMString(" Error when updating CS !"));
         result = BatteryToolManagerTarnSession::statusFailed;
     }
     return result;
@@ -590,6 +590,5 @@ int32_t BTSessionParameterWriter::toolClockNow() const
 {
     return itsToolClockSource != nullptr ? itsToolClockSource() : static_cast<int32_t>(std::time(nullptr));
 }
-
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -1608,496 +1608,126 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
 
 // ==== events: tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition, subscriptions and event dispatch, LED patterns and flashing, the statechart
 
-namespace {
-
-// Host-order words as the bytes of a reference write.
-OctetData eventsHostWordData(const std::vector<uint16_t>& words)
-{
-    return OctetData(reinterpret_cast<const uint8_t*>(words.data()), static_cast<uint32_t>(words.size() * 2));
-}
-
-uint16_t eventsFirstWordValue(const uint8_t* data)
-{
-    return static_cast<uint16_t>(data[0] << 8 | data[1]);
-}
-
-const char* const eventsCallbackMissing = "getItsIBatteryToolManagerCallBack() returned NULL";
-const char* const eventsCallbackRelationMissing = "itsIBatteryToolManagerCallBack is NULL";
-const char* const eventsAdapterMissing = "itsBatteryToolAPIAdapter is NULL";
-
-} // namespace
-
-// ---- Tool events, locks, mutex, user information and protection -----------------------------------------------
-
 int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
                                                  uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
                                                  bool& hasThirdCounter)
 {
-    if (itsBatteryToolAPIAdapter == nullptr) {
-        logError("readToolEvent", eventsAdapterMissing);
-        return statusFailed;
-    }
-    OctetData data;
-    if (!readAlpReference("ToolEvent", data, 0, 0)) {
-        logError("readToolEvent", "readAlpReference returned false");
-        return statusFailed;
-    }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(
-        first, second, counter1, counter2, counter3, hasThirdCounter, BTSessionBytes::binaryOf(data));
-    if (status != statusOk)
-        logError("readToolEvent", "extractFrameToolEvent returned tReturn=" + BTSessionBytes::number(status));
-    return status;
+    return itsEvents.readToolEvent(first, second, counter1, counter2, counter3, hasThirdCounter);
 }
 
 int BatteryToolManagerTarnSession::readToolLock(ToolLocksBT& locks)
 {
-    if (itsBatteryToolAPIAdapter == nullptr) {
-        logError("readToolLock", eventsAdapterMissing);
-        return statusFailed;
-    }
-    startMeasure(measureGetToolLock);
-    int result = statusFailed;
-    OctetData data;
-    if (!readAlpReference("ToolLock", data, 0, 0)) {
-        logError("readToolLock", "readAlpReference returned false");
-    } else {
-        result = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(locks, BTSessionBytes::binaryOf(data));
-        if (result == statusOk)
-            logToManager("Read tool locks, NbLocks=" + BTSessionBytes::number(locks.getNbToolLocks()));
-        else
-            logError("readToolLock", "extractFrameToolLocks returned tReturn=" + BTSessionBytes::number(result));
-    }
-    endMeasure(measureGetToolLock);
-    return result;
+    return itsEvents.readToolLock(locks);
 }
 
 int BatteryToolManagerTarnSession::readUsrInfo(UsrInfoBT& info)
 {
-    if (itsBatteryToolAPIAdapter == nullptr) {
-        logError("readUsrInfo", eventsAdapterMissing);
-        return statusFailed;
-    }
-    OctetData data;
-    if (!readAlpReference("UsrInfo", data, 0, 0)) {
-        logError("readUsrInfo", "readAlpReference returned false");
-        return statusFailed;
-    }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(info, BTSessionBytes::binaryOf(data));
-    if (status == statusOk)
-        logToManager("Read user info, id=" + BTSessionBytes::number(info.getTId())
-                     + ", status=" + BTSessionBytes::number(info.getTStatus())
-                     + ", source=" + BTSessionBytes::number(info.getTSource()));
-    else
-        logError("readUsrInfo", "extractFrameUsrInfo returned tReturn=" + BTSessionBytes::number(status));
-    return status;
+    return itsEvents.readUsrInfo(info);
 }
 
 int BatteryToolManagerTarnSession::getToolMutex(uint32_t& mutex)
 {
-    mutex = 0;
-    int result = statusFailed;
-    startMeasure(measureGetToolMutex);
-    OctetData data;
-    if (!readAlpReference("ToolMutex", data, 0, 0)) {
-        logError("getToolMutex", "Error when reading ref ToolMutex ");
-    } else if (data.getLength() < 2) {
-        logError("getToolMutex", "Incorrect size=" + BTSessionBytes::number(data.getLength()));
-    } else {
-        // A host-order reference: the word as stored.
-        mutex = BTSessionBytes::hostWordAt(data, 0);
-        result = statusOk;
-    }
-    endMeasure(measureGetToolMutex);
-    return result;
+    return itsEvents.getToolMutex(mutex);
 }
 
 int BatteryToolManagerTarnSession::checkToolProtection()
 {
-    const uint8_t status = sendCommand(commandToolProtection);
-    if (status == 0)
-        return statusOk;
-    logError("checkToolProtection", "sendCommand returned status=" + BTSessionBytes::number(status));
-    return statusFailed;
-}
-
-BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* BatteryToolManagerTarnSession::handlerCallback(
-    const char* function, const char* callbackText, bool needsAdapter)
-{
-    IBatteryToolManagerCallBack* callback = getItsIBatteryToolManagerCallBack();
-    if (callback == nullptr) {
-        logError(function, callbackText);
-        return nullptr;
-    }
-    if (needsAdapter && itsBatteryToolAPIAdapter == nullptr) {
-        logError(function, eventsAdapterMissing);
-        return nullptr;
-    }
-    return callback;
+    return itsEvents.checkToolProtection();
 }
 
 void BatteryToolManagerTarnSession::getToolLock(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getToolLock", eventsCallbackMissing);
-    if (callback == nullptr)
-        return;
-    ToolLocksBT locks;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolLocks(
-        locks, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk) {
-        logError("getToolLock", "extractFrameToolLocks returned tReturn=" + BTSessionBytes::number(status));
-        return;
-    }
-    logToManager("Callback tool locks, NbLocks=" + BTSessionBytes::number(locks.getNbToolLocks()));
-    callback->reportToolLock(locks);
+    itsEvents.getToolLock(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::getUsrInfo(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getUsrInfo", eventsCallbackMissing);
-    if (callback == nullptr)
-        return;
-    UsrInfoBT info;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameUsrInfo(
-        info, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk) {
-        logError("getUsrInfo", "extractFrameUsrInfo returned tReturn=" + BTSessionBytes::number(status));
-        return;
-    }
-    logToManager("Callback user info, id=" + BTSessionBytes::number(info.getTId()) + ", status="
-                 + BTSessionBytes::number(info.getTStatus()) + ", source=" + BTSessionBytes::number(info.getTSource()));
-    callback->reportUsrInfo(info);
+    itsEvents.getUsrInfo(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::getToolEventCounters(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getToolEventCounters", eventsCallbackRelationMissing);
-    if (callback == nullptr)
-        return;
-    uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
-    bool hasThirdCounter = false;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEventCounters(
-        counter1, counter2, counter3, hasThirdCounter, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk) {
-        logError("getToolEventCounters",
-                 "extractFrameToolEventCounters returned tReturn=" + BTSessionBytes::number(status));
-        return;
-    }
-    logToManager("Callback ToolEvent=");
-    callback->reportToolEventCounters(counter1, counter2, counter3, hasThirdCounter);
+    itsEvents.getToolEventCounters(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::getToolEvent(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getToolEvent", eventsCallbackRelationMissing);
-    if (callback == nullptr)
-        return;
-    OMList<Enum_BTToolEvent> first;
-    OMList<Enum_BTToolEvent> second;
-    uint32_t counter1 = 0, counter2 = 0, counter3 = 0;
-    bool hasThirdCounter = false;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractFrameToolEvent(
-        first, second, counter1, counter2, counter3, hasThirdCounter, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk) {
-        logError("getToolEvent", "extractFrameToolEvent returned tReturn=" + BTSessionBytes::number(status));
-        return;
-    }
-    logToManager("Callback ToolEvent=");
-    callback->reportToolEvent(first, second, counter1, counter2, counter3, hasThirdCounter);
+    itsEvents.getToolEvent(data, wordCount);
 }
-
-// ---- Scanned identifiers, start acknowledge and start condition -----------------------------------------------
 
 int BatteryToolManagerTarnSession::getIdentifier(OMString& identifier)
 {
-    if (itsBatteryToolAPIAdapter == nullptr) {
-        logError("getIdentifier", eventsAdapterMissing);
-        return statusFailed;
-    }
-    OctetData data;
-    if (!readAlpReference("ReceiveFromScanEngine", data, 0, 0)) {
-        logError("getIdentifier", "readAlpReference returned false");
-        return statusFailed;
-    }
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(identifier,
-                                                                                   BTSessionBytes::binaryOf(data));
-    if (status != statusOk && status != statusNotHandled)
-        logError("getIdentifier", "extractBTFrameIdentifier returned tReturn=" + BTSessionBytes::number(status));
-    return status;
+    return itsEvents.getIdentifier(identifier);
 }
 
 void BatteryToolManagerTarnSession::getReceivedIdentifier(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getReceivedIdentifier", eventsCallbackMissing);
-    if (callback == nullptr)
-        return;
-    OMString identifier;
-    const int32_t status = getItsBatteryToolAPIAdapter()->extractBTFrameIdentifier(
-        identifier, BTSessionBytes::notifiedRecord(data, wordCount));
-    if (status != statusOk)
-        logError("getReceivedIdentifier",
-                 "extractBTFrameIdentifier returned tReturn=" + BTSessionBytes::number(status));
-    callback->reportIdentifier(identifier, status != statusOk);
+    itsEvents.getReceivedIdentifier(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::getStartAcknowledge(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getStartAcknowledge", eventsCallbackMissing, false);
-    if (callback == nullptr)
-        return;
-    if (wordCount != 1) {
-        logError("getStartAcknowledge", "Unexpected size=" + BTSessionBytes::number(wordCount));
-        return;
-    }
-    const uint16_t value = eventsFirstWordValue(data);
-    logToManager("Callback start acknowledge value=" + BTSessionBytes::number(value));
-    callback->reportStartAcknowledge(value, 0);
+    itsEvents.getStartAcknowledge(data, wordCount);
 }
 
 void BatteryToolManagerTarnSession::getStartCondition(const uint8_t* data, uint16_t wordCount)
 {
-    IBatteryToolManagerCallBack* callback = handlerCallback("getStartCondition", eventsCallbackMissing, false);
-    if (callback == nullptr)
-        return;
-    if (wordCount != 1) {
-        logError("getStartCondition", "Unexpected size=" + BTSessionBytes::number(wordCount));
-        return;
-    }
-    const uint16_t value = eventsFirstWordValue(data);
-    uint16_t eData = static_cast<uint16_t>(value & 0xFF);
-    const uint16_t eSource = static_cast<uint16_t>(value >> 8);
-    logToManager("Callback start condition eData=" + BTSessionBytes::number(eData)
-                 + ", eSource=" + BTSessionBytes::number(eSource));
-    callback->reportStartCondition(eSource, eData);
+    itsEvents.getStartCondition(data, wordCount);
 }
-
-// ---- Subscriptions and event dispatch -------------------------------------------------------------------------
 
 int BatteryToolManagerTarnSession::startSubscription(TarnStackSpecificationPkg::ITarnSubscriptionCallback* callback)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("startSubscription", "No TarnSession");
-        return statusFailed;
-    }
-    const uint8_t level = getApplicationVersionLevel();
-    for (const BTSessionSubscriptionPlan::Step& step : BTSessionSubscriptionPlan::standingSet(level)) {
-        if (step.announcesToolEvents)
-            announceToolEvents(BTSessionSubscriptionPlan::toolEventsOfInterest(level), OMList<Enum_BTToolEvent>());
-        uint8_t status = 1;
-        if (step.statusStep) {
-            // The status reference has a request of its own (the stack refuses it in subscribe).
-            TarnStackImplementationPkg::TarnSession* stackSession = session->getTarnSession();
-            status = stackSession != nullptr ? stackSession->subscribeToStatusReference() : 1;
-        } else {
-            status = session->subscribe(callback, step.parameter, step.reference, 0, step.words);
-        }
-        if (status != 0) {
-            logError("startSubscription", step.failureText);
-            return statusFailed;
-        }
-    }
-    return statusOk;
+    return itsEvents.startSubscription(callback);
 }
 
 int BatteryToolManagerTarnSession::stopSubscription()
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("stopSubscription", "No TarnSession");
-        return statusFailed;
-    }
-    for (const BTSessionSubscriptionPlan::Step& step :
-         BTSessionSubscriptionPlan::withdrawalSet(getApplicationVersionLevel())) {
-        if (session->stopSubscription(step.reference) != 0) {
-            logError("stopSubscription", step.failureText);
-            return statusFailed;
-        }
-    }
-    return statusOk;
+    return itsEvents.stopSubscription();
 }
 
 int BatteryToolManagerTarnSession::startLiveResultSubscription(
     TarnStackSpecificationPkg::ITarnSubscriptionCallback* callback)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("startLiveResultSubscription", "No TarnSession");
-        return statusFailed;
-    }
-    if (itsBatteryToolAPIAdapter == nullptr) {
-        logError("startLiveResultSubscription", eventsAdapterMissing);
-        return statusFailed;
-    }
-    if (!getItsBatteryToolAPIAdapter()->isFunctionHandled(liveResultFunctionCode))
-        return statusNotHandled;
-    if (session->subscribe(callback, BTSessionSubscriptionPlan::usualParameter,
-                           BTSessionSubscriptionPlan::liveResultReference, 0,
-                           BTSessionSubscriptionPlan::liveResultWords)
-        != 0) {
-        logError("startLiveResultSubscription", " live result event subscription failure.");
-        return statusFailed;
-    }
-    return statusOk;
+    return itsEvents.startLiveResultSubscription(callback);
 }
 
 int BatteryToolManagerTarnSession::stopLiveResultSubscription()
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("stopLiveResultSubscription", "No TarnSession");
-        return statusFailed;
-    }
-    if (itsBatteryToolAPIAdapter == nullptr) {
-        logError("stopLiveResultSubscription", eventsAdapterMissing);
-        return statusFailed;
-    }
-    if (!getItsBatteryToolAPIAdapter()->isFunctionHandled(liveResultFunctionCode))
-        return statusNotHandled;
-    if (session->stopSubscription(BTSessionSubscriptionPlan::liveResultReference) != 0) {
-        logError("stopLiveResultSubscription", " live result event unsubscription failure.");
-        return statusFailed;
-    }
-    return statusOk;
+    return itsEvents.stopLiveResultSubscription();
 }
 
 void BatteryToolManagerTarnSession::subscriptionCallback(uint8_t reference, uint16_t* words, uint16_t count)
 {
-    // The word swap takes no empty array, and no handler has anything to decode.
-    if (words == nullptr || count == 0) {
-        logError("subscriptionCallback", "Empty notification, reference=" + BTSessionBytes::number(reference));
-        return;
-    }
-    if (!BaseClassesPkg::isHostBigEndian())
-        BaseClassesPkg::swapUInt16Array(count, words);
-    const uint8_t* data = reinterpret_cast<const uint8_t*>(words);
-    switch (reference) {
-    case 82:
-        getStartAcknowledge(data, count);
-        break;
-    case 83:
-        getStartCondition(data, count);
-        break;
-    case 87:
-        getToolLock(data, count);
-        break;
-    case 164:
-        getUsrInfo(data, count);
-        break;
-    case 167:
-        getToolEventCounters(data, count);
-        break;
-    case 180:
-        getReceivedIdentifier(data, count);
-        break;
-    case 22:
-    case 158:
-    case 161:
-    case 162:
-    case 166:
-        forwardNotification(reference, data, count);
-        break;
-    default:
-        logError("subscriptionCallback", "Unknown reference=" + BTSessionBytes::number(reference));
-        break;
-    }
+    itsEvents.subscriptionCallback(reference, words, count);
 }
-
-void BatteryToolManagerTarnSession::forwardNotification(uint8_t reference, const uint8_t* data, uint16_t wordCount)
-{
-    switch (reference) {
-    case 22:
-        getSupervisorStatus(data, wordCount);
-        break;
-    case 158:
-        getResultCount(data, wordCount);
-        break;
-    case 161:
-        getSelectAP(data, wordCount);
-        break;
-    case 162:
-        getSelectPSet(data, wordCount);
-        break;
-    case 166:
-        getLiveResult(data, wordCount);
-        break;
-    default:
-        break;
-    }
-}
-
-int BatteryToolManagerTarnSession::announceToolEvents(const OMList<Enum_BTToolEvent>& first,
-                                                      const OMList<Enum_BTToolEvent>& second)
-{
-    return setToolEvent(first, second);
-}
-
-// ---- LED requests ---------------------------------------------------------------------------------------------
 
 void BatteryToolManagerTarnSession::processLedActivation(uint32_t kind, uint32_t led, uint64_t value, uint32_t first,
                                                          uint32_t second, uint32_t third)
 {
-    if (kind == evActivateLed::kindSetLed) {
-        process_setLed(led, static_cast<uint32_t>(value & 0xFFFFFFFFu), static_cast<uint32_t>(value >> 32), first);
-    } else if (kind == evActivateLed::kindFlashTool) {
-        double frequency = 0;
-        std::memcpy(&frequency, &value, sizeof frequency);
-        process_flashTool(led, frequency, first, static_cast<uint16_t>(second), static_cast<uint16_t>(third));
-    } else {
-        logError("processLedActivation", "Unknown type of Led activation : " + BTSessionBytes::number(kind));
-    }
+    itsEvents.processLedActivation(kind, led, value, first, second, third);
 }
 
 void BatteryToolManagerTarnSession::process_setLed(uint32_t led, uint32_t mode, uint32_t percentage, uint32_t phase)
 {
-    TimeMeasure* measure = getLedTimeMeasure();
-    if (measure != nullptr)
-        measure->TopStart();
-    std::size_t slot = 0;
-    if (!BTSessionLedWords::slotOfLed(led, slot)) {
-        // Refused: no slot of its own, and the table stays as it was.
-        logError("process_setLed", " Unknown led " + BTSessionBytes::number(led));
-    } else {
-        setLedPatternByte(
-            slot, computeLedPattern(static_cast<uint8_t>(mode & 0xFF), static_cast<uint8_t>(percentage & 0xFF), phase));
-        AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
-        int words = 0;
-        if (handler == nullptr || !handler->getNumberOfWord("LEDpattern", words)) {
-            logError("process_setLed", " Could not get size of the reference!");
-        } else {
-            OctetData data = eventsHostWordData(BTSessionLedWords::patternWords(getLedPattern(), words));
-            const uint8_t status = handler->writeReference("LEDpattern", data, false);
-            if (status != 0)
-                logError("process_setLed", "error " + BTSessionBytes::number(status)
-                                               + " when writing LEDpattern for led " + BTSessionBytes::number(led));
-        }
-    }
-    if (measure != nullptr)
-        measure->TopEnd();
+    itsEvents.process_setLed(led, mode, percentage, phase);
 }
 
 void BatteryToolManagerTarnSession::process_flashTool(uint32_t led, double frequency, uint32_t dutyCycle,
                                                       uint16_t repeat, uint16_t intensity)
 {
-    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
-    if (handler == nullptr) {
-        logError("process_flashTool", " Cannot send request FlashTool: itsIAlpRefHandlerTool is NULL !");
-        return;
-    }
-    if (!(frequency > 0)) {
-        logError("process_flashTool", " Cannot send request FlashTool: requested frequency is nagative or null ");
-        return;
-    }
-    bool maskKnown = true;
-    OctetData data = eventsHostWordData(
-        BTSessionLedWords::flashWords(led, frequency, dutyCycle, repeat, intensity, maskKnown));
-    if (!maskKnown)
-        logError("process_flashTool", " Unknown led " + BTSessionBytes::number(led));
-    const uint8_t status = handler->writeReference("FlashTool", data, false);
-    if (status != 0)
-        logError("process_flashTool", "error " + BTSessionBytes::number(status) + " when writing FlashTool ");
+    itsEvents.process_flashTool(led, frequency, dutyCycle, repeat, intensity);
 }
 
-// ---- The statechart -------------------------------------------------------------------------------------------
+void BatteryToolManagerTarnSession::forwardNotification(uint8_t reference, const uint8_t* data, uint16_t wordCount)
+{
+    itsEvents.forwardNotification(reference, data, wordCount);
+}
+
+int BatteryToolManagerTarnSession::announceToolEvents(const OMList<Enum_BTToolEvent>& first,
+                                                      const OMList<Enum_BTToolEvent>& second)
+{
+    return itsEvents.announceToolEvents(first, second);
+}
 
 bool BatteryToolManagerTarnSession::startBehavior()
 {
@@ -2108,23 +1738,19 @@ bool BatteryToolManagerTarnSession::startBehavior()
         start();
     return started;
 }
-
 void BatteryToolManagerTarnSession::enterDefaultState()
 {
     rootState_active = 1;
     watchState = watchIdle;
 }
-
 void BatteryToolManagerTarnSession::armResultWatch()
 {
     itsTimeout = scheduleTimeout(BatteryToolSessionTimings::resultPollPeriodMs(), "waitingForAResult");
 }
-
 void BatteryToolManagerTarnSession::checkForResult()
 {
     checkResultProduction();
 }
-
 IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
 {
     IOxfEvent* event = getCurrentEvent();
@@ -2170,7 +1796,6 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
     }
     return NotConsumed;
 }
-
 // ==== end events
 
 // ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery information, version report, transducer torque, ADC readings, traces and flushes

@@ -4,6 +4,10 @@
 // adapter of that version, reads and writes the tool's named references through the reference handler and the
 // stack session of the device (every read through readAlpReference, every write through writeAlpReference),
 // decodes and builds the tool's records with the adapter and reports decoded items to the client callback.
+// The operations of each kind are those of one part of the session, which keeps the state it uses and which the
+// session forwards to: BTSessionReads, BTSessionParameterReader, BTSessionParameterWriter, BTSessionPrograms,
+// BTSessionCommands, BTSessionEvents and BTSessionDiagnostics. The session itself keeps the interface version and
+// the frame adapter, the reference channel, the spindle-model attributes, the statechart and the log records.
 // Operations return 0 for success or a positive status: 1 the session's own failure, 5 a program-loading failure
 // or an index out of range, 7, 8, 9 and 12 passed through from the adapter (12 also for an operation the
 // interface version does not handle), 21 a refused reference write. Failures are logged, never thrown.
@@ -48,15 +52,7 @@ class TimeMeasure;
 #include "batterytool/BTSessionCommands.h"
 // ==== end commands includes
 // ==== events includes
-#include "framework/OMList.h"
-#include "toolframes/Enum_BTToolEvent.h"
-
-class ToolLocksBT;
-class UsrInfoBT;
-
-namespace TarnStackSpecificationPkg {
-class ITarnSubscriptionCallback;
-}
+#include "batterytool/BTSessionEvents.h"
 // ==== end events includes
 // ==== diag includes
 #include "batterytool/BTSessionDiagnostics.h"
@@ -851,10 +847,6 @@ private:
     virtual void forwardNotification(uint8_t reference, const uint8_t* data, uint16_t wordCount);
     // Tells the tool the events it is to report (before the tool-event subscription).
     virtual int announceToolEvents(const OMList<Enum_BTToolEvent>& first, const OMList<Enum_BTToolEvent>& second);
-    // The checks a notification handler makes before decoding: the callback (logged with callbackText), then the
-    // frame adapter; null when one is missing.
-    IBatteryToolManagerCallBack* handlerCallback(const char* function, const char* callbackText,
-                                                 bool needsAdapter = true);
     void armResultWatch();
     // One result check of the watch.
     virtual void checkForResult();
@@ -862,6 +854,8 @@ private:
     std::atomic<ResultWatchState> watchState{watchNone};
     // The composite state (1 while the behaviour runs).
     int32_t rootState_active = 0;
+    friend class BTSessionEvents;
+    BTSessionEvents itsEvents{*this};
     // ==== end events (private)
 
     // ==== diag (private)

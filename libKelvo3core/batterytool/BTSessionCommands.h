@@ -1,4 +1,8 @@
-// BTSessionCommands: the command frames of selections, modes and tool controls, the downloads of PSets, assembly processes, tight codes, removable accessories, user information and the customized protocol, and the conversion of a PSet into the tool's spindle program with its analysis.
+// BTSessionCommands: the command frames of selections, modes and tool controls, the downloads of PSets, assembly
+// processes, tight codes, removable accessories, user information and the customized protocol, and the conversion of a
+// PSet into the tool's spindle program with its analysis.
+// It keeps the PSet conversion, whose walk state is the session's analysis attributes, and the spindle program it
+// fills.
 // Part of the battery tool's session (BatteryToolManagerTarnSession), which forwards these operations to it; it
 // reaches the tool through the session's reference channel and logs under the session's name.
 // Thread rule: as the session's operations: the caller's thread, under the device manager's lock.
@@ -44,7 +48,6 @@ public:
     BTSessionCommands(const BTSessionCommands&) = delete;
     BTSessionCommands& operator=(const BTSessionCommands&) = delete;
 
-    // ==== commands: command frames (selections, modes, tool controls), downloads, program conversion and analysis
     // ---- Selections, modes and tool controls ------------------------------------------------------------------
     // Each builds its frame with the frame adapter of the tool's interface version and writes it to its
     // reference: 0 written, 1 failed (no adapter, not built, write failed; logged), or where said the build status

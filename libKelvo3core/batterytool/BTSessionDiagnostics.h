@@ -1,4 +1,6 @@
-// BTSessionDiagnostics: remote control, display buttons, wireless mode, customized protocol, removable accessories, motor tuning diagnostics, trace buffer, gyro and shunt calibration status, battery information, version report, transducer torque, ADC readings, traces and flushes.
+// BTSessionDiagnostics: remote control, display buttons, wireless mode, customized protocol, removable accessories,
+// motor tuning diagnostics, trace buffer, gyro and shunt calibration status, battery information, version report,
+// transducer torque, ADC readings, traces and flushes.
 // Part of the battery tool's session (BatteryToolManagerTarnSession), which forwards these operations to it; it
 // reaches the tool through the session's reference channel and logs under the session's name.
 // Thread rule: as the session's operations: the caller's thread, under the device manager's lock.
@@ -23,7 +25,6 @@ public:
     BTSessionDiagnostics(const BTSessionDiagnostics&) = delete;
     BTSessionDiagnostics& operator=(const BTSessionDiagnostics&) = delete;
 
-    // ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, motor tuning diagnostics, trace buffer, gyro and shunt calibration status, battery information, version report, transducer torque, ADC readings, traces and flushes
     // ---- Remote control through "Mode" ------------------------------------------------------------------------
     // Releases the trigger ("Mode": 0x0210, 0): 0, or 1. When a tightening was running, returns only once its
     // result has been found (or the session disconnects, or the wait's bound is reached).

@@ -1,4 +1,5 @@
-// BTSessionParameterReader: the reads of the tool's parameters: both halves of the held parameters, one parameter by its number, the signature, the tightening-unit parameter, the tool context and the tightening counter.
+// BTSessionParameterReader: the reads of the tool's parameters: both halves of the held parameters, one parameter by
+// its number, the signature, the tightening-unit parameter, the tool context and the tightening counter.
 // Part of the battery tool's session (BatteryToolManagerTarnSession), which forwards these operations to it; it
 // reaches the tool through the session's reference channel and logs under the session's name.
 // Thread rule: as the session's operations: the caller's thread, under the device manager's lock.

@@ -1,4 +1,6 @@
-// BTSessionParameterWriter: the writes of the tool's parameters: the whole set and one parameter by its number, the checksum groups, the reference description file of the interface version and the tool's clock.
+// BTSessionParameterWriter: the writes of the tool's parameters: the whole set and one parameter by its number, the
+// checksum groups, the reference description file of the interface version and the tool's clock.
+// It keeps the clock that updateTime sets.
 // Part of the battery tool's session (BatteryToolManagerTarnSession), which forwards these operations to it; it
 // reaches the tool through the session's reference channel and logs under the session's name.
 // Thread rule: as the session's operations: the caller's thread, under the device manager's lock.
@@ -28,7 +30,6 @@ public:
     BTSessionParameterWriter(const BTSessionParameterWriter&) = delete;
     BTSessionParameterWriter& operator=(const BTSessionParameterWriter&) = delete;
 
-    // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
     // Loads the markup into the held parameters, writes every parameter reference from them (no checksum
     // update) and then has the tool recompute its ten checksum groups. 0 when every record was built, written
     // and every group updated; else 1, the sequence going on to the end. Without reference handler or frame

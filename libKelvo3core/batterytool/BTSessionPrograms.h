@@ -1,4 +1,6 @@
-// BTSessionPrograms: the tool's PSet and assembly-process lists and selections, the PSet load, the stored-data reads of list GUIDs, PSet heads and local programs, calibration-mode PSets, deletes of stored items, list GUID writes and acknowledgements.
+// BTSessionPrograms: the tool's PSet and assembly-process lists and selections, the PSet load, the stored-data reads of
+// list GUIDs, PSet heads and local programs, calibration-mode PSets, deletes of stored items, list GUID writes and
+// acknowledgements.
 // Part of the battery tool's session (BatteryToolManagerTarnSession), which forwards these operations to it; it
 // reaches the tool through the session's reference channel and logs under the session's name.
 // Thread rule: as the session's operations: the caller's thread, under the device manager's lock.
@@ -37,7 +39,6 @@ public:
     BTSessionPrograms(const BTSessionPrograms&) = delete;
     BTSessionPrograms& operator=(const BTSessionPrograms&) = delete;
 
-    // ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
     // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------
     // The whole "PSetList" / "APList" / "PSetSelect" / "APSelect" / "APStatus" reference decoded into the
     // caller's object(s): the extract's status, or 1 (no adapter, failed read; logged).

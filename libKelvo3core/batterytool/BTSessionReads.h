@@ -1,7 +1,12 @@
-// BTSessionReads: the tool's device and supervisor status, result counts and result reads, curve reads and deletes, unreadable records and the remote trigger press.
+// BTSessionReads: the tool's device and supervisor status, result counts and result reads, curve reads and deletes,
+// unreadable records and the remote trigger press.
+// It keeps the counters of unreadable records and their dump's time stamp, the simulated CRC errors and the last
+// result count of the result watch.
 // Part of the battery tool's session (BatteryToolManagerTarnSession), which forwards these operations to it; it
 // reaches the tool through the session's reference channel and logs under the session's name.
-// Thread rule: as the session's operations: the caller's thread, under the device manager's lock.
+// Thread rule: as the session's operations (the caller's thread, under the device manager's lock), except the
+// checks of the result watch (checkResultProduction), which run on the session's own thread: the last result count
+// is atomic for that.
 #pragma once
 
 #include "framework/OMString.h"
@@ -24,7 +29,6 @@ public:
     BTSessionReads(const BTSessionReads&) = delete;
     BTSessionReads& operator=(const BTSessionReads&) = delete;
 
-    // ==== reads: device and supervisor status, result count and result reads, curve reads and deletes, unreadable records
     // ---- Device and supervisor status (numeric references, read as numbers) -----------------------------------
     // Word 0 of "DeviceStatus": 0, or 1 (logged) when the read fails or gives fewer than 2 bytes.
     int readDeviceStatus(uint16_t& status);

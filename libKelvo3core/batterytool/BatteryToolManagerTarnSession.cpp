@@ -5,13 +5,15 @@
 #include "base/BaseClassesPkg.h"
 #include "batterytool/BatteryToolSessionTimings.h"
 #include "batterytool/evActivateLed.h"
+#include "batterytool/evReqError.h"
 #include "batterytool/evTerminate.h"
 #include "batterytool/getTimeMeasurementMgr.h"
+#include "batterytool/msgStartWaitingForAResult.h"
+#include "batterytool/msgStopWaitingForAResult.h"
 #include "framework/IOxfTimeout.h"
 #include "tarn/IAlpRefHandlerTool.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/TarnSession.h"
-#include "toolframes/BTCorruptedResultDump.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ITimeMeasurementMgr.h"
 #include "toolparams/MaintenanceAlarm.h"
@@ -20,96 +22,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 // ==== end core includes
-// ==== reads includes
-#include "batterytool/BTSessionRecordDump.h"
-#include "batterytool/Enum_TighteningStatus.h"
-#include "framework/OMEvent.h"
-#include "results/Curve.h"
-#include "results/Result.h"
-
-#include <cstring>
-// ==== end reads includes
-// ==== paramread includes
-#include "base/RhpBinary.h"
-#include "toolframes/BatteryToolAPIAdapter.h"
-#include "toolframes/ToolContextBT.h"
-#include "toolconfig/TUConfig.h"
-// ==== end paramread includes
-// ==== paramwrite includes
-#include "batterytool/BTSessionParameterRecords.h"
-#include "batterytool/BTSessionParameterSet.h"
-#include "tarn/IAlpRefHandlerTool.h"
-#include "toolframes/BatteryToolAPIAdapter.h"
-
-#include <cstring>
-#include <ctime>
-#include <vector>
-// ==== end paramwrite includes
-// ==== programs includes
-#include "batterytool/BTSessionCalibrationNumbers.h"
-#include "pset/Cycle.h"
-#include "results/TightCode.h"
-#include "serialization/UniqueIdentifier.h"
-#include "toolconfig/RunReverseParam.h"
-#include "toolframes/APListBT.h"
-#include "toolframes/APSelectBT.h"
-#include "toolframes/BatteryToolAPIAdapter.h"
-#include "toolframes/PSetBTForCalibrationList.h"
-#include "toolframes/PSetBTInfos.h"
-#include "toolframes/PSetListBT.h"
-#include "toolframes/PSetSelectBT.h"
-
-#include <memory>
-// ==== end programs includes
-// ==== commands includes
-#include "assembly/AssemblyProcess.h"
-#include "conditions/CheckReport.h"
-#include "identifiers/IdentifierInfo.h"
-#include "pset/Cycle.h"
-#include "toolconfig/RunReverseParam.h"
-#include "toolconfig/TUConfig.h"
-#include "toolframes/APSelectBT.h"
-#include "toolframes/PSetSelectBT.h"
-#include "toolframes/ToolLocksBT.h"
-#include "toolframes/UsrInfoBT.h"
-#include "toolparams/RemovableAccessoryForBT.h"
-#include "serialization/UniqueIdentifier.h"
-// ==== end commands includes
-// ==== events includes
-#include "base/RhpBinary.h"
-#include "batterytool/BTSessionLedWords.h"
-#include "batterytool/BTSessionSubscriptionPlan.h"
-#include "batterytool/evReqError.h"
-#include "batterytool/msgStartWaitingForAResult.h"
-#include "batterytool/msgStopWaitingForAResult.h"
-#include "tarn/ITarnSubscriptionCallback.h"
-#include "toolframes/ToolLocksBT.h"
-#include "toolframes/UsrInfoBT.h"
-
-#include <cstring>
-#include <vector>
-// ==== end events includes
-// ==== diag includes
-#include "batterytool/BTSessionDiagnosticsText.h"
-#include "batterytool/BatteryToolSessionTimings.h"
-#include "toolframes/ADCDriver3BT.h"
-#include "toolframes/APSelectBT.h"
-#include "toolframes/BatteryToolAPIAdapter.h"
-#include "toolframes/PSetSelectBT.h"
-#include "toolparams/RemovableAccessory.h"
-#include "toolparams/TorqueConfiguration.h"
-
-#include <chrono>
-#include <cstring>
-#include <vector>
-
-// ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 

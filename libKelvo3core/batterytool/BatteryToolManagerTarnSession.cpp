@@ -25,6 +25,16 @@
 #include <string>
 #include <utility>
 // ==== end core includes
+// ==== channel includes
+#include "base/BaseClassesPkg.h"
+#include "batterytool/BatteryToolSessionTimings.h"
+#include "tarn/IAlpRefHandlerTool.h"
+#include "tarn/ITarnSession.h"
+#include "tarn/TarnSession.h"
+
+#include <algorithm>
+#include <utility>
+// ==== end channel includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
@@ -204,7 +214,7 @@ void BatteryToolManagerTarnSession::initAttributes()
     bLiveResultMode = false;
     bLiveResultNotified = false;
     tCheckToolVsPset = 0;
-    uiMaxReadSize = defaultMaxReadSize;
+    itsChannel.initAttributes();
     itsReads.initAttributes();
     for (bool& flag : bSpareFlags)
         flag = false;
@@ -340,185 +350,144 @@ void BatteryToolManagerTarnSession::logToolInfo()
     logError("logToolInfo", " FPGAVersion:" + BTSessionBytes::number(identification.getUsHWVersion()));
 }
 
-// ---- Named references and the read pattern -------------------------------------------------------------------
-
-uint32_t BatteryToolManagerTarnSession::getReadPieceSize()
-{
-    if (uiMaxReadSize != 0)
-        // The handler reads whole words: an odd piece would lose its last byte.
-        return uiMaxReadSize & ~1u;
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    const int64_t derived = session != nullptr ? 2 * static_cast<int64_t>(session->getMaxGicWords()) - 8 : 0;
-    return derived > 0 ? static_cast<uint32_t>(derived) : 0;
-}
-
-uint8_t BatteryToolManagerTarnSession::readAttempt(const OMString& name, OctetData& data, uint16_t firstWord,
-                                                   uint32_t wanted, uint32_t piece)
-{
-    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
-    if (piece == 0 || wanted <= piece)
-        return handler->rawReadReference(name, data, firstWord, static_cast<int>(wanted));
-    uint32_t remaining = wanted;
-    uint32_t word = firstWord;
-    while (remaining != 0) {
-        const uint32_t size = std::min(remaining, piece);
-        OctetData scratch;
-        const uint8_t status = handler->rawReadReference(name, scratch, static_cast<uint16_t>(word),
-                                                         static_cast<int>(size));
-        if (status != 0)
-            return status;
-        data.append(scratch.getData(), scratch.getLength());
-        word += size / 2;
-        remaining -= size;
-    }
-    return 0;
-}
+// ==== channel: named references and the read pattern, reference word order, the write channel and simple commands
 
 bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& data, uint16_t byteOffset,
                                                      uint32_t byteCount)
 {
-    static const char* const function = "readAlpReference";
-    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
-    if (handler == nullptr) {
-        logError(function, "ERROR ! getItsIAlpRefHandlerTool() returned NULL");
-        return false;
-    }
-    if (getItsITarnSession() == nullptr) {
-        logError(function, "ERROR ! getItsITarnSession() returned NULL");
-        return false;
-    }
-    if (byteOffset % 2 != 0) {
-        logError(function, "ERROR ! offset value must be even : " + BTSessionBytes::number(byteOffset));
-        return false;
-    }
-    if (byteCount % 2 != 0) {
-        logError(function, "ERROR ! forced size value must be even : " + BTSessionBytes::number(byteCount));
-        return false;
-    }
-    const uint32_t piece = getReadPieceSize();
-    int words = 0;
-    if (!handler->getNumberOfWord(name, words)) {
-        logError(function, "ERROR ! failed to getNumberOfWord for ref=" + name);
-        return false;
-    }
-    const int64_t size = 2 * static_cast<int64_t>(words);
-    const int64_t wanted = byteCount != 0 ? static_cast<int64_t>(byteCount) : size;
-    if (byteOffset + wanted > size) {
-        logError(function, "ERROR ! size/offset to read (" + BTSessionBytes::number(wanted) + "/"
-                               + BTSessionBytes::number(byteOffset) + ") > size=" + BTSessionBytes::number(size)
-                               + " for ref=" + name);
-        return false;
-    }
-    bool succeeded = false;
-    int failures = 0;
-    while (!succeeded && failures < maxReferenceAttempts && !bDisconnecting.load()) {
-        data.clear();
-        const uint8_t status = readAttempt(name, data, static_cast<uint16_t>(byteOffset / 2),
-                                           static_cast<uint32_t>(wanted), piece);
-        if (status != 0) {
-            logError(function, "ERROR ! failed to read ref=" + name + " status=" + BTSessionBytes::number(status)
-                                   + " nbRetries=" + BTSessionBytes::number(failures));
-            ++failures;
-            BatteryToolSessionTimings::pause(BatteryToolSessionTimings::readRetryPauseMs());
-            continue;
-        }
-        convertReferenceByteOrder(name, data, false);
-        succeeded = true;
-    }
-    if (!succeeded) {
-        const OMString message = "ERROR ! failed to read ref=" + name;
-        logError(function, message);
-        logToManager(message);
-    }
-    return succeeded;
+    return itsChannel.readAlpReference(name, data, byteOffset, byteCount);
+}
+
+uint32_t BatteryToolManagerTarnSession::getReadPieceSize()
+{
+    return itsChannel.getReadPieceSize();
 }
 
 int BatteryToolManagerTarnSession::readStoredData(const char* operation, uint16_t kind, uint16_t index,
                                                   const OMString& name, OctetData& data, uint32_t byteCount)
 {
-    const uint8_t access = sendAccessStoredData(kind, index);
-    if (access != 0) {
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
-    } else if (readAlpReference(name, data, 0, byteCount)) {
-        return statusOk;
-    } else {
-        logError(operation, "Error when reading ref AccessStoredData error=" + BTSessionBytes::number(access));
-    }
-    const uint8_t reset = sendAccessStoredData(kindReset, 0);
-    if (reset != 0)
-        logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(reset));
-    return statusFailed;
+    return itsChannel.readStoredData(operation, kind, index, name, data, byteCount);
 }
 
 int BatteryToolManagerTarnSession::readBank(uint8_t address, uint8_t bank, uint32_t bankAddress, uint8_t count,
                                             uint8_t* out)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("readBank", "getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    if (session->selectBank(bankAddress, bank, address) != 0) {
-        logError("readBank", "selectBank error");
-        return statusFailed;
-    }
-    if (session->readBank(count, out, address) != 0) {
-        logError("readBank", "readBank error");
-        return statusFailed;
-    }
-    return statusOk;
+    return itsChannel.readBank(address, bank, bankAddress, count, out);
 }
 
 int BatteryToolManagerTarnSession::readCommInfo(uint8_t address, uint8_t type, uint8_t* out)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("readCommInfo", "getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    if (session->getCommInfo(out, type, address) != 0) {
-        logError("readCommInfo", "getCommInfo error");
-        return statusFailed;
-    }
-    return statusOk;
+    return itsChannel.readCommInfo(address, type, out);
 }
 
 int BatteryToolManagerTarnSession::getCurrentGicLength(uint32_t& length)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("getCurrentGicLength", "ERROR ! getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    length = session->getMaxGicWords();
-    return statusOk;
+    return itsChannel.getCurrentGicLength(length);
 }
 
 int BatteryToolManagerTarnSession::getMaxGicLength(uint32_t& length)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("getMaxGicLength", "ERROR ! getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    uint16_t answer = 0;
-    if (session->getMaxGicLength(answer) != 0)
-        return statusFailed;
-    length = answer;
-    return statusOk;
+    return itsChannel.getMaxGicLength(length);
 }
 
 void BatteryToolManagerTarnSession::getTimeoutValues(uint32_t& timeout, uint32_t& second, uint32_t& third)
 {
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("getTimeoutValues", "ERROR ! getItsITarnSession() returned NULL");
-        return;
-    }
-    session->getTimeouts(timeout, second, third);
+    itsChannel.getTimeoutValues(timeout, second, third);
 }
 
-// ---- Reference word order ------------------------------------------------------------------------------------
+void BatteryToolManagerTarnSession::convertReferenceByteOrder(const OMString& name, OctetData& data, bool toWrite) const
+{
+    itsChannel.convertReferenceByteOrder(name, data, toWrite);
+}
+
+uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, OctetData data, bool updateChecksum,
+                                                         uint16_t offset, uint32_t length)
+{
+    // The next read of the parameters reads them from the tool.
+    bParametersToRead = true;
+    parametersChanged = true;
+    return itsChannel.writeAlpReference(name, std::move(data), updateChecksum, offset, length);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command)
+{
+    return itsChannel.sendCommand(command);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command, uint16_t argument)
+{
+    return itsChannel.sendCommand(command, argument);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendAccessStoredData(uint16_t kind, uint16_t index)
+{
+    return itsChannel.sendAccessStoredData(kind, index);
+}
+
+uint8_t BatteryToolManagerTarnSession::sendDeleteStoredData(uint8_t kind, uint8_t mode, uint16_t index)
+{
+    return itsChannel.sendDeleteStoredData(kind, mode, index);
+}
+
+int BatteryToolManagerTarnSession::setPlayMsg(uint16_t value)
+{
+    return itsChannel.setPlayMsg(value);
+}
+
+int BatteryToolManagerTarnSession::setPlaySound(uint16_t value)
+{
+    return itsChannel.setPlaySound(value);
+}
+
+int BatteryToolManagerTarnSession::setResetFactory(uint16_t value)
+{
+    return itsChannel.setResetFactory(value);
+}
+
+int BatteryToolManagerTarnSession::setClearTighteningCounter(uint16_t value)
+{
+    return itsChannel.setClearTighteningCounter(value);
+}
+
+int BatteryToolManagerTarnSession::setToolProtection()
+{
+    return itsChannel.setToolProtection();
+}
+
+int BatteryToolManagerTarnSession::setTorqueCalibration()
+{
+    return itsChannel.setTorqueCalibration();
+}
+
+int BatteryToolManagerTarnSession::setToolEepromErase(uint16_t value)
+{
+    return itsChannel.setToolEepromErase(value);
+}
+
+int BatteryToolManagerTarnSession::setToolReboot()
+{
+    return itsChannel.setToolReboot();
+}
+
+int BatteryToolManagerTarnSession::setCommSpeed(uint8_t address, uint32_t speed)
+{
+    return itsChannel.setCommSpeed(address, speed);
+}
+
+int BatteryToolManagerTarnSession::setMaxGicLength(uint16_t length)
+{
+    return itsChannel.setMaxGicLength(length);
+}
+
+void BatteryToolManagerTarnSession::setTimeoutSession(uint32_t timeout)
+{
+    itsChannel.setTimeoutSession(timeout);
+}
+
+int BatteryToolManagerTarnSession::writeBank(uint32_t bank, uint8_t length, const uint8_t* data)
+{
+    return itsChannel.writeBank(bank, length, data);
+}
 
 bool BatteryToolManagerTarnSession::isHostWordReference(const OMString& name)
 {
@@ -527,246 +496,7 @@ bool BatteryToolManagerTarnSession::isHostWordReference(const OMString& name)
             return true;
     return false;
 }
-
-void BatteryToolManagerTarnSession::convertReferenceByteOrder(const OMString& name, OctetData& data,
-                                                              bool /*toWrite*/) const
-{
-    if (BaseClassesPkg::isHostBigEndian() || isHostWordReference(name))
-        return;
-    uint8_t* bytes = data.getData();
-    const uint32_t words = data.getLength() / 2;
-    // (an empty buffer never reaches the swap, which needs at least one word)
-    for (uint32_t i = 0; bytes != nullptr && i < words; ++i)
-        std::swap(bytes[2 * i], bytes[2 * i + 1]);
-}
-
-// ---- The write channel and simple commands -------------------------------------------------------------------
-
-uint8_t BatteryToolManagerTarnSession::writeAlpReference(const OMString& name, OctetData data, bool updateChecksum,
-                                                         uint16_t offset, uint32_t length)
-{
-    static const char* const function = "writeAlpReference";
-    bParametersToRead = true;
-    parametersChanged = true;
-    AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool* handler = getItsIAlpRefHandlerTool();
-    if (handler == nullptr) {
-        logError(function, "ERROR ! getItsIAlpRefHandlerTool() returned NULL");
-        return statusWriteRefused;
-    }
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError(function, "ERROR ! getItsITarnSession() returned NULL");
-        return statusWriteRefused;
-    }
-    if (offset % 2 != 0) {
-        logError(function, "ERROR ! offset value must be even : " + BTSessionBytes::number(offset));
-        return statusWriteRefused;
-    }
-    // Nothing is written while disconnecting: the caller must not take it for a write.
-    if (bDisconnecting.load()) {
-        logError(function, "ERROR ! disconnecting in progress, abort action");
-        return statusWriteRefused;
-    }
-    const int64_t maxPiece = 2 * static_cast<int64_t>(session->getMaxGicWords()) - 6;
-    int words = 0;
-    if (!handler->getNumberOfWord(name, words)) {
-        logError(function, "ERROR ! failed to getNumberOfWord for ref=" + name);
-        return statusWriteRefused;
-    }
-    const uint16_t wordOffset = static_cast<uint16_t>(offset / 2);
-    const int64_t referenceBytes = 2 * static_cast<int64_t>(words);
-    int64_t writeLength = length != 0 ? static_cast<int64_t>(length) : static_cast<int64_t>(data.getLength());
-    if (data.getLength() % 2 != 0) {
-        const uint8_t zero = 0;
-        data.append(&zero, 1);
-        ++writeLength;
-        if (length != 0)
-            ++length;
-    }
-    if (writeLength + offset > referenceBytes) {
-        logError(function, "ERROR ! size/offset to write (" + BTSessionBytes::number(writeLength) + "/"
-                               + BTSessionBytes::number(offset) + ") > size=" + BTSessionBytes::number(referenceBytes)
-                               + " for ref=" + name);
-        return statusWriteRefused;
-    }
-    convertReferenceByteOrder(name, data, true);
-    const bool cut = maxPiece > 0 && writeLength > maxPiece;
-    int64_t remaining = writeLength;
-    uint32_t pieceOffset = wordOffset;
-    // (disconnected before the first attempt: nothing was written, which is no success)
-    uint8_t status = statusWriteRefused;
-    for (int attempt = 0; attempt < maxReferenceAttempts && !bDisconnecting.load(); ++attempt) {
-        if (cut) {
-            status = 0;
-            while (remaining != 0 && status == 0) {
-                const int64_t size = std::min(remaining, maxPiece);
-                OctetData piece(data.getData() + (writeLength - remaining), static_cast<uint32_t>(size));
-                status = handler->rawWriteReference(name, piece, updateChecksum, static_cast<uint16_t>(pieceOffset),
-                                                    static_cast<int>(size));
-                if (status == 0) {
-                    remaining -= size;
-                    pieceOffset += static_cast<uint32_t>(size / 2);
-                }
-            }
-        } else {
-            status = handler->rawWriteReference(name, data, updateChecksum, wordOffset, static_cast<int>(length));
-        }
-        if (status == 0 || (name == "Command" && (status & 0x80) != 0))
-            break;
-        logError(function, "ERROR ! failed to write ref=" + name + " status=" + BTSessionBytes::number(status)
-                               + " nbRetries=" + BTSessionBytes::number(attempt));
-        BatteryToolSessionTimings::pause(BatteryToolSessionTimings::writeRetryPauseMs());
-    }
-    return status;
-}
-
-uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command)
-{
-    OctetData data;
-    BTSessionBytes::appendBigEndian(data, command);
-    return writeAlpReference("Command", data, false, 0, 0);
-}
-
-uint8_t BatteryToolManagerTarnSession::sendCommand(uint16_t command, uint16_t argument)
-{
-    OctetData data;
-    BTSessionBytes::appendBigEndian(data, command);
-    BTSessionBytes::appendBigEndian(data, argument);
-    return writeAlpReference("Command", data, false, 0, 0);
-}
-
-uint8_t BatteryToolManagerTarnSession::sendAccessStoredData(uint16_t kind, uint16_t index)
-{
-    OctetData data;
-    BTSessionBytes::appendBigEndian(data, kind);
-    BTSessionBytes::appendBigEndian(data, index);
-    return writeAlpReference("AccessStoredData", data, false, 0, 4);
-}
-
-uint8_t BatteryToolManagerTarnSession::sendDeleteStoredData(uint8_t kind, uint8_t mode, uint16_t index)
-{
-    OctetData data;
-    const uint8_t head[2] = {kind, mode};
-    data.append(head, 2);
-    BTSessionBytes::appendBigEndian(data, index);
-    return writeAlpReference("DeleteStoredData", data, false, 0, 0);
-}
-
-int BatteryToolManagerTarnSession::commandResult(const char* function, uint8_t status) const
-{
-    if (status == 0)
-        return statusOk;
-    logError(function, "sendCommand returned status=" + BTSessionBytes::number(status));
-    return statusFailed;
-}
-
-int BatteryToolManagerTarnSession::setPlayMsg(uint16_t value)
-{
-    return commandResult("setPlayMsg", sendCommand(commandPlayMsg, value));
-}
-
-int BatteryToolManagerTarnSession::setPlaySound(uint16_t value)
-{
-    return commandResult("setPlaySound", sendCommand(commandPlaySound, value));
-}
-
-int BatteryToolManagerTarnSession::setResetFactory(uint16_t value)
-{
-    return commandResult("setResetFactory", sendCommand(commandResetFactory, value));
-}
-
-int BatteryToolManagerTarnSession::setClearTighteningCounter(uint16_t value)
-{
-    return commandResult("setClearTighteningCounter", sendCommand(commandClearTighteningCounter, value));
-}
-
-int BatteryToolManagerTarnSession::setToolProtection()
-{
-    return commandResult("setToolProtection", sendCommand(commandToolProtection, 0));
-}
-
-int BatteryToolManagerTarnSession::setTorqueCalibration()
-{
-    return commandResult("setTorqueCalibration", sendCommand(commandTorqueCalibration));
-}
-
-int BatteryToolManagerTarnSession::setToolEepromErase(uint16_t value)
-{
-    for (int i = 1; i <= 64; ++i) {
-        if (sendDeleteStoredData(static_cast<uint8_t>(kindEepromErase), static_cast<uint8_t>(i), value) != 0) {
-            logError("setToolEepromErase", "Error when erasing ToolEeprom index = " + BTSessionBytes::number(i));
-            return statusFailed;
-        }
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::setToolReboot()
-{
-    OctetData data;
-    const uint16_t word = rebootWord;
-    data.append(reinterpret_cast<const uint8_t*>(&word), 2);
-    const uint8_t status = writeAlpReference("Debug", data, false, 0, 0);
-    if (status == 0)
-        return statusOk;
-    logError("setToolReboot", "Error when writing ref Debug error = " + BTSessionBytes::number(status));
-    return statusFailed;
-}
-
-int BatteryToolManagerTarnSession::setCommSpeed(uint8_t address, uint32_t speed)
-{
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("setCommSpeed", "getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    if (session->setCommSpeed(address, static_cast<uint8_t>(speed)) != 0) {
-        logError("setCommSpeed", "setCommSpeed error");
-        return statusFailed;
-    }
-    return statusOk;
-}
-
-int BatteryToolManagerTarnSession::setMaxGicLength(uint16_t length)
-{
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("setMaxGicLength", "ERROR ! getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    // (the stack session logs its own refusal; the caller must not take it for a change)
-    return session->setMaxGicLength(length) == 0 ? statusOk : statusFailed;
-}
-
-void BatteryToolManagerTarnSession::setTimeoutSession(uint32_t timeout)
-{
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("setTimeoutSession", "ERROR ! getItsITarnSession() returned NULL");
-        return;
-    }
-    // (the reply time-out of the stack session's later exchanges)
-    if (TarnStackImplementationPkg::TarnSession* stackSession = session->getTarnSession())
-        stackSession->setGicTimeout(timeout);
-}
-
-int BatteryToolManagerTarnSession::writeBank(uint32_t bank, uint8_t length, const uint8_t* data)
-{
-    TarnStackSpecificationPkg::ITarnSession* session = getItsITarnSession();
-    if (session == nullptr) {
-        logError("writeBank", "getItsITarnSession() returned NULL");
-        return statusFailed;
-    }
-    if (session->selectBank(bank, 1, 0) != 0) {
-        logError("writeBank", "writeBank : selectBank error");
-        return statusFailed;
-    }
-    if (session->writeBank(length, data, 0) != 0) {
-        logError("writeBank", "writeBank error");
-        return statusFailed;
-    }
-    return statusOk;
-}
+// ==== end channel
 
 void BatteryToolManagerTarnSession::setLed(int led, int state, int frequency, int dutyCycle)
 {
@@ -1133,7 +863,7 @@ int BatteryToolManagerTarnSession::writeAllParameters(const OMString& parameters
 
 int BatteryToolManagerTarnSession::writeToolParameter(Enum_DeviceParameterId parameterId, const OMString& value)
 {
-    // The next read of the parameters reads them from the tool (the flag of the tool session base is its own).
+    // The next read of the parameters reads them from the tool.
     bParametersToRead = true;
     parametersChanged = true;
     return itsParameterWriter.writeToolParameter(parameterId, value);

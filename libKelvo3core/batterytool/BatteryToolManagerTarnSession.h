@@ -5,9 +5,10 @@
 // stack session of the device (every read through readAlpReference, every write through writeAlpReference),
 // decodes and builds the tool's records with the adapter and reports decoded items to the client callback.
 // The operations of each kind are those of one part of the session, which keeps the state it uses and which the
-// session forwards to: BTSessionReads, BTSessionParameterReader, BTSessionParameterWriter, BTSessionPrograms,
-// BTSessionCommands, BTSessionEvents and BTSessionDiagnostics. The session itself keeps the interface version and
-// the frame adapter, the reference channel, the spindle-model attributes, the statechart and the log records.
+// session forwards to: BTSessionReferenceChannel, BTSessionReads, BTSessionParameterReader,
+// BTSessionParameterWriter, BTSessionPrograms, BTSessionCommands, BTSessionEvents and BTSessionDiagnostics. The
+// session itself keeps the interface version and the frame adapter, the spindle-model attributes, the statechart
+// and the log records.
 // Operations return 0 for success or a positive status: 1 the session's own failure, 5 a program-loading failure
 // or an index out of range, 7, 8, 9 and 12 passed through from the adapter (12 also for an operation the
 // interface version does not handle), 21 a refused reference write. Failures are logged, never thrown.
@@ -36,6 +37,9 @@ class IOxfTimeout;
 class MacStep;
 class TimeMeasure;
 // ==== end core includes
+// ==== channel includes
+#include "batterytool/BTSessionReferenceChannel.h"
+// ==== end channel includes
 // ==== reads includes
 #include "batterytool/BTSessionReads.h"
 // ==== end reads includes
@@ -76,7 +80,7 @@ public:
     // Maintenance alarms held per tool.
     static constexpr uint32_t maintenanceAlarmCount = 3;
     // Largest piece that readAlpReference asks of the reference handler at start-up.
-    static constexpr uint32_t defaultMaxReadSize = 30000;
+    static constexpr uint32_t defaultMaxReadSize = BTSessionReferenceChannel::defaultMaxReadSize;
     // Attempts of one reference read or write.
     static constexpr int maxReferenceAttempts = 4;
     // Device address and length of the application version block.
@@ -160,6 +164,7 @@ public:
     void logToolInfo();
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter.load(); }
 
+    // ==== channel: named references and the read pattern, reference word order, the write channel and simple commands
     // ---- Named references and the read pattern ----------------------------------------------------------------
     using ToolManagerTarnSession::readAlpReference;
     // byteCount bytes of the reference from byteOffset (both even; byteCount 0 the whole reference, offset 0),
@@ -225,6 +230,7 @@ public:
     void setTimeoutSession(uint32_t timeout);
     // Selects the bank and writes length bytes through the boot channel: 0, or 1 (logged).
     virtual int writeBank(uint32_t bank, uint8_t length, const uint8_t* data);
+    // ==== end channel
     // Queue an evActivateLed to the session's own thread (set an LED: kind 0; flash: kind 1).
     void setLed(int led, int state, int frequency, int dutyCycle) override;
     void flashTool(int led, double frequency, int count, int onTime, int offTime) override;
@@ -324,8 +330,8 @@ public:
     void setTCheckToolVsPset(uint32_t value) { tCheckToolVsPset = value; }
     int32_t getTPsetAnalysisResult() const { return itsCommands.getTPsetAnalysisResult(); }
     void setTPsetAnalysisResult(int32_t value) { itsCommands.setTPsetAnalysisResult(value); }
-    uint32_t getUiMaxReadSize() const { return uiMaxReadSize; }
-    void setUiMaxReadSize(uint32_t value) { uiMaxReadSize = value; }
+    uint32_t getUiMaxReadSize() const { return itsChannel.getUiMaxReadSize(); }
+    void setUiMaxReadSize(uint32_t value) { itsChannel.setUiMaxReadSize(value); }
     uint32_t getUiCorruptedCurveCount() const { return itsReads.getUiCorruptedCurveCount(); }
     void setUiCorruptedCurveCount(uint32_t value) { itsReads.setUiCorruptedCurveCount(value); }
     uint32_t getUiSimulatedCurveCrcErrors() const { return itsReads.getUiSimulatedCurveCrcErrors(); }
@@ -763,10 +769,6 @@ public:
 
 private:
     // ==== core (private)
-    // One failed piece read or whole read of an attempt of readAlpReference.
-    uint8_t readAttempt(const OMString& name, OctetData& data, uint16_t firstWord, uint32_t wanted, uint32_t piece);
-    // A single-command operation's status: 0, or 1 with "sendCommand returned status=" under function.
-    int commandResult(const char* function, uint8_t status) const;
     void createTimeMeasures();
     void releaseTimeMeasures();
 
@@ -793,7 +795,6 @@ private:
     bool bLiveResultMode = false;
     bool bLiveResultNotified = false;
     uint32_t tCheckToolVsPset = 0;
-    uint32_t uiMaxReadSize = defaultMaxReadSize;
     // Spindle-model flags that nothing reads.
     bool bSpareFlags[4] = {};
 
@@ -809,6 +810,11 @@ private:
     // destructor.
     IOxfTimeout* itsTimeout = nullptr;
     // ==== end core (private)
+
+    // ==== channel (private)
+    friend class BTSessionReferenceChannel;
+    BTSessionReferenceChannel itsChannel{*this};
+    // ==== end channel (private)
 
     // ==== reads (private)
     friend class BTSessionReads;

@@ -4,6 +4,11 @@
 // adapter of that version, reads and writes the tool's named references through the reference handler and the
 // stack session of the device (every read through readAlpReference, every write through writeAlpReference),
 // decodes and builds the tool's records with the adapter and reports decoded items to the client callback.
+// The operations of each kind are those of one part of the session, which keeps the state it uses and which the
+// session forwards to: BTSessionReferenceChannel, BTSessionReads, BTSessionParameterReader,
+// BTSessionParameterWriter, BTSessionPrograms, BTSessionCommands, BTSessionEvents and BTSessionDiagnostics. The
+// session itself keeps the interface version and the frame adapter, the spindle-model attributes, the statechart
+// and the log records.
 // Operations return 0 for success or a positive status: 1 the session's own failure, 5 a program-loading failure
 // or an index out of range, 7, 8, 9 and 12 passed through from the adapter (12 also for an operation the
 // interface version does not handle), 21 a refused reference write. Failures are logged, never thrown.
@@ -32,78 +37,29 @@ class IOxfTimeout;
 class MacStep;
 class TimeMeasure;
 // ==== end core includes
+// ==== channel includes
+#include "batterytool/BTSessionReferenceChannel.h"
+// ==== end channel includes
 // ==== reads includes
-class Curve;
-class Result;
-class RhpBinary;
+#include "batterytool/BTSessionReads.h"
 // ==== end reads includes
 // ==== paramread includes
-#include "batterytool/BTSessionParameterRows.h"
-#include "tumgr/Enum_DeviceParameterId.h"
-
-class TUConfig;
-class ToolContextBT;
+#include "batterytool/BTSessionParameterReader.h"
 // ==== end paramread includes
 // ==== paramwrite includes
-#include "tumgr/Enum_DeviceParameterId.h"
-#include "utilities/TimeValue.h"
-
-#include <functional>
+#include "batterytool/BTSessionParameterWriter.h"
 // ==== end paramwrite includes
 // ==== programs includes
-#include "framework/OMList.h"
-#include "base/RhpBinary.h"
-#include "framework/RhpTypes.h"
-
-#include <functional>
-
-class APListBT;
-class APSelectBT;
-class Cycle;
-class PSetBTForCalibrationList;
-class PSetBTInfos;
-class PSetListBT;
-class PSetSelectBT;
-class RunReverseParam;
-class ToolParameters;
-class UniqueIdentifier;
+#include "batterytool/BTSessionPrograms.h"
 // ==== end programs includes
 // ==== commands includes
-#include "batterytool/BTSessionPSetConversion.h"
-#include "framework/OMList.h"
-#include "toolframes/Enum_BTToolEvent.h"
-
-#include <functional>
-
-class APSelectBT;
-class AssemblyProcess;
-class CheckReport;
-class Cycle;
-class IdentifierInfo;
-class PSetSelectBT;
-class RemovableAccessoryForBT;
-class RhpBinary;
-class RunReverseParam;
-class TUConfig;
-class ToolLocksBT;
-class ToolParameters;
-class UniqueIdentifier;
-class UsrInfoBT;
+#include "batterytool/BTSessionCommands.h"
 // ==== end commands includes
 // ==== events includes
-#include "framework/OMList.h"
-#include "toolframes/Enum_BTToolEvent.h"
-
-class ToolLocksBT;
-class UsrInfoBT;
-
-namespace TarnStackSpecificationPkg {
-class ITarnSubscriptionCallback;
-}
+#include "batterytool/BTSessionEvents.h"
 // ==== end events includes
 // ==== diag includes
-class ADCDriver3BT;
-class RemovableAccessory;
+#include "batterytool/BTSessionDiagnostics.h"
 // ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
@@ -124,7 +80,7 @@ public:
     // Maintenance alarms held per tool.
     static constexpr uint32_t maintenanceAlarmCount = 3;
     // Largest piece that readAlpReference asks of the reference handler at start-up.
-    static constexpr uint32_t defaultMaxReadSize = 30000;
+    static constexpr uint32_t defaultMaxReadSize = BTSessionReferenceChannel::defaultMaxReadSize;
     // Attempts of one reference read or write.
     static constexpr int maxReferenceAttempts = 4;
     // Device address and length of the application version block.
@@ -208,6 +164,7 @@ public:
     void logToolInfo();
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter.load(); }
 
+    // ==== channel: named references and the read pattern, reference word order, the write channel and simple commands
     // ---- Named references and the read pattern ----------------------------------------------------------------
     using ToolManagerTarnSession::readAlpReference;
     // byteCount bytes of the reference from byteOffset (both even; byteCount 0 the whole reference, offset 0),
@@ -273,6 +230,7 @@ public:
     void setTimeoutSession(uint32_t timeout);
     // Selects the bank and writes length bytes through the boot channel: 0, or 1 (logged).
     virtual int writeBank(uint32_t bank, uint8_t length, const uint8_t* data);
+    // ==== end channel
     // Queue an evActivateLed to the session's own thread (set an LED: kind 0; flash: kind 1).
     void setLed(int led, int state, int frequency, int dutyCycle) override;
     void flashTool(int led, double frequency, int count, int onTime, int offTime) override;
@@ -310,35 +268,35 @@ public:
     void setBParametersToRead(bool value) { bParametersToRead = value; }
     bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed.load(); }
     void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed.store(value); }
-    int32_t getILastResultCount() const { return iLastResultCount.load(); }
-    void setILastResultCount(int32_t value) { iLastResultCount.store(value); }
+    int32_t getILastResultCount() const { return itsReads.getILastResultCount(); }
+    void setILastResultCount(int32_t value) { itsReads.setILastResultCount(value); }
     OMString getMAlpRefPath() const { return mAlpRefPath; }
     void setMAlpRefPath(const OMString& value) { mAlpRefPath = value; }
-    bool getBAcceptedForActionOnNok() const { return bAcceptedForActionOnNok; }
-    void setBAcceptedForActionOnNok(bool value) { bAcceptedForActionOnNok = value; }
+    bool getBAcceptedForActionOnNok() const { return itsCommands.analysisState().bAcceptedForActionOnNok; }
+    void setBAcceptedForActionOnNok(bool value) { itsCommands.analysisState().bAcceptedForActionOnNok = value; }
     // False for an index outside 0..25.
     bool getBArraySpindleStatus(int index) const;
     void setBArraySpindleStatus(int index, bool value);
     bool getBCheckToolVsPsetDone() const { return bCheckToolVsPsetDone; }
     void setBCheckToolVsPsetDone(bool value) { bCheckToolVsPsetDone = value; }
-    bool getBCurveStarted() const { return bCurveStarted; }
-    void setBCurveStarted(bool value) { bCurveStarted = value; }
-    int32_t getIKeepOnlyLastCorruptedCurve() const { return iKeepOnlyLastCorruptedCurve; }
-    void setIKeepOnlyLastCorruptedCurve(int32_t value) { iKeepOnlyLastCorruptedCurve = value; }
-    int32_t getIKeepOnlyLastCorruptedResult() const { return iKeepOnlyLastCorruptedResult; }
-    void setIKeepOnlyLastCorruptedResult(int32_t value) { iKeepOnlyLastCorruptedResult = value; }
+    bool getBCurveStarted() const { return itsCommands.analysisState().bCurveStarted; }
+    void setBCurveStarted(bool value) { itsCommands.analysisState().bCurveStarted = value; }
+    int32_t getIKeepOnlyLastCorruptedCurve() const { return itsReads.getIKeepOnlyLastCorruptedCurve(); }
+    void setIKeepOnlyLastCorruptedCurve(int32_t value) { itsReads.setIKeepOnlyLastCorruptedCurve(value); }
+    int32_t getIKeepOnlyLastCorruptedResult() const { return itsReads.getIKeepOnlyLastCorruptedResult(); }
+    void setIKeepOnlyLastCorruptedResult(int32_t value) { itsReads.setIKeepOnlyLastCorruptedResult(value); }
     bool getBIsInvolved() const { return bIsInvolved; }
     void setBIsInvolved(bool value) { bIsInvolved = value; }
-    bool getBPSetGenerated() const { return bPSetGenerated; }
-    void setBPSetGenerated(bool value) { bPSetGenerated = value; }
+    bool getBPSetGenerated() const { return itsCommands.analysisState().bPSetGenerated; }
+    void setBPSetGenerated(bool value) { itsCommands.analysisState().bPSetGenerated = value; }
     bool getBPrgFinished() const { return bPrgFinished; }
     void setBPrgFinished(bool value) { bPrgFinished = value; }
     bool getBPrgReport() const { return bPrgReport; }
     void setBPrgReport(bool value) { bPrgReport = value; }
     bool getBQuickStopState() const { return bQuickStopState; }
     void setBQuickStopState(bool value) { bQuickStopState = value; }
-    bool getBRehitAdded() const { return bRehitAdded; }
-    void setBRehitAdded(bool value) { bRehitAdded = value; }
+    bool getBRehitAdded() const { return itsCommands.analysisState().bRehitAdded; }
+    void setBRehitAdded(bool value) { itsCommands.analysisState().bRehitAdded = value; }
     bool getBRunning() const { return bRunning; }
     void setBRunning(bool value) { bRunning = value; }
     bool getBSendingPSet() const { return bSendingPSet; }
@@ -352,12 +310,12 @@ public:
     uint8_t getMApplicationVersionLevel() const { return mApplicationVersionLevel; }
     void setMApplicationVersionLevel(uint8_t value) { mApplicationVersionLevel = value; }
     uint8_t getApplicationVersionLevel() const { return mApplicationVersionLevel; }
-    int32_t getICurrentStepIdent() const { return iCurrentStepIdent; }
-    void setICurrentStepIdent(int32_t value) { iCurrentStepIdent = value; }
-    int32_t getIMinStepIdent() const { return iMinStepIdent; }
-    void setIMinStepIdent(int32_t value) { iMinStepIdent = value; }
-    int32_t getIMaxStepIdent() const { return iMaxStepIdent; }
-    void setIMaxStepIdent(int32_t value) { iMaxStepIdent = value; }
+    int32_t getICurrentStepIdent() const { return itsCommands.analysisState().iCurrentStepIdent; }
+    void setICurrentStepIdent(int32_t value) { itsCommands.analysisState().iCurrentStepIdent = value; }
+    int32_t getIMinStepIdent() const { return itsCommands.analysisState().iMinStepIdent; }
+    void setIMinStepIdent(int32_t value) { itsCommands.analysisState().iMinStepIdent = value; }
+    int32_t getIMaxStepIdent() const { return itsCommands.analysisState().iMaxStepIdent; }
+    void setIMaxStepIdent(int32_t value) { itsCommands.analysisState().iMaxStepIdent = value; }
     int32_t getMSessionNumber() const { return mSessionNumber; }
     void setMSessionNumber(int32_t value) { mSessionNumber = value; }
     int32_t getMTUNumber() const { return mTUNumber; }
@@ -370,20 +328,20 @@ public:
     void setBLiveResultNotified(bool value) { bLiveResultNotified = value; }
     uint32_t getTCheckToolVsPset() const { return tCheckToolVsPset; }
     void setTCheckToolVsPset(uint32_t value) { tCheckToolVsPset = value; }
-    int32_t getTPsetAnalysisResult() const { return tPsetAnalysisResult; }
-    void setTPsetAnalysisResult(int32_t value) { tPsetAnalysisResult = value; }
-    uint32_t getUiMaxReadSize() const { return uiMaxReadSize; }
-    void setUiMaxReadSize(uint32_t value) { uiMaxReadSize = value; }
-    uint32_t getUiCorruptedCurveCount() const { return uiCorruptedCurveCount; }
-    void setUiCorruptedCurveCount(uint32_t value) { uiCorruptedCurveCount = value; }
-    uint32_t getUiSimulatedCurveCrcErrors() const { return uiSimulatedCurveCrcErrors; }
-    void setUiSimulatedCurveCrcErrors(uint32_t value) { uiSimulatedCurveCrcErrors = value; }
-    uint32_t getUiCorruptedResultCount() const { return uiCorruptedResultCount; }
-    void setUiCorruptedResultCount(uint32_t value) { uiCorruptedResultCount = value; }
-    uint32_t getUiSimulatedResultCrcErrors() const { return uiSimulatedResultCrcErrors; }
-    void setUiSimulatedResultCrcErrors(uint32_t value) { uiSimulatedResultCrcErrors = value; }
-    int32_t getIDumpTimeStamp() const { return iDumpTimeStamp; }
-    void setIDumpTimeStamp(int32_t value) { iDumpTimeStamp = value; }
+    int32_t getTPsetAnalysisResult() const { return itsCommands.getTPsetAnalysisResult(); }
+    void setTPsetAnalysisResult(int32_t value) { itsCommands.setTPsetAnalysisResult(value); }
+    uint32_t getUiMaxReadSize() const { return itsChannel.getUiMaxReadSize(); }
+    void setUiMaxReadSize(uint32_t value) { itsChannel.setUiMaxReadSize(value); }
+    uint32_t getUiCorruptedCurveCount() const { return itsReads.getUiCorruptedCurveCount(); }
+    void setUiCorruptedCurveCount(uint32_t value) { itsReads.setUiCorruptedCurveCount(value); }
+    uint32_t getUiSimulatedCurveCrcErrors() const { return itsReads.getUiSimulatedCurveCrcErrors(); }
+    void setUiSimulatedCurveCrcErrors(uint32_t value) { itsReads.setUiSimulatedCurveCrcErrors(value); }
+    uint32_t getUiCorruptedResultCount() const { return itsReads.getUiCorruptedResultCount(); }
+    void setUiCorruptedResultCount(uint32_t value) { itsReads.setUiCorruptedResultCount(value); }
+    uint32_t getUiSimulatedResultCrcErrors() const { return itsReads.getUiSimulatedResultCrcErrors(); }
+    void setUiSimulatedResultCrcErrors(uint32_t value) { itsReads.setUiSimulatedResultCrcErrors(value); }
+    int32_t getIDumpTimeStamp() const { return itsReads.getIDumpTimeStamp(); }
+    void setIDumpTimeStamp(int32_t value) { itsReads.setIDumpTimeStamp(value); }
     IBatteryToolManagerCallBack* getItsIBatteryToolManagerCallBack() const { return itsIBatteryToolManagerCallBack; }
     void setItsIBatteryToolManagerCallBack(IBatteryToolManagerCallBack* value)
     {
@@ -397,11 +355,11 @@ public:
     {
         itsIBatteryToolTarnDeviceManagerLogger = value;
     }
-    MacStep* getItsCurrentMacStep() const { return itsCurrentMacStep; }
-    void setItsCurrentMacStep(MacStep* value) { itsCurrentMacStep = value; }
-    MacStep* getItsSecondMacStep() const { return itsSecondMacStep; }
-    void setItsSecondMacStep(MacStep* value) { itsSecondMacStep = value; }
-    SpindlePrgForBT& getItsSpindlePrgForBT() { return itsSpindlePrgForBT; }
+    MacStep* getItsCurrentMacStep() const { return itsCommands.analysisState().itsCurrentMacStep; }
+    void setItsCurrentMacStep(MacStep* value) { itsCommands.analysisState().itsCurrentMacStep = value; }
+    MacStep* getItsSecondMacStep() const { return itsCommands.getItsSecondMacStep(); }
+    void setItsSecondMacStep(MacStep* value) { itsCommands.setItsSecondMacStep(value); }
+    SpindlePrgForBT& getItsSpindlePrgForBT() { return itsCommands.getItsSpindlePrgForBT(); }
     ToolProductionActionReport& getItsToolProductionActionReport() { return itsToolProductionActionReport; }
     // The measures, by the order of their creation (null without a time-measurement manager).
     enum MeasureIndex {
@@ -546,7 +504,7 @@ public:
     // read back shows the time set; else 1.
     virtual int updateTime();
     // Test aid: the clock whose time updateTime sets (seconds since 1970); the system time when none is set.
-    void setToolClockSource(Clock clock) { itsToolClockSource = clock; }
+    void setToolClockSource(Clock clock) { itsParameterWriter.setToolClockSource(clock); }
     // ==== end paramwrite
 
     // ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
@@ -811,10 +769,6 @@ public:
 
 private:
     // ==== core (private)
-    // One failed piece read or whole read of an attempt of readAlpReference.
-    uint8_t readAttempt(const OMString& name, OctetData& data, uint16_t firstWord, uint32_t wanted, uint32_t piece);
-    // A single-command operation's status: 0, or 1 with "sendCommand returned status=" under function.
-    int commandResult(const char* function, uint8_t status) const;
     void createTimeMeasures();
     void releaseTimeMeasures();
 
@@ -822,42 +776,25 @@ private:
     bool bParametersToRead = true;
     // Written by the manager on its caller's thread, read by the result watch on the session's thread.
     std::atomic<bool> bRemoteTriggerPressed{false};
-    std::atomic<int32_t> iLastResultCount{0};
     OMString mAlpRefPath;
-    bool bAcceptedForActionOnNok = false;
     bool bArraySpindleStatus[spindleStatusCount] = {};
     bool bCheckToolVsPsetDone = false;
-    bool bCurveStarted = false;
-    int32_t iKeepOnlyLastCorruptedCurve = 1;
-    int32_t iKeepOnlyLastCorruptedResult = 1;
     bool bIsInvolved = false;
-    bool bPSetGenerated = false;
     bool bPrgFinished = false;
     bool bPrgReport = false;
     bool bQuickStopState = true;
-    bool bRehitAdded = false;
     bool bRunning = false;
     bool bSendingPSet = false;
     bool bToolConnected = false;
     bool bDeviceStatusBit8 = false;
     bool bTubeNut = false;
     uint8_t mApplicationVersionLevel = 0;
-    int32_t iCurrentStepIdent = 0;
-    int32_t iMinStepIdent = 0;
-    int32_t iMaxStepIdent = 0;
     int32_t mSessionNumber = 0;
     int32_t mTUNumber = 0;
     int32_t mToolId = 0;
     bool bLiveResultMode = false;
     bool bLiveResultNotified = false;
     uint32_t tCheckToolVsPset = 0;
-    int32_t tPsetAnalysisResult = 3;
-    uint32_t uiMaxReadSize = defaultMaxReadSize;
-    uint32_t uiCorruptedCurveCount = 0;
-    uint32_t uiSimulatedCurveCrcErrors = 0;
-    uint32_t uiCorruptedResultCount = 0;
-    uint32_t uiSimulatedResultCrcErrors = 0;
-    int32_t iDumpTimeStamp = 0;
     // Spindle-model flags that nothing reads.
     bool bSpareFlags[4] = {};
 
@@ -867,9 +804,6 @@ private:
     std::vector<std::unique_ptr<BatteryToolAPIAdapter>> itsReplacedAdapters;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     IBatteryToolTarnDeviceManagerLogger* itsIBatteryToolTarnDeviceManagerLogger = nullptr;
-    MacStep* itsCurrentMacStep = nullptr;
-    MacStep* itsSecondMacStep = nullptr;
-    SpindlePrgForBT itsSpindlePrgForBT;
     ToolProductionActionReport itsToolProductionActionReport;
     TimeMeasure* itsTimeMeasures[measureCount] = {};
     // The statechart's pending timeout (the result watch): armed and cleared by the statechart, cancelled by the
@@ -877,95 +811,29 @@ private:
     IOxfTimeout* itsTimeout = nullptr;
     // ==== end core (private)
 
+    // ==== channel (private)
+    friend class BTSessionReferenceChannel;
+    BTSessionReferenceChannel itsChannel{*this};
+    // ==== end channel (private)
+
     // ==== reads (private)
-    // The bit of the device status word, or of the supervisor status value 1; false (the failure logged under the
-    // function) when the read fails.
-    bool deviceStatusBit(const char* function, const char* failure, uint16_t mask);
-    bool supervisorStatusBit(const char* function, uint32_t mask);
-    // The stored record of the kind at index: the access request, its length word (checked by the adapter's
-    // result size check when isResult, else its curve size check) and the whole record into data; the read
-    // result or read curve measure ends after the record read. True when read; false after the failure's record
-    // (the caller sends the reset request). The adapter must be there.
-    bool readStoredRecord(const char* function, uint16_t kind, uint16_t index, const OMString& name, OctetData& data,
-                          bool isResult);
-    // The reset request ending a stored-data access; a refusal is logged under the function's name.
-    void endStoredDataAccess(const char* function);
-    // The family of the three delete requests: the texts to the manager's history, 0 or 1.
-    int sendDeleteRequest(const char* function, uint8_t kind, uint8_t subKind, uint16_t count, const char* okText,
-                          const char* failedText);
-    // One line of the result watch on standard output.
-    static void printResultWatch(const char* message);
+    friend class BTSessionReads;
+    BTSessionReads itsReads{*this};
     // ==== end reads (private)
 
     // ==== paramread (private)
-    int readAllParametersBody();
-    int readStaticParametersFromBT();
-    int readDynamicParametersFromBT();
-    // The parameter rows over the held parameters, the frame adapter and readAlpReference.
-    BTSessionParameterRows makeParameterRows();
+    friend class BTSessionParameterReader;
+    BTSessionParameterReader itsParameterReader{*this};
     // ==== end paramread (private)
 
     // ==== paramwrite (private)
-    // The checksum groups 1 to 10 through the reference handler (present); the message of a failed group with
-    // or without its number. 0, or 1 when a group failed.
-    int updateChecksumGroups(const char* function, bool numberedMessages);
-    // The parameter groups of writeToolParameter: true when the number is one of the group's, with its result.
-    bool writeIdentityParameter(int id, const OMString& value, int& result);
-    bool writeTorqueParameter(int id, const OMString& value, int& result);
-    bool writeMotorTuneParameter(int id, const OMString& value, int& result);
-    bool writeAccessoryParameter(int id, const OMString& value, int& result);
-    bool writeMaintenanceParameter(int id, const OMString& value, int& result);
-    // One write with its checksum group updated: true on status 0.
-    bool writeParameterData(const char* name, const OctetData& data, uint16_t offset = 0);
-    // Reads the whole reference, lets change alter it (false: nothing written) and writes it back.
-    bool rewriteReference(const char* name, const std::function<bool(OctetData&)>& change);
-    // Word index of the buffer set to value; false when the buffer is too short.
-    static bool setWord(OctetData& data, uint32_t index, uint16_t value);
-    // The frame adapter; null with "itsBatteryToolAPIAdapter is NULL" logged under function.
-    BatteryToolAPIAdapter* frameAdapterFor(const char* function) const;
-    // The clock steps of updateTime: 0, or 1.
-    int setToolClock();
-    // The time in the tool's clock image; false (logged) when it cannot be read or holds under 8 bytes.
-    bool readToolClock(TimeValue& time);
-    int32_t toolClockNow() const;
-
-    Clock itsToolClockSource = nullptr;
+    friend class BTSessionParameterWriter;
+    BTSessionParameterWriter itsParameterWriter{*this};
     // ==== end paramwrite (private)
 
     // ==== programs (private)
-    // Status of a failed PSet load or PSet-load read.
-    static constexpr int32_t statusLoadFailed = 5;
-    // Bytes of the stored PSet record's head, of a list GUID and of the PSet-load request and answer.
-    static constexpr uint32_t psetInfosSize = 76;
-    static constexpr uint32_t listGUIDSize = 16;
-    static constexpr uint32_t psetLoadRequestSize = 4;
-    static constexpr uint32_t psetLoadQuerySize = 2;
-    // The tool family the calibration rules use (a standalone LunetCom tool counts as LunetA).
-    int32_t getEffectiveToolFamily();
-    // Reads the whole reference and decodes it: the decoder's status (logged with the extract's name when not
-    // 0), or 1 without adapter or when the read fails (logged).
-    using RecordDecoder = std::function<int32_t(BatteryToolAPIAdapter&, const RhpBinary&)>;
-    int32_t readAndDecode(const char* operation, const char* reference, const char* extractName,
-                          const RecordDecoder& decode);
-    // The callback and the adapter of a selection notification; false (logged) when one is missing.
-    bool selectionChecks(const char* operation, IBatteryToolManagerCallBack*& callback,
-                         BatteryToolAPIAdapter*& adapter) const;
-    // The local program's record after its stored-data access: 0, or 1 (no adapter or failed read; logged).
-    int32_t readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record);
-    // The GUID acknowledgement with the operation's time measure: 0, or 1.
-    int32_t acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
-                              MeasureIndex measure);
-    // A list GUID read (function code: -1 for the ungated local-program list).
-    int32_t readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier& identifier);
-    int32_t writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex, UniqueIdentifier* identifier,
-                          const char* trace);
-    // The GUID acknowledgement into "Result" or "Curve" (no stored-data access).
-    int32_t writeAckGUID(const char* operation, const char* reference, UniqueIdentifier* identifier);
-    // The delete request of one stored item: 0, or 1 (logged).
-    int32_t deleteStoredItem(const char* operation, uint8_t kind, RhpPositive number);
-    // Overwrites a tight-code slot with an empty record inside a stored-data access: 0; 1 when the access, the
-    // record or its write failed (ended: the caller stops, no reset was sent) or the reset failed (ended false).
-    int32_t clearTightCodeSlot(const char* operation, uint32_t slot, bool& ended);
+    friend class BTSessionPrograms;
+    BTSessionPrograms itsPrograms{*this};
     // ==== end programs (private)
 
     // ==== commands (private)
@@ -974,33 +842,10 @@ private:
     int writeBuiltFrame(const char* function, const char* reference, uint32_t length, const char* trace,
                         const char* buildFailure, const char* writeFailure,
                         const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build);
-    // The same with a build status: a non-zero status is logged after buildFailure and returned.
-    int writeBuiltFrameStatus(const char* function, const char* reference, uint32_t length, const char* buildFailure,
-                              const char* writeFailure,
-                              const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build);
-    // Writes a list of frames to one reference in order; 0, or 1 at the first failure (logged).
-    int writeFrameList(const char* function, const char* reference, const OMList<RhpBinary>& frames,
-                       const char* writeFailure);
-    // Native 16-bit words to a reference of the host-word list: 0, or 1 with writeFailure and the status.
-    int writeNativeWords(const char* function, const char* reference, const uint16_t* words, uint32_t count,
-                         const char* writeFailure);
-    // The command word after the adapter's gate status (12 returned silently, another failure after
-    // "Error while building frame").
-    int sendGatedCommand(const char* function, int32_t gateStatus, uint16_t command);
     // The adapter, or null after "itsBatteryToolAPIAdapter is NULL" under function.
     BatteryToolAPIAdapter* commandsAdapter(const char* function) const;
-    // The access request of a download: 0, or its status after "sendAccessStoredData returned status=".
-    uint8_t commandsSelect(const char* function, uint16_t kind, uint16_t index);
-    // An INFO record under function.
-    void commandsLogInfo(const char* function, const OMString& message) const;
-    // Reads and drops a live result the tool may still hold.
-    void commandsTakePendingLiveResult();
-    // The conversion bound to the spindle program, the held tool parameters and the session's numbers, its
-    // state loaded from the session's analysis attributes; storePSetAnalysis copies it back.
-    BTSessionPSetConversion& loadPSetAnalysis();
-    void storePSetAnalysis();
-
-    BTSessionPSetConversion itsPSetConversion;
+    friend class BTSessionCommands;
+    BTSessionCommands itsCommands{*this};
     // ==== end commands (private)
 
     // ==== events (private)
@@ -1008,10 +853,6 @@ private:
     virtual void forwardNotification(uint8_t reference, const uint8_t* data, uint16_t wordCount);
     // Tells the tool the events it is to report (before the tool-event subscription).
     virtual int announceToolEvents(const OMList<Enum_BTToolEvent>& first, const OMList<Enum_BTToolEvent>& second);
-    // The checks a notification handler makes before decoding: the callback (logged with callbackText), then the
-    // frame adapter; null when one is missing.
-    IBatteryToolManagerCallBack* handlerCallback(const char* function, const char* callbackText,
-                                                 bool needsAdapter = true);
     void armResultWatch();
     // One result check of the watch.
     virtual void checkForResult();
@@ -1019,25 +860,13 @@ private:
     std::atomic<ResultWatchState> watchState{watchNone};
     // The composite state (1 while the behaviour runs).
     int32_t rootState_active = 0;
+    friend class BTSessionEvents;
+    BTSessionEvents itsEvents{*this};
     // ==== end events (private)
 
     // ==== diag (private)
-    // Pause after each result check of a release while a tightening runs, and the longest wait for its result.
-    static constexpr uint32_t defaultReleasePollPauseMs = 100;
-    static constexpr uint32_t defaultReleaseWaitLimitMs = 60000;
-    // A remote-control frame (normal or fixture, press or release) to "Mode": 0, or 1.
-    int diagRemoteControl(const char* function, bool fixture, bool release);
-    // Checks for the result of the tightening a release ended until it is found, the session disconnects, the
-    // stack session is gone or defaultReleaseWaitLimitMs have passed.
-    void diagWaitForReleaseResult();
-    // The frame adapter's test (and, for a functionCode not 0, whether the adapter serves it: else 12), then the
-    // whole reference into record: 0, or 1 (logged; readFailure for the read).
-    int diagReadRecord(const char* function, uint32_t functionCode, const char* reference, const char* readFailure,
-                       RhpBinary& record);
-    // The tuning or gyro status from "Command".
-    int diagCommandStatus(const char* function, bool gyro, RhpPositive& status, RhpPositive& progression);
-    // One delete request (kind, 0, 0): 0, or 1 (logged).
-    int diagFlush(const char* function, uint8_t kind);
+    friend class BTSessionDiagnostics;
+    BTSessionDiagnostics itsDiagnostics{*this};
     // ==== end diag (private)
 };
 

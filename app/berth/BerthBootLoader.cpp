@@ -63,7 +63,7 @@ Enum_DeviceRwResult BerthBootLoader::ReadCommInfo(Enum_FixAddressType eAddress, 
 {
     return itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, {QStringLiteral(""), QStringLiteral(" ok"), QStringLiteral(" error : ")},
-        [&](CBerthLib& lib) { return lib.readCommInfo(eAddress, eKind, pBuffer); });
+        [&](CBerthLib& lib) { return lib.library().readCommInfo(eAddress, eKind, pBuffer); });
 }
 
 bool BerthBootLoader::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion)
@@ -75,7 +75,7 @@ bool BerthBootLoader::ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteA
     if (!pBerthLib)
         return false;
     uint8_t block[kCommInfoBytes] = {};
-    const int iStatus = pBerthLib->readCommInfo(eAddress, kBootLoaderVersionInfo, block);
+    const int iStatus = pBerthLib->library().readCommInfo(eAddress, kBootLoaderVersionInfo, block);
     if (iStatus != DEVICE_RW_OK) {
         BerthOperation::logLine(Loggable::DEBUG1, baName,
                                 QStringLiteral(" error ") + QString::number(iStatus) + QStringLiteral(" for ")
@@ -130,7 +130,7 @@ Enum_DeviceRwResult BerthBootLoader::sendCheckTask(Enum_FixAddressType eAddress,
     }
     if (!pBerthLib)
         return BerthOperation::noLibraryValue<Enum_DeviceRwResult>();
-    const int iStatus = pBerthLib->sendCheckTask(eAddress, static_cast<uint8_t>(uiBankId));
+    const int iStatus = pBerthLib->library().sendCheckTask(eAddress, static_cast<uint8_t>(uiBankId));
     const QString sBoard = BerthOperation::boardName(eAddress);
     if (iStatus == DEVICE_RW_OK)
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(" ok for ") + sBoard);
@@ -179,8 +179,8 @@ bool BerthBootLoader::CheckDisplayBoard()
                                   {QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error = ")},
                                   [](CBerthLib& lib) {
                                       uint8_t buffer[kDisplayCheckBytes] = {};
-                                      return lib.readBank(kDisplayBoardAddress, kDisplayCheckBank, kDisplayCheckAddress,
-                                                          kDisplayCheckBytes, buffer);
+                                      return lib.library().readBank(kDisplayBoardAddress, kDisplayCheckBank,
+                                                                    kDisplayCheckAddress, kDisplayCheckBytes, buffer);
                                   });
 }
 
@@ -254,12 +254,12 @@ Enum_DeviceRwResult BerthBootLoader::sendSetCommunicationSpeed(Enum_BTCommInfoTy
         BERTH_OPERATION,
         BerthOperation::openingOnly(QStringLiteral("(") + QString::number(static_cast<uint32_t>(eSpeed))
                                     + QStringLiteral(");")),
-        [&](CBerthLib& lib) { return lib.sendSetComm(kMainBoardAddress, eSpeed); });
+        [&](CBerthLib& lib) { return lib.library().sendSetComm(kMainBoardAddress, eSpeed); });
 }
 
 Enum_DeviceRwResult BerthBootLoader::sendInitSynchronisation()
 {
     return itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, BerthOperation::openingOnly(QStringLiteral("();")),
-        [](CBerthLib& lib) { return lib.sendInitSynchronisation(kMainBoardAddress); });
+        [](CBerthLib& lib) { return lib.library().sendInitSynchronisation(kMainBoardAddress); });
 }

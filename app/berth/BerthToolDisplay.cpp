@@ -26,20 +26,22 @@ Enum_DeviceRwResult BerthToolDisplay::readDisplayButtonsStatus(RhpBoolean& bButt
                                                                RhpBoolean& bButton7)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) {
-        return lib.readDisplayButtonsStatus(bButton1, bButton2, bButton3, bButton4, bButton5, bButton6, bButton7);
+        return lib.library().readDisplayButtonsStatus(bButton1, bButton2, bButton3, bButton4, bButton5, bButton6,
+                                                      bButton7);
     });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::selectScreenTestImage(RhpPositive uiImage)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(),
-                                                 [&](CBerthLib& lib) { return lib.selectScreenTestImage(uiImage); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) { return lib.library().selectScreenTestImage(uiImage); });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::sendRemoteControlSelectMode(Enum_BTRemoteControlMode& eMode)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) { return lib.sendRemoteControlSelectMode(eMode); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) {
+        return lib.library().sendRemoteControlSelectMode(eMode);
+    });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::sendRemoteControlPressTrigger(int iDelayMs)
@@ -53,7 +55,7 @@ Enum_DeviceRwResult BerthToolDisplay::sendRemoteControlPressTrigger(int iDelayMs
         return BerthOperation::noLibraryValue<Enum_DeviceRwResult>();
     int iStatus = DEVICE_RW_FAILED;
     for (int iAttempt = 0; iAttempt < kTriggerPressAttempts; ++iAttempt) {
-        iStatus = pBerthLib->sendRemoteControlPressTrigger();
+        iStatus = pBerthLib->library().sendRemoteControlPressTrigger();
         if (iStatus == DEVICE_RW_OK) {
             BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(" ok"));
             return DEVICE_RW_OK;
@@ -68,14 +70,15 @@ Enum_DeviceRwResult BerthToolDisplay::sendRemoteControlUnpressTrigger(int iDelay
 {
     if (iDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(iDelayMs));
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(),
-                                                 [](CBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [](CBerthLib& lib) {
+        return lib.library().sendRemoteControlUnpressTrigger();
+    });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::sendStartGyroCalibration()
 {
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(),
-                                                 [](CBerthLib& lib) { return lib.sendStartGyroCalibration(); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, displayTexts(), [](CBerthLib& lib) { return lib.library().sendStartGyroCalibration(); });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::sendReadADCDriver3(RhpInteger& iValue1, RhpInteger& iValue2)
@@ -83,14 +86,14 @@ Enum_DeviceRwResult BerthToolDisplay::sendReadADCDriver3(RhpInteger& iValue1, Rh
     BerthOperation::Texts texts = displayTexts();
     texts.sError = QStringLiteral(" error=");
     return itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, texts, [&](CBerthLib& lib) { return lib.sendReadADCDriver3(iValue1, iValue2); });
+        BERTH_OPERATION, texts, [&](CBerthLib& lib) { return lib.library().sendReadADCDriver3(iValue1, iValue2); });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2)
 {
     return itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, BerthOperation::openingOnly(QStringLiteral("")),
-        [&](CBerthLib& lib) { return lib.readSupervisorStatus(uiStatus1, uiStatus2); });
+        [&](CBerthLib& lib) { return lib.library().readSupervisorStatus(uiStatus1, uiStatus2); });
 }
 
 int BerthToolDisplay::GetMotorAlignResult()
@@ -102,7 +105,7 @@ int BerthToolDisplay::GetMotorAlignResult()
         return BerthOperation::noLibraryValue<int>();
     uint32_t uiStatus1 = 0;
     uint32_t uiStatus2 = 0;
-    const int iStatus = pBerthLib->readSupervisorStatus(uiStatus1, uiStatus2);
+    const int iStatus = pBerthLib->library().readSupervisorStatus(uiStatus1, uiStatus2);
     if (iStatus != DEVICE_RW_OK) {
         BerthOperation::logLine(Loggable::CRITICAL, baName,
                                 QStringLiteral(" readSupervisorStatus error :") + QString::number(iStatus));
@@ -116,14 +119,15 @@ int BerthToolDisplay::GetMotorAlignResult()
 
 bool BerthToolDisplay::getStatusAfterMotorTuning(QString& sStatus)
 {
-    return readTuningText(BERTH_OPERATION, sStatus,
-                          [](CBerthLib& lib, OMString& sText) { return lib.getStatusAfterMotorTuning(sText); });
+    return readTuningText(BERTH_OPERATION, sStatus, [](CBerthLib& lib, OMString& sText) {
+        return lib.library().getStatusAfterMotorTuning(sText);
+    });
 }
 
 bool BerthToolDisplay::getLogsAfterMotorTuning(RhpBoolean bErase, QString& sLogs)
 {
     return readTuningText(BERTH_OPERATION, sLogs, [bErase](CBerthLib& lib, OMString& sText) {
-        return lib.getLogsAfterMotorTuning(bErase, sText);
+        return lib.library().getLogsAfterMotorTuning(bErase, sText);
     });
 }
 
@@ -150,51 +154,53 @@ bool BerthToolDisplay::readTransducerTorque(RhpPositive& uiValue1, RhpPositive& 
 {
     return itsOperation.run<bool>(
         BERTH_OPERATION, {QStringLiteral("begin"), QStringLiteral("Ok"), QStringLiteral("error :"), Loggable::CRITICAL},
-        [&](CBerthLib& lib) { return lib.readTransducerTorque(uiValue1, uiValue2); });
+        [&](CBerthLib& lib) { return lib.library().readTransducerTorque(uiValue1, uiValue2); });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::sendSetWirelessMode(RhpBoolean bWireless)
 {
     BerthOperation::Texts texts = displayTexts();
     texts.sOk = QStringLiteral(" ok ");
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, texts,
-                                                 [&](CBerthLib& lib) { return lib.sendSetWirelessMode(bWireless); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, texts, [&](CBerthLib& lib) { return lib.library().sendSetWirelessMode(bWireless); });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::sendGetWirelessMode(RhpBoolean& bWireless)
 {
     BerthOperation::Texts texts = displayTexts();
     texts.sError = QStringLiteral(": error: ");
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, texts,
-                                                 [&](CBerthLib& lib) { return lib.sendGetWirelessMode(bWireless); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, texts, [&](CBerthLib& lib) { return lib.library().sendGetWirelessMode(bWireless); });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::readAllDeviceParameters(Enum_DeviceType eType, OMString& sText, RhpBoolean bFlag)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) {
-        return lib.readAllDeviceParameters(eType, sText, bFlag);
+        return lib.library().readAllDeviceParameters(eType, sText, bFlag);
     });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
                                                           OMString& sText)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) { return lib.readDeviceParameter(eType, eId, sText); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) {
+        return lib.library().readDeviceParameter(eType, eId, sText);
+    });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) {
-        return lib.writeAllDeviceParameters(static_cast<uint16_t>(eType), sText, true);
+        return lib.library().writeAllDeviceParameters(static_cast<uint16_t>(eType), sText, true);
     });
 }
 
 Enum_DeviceRwResult BerthToolDisplay::writeDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
                                                            const OMString& sText)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) { return lib.writeDeviceParameter(eType, eId, sText); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, displayTexts(), [&](CBerthLib& lib) {
+        return lib.library().writeDeviceParameter(eType, eId, sText);
+    });
 }
 
 int BerthToolDisplay::GetIdentifier(OMString& sIdentifier)
@@ -202,5 +208,5 @@ int BerthToolDisplay::GetIdentifier(OMString& sIdentifier)
     const BerthLibHandle::Lease pBerthLib = itsOperation.lease();
     if (!pBerthLib)
         return BerthOperation::noLibraryValue<int>();
-    return pBerthLib->getIdentifier(sIdentifier);
+    return pBerthLib->library().getIdentifier(sIdentifier);
 }

@@ -49,7 +49,7 @@ int BerthToolParameters::readDeviceItem(Enum_DeviceParameterId id, QString& sVal
     OMString sText;
     const int iStatus = itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, BerthOperation::Texts(),
-        [&](CBerthLib& lib) { return lib.readDeviceParameter(kToolParametersType, id, sText); });
+        [&](CBerthLib& lib) { return lib.library().readDeviceParameter(kToolParametersType, id, sText); });
     if (pBerthLib && iStatus == 0)
         sValue = BerthOperation::fromUtf8(sText);
     return iStatus;
@@ -101,7 +101,7 @@ int BerthToolParameters::WriteAllToolParameters(OMString& buffer, bool bFlag)
     if (!pBerthLib)
         return -1;
     discardWaitingSerialBytes();
-    berthLib_ImplementationPkg::berthLib& lib = *pBerthLib;
+    berthLib_ImplementationPkg::berthLib& lib = pBerthLib->library();
     const int iStatus = lib.writeAllDeviceParameters(static_cast<uint16_t>(kToolParametersType), buffer, bFlag);
     if (iStatus == 0) {
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
@@ -130,7 +130,7 @@ int BerthToolParameters::ReadAllToolParameters()
     if (!pBerthLib)
         return -1;
     OMString sBuffer;
-    const int iStatus = pBerthLib->readAllDeviceParameters(kToolParametersType, sBuffer, false);
+    const int iStatus = pBerthLib->library().readAllDeviceParameters(kToolParametersType, sBuffer, false);
     pBerthLib->loadToolParameters(sBuffer);
     return iStatus == 0 ? 0 : -1;
 }
@@ -155,7 +155,7 @@ int BerthToolParameters::ReadStaticOrDynamicToolParameters()
     if (!pBerthLib)
         return BerthOperation::noLibraryValue<int>();
     OMString sText;
-    const int iStatus = pBerthLib->readStaticOrDynamicToolParameters(sText);
+    const int iStatus = pBerthLib->library().readStaticOrDynamicToolParameters(sText);
     if (iStatus != 0) {
         itsToolParameters.reset();
         BerthOperation::logLine(Loggable::WARNING, baName,
@@ -188,7 +188,7 @@ int BerthToolParameters::WriteToolParameter(Enum_DeviceParameterId id, QString v
         return BerthOperation::noLibraryValue<int>();
     const QByteArray baName = BerthOperation::shortName(BERTH_OPERATION);
     const OMString sValue = qStringToRhpString(value);
-    const int iStatus = pBerthLib->writeDeviceParameter(kBatteryToolType, id, sValue);
+    const int iStatus = pBerthLib->library().writeDeviceParameter(kBatteryToolType, id, sValue);
     if (iStatus == 1) {
         BerthOperation::logLine(Loggable::WARNING, baName, QStringLiteral(": error - paramId: ") + QString::number(id));
         return -1;
@@ -252,7 +252,7 @@ void BerthToolParameters::configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBo
     pScanner->setBStartWithHandleTrigger(bStartWithHandleTrigger);
     pScanner->setUiMaxScanTime(uiMaxScanTime);
     BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral("Scan Time ") + QString::number(uiMaxScanTime));
-    pBerthLib->sendTUParameter(&config);
+    pBerthLib->library().sendTUParameter(&config);
 }
 
 void BerthToolParameters::writeParameterFile(const QString& sPath)

@@ -56,7 +56,7 @@ Enum_DeviceRwResult BerthToolResults::SelectPSet(int id)
             PSetSelectBT selection;
             selection.setUiId(static_cast<uint32_t>(id));
             selection.setSelectionSource(kSelectionSourceBerth);
-            return lib.sendSelectPSet(&selection);
+            return lib.library().sendSelectPSet(&selection);
         });
 }
 
@@ -77,7 +77,7 @@ Enum_DeviceRwResult BerthToolResults::ReadResult(Result& result, RhpPositive ind
             bool bCurveByType = false;
             uint32_t uiNbTotalResult = 0;
             // A failed count does not stop the read: the counters are logged as they are.
-            lib.sendGetResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType, uiNbTotalResult);
+            lib.library().sendGetResultCount(uiNbResult, uiNbCurveOK, uiNbCurveKO, bCurveByType, uiNbTotalResult);
             BerthOperation::logLine(Loggable::DEBUG1, baName,
                                     QStringLiteral(" uiNbResult =: ") + QString::number(uiNbResult));
             BerthOperation::logLine(Loggable::DEBUG1, baName,
@@ -90,7 +90,7 @@ Enum_DeviceRwResult BerthToolResults::ReadResult(Result& result, RhpPositive ind
                                     QStringLiteral(" uiNbTotalResult =: ") + QString::number(uiNbTotalResult));
         }
         uint32_t uiCorrupted = 0;
-        const int iStatus = lib.sendReadResult(result, uiCorrupted, index);
+        const int iStatus = lib.library().sendReadResult(result, uiCorrupted, index);
         if (iStatus == 0 && uiCorrupted != 0) {
             // Decoded all the same: it must not pass for a good result.
             BerthOperation::logLine(Loggable::WARNING, baName,
@@ -110,7 +110,7 @@ Enum_DeviceRwResult BerthToolResults::enterMaintenanceMode(const OMList<Enum_BTM
     texts.sOpening = QString();
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, texts, [&](CBerthLib& lib) {
         // false: the plain entry, without the live-result subscription.
-        return lib.enterMaintenanceMode(aServices, false);
+        return lib.library().enterMaintenanceMode(aServices, false);
     });
 }
 
@@ -135,7 +135,7 @@ Enum_DeviceRwResult BerthToolResults::exitMaintenanceMode(int iDelayMs)
     BerthOperation::Texts texts = plainTexts(Loggable::WARNING);
     texts.sOpening = QString();
     const Enum_DeviceRwResult eResult = itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, texts, [](CBerthLib& lib) { return lib.exitMaintenanceMode(); });
+        BERTH_OPERATION, texts, [](CBerthLib& lib) { return lib.library().exitMaintenanceMode(); });
     // The tool settles after leaving maintenance mode; a failed exit does not wait.
     if (eResult == DEVICE_RW_OK && iDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(iDelayMs));
@@ -153,22 +153,23 @@ Enum_DeviceRwResult BerthToolResults::readResult(int iOffset, Result& result)
 
 Enum_BTPsetSelectRwResult BerthToolResults::sendSelectPsetInMaintenanceMode(RhpPositive psetId)
 {
-    return itsOperation.run<Enum_BTPsetSelectRwResult>(
-        BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) { return lib.sendSelectPsetInMaintenanceMode(psetId); });
+    return itsOperation.run<Enum_BTPsetSelectRwResult>(BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) {
+        return lib.library().sendSelectPsetInMaintenanceMode(psetId);
+    });
 }
 
 Enum_BTPsetSelectRwResult BerthToolResults::sendSelectPsetInCalibrationMode(RhpPositive psetId)
 {
     return itsOperation.run<Enum_BTPsetSelectRwResult>(
         BERTH_OPERATION, plainTexts(Loggable::CRITICAL),
-        [&](CBerthLib& lib) { return lib.sendSelectPsetInCalibrationMode(psetId); });
+        [&](CBerthLib& lib) { return lib.library().sendSelectPsetInCalibrationMode(psetId); });
 }
 
 Enum_DeviceRwResult BerthToolResults::sendPSet(Cycle& cycle, RunReverseParam& runReverse, ToolParameters& params,
                                                RemovableAccessoryForBT& accessory)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) {
-        return lib.sendPSet(&cycle, &runReverse, &params, &accessory);
+        return lib.library().sendPSet(&cycle, &runReverse, &params, &accessory);
     });
 }
 
@@ -177,29 +178,29 @@ Enum_DeviceRwResult BerthToolResults::sendPSetForLunetAdvanced(Cycle& cycle, Run
                                                                RemovableAccessoryForBT& accessory, CheckReport& report)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) {
-        return lib.sendPSetForLunetAdvanced(&cycle, &runReverse, &params, &accessory, &report);
+        return lib.library().sendPSetForLunetAdvanced(&cycle, &runReverse, &params, &accessory, &report);
     });
 }
 
 Enum_DeviceRwResult BerthToolResults::readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle)
 {
     return readProgram(itsOperation, BERTH_OPERATION, programId,
-                       [&](CBerthLib& lib) { return lib.readPSetFromLunetAdvanced(programId, cycle); });
+                       [&](CBerthLib& lib) { return lib.library().readPSetFromLunetAdvanced(programId, cycle); });
 }
 
 Enum_DeviceRwResult BerthToolResults::readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle,
                                                                 ToolParameters& params, RunReverseParam*& runReverse)
 {
     return readProgram(itsOperation, BERTH_OPERATION, programId, [&](CBerthLib& lib) {
-        return lib.readPSetFromLunetAdvanced(programId, cycle, params, runReverse);
+        return lib.library().readPSetFromLunetAdvanced(programId, cycle, params, runReverse);
     });
 }
 
 Enum_DeviceRwResult BerthToolResults::deleteLocalProgram(RhpPositive programId)
 {
     // A successful delete gives the tool's local program list a new identifier (the library does it).
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(),
-                                                 [&](CBerthLib& lib) { return lib.sendDeleteLocalProgram(programId); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) { return lib.library().sendDeleteLocalProgram(programId); });
 }
 
 Enum_DeviceRwResult BerthToolResults::deletePset(RhpPositive psetId)
@@ -209,53 +210,55 @@ Enum_DeviceRwResult BerthToolResults::deletePset(RhpPositive psetId)
     texts.sOk = QStringLiteral("() ok - id: ") + QString::number(psetId);
     // The PSet itself, not the local program of the same number.
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, texts,
-                                                 [&](CBerthLib& lib) { return lib.sendDeletePSet(psetId); });
+                                                 [&](CBerthLib& lib) { return lib.library().sendDeletePSet(psetId); });
 }
 
 Enum_DeviceRwResult BerthToolResults::readLocalProgramListGUID(UniqueIdentifier& guid)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(),
-                                                 [&](CBerthLib& lib) { return lib.readLocalProgramListGUID(guid); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) { return lib.library().readLocalProgramListGUID(guid); });
 }
 
 Enum_DeviceRwResult BerthToolResults::readTUParameter(TUConfig& config)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(),
-                                                 [&](CBerthLib& lib) { return lib.readTUParameter(config); });
+                                                 [&](CBerthLib& lib) { return lib.library().readTUParameter(config); });
 }
 
 Enum_DeviceRwResult BerthToolResults::readTUParameterForLunetAdvanced(TUConfig& config)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) { return lib.readTUParameterForLunetAdvanced(config); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) {
+        return lib.library().readTUParameterForLunetAdvanced(config);
+    });
 }
 
 Enum_DeviceRwResult BerthToolResults::sendTUParameter(TUConfig& config)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(),
-                                                 [&](CBerthLib& lib) { return lib.sendTUParameter(&config); });
+    return itsOperation.run<Enum_DeviceRwResult>(
+        BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) { return lib.library().sendTUParameter(&config); });
 }
 
 Enum_DeviceRwResult BerthToolResults::sendTUParameterForLunetAdvanced(TUConfig& config)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) { return lib.sendTUParameterForLunetAdvanced(&config); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(), [&](CBerthLib& lib) {
+        return lib.library().sendTUParameterForLunetAdvanced(&config);
+    });
 }
 
 Enum_DeviceRwResult BerthToolResults::flushAllResults()
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, plainTexts(),
-                                                 [](CBerthLib& lib) { return lib.sendFlushAllResult(); });
+                                                 [](CBerthLib& lib) { return lib.library().sendFlushAllResult(); });
 }
 
 int BerthToolResults::ReadResultCorrupted(uint32_t uiResultNumber)
 {
     const BerthLibHandle::Lease pBerthLib = itsOperation.lease();
-    return pBerthLib ? pBerthLib->sendReadResultCorrupted(uiResultNumber) : DEVICE_RW_FAILED;
+    return pBerthLib ? pBerthLib->library().sendReadResultCorrupted(uiResultNumber) : DEVICE_RW_FAILED;
 }
 
 int BerthToolResults::ReadPSetListForCalibration(PSetBTForCalibrationList& list)
 {
     const BerthLibHandle::Lease pBerthLib = itsOperation.lease();
-    return pBerthLib ? pBerthLib->sendReadPSetListForCalibration(list) : DEVICE_RW_FAILED;
+    return pBerthLib ? pBerthLib->library().sendReadPSetListForCalibration(list) : DEVICE_RW_FAILED;
 }

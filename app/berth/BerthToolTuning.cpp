@@ -81,7 +81,7 @@ int BerthToolTuning::GoToBootMode(Enum_FixAddressType uiDeviceAddress)
                                  operationTexts(QStringLiteral(": begin for ") + sBoard,
                                                 QStringLiteral(": DEVICE_RW_OK for ") + sBoard,
                                                 QStringLiteral(": error for ") + sBoard + QStringLiteral(" / error :")),
-                                 [&](CBerthLib& lib) { return lib.sendGoToBootMode(uiDeviceAddress); });
+                                 [&](CBerthLib& lib) { return lib.library().sendGoToBootMode(uiDeviceAddress); });
 }
 
 int BerthToolTuning::GoToAppMode(Enum_FixAddressType uiDeviceAddress)
@@ -91,7 +91,7 @@ int BerthToolTuning::GoToAppMode(Enum_FixAddressType uiDeviceAddress)
                                  operationTexts(QStringLiteral(" begin for ") + sBoard,
                                                 QStringLiteral(" DEVICE_RW_OK for ") + sBoard,
                                                 QStringLiteral(" error for ") + sBoard + QStringLiteral(" / error :")),
-                                 [&](CBerthLib& lib) { return lib.sendGoToAppMode(uiDeviceAddress); });
+                                 [&](CBerthLib& lib) { return lib.library().sendGoToAppMode(uiDeviceAddress); });
 }
 
 int BerthToolTuning::ExitBootMode()
@@ -115,7 +115,7 @@ int BerthToolTuning::sendSetBootOptions(RhpBoolean bOption)
     int iStatus = -1;
     itsOperation.run<int>(BERTH_OPERATION,
                           operationTexts(QStringLiteral(": begin"), QStringLiteral(": ok"), QStringLiteral(": error")),
-                          [&](CBerthLib& lib) { return iStatus = lib.sendSetBootOptions(bOption, 0); });
+                          [&](CBerthLib& lib) { return iStatus = lib.library().sendSetBootOptions(bOption, 0); });
     return iStatus;
 }
 
@@ -123,14 +123,14 @@ int BerthToolTuning::sendGetSync(Enum_FixAddressType eAddress)
 {
     return itsOperation.run<int>(BERTH_OPERATION,
                                  operationTexts(QString(), QStringLiteral(": ok"), QStringLiteral(": error"), false),
-                                 [&](CBerthLib& lib) { return lib.sendGetSync(eAddress); });
+                                 [&](CBerthLib& lib) { return lib.library().sendGetSync(eAddress); });
 }
 
 int BerthToolTuning::DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress)
 {
     return itsOperation.run<int>(
         BERTH_OPERATION, operationTexts(QString(), QStringLiteral(": ok"), QStringLiteral(": error")),
-        [&](CBerthLib& lib) { return lib.sendLoadTMAFile(OMString(caBuffer ? caBuffer : ""), uiAddress); });
+        [&](CBerthLib& lib) { return lib.library().sendLoadTMAFile(OMString(caBuffer ? caBuffer : ""), uiAddress); });
 }
 
 Enum_DeviceRwResult BerthToolTuning::ReadBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
@@ -138,14 +138,14 @@ Enum_DeviceRwResult BerthToolTuning::ReadBank(const Enum_FixAddressType& eAddres
 {
     return itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, operationTexts(QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error :")),
-        [&](CBerthLib& lib) { return lib.readBank(eAddress, eBank, uiBankAddress, uiCount, pOut); });
+        [&](CBerthLib& lib) { return lib.library().readBank(eAddress, eBank, uiBankAddress, uiCount, pOut); });
 }
 
 Enum_DeviceRwResult BerthToolTuning::WriteBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
                                                const uint8_t& uiFlag, const uint8_t* pData)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
-        return lib.writeBank(eAddress, eBank, uiFlag, pData);
+        return lib.library().writeBank(eAddress, eBank, uiFlag, pData);
     });
 }
 
@@ -154,7 +154,7 @@ int BerthToolTuning::RebootTool()
     return itsOperation.run<int>(BERTH_OPERATION,
                                  operationTexts(QStringLiteral(" begin"), QStringLiteral(" RebootTool : ok"),
                                                 QStringLiteral(" RebootTool error :")),
-                                 [](CBerthLib& lib) { return lib.sendToolReboot(); });
+                                 [](CBerthLib& lib) { return lib.library().sendToolReboot(); });
 }
 
 int BerthToolTuning::UpdateAllCheckSum()
@@ -162,7 +162,7 @@ int BerthToolTuning::UpdateAllCheckSum()
     int iStatus = -1;
     itsOperation.run<int>(BERTH_OPERATION,
                           operationTexts(QStringLiteral(" begin"), QStringLiteral(" ok"), QStringLiteral(" error:")),
-                          [&](CBerthLib& lib) { return iStatus = lib.updateAllChecksum(); });
+                          [&](CBerthLib& lib) { return iStatus = lib.library().updateAllChecksum(); });
     return iStatus;
 }
 
@@ -173,7 +173,7 @@ Enum_DeviceRwResult BerthToolTuning::ReadAPIVersion()
     OMString sOptionalApi;
     const Enum_DeviceRwResult eResult = itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, operationTexts(QStringLiteral(""), QString(), QStringLiteral(" error - status :")),
-        [&](CBerthLib& lib) { return lib.sendReadAPIVersion(sMainApi, sOptionalApi); });
+        [&](CBerthLib& lib) { return lib.library().sendReadAPIVersion(sMainApi, sOptionalApi); });
     if (pBerthLib && eResult == 0)
         BerthOperation::logLine(Loggable::DEBUG1, BerthOperation::shortName(BERTH_OPERATION),
                                 QStringLiteral(" ok - MainAPI: ") + BerthOperation::fromUtf8(sMainApi)
@@ -187,7 +187,7 @@ RhpBoolean BerthToolTuning::isAPIHandled(Enum_BTAPIVersion eVersion)
     return itsOperation.run<bool>(
         BERTH_OPERATION,
         operationTexts(QString(), QStringLiteral(" bResult :true"), QStringLiteral(" bResult :false"), false),
-        [&](CBerthLib& lib) { return lib.isAPIHandled(eVersion) ? 0 : 1; });
+        [&](CBerthLib& lib) { return lib.library().isAPIHandled(eVersion) ? 0 : 1; });
 }
 
 Enum_DeviceRwResult BerthToolTuning::getResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk,
@@ -200,7 +200,8 @@ Enum_DeviceRwResult BerthToolTuning::getResultCount(RhpPositive& uiNbResult, Rhp
     texts.eErrorLevel = Loggable::CRITICAL;
     const Enum_DeviceRwResult eResult = itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, texts, [&](CBerthLib& lib) {
-            return lib.sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
+            return lib.library().sendGetResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType,
+                                                    uiNbTotalResult);
         });
     if (pBerthLib && eResult == 0)
         BerthOperation::logLine(Loggable::DEBUG1, BerthOperation::shortName(BERTH_OPERATION),
@@ -273,7 +274,7 @@ bool BerthToolTuning::isFormatNANDneeded()
 {
     return itsOperation.run<bool>(BERTH_OPERATION,
                                   operationTexts(QString(), QStringLiteral("true"), QStringLiteral("false"), false),
-                                  [](CBerthLib& lib) { return lib.isFormatNANDneeded() ? 0 : 1; });
+                                  [](CBerthLib& lib) { return lib.library().isFormatNANDneeded() ? 0 : 1; });
 }
 
 int BerthToolTuning::readConfirmationValue(uint32_t& uiValue)
@@ -300,7 +301,7 @@ Enum_DeviceRwResult BerthToolTuning::FormatNAND()
     if (iCountStatus != 0)
         return static_cast<Enum_DeviceRwResult>(iCountStatus);
     // The facade carries the confirmation value in 16 bits.
-    const int iStatus = pBerthLib->sendFormatNANDVersion(static_cast<uint16_t>(uiValue));
+    const int iStatus = pBerthLib->library().sendFormatNANDVersion(static_cast<uint16_t>(uiValue));
     if (iStatus == 0)
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
     else if (iStatus == 1)
@@ -346,7 +347,7 @@ int BerthToolTuning::EraseEEPROM()
         return -1;
     }
     BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(": start erase"));
-    const int iStatus = pBerthLib->sendSetToolEepromErase(static_cast<uint16_t>(iCounter));
+    const int iStatus = pBerthLib->library().sendSetToolEepromErase(static_cast<uint16_t>(iCounter));
     if (iStatus == 0) {
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
         return 0;
@@ -368,7 +369,7 @@ int BerthToolTuning::ClearTighteningCounter()
     const int iCounter = ReadTighteningCounter(&bError);
     if (bError || iCounter < 0)
         return -1;
-    const int iStatus = pBerthLib->sendSetClearTighteningCounter(static_cast<uint16_t>(iCounter));
+    const int iStatus = pBerthLib->library().sendSetClearTighteningCounter(static_cast<uint16_t>(iCounter));
     const QByteArray baName = BerthOperation::shortName(BERTH_OPERATION);
     if (iStatus == 0) {
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
@@ -393,7 +394,7 @@ Enum_DeviceRwResult BerthToolTuning::sendResetToFactory()
     if (iCountStatus != 0)
         return static_cast<Enum_DeviceRwResult>(iCountStatus);
     // The facade carries the confirmation value in 16 bits.
-    const int iStatus = pBerthLib->sendSetResetFactory(static_cast<uint16_t>(uiValue));
+    const int iStatus = pBerthLib->library().sendSetResetFactory(static_cast<uint16_t>(uiValue));
     if (iStatus == 0)
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral(": ok"));
     else
@@ -405,43 +406,44 @@ Enum_DeviceRwResult BerthToolTuning::sendResetToFactory()
 Enum_DeviceRwResult BerthToolTuning::getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
 {
     return readProgress(BERTH_OPERATION, uiStatus, uiProgression,
-                        [&](CBerthLib& lib) { return lib.getResetFactoryStatus(uiStatus, uiProgression); });
+                        [&](CBerthLib& lib) { return lib.library().getResetFactoryStatus(uiStatus, uiProgression); });
 }
 
 int BerthToolTuning::SetToolProtection()
 {
     return itsOperation.run<int>(BERTH_OPERATION, deviceRwTexts(QStringLiteral(": begin")),
-                                 [](CBerthLib& lib) { return lib.sendSetToolProtection(); });
+                                 [](CBerthLib& lib) { return lib.library().sendSetToolProtection(); });
 }
 
 bool BerthToolTuning::CheckToolProtection()
 {
     return itsOperation.run<bool>(BERTH_OPERATION, deviceRwTexts(QStringLiteral(": begin")),
-                                  [](CBerthLib& lib) { return lib.sendCheckToolProtection(); });
+                                  [](CBerthLib& lib) { return lib.library().sendCheckToolProtection(); });
 }
 
 int BerthToolTuning::RunMotorTuning(bool bStart)
 {
     return itsOperation.run<int>(BERTH_OPERATION, deviceRwTexts(QStringLiteral(": begin")),
-                                 [&](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(bStart); });
+                                 [&](CBerthLib& lib) { return lib.library().sendSetStartStopMotorTuning(bStart); });
 }
 
 int BerthToolTuning::StopMotorTuning()
 {
     return itsOperation.run<int>(BERTH_OPERATION, deviceRwTexts(QStringLiteral(": begin")),
-                                 [](CBerthLib& lib) { return lib.sendSetStartStopMotorTuning(false); });
+                                 [](CBerthLib& lib) { return lib.library().sendSetStartStopMotorTuning(false); });
 }
 
 Enum_DeviceRwResult BerthToolTuning::getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
 {
     return readProgress(BERTH_OPERATION, uiStatus, uiProgression,
-                        [&](CBerthLib& lib) { return lib.getTuningStatus(uiStatus, uiProgression); });
+                        [&](CBerthLib& lib) { return lib.library().getTuningStatus(uiStatus, uiProgression); });
 }
 
 Enum_DeviceRwResult BerthToolTuning::getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
 {
-    return readProgress(BERTH_OPERATION, uiStatus, uiProgression,
-                        [&](CBerthLib& lib) { return lib.getGyroCalibrationStatus(uiStatus, uiProgression); });
+    return readProgress(BERTH_OPERATION, uiStatus, uiProgression, [&](CBerthLib& lib) {
+        return lib.library().getGyroCalibrationStatus(uiStatus, uiProgression);
+    });
 }
 
 int BerthToolTuning::SetTorqueCalibration()
@@ -449,14 +451,14 @@ int BerthToolTuning::SetTorqueCalibration()
     return itsOperation.run<int>(
         BERTH_OPERATION,
         operationTexts(QStringLiteral(" : begin"), QStringLiteral(" : ok"), QStringLiteral(" : error:")),
-        [](CBerthLib& lib) { return lib.sendSetTorqueCalibration(); });
+        [](CBerthLib& lib) { return lib.library().sendSetTorqueCalibration(); });
 }
 
 int BerthToolTuning::SetTorqueCheck()
 {
     return itsOperation.run<int>(
         BERTH_OPERATION, operationTexts(QStringLiteral(" : begin"), QStringLiteral(" ok"), QStringLiteral(" error:")),
-        [](CBerthLib& lib) { return lib.sendTorqueCheck(); });
+        [](CBerthLib& lib) { return lib.library().sendTorqueCheck(); });
 }
 
 Enum_DeviceRwResult BerthToolTuning::sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType,
@@ -469,7 +471,7 @@ Enum_DeviceRwResult BerthToolTuning::sendGetBatteryInfos(Enum_BTBatteryType& eBa
     uint32_t uiFourth = 0;
     const Enum_DeviceRwResult eResult = itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, deviceRwTexts(QStringLiteral("- begin")),
-        [&](CBerthLib& lib) { return lib.sendGetBatteryInfos(uiType, uiVersion, uiThird, uiFourth); });
+        [&](CBerthLib& lib) { return lib.library().sendGetBatteryInfos(uiType, uiVersion, uiThird, uiFourth); });
     if (!pBerthLib)
         return eResult;
     eBatteryType = static_cast<Enum_BTBatteryType>(uiType);
@@ -485,7 +487,8 @@ Enum_DeviceRwResult BerthToolTuning::getBatteryLevel(RhpPositive& uiBatteryLevel
 {
     const BerthLibHandle::Lease pBerthLib = itsOperation.lease();
     const Enum_DeviceRwResult eResult = itsOperation.run<Enum_DeviceRwResult>(
-        BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) { return lib.getBatteryLevel(uiBatteryLevel); });
+        BERTH_OPERATION, BerthOperation::Texts(),
+        [&](CBerthLib& lib) { return lib.library().getBatteryLevel(uiBatteryLevel); });
     if (pBerthLib)
         BerthOperation::logLine(
             Loggable::DEBUG1, BerthOperation::shortName(BERTH_OPERATION),
@@ -498,7 +501,7 @@ Enum_DeviceRwResult BerthToolTuning::getBatteryVoltage(RhpPositive& uiBatteryVol
     const BerthLibHandle::Lease pBerthLib = itsOperation.lease();
     const Enum_DeviceRwResult eResult = itsOperation.run<Enum_DeviceRwResult>(
         BERTH_OPERATION, BerthOperation::Texts(),
-        [&](CBerthLib& lib) { return lib.getBatteryVoltage(uiBatteryVoltage); });
+        [&](CBerthLib& lib) { return lib.library().getBatteryVoltage(uiBatteryVoltage); });
     if (pBerthLib)
         BerthOperation::logLine(
             Loggable::DEBUG1, BerthOperation::shortName(BERTH_OPERATION),
@@ -509,20 +512,20 @@ Enum_DeviceRwResult BerthToolTuning::getBatteryVoltage(RhpPositive& uiBatteryVol
 void BerthToolTuning::ReadToolTriggerStatus()
 {
     itsOperation.run<int>(BERTH_OPERATION, operationTexts(QString(), QStringLiteral(" ok"), QStringLiteral(" error:")),
-                          [](CBerthLib& lib) { return lib.readToolStatus(); });
+                          [](CBerthLib& lib) { return lib.library().readToolStatus(); });
 }
 
 int BerthToolTuning::DisplayMessage()
 {
     return itsOperation.run<int>(BERTH_OPERATION, operationTexts(QString(), QString(), QStringLiteral("- error")),
-                                 [](CBerthLib& lib) { return lib.sendSetPlayMsg(0); });
+                                 [](CBerthLib& lib) { return lib.library().sendSetPlayMsg(0); });
 }
 
 int BerthToolTuning::PlaySound(int iValue)
 {
     const BerthLibHandle::Lease pBerthLib = itsOperation.lease();
     const int iResult = itsOperation.run<int>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
-        return lib.sendSetPlaySound(static_cast<uint16_t>(iValue));
+        return lib.library().sendSetPlaySound(static_cast<uint16_t>(iValue));
     });
     // This failure line carries no function name.
     if (pBerthLib && iResult != 0)
@@ -533,7 +536,7 @@ int BerthToolTuning::PlaySound(int iValue)
 void BerthToolTuning::SwitchOnLed(int iLed)
 {
     itsOperation.run<int>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
-        lib.setLed(0, iLed, 1, 50, 0, 0.0, 0);
+        lib.library().setLed(0, iLed, 1, 50, 0, 0.0, 0);
         return 0;
     });
 }
@@ -541,7 +544,7 @@ void BerthToolTuning::SwitchOnLed(int iLed)
 void BerthToolTuning::SwitchOffLed(int iLed)
 {
     itsOperation.run<int>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
-        lib.setLed(0, iLed, 0, 0, 0, 0.0, 0);
+        lib.library().setLed(0, iLed, 0, 0, 0, 0.0, 0);
         return 0;
     });
 }
@@ -554,31 +557,32 @@ Enum_DeviceRwResult BerthToolTuning::StartRemoteControl(Enum_BTRemoteControlMode
         operationTexts(QStringLiteral(" Mode =") + remoteControlModeName(eMode), QStringLiteral(" ok"),
                        QStringLiteral(" error:")),
         [&](CBerthLib& lib) {
-            const int iSelect = lib.sendRemoteControlSelectMode(eMode);
+            const int iSelect = lib.library().sendRemoteControlSelectMode(eMode);
             BerthOperation::logLine(Loggable::DEBUG1, baName,
                                     QStringLiteral(" sendRemoteControlSelectMode : rwResult:")
                                         + QString::number(iSelect));
-            return lib.sendRemoteControlPressTrigger();
+            return lib.library().sendRemoteControlPressTrigger();
         });
 }
 
 Enum_DeviceRwResult BerthToolTuning::StartTask(Enum_FixAddressType eAddress, uint8_t uiTask)
 {
-    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, BerthOperation::Texts(),
-                                                 [&](CBerthLib& lib) { return lib.sendStartTask(eAddress, uiTask); });
+    return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
+        return lib.library().sendStartTask(eAddress, uiTask);
+    });
 }
 
 Enum_DeviceRwResult BerthToolTuning::ReadADCDriver3(RhpInteger& iSeventh, RhpInteger& iFourth)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
-        return lib.sendReadADCDriver3(iSeventh, iFourth);
+        return lib.library().sendReadADCDriver3(iSeventh, iFourth);
     });
 }
 
 Enum_DeviceRwResult BerthToolTuning::ToolOutputsControl(int iValue)
 {
     return itsOperation.run<Enum_DeviceRwResult>(BERTH_OPERATION, BerthOperation::Texts(), [&](CBerthLib& lib) {
-        return lib.sendToolOutputsControl(static_cast<uint32_t>(iValue));
+        return lib.library().sendToolOutputsControl(static_cast<uint32_t>(iValue));
     });
 }
 
@@ -594,7 +598,7 @@ void BerthToolTuning::loadFirmwareFile(const QString& sPath, const QString& sAdd
         return;
     }
     const auto eAddress = static_cast<TarnDeviceManagerSpecificationPkg::Enum_FixAddressType>(iAddress);
-    if (pBerthLib && pBerthLib->sendLoadTMAFile(qStringToRhpString(sPath), eAddress) == 0)
+    if (pBerthLib && pBerthLib->library().sendLoadTMAFile(qStringToRhpString(sPath), eAddress) == 0)
         BERTH_LOG(Loggable::DEBUG1, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile ok"));
     else
         BERTH_LOG(Loggable::WARNING, QStringLiteral("CBerthConnection::ProcessAction() : sendLoadTMAFile error"));

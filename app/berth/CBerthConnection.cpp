@@ -160,12 +160,12 @@ void CBerthConnection::run()
 
 bool CBerthConnection::prepareBerthLib(CBerthLib& berthLib)
 {
-    if (!berthLib.INIT_Subscription()) {
+    if (!berthLib.library().INIT_Subscription()) {
         APP_WARNING(kBerthConnectionUnit, QStringLiteral("- berthLib INIT_Subscription error"));
         emit sig_newLog(QStringLiteral("berthLib INIT_Subscription error"));
         return false;
     }
-    if (!berthLib.init(50, 50, 50)) {
+    if (!berthLib.library().init(50, 50, 50)) {
         APP_WARNING(kBerthConnectionUnit, QStringLiteral("- berthLib init error"));
         emit sig_newLog(QStringLiteral("berthLib init error"));
         return false;
@@ -177,7 +177,7 @@ bool CBerthConnection::prepareBerthLib(CBerthLib& berthLib)
         return false;
     }
     APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- use XML BT folder :") + sPath);
-    if (berthLib.setXmlBTFolder(OMString(sPath.toUtf8().constData())) != 0)
+    if (berthLib.library().setXmlBTFolder(OMString(sPath.toUtf8().constData())) != 0)
         return false;
 
     connect(&berthLib, SIGNAL(sig_TarnDeviceStatusReported(int)), this, SLOT(handleTarnDeviceStatus(int)),
@@ -220,7 +220,7 @@ void CBerthConnection::releaseBerthLibAndWorker()
     // The operations in progress on other threads end before the object goes; new ones find none.
     if (CBerthLib* pBerthLib = m_pBerthLib.take()) {
         // The tool's sessions close (and report) before the object goes.
-        pBerthLib->endConnections();
+        pBerthLib->library().endConnections();
         delete pBerthLib;
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- berthLib deleted"));
     }
@@ -421,7 +421,7 @@ int CBerthConnection::getToolStatusAfterReboot()
 {
     const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
     // Without a library object the tool cannot be asked: the failure of a status read.
-    int iStatus = pBerthLib ? pBerthLib->readToolStatus() : static_cast<int>(DEVICE_RW_FAILED);
+    int iStatus = pBerthLib ? pBerthLib->library().readToolStatus() : static_cast<int>(DEVICE_RW_FAILED);
     if (iStatus == 0)
         iStatus = ReadStaticOrDynamicToolParameters();
     emit sig_setToolStatusAfterReboot(iStatus);

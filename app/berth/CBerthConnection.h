@@ -110,16 +110,6 @@ public:
 
     // ---- The operation pattern that every tool operation follows (BerthOperation)
     using OperationTexts = BerthOperation::Texts;
-    template <typename Result>
-    static Result noLibraryValue()
-    {
-        return BerthOperation::noLibraryValue<Result>();
-    }
-    template <typename Result>
-    static Result mapStatus(int iStatus)
-    {
-        return BerthOperation::mapStatus<Result>(iStatus);
-    }
     // One tool operation over this connection's library object; sSignature is the operation's
     // __PRETTY_FUNCTION__. Never throws; runs on the caller's thread and takes no lock of the connection.
     template <typename Result, typename Call>
@@ -130,10 +120,6 @@ public:
     static void logOperationLine(Loggable::Level eLevel, const QByteArray& baShortName, const QString& sText)
     {
         BerthOperation::logLine(eLevel, baShortName, sText);
-    }
-    static void logOperationOutcome(const QByteArray& baShortName, const OperationTexts& texts, int iStatus)
-    {
-        BerthOperation::logOutcome(baShortName, texts, iStatus);
     }
     static QString trueFalse(bool bValue) { return BerthOperation::trueFalse(bValue); }
     static QByteArray shortName(const char* sSignature) { return BerthOperation::shortName(sSignature); }

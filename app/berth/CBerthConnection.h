@@ -8,81 +8,57 @@
 
 #include "berth/BerthConnection.h"
 
-// ==== conn includes
+#include "berth/BerthBootLoader.h"
 #include "berth/BerthEnums.h"
 #include "berth/BerthLibHandle.h"
+#include "berth/BerthOperation.h"
 #include "berth/BerthPortHandle.h"
+#include "berth/BerthToolDisplay.h"
+#include "berth/BerthToolParameters.h"
+#include "berth/BerthToolResults.h"
+#include "berth/BerthToolTuning.h"
 #include "client/ClientEnums.h"
-#include "framework/OMString.h"
-#include "utils/AppLog.h"
-
-#include <QByteArray>
-#include <QMutex>
-#include <QString>
-
-#include <type_traits>
-
-class CBerthLib;
-class CBerthSerialPortThread;
-class CBerthWorker;
-class IBerthWarningPresenter;
-class SerialPort;
-class ToolParameters;
-// ==== end conn includes
-// ==== tuning includes
+#include "framework/OMList.h"
 #include "framework/OMString.h"
 #include "framework/RhpTypes.h"
 #include "toolframes/Enum_BTAPIVersion.h"
 #include "tumgr/Enum_BTBankType.h"
 #include "tumgr/Enum_BTBatteryType.h"
 #include "tumgr/Enum_BTBatteryVersion.h"
+#include "tumgr/Enum_BTCommInfoType.h"
+#include "tumgr/Enum_BTMaintenanceService.h"
 #include "tumgr/Enum_BTRemoteControlMode.h"
 #include "tumgr/Enum_DeviceParameterId.h"
 #include "tumgr/Enum_FixAddressType.h"
+#include "utils/AppLog.h"
 
+#include <QByteArray>
+#include <QMutex>
 #include <QString>
+#include <QThread>
 
 #include <cstdint>
 
-class ToolParameters;
-
-using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
-// ==== end tuning includes
-// ==== status includes
-#include "tumgr/Enum_DeviceParameterId.h"
-// ==== end status includes
-// ==== results includes
-#include "berth/Enum_BTPsetSelectRwResult.h"
-#include "framework/OMList.h"
-#include "tumgr/Enum_BTMaintenanceService.h"
-
+class CBerthLib;
+class CBerthSerialPortThread;
+class CBerthWorker;
 class CheckReport;
 class Cycle;
+class IBerthWarningPresenter;
 class PSetBTForCalibrationList;
 class RemovableAccessoryForBT;
 class Result;
 class RunReverseParam;
+class SerialPort;
+class ToolParameters;
 class TUConfig;
 class UniqueIdentifier;
-// ==== end results includes
-// ==== display includes
-#include "tumgr/Enum_BTCommInfoType.h"
-#include "tumgr/Enum_BTRemoteControlMode.h"
-#include "tumgr/Enum_DeviceParameterId.h"
-#include "tumgr/Enum_FixAddressType.h"
-
-#include <functional>
-
-using Enum_FixAddressType = TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
-// ==== end display includes
-
-#include <QThread>
 
 class CBerthConnection : public QThread, public BerthConnection {
     Q_OBJECT
 
 public:
-    // ==== conn: construction, thread, library object, serial link control, status relay, the operation pattern
+    // ==== Construction, thread, library object, serial link control, status relay, the operation pattern
     // The port object is handed on to the serial thread, which closes and deletes it; a null port is created by
     // run(). Checks the device description folder and warns through the presenter when it is missing.
     CBerthConnection(QObject* pParent, const QString& sPortName, bool bProductionMode, SerialPort* pSerialPort,
@@ -124,309 +100,404 @@ public:
     QString portName() const { return m_sPortName; }
     bool productionMode() const { return m_bProductionMode; }
     Enum_DeviceType deviceType() const { return m_eDeviceType; }
-    ToolParameters* toolParameters() const { return m_pToolParameters; }
+    ToolParameters* toolParameters() const { return itsParameters.toolParameters(); }
     bool isRestartPending() const { return m_bRestartPending; }
     void setRestartPending(bool bPending) { m_bRestartPending = bPending; }
-    QString nandRelease() const { return m_sNANDRelease; }
-    QString eepromRelease() const { return m_sEEPROMRelease; }
-    QByteArray mainBootLoaderVersion() const { return m_baMainBootLoaderVersion; }
-    QByteArray displayBootLoaderVersion() const { return m_baDisplayBootLoaderVersion; }
+    QString nandRelease() const { return itsTuning.nandRelease(); }
+    QString eepromRelease() const { return itsTuning.eepromRelease(); }
+    QByteArray mainBootLoaderVersion() const { return itsBootLoader.mainBootLoaderVersion(); }
+    QByteArray displayBootLoaderVersion() const { return itsBootLoader.displayBootLoaderVersion(); }
 
-    // ---- The operation pattern that every tool operation follows
-    // The texts that follow the operation's short name on its lines; a null text logs no line, an empty one the
-    // short name alone.
-    struct OperationTexts {
-        // Logged before the library test.
-        QString sOpening;
-        QString sOk;
-        // Followed by the numeric status unless bErrorWithStatus is false.
-        QString sError;
-        Loggable::Level eErrorLevel = Loggable::DEBUG1;
-        bool bErrorWithStatus = true;
-    };
-
-    // The result of an operation without a library object: -1 for int, 1 for a status enumeration, false for
-    // bool; and how the facade's status maps onto the result: 0 / -1 for int, unchanged for an enumeration, true
-    // on 0 for bool.
-    template <typename Result>
-    static Result noLibraryValue()
-    {
-        if constexpr (std::is_same_v<Result, bool>)
-            return false;
-        else if constexpr (std::is_enum_v<Result>)
-            return static_cast<Result>(1);
-        else
-            return static_cast<Result>(-1);
-    }
-    template <typename Result>
-    static Result mapStatus(int iStatus)
-    {
-        if constexpr (std::is_same_v<Result, bool>)
-            return iStatus == 0;
-        else if constexpr (std::is_enum_v<Result>)
-            return static_cast<Result>(iStatus);
-        else
-            return static_cast<Result>(iStatus == 0 ? 0 : -1);
-    }
-
-    // One tool operation: the opening line, the no-library value, one facade call (call(CBerthLib&) returns the
-    // facade's status), the mapped result and the ok or error line. sSignature is the operation's
+    // ---- The operation pattern that every tool operation follows (BerthOperation)
+    using OperationTexts = BerthOperation::Texts;
+    // One tool operation over this connection's library object; sSignature is the operation's
     // __PRETTY_FUNCTION__. Never throws; runs on the caller's thread and takes no lock of the connection.
     template <typename Result, typename Call>
     Result runOperation(const char* sSignature, const OperationTexts& texts, Call call)
     {
-        const QByteArray baName = shortName(sSignature);
-        if (!texts.sOpening.isNull())
-            logOperationLine(Loggable::DEBUG1, baName, texts.sOpening);
-        const BerthLibHandle::Lease pBerthLib = m_pBerthLib.lease();
-        if (!pBerthLib)
-            return noLibraryValue<Result>();
-        const int iStatus = static_cast<int>(call(*pBerthLib));
-        logOperationOutcome(baName, texts, iStatus);
-        return mapStatus<Result>(iStatus);
+        return itsOperation.run<Result>(sSignature, texts, call);
     }
+    static void logOperationLine(Loggable::Level eLevel, const QByteArray& baShortName, const QString& sText)
+    {
+        BerthOperation::logLine(eLevel, baShortName, sText);
+    }
+    static QString trueFalse(bool bValue) { return BerthOperation::trueFalse(bValue); }
+    static QByteArray shortName(const char* sSignature) { return BerthOperation::shortName(sSignature); }
 
-    // A line of an operation: the short name, then the text; the items of a line are joined by one blank.
-    static void logOperationLine(Loggable::Level eLevel, const QByteArray& baShortName, const QString& sText);
-    static void logOperationOutcome(const QByteArray& baShortName, const OperationTexts& texts, int iStatus);
-    // "true" or "false", as the log lines write a flag.
-    static QString trueFalse(bool bValue);
-    // The short name of a signature, kept (getShortFunctionName's buffer is reused by the next call).
-    static QByteArray shortName(const char* sSignature);
-    // ==== end conn
-
-    // ==== tuning: boot, firmware, memory, tool-parameter, calibration and tuning operations
+    // ==== Boot, firmware, memory, tool-parameter, calibration and tuning operations (BerthToolTuning, and
+    // BerthToolParameters for the data items and the parameter set)
     // Every operation below is one logged facade call (or a short sequence of them) through the library object;
     // without it each answers at once: -1 for int, 1 for a status, false, an empty text, or nothing.
 
     // ---- Boot mode and firmware
     // The board's name in log lines: "main board" (2), "display board" (10), else the decimal number.
-    static QString getBoardName(Enum_FixAddressType eAddress);
-    int GoToBootMode(Enum_FixAddressType uiDeviceAddress);
+    static QString getBoardName(Enum_FixAddressType eAddress) { return BerthOperation::boardName(eAddress); }
+    int GoToBootMode(Enum_FixAddressType uiDeviceAddress) { return itsTuning.GoToBootMode(uiDeviceAddress); }
     // The display board's answer at once; the main board is sent back to its application after the exit-boot
     // delay of BerthTimings, whatever the display board answered.
-    int ExitBootMode();
+    int ExitBootMode() { return itsTuning.ExitBootMode(); }
     // The facade's status itself (0 on success); the second value sent is always 0.
-    int sendSetBootOptions(RhpBoolean bOption);
-    int sendGetSync(Enum_FixAddressType eAddress);
+    int sendSetBootOptions(RhpBoolean bOption) { return itsTuning.sendSetBootOptions(bOption); }
+    int sendGetSync(Enum_FixAddressType eAddress) { return itsTuning.sendGetSync(eAddress); }
     Enum_DeviceRwResult ReadBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
-                                 const uint32_t& uiBankAddress, const uint8_t& uiCount, uint8_t* pOut);
+                                 const uint32_t& uiBankAddress, const uint8_t& uiCount, uint8_t* pOut)
+    {
+        return itsTuning.ReadBank(eAddress, eBank, uiBankAddress, uiCount, pOut);
+    }
     Enum_DeviceRwResult WriteBank(const Enum_FixAddressType& eAddress, const Enum_BTBankType& eBank,
-                                  const uint8_t& uiFlag, const uint8_t* pData);
-    int RebootTool();
+                                  const uint8_t& uiFlag, const uint8_t* pData)
+    {
+        return itsTuning.WriteBank(eAddress, eBank, uiFlag, pData);
+    }
+    int RebootTool() { return itsTuning.RebootTool(); }
     // The facade's status itself (0 on success).
-    int UpdateAllCheckSum();
+    int UpdateAllCheckSum() { return itsTuning.UpdateAllCheckSum(); }
 
     // ---- Interface version, result count, memories
     // The two version texts are only logged.
-    Enum_DeviceRwResult ReadAPIVersion();
-    RhpBoolean isAPIHandled(Enum_BTAPIVersion eVersion);
+    Enum_DeviceRwResult ReadAPIVersion() { return itsTuning.ReadAPIVersion(); }
+    RhpBoolean isAPIHandled(Enum_BTAPIVersion eVersion) { return itsTuning.isAPIHandled(eVersion); }
     Enum_DeviceRwResult getResultCount(RhpPositive& uiNbResult, RhpPositive& uiNbCurveOk, RhpPositive& uiNbCurveNOK,
-                                       RhpBoolean& bCurveByType, RhpPositive& uiNbTotalResult);
+                                       RhpBoolean& bCurveByType, RhpPositive& uiNbTotalResult)
+    {
+        return itsTuning.getResultCount(uiNbResult, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
+    }
     // Read into nandRelease() / eepromRelease(); on a failure the text read before stays.
-    bool ReadNANDRelease();
-    bool ReadEEPROMRelease();
+    bool ReadNANDRelease() { return itsTuning.ReadNANDRelease(); }
+    bool ReadEEPROMRelease() { return itsTuning.ReadEEPROMRelease(); }
     // Exact, case-sensitive comparison of the release read last with the reference.
-    bool CheckNAND(const QString& sReference);
-    bool CheckEEPROM(const QString& sReference);
-    bool isFormatNANDneeded();
+    bool CheckNAND(const QString& sReference) { return itsTuning.CheckNAND(sReference); }
+    bool CheckEEPROM(const QString& sReference) { return itsTuning.CheckEEPROM(sReference); }
+    bool isFormatNANDneeded() { return itsTuning.isFormatNANDneeded(); }
     // Sends the sum of the result and curve counts as confirmation; nothing is sent when the count cannot be read
     // (its status is returned). -1 without a library object.
-    Enum_DeviceRwResult FormatNAND();
+    Enum_DeviceRwResult FormatNAND() { return itsTuning.FormatNAND(); }
     // Tool data item 29 as a number; *pbError (may be null) stays true and 0 is returned when it cannot be read.
-    int ReadTighteningCounter(bool* pbError);
+    int ReadTighteningCounter(bool* pbError) { return itsTuning.ReadTighteningCounter(pbError); }
     // Both send the tightening counter; nothing is sent when it cannot be read (EraseEEPROM takes -1,
     // ClearTighteningCounter only 0 and more).
-    int EraseEEPROM();
-    int ClearTighteningCounter();
+    int EraseEEPROM() { return itsTuning.EraseEEPROM(); }
+    int ClearTighteningCounter() { return itsTuning.ClearTighteningCounter(); }
     // As FormatNAND, with 1 without a library object; the reset's progress through getResetToFactoryStatus.
-    Enum_DeviceRwResult sendResetToFactory();
-    Enum_DeviceRwResult getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
+    Enum_DeviceRwResult sendResetToFactory() { return itsTuning.sendResetToFactory(); }
+    Enum_DeviceRwResult getResetToFactoryStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
+    {
+        return itsTuning.getResetToFactoryStatus(uiStatus, uiProgression);
+    }
 
     // ---- Data items and the parameter set
     // The item's text, empty on any failure; *pbOk (may be null) tells whether it was read.
-    QString ReadToolParameter(Enum_DeviceParameterId id, bool* pbOk = nullptr);
+    QString ReadToolParameter(Enum_DeviceParameterId id, bool* pbOk = nullptr)
+    {
+        return itsParameters.ReadToolParameter(id, pbOk);
+    }
     // Discards the bytes waiting on the serial port, then writes the whole set; with bFlag the device stack
     // drops all its connections afterwards.
-    int WriteAllToolParameters(OMString& buffer, bool bFlag);
+    int WriteAllToolParameters(OMString& buffer, bool bFlag)
+    {
+        return itsParameters.WriteAllToolParameters(buffer, bFlag);
+    }
     // The buffer that RestoreToolParameters writes back.
-    void setSavedToolParameters(const OMString& sBuffer) { m_sSavedToolParameters = sBuffer; }
-    const OMString& savedToolParameters() const { return m_sSavedToolParameters; }
+    void setSavedToolParameters(const OMString& sBuffer) { itsParameters.setSavedToolParameters(sBuffer); }
+    const OMString& savedToolParameters() const { return itsParameters.savedToolParameters(); }
     // -2 (nothing written) when the saved buffer is empty.
-    int RestoreToolParameters();
+    int RestoreToolParameters() { return itsParameters.RestoreToolParameters(); }
     // Hands what was read to the library object's parameter parser whatever the read answered.
-    int ReadAllToolParameters();
-    ToolParameters* GetToolParameters();
-    QString GetToolModel();
+    int ReadAllToolParameters() { return itsParameters.ReadAllToolParameters(); }
+    ToolParameters* GetToolParameters() { return itsParameters.GetToolParameters(); }
+    QString GetToolModel() { return itsParameters.GetToolModel(); }
 
     // ---- Protection, tuning and calibration
-    int SetToolProtection();
-    bool CheckToolProtection();
-    int RunMotorTuning(bool bStart);
-    int StopMotorTuning();
-    Enum_DeviceRwResult getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
-    Enum_DeviceRwResult getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression);
-    int SetTorqueCalibration();
-    int SetTorqueCheck();
+    int SetToolProtection() { return itsTuning.SetToolProtection(); }
+    bool CheckToolProtection() { return itsTuning.CheckToolProtection(); }
+    int RunMotorTuning(bool bStart) { return itsTuning.RunMotorTuning(bStart); }
+    int StopMotorTuning() { return itsTuning.StopMotorTuning(); }
+    Enum_DeviceRwResult getTuningStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
+    {
+        return itsTuning.getTuningStatus(uiStatus, uiProgression);
+    }
+    Enum_DeviceRwResult getGyroCalibrationStatus(RhpPositive& uiStatus, RhpPositive& uiProgression)
+    {
+        return itsTuning.getGyroCalibrationStatus(uiStatus, uiProgression);
+    }
+    int SetTorqueCalibration() { return itsTuning.SetTorqueCalibration(); }
+    int SetTorqueCheck() { return itsTuning.SetTorqueCheck(); }
 
     // ---- Battery, trigger, outputs and remote control
-    Enum_DeviceRwResult sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType, Enum_BTBatteryVersion& eBatteryVersion);
-    Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiBatteryLevel) override;
-    Enum_DeviceRwResult getBatteryVoltage(RhpPositive& uiBatteryVoltage);
+    Enum_DeviceRwResult sendGetBatteryInfos(Enum_BTBatteryType& eBatteryType, Enum_BTBatteryVersion& eBatteryVersion)
+    {
+        return itsTuning.sendGetBatteryInfos(eBatteryType, eBatteryVersion);
+    }
+    Enum_DeviceRwResult getBatteryLevel(RhpPositive& uiBatteryLevel) override
+    {
+        return itsTuning.getBatteryLevel(uiBatteryLevel);
+    }
+    Enum_DeviceRwResult getBatteryVoltage(RhpPositive& uiBatteryVoltage)
+    {
+        return itsTuning.getBatteryVoltage(uiBatteryVoltage);
+    }
     // Only asks; the trigger states come back through the library object's reports.
-    void ReadToolTriggerStatus();
-    int DisplayMessage();
-    int PlaySound(int iValue);
-    void SwitchOnLed(int iLed);
-    void SwitchOffLed(int iLed);
+    void ReadToolTriggerStatus() { itsTuning.ReadToolTriggerStatus(); }
+    int DisplayMessage() { return itsTuning.DisplayMessage(); }
+    int PlaySound(int iValue) { return itsTuning.PlaySound(iValue); }
+    void SwitchOnLed(int iLed) { itsTuning.SwitchOnLed(iLed); }
+    void SwitchOffLed(int iLed) { itsTuning.SwitchOffLed(iLed); }
     // Selects the mode, then presses the trigger whatever the selection answered; the trigger's status. The
     // tool must be in maintenance mode.
-    Enum_DeviceRwResult StartRemoteControl(Enum_BTRemoteControlMode eMode);
-    Enum_DeviceRwResult StartTask(Enum_FixAddressType eAddress, uint8_t uiTask);
-    Enum_DeviceRwResult ReadADCDriver3(RhpInteger& iSeventh, RhpInteger& iFourth);
-    Enum_DeviceRwResult ToolOutputsControl(int iValue);
-    // ==== end tuning
+    Enum_DeviceRwResult StartRemoteControl(Enum_BTRemoteControlMode eMode)
+    {
+        return itsTuning.StartRemoteControl(eMode);
+    }
+    Enum_DeviceRwResult StartTask(Enum_FixAddressType eAddress, uint8_t uiTask)
+    {
+        return itsTuning.StartTask(eAddress, uiTask);
+    }
+    Enum_DeviceRwResult ReadADCDriver3(RhpInteger& iSeventh, RhpInteger& iFourth)
+    {
+        return itsTuning.ReadADCDriver3(iSeventh, iFourth);
+    }
+    Enum_DeviceRwResult ToolOutputsControl(int iValue) { return itsTuning.ToolOutputsControl(iValue); }
 
-    // ==== status: tool connection status, link restart, connection check; tool parameters, scanner, program selection, action queue
+    // ==== Link restart and connection check; tool parameters and scanner (BerthToolParameters), program selection
     // Restarts the port's link: the thread started when it is not running, else the link unregistered (a
     // connected tool) or registered again iDelay ms later; then the connection check is armed.
     void restartBerthConnection(int iDelay);
     // Reads the tool's parameter set into the connection's parameters and emits sig_newToolParameters. 0, or -1
     // when the tool or the text fails; the parameters are then dropped (null).
-    int ReadStaticOrDynamicToolParameters();
+    int ReadStaticOrDynamicToolParameters() { return itsParameters.ReadStaticOrDynamicToolParameters(); }
     // Writes one named data item (0, or -1) and mirrors the identification items into the parameters.
-    int WriteToolParameter(Enum_DeviceParameterId id, QString value);
+    int WriteToolParameter(Enum_DeviceParameterId id, QString value)
+    {
+        return itsParameters.WriteToolParameter(id, value);
+    }
     // Sends a scanner configuration as the tool's tightening-unit parameters.
-    void configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton, RhpPositive uiMaxScanTime);
+    void configureBCR(RhpBoolean bStartWithHandleTrigger, RhpBoolean bStartWithScanButton, RhpPositive uiMaxScanTime)
+    {
+        itsParameters.configureBCR(bStartWithHandleTrigger, bStartWithScanButton, uiMaxScanTime);
+    }
     // Switches the barcode reader on; true when the tool reads it back as on.
-    bool activateBCR();
+    bool activateBCR() { return itsParameters.activateBCR(); }
     // Selects program id on the tool (-1 without a library object).
-    Enum_DeviceRwResult SelectPSet(int id);
-    // ==== end status
+    Enum_DeviceRwResult SelectPSet(int id) { return itsResults.SelectPSet(id); }
 
-    // ==== results: result reads, maintenance mode, program operations
+    // ==== Result reads, maintenance mode, program operations (BerthToolResults)
     // A stored record that the tool flags as corrupted: ReadResult answers this instead of success, and the
     // result must not be kept.
-    static constexpr Enum_DeviceRwResult DEVICE_RW_RESULT_CORRUPTED = static_cast<Enum_DeviceRwResult>(13);
+    static constexpr Enum_DeviceRwResult DEVICE_RW_RESULT_CORRUPTED = BerthToolResults::DEVICE_RW_RESULT_CORRUPTED;
     // The highest stored-result index the tool can address (its indexes have 16 bits).
-    static constexpr RhpPositive kMaxResultIndex = 0xFFFF;
+    static constexpr RhpPositive kMaxResultIndex = BerthToolResults::kMaxResultIndex;
 
     // The stored result at index (0 the oldest); with bLogCounts the tool's counters are read and logged first,
     // whatever that read answers. An index above kMaxResultIndex is refused with 1, nothing read.
-    Enum_DeviceRwResult ReadResult(Result& result, RhpPositive index, bool bLogCounts);
-    Enum_DeviceRwResult enterMaintenanceMode(const OMList<Enum_BTMaintenanceService>& aServices);
+    Enum_DeviceRwResult ReadResult(Result& result, RhpPositive index, bool bLogCounts)
+    {
+        return itsResults.ReadResult(result, index, bLogCounts);
+    }
+    Enum_DeviceRwResult enterMaintenanceMode(const OMList<Enum_BTMaintenanceService>& aServices)
+    {
+        return itsResults.enterMaintenanceMode(aServices);
+    }
     // The services of the result transfer: no start, front or function trigger, no reverse or action buttons,
     // maintenance left at the tool's disconnection, no sleep mode.
-    Enum_DeviceRwResult enterMaintenanceMode() override;
+    Enum_DeviceRwResult enterMaintenanceMode() override { return itsResults.enterMaintenanceMode(); }
     // After a successful exit, sleeps iDelayMs on the calling thread (when above 0).
-    Enum_DeviceRwResult exitMaintenanceMode(int iDelayMs) override;
+    Enum_DeviceRwResult exitMaintenanceMode(int iDelayMs) override { return itsResults.exitMaintenanceMode(iDelayMs); }
     // The number of stored results; the curve counters are read and dropped.
     Enum_DeviceRwResult getResultCount(RhpPositive& uiCount) override;
     // ReadResult(result, iOffset, true); a negative offset is refused with 1.
-    Enum_DeviceRwResult readResult(int iOffset, Result& result) override;
+    Enum_DeviceRwResult readResult(int iOffset, Result& result) override
+    {
+        return itsResults.readResult(iOffset, result);
+    }
 
-    Enum_BTPsetSelectRwResult sendSelectPsetInMaintenanceMode(RhpPositive psetId);
-    Enum_BTPsetSelectRwResult sendSelectPsetInCalibrationMode(RhpPositive psetId);
+    Enum_BTPsetSelectRwResult sendSelectPsetInMaintenanceMode(RhpPositive psetId)
+    {
+        return itsResults.sendSelectPsetInMaintenanceMode(psetId);
+    }
+    Enum_BTPsetSelectRwResult sendSelectPsetInCalibrationMode(RhpPositive psetId)
+    {
+        return itsResults.sendSelectPsetInCalibrationMode(psetId);
+    }
     Enum_DeviceRwResult sendPSet(Cycle& cycle, RunReverseParam& runReverse, ToolParameters& params,
-                                 RemovableAccessoryForBT& accessory);
+                                 RemovableAccessoryForBT& accessory)
+    {
+        return itsResults.sendPSet(cycle, runReverse, params, accessory);
+    }
     Enum_DeviceRwResult sendPSetForLunetAdvanced(Cycle& cycle, RunReverseParam& runReverse, ToolParameters& params,
-                                                 RemovableAccessoryForBT& accessory, CheckReport& report);
+                                                 RemovableAccessoryForBT& accessory, CheckReport& report)
+    {
+        return itsResults.sendPSetForLunetAdvanced(cycle, runReverse, params, accessory, report);
+    }
     // On success the caller owns the new program in cycle; on failure cycle stays as the library left it.
-    Enum_DeviceRwResult readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle);
+    Enum_DeviceRwResult readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle)
+    {
+        return itsResults.readPSetFromLunetAdvanced(programId, cycle);
+    }
     Enum_DeviceRwResult readPSetFromLunetAdvanced(RhpPositive programId, Cycle*& cycle, ToolParameters& params,
-                                                  RunReverseParam*& runReverse);
-    Enum_DeviceRwResult deleteLocalProgram(RhpPositive programId);
-    Enum_DeviceRwResult deletePset(RhpPositive psetId);
-    Enum_DeviceRwResult readLocalProgramListGUID(UniqueIdentifier& guid);
-    Enum_DeviceRwResult readTUParameter(TUConfig& config);
-    Enum_DeviceRwResult readTUParameterForLunetAdvanced(TUConfig& config);
-    Enum_DeviceRwResult sendTUParameter(TUConfig& config);
-    Enum_DeviceRwResult sendTUParameterForLunetAdvanced(TUConfig& config);
-    Enum_DeviceRwResult flushAllResults();
+                                                  RunReverseParam*& runReverse)
+    {
+        return itsResults.readPSetFromLunetAdvanced(programId, cycle, params, runReverse);
+    }
+    Enum_DeviceRwResult deleteLocalProgram(RhpPositive programId) { return itsResults.deleteLocalProgram(programId); }
+    Enum_DeviceRwResult deletePset(RhpPositive psetId) { return itsResults.deletePset(psetId); }
+    Enum_DeviceRwResult readLocalProgramListGUID(UniqueIdentifier& guid)
+    {
+        return itsResults.readLocalProgramListGUID(guid);
+    }
+    Enum_DeviceRwResult readTUParameter(TUConfig& config) { return itsResults.readTUParameter(config); }
+    Enum_DeviceRwResult readTUParameterForLunetAdvanced(TUConfig& config)
+    {
+        return itsResults.readTUParameterForLunetAdvanced(config);
+    }
+    Enum_DeviceRwResult sendTUParameter(TUConfig& config) { return itsResults.sendTUParameter(config); }
+    Enum_DeviceRwResult sendTUParameterForLunetAdvanced(TUConfig& config)
+    {
+        return itsResults.sendTUParameterForLunetAdvanced(config);
+    }
+    Enum_DeviceRwResult flushAllResults() { return itsResults.flushAllResults(); }
     // Plain forwards, without log lines; 1 without a library object.
-    int ReadResultCorrupted(uint32_t uiResultNumber);
-    int ReadPSetListForCalibration(PSetBTForCalibrationList& list);
-    // ==== end results
+    int ReadResultCorrupted(uint32_t uiResultNumber) { return itsResults.ReadResultCorrupted(uiResultNumber); }
+    int ReadPSetListForCalibration(PSetBTForCalibrationList& list)
+    {
+        return itsResults.ReadPSetListForCalibration(list);
+    }
 
-    // ==== display: display, remote control, tuning diagnostics, device parameters; boot loader, boot mode, link settings
+    // ==== Display, remote control, tuning diagnostics, device parameters (BerthToolDisplay); boot loader, boot
+    // mode, link settings (BerthBootLoader)
     // Each is one call of the library object's facade on the caller's thread, answering its status (bool: true
     // on 0); without a library object nothing is called and the answer is the failure of its kind.
     // The seven buttons of the tool's display, in the facade's order.
     Enum_DeviceRwResult readDisplayButtonsStatus(RhpBoolean& bButton1, RhpBoolean& bButton2, RhpBoolean& bButton3,
                                                  RhpBoolean& bButton4, RhpBoolean& bButton5, RhpBoolean& bButton6,
-                                                 RhpBoolean& bButton7);
-    Enum_DeviceRwResult selectScreenTestImage(RhpPositive uiImage);
+                                                 RhpBoolean& bButton7)
+    {
+        return itsDisplay.readDisplayButtonsStatus(bButton1, bButton2, bButton3, bButton4, bButton5, bButton6,
+                                                   bButton7);
+    }
+    Enum_DeviceRwResult selectScreenTestImage(RhpPositive uiImage) { return itsDisplay.selectScreenTestImage(uiImage); }
     // The remote-control calls reach the tool only while its maintenance mode allows remote control.
-    Enum_DeviceRwResult sendRemoteControlSelectMode(Enum_BTRemoteControlMode& eMode);
+    Enum_DeviceRwResult sendRemoteControlSelectMode(Enum_BTRemoteControlMode& eMode)
+    {
+        return itsDisplay.sendRemoteControlSelectMode(eMode);
+    }
     // Waits iDelayMs first when positive, then presses up to seven times, waiting the retry time after each
     // failure; the last failure's status when none worked.
-    Enum_DeviceRwResult sendRemoteControlPressTrigger(int iDelayMs);
+    Enum_DeviceRwResult sendRemoteControlPressTrigger(int iDelayMs)
+    {
+        return itsDisplay.sendRemoteControlPressTrigger(iDelayMs);
+    }
     // Waits iDelayMs first when positive; one call.
-    Enum_DeviceRwResult sendRemoteControlUnpressTrigger(int iDelayMs);
-    Enum_DeviceRwResult sendStartGyroCalibration();
-    Enum_DeviceRwResult sendReadADCDriver3(RhpInteger& iValue1, RhpInteger& iValue2);
-    Enum_DeviceRwResult readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2);
+    Enum_DeviceRwResult sendRemoteControlUnpressTrigger(int iDelayMs)
+    {
+        return itsDisplay.sendRemoteControlUnpressTrigger(iDelayMs);
+    }
+    Enum_DeviceRwResult sendStartGyroCalibration() { return itsDisplay.sendStartGyroCalibration(); }
+    Enum_DeviceRwResult sendReadADCDriver3(RhpInteger& iValue1, RhpInteger& iValue2)
+    {
+        return itsDisplay.sendReadADCDriver3(iValue1, iValue2);
+    }
+    Enum_DeviceRwResult readSupervisorStatus(uint32_t& uiStatus1, uint32_t& uiStatus2)
+    {
+        return itsDisplay.readSupervisorStatus(uiStatus1, uiStatus2);
+    }
     // The first supervisor status word; -1 when it cannot be read.
-    int GetMotorAlignResult();
+    int GetMotorAlignResult() { return itsDisplay.GetMotorAlignResult(); }
     // The manager's text (UTF-8); the caller's text is kept when the read fails.
-    bool getStatusAfterMotorTuning(QString& sStatus);
+    bool getStatusAfterMotorTuning(QString& sStatus) { return itsDisplay.getStatusAfterMotorTuning(sStatus); }
     // bErase asks the tool to erase its trace buffer once read.
-    bool getLogsAfterMotorTuning(RhpBoolean bErase, QString& sLogs);
-    bool readTransducerTorque(RhpPositive& uiValue1, RhpPositive& uiValue2);
-    Enum_DeviceRwResult sendSetWirelessMode(RhpBoolean bWireless);
-    Enum_DeviceRwResult sendGetWirelessMode(RhpBoolean& bWireless);
+    bool getLogsAfterMotorTuning(RhpBoolean bErase, QString& sLogs)
+    {
+        return itsDisplay.getLogsAfterMotorTuning(bErase, sLogs);
+    }
+    bool readTransducerTorque(RhpPositive& uiValue1, RhpPositive& uiValue2)
+    {
+        return itsDisplay.readTransducerTorque(uiValue1, uiValue2);
+    }
+    Enum_DeviceRwResult sendSetWirelessMode(RhpBoolean bWireless) { return itsDisplay.sendSetWirelessMode(bWireless); }
+    Enum_DeviceRwResult sendGetWirelessMode(RhpBoolean& bWireless) { return itsDisplay.sendGetWirelessMode(bWireless); }
     // The device's named parameters as text (the battery tool's with device type 0x8005).
-    Enum_DeviceRwResult readAllDeviceParameters(Enum_DeviceType eType, OMString& sText, RhpBoolean bFlag);
-    Enum_DeviceRwResult readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId, OMString& sText);
+    Enum_DeviceRwResult readAllDeviceParameters(Enum_DeviceType eType, OMString& sText, RhpBoolean bFlag)
+    {
+        return itsDisplay.readAllDeviceParameters(eType, sText, bFlag);
+    }
+    Enum_DeviceRwResult readDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId, OMString& sText)
+    {
+        return itsDisplay.readDeviceParameter(eType, eId, sText);
+    }
     // After the write the device stack drops all its connections, whatever the write's result.
-    Enum_DeviceRwResult writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText);
+    Enum_DeviceRwResult writeAllDeviceParameters(Enum_DeviceType eType, const OMString& sText)
+    {
+        return itsDisplay.writeAllDeviceParameters(eType, sText);
+    }
     Enum_DeviceRwResult writeDeviceParameter(Enum_DeviceType eType, const Enum_DeviceParameterId& eId,
-                                             const OMString& sText);
+                                             const OMString& sText)
+    {
+        return itsDisplay.writeDeviceParameter(eType, eId, sText);
+    }
     // The facade's answer as it is; no log line.
-    int GetIdentifier(OMString& sIdentifier);
+    int GetIdentifier(OMString& sIdentifier) { return itsDisplay.GetIdentifier(sIdentifier); }
 
     // The 8-byte communication-information block of a board (pBuffer holds 8 bytes).
-    Enum_DeviceRwResult ReadCommInfo(Enum_FixAddressType eAddress, Enum_BTCommInfoType eKind, uint8_t* pBuffer);
+    Enum_DeviceRwResult ReadCommInfo(Enum_FixAddressType eAddress, Enum_BTCommInfoType eKind, uint8_t* pBuffer)
+    {
+        return itsBootLoader.ReadCommInfo(eAddress, eKind, pBuffer);
+    }
     // The board's boot-loader version bytes: three (short form) or six (long form); baVersion is left as it was
     // when the read fails.
-    bool ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion);
+    bool ReadBootLoaderVersion(Enum_FixAddressType eAddress, QByteArray& baVersion, bool bLongVersion)
+    {
+        return itsBootLoader.ReadBootLoaderVersion(eAddress, baVersion, bLongVersion);
+    }
     // "%x.%x.%x" of the version last kept by CheckBootLoader for the main (2) or display (10) board; empty for
     // another address or fewer than three bytes.
-    QString GetBootLoaderVersionText(Enum_FixAddressType eAddress);
+    QString GetBootLoaderVersionText(Enum_FixAddressType eAddress)
+    {
+        return itsBootLoader.GetBootLoaderVersionText(eAddress);
+    }
     // Sends the check only when the main board's boot loader is above 262 (0 without sending otherwise); 1 when
     // its version cannot be read.
-    Enum_DeviceRwResult sendCheckTask(Enum_FixAddressType eAddress, RhpPositive uiBankId);
+    Enum_DeviceRwResult sendCheckTask(Enum_FixAddressType eAddress, RhpPositive uiBankId)
+    {
+        return itsBootLoader.sendCheckTask(eAddress, uiBankId);
+    }
     // Reads and keeps both boot-loader versions and checks that the display board's fits the main board's (a
     // tool without display needs the main board's only). bMainBoardUnread stays true when that read fails.
-    bool CheckBootLoader(bool& bMainBoardUnread);
+    bool CheckBootLoader(bool& bMainBoardUnread) { return itsBootLoader.CheckBootLoader(bMainBoardUnread); }
     // Whether ten bytes of the display board's memory can be read.
-    bool CheckDisplayBoard();
+    bool CheckDisplayBoard() { return itsBootLoader.CheckDisplayBoard(); }
     // "version.revision.build" of the tool's application, empty before the tool's parameters are read.
-    QString GetApplicationVersion();
-    void OpenSerialPort();
+    QString GetApplicationVersion() { return itsParameters.GetApplicationVersion(); }
+    void OpenSerialPort() { itsBootLoader.OpenSerialPort(); }
     // Raw link frames written on the serial port, not through the device stack: the go-to-boot frames of the
     // display board (bDisplayBoard) and of the main board, each followed by the settle wait. With
     // bDisconnectSignals the serial link is switched off meanwhile.
-    void goFastToBootMode(bool bDisconnectSignals, bool bDisplayBoard);
+    void goFastToBootMode(bool bDisconnectSignals, bool bDisplayBoard)
+    {
+        itsBootLoader.goFastToBootMode(bDisconnectSignals, bDisplayBoard);
+    }
     // Asks the main board for its communication information with a raw frame and looks, at most five times, for
     // the answer its boot loader gives; bGoFastToBoot sends the main board to boot at the first silent look. The
     // serial link is switched off meanwhile.
-    bool IsBootModeActivated(bool bGoFastToBoot);
-    Enum_DeviceRwResult sendSetCommunicationSpeed(Enum_BTCommInfoType eSpeed);
-    Enum_DeviceRwResult sendInitSynchronisation();
+    bool IsBootModeActivated(bool bGoFastToBoot) { return itsBootLoader.IsBootModeActivated(bGoFastToBoot); }
+    Enum_DeviceRwResult sendSetCommunicationSpeed(Enum_BTCommInfoType eSpeed)
+    {
+        return itsBootLoader.sendSetCommunicationSpeed(eSpeed);
+    }
+    Enum_DeviceRwResult sendInitSynchronisation() { return itsBootLoader.sendInitSynchronisation(); }
 
     // The version number of three boot-loader version bytes: their six lower-case hexadecimal digits read as a
     // decimal number (00 03 01 gives 301); 0 when the digits hold a letter.
-    static int bootLoaderVersionNumber(const QByteArray& baVersion);
+    static int bootLoaderVersionNumber(const QByteArray& baVersion)
+    {
+        return BerthBootLoader::bootLoaderVersionNumber(baVersion);
+    }
 
 protected:
     // The tool's parameters as a parameter read leaves them, for a connection whose thread does not run: owned
     // from here on, the former ones deleted.
-    void adoptToolParameters(ToolParameters* pToolParameters);
-    // ==== end display
+    void adoptToolParameters(ToolParameters* pToolParameters) { itsParameters.adoptToolParameters(pToolParameters); }
 
 public slots:
-    // ==== conn slots
     // Starts the thread; sig_startedConnection follows after the started-connection delay.
     void startConnection();
     // Ends the event loop and waits for the thread, which deletes the worker and the library object.
@@ -438,15 +509,17 @@ public slots:
     void handleTmaStatus(int iStatus, int iProgress);
     void handleTighteningFinished();
     void RestartConnection();
-    // ==== end conn slots
-    // ==== tuning slots
     // Without an argument: the main board.
     int GoToAppMode(Enum_FixAddressType uiDeviceAddress
-                    = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL);
+                    = TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL)
+    {
+        return itsTuning.GoToAppMode(uiDeviceAddress);
+    }
     // caBuffer is the firmware file's path; progress and end come through the library object's load reports.
-    int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress);
-    // ==== end tuning slots
-    // ==== status slots
+    int DownloadTMAFile(const char* caBuffer, Enum_FixAddressType uiAddress)
+    {
+        return itsTuning.DownloadTMAFile(caBuffer, uiAddress);
+    }
     // A device status of the library object: a tool's connection passes its reads first (0 when one fails),
     // a disconnection unregisters the link; the status is re-emitted as sig_berthTarnDeviceStatusReported.
     void handleTarnDeviceStatus(int iStatus);
@@ -457,14 +530,8 @@ public slots:
     // One queued action: 1 parameter read, 2 boot mode, 3 firmware load (sParam1 the file, sParam2 the processor
     // address), 4 parameter file write (sParam1 the file; an unreadable or empty file writes nothing).
     void ProcessAction(int iAction, QString sParam1, QString sParam2);
-    // ==== end status slots
-    // ==== results slots
-    // ==== end results slots
-    // ==== display slots
-    // ==== end display slots
 
 signals:
-    // ==== conn signals
     void sig_actionRequested(int iAction, QString sParam1, QString sParam2);
     void sig_berthConnected();
     void sig_berthSerialComFailed(QString sCom);
@@ -489,18 +556,7 @@ signals:
     void sig_stoppingConnection();
     void sig_stoppedConnection();
     void sig_startedConnection();
-    // ==== end conn signals
-    // ==== tuning signals
-    // ==== end tuning signals
-    // ==== status signals
-    // ==== end status signals
-    // ==== results signals
-    // ==== end results signals
-    // ==== display signals
-    // ==== end display signals
 
-private:
-    // ==== conn (private)
 protected:
     // Adopts pBerthLib as the library object of a connection whose thread is not running (the tool operations
     // over a library object of the test's making); deleted with the connection or by the next adoption.
@@ -523,51 +579,16 @@ private:
     QString m_sPortName;
     bool m_bProductionMode;
     Enum_DeviceType m_eDeviceType;
-    ToolParameters* m_pToolParameters = nullptr;
-    OMString m_sSavedToolParameters;
     bool m_bRestartPending = false;
-    QByteArray m_baMainBootLoaderVersion;
-    QByteArray m_baDisplayBootLoaderVersion;
-    bool m_bToolParametersRead = false;
-    QString m_sNANDRelease;
-    QString m_sEEPROMRelease;
     int m_iConnectionCheckCount = 0;
     bool m_bConnectionInProgress = false;
     mutable QMutex m_mutex;
-    // ==== end conn (private)
-    // ==== tuning (private)
-    // The texts of an operation's failure line by status: 1, 2 (no device), 4 (busy); any other status gets
-    // sOther followed by the number.
-    struct StatusTexts {
-        QString sError;
-        QString sNoDevice;
-        QString sBusy;
-        QString sOther;
-    };
-    static QString statusLine(int iStatus, const StatusTexts& texts);
-    // One data item read into a text (UTF-8 converted); the facade's status, 1 without a library object.
-    int readDeviceItem(Enum_DeviceParameterId id, QString& sValue);
-    bool readRelease(const char* sSignature, Enum_DeviceParameterId id, const QString& sOkText,
-                     const StatusTexts& texts, QString& sRelease);
-    bool checkRelease(const char* sSignature, const QString& sRelease, const QString& sReference,
-                      const QString& sOkText, const QString& sNokText);
-    // The result count of FormatNAND and sendResetToFactory: the confirmation value, or the count's status.
-    int readConfirmationValue(uint32_t& uiValue);
-    // The status and progression read of a long-running tool action, both logged after the read.
-    template <typename Call>
-    Enum_DeviceRwResult readProgress(const char* sSignature, RhpPositive& uiStatus, RhpPositive& uiProgression,
-                                     Call call);
-    void discardWaitingSerialBytes();
-    // ==== end tuning (private)
-    // ==== status (private)
-    // Steps of the queued actions 3 and 4.
-    void loadFirmwareFile(const QString& sPath, const QString& sAddress);
-    void writeParameterFile(const QString& sPath);
-    // ==== end status (private)
-    // ==== results (private)
-    // ==== end results (private)
-    // ==== display (private)
-    // The manager's text after a motor tuning, common to its status and its logs.
-    bool readTuningText(const char* sSignature, QString& sText, const std::function<int(CBerthLib&, OMString&)>& read);
-    // ==== end display (private)
+
+    // The parts that serve the tool operations, over the library object and the port above.
+    BerthOperation itsOperation{m_pBerthLib};
+    BerthToolParameters itsParameters;
+    BerthToolTuning itsTuning;
+    BerthToolResults itsResults{itsOperation};
+    BerthToolDisplay itsDisplay{itsOperation};
+    BerthBootLoader itsBootLoader;
 };

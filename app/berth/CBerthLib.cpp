@@ -5,30 +5,38 @@
 #include "toolparams/VELUStatus.h"
 #include "utils/AppLog.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kBerthLibUnit = "CBerthLib";
 
 } // namespace
 
-CBerthLib::CBerthLib() : QObject(nullptr) {}
+CBerthLib::CBerthLib() : CBerthLib(std::make_unique<BerthLibObject>()) {}
+
+CBerthLib::CBerthLib(std::unique_ptr<BerthLibObject> pLibrary) : QObject(nullptr), itsLibrary(std::move(pLibrary))
+{
+    itsLibrary->setReceiver(this);
+}
 
 CBerthLib::~CBerthLib()
 {
     APP_DEBUG(kBerthLibUnit, QString());
-    // berthLib's destructor ends the stack, loader and manager before any report could reach the parts gone.
+    // The library object goes first: its destructor ends the stack, loader and manager before any report could
+    // reach the parts gone.
     m_bDestroying = true;
 }
 
 TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* CBerthLib::registerEthOverRs232Connection(
     TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType)
 {
-    return berthLib::registerEthOverRs232Connection(pConnection, uiMode, uiDeviceType);
+    return itsLibrary->registerEthOverRs232Connection(pConnection, uiMode, uiDeviceType);
 }
 
 void CBerthLib::unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection)
 {
-    berthLib::unregisterEthOverRs232Connection(pConnection);
+    itsLibrary->unregisterEthOverRs232Connection(pConnection);
 }
 
 void CBerthLib::reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType eStatus,

@@ -1,18 +1,14 @@
-// CBerthLib: the library object of one docking station as the program uses it: the station's berthLib (device
-// stack, firmware loader and battery tool manager over the station's serial link) and a QObject that turns the
-// manager's reports into signals for the connection, keeps whether a tool is connected and parses the tool's
-// parameter text into a ToolParameters object. It is also the registry through which the station's serial thread
-// registers its link with the stack.
+// CBerthLib: the library object of one docking station as the program uses it: it holds the station's library
+// object (BerthLibObject over berthLib: device stack, firmware loader and battery tool manager over the station's
+// serial link), turns the manager's reports into signals for the connection, keeps whether a tool is connected
+// and parses the tool's parameter text into a ToolParameters object. It is also the registry through which the
+// station's serial thread registers its link with the stack.
 // Thread rule: created, set up and deleted on the connection's thread; the reports arrive on the manager's threads
 // and emit there; the two flags are atomics read from any thread; loadToolParameters runs on its caller's thread.
 #pragma once
 
+#include "berth/BerthLibObject.h"
 #include "berth/IBerthConnectionRegistry.h"
-
-// First: it brings in Loggable, a base of the library object, shielded from Qt's emit keyword.
-#include "utils/AppLog.h"
-// Then the library object.
-#include "batterytool/berthLib.h"
 
 #include <QObject>
 
@@ -21,34 +17,36 @@
 
 class ToolParameters;
 
-class CBerthLib : public QObject, public berthLib_ImplementationPkg::berthLib, public IBerthConnectionRegistry {
+class CBerthLib : public QObject, public IBerthConnectionRegistry {
     Q_OBJECT
 
 public:
-    using berthLib::reportSpindleStatus;
-    using berthLib::reportSupervisorStatus;
-    using berthLib::reportTMAStatus;
-
+    // Over a library object of its own.
     CBerthLib();
+    // Over pLibrary (a test's library object), owned from here on.
+    explicit CBerthLib(std::unique_ptr<BerthLibObject> pLibrary);
     ~CBerthLib() override;
     CBerthLib(const CBerthLib&) = delete;
     CBerthLib& operator=(const CBerthLib&) = delete;
 
-    // The station's serial link (both for berthLib and for the registry the serial thread sees).
+    // The library object: its facade serves the connection's tool operations.
+    BerthLibObject& library() const { return *itsLibrary; }
+
+    // The station's serial link, registered with the library object's stack.
     TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
         TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode,
         uint16_t uiDeviceType) override;
     void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection) override;
 
-    // ---- The manager's reports
+    // ---- The manager's reports, as the library object hands them on
     // Status 1 sets the tool-connected flag, 5 clears it; every status is emitted, none once destroying.
     void reportTarnDeviceStatus(TarnDeviceManagerSpecificationPkg::Enum_DeviceStatusType eStatus,
-                                const OMString& sInfo) override;
+                                const OMString& sInfo);
     void reportTMAStatus(TarnDeviceManagerSpecificationPkg::Enum_TMAStatus& eStatus, RhpPositive uiProgress,
-                         TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& eError) override;
+                         TarnDeviceManagerSpecificationPkg::Enum_TMALoadError& eError);
     // The end of the tightening program (12) with the state set emits sig_tighteningFinished.
-    void reportTighteningStatus(Enum_TighteningStatus eStatus, RhpBoolean bState) override;
-    void reportToolTriggerStatus(uint16_t uiStatus) override;
+    void reportTighteningStatus(Enum_TighteningStatus eStatus, RhpBoolean bState);
+    void reportToolTriggerStatus(uint16_t uiStatus);
     // The two trigger flags of a serialised VELUStatus become the trigger signals; no data, nothing.
     void reportSpindleStatus(RhpPositive uiDeviceId, const RhpBinary& data);
     void reportSupervisorStatus(RhpPositive uiDeviceId, RhpBinary* pData);
@@ -75,4 +73,6 @@ private:
     std::unique_ptr<ToolParameters> m_pToolParameters;
     std::atomic<bool> m_bToolConnected{false};
     std::atomic<bool> m_bDestroying{false};
+    // Last member: the library object goes first, before the flags its reports read.
+    std::unique_ptr<BerthLibObject> itsLibrary;
 };

@@ -1,6 +1,6 @@
 // The docking-station connection for the tests, in two forms:
 // - ConnectionUnderTest: a connection whose thread does not run, with a library object of the test's making
-//   (adoptBerthLib): the tool operations over a fake that records their arguments and answers scripted statuses.
+//   (adoptLibrary): the tool operations over a fake that records their arguments and answers scripted statuses.
 // - BerthConnectionStation: a real connection over a pty pair with the simulated station and a battery tool of
 //   one interface version; its thread brings up the library object and the serial link, and the test waits
 //   until the tool is reported connected. The device description folder is the item tables' folder of the
@@ -67,6 +67,14 @@ public:
     }
     // The connection owns the library object from here on.
     void adoptBerthLib(CBerthLib* pBerthLib) { setBerthLib(pBerthLib); }
+    // A library object of the test's making, under a CBerthLib that the connection owns from here on; the test
+    // goes on looking at it through the pointer returned.
+    template <typename Library>
+    Library* adoptLibrary(Library* pLibrary)
+    {
+        setBerthLib(new CBerthLib(std::unique_ptr<BerthLibObject>(pLibrary)));
+        return pLibrary;
+    }
 };
 
 // A warning presenter that records what it was asked to show.

@@ -57,8 +57,8 @@ TEST_F(CBerthLibTest, UnregisteringWithoutStackChangesNothingAndWithStackReports
     EXPECT_EQ(bare.registerEthOverRs232Connection(nullptr, 0, 4), nullptr);
 
     CBerthLib lib;
-    ASSERT_TRUE(lib.INIT_Subscription());
-    ASSERT_TRUE(lib.init(50, 50, 50));
+    ASSERT_TRUE(lib.library().INIT_Subscription());
+    ASSERT_TRUE(lib.library().init(50, 50, 50));
     QSignalSpy spy(&lib, &CBerthLib::sig_TarnDeviceStatusReported);
     lib.unregisterEthOverRs232Connection(nullptr);
     ASSERT_EQ(spy.count(), 1);

@@ -173,11 +173,7 @@ public:
 // Boot-loader versions over a scripted library object: the tool has no display unless the test gives it one.
 class BootLoaderVersions : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        pLib = new ScriptedBerthLib;
-        connection.adoptBerthLib(pLib);
-    }
+    void SetUp() override { pLib = connection.adoptLibrary(new ScriptedBerthLib); }
     // The block of a board whose short version is the three bytes given (the long form goes on with 04 05 06).
     void setVersion(int iAddress, const char* sShortHex, int iStatus = 0)
     {

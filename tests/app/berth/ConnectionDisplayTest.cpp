@@ -25,11 +25,7 @@ using berthtest::ScriptedBerthLib;
 
 class ConnectionDisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        pLib = new ScriptedBerthLib;
-        connection.adoptBerthLib(pLib);
-    }
+    void SetUp() override { pLib = connection.adoptLibrary(new ScriptedBerthLib); }
 
     // Calls of one kind made so far.
     int calls(const std::string& sWhat) const
@@ -211,13 +207,13 @@ TEST_F(ConnectionRemoteControlTest, TheTriggerIsPressedOnlyInTheMaintenanceModeT
     EXPECT_EQ(station.tool().remotePresses(), 0);
 
     const OMList<Enum_BTMaintenanceService> services = berthtest::remoteControlServices();
-    ASSERT_EQ(connection.berthLib()->enterMaintenanceMode(services, false), 0);
+    ASSERT_EQ(connection.berthLib()->library().enterMaintenanceMode(services, false), 0);
 
     EXPECT_EQ(connection.sendRemoteControlPressTrigger(0), DEVICE_RW_OK);
     EXPECT_TRUE(QTest::qWaitFor([&]() { return station.tool().remotePresses() == 1; }, berthtest::kBatteryToolWaitMs));
     EXPECT_EQ(connection.sendRemoteControlUnpressTrigger(0), DEVICE_RW_OK);
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !station.tool().triggerHeld(); }, berthtest::kBatteryToolWaitMs));
-    EXPECT_EQ(connection.berthLib()->exitMaintenanceMode(), 0);
+    EXPECT_EQ(connection.berthLib()->library().exitMaintenanceMode(), 0);
 }
 
 } // namespace connectiondisplaytest

@@ -105,7 +105,7 @@ protected:
     {
         BatteryToolStationTestBase::SetUp();
         auto* pLib = new CBerthLib();
-        pLib->setItsIBatteryToolManager(&manager);
+        pLib->library().setItsIBatteryToolManager(&manager);
         connection.adoptBerthLib(pLib);
         manager.answer = 0;
     }

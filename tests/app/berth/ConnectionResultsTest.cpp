@@ -29,9 +29,9 @@ using berthtest::LauncherKeyStoreScope;
 using berthtest::RecordingWarningPresenter;
 
 // Records each facade call as a short text and answers the scripted status.
-class ScriptedLib : public CBerthLib {
+class ScriptedLib : public BerthLibObject {
 public:
-    using CBerthLib::enterMaintenanceMode;
+    using BerthLibObject::enterMaintenanceMode;
 
     int sendGetResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK, uint32_t& uiNbCurveKO, bool& bCurveByType,
                            uint32_t& uiNbTotalResult) override
@@ -93,7 +93,7 @@ public:
     ScriptedLib& adoptScriptedLib()
     {
         auto* pLib = new ScriptedLib;
-        setBerthLib(pLib);
+        setBerthLib(new CBerthLib(std::unique_ptr<BerthLibObject>(pLib)));
         return *pLib;
     }
 };

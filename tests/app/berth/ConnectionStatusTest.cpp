@@ -122,7 +122,7 @@ TEST_F(ConnectionStatusTest, StatusReportPassesAToolConnectionOnlyAfterItsReads)
         berthtest::ConnectionUnderTest reporting(QStringLiteral("/dev/null"), c.production, nullptr,
                                                  static_cast<Enum_DeviceType>(c.deviceType));
         auto* pLib = new CBerthLib();
-        pLib->setItsIBatteryToolManager(&manager);
+        pLib->library().setItsIBatteryToolManager(&manager);
         reporting.adoptBerthLib(pLib);
         reporting.setConnectionInProgress(true);
         QSignalSpy emitted(&reporting, &CBerthConnection::sig_berthTarnDeviceStatusReported);

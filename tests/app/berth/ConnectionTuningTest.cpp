@@ -35,8 +35,7 @@ protected:
     void SetUp() override
     {
         BatteryToolStationTestBase::SetUp();
-        itsLib = new RecordingToolLib();
-        itsConnection.adoptBerthLib(itsLib);
+        itsLib = itsConnection.adoptLibrary(new RecordingToolLib());
     }
 
     berthtest::LauncherKeyStoreScope itsKeyStore;
@@ -319,8 +318,7 @@ TEST_F(ConnectionTuningTest, WritingTheParameterSetDropsTheBytesWaitingOnTheSeri
     ASSERT_TRUE(pty.ready());
     auto* pPort = new SerialPort(pty.stationPath());
     ConnectionUnderTest connection(pty.stationPath(), false, pPort);
-    auto* pLib = new RecordingToolLib();
-    connection.adoptBerthLib(pLib);
+    auto* pLib = connection.adoptLibrary(new RecordingToolLib());
     ASSERT_TRUE(pPort->open(QIODevice::ReadWrite));
     pty.writePeer(QByteArray("stale bytes"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pPort->bytesAvailable() > 0; }, berthtest::kBatteryToolWaitMs));

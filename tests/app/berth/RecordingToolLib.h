@@ -4,7 +4,7 @@
 // Not thread-safe: the tests call it from their own thread (the connection's timers run there too).
 #pragma once
 
-#include "berth/CBerthLib.h"
+#include "berth/BerthLibObject.h"
 
 #include <map>
 #include <sstream>
@@ -13,9 +13,9 @@
 
 namespace berthtest {
 
-class RecordingToolLib : public CBerthLib {
+class RecordingToolLib : public BerthLibObject {
 public:
-    using CBerthLib::writeAllDeviceParameters;
+    using BerthLibObject::writeAllDeviceParameters;
 
     // ---- Script
     std::map<std::string, int> statuses;

@@ -3,7 +3,7 @@
 // Thread rule: used on the test's thread only.
 #pragma once
 
-#include "berth/CBerthLib.h"
+#include "berth/BerthLibObject.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -14,7 +14,7 @@
 
 namespace berthtest {
 
-class ScriptedBerthLib : public CBerthLib {
+class ScriptedBerthLib : public BerthLibObject {
 public:
     // The statuses of the next calls, in turn; once used up every call answers iStatusAfter.
     void script(std::deque<int> statuses, int iStatusAfter = 0)

@@ -153,8 +153,8 @@ double wholeTransfer(SimulatedController& controller, const ClientTlsSettings& t
         entry.m_address = QStringLiteral("127.0.0.1:%1").arg(controller.port());
         entry.setMacAddress(QString::fromStdString(description.getSMacAddress().c_str()));
         entry.m_previousMacAddress = entry.m_macAddress;
-        entry.m_serialNumber = entry.m_previousSerialNumber =
-            QString::fromStdString(description.getSSerialNumber().c_str());
+        entry.m_serialNumber = entry.m_previousSerialNumber = QString::fromStdString(
+            description.getSSerialNumber().c_str());
         manager.addController(entry);
         QEventLoop loop;
         QObject::connect(&manager, &AnalyzerTransferManager::sg_retrieveFinished, &loop, &QEventLoop::quit);

@@ -41,8 +41,9 @@ QList<int> RowBatch::write(QSqlDatabase& db, QString& lastError)
     }
     for (int i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows.at(i);
+        // The placeholders stand in the order of the columns: each is bound by its position.
         for (int c = 0; c < m_columns.size(); ++c)
-            query.bindValue(QLatin1Char(':') + m_columns.at(c), row.at(c));
+            query.bindValue(c, row.at(c));
         if (!query.exec()) {
             lastError = query.lastError().text();
             refused << i;

@@ -125,6 +125,10 @@ void StorageThread::run()
     for (;;) {
         const bool canceled = m_pContext && m_pContext->isCanceled();
         const bool finished = !m_pContext || m_pContext->isTransferFinished();
+        if (!canceled && transferWriteWaits()) {
+            giveWayToTransferWrite();
+            continue;
+        }
         if (!canceled && m_pStorageStack->isEmpty() && !finished) {
             waitForWork();
             continue;
@@ -176,6 +180,7 @@ void StorageThread::waitForWork()
     if (m_pContext) {
         connect(m_pContext, &TransferContext::sg_transferFinished, &loop, &QEventLoop::quit);
         connect(m_pContext, &TransferContext::sg_canceled, &loop, &QEventLoop::quit);
+        connect(m_pContext, &TransferContext::sg_transferWriteWaiting, &loop, &QEventLoop::quit);
     }
     bool idle = false;
     QTimer idleTimer;
@@ -188,7 +193,8 @@ void StorageThread::waitForWork()
         idleTimer.start(kIdleCommitDelayMs);
     }
     // A wake-up posted between the emptiness test and here is delivered as soon as the loop runs.
-    if (m_pStorageStack->isEmpty() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()))) {
+    if (m_pStorageStack->isEmpty() && !transferWriteWaits()
+        && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()))) {
         APP_DEBUG(kStorageThreadUnit, QStringLiteral("Wait"));
         loop.exec();
     }
@@ -198,6 +204,29 @@ void StorageThread::waitForWork()
         commitTransaction();
         beginTransaction();
     }
+}
+
+bool StorageThread::transferWriteWaits() const
+{
+    return m_pContext && m_pContext->isTransferWriteWaiting()
+           && m_pContext->transferWriteTurn() != m_iTransferWriteTurnGiven;
+}
+
+void StorageThread::giveWayToTransferWrite()
+{
+    m_iTransferWriteTurnGiven = m_pContext->transferWriteTurn();
+    commitTransaction();
+    // A commit refused for a busy database keeps the lock: waiting would only keep the transfer waiting too.
+    if (m_bInTransaction)
+        return;
+    beginTransaction();
+    QEventLoop loop;
+    connect(m_pContext, &TransferContext::sg_transferWriteDone, &loop, &QEventLoop::quit);
+    connect(m_pContext, &TransferContext::sg_canceled, &loop, &QEventLoop::quit);
+    // Bounded: a transfer that never ends its write would otherwise stop the storage for good.
+    QTimer::singleShot(kTransferWriteWaitMs, &loop, &QEventLoop::quit);
+    if (m_pContext->isTransferWriteWaiting() && !m_pContext->isCanceled())
+        loop.exec();
 }
 
 void StorageThread::beginTransaction()
@@ -402,9 +431,14 @@ bool StorageThread::initModels()
     APP_DEBUG(kStorageThreadUnit, QString());
     m_uiPendingResultBytes = 0;
     m_pQuery = Datas::getInstance()->createQuery(true);
+    if (m_pQuery && !m_pQuery->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kWriteCacheKiB)))
+        APP_WARNING(kStorageThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastError().text());
     m_pResultExists = Datas::getInstance()->createQuery(true);
     if (m_pResultExists)
         m_pResultExists->prepare(SQL_SELECT_RESULT_EXISTS);
+    m_pCurveInsert = Datas::getInstance()->createQuery(true);
+    if (m_pCurveInsert)
+        m_pCurveInsert->prepare(SQL_INSERT_CURVE);
     m_pendingResultKeys.clear();
     m_pResults.reset(new RowBatch(QStringLiteral("Result_table"), storedResultColumns()));
     m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), storedToolColumns()));
@@ -421,6 +455,7 @@ void StorageThread::releaseModels()
     m_pApResults.reset();
     m_pQuery = nullptr;
     m_pResultExists = nullptr;
+    m_pCurveInsert = nullptr;
     m_pendingResultKeys.clear();
     m_bCurveWarning = false;
     m_bImportFromZip = false;

@@ -15,6 +15,7 @@
 
 #include "utils/AppLog.h"
 
+#include "database/StoredCompressor.h"
 #include "storage/RowBatch.h"
 #include "storage/StorageObject.h"
 #include "storage/sLoadInfo.h"
@@ -50,6 +51,12 @@ public:
     static constexpr int kIdleCommitDelayMs = 200;
     // How long a busy thread may keep a transaction with writes open before it commits it.
     static constexpr int kBusyCommitIntervalMs = 2000;
+    // The page cache of the thread's connection, in KiB: large enough for what a transaction writes within
+    // kBusyCommitIntervalMs, so that SQLite never spills it into the file before the commit. A spill takes the
+    // exclusive lock, and the transfer's reads of the same file would wait until the commit.
+    static constexpr int kWriteCacheKiB = 65536;
+    // The longest this thread waits for a row of the transfer's own to be written.
+    static constexpr int kTransferWriteWaitMs = 10000;
 
     explicit StorageThread(QObject* parent = nullptr);
     ~StorageThread() override;
@@ -137,6 +144,10 @@ private:
     void endOfUnit();
     // Waits for the next object; commits an open transaction once the wait passes kIdleCommitDelayMs.
     void waitForWork();
+    // Whether the transfer waits to write a row of its own, and this thread has not given way to that wait yet.
+    bool transferWriteWaits() const;
+    // Commits what this thread holds and waits (at most kTransferWriteWaitMs) until the transfer has written.
+    void giveWayToTransferWrite();
     void beginTransaction();
     void openTransaction();
     void commitTransaction();
@@ -170,9 +181,13 @@ private:
     std::unique_ptr<RowBatch> m_pResults;
     std::unique_ptr<RowBatch> m_pTools;
     std::unique_ptr<RowBatch> m_pApResults;
+    // Compresses the result and curve markups for their rows.
+    StoredCompressor m_compressor;
     QList<ControllerTool> m_controllerTools;
     // Existence query of results on this thread's connection, kept by the results database object.
     QSqlQuery* m_pResultExists = nullptr;
+    // The curve insert, prepared once per run.
+    QSqlQuery* m_pCurveInsert = nullptr;
     // The keys (GUID halves and number) of the result rows waiting in the batch, with the system of each.
     QHash<QString, int> m_pendingResultKeys;
     quint64 m_uiPendingResultBytes = 0;
@@ -186,6 +201,8 @@ private:
     QElapsedTimer m_transactionAge;
     int m_iLastSource = 3;
     int m_iLastControllerType = -1;
+    // The transfer's write wait this thread gave way to last (TransferContext::transferWriteTurn).
+    int m_iTransferWriteTurnGiven = 0;
     int m_iControllersSeen = 0;
     // A controller record (kind 1) came since the last next-controller notice: once a controller was announced,
     // only then does a flush hand a summary over, so that a controller never recorded does not send the previous

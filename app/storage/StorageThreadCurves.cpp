@@ -3,7 +3,6 @@
 
 #include "base/RhpBinary.h"
 #include "database/SqlQueryHelpers.h"
-#include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 #include "results/Curve.h"
 
@@ -32,7 +31,7 @@ void StorageThread::storeCurve(const StorageObject& object)
         if (object.baData.isEmpty() || !curve.unserialize(payload, type)) {
             APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve unserialize error"));
             ++m_loadInfo.iCurveErrors;
-        } else if (m_pQuery) {
+        } else if (m_pCurveInsert) {
             m_bDirty = true;
             quint64 first = 0;
             quint64 second = 0;
@@ -40,8 +39,7 @@ void StorageThread::storeCurve(const StorageObject& object)
             quint64 resultSecond = 0;
             curveHalves(curve.getSCurveGUID(), first, second);
             curveHalves(curve.getSResultGUID(), resultFirst, resultSecond);
-            QSqlQuery& query = *m_pQuery;
-            query.prepare(SQL_INSERT_CURVE);
+            QSqlQuery& query = *m_pCurveInsert;
             query.bindValue(QStringLiteral(":cIdentifier"), object.iId);
             query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
             query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
@@ -63,7 +61,7 @@ void StorageThread::storeCurve(const StorageObject& object)
                 if (!found)
                     m_bCurveWarning = true;
             }
-            query.bindValue(QStringLiteral(":markup"), qCompress(object.baData, 9));
+            query.bindValue(QStringLiteral(":markup"), m_compressor.compress(object.baData));
             if (!query.exec()) {
                 APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
                                                            + QLatin1Char(' ') + query.lastError().text());

@@ -164,7 +164,7 @@ void StorageThread::storeResult(const StorageObject& object)
             m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), 0);
             break;
         }
-        const QByteArray markup = qCompress(object.baData, 9);
+        const QByteArray markup = m_compressor.compress(object.baData);
         m_pResults->setValue(row, QStringLiteral("res_markup"), markup);
         m_uiPendingResultBytes += static_cast<quint64>(markup.size());
         m_pResults->append(row);
@@ -179,10 +179,9 @@ void StorageThread::storeResultCommonValues(Result& result, const StorageObject&
 {
     m_pResults->setValue(row, QStringLiteral("res_cUniqueIdentifier"), object.iId);
     m_pResults->setValue(row, QStringLiteral("res_tuID"), object.iTuId);
-    const QDateTime date
-        = object.eSource == 1
-              ? QDateTime::currentDateTime()
-              : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime())).toUTC();
+    const QDateTime date = object.eSource == 1 ? QDateTime::currentDateTime()
+                                               : QDateTime::fromSecsSinceEpoch(
+                                                   static_cast<quint32>(result.getTimeEnd().getTime()), Qt::UTC);
     m_pResults->setValue(row, QStringLiteral("res_date"), date);
     m_pResults->setValue(row, QStringLiteral("res_type"), result.getTypeResult());
     m_pResults->setValue(row, QStringLiteral("res_stopReason"), -1);

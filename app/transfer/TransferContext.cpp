@@ -75,6 +75,17 @@ void TransferContext::setTransferFinished(bool finished)
         emit sg_transferFinished();
 }
 
+void TransferContext::setTransferWriteWaiting(bool waiting)
+{
+    if (waiting)
+        ++m_iTransferWriteTurn;
+    m_bTransferWriteWaiting = waiting;
+    if (waiting)
+        emit sg_transferWriteWaiting();
+    else
+        emit sg_transferWriteDone();
+}
+
 void TransferContext::setRetrievedFinished(bool finished)
 {
     m_bRetrieveFinished = finished;

@@ -35,6 +35,14 @@ public:
     QString getCurrentControllerName() const;
     QString getCurrentControllerAddress() const;
 
+    // The transfer's own writes (the rows of its controllers and units) wait for the storage thread's write
+    // lock: while one waits, the storage thread commits what it holds and opens no new transaction until the
+    // wait ends (sg_transferWriteWaiting / sg_transferWriteDone).
+    void setTransferWriteWaiting(bool waiting);
+    bool isTransferWriteWaiting() const { return m_bTransferWriteWaiting; }
+    // Counts the waits begun, so that the storage thread gives way once to each.
+    int transferWriteTurn() const { return m_iTransferWriteTurn; }
+
     void addTransferError(const ContextError& error);
     void addStorageError(const ContextError& error);
     QList<ContextError> getTransferErrors() const;
@@ -55,6 +63,8 @@ signals:
     void sg_retrieveFinished();
     void sg_canceled();
     void sg_updateControllerAnswer();
+    void sg_transferWriteWaiting();
+    void sg_transferWriteDone();
 
 private:
     std::atomic<bool> m_bUpdateAnswered{false};
@@ -62,6 +72,8 @@ private:
     std::atomic<bool> m_bRetrieveFinished{false};
     std::atomic<bool> m_bTransferFinished{false};
     std::atomic<bool> m_bCanceled{false};
+    std::atomic<bool> m_bTransferWriteWaiting{false};
+    std::atomic<int> m_iTransferWriteTurn{0};
 
     mutable std::mutex m_controllerMutex;
     QString m_sCurrentControllerName;

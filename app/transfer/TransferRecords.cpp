@@ -325,11 +325,15 @@ void Transfer::storeCurrentTighteningUnit()
     if (!hasCurrentTighteningUnit())
         return;
     const ControllerInfo::TighteningUnit unit = m_controllerToRetrieve.first().m_tighteningUnits.first();
+    // The storage thread may still be writing the previous unit: it commits and waits while this row is written,
+    // instead of this thread waiting until it has stored everything queued.
+    m_context->setTransferWriteWaiting(true);
     bool found = false;
-    if (!doesCurrentTighteningUnitAlreadyExist(unit.first, found))
-        return;
-    const bool stored = found ? updateCurrentTighteningUnit(unit.first, unit.second)
-                              : storeNewTighteningUnit(unit.first, unit.second);
+    bool stored = false;
+    if (doesCurrentTighteningUnitAlreadyExist(unit.first, found))
+        stored = found ? updateCurrentTighteningUnit(unit.first, unit.second)
+                       : storeNewTighteningUnit(unit.first, unit.second);
+    m_context->setTransferWriteWaiting(false);
     if (stored)
         pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
 }

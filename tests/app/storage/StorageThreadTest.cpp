@@ -7,9 +7,12 @@
 #include "transfer/TransferContext.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QUuid>
+
+#include <functional>
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace storagethreadtest {
@@ -45,6 +48,20 @@ protected:
         QCoreApplication::processEvents();
     }
     int rows(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    // Runs work on a connection of its own to the results database (as the transfer's) that waits for no lock.
+    static void withOtherConnection(const std::function<void(QSqlQuery&)>& work)
+    {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            work(query);
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
     static QList<sLoadInfo> summaries(const QSignalSpy& spy)
     {
         QList<sLoadInfo> list;
@@ -235,6 +252,84 @@ TEST_F(StorageRun, AnotherConnectionWritesWhileTheThreadWaits)
     m_context.setTransferFinished(true);
     ASSERT_TRUE(m_thread.wait(30000));
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 1);
+}
+
+// A transaction of the thread that has written more than SQLite's default page cache holds (some megabytes of
+// curves) keeps the file readable: while it is open, the transfer's reads on their own connection (the stored
+// results whose curves or PSets are missing, the curves already stored) are answered at once instead of after
+// its commit.
+TEST_F(StorageRun, ALargeOpenTransactionLeavesTheFileReadable)
+{
+    constexpr int kCurves = 400;
+    QRandomGenerator random(3);
+    m_context.setTransferFinished(false);
+    m_stack.push(object(9, QByteArray(), 1, 1));
+    for (int i = 1; i <= kCurves; ++i) {
+        Curve c;
+        c.getSCurveGUID().setFromHexString(guidHex(0xC0000 + i, 0, 0, 1).toStdString().c_str());
+        c.getSResultGUID().setFromHexString(guidHex(i, 0, 0, 1).toStdString().c_str());
+        c.setUiCurveSpindleId(1);
+        // Values that do not compress: each curve keeps some kilobytes in its row.
+        for (int point = 0; point < 400; ++point)
+            c.addCurvePoint(random.generateDouble(), random.generateDouble(), random.generateDouble(),
+                            random.generateDouble(), random.generateDouble(), random.generateDouble(), 0, 0,
+                            random.generateDouble(), random.generateDouble());
+        m_stack.push(object(21, binaryOf(c), 1, 1));
+    }
+    m_thread.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_stack.isEmpty() && timer.elapsed() < 20000)
+        QThread::msleep(1);
+    ASSERT_TRUE(m_stack.isEmpty());
+    // Within the thread's idle wait before it commits.
+    QThread::msleep(20);
+    withOtherConnection([](QSqlQuery& query) {
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")))
+            << query.lastError().text().toStdString();
+    });
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), kCurves);
+}
+
+// The transfer writes the row of its next unit while the previous unit's objects are still queued: announced,
+// the write gets the lock at once (the thread commits what it holds and waits) instead of once everything queued
+// is stored; then the thread stores the rest.
+TEST_F(StorageRun, AnAnnouncedTransferWriteDoesNotWaitForTheQueue)
+{
+    constexpr int kCurves = 4000;
+    m_context.setTransferFinished(false);
+    m_stack.push(object(9, QByteArray(), 1, 1));
+    for (int i = 1; i <= kCurves; ++i)
+        m_stack.push(object(21, curve(guidHex(0xC0000 + i, 0, 0, 1), guidHex(i, 0, 0, 1)), 1, 1));
+    m_thread.start();
+    withOtherConnection([this](QSqlQuery& query) {
+        // Until the thread holds its write lock: this connection's write transaction is refused at once.
+        QElapsedTimer timer;
+        timer.start();
+        bool locked = false;
+        while (!locked && timer.elapsed() < 10000) {
+            locked = !query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (!locked)
+                query.exec(QStringLiteral("ROLLBACK"));
+        }
+        ASSERT_TRUE(locked);
+        ASSERT_FALSE(m_stack.isEmpty());
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")));
+        m_context.setTransferWriteWaiting(true);
+        timer.restart();
+        EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 2, 'unit 2')")))
+            << query.lastError().text().toStdString();
+        EXPECT_LT(timer.elapsed(), 3000);
+        // The thread waits while the transfer writes: what is left stays queued.
+        EXPECT_FALSE(m_stack.isEmpty());
+        m_context.setTransferWriteWaiting(false);
+    });
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), kCurves);
     EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 1);
 }
 

@@ -67,6 +67,8 @@ TEST_F(StorageWriters, TighteningResultRowToolRowsAndControllerTools)
     EXPECT_EQ(query.value(9).toInt(), 0);
     EXPECT_EQ(query.value(10).toDateTime(), QDateTime::fromSecsSinceEpoch(1700000007))
         << query.value(10).toString().toStdString();
+    // The stored text: the end time in UTC, whatever the machine's time zone.
+    EXPECT_EQ(query.value(10).toString(), QStringLiteral("2023-11-14T22:13:27.000Z"));
     // The stored form is the payload as received, compressed: zlib and the binary reader give the result back.
     EXPECT_EQ(qUncompress(query.value(11).toByteArray()), payload);
     Result back;

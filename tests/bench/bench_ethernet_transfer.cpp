@@ -1,0 +1,246 @@
+// A whole Ethernet transfer of 10,000 tightening results with their curves from the simulated controller over
+// loopback TLS (in this process, headless) into a fresh results database, against raw inserts of the same rows
+// into another fresh copy of the same schema in the same run: every row the transfer stored, read back beforehand,
+// inserted through one prepared statement per table in one transaction. "ratio" is transfer time / raw time
+// (goal: at most 4).
+#include "utils/AppLog.h"
+
+#include "base/Loggable.h"
+#include "client/ClientTlsSettings.h"
+#include "database/Datas.h"
+#include "paths/AppFolders.h"
+#include "settings/Settings.h"
+#include "transfer/TransferEthernet.h"
+#include "transfer/TransferManagerEthernet.h"
+#include "transfer/TransferMetaTypes.h"
+
+#include "ControllerCertificates.h"
+#include "SimulatedController.h"
+#include "SimulatedControllerData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QVector>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kUnits = 2;
+constexpr uint32_t kResultsPerUnit = 5000;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+QString freshCopy(const QString& path)
+{
+    QFile::remove(path);
+    QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// The rows of one table, in their stored order.
+struct TableRows {
+    QString name;
+    int columns = 0;
+    QVector<QVector<QVariant>> rows;
+};
+
+// A connection of its own to a file, closed and removed when done.
+template <typename Work>
+void withDatabase(const QString& path, Work work)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+        work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Every row of the tables that the template leaves empty.
+QVector<TableRows> storedRows(const QString& path)
+{
+    QVector<TableRows> tables;
+    withDatabase(path, [&tables](QSqlDatabase& db) {
+        QStringList names;
+        QSqlQuery list(db);
+        list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+        while (list.next())
+            names << list.value(0).toString();
+        for (const QString& name : names) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(name));
+            TableRows table{name, query.record().count(), {}};
+            while (query.next()) {
+                QVector<QVariant> row(table.columns);
+                for (int c = 0; c < table.columns; ++c)
+                    row[c] = query.value(c);
+                table.rows.push_back(row);
+            }
+            if (!table.rows.isEmpty())
+                tables.push_back(table);
+        }
+    });
+    return tables;
+}
+
+// The same rows into a fresh copy of the schema in one transaction; the seconds it took.
+double rawInserts(const QVector<TableRows>& tables, const QString& path)
+{
+    freshCopy(path);
+    double seconds = 0;
+    withDatabase(path, [&](QSqlDatabase& db) {
+        const auto start = Clock::now();
+        db.transaction();
+        for (const TableRows& table : tables) {
+            QStringList marks;
+            for (int c = 0; c < table.columns; ++c)
+                marks << QStringLiteral("?");
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT OR REPLACE INTO \"%1\" VALUES (%2)")
+                               .arg(table.name, marks.join(QLatin1Char(','))));
+            for (const QVector<QVariant>& row : table.rows) {
+                for (int c = 0; c < table.columns; ++c)
+                    insert.bindValue(c, row[c]);
+                insert.exec();
+            }
+        }
+        db.commit();
+        seconds = secondsSince(start);
+    });
+    return seconds;
+}
+
+// One whole transfer of the controller into a fresh default results database; the seconds it took.
+double wholeTransfer(SimulatedController& controller, const ClientTlsSettings& tls)
+{
+    freshCopy(Datas::defaultDataBasePath());
+    Datas::deleteInstance();
+    Datas* datas = Datas::getInstance();
+    datas->loadDataBase();
+    datas->connectDataBase();
+    datas->initialize();
+    double seconds = 0;
+    {
+        TransferManagerEthernet manager;
+        manager.initConnections();
+        manager.setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        manager.ethernetTransfer()->getCommClient()->setTlsSettings(tls);
+        const Kelvo3ParamForDll& description = controller.data().description();
+        ControllerInfo entry;
+        entry.m_address = QStringLiteral("127.0.0.1:%1").arg(controller.port());
+        entry.setMacAddress(QString::fromStdString(description.getSMacAddress().c_str()));
+        entry.m_previousMacAddress = entry.m_macAddress;
+        entry.m_serialNumber = entry.m_previousSerialNumber = QString::fromStdString(
+            description.getSSerialNumber().c_str());
+        manager.addController(entry);
+        QEventLoop loop;
+        QObject::connect(&manager, &AnalyzerTransferManager::sg_retrieveFinished, &loop, &QEventLoop::quit);
+        const auto start = Clock::now();
+        manager.start();
+        loop.exec();
+        seconds = secondsSince(start);
+    }
+    Datas::deleteInstance();
+    return seconds;
+}
+
+void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("KELVO_DATA_DIR", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QDir().mkpath(AppFolders::dataBasesFolder());
+    Settings::getInstance()->load();
+    // Every result of a unit, not only the newest hundred of the default settings.
+    Settings::getInstance()->changeNumberToRetrieve(kResultsPerUnit);
+
+    ControllerCertificates certificates;
+    QString error;
+    const QString folder = dir.path() + QStringLiteral("/certificates");
+    QDir().mkpath(folder);
+    if (!certificates.make(folder, error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    ClientTlsSettings tls;
+    tls.certificateFile = certificates.clientCertificate;
+    tls.keyFile = certificates.clientKey;
+    tls.passPhraseFile = certificates.clientKeyPassPhraseFile;
+    tls.caCertificateFile = certificates.caCertificate;
+    tls.peerName = QString::fromLatin1(ControllerCertificates::kPeerName);
+
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(
+        7u, SimulatedControllerData::Sizes::resultsOnly(kUnits, 1, kResultsPerUnit)));
+    if (!controller.listenTls(certificates.serverCertificate, certificates.serverKey, certificates.caCertificate)) {
+        state.SkipWithError(controller.errorString().toStdString().c_str());
+        return;
+    }
+
+    double transferSeconds = 0;
+    double rawSeconds = 0;
+    std::vector<double> ratios;
+    int stored = 0;
+    for (auto _ : state) {
+        const double t = wholeTransfer(controller, tls);
+        const QVector<TableRows> tables = storedRows(Datas::defaultDataBasePath());
+        stored = 0;
+        for (const TableRows& table : tables)
+            if (table.name == QLatin1String("Result_table"))
+                stored = table.rows.size();
+        const double r = rawInserts(tables, dir.path() + QStringLiteral("/raw.db"));
+        transferSeconds += t;
+        rawSeconds += r;
+        if (r > 0)
+            ratios.push_back(t / r);
+        state.SetIterationTime(t);
+    }
+    const double passes = static_cast<double>(state.iterations());
+    std::sort(ratios.begin(), ratios.end());
+    const double ratio = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    state.counters["results"] = stored;
+    state.counters["transfer_ms"] = transferSeconds / passes * 1e3;
+    state.counters["raw_ms"] = rawSeconds / passes * 1e3;
+    state.counters["ratio"] = ratio;
+    std::printf("whole Ethernet transfer of %d results takes %.1fx the raw inserts of its rows (goal: at most 4x)\n",
+                stored, ratio);
+    Settings::deleteInstance();
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("KELVO_DATA_DIR");
+}
+BENCHMARK(BM_EthernetTransferVersusRawInserts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerTransferMetaTypes();
+    Loggable::setLogLevel(Loggable::CRITICAL);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -49,10 +49,9 @@ void SerializableClassTableBase::finishPlainRuns()
     prepareReadSpans();
     // The plain members in the order they lie in the object, so that neighbours declared apart are reset
     // by one copy.
-    std::stable_sort(resets.begin(), resets.end(),
-                     [](const SerializablePlainAttribute& a, const SerializablePlainAttribute& b) {
-                         return a.offset < b.offset;
-                     });
+    std::stable_sort(
+        resets.begin(), resets.end(),
+        [](const SerializablePlainAttribute& a, const SerializablePlainAttribute& b) { return a.offset < b.offset; });
     for (const SerializablePlainAttribute& plain : resets)
         addResetBytes(plain);
 }

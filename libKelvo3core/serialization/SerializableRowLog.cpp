@@ -11,9 +11,8 @@ void SerializableRowLog::refused(const Loggable& logger, int32_t line, const cha
                    + " while unserialize into class " + className);
 }
 
-void SerializableRowLog::setToDefault(const Loggable& logger, const OMString& unit, int32_t line,
-                                      const OMString& label, const OMString& prefix, const char* name,
-                                      const char* defaultName)
+void SerializableRowLog::setToDefault(const Loggable& logger, const OMString& unit, int32_t line, const OMString& label,
+                                      const OMString& prefix, const char* name, const char* defaultName)
 {
     logger.log(Loggable::ERROR, unit.c_str(), line, true, label.c_str(),
                prefix + name + " set to default value : " + defaultName);

@@ -24,7 +24,7 @@ namespace {
 const char* const kToolStartMotorAlignCommandRequestDataUnit = "ToolStartMotorAlignCommandRequestData.cpp";
 const char* const kStartMotorAlignMethod = "ToolStartMotorAlignCommandRequestData::decode";
 
-OMString countMessage(int32_t count)
+OMString countText(int32_t count)
 {
     return OMString::format("Incorrect (%i) number of parameters", static_cast<int>(count));
 }
@@ -51,13 +51,13 @@ int32_t ToolStartMotorAlignCommandRequestData::decode(char* text, int32_t length
         text, length, 3, [this](int32_t index, const char* field) { return fieldTable().store(*this, index, field); });
     if (outcome.stop == PayloadReadOutcome::kNoPayload) {
         if (length == 0)
-            KLOG(ERROR, kToolStartMotorAlignCommandRequestDataUnit, kStartMotorAlignMethod, countMessage(0));
+            KLOG(ERROR, kToolStartMotorAlignCommandRequestDataUnit, kStartMotorAlignMethod, countText(0));
         return -1;
     }
     if (!outcome.endedAtLength())
         return -1;
     if (outcome.fieldCount == 3)
         return 0;
-    KLOG(ERROR, kToolStartMotorAlignCommandRequestDataUnit, kStartMotorAlignMethod, countMessage(outcome.fieldCount));
+    KLOG(ERROR, kToolStartMotorAlignCommandRequestDataUnit, kStartMotorAlignMethod, countText(outcome.fieldCount));
     return -1;
 }

@@ -5,6 +5,7 @@
 #include "base/Loggable.h"
 #include "framework/OMString.h"
 #include "serialization/SerializablePlainAttribute.h"
+#include "serialization/SerializableRowLog.h"
 #include "serialization/SerializableRowOptions.h"
 #include "serialization/SerializerForAttributes.h"
 #include "serialization/UnserializerForAttributes.h"
@@ -72,12 +73,8 @@ protected:
     // The reading error of a stored value outside the accepted range; the attribute keeps its default.
     void logRefused(const Owner& owner, const OMString& valueText) const
     {
-        if (Loggable::isLevelEnabled(Loggable::WARNING)) {
-            const Loggable& logger = owner;
-            logger.log(Loggable::WARNING, "SerializableTable", __LINE__, true, "unserializeAttributes",
-                       "Value out of range of attribute " + OMString(m_name) + ", value=" + valueText
-                           + " while unserialize into class " + owner.getClassName());
-        }
+        if (Loggable::isLevelEnabled(Loggable::WARNING))
+            SerializableRowLog::refused(owner, __LINE__, m_name, valueText, owner.getClassName());
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "serialization/SerializableAccessorRow.h"
 #include "serialization/SerializableArrayRow.h"
 #include "serialization/SerializableAttributeRow.h"
+#include "serialization/SerializableClassTableBase.h"
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableContainerAccess.h"
 #include "serialization/SerializableEnumRow.h"
@@ -22,7 +23,6 @@
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
-#include "serialization/SerializablePlainSpan.h"
 #include "serialization/SerializableTwoWayLinkRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
@@ -35,7 +35,7 @@
 #include <vector>
 
 template <typename Owner>
-class SerializableClassTable {
+class SerializableClassTable : public SerializableClassTableBase {
     // Keeps a parameter out of template deduction, so that a default such as 3 fits a uint32_t member.
     template <typename T>
     struct Same {
@@ -55,8 +55,7 @@ public:
 
     SerializableClassTable& name(const char* className)
     {
-        m_className = className;
-        m_readingLabel = m_className + "::unserializeAttributes";
+        setClassName(className);
         return *this;
     }
 
@@ -323,7 +322,6 @@ public:
 
     // ---- Use ----------------------------------------------------------------------------------------------
 
-    const OMString& getClassName() const { return m_className; }
     const std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>>& getAttributes() const { return m_attributes; }
     const std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>>& getCompositions() const
     {
@@ -382,38 +380,13 @@ public:
     // rows; SerializableTable calls it once the class has declared its table.
     void preparePlainRuns()
     {
-        m_runs.clear();
-        m_plain.clear();
-        m_resetSpans.clear();
-        m_resetBytes.clear();
-        std::vector<SerializablePlainAttribute> resets;
+        beginPlainRuns();
         for (uint32_t i = 0; i < m_attributes.size(); ++i) {
             SerializablePlainAttribute plain;
             const bool isPlain = m_attributes[i]->describePlain(plain);
-            if (isPlain)
-                m_plain.push_back(plain);
-            if (m_runs.empty() || (m_runs.back().firstPlain >= 0) != isPlain)
-                m_runs.push_back({i, 0, isPlain ? static_cast<int32_t>(m_plain.size() - 1) : -1});
-            ++m_runs.back().count;
-            if (isPlain && plain.resets)
-                resets.push_back(plain);
+            addRunRow(i, isPlain, plain);
         }
-        // Each description settled, knowing that the bytes up to the end of the last plain member are the
-        // object's own.
-        std::size_t knownEnd = 0;
-        for (const SerializablePlainAttribute& plain : m_plain)
-            knownEnd = std::max<std::size_t>(knownEnd, std::size_t{plain.offset} + plain.memberSize);
-        for (SerializablePlainAttribute& plain : m_plain)
-            plain.settle(knownEnd);
-        prepareReadSpans();
-        // The plain members in the order they lie in the object, so that neighbours declared apart are reset
-        // by one copy.
-        std::stable_sort(resets.begin(), resets.end(),
-                         [](const SerializablePlainAttribute& a, const SerializablePlainAttribute& b) {
-                             return a.offset < b.offset;
-                         });
-        for (const SerializablePlainAttribute& plain : resets)
-            addResetBytes(plain);
+        finishPlainRuns();
         // The other rows that reset, in the order reset takes them.
         m_otherResets.clear();
         for (const Run& run : m_runs) {
@@ -444,9 +417,7 @@ public:
     void reset(Owner& owner, bool constructing = false) const
     {
         // The plain members first (their defaults copied in), then the other rows in declaration order.
-        unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
-        for (const ResetSpan& span : m_resetSpans)
-            std::memcpy(object + span.offset, m_resetBytes.data() + span.firstByte, span.length);
+        resetPlainMembers(reinterpret_cast<unsigned char*>(&owner));
         for (const SerializableAttributeRow<Owner>* row : m_otherResets)
             row->reset(owner);
         for (const auto& row : m_compositions) {
@@ -525,71 +496,18 @@ public:
     {
         for (const auto& row : m_attributes) {
             numbers.push_back(row->getNumber());
-            attributeNames.push_back(row->getName());
+            addName(attributeNames, row->getName());
         }
         for (const auto& row : m_fields)
-            attributeNames.push_back(row->getName());
+            addName(attributeNames, row->getName());
         for (const auto& row : m_compositions)
-            compositionNames.push_back(row->getName());
+            addName(compositionNames, row->getName());
         for (const auto& row : m_links)
-            linkNames.push_back(row->getName());
+            addName(linkNames, row->getName());
     }
 
 private:
     typedef std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> AttributeRows;
-
-    // count attribute rows from firstRow; firstPlain is the index of the first one's description in m_plain
-    // when they are plain numbers, -1 otherwise.
-    struct Run {
-        uint32_t firstRow;
-        uint32_t count;
-        int32_t firstPlain;
-    };
-    // Reset bytes of members that follow one another without a gap, copied in one go: length bytes at
-    // offset from m_resetBytes[firstByte].
-    struct ResetSpan {
-        uint32_t offset;
-        uint32_t length;
-        uint32_t firstByte;
-    };
-
-    // The spans of descriptions with a short header in each run (see SerializablePlainSpan): a span ends with
-    // its run or at a description without a short header.
-    void prepareReadSpans()
-    {
-        m_spans.clear();
-        for (const Run& run : m_runs) {
-            if (run.firstPlain < 0)
-                continue;
-            const uint32_t end = static_cast<uint32_t>(run.firstPlain) + run.count;
-            for (uint32_t i = static_cast<uint32_t>(run.firstPlain); i < end;) {
-                const uint32_t first = i;
-                while (i < end && m_plain[i].binaryHeader != SerializablePlainAttribute::kNoShortHeader)
-                    ++i;
-                if (i == first) {
-                    ++i;
-                    continue;
-                }
-                // (fewer numbers cost less one by one than through a span's image)
-                constexpr uint32_t kShortestSpan = 4;
-                if (i - first < kShortestSpan)
-                    continue;
-                m_spans.push_back(std::make_unique<SerializablePlainSpan>());
-                m_spans.back()->build(&m_plain[first], i - first);
-                m_plain[first].span = m_spans.back().get();
-            }
-        }
-    }
-
-    // Adds the reset bytes of a plain member to the last span when the member starts where that span ends,
-    // else opens a span.
-    void addResetBytes(const SerializablePlainAttribute& plain)
-    {
-        if (m_resetSpans.empty() || m_resetSpans.back().offset + m_resetSpans.back().length != plain.offset)
-            m_resetSpans.push_back({plain.offset, 0, static_cast<uint32_t>(m_resetBytes.size())});
-        m_resetSpans.back().length += plain.memberSize;
-        m_resetBytes.insert(m_resetBytes.end(), plain.resetBytes, plain.resetBytes + plain.memberSize);
-    }
 
     void writeRows(const Owner& owner, SerializerForAttributes& s, uint32_t first, uint32_t count) const
     {
@@ -656,21 +574,10 @@ private:
         return nullptr;
     }
 
-    OMString m_className;
-    OMString m_readingLabel;
-    OMString m_readingPrefix = "Reading Error param : ";
     AttributeRows m_attributes;
     AttributeRows m_fields;
     std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
     std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
-    std::vector<Run> m_runs;
-    std::vector<SerializablePlainAttribute> m_plain;
-    std::vector<ResetSpan> m_resetSpans;
     // The attribute rows other than the plain ones, and the fields, that reset (set with the runs).
     std::vector<const SerializableAttributeRow<Owner>*> m_otherResets;
-    std::vector<unsigned char> m_resetBytes;
-    // The spans of m_plain, which points to them.
-    std::vector<std::unique_ptr<SerializablePlainSpan>> m_spans;
-    SerializableRowOptions* m_lastOptions = nullptr;
-    double m_numbersWithin = -1.0;
 };

@@ -78,11 +78,10 @@ public:
             return;
         }
         owner.*m_member = m_default;
-        if (m_check.defaultName != nullptr && Loggable::isLevelEnabled(Loggable::ERROR)) {
-            const Loggable& logger = owner;
-            logger.log(Loggable::ERROR, m_unit.c_str(), __LINE__, true, m_label.c_str(),
-                       m_prefix + this->getName() + " set to default value : " + m_check.defaultName);
-        }
+        // (the message is made out of line, see SerializableRowLog)
+        if (m_check.defaultName != nullptr && Loggable::isLevelEnabled(Loggable::ERROR))
+            SerializableRowLog::setToDefault(owner, m_unit, __LINE__, m_label, m_prefix, this->getName(),
+                                             m_check.defaultName);
     }
 
     // Plain unless the member is a bool; a checked value is kept only strictly between the bounds.

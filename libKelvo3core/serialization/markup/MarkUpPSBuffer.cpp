@@ -9,8 +9,8 @@
 
 namespace {
 
-const char kIdentPrefix[] = "__Ident : ";
-constexpr uint32_t kIdentPrefixLength = sizeof kIdentPrefix - 1;
+const char kIdentMark[] = "__Ident : ";
+constexpr uint32_t kIdentMarkLength = sizeof kIdentMark - 1;
 
 } // namespace
 
@@ -43,11 +43,11 @@ bool MarkUpPSBuffer::parseLine(const OMString& source, uint32_t start, uint32_t 
     const char* line = source.data() + start;
     if (length <= 1)
         return false;
-    if (length >= kIdentPrefixLength && std::memcmp(line, kIdentPrefix, kIdentPrefixLength) == 0) {
+    if (length >= kIdentMarkLength && std::memcmp(line, kIdentMark, kIdentMarkLength) == 0) {
         if (currentBlock == nullptr)
             return false;
         identPending = true;
-        const int32_t ident = MarkupValueText::toIdentity(line + kIdentPrefixLength, length - kIdentPrefixLength);
+        const int32_t ident = MarkupValueText::toIdentity(line + kIdentMarkLength, length - kIdentMarkLength);
         currentLine = currentBlock->newIdentLine(ident);
         return true;
     }

@@ -62,7 +62,7 @@ protected:
     {
         DatasFixture::SetUp();
         loaded();
-        ensureSerializers();
+        storagetest::ensureSerializers();
         m_results = new RetrieverOldDBTighteningResult(&m_communication, &m_context, &m_storage);
         m_psets = new RetrieverOldDBPset(&m_communication, &m_context, &m_storage);
         m_processes = new RetrieverOldDBAPResult(&m_communication, &m_context, &m_storage);

@@ -367,7 +367,8 @@ TEST_F(DatabaseCommandsTest, AnOldDefaultDatabaseIsCheckedBeforeAnythingIsMoved)
 
 // File > Load database checks the chosen file read-only first: one that holds triggers or views of its own (one
 // that would delete every result of the next transfer, one whose endless statement would run on the update of
-// an old file) is refused with a box that names them, at once, and stays as it was; the loaded database stays.
+// an old file) is refused with a box that names them once its check has ended, and stays as it was; the loaded
+// database stays.
 TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndLeftAsItWas)
 {
     MainWindow& w = window();
@@ -456,15 +457,20 @@ TEST_F(DatabaseCommandsTest, ArchiveConfigurationIsStoredOnlyWhenAccepted)
     EXPECT_EQ(stored.m_uiResultArchive, 12u);
 }
 
-// A file of a newer schema version than this program reads is refused at once with both versions, and left as it
-// was; the loaded database stays.
+// A file of a newer schema version than this program reads is refused with both versions once its check, on a
+// worker, has ended, and left as it was; the loaded database stays.
 TEST_F(DatabaseCommandsTest, AFileOfANewerVersionIsRefusedWithItsVersionAndTheNewestRead)
 {
     MainWindow& w = window();
     const QString file = m_folder.file(QStringLiteral("newer.db"));
     resultsFile(file, 1010);
     const apptest::FileState before = apptest::fileState(file);
-    EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
+    EXPECT_TRUE(checkedAfter([&] {
+        EXPECT_TRUE(w.loadBackupDB(file));
+        // The command only starts the check: the file is read on the check's worker, under the wait wheel.
+        EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
+    }));
     EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
                                               + mw("DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
                                                     .arg(file, QStringLiteral("1.0.1.0"), QStringLiteral("1.0.0.9"))});

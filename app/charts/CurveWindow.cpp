@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 #include "utils/FunctionName.h"
 #include "utils/TighteningUnitUtils.h"
+#include "widgets/SharedIcons.h"
 #include "widgets/myComboBoxTree.h"
 
 #include <QAbstractItemView>
@@ -71,7 +72,7 @@ CurveWindow::CurveWindow(QWidget* parent) : QMainWindow(parent), m_pUi(new Curve
     m_pUndockAction = new QAction(this);
     m_pUndockAction->setObjectName(tr("DCT_MOT_UNDOCK"));
     m_pUndockAction->setCheckable(true);
-    m_pUndockAction->setIcon(QIcon(QStringLiteral(":/img/icones/fullscreen-icon.png")));
+    m_pUndockAction->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/fullscreen-icon.png")));
     m_pUi->curvetoolBar->addAction(m_pUndockAction);
     m_pUi->curvetoolBar->addSeparator();
 

@@ -10,6 +10,7 @@
 #include "resultmodels/StoredGuid.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
+#include "widgets/SharedIcons.h"
 #include "widgets/UserAsker.h"
 
 #include <QAction>
@@ -75,7 +76,7 @@ CurveWindowDB::CurveWindowDB(QWidget* parent) : CurveWindow(parent), m_pParent(p
     m_pUi->curvetoolBar->addWidget(m_pSyncPointComboBox);
 
     m_pSyncWarningButton = new QPushButton();
-    m_pSyncWarningButton->setIcon(QIcon(QStringLiteral(":/img/icones/warning_yellow.png")));
+    m_pSyncWarningButton->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/warning_yellow.png")));
     m_pSyncWarningButton->setEnabled(false);
     m_pUi->curvetoolBar->addWidget(m_pSyncWarningButton);
 

@@ -1,6 +1,7 @@
 #include "charts/CurveWindowForm.h"
 
 #include "charts/ChartViewer.h"
+#include "widgets/SharedIcons.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,9 +31,7 @@ QAction* action(QMainWindow* window, const char* name, const char* icon, bool ch
     auto* a = named(new QAction(window), name);
     if (checkable)
         a->setCheckable(true);
-    QIcon i;
-    i.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
-    a->setIcon(i);
+    a->setIcon(SharedIcons::icon(QString::fromLatin1(icon)));
     return a;
 }
 

@@ -15,6 +15,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/ControllersDBLoadingWheel.h"
+#include "widgets/SharedIcons.h"
 
 #include <QAction>
 #include <QEvent>
@@ -150,7 +151,7 @@ void ControllerTreePanel::createControllerMenu()
     m_pAddMenu = new QMenu(this);
     m_pAddMenu->setObjectName(QStringLiteral("addMenu"));
     m_pAddMenu->setTitle(tr("DCT_MOT_ADD"));
-    m_pAddMenu->setIcon(QIcon(QStringLiteral(":/img/icones/black_+_centered.png")));
+    m_pAddMenu->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/black_+_centered.png")));
 }
 
 QStringList ControllerTreePanel::getLocationPath() const

@@ -1,6 +1,7 @@
 #include "controllerstree/ControllerTreePanelForm.h"
 
 #include "controllerstree/RightClickTreeView.h"
+#include "widgets/SharedIcons.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -96,9 +97,7 @@ void ControllerTreePanelForm::setupUi(QMainWindow* window)
         QAction* action = new QAction(window);
         action->setObjectName(QLatin1String(row.name));
         if (*row.icon) {
-            QIcon icon;
-            icon.addFile(QLatin1String(row.icon), QSize(), QIcon::Normal, QIcon::Off);
-            action->setIcon(icon);
+            action->setIcon(SharedIcons::icon(QLatin1String(row.icon)));
         }
         this->*row.member = action;
         highestPlace = qMax(highestPlace, row.toolBarPlace);

@@ -5,6 +5,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
 #include "utils/ToolSystemName.h"
+#include "widgets/SharedIcons.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -315,7 +316,7 @@ QVariant ControllersTree::getToolTip(const FilteredTreeItem* item)
 QIcon ControllersTree::getIcon(const FilteredTreeItem* item)
 {
     const QString path = iconPath(item);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    return SharedIcons::icon(path);
 }
 
 QPixmap ControllersTree::getPixmap(const FilteredTreeItem* item)

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigAPStatusForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -18,7 +20,7 @@ void FilterConfigAPStatusForm::setupUi(QWidget* widget)
     const auto button = [this](const char* name, const char* icon) {
         auto* radio = new QRadioButton(wdgContainer);
         radio->setObjectName(QLatin1String(name));
-        radio->setIcon(QIcon(QLatin1String(icon)));
+        radio->setIcon(SharedIcons::icon(QLatin1String(icon)));
         verticalLayout_2->addWidget(radio);
         return radio;
     };

@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
 #include "widgets/DontStartBySpaceAndNotNull.h"
+#include "widgets/SharedIcons.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -201,10 +202,11 @@ void FilterConfigPanel::fillProfileList()
     itsFilling = true;
     ui->cBoProfile->clear();
     const QMap<QString, int> profiles = Settings::getInstance()->filterProfiles();
-    ui->cBoProfile->addItem(QIcon(QString::fromLatin1(kFilterConfigPanelChecked)), tr("DCT_MOT_NO_FILTER"), -1);
+    ui->cBoProfile->addItem(SharedIcons::icon(QString::fromLatin1(kFilterConfigPanelChecked)), tr("DCT_MOT_NO_FILTER"),
+                            -1);
     ui->cBoProfile->setItemData(0, true, kFilterConfigPanelMarkRole);
     for (auto it = profiles.cbegin(); it != profiles.cend(); ++it) {
-        ui->cBoProfile->addItem(QIcon(QString::fromLatin1(kFilterConfigPanelVoid)), it.key());
+        ui->cBoProfile->addItem(SharedIcons::icon(QString::fromLatin1(kFilterConfigPanelVoid)), it.key());
         const int index = ui->cBoProfile->count() - 1;
         ui->cBoProfile->setItemData(index, false, kFilterConfigPanelMarkRole);
         ui->cBoProfile->setItemData(index, it.value(), Qt::UserRole);
@@ -267,7 +269,7 @@ void FilterConfigPanel::markProfileEntry(int index, bool bMarked)
         return;
     ui->cBoProfile->setItemData(index, bMarked, kFilterConfigPanelMarkRole);
     ui->cBoProfile->setItemIcon(
-        index, QIcon(QString::fromLatin1(bMarked ? kFilterConfigPanelChecked : kFilterConfigPanelVoid)));
+        index, SharedIcons::icon(QString::fromLatin1(bMarked ? kFilterConfigPanelChecked : kFilterConfigPanelVoid)));
 }
 
 int FilterConfigPanel::currentProfileIndex() const
@@ -374,7 +376,7 @@ FilterConfigInterface* FilterConfigPanel::addConfigWidget(int index, const QStri
         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         item->setForeground(QBrush(Qt::gray));
     }
-    box->setItemIcon(index, QIcon(QString::fromLatin1(kFilterConfigPanelChecked)));
+    box->setItemIcon(index, SharedIcons::icon(QString::fromLatin1(kFilterConfigPanelChecked)));
     box->setItemData(index, true, kFilterConfigPanelActiveRole);
     return widget;
 }
@@ -418,7 +420,7 @@ void FilterConfigPanel::freeFilterEntry(int index)
         item->setForeground(QBrush(Qt::black));
         item->setFlags(item->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
-    box->setItemIcon(index, QIcon(QString::fromLatin1(kFilterConfigPanelVoid)));
+    box->setItemIcon(index, SharedIcons::icon(QString::fromLatin1(kFilterConfigPanelVoid)));
     box->setItemData(index, false, kFilterConfigPanelActiveRole);
 }
 
@@ -450,8 +452,8 @@ void FilterConfigPanel::storeFilterActive(bool bActive, int eColumn)
         itsConfigurations.remove(column);
     const int index = filterIndexOfColumn(eColumn);
     if (index > 0) {
-        ui->cBoFilters->setItemIcon(
-            index, QIcon(QString::fromLatin1(bActive ? kFilterConfigPanelChecked : kFilterConfigPanelVoid)));
+        ui->cBoFilters->setItemIcon(index, SharedIcons::icon(QString::fromLatin1(bActive ? kFilterConfigPanelChecked
+                                                                                         : kFilterConfigPanelVoid)));
         ui->cBoFilters->setItemData(index, bActive, kFilterConfigPanelActiveRole);
     }
     onSaveParameters();

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigPanelForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -64,7 +66,7 @@ void FilterConfigPanelForm::setupUi(QWidget* panel)
     pBtnNew->setObjectName(QStringLiteral("pBtnNew"));
     pBtnNew->setMinimumSize(25, 25);
     pBtnNew->setMaximumSize(25, 25);
-    pBtnNew->setIcon(QIcon(QStringLiteral(":/img/icones/addFilterProfile.png")));
+    pBtnNew->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/addFilterProfile.png")));
     pBtnNew->setIconSize(QSize(23, 23));
     pBtnNew->setCheckable(false);
     horizontalLayout_5->addWidget(pBtnNew);
@@ -83,7 +85,7 @@ void FilterConfigPanelForm::setupUi(QWidget* panel)
     pBtnDeleteFilter->setObjectName(QStringLiteral("pBtnDeleteFilter"));
     pBtnDeleteFilter->setMinimumSize(25, 25);
     pBtnDeleteFilter->setMaximumSize(25, 25);
-    pBtnDeleteFilter->setIcon(QIcon(QStringLiteral(":/img/icones/no.png")));
+    pBtnDeleteFilter->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/no.png")));
     pBtnDeleteFilter->setIconSize(QSize(23, 23));
     pBtnDeleteFilter->setProperty("pBtnType", QVariant(QStringLiteral("pBtnFilterMenu")));
     horizontalLayout_5->addWidget(pBtnDeleteFilter);
@@ -143,7 +145,7 @@ void FilterConfigPanelForm::setupUi(QWidget* panel)
     horizontalLayout_3->addItem(filterConfigPanelStretch());
     pBtnApplyButton = new QPushButton(wdgContainer);
     pBtnApplyButton->setObjectName(QStringLiteral("pBtnApplyButton"));
-    pBtnApplyButton->setIcon(QIcon(QStringLiteral(":/img/icones/filterProfile.png")));
+    pBtnApplyButton->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/filterProfile.png")));
     horizontalLayout_3->addWidget(pBtnApplyButton);
     horizontalLayout_3->addItem(filterConfigPanelStretch());
     verticalLayout_14->addLayout(horizontalLayout_3);

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigResultTypeForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QIcon>
@@ -18,9 +20,7 @@ void FilterConfigResultTypeForm::setupUi(QWidget* widget)
     const auto box = [this](const char* name, const char* iconFile) {
         auto* check = new QCheckBox(wdgContainer);
         check->setObjectName(QLatin1String(name));
-        QIcon icon;
-        icon.addFile(QLatin1String(iconFile), QSize(), QIcon::Normal, QIcon::Off);
-        check->setIcon(icon);
+        check->setIcon(SharedIcons::icon(QLatin1String(iconFile)));
         check->setChecked(true);
         verticalLayout_2->addWidget(check);
         return check;

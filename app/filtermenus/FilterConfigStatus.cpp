@@ -3,6 +3,7 @@
 #include "filtermenus/FilterConfigStatusForm.h"
 #include "filtermenus/GroupBar.h"
 #include "filtermenus/StoredNumber.h"
+#include "widgets/SharedIcons.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -23,12 +24,12 @@ FilterConfigStatus::FilterConfigStatus(const Enum_ProfileColumn& eColumn, QWidge
     config.valuesType = ARG_INTEGER_CODE;
     config.applyType = FILTER_APPLY_RESULT;
     if (eColumn == PROFILE_COL_STEP_STATUS) {
-        ui->rBtnOK->setIcon(QIcon(QStringLiteral(":/img/icones/stepOk.png")));
-        ui->rBtnNOK->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+        ui->rBtnOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/stepOk.png")));
+        ui->rBtnNOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
         config.applyType = FILTER_APPLY_STEP;
     } else if (eColumn == PROFILE_COL_TOOL_STATUS) {
-        ui->rBtnOK->setIcon(QIcon(QStringLiteral(":/img/icones/spindleOk.png")));
-        ui->rBtnNOK->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+        ui->rBtnOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindleOk.png")));
+        ui->rBtnNOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
         config.applyType = FILTER_APPLY_TOOL;
     }
 }

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigStatusForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -17,11 +19,11 @@ void FilterConfigStatusForm::setupUi(QWidget* widget)
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     rBtnOK = new QRadioButton(wdgContainer);
     rBtnOK->setObjectName(QStringLiteral("rBtnOK"));
-    rBtnOK->setIcon(QIcon(QStringLiteral(":/img/icones/ok.png")));
+    rBtnOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     verticalLayout_2->addWidget(rBtnOK);
     rBtnNOK = new QRadioButton(wdgContainer);
     rBtnNOK->setObjectName(QStringLiteral("rBtnNOK"));
-    rBtnNOK->setIcon(QIcon(QStringLiteral(":/img/icones/nok.png")));
+    rBtnNOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/nok.png")));
     rBtnNOK->setChecked(true);
     verticalLayout_2->addWidget(rBtnNOK);
 

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigStopSrcForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -35,12 +37,12 @@ void FilterConfigStopSrcForm::setupUi(QWidget* widget)
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
     rbtnStep = new QRadioButton(gbxApply);
     rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
     rbtnStep->setChecked(true);
     verticalLayout_4->addWidget(rbtnStep);
     rBtnTool = new QRadioButton(gbxApply);
     rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
     verticalLayout_4->addWidget(rBtnTool);
     verticalLayout_2->addWidget(gbxApply);
 

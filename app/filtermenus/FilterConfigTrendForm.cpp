@@ -1,5 +1,7 @@
 #include "filtermenus/FilterConfigTrendForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -14,7 +16,7 @@ QCheckBox* filterConfigTrendBox(QWidget* parent, QVBoxLayout* layout, const char
 {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setIcon(QIcon(QLatin1String(icon)));
+    box->setIcon(SharedIcons::icon(QLatin1String(icon)));
     layout->addWidget(box);
     return box;
 }
@@ -43,12 +45,12 @@ void FilterConfigTrendForm::setupUi(QWidget* widget)
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
     rbtnStep = new QRadioButton(gbxApply);
     rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
     rbtnStep->setChecked(true);
     verticalLayout_4->addWidget(rbtnStep);
     rBtnTool = new QRadioButton(gbxApply);
     rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
     verticalLayout_4->addWidget(rBtnTool);
     verticalLayout_2->addWidget(gbxApply);
 

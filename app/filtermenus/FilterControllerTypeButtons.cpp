@@ -1,6 +1,7 @@
 #include "filtermenus/FilterControllerTypeButtons.h"
 
 #include "filtermenus/FilterControllerType.h"
+#include "widgets/SharedIcons.h"
 
 #include <QIcon>
 #include <QRadioButton>
@@ -15,7 +16,7 @@ void FilterControllerTypeButtons::buildTypeButtons(QWidget* parent, QVBoxLayout*
     for (int i = 0; i < choices.size(); ++i) {
         auto* button = new QRadioButton(parent);
         button->setObjectName(QLatin1String(choices.at(i).button));
-        button->setIcon(QIcon(QLatin1String(choices.at(i).icon)));
+        button->setIcon(SharedIcons::icon(QLatin1String(choices.at(i).icon)));
         layout->addWidget(button);
         *buttons[i] = button;
     }

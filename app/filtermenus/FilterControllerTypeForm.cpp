@@ -1,5 +1,7 @@
 #include "filtermenus/FilterControllerTypeForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -16,7 +18,7 @@ void FilterControllerTypeForm::setupUi(QWidget* menu)
 
     rBtnAll = new QRadioButton(menu);
     rBtnAll->setObjectName(QStringLiteral("rBtnAll"));
-    rBtnAll->setIcon(QIcon(QStringLiteral(":/img/icones/void.png")));
+    rBtnAll->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/void.png")));
     rBtnAll->setChecked(true);
     verticalLayout->addWidget(rBtnAll);
     buildTypeButtons(menu, verticalLayout);

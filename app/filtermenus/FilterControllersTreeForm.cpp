@@ -1,6 +1,7 @@
 #include "filtermenus/FilterControllersTreeForm.h"
 
 #include "filtermenus/FilterIdentifierWidget.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -40,7 +41,7 @@ void FilterControllersTreeForm::setupUi(QWidget* menu)
     verticalLayout->setContentsMargins(3, 3, 3, 3);
     rBtnAll = new QRadioButton(pageControllerType);
     rBtnAll->setObjectName(QStringLiteral("rBtnAll"));
-    rBtnAll->setIcon(QIcon(QStringLiteral(":/img/icones/void.png")));
+    rBtnAll->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/void.png")));
     rBtnAll->setChecked(true);
     verticalLayout->addWidget(rBtnAll);
     buildTypeButtons(pageControllerType, verticalLayout);

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterDateAndTimeForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -43,16 +45,12 @@ void FilterDateAndTimeForm::setupUi(QWidget* menu)
 
     pBtnApply = new QPushButton(menu);
     pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    QIcon applyIcon;
-    applyIcon.addFile(QStringLiteral(":/img/icones/ok.png"), QSize(), QIcon::Normal, QIcon::Off);
-    pBtnApply->setIcon(applyIcon);
+    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     horizontalLayout_2->addWidget(pBtnApply);
 
     pBtnReset = new QPushButton(menu);
     pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    QIcon resetIcon;
-    resetIcon.addFile(QStringLiteral(":/img/icones/undo.png"), QSize(), QIcon::Normal, QIcon::Off);
-    pBtnReset->setIcon(resetIcon);
+    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
     horizontalLayout_2->addWidget(pBtnReset);
 
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);

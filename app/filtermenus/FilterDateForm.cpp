@@ -1,5 +1,7 @@
 #include "filtermenus/FilterDateForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -54,16 +56,12 @@ void FilterDateForm::setupUi(QWidget* menu)
 
     pBtnApply = new QPushButton(menu);
     pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    QIcon applyIcon;
-    applyIcon.addFile(QStringLiteral(":/img/icones/ok.png"), QSize(), QIcon::Normal, QIcon::Off);
-    pBtnApply->setIcon(applyIcon);
+    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     horizontalLayout_2->addWidget(pBtnApply);
 
     pBtnReset = new QPushButton(menu);
     pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    QIcon resetIcon;
-    resetIcon.addFile(QStringLiteral(":/img/icones/undo.png"), QSize(), QIcon::Normal, QIcon::Off);
-    pBtnReset->setIcon(resetIcon);
+    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
     horizontalLayout_2->addWidget(pBtnReset);
 
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterFloatConfigForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -51,12 +53,12 @@ void FilterFloatConfigForm::setupUi(QWidget* widget)
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
     rbtnStep = new QRadioButton(gbxApply);
     rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
     rbtnStep->setChecked(true);
     verticalLayout_3->addWidget(rbtnStep);
     rBtnTool = new QRadioButton(gbxApply);
     rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
     verticalLayout_3->addWidget(rBtnTool);
     gridLayout->addWidget(gbxApply, 2, 0, 1, 3);
 

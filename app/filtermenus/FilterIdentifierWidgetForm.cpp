@@ -1,5 +1,7 @@
 #include "filtermenus/FilterIdentifierWidgetForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,11 +37,11 @@ void FilterIdentifierWidgetForm::setupUi(QWidget* widget)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     pBtnApply = new QPushButton(widget);
     pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(QIcon(QStringLiteral(":/img/icones/ok.png")));
+    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     horizontalLayout->addWidget(pBtnApply);
     pBtnReset = new QPushButton(widget);
     pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(QIcon(QStringLiteral(":/img/icones/undo.png")));
+    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
     horizontalLayout->addWidget(pBtnReset);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);

@@ -3,6 +3,7 @@
 #include "filtermenus/FilterMenuForm.h"
 #include "filtermenus/FilterSubMenu.h"
 #include "utils/AppLog.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -69,7 +70,7 @@ void FilterMenu::addSubMenu(FilterSubMenu* menu, QString toolTip)
     button->setMinimumSize(side, side);
     button->setMaximumSize(side, side);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    button->setIcon(QIcon(QStringLiteral(":/img/icones/filter.png")));
+    button->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/filter.png")));
     button->setIconSize(QSize(side, side));
     button->setCheckable(false);
     button->setProperty("pBtnType", QCoreApplication::translate("FilterMenu", "FilterButton"));

@@ -1,6 +1,7 @@
 #include "filtermenus/FilterNumberMenuForm.h"
 
 #include "widgets/HelpButton.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -44,11 +45,11 @@ void FilterNumberMenuForm::setupUi(QWidget* menu)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     pBtnApply = new QPushButton(menu);
     pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(QIcon(QStringLiteral(":/img/icones/ok.png")));
+    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     horizontalLayout->addWidget(pBtnApply);
     pBtnReset = new QPushButton(menu);
     pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(QIcon(QStringLiteral(":/img/icones/undo.png")));
+    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
     horizontalLayout->addWidget(pBtnReset);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);

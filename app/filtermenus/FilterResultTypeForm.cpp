@@ -1,5 +1,7 @@
 #include "filtermenus/FilterResultTypeForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QIcon>
@@ -12,9 +14,7 @@ QCheckBox* resultTypeFormBox(QWidget* menu, QVBoxLayout* layout, const char* nam
 {
     auto* box = new QCheckBox(menu);
     box->setObjectName(QLatin1String(name));
-    QIcon boxIcon;
-    boxIcon.addFile(QLatin1String(icon), QSize(), QIcon::Normal, QIcon::Off);
-    box->setIcon(boxIcon);
+    box->setIcon(SharedIcons::icon(QLatin1String(icon)));
     box->setChecked(true);
     layout->addWidget(box);
     return box;

@@ -3,6 +3,7 @@
 #include "filtermenus/FilterStatusMenuForm.h"
 #include "filtermenus/StoredNumber.h"
 #include "utils/AppLog.h"
+#include "widgets/SharedIcons.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -39,8 +40,8 @@ FilterStatusMenu::FilterStatusMenu(const Enum_ProfileColumn& eColumn, QWidget* p
     connect(ui->rBtnNOK, &QRadioButton::clicked, this, &FilterStatusMenu::onShowNOK);
 
     if (eColumn == PROFILE_COL_STEP_STATUS || eColumn == PROFILE_COL_TOOL_STATUS) {
-        ui->rBtnOK->setIcon(QIcon(filterStatusIcon(eColumn, true)));
-        ui->rBtnNOK->setIcon(QIcon(filterStatusIcon(eColumn, false)));
+        ui->rBtnOK->setIcon(SharedIcons::icon(filterStatusIcon(eColumn, true)));
+        ui->rBtnNOK->setIcon(SharedIcons::icon(filterStatusIcon(eColumn, false)));
         filter.applyType = eColumn == PROFILE_COL_STEP_STATUS ? FILTER_APPLY_STEP : FILTER_APPLY_TOOL;
     }
 }

@@ -1,5 +1,7 @@
 #include "filtermenus/FilterStatusMenuForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -23,18 +25,18 @@ void FilterStatusMenuForm::setupUi(QWidget* menu)
 
     rBtnAll = new QRadioButton(menu);
     rBtnAll->setObjectName(QStringLiteral("rBtnAll"));
-    rBtnAll->setIcon(QIcon(QStringLiteral(":/img/icones/void.png")));
+    rBtnAll->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/void.png")));
     rBtnAll->setChecked(true);
     verticalLayout->addWidget(rBtnAll);
 
     rBtnOK = new QRadioButton(menu);
     rBtnOK->setObjectName(QStringLiteral("rBtnOK"));
-    rBtnOK->setIcon(QIcon(QStringLiteral(":/img/icones/ok.png")));
+    rBtnOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     verticalLayout->addWidget(rBtnOK);
 
     rBtnNOK = new QRadioButton(menu);
     rBtnNOK->setObjectName(QStringLiteral("rBtnNOK"));
-    rBtnNOK->setIcon(QIcon(QStringLiteral(":/img/icones/nok.png")));
+    rBtnNOK->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/nok.png")));
     verticalLayout->addWidget(rBtnNOK);
 
     retranslateUi(menu);

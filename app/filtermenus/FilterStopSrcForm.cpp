@@ -1,5 +1,7 @@
 #include "filtermenus/FilterStopSrcForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -30,12 +32,12 @@ void FilterStopSrcForm::setupUi(QWidget* menu)
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     rbtnStep = new QRadioButton(gbxApply);
     rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
     rbtnStep->setChecked(true);
     verticalLayout_2->addWidget(rbtnStep);
     rBtnTool = new QRadioButton(gbxApply);
     rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
     verticalLayout_2->addWidget(rBtnTool);
     verticalLayout->addWidget(gbxApply);
 
@@ -43,11 +45,11 @@ void FilterStopSrcForm::setupUi(QWidget* menu)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     pBtnApply = new QPushButton(menu);
     pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(QIcon(QStringLiteral(":/img/icones/ok.png")));
+    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     horizontalLayout->addWidget(pBtnApply);
     pBtnReset = new QPushButton(menu);
     pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(QIcon(QStringLiteral(":/img/icones/undo.png")));
+    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
     horizontalLayout->addWidget(pBtnReset);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);

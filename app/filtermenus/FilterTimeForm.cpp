@@ -1,5 +1,7 @@
 #include "filtermenus/FilterTimeForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -43,16 +45,12 @@ void FilterTimeForm::setupUi(QWidget* menu)
 
     pBtnApply = new QPushButton(menu);
     pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    QIcon applyIcon;
-    applyIcon.addFile(QStringLiteral(":/img/icones/ok.png"), QSize(), QIcon::Normal, QIcon::Off);
-    pBtnApply->setIcon(applyIcon);
+    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
     horizontalLayout->addWidget(pBtnApply);
 
     pBtnReset = new QPushButton(menu);
     pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    QIcon resetIcon;
-    resetIcon.addFile(QStringLiteral(":/img/icones/undo.png"), QSize(), QIcon::Normal, QIcon::Off);
-    pBtnReset->setIcon(resetIcon);
+    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
     horizontalLayout->addWidget(pBtnReset);
 
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);

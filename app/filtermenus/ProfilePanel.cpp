@@ -5,6 +5,7 @@
 #include "filtermenus/TightView.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -335,7 +336,7 @@ int ProfilePanel::onCustomViewProfileSaved(QString profile)
     QComboBox* list = ui->cBoSelectProfile;
     int index = list->findText(profile, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 1) {
-        list->addItem(QIcon(QLatin1String(kProfilePanelIcon)), profile);
+        list->addItem(SharedIcons::icon(QLatin1String(kProfilePanelIcon)), profile);
         index = list->count() - 1;
     } else {
         list->setItemText(index, profile);

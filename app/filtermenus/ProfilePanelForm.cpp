@@ -2,6 +2,7 @@
 
 #include "filtermenus/APView.h"
 #include "filtermenus/TightView.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,7 +104,7 @@ QPushButton* profilePanelIconButton(QWidget* parent, const char* name, const cha
     button->setSizePolicy(policy);
     button->setMinimumSize(25, 25);
     button->setMaximumSize(25, 25);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(SharedIcons::icon(QLatin1String(icon)));
     button->setIconSize(QSize(23, 23));
     return button;
 }

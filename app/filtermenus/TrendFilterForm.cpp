@@ -1,5 +1,7 @@
 #include "filtermenus/TrendFilterForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -14,9 +16,7 @@ QCheckBox* trendFormBox(QWidget* menu, QVBoxLayout* layout, const char* name, co
 {
     auto* box = new QCheckBox(menu);
     box->setObjectName(QLatin1String(name));
-    QIcon boxIcon;
-    boxIcon.addFile(QLatin1String(icon), QSize(), QIcon::Normal, QIcon::Off);
-    box->setIcon(boxIcon);
+    box->setIcon(SharedIcons::icon(QLatin1String(icon)));
     layout->addWidget(box);
     return box;
 }
@@ -43,12 +43,12 @@ void TrendFilterForm::setupUi(QWidget* menu)
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     rbtnStep = new QRadioButton(gbxApply);
     rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(QIcon(QStringLiteral(":/img/icones/step.png")));
+    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
     rbtnStep->setChecked(true);
     verticalLayout_2->addWidget(rbtnStep);
     rBtnTool = new QRadioButton(gbxApply);
     rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(QIcon(QStringLiteral(":/img/icones/spindle.png")));
+    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
     verticalLayout_2->addWidget(rBtnTool);
     verticalLayout->addWidget(gbxApply);
 

@@ -1,5 +1,7 @@
 #include "filtermenus/filterAPStatusForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QRadioButton>
@@ -13,7 +15,7 @@ QRadioButton* filterAPStatusButton(QWidget* menu, QVBoxLayout* layout, const cha
 {
     auto* button = new QRadioButton(menu);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(SharedIcons::icon(QLatin1String(icon)));
     layout->addWidget(button);
     return button;
 }

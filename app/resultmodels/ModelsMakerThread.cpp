@@ -1,6 +1,7 @@
 #include "resultmodels/ModelsMakerThread.h"
 
 #include "database/Datas.h"
+#include "database/StatementCancel.h"
 #include "filtermenus/MakeFilters.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
@@ -233,13 +234,20 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
     if (isCancelled(request.token))
         return;
     if (rowStatementRuns && request.hasCountStatement) {
+        // A count over a million results gives up as soon as its build is abandoned: a stop that waits for this
+        // thread waits only a few steps of the statement.
+        const quint64 token = request.token;
+        const StatementCancel cancel(*db, [this, token] { return isCancelled(token); });
         QSqlQuery count(*db);
         if (modelsMakerThreadPrepare(count, request.countStatement, request.countBindings)) {
-            if (!count.exec())
+            if (!count.exec()) {
+                if (isCancelled(token))
+                    return;
                 APP_CRITICAL(kModelsMakerThreadUnit, QStringLiteral("SQL Error") + count.lastQuery() + QLatin1Char(' ')
                                                          + count.lastError().text());
-            else if (count.next())
+            } else if (count.next()) {
                 reply.recordCount = count.value(0).toInt();
+            }
         }
     }
     if (isCancelled(request.token))

@@ -8,6 +8,7 @@
 #include "utils/FilterConditions.h"
 #include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -401,7 +402,7 @@ QVariant ProfileResultTreeModel::headerValue(const QString& key, int column, int
         return headerText(key);
     case Qt::DecorationRole:
         if (ProfileColumns::isFilterableColumn(column))
-            return QIcon(QStringLiteral(":/img/icones/hBar.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/hBar.png"));
         return QVariant();
     case HeaderKeyRole:
         return key;

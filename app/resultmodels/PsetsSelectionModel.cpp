@@ -2,6 +2,7 @@
 
 #include "filters/Filter.h"
 #include "settings/Settings.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,7 +24,7 @@ enum PsetsSelectionModelColumn {
 
 QIcon psetsSelectionModelIcon()
 {
-    return QIcon(QStringLiteral(":/img/icones/parameterSet.png"));
+    return SharedIcons::icon(QStringLiteral(":/img/icones/parameterSet.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "resultmodels/ResultRowMakerThread.h"
 
 #include "database/Datas.h"
+#include "database/StatementCancel.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
@@ -712,6 +713,9 @@ bool ResultRowMakerThread::countRecords(Load& load)
         return false;
     int count = -1;
     {
+        // A count over a million results gives up as soon as its load is stopped or superseded: a stop that
+        // waits for this thread waits only a few steps of the statement.
+        const StatementCancel cancel(*database, [this, &load] { return cancelled(load); });
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         bool done = query.prepare(load.countStatement);
@@ -720,6 +724,8 @@ bool ResultRowMakerThread::countRecords(Load& load)
                 query.bindValue(it.key(), it.value());
             done = query.exec();
         }
+        if (!done && cancelled(load))
+            return false;
         if (!done)
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
                                                         + QStringLiteral(" ") + query.lastError().text());

@@ -9,6 +9,7 @@
 #include "utils/ControllerTypeIcons.h"
 #include "utils/TorqueUnit.h"
 #include "utils/Utils.h"
+#include "widgets/SharedIcons.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -134,7 +135,7 @@ QVariant resultTreeDataIcon(const QString& path)
 {
     if (path.isEmpty())
         return QVariant();
-    return QIcon(path);
+    return SharedIcons::icon(path);
 }
 
 // Decoration of the result line and the tool-group lines: the common part's type and status (the "nok" icon
@@ -501,15 +502,15 @@ QVariant ResultTreeData::decorationData(const Enum_ProfileColumn& column, const 
         return resultTreeDataIcon(resultTreeDataStatusIcon(value, !resultTreeDataIsBatchType(common->resultType)));
     case PROFILE_COL_STEP_STATUS:
         if (value == -1)
-            return QIcon(QStringLiteral(":/img/icones/step.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/step.png"));
         if (value == 1)
-            return QIcon(QStringLiteral(":/img/icones/stepOk.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/stepOk.png"));
         return QVariant();
     default:
         if (value == -1)
-            return QIcon(QStringLiteral(":/img/icones/spindle.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png"));
         if (value == 1)
-            return QIcon(QStringLiteral(":/img/icones/spindleOk.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/spindleOk.png"));
         return QVariant();
     }
 }

@@ -6,6 +6,7 @@
 #include "resultmodels/CurveTable.h"
 #include "resultmodels/ResultDataStruct.h"
 #include "utils/AppLog.h"
+#include "widgets/SharedIcons.h"
 
 #include "base/RhpBinary.h"
 #include "results/Result.h"
@@ -339,8 +340,9 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
         if (role != Qt::DecorationRole || type != 0)
             return QVariant();
         const QVariant hasCurve = item->data(QStringLiteral("has_curve"));
-        return hasCurve.isValid() && hasCurve.toBool() ? QVariant(QIcon(QStringLiteral(":/img/icones/curves.png")))
-                                                       : QVariant();
+        return hasCurve.isValid() && hasCurve.toBool()
+                   ? QVariant(SharedIcons::icon(QStringLiteral(":/img/icones/curves.png")))
+                   : QVariant();
     }
     if (index.column() != 0)
         return QVariant();
@@ -369,17 +371,17 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         switch (type) {
         case 0:
-            return QIcon(QStringLiteral(":/img/icones/parameterSet.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/parameterSet.png"));
         case 1:
-            return QIcon(QStringLiteral(":/img/icones/step.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/step.png"));
         case 2:
-            return QIcon(QStringLiteral(":/img/icones/toolsFolder.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/toolsFolder.png"));
         case 3:
         case 4:
         case 6:
-            return QIcon(QStringLiteral(":/img/icones/spindle.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png"));
         case 5:
-            return QIcon(QStringLiteral(":/img/icones/loosening.png"));
+            return SharedIcons::icon(QStringLiteral(":/img/icones/loosening.png"));
         default:
             return QVariant();
         }

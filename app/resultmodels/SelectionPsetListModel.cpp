@@ -4,6 +4,7 @@
 #include "database/SqlQueryHelpers.h"
 #include "resultmodels/StoredGuid.h"
 #include "settings/Settings.h"
+#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,7 +93,7 @@ QVariant SelectionPsetListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return row.value(kSelectionPsetListModelName);
     case Qt::DecorationRole:
-        return QIcon(QStringLiteral(":/img/icones/parameterSet.png"));
+        return SharedIcons::icon(QStringLiteral(":/img/icones/parameterSet.png"));
     case Qt::ToolTipRole: {
         const QDateTime date = row.value(kSelectionPsetListModelDate).toDateTime().toLocalTime();
         return row.value(kSelectionPsetListModelName).toString() + QLatin1Char('\n')

@@ -3,6 +3,7 @@
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
+#include "widgets/SharedIcons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,14 +73,17 @@ void ModelResultPanel::createPageSizeCombo()
 
 void ModelResultPanel::createPageToolBar()
 {
-    QAction* first = m_pPageToolBar->addAction(QIcon(QStringLiteral(":/img/icones/previous2.png")), QString());
-    QAction* previous = m_pPageToolBar->addAction(QIcon(QStringLiteral(":/img/icones/previous.png")), QString());
+    QAction* first = m_pPageToolBar->addAction(SharedIcons::icon(QStringLiteral(":/img/icones/previous2.png")),
+                                               QString());
+    QAction* previous = m_pPageToolBar->addAction(SharedIcons::icon(QStringLiteral(":/img/icones/previous.png")),
+                                                  QString());
     QAction* combo = m_pPageToolBar->addWidget(m_pCbxPage);
-    QAction* next = m_pPageToolBar->addAction(QIcon(QStringLiteral(":/img/icones/next.png")), QString());
-    QAction* last = m_pPageToolBar->addAction(QIcon(QStringLiteral(":/img/icones/next2.png")), QString());
+    QAction* next = m_pPageToolBar->addAction(SharedIcons::icon(QStringLiteral(":/img/icones/next.png")), QString());
+    QAction* last = m_pPageToolBar->addAction(SharedIcons::icon(QStringLiteral(":/img/icones/next2.png")), QString());
     QAction* size = m_pPageToolBar->addWidget(m_pCbxPageSize);
     m_pPageToolBar->addSeparator();
-    QAction* loadAll = m_pPageToolBar->addAction(QIcon(QStringLiteral(":/img/icones/loadALL.png")), QString());
+    QAction* loadAll = m_pPageToolBar->addAction(SharedIcons::icon(QStringLiteral(":/img/icones/loadALL.png")),
+                                                 QString());
 
     m_pLblCountValue = new QLabel(this);
     m_pLblCountCaption = new QLabel(this);

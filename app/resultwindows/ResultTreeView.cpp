@@ -24,6 +24,7 @@
 #include "resultwindows/ResultTreeViewForm.h"
 #include "settings/Settings.h"
 #include "widgets/AppContext.h"
+#include "widgets/SharedIcons.h"
 #include "widgets/UserAsker.h"
 
 #include <QCheckBox>
@@ -320,7 +321,7 @@ void ResultTreeView::prepareUIFilter(ProfileResultTreeModel* model)
         const Enum_ProfileColumn column = i < enums.size() ? enums.at(i) : kNoProfileColumn;
         auto* header = new QTableWidgetItem(model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
         if (isSortable(model, i))
-            header->setIcon(QIcon(kSortableIcon));
+            header->setIcon(SharedIcons::icon(kSortableIcon));
         filter->setHorizontalHeaderItem(i, header);
         filter->setColumnWidth(i, itsForm->tVResults->columnWidth(i));
         FilterColumnMenu* menu = itsColumnMenus.value(column, nullptr);
@@ -360,7 +361,7 @@ void ResultTreeView::setSortIcon(int column, const QString& icon)
 {
     QTableWidgetItem* item = itsForm->tWdgFilter->horizontalHeaderItem(column);
     if (item)
-        item->setIcon(QIcon(icon));
+        item->setIcon(SharedIcons::icon(icon));
 }
 
 void ResultTreeView::initSort(ProfileResultTreeModel* model)

@@ -91,10 +91,10 @@ public:
     // A cancel of its running import shows the abort wait dialog over this window until the run ends.
     void setOldDatabaseManager(TransferManagerOldDatabase* manager);
     const QList<QAction*>& recentFileActions() const { return m_qlRecentFileActions; }
-    // Checks the file read-only and loads it in the background, updates it through a copy on a worker thread or
-    // converts it into a fresh database; false when it cannot be used (the box says why: a file of a newer
-    // version, one holding triggers or views of its own) or converted. A file that another program holds locked
-    // is checked again on a worker that waits for the lock (true); the box then names the lock.
+    // Checks the file read-only on a worker (which waits for a lock that another program holds) and then loads it
+    // in the background, updates it through a copy on a worker thread or converts it into a fresh database; when
+    // it cannot be used or converted, the box says why (a file of a newer version, one holding triggers or views
+    // of its own, one still locked). True: the check was started.
     bool loadBackupDB(const QString& sFileName);
     // The backup file proposed by the backup command.
     static QString backupFileName();
@@ -119,11 +119,12 @@ private:
     void loadInBackground(const QString& path);
     // Makes a fresh database and starts the import of the old file into it, when the import can read the file.
     bool convertOldDatabase(QString path);
-    bool updateOlderDatabase(const QString& path);
-    // The check of a file before it is loaded, then its load (see loadBackupDB); false when it is refused at once.
+    // version: the one stored in the file, read by the check.
+    bool updateOlderDatabase(const QString& path, int version);
+    // The check of a file before it is loaded, then its load (see loadBackupDB).
     bool checkThenLoad(const QString& path);
-    // The load of a file that passed the check: updated first when older.
-    bool loadChecked(const QString& path, bool older);
+    // The load of a file that passed the check: updated first when older (version: the one it holds).
+    bool loadChecked(const QString& path, bool older, int version);
     // Opens the archive configuration dialog, modal, without a nested event loop (a test replaces it); its
     // finished() carries the answer.
     virtual void openArchiveDialog(DbArchiveConfigurationDialog* dialog);

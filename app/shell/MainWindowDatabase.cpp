@@ -77,12 +77,27 @@ void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusa
     }
 }
 
-// What the check of a locked file found once the lock was waited for on its thread.
-struct LockedFileCheck {
+// What the check of a file found on its thread: whether it can be loaded, whether it is of an older version and
+// then the version it holds (0 when it cannot be read), or why it cannot be loaded.
+struct FileCheck {
     bool accepted = false;
     bool older = false;
+    int version = 0;
     DataBaseFileRefusal refusal;
 };
+
+// The version stored in the file, read read-only; 0 when it cannot be read.
+int storedVersionOf(const QString& path)
+{
+    int version = 0;
+    GenericDataBase candidate(path, QStringLiteral("QSQLITE"));
+    candidate.setReadOnly(true);
+    if (candidate.loadDataBase() && candidate.connection()) {
+        version = candidate.getVersion();
+        candidate.disconnection();
+    }
+    return version;
+}
 } // namespace
 
 void MainWindow::initDatabaseCommands()
@@ -211,17 +226,8 @@ bool MainWindow::convertOldDatabase(QString path)
 
 // A usable file of an older version: from 1.0.0.5 on it takes the schema steps in place and is loaded; an older
 // one (or one whose version cannot be read) is converted into a fresh database.
-bool MainWindow::updateOlderDatabase(const QString& path)
+bool MainWindow::updateOlderDatabase(const QString& path, int version)
 {
-    int version = 0;
-    {
-        GenericDataBase candidate(path, QStringLiteral("QSQLITE"));
-        candidate.setReadOnly(true);
-        if (candidate.loadDataBase() && candidate.connection()) {
-            version = candidate.getVersion();
-            candidate.disconnection();
-        }
-    }
     if (version == StoredVersion::kNotAVersion) {
         // A version that is none is not taken as an older one: the file is left as it is.
         qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("No version : ") + path;
@@ -305,49 +311,42 @@ bool MainWindow::loadBackupDB(const QString& sFileName)
     return checkThenLoad(sFileName);
 }
 
-// Checks the file read-only (see Datas::checkDataBaseFile) without waiting for a lock, and goes on with it at once.
-// A file that another program holds locked is checked again on a thread of its own, which waits for the lock up to
-// the busy time-out while the window goes on answering; the load goes on, or the box tells why not, when it ends.
+// Checks the file read-only (see Datas::checkDataBaseFile), and reads the version of an older one, on a thread of
+// its own, which waits for a lock that another program holds up to the busy time-out while the window goes on
+// answering under the wait wheel; the load goes on, or the box tells why not, when it ends.
 bool MainWindow::checkThenLoad(const QString& path)
 {
-    Datas* datas = Datas::getInstance();
-    bool older = false;
-    DataBaseFileRefusal refusal;
-    if (datas->checkDataBaseFile(path, older, refusal, false))
-        return loadChecked(path, older);
-    if (refusal.kind != DataBaseFileRefusal::REFUSAL_LOCKED) {
-        showRefusal(m_pAsker, path, refusal);
-        return false;
-    }
-    qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("locked, waiting for ") + path;
+    qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("checking ") + path;
     auto* wheel = new LoadingWheel(this, false);
     wheel->setText(tr("DCT_MOT_LOADING"));
     wheel->show();
     const QPointer<LoadingWheel> shown(wheel);
-    const auto outcome = std::make_shared<LockedFileCheck>();
+    const auto outcome = std::make_shared<FileCheck>();
     QThread* worker = QThread::create([path, outcome] {
         outcome->accepted = Datas::getInstance()->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
+        if (outcome->accepted && outcome->older)
+            outcome->version = storedVersionOf(path);
     });
-    worker->setObjectName(QStringLiteral("LockedDatabaseCheck"));
+    worker->setObjectName(QStringLiteral("DatabaseFileCheck"));
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, this, [this, path, outcome, shown] {
         if (shown)
             shown->ondestroy();
         if (outcome->accepted)
-            loadChecked(path, outcome->older);
+            loadChecked(path, outcome->older, outcome->version);
         else
             showRefusal(m_pAsker, path, outcome->refusal);
     });
     // Waited for, like the other workers on the results database, before its connections close.
-    datas->adoptWorker(worker);
+    Datas::getInstance()->adoptWorker(worker);
     worker->start();
     return true;
 }
 
-bool MainWindow::loadChecked(const QString& path, bool older)
+bool MainWindow::loadChecked(const QString& path, bool older, int version)
 {
     if (older)
-        return updateOlderDatabase(path);
+        return updateOlderDatabase(path, version);
     loadInBackground(path);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "shell/MainWindowForm.h"
 
+#include "widgets/SharedIcons.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
@@ -21,9 +23,7 @@ QAction* newAction(QMainWindow* window, const char* name, const char* icon = nul
     auto* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     if (icon) {
-        QIcon image;
-        image.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
-        action->setIcon(image);
+        action->setIcon(SharedIcons::icon(QString::fromLatin1(icon)));
     }
     return action;
 }
@@ -35,9 +35,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
         window->setObjectName(QStringLiteral("MainWindow"));
     window->resize(681, 571);
     window->setMaximumSize(QSize(16777215, 16777215));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/img/icones/kelvoAnalyzerIcon.png"), QSize(), QIcon::Normal, QIcon::Off);
-    window->setWindowIcon(icon);
+    window->setWindowIcon(SharedIcons::icon(QStringLiteral(":/img/icones/kelvoAnalyzerIcon.png")));
     window->setIconSize(QSize(32, 32));
     window->setDockNestingEnabled(true);
 

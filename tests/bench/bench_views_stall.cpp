@@ -14,16 +14,18 @@
 // window's steps (and of the statistics tab) goes to the build tree's artifacts.
 // Stall meter: a 1 ms precise timer on the GUI thread; the stall is the largest gap between two of its ticks.
 // Baseline: the same loop (the same wait, the same timer) run idle for two seconds, with a main window shown.
-// Each iteration runs the whole tour on a fresh main window; the counters are the longest stall of the tour's
-// steps ("stall_ms"; the main window's making and deletion, "open" and "close", are kept apart), the idle
-// baseline ("idle_ms"), their difference ("over_idle_ms", the goal: at most 100), the longest stall per step, and
+// Each iteration runs the whole tour on a fresh main window; the counters are the longest stall of all the tour's
+// steps ("stall_ms", the main window's making and deletion, "open" and "close", included), the idle baseline
+// ("idle_ms"), their difference ("over_idle_ms", the goal: at most 100), the longest stall per step, and
 // two wall times: the controller's report ("report/select_wall_ms") and the same report asked for while the
 // factory's runs, which it cancels ("report/after-cancel_wall_ms"). The made file lists no places: the tour
 // lists the controllers' places first, as a configured plant has them, or the tree would show no controller.
-// Run with --benchmark_repetitions=3 for the medians of three runs; each step's time and stall go to stderr.
+// Run with --benchmark_repetitions=3 for the medians of three runs; each step's time and stall go to stderr, and
+// after each tour the longest stall of every step, the worst first.
 #include "utils/AppLog.h"
 
 #include "MillionResultsFile.h"
+#include "RecordingAsker.h"
 #include "SimulatedControllerAnswers.h"
 
 #include "controllerstree/ControllerTreePanel.h"
@@ -41,6 +43,7 @@
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/MainWindow.h"
+#include "widgets/AppContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +71,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,15 +192,22 @@ struct Tour {
         if (const QString seen = shows(); !seen.isEmpty())
             std::fprintf(stderr, "     %s\n", qPrintable(seen));
     }
-    // The longest stall of the tour's steps; the program's start and end (the main window made and deleted)
-    // are kept apart.
+    // The longest stall of all the tour's steps, the main window's making and deletion included.
     double worst() const
     {
         double w = 0;
         for (const auto& entry : longest)
-            if (entry.first != "open" && entry.first != "close")
-                w = std::max(w, entry.second);
+            w = std::max(w, entry.second);
         return w;
+    }
+    // Each step's longest stall, the worst first.
+    void printLongest() const
+    {
+        std::vector<std::pair<std::string, double>> steps(longest.begin(), longest.end());
+        std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::fprintf(stderr, "longest stall per step:\n");
+        for (const auto& entry : steps)
+            std::fprintf(stderr, "  %-28s %7.1f ms\n", entry.first.c_str(), entry.second);
     }
 };
 
@@ -427,6 +439,7 @@ void BM_ViewsStall(benchmark::State& state)
         Tour t{meter, {}, {}, 0};
         runTour(t, g_filterProfile, first);
         first = false;
+        t.printLongest();
         // The same loop left idle, with a main window shown, right after the tour.
         MainWindow idleWindow(nullptr);
         idleWindow.resize(1400, 860);
@@ -480,7 +493,14 @@ int main(int argc, char** argv)
         return 1;
     }
     g_filterProfile = savedFilterProfile();
+    // The boxes the views tell are recorded, not shown: a modal box would hold the tour's loop (the curve window
+    // tells that a page of results without curves shows none).
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
     benchmark::RunSpecifiedBenchmarks();
+    AppContext::setUserAsker(nullptr);
+    for (const QString& box : asker.informations + asker.warnings + asker.criticals)
+        std::fprintf(stderr, "box: %s\n", qPrintable(box));
     benchmark::Shutdown();
     Datas::deleteInstance();
     Settings::deleteInstance();

@@ -8,9 +8,14 @@
 #include "shell/ApplicationPrompts.h"
 #include "shell/MainWindow.h"
 
+#include "widgets/LoadingWheel.h"
+
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 // The database commands' boxes and file dialogs are answered by a script.
 using ScriptedAsker = RecordingAsker;
@@ -43,6 +48,27 @@ protected:
     }
 
     QString loaded() const { return Datas::getInstance()->getDatabaseLocation(); }
+
+    // Runs the command and waits, no longer, for the end of the check of the file that it started on a worker
+    // (its wait wheel gone): what the check's end does (the box of a refusal, a load begun, a conversion
+    // started) has then been done, and nothing after it has run yet. False when the check did not end in time.
+    template <typename Command>
+    bool checkedAfter(Command command)
+    {
+        const QList<LoadingWheel*> before = window().findChildren<LoadingWheel*>();
+        command();
+        QList<LoadingWheel*> shown = window().findChildren<LoadingWheel*>();
+        for (LoadingWheel* wheel : before)
+            shown.removeAll(wheel);
+        if (shown.isEmpty())
+            return true;
+        QEventLoop loop;
+        QObject::connect(shown.last(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        const QPointer<LoadingWheel> wheel(shown.last());
+        loop.exec();
+        return wheel.isNull();
+    }
 
     // Runs the command and waits for the background load it starts; false when none ended in time.
     template <typename Command>

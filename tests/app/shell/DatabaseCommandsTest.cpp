@@ -67,7 +67,7 @@ TEST_F(DatabaseCommandsTest, ChoosingTheLoadedFileAgainDoesNothingVisible)
     // Paths compare exactly: another letter case names another file (none here), which cannot be loaded.
     const QString otherCase = dataBases() + QStringLiteral("/DATAS.db");
     m_script.files.push_back(otherCase);
-    w.onLoadDataBase();
+    ASSERT_TRUE(checkedAfter([&] { w.onLoadDataBase(); }));
     ASSERT_EQ(m_script.criticals.size(), 1);
     EXPECT_TRUE(m_script.criticals.first().endsWith(otherCase)) << m_script.criticals.first().toStdString();
 }
@@ -105,7 +105,7 @@ TEST_F(DatabaseCommandsTest, SizeWarningFromOneGibibyteOnWithSizeAndLimitTexts)
     // Chosen through the load command, the warning comes first; this file then cannot be used.
     m_script.acknowledged.clear();
     m_script.files.push_back(m_folder.file(QStringLiteral("big_1610612736.db")));
-    w.onLoadDataBase();
+    ASSERT_TRUE(checkedAfter([&] { w.onLoadDataBase(); }));
     EXPECT_EQ(m_script.acknowledged.size(), 1);
     EXPECT_EQ(m_script.criticals.size(), 1);
 }
@@ -235,7 +235,7 @@ TEST_F(DatabaseCommandsTest, ArchiveMenuListsNewestFirstWithoutTheExtension)
                                   "Archive_line2_31_12_2023_23_59_59", "plain"}));
 
     // An entry opens its file from the archive folder (here one that is no database).
-    w.form()->menuLoadArchive->actions().last()->trigger();
+    ASSERT_TRUE(checkedAfter([&] { w.form()->menuLoadArchive->actions().last()->trigger(); }));
     ASSERT_EQ(m_script.criticals.size(), 1);
     EXPECT_TRUE(m_script.criticals.first().endsWith(folder + QStringLiteral("/plain.db")));
 }
@@ -284,7 +284,7 @@ TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedThroughACopyAndOlder
     // Too old for the steps: a fresh database, shown before the import of the old one starts.
     const QString old = m_folder.file(QStringLiteral("user_1004.db"));
     resultsFile(old, 1004);
-    EXPECT_TRUE(w.loadBackupDB(old));
+    EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(old)); }));
     ASSERT_EQ(m_script.acknowledged.size(), 1);
     const QString fresh = m_script.acknowledged.first().section(QLatin1Char('\n'), 1);
     EXPECT_EQ(m_script.acknowledged.first(),
@@ -314,7 +314,7 @@ TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
 
     QSignalSpy ended(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
-    ASSERT_TRUE(w.loadBackupDB(old));
+    ASSERT_TRUE(checkedAfter([&] { ASSERT_TRUE(w.loadBackupDB(old)); }));
     ASSERT_TRUE(manager.isRunning());
     manager.onCancel();
     manager.onCancel();
@@ -347,7 +347,7 @@ TEST_F(DatabaseCommandsTest, AnOldDefaultDatabaseIsCheckedBeforeAnythingIsMoved)
     resultsFile(defaultPath(), 1004);
 
     m_manager.setAnswers(false, true);
-    w.onLoadDefaultDatabase();
+    ASSERT_TRUE(checkedAfter([&] { w.onLoadDefaultDatabase(); }));
     ASSERT_EQ(m_script.criticals.size(), 1);
     EXPECT_EQ(versionOf(defaultPath()), 1004);
     EXPECT_EQ(controllerNames(defaultPath()), QStringList{"line 7"});
@@ -355,7 +355,7 @@ TEST_F(DatabaseCommandsTest, AnOldDefaultDatabaseIsCheckedBeforeAnythingIsMoved)
     EXPECT_EQ(loaded(), other);
 
     m_manager.setAnswers(true, true);
-    w.onLoadDefaultDatabase();
+    ASSERT_TRUE(checkedAfter([&] { w.onLoadDefaultDatabase(); }));
     const QStringList aside = filesIn(dataBases(), QStringLiteral("datasOld_*"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(m_manager.opened, dataBases(aside.first()));
@@ -367,7 +367,8 @@ TEST_F(DatabaseCommandsTest, AnOldDefaultDatabaseIsCheckedBeforeAnythingIsMoved)
 
 // File > Load database checks the chosen file read-only first: one that holds triggers or views of its own (one
 // that would delete every result of the next transfer, one whose endless statement would run on the update of
-// an old file) is refused with a box that names them, at once, and stays as it was; the loaded database stays.
+// an old file) is refused with a box that names them once its check has ended, and stays as it was; the loaded
+// database stays.
 TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndLeftAsItWas)
 {
     MainWindow& w = window();
@@ -392,7 +393,7 @@ TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndL
         const apptest::FileState before = apptest::fileState(file);
         QElapsedTimer timer;
         timer.start();
-        EXPECT_FALSE(w.loadBackupDB(file)) << c.name;
+        EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); })) << c.name;
         EXPECT_LT(timer.elapsed(), 10000) << c.name;
         EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
                                                   + mw("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file)
@@ -411,7 +412,7 @@ TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptFor
     MainWindow& w = window();
     const QString broken = m_folder.file(QStringLiteral("broken.db"));
     shelltest::writeFile(broken, QByteArray("not a database"));
-    EXPECT_FALSE(w.loadBackupDB(broken));
+    EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(broken)); }));
     w.onUserDBLoaded(false, QStringLiteral("/x/failed.db"));
     QObject::connect(&m_manager, &TransferManagerOldDatabase::sg_userDBLoaded, &w, &MainWindow::onUserDBLoaded);
     emit m_manager.sg_userDBLoaded(false, QStringLiteral("/x/import.db"));
@@ -456,15 +457,20 @@ TEST_F(DatabaseCommandsTest, ArchiveConfigurationIsStoredOnlyWhenAccepted)
     EXPECT_EQ(stored.m_uiResultArchive, 12u);
 }
 
-// A file of a newer schema version than this program reads is refused at once with both versions, and left as it
-// was; the loaded database stays.
+// A file of a newer schema version than this program reads is refused with both versions once its check, on a
+// worker, has ended, and left as it was; the loaded database stays.
 TEST_F(DatabaseCommandsTest, AFileOfANewerVersionIsRefusedWithItsVersionAndTheNewestRead)
 {
     MainWindow& w = window();
     const QString file = m_folder.file(QStringLiteral("newer.db"));
     resultsFile(file, 1010);
     const apptest::FileState before = apptest::fileState(file);
-    EXPECT_FALSE(w.loadBackupDB(file));
+    EXPECT_TRUE(checkedAfter([&] {
+        EXPECT_TRUE(w.loadBackupDB(file));
+        // The command only starts the check: the file is read on the check's worker, under the wait wheel.
+        EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
+    }));
     EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
                                               + mw("DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
                                                     .arg(file, QStringLiteral("1.0.1.0"), QStringLiteral("1.0.0.9"))});

@@ -1,8 +1,9 @@
 // What the windows reach of the running program through AppContext (its main window, its asker), the icons of
-// the widgets layer's resources, and the question box with several answers of the desktop's asker, offscreen.
+// the widgets layer's resources (and their shared icons: one decoded picture per file), and the question box with several answers of the desktop's asker, offscreen.
 #include "utils/Utils.h"
 #include "widgets/AppContext.h"
 #include "widgets/Pdf.h"
+#include "widgets/SharedIcons.h"
 #include "widgets/UserAsker.h"
 
 #include "RecordingAsker.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -85,6 +87,21 @@ TEST(UserAsker, QuestionWithSeveralAnswersGivesTheIndexOfTheOneChosen)
             << c.clicked;
         EXPECT_EQ(defaultText, QStringLiteral("Replace"));
     }
+}
+
+// Asked again for a file, the shared icons give the same icon (one decoded picture), which shows what a fresh
+// QIcon of the file shows.
+TEST(WidgetsResources, ASharedIconIsOnePictureAFileAndShowsTheFile)
+{
+    ensureApplication();
+    const QString ok = QStringLiteral(":/img/icones/ok.png");
+    const QIcon first = SharedIcons::icon(ok);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(SharedIcons::icon(ok).cacheKey(), first.cacheKey());
+    EXPECT_NE(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")).cacheKey(), first.cacheKey());
+    EXPECT_EQ(first.pixmap(16, 16).toImage(), QIcon(ok).pixmap(16, 16).toImage());
+    EXPECT_TRUE(SharedIcons::icon(QString()).isNull());
+    EXPECT_TRUE(SharedIcons::icon(QStringLiteral(":/img/icones/none-such.png")).pixmap(16, 16).isNull());
 }
 
 TEST(WidgetsResources, EveryIconOfTheProgramsSetIsAResourceTheStationsSetIsNot)

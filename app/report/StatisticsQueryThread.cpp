@@ -34,6 +34,8 @@ bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& 
     parameters.statement = statement.text;
     parameters.ascending = false;
     parameters.statementHasWhere = statement.hasWhere;
+    parameters.enclosingHead = statement.countHead;
+    parameters.enclosingTail = statement.countTail;
     if (!statement.text.isEmpty())
         factory.applyFilters(parameters);
     if (statement.text.isEmpty() || !query.exec()) {
@@ -47,23 +49,23 @@ bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& 
 
 } // namespace
 
-void StatisticsQueryThread::StatusCounts::add(int status)
+void StatisticsQueryThread::StatusCounts::add(int status, int results)
 {
     switch (status) {
     case 1:
-        ++ok;
+        ok += results;
         break;
     case -1:
-        ++nok;
+        nok += results;
         break;
     case -2:
-        ++loosening;
+        loosening += results;
         break;
     case 3:
-        ++batchIncrement;
+        batchIncrement += results;
         break;
     case 4:
-        ++batchDecrement;
+        batchDecrement += results;
         break;
     default:
         break;
@@ -172,9 +174,10 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
         query.setForwardOnly(true);
         if (statsExecFiltered(query, StatisticsStatements::results(request.selectionKind, request.selectionValues),
                               request)) {
+            // One row per stored status: the status and its results.
             qint64 row = 0;
             while (query.next()) {
-                counts.add(query.value(0).toInt());
+                counts.add(query.value(0).toInt(), query.value(1).toInt());
                 if (m_rowHook)
                     m_rowHook(ResultsByStatus, request.token, ++row);
                 if (isCancelled(ResultsByStatus, request.token))
@@ -194,27 +197,26 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
         query.setForwardOnly(true);
         if (statsExecFiltered(query, StatisticsStatements::psets(request.selectionKind, request.selectionValues),
                               request)) {
-            QHash<QString, int> places; // PSet GUID text -> its place in psets
+            // One row per PSet in the order of its first stored result: its GUID halves (the GUID text column is
+            // left empty by the storage), that result's row id, number, the PSet's date, version and name, its OK
+            // and NOK results. Halves stored in two forms of the same text make one PSet, as the page keys them.
+            QHash<QString, int> places; // PSet GUID halves' text -> its place in psets
             qint64 row = 0;
             while (query.next()) {
-                // The PSet's GUID halves: the GUID text column is left empty by the storage.
-                const QString key = query.value(6).toString() + QLatin1Char(':') + query.value(7).toString();
+                const QString key = query.value(0).toString() + QLatin1Char(':') + query.value(1).toString();
                 auto place = places.constFind(key);
                 if (place == places.constEnd()) {
                     PsetCounts pset;
                     pset.key = key;
-                    pset.number = query.value(2);
-                    pset.date = query.value(3).toDateTime();
-                    pset.version = query.value(4);
-                    pset.name = query.value(5);
+                    pset.number = query.value(3);
+                    pset.date = query.value(4).toDateTime();
+                    pset.version = query.value(5);
+                    pset.name = query.value(6);
                     place = places.insert(key, psets.size());
                     psets.append(pset);
                 }
-                const int status = query.value(0).toInt();
-                if (status == -1)
-                    ++psets[place.value()].nok;
-                else if (status == 1)
-                    ++psets[place.value()].ok;
+                psets[place.value()].ok += query.value(7).toInt();
+                psets[place.value()].nok += query.value(8).toInt();
                 if (m_rowHook)
                     m_rowHook(ResultsByPset, request.token, ++row);
                 if (isCancelled(ResultsByPset, request.token))

@@ -1,8 +1,9 @@
 // StatisticsQueryThread: the worker of the statistics page's two refreshes. The page hands a request of either
-// kind (results by status, results by PSet) and the thread runs its statement (StatisticsStatements) with the
-// request's filters (through a QueryFilterFactory of its own) on a connection of its own to the results database
-// (taken from Datas on the thread, given back when the thread ends), counts the rows and answers by a queued
-// signal that carries the request's token. Per kind the newest request wins: a newer one makes the run of that
+// kind (results by status, results by PSet) and the thread runs its counting statement (StatisticsStatements)
+// over the rows its row statement selects with the request's filters (through a QueryFilterFactory of its own),
+// on a connection of its own to the results database (taken from Datas on the thread, given back when the thread
+// ends): the database counts, and the thread reads one row per status or per PSet and answers by a queued signal
+// that carries the request's token. Per kind the newest request wins: a newer one makes the run of that
 // kind in progress stale (it gives up at its next row, or within its statement, and answers nothing) and is run
 // next. stop() gives up
 // both kinds and returns at once; the thread is joined only when it is destroyed, when the results database
@@ -52,11 +53,12 @@ public:
         int loosening = 0;
         int batchIncrement = 0;
         int batchDecrement = 0;
-        // Adds one result of the status.
-        void add(int status);
+        // Adds that many results of the status.
+        void add(int status, int results);
     };
 
-    // One PSet of the rows, in the order in which the PSets first occur, with its OK and NOK results.
+    // One PSet of the rows, in the order of the PSets' first stored results, with its OK and NOK results; its
+    // number is that of its first stored result.
     struct PsetCounts {
         QString key; // the PSet's GUID halves, "first:second"
         QVariant number;
@@ -78,7 +80,8 @@ public:
     // The token handed out last (0 before the first): tests count the requests by it.
     quint64 lastIssuedToken() const { return m_lastIssued; }
 
-    // Called on the thread after each row a run reads (row counted from 1); tests hold a run there. Set while
+    // Called on the thread after each row a run reads (one per status or PSet, counted from 1); tests hold a run
+    // there. Set while
     // no run is in progress.
     using RowHook = std::function<void(Kind kind, quint64 token, qint64 row)>;
     void setRowHook(RowHook hook) { m_rowHook = std::move(hook); }

@@ -9,11 +9,23 @@ struct StatsPlaceholder {
 };
 
 const char* const kStatsResultsHead = "SELECT res_status, res_date FROM Result_table";
-// The storage leaves res_psetGUID empty: the PSet's GUID halves follow the selected columns and key the PSets.
+// The storage leaves res_psetGUID empty: the PSet's GUID halves follow the selected columns and key the PSets;
+// the result's row id orders them as they were first stored (a word of its own: the filters take a qualified word
+// of the statement that names their column for the table's alias).
 const char* const kStatsPsetsHead
     = "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
-      "res_psetGUIDSecondPart FROM (Result_table JOIN "
+      "res_psetGUIDSecondPart, Result_table.rowid AS res_rowid FROM (Result_table JOIN "
       "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
+
+// The counts over the filtered rows, counted by the database.
+const char* const kStatsResultsCountHead = "SELECT res_status, COUNT(*) FROM (";
+const char* const kStatsResultsCountTail = ") GROUP BY res_status";
+// With the one MIN() the bare columns are those of the PSet's first stored result.
+const char* const kStatsPsetsCountHead
+    = "SELECT res_psetGUIDFirstPart, res_psetGUIDSecondPart, MIN(res_rowid), res_psetNum, Pset_date, Pset_version, "
+      "Pset_name, SUM(res_status=1), SUM(res_status=-1) FROM (";
+const char* const kStatsPsetsCountTail
+    = ") GROUP BY res_psetGUIDFirstPart, res_psetGUIDSecondPart ORDER BY MIN(res_rowid)";
 
 // The results of a spindle (and of a tool of it) through their tool rows, grouped: a result whose several tool rows
 // match is joined once.
@@ -90,13 +102,16 @@ QList<StatsPlaceholder> statsPlaceholders(int kind)
     }
 }
 
-StatisticsStatements::Statement statsStatement(const char* head, int kind, const QVariantList& values)
+StatisticsStatements::Statement statsStatement(const char* head, int kind, const QVariantList& values,
+                                               const char* countHead, const char* countTail)
 {
     StatisticsStatements::Statement made;
     const QString tail = statsContinuation(kind, made.hasWhere);
     if (tail.isEmpty())
         return made;
     made.text = QLatin1String(head) + tail;
+    made.countHead = QLatin1String(countHead);
+    made.countTail = QLatin1String(countTail);
     for (const StatsPlaceholder& placeholder : statsPlaceholders(kind)) {
         // A value missing from the list binds a null, which equals nothing.
         const QVariant value = values.value(placeholder.index);
@@ -110,10 +125,10 @@ StatisticsStatements::Statement statsStatement(const char* head, int kind, const
 
 StatisticsStatements::Statement StatisticsStatements::results(int kind, const QVariantList& values)
 {
-    return statsStatement(kStatsResultsHead, kind, values);
+    return statsStatement(kStatsResultsHead, kind, values, kStatsResultsCountHead, kStatsResultsCountTail);
 }
 
 StatisticsStatements::Statement StatisticsStatements::psets(int kind, const QVariantList& values)
 {
-    return statsStatement(kStatsPsetsHead, kind, values);
+    return statsStatement(kStatsPsetsHead, kind, values, kStatsPsetsCountHead, kStatsPsetsCountTail);
 }

@@ -1,8 +1,13 @@
 // StatisticsStatements: the statements of the statistics page per selection kind of the controllers tree, with
 // the values they bind taken from the selection's values (a value missing from the list binds an invalid value,
-// which matches no row). Results by status select "res_status, res_date"; results by PSet select the status, the
-// PSet's GUID text (which the storage leaves empty), number, date, version and name, then its GUID halves. Kinds 6 and 8 reach the results through the tool rows
-// of the spindle (and tool): each result is taken once however many of its tool rows match.
+// which matches no row). Each is a row statement, to which the page's filters are appended, and the counting
+// statement around it, which reads the filtered rows as its sub-select. Results by status select
+// "res_status, res_date" and count the rows per status: "res_status, COUNT(*)". Results by PSet select the
+// status, the PSet's GUID text (which the storage leaves empty), number, date, version and name, its GUID halves
+// and the result's row id ("res_rowid"), and count per PSet (GUID halves): the halves, the smallest row id, the
+// number, date, version and name of the PSet's result of that row id, its OK and its NOK results, in the order
+// of the smallest row ids. Kinds 6 and 8 reach the results through the tool rows of the spindle (and tool): each
+// result is taken once however many of its tool rows match.
 // Pure functions.
 #pragma once
 
@@ -18,6 +23,9 @@ public:
         QMap<QString, QVariant> boundValues;
         // Whether the outermost statement ends in a WHERE clause of its own (filters then join it with AND).
         bool hasWhere = false;
+        // The counting statement: countHead, the filtered row statement, countTail.
+        QString countHead;
+        QString countTail;
     };
 
     static Statement results(int kind, const QVariantList& values);

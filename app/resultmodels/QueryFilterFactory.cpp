@@ -140,7 +140,7 @@ bool QueryFilterFactory::applyFilters(sFilteringQueryParameter& parameters)
         build.text += QStringLiteral(" ORDER BY ") + order.join(QLatin1Char(','))
                       + (parameters.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 
-    parameters.query->prepare(build.text);
+    parameters.query->prepare(parameters.enclosingHead + build.text + parameters.enclosingTail);
     for (auto it = parameters.boundValues.constBegin(); it != parameters.boundValues.constEnd(); ++it)
         parameters.query->bindValue(it.key(), it.value(), QSql::In);
     for (auto it = build.values.constBegin(); it != build.values.constEnd(); ++it)

@@ -24,8 +24,8 @@ class QSqlQuery;
 
 class QueryFilterFactory : public FilterFactory<QString, sFilteringQueryParameter> {
 public:
-    // Prepares parameters.query (when not null) with the filtered, ordered statement and binds the caller's
-    // values, then the filter values. Always true; an invalid statement shows as the caller's exec failure.
+    // Prepares parameters.query (when not null) with the filtered, ordered statement between the enclosing head
+    // and tail and binds the caller's values, then the filter values. Always true; an invalid statement shows as the caller's exec failure.
     bool applyFilters(sFilteringQueryParameter& parameters) override;
 
     // The result-column names of a statement's select list (aliases for "x AS y", spaces removed).

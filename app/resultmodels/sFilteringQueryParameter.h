@@ -1,6 +1,6 @@
 // sFilteringQueryParameter: what QueryFilterFactory::applyFilters works on: the base SELECT statement, the
 // values its caller bound already, the ORDER BY columns and direction, whether the statement's own WHERE
-// clause is there, and the query that receives the filtered statement (not owned).
+// clause is there, the text around the filtered statement and the query that receives it (not owned).
 // Not thread-safe: a plain value.
 #pragma once
 
@@ -24,4 +24,8 @@ struct sFilteringQueryParameter {
     // Whether the outermost statement already ends in a WHERE clause (the conditions then join it with AND);
     // the caller who wrote the statement knows, its text is never searched for one (a sub-select has its own).
     bool statementHasWhere = false;
+    // Written before and after the filtered statement (its ORDER BY included): a statement that reads the
+    // filtered rows as its sub-select, such as counts over them. Both empty: the filtered statement as it is.
+    QString enclosingHead;
+    QString enclosingTail;
 };

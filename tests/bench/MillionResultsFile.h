@@ -1,12 +1,19 @@
-// The million-result file the results benchmarks read, made when missing.
+// The million-result file the results benchmarks read, made when missing, and what the benchmarks that time
+// runs on it share: the number of runs, the file they read, opening it as the results database and the median
+// of their ratios.
 #pragma once
 
 #include "ResultsDatabaseMaker.h"
 
+#include "database/Datas.h"
+#include "settings/Settings.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 // The file's path, told ready on standard output with the seconds it took and detail after them; empty after
 // telling on standard error why it could not be had.
@@ -23,4 +30,33 @@ inline QString benchMillionResultsFile(const QString& detail = QString())
     std::printf("million-result file %s ready in %.1f s%s\n", qPrintable(path), timer.elapsed() / 1000.0,
                 qPrintable(detail));
     return path;
+}
+
+// The runs of a benchmark: KELVO_BENCH_RUNS, 3 unless set.
+inline int benchRuns()
+{
+    return qEnvironmentVariableIsSet("KELVO_BENCH_RUNS") ? qEnvironmentVariableIntValue("KELVO_BENCH_RUNS") : 3;
+}
+
+// The file named by the variable (a copy: the results database may update it), or else the million-result file;
+// empty (told on standard error) when it cannot be had.
+inline QString benchResultsFile(const char* variable)
+{
+    const QString named = qEnvironmentVariable(variable);
+    return named.isEmpty() ? benchMillionResultsFile() : named;
+}
+
+// The median of the values (the upper one of an even count); 0 for none.
+inline double benchMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Opens the file as the results database (Datas) after loading the settings; false when it cannot be opened.
+inline bool benchLoadResults(const QString& path)
+{
+    Settings::getInstance()->load();
+    Datas* datas = Datas::getInstance(path);
+    return datas->loadDataBase() && datas->connectDataBase() && datas->initialize();
 }

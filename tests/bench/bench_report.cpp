@@ -16,7 +16,6 @@
 #include "report/MonitoringReportThread.h"
 #include "report/ReportCountThread.h"
 #include "report/StopSrcReportThread.h"
-#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -150,12 +149,6 @@ bool sameShares(const QMap<int, double>& a, const QMap<int, double>& b)
     return true;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -163,17 +156,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dataFolder;
     qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());
-    const int runs = qEnvironmentVariableIsSet("KELVO_BENCH_RUNS") ? qEnvironmentVariableIntValue("KELVO_BENCH_RUNS")
-                                                                   : 3;
-    QString path = qEnvironmentVariable("KELVO_BENCH_REPORT_FILE");
-    if (path.isEmpty())
-        path = benchMillionResultsFile();
+    const int runs = benchRuns();
+    const QString path = benchResultsFile("KELVO_BENCH_REPORT_FILE");
     if (path.isEmpty())
         return 1;
     const QString factory = firstFactory(path);
-    Settings::getInstance()->load();
-    Datas* datas = Datas::getInstance(path);
-    if (factory.isEmpty() || !datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize()) {
+    if (factory.isEmpty() || !benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
         return 1;
     }
@@ -244,8 +232,8 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    std::printf("median ratio: pie %.2f, monitoring %.2f, stop sources %.2f, whole report %.2f\n", median(ratios[0]),
-                median(ratios[1]), median(ratios[2]), median(ratios[3]));
+    std::printf("median ratio: pie %.2f, monitoring %.2f, stop sources %.2f, whole report %.2f\n",
+                benchMedian(ratios[0]), benchMedian(ratios[1]), benchMedian(ratios[2]), benchMedian(ratios[3]));
     Datas::deleteInstance();
     return same ? 0 : 1;
 }

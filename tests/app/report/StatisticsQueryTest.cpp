@@ -282,7 +282,8 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
         area.text,
         QStringLiteral(
             "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
-            "res_psetGUIDFirstPart,res_psetGUIDSecondPart FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+            "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid FROM (Result_table JOIN "
+            "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
             "res_psetGUIDSecondPart=Pset_GUIDSecondPart) JOIN Controllers_table ON "
             "res_cUniqueIdentifier=ctrl_uniqueIdentifier WHERE ctrl_factory=:fact AND "
             "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"));
@@ -296,6 +297,113 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
     EXPECT_FALSE(StatisticsStatements::psets(8, values).hasWhere);
     for (const int kind : {0, 7, 9, 12})
         EXPECT_TRUE(StatisticsStatements::results(kind, values).text.isEmpty()) << kind;
+}
+
+// The counts on a small file of known rows: a status that is NULL or counted nowhere, a loosening and batch
+// results, a result of no PSet or of a PSet not stored, a PSet of NOK results only, one of a NULL status only,
+// two versions of one PSet number (in the order their first results were stored, each with the number of its
+// first stored result), a controller without results and a PSet without results; with and without filters.
+TEST(StatisticsQueryCountsTest, CountsOfKnownRows)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("known.db"));
+    apptest::copyTemplate(file);
+    // res_resNum, PSet halves ("" for none), res_psetNum, res_status; all of controller 1, unit 0, the even
+    // numbers on the second day, the odd ones on the first.
+    const char* const rows[][4] = {
+        {"1", "7:2", "5", "-1"},    {"2", "7:1", "6", "1"},   {"3", "7:1", "5", "1"},  {"4", "7:1", "5", "-1"},
+        {"5", "7:1", "5", "NULL"},  {"6", "7:1", "5", "0"},   {"7", "7:1", "5", "-2"}, {"8", "7:1", "5", "3"},
+        {"9", "7:1", "5", "4"},     {"10", "7:2", "5", "-1"}, {"11", "", "0", "1"},    {"12", "9:9", "8", "1"},
+        {"13", "8:1", "2", "NULL"},
+    };
+    QString statements = QStringLiteral(
+        "INSERT INTO PsetInfo_table (Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
+        "Pset_GUIDSecondPart, Pset_version, Pset_name, Pset_date) VALUES (1, 0, 5, '7', '1', '1', 'P5', "
+        "'2026-01-02T03:04:05.000Z'), (1, 0, 5, '7', '2', '2', 'P5', '2026-02-02T03:04:05.000Z'), (1, 0, 2, '8', "
+        "'1', '1', 'P2', '2026-03-02T03:04:05.000Z'), (1, 0, 3, '8', '2', '1', 'P3', '2026-04-02T03:04:05.000Z');");
+    for (const auto& row : rows) {
+        const int number = QString::fromLatin1(row[0]).toInt();
+        const QStringList halves = QString::fromLatin1(row[1]).split(QLatin1Char(':'));
+        const QString pset = halves.size() == 2 ? QStringLiteral("'%1', '%2'").arg(halves.at(0), halves.at(1))
+                                                : QStringLiteral("NULL, NULL");
+        statements += QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                     "res_cUniqueIdentifier, res_tuID, res_psetGUIDFirstPart, res_psetGUIDSecondPart, "
+                                     "res_psetNum, res_date, res_status) VALUES ('r%1', 'r', %1, 1, 0, %2, %3, "
+                                     "'2026-01-0%4T10:00:00.000Z', %5);")
+                          .arg(QString::number(number), pset, QLatin1String(row[2]), QString::number(2 - number % 2),
+                               QLatin1String(row[3]));
+    }
+    statstest::sqlite3Exec(file, statements);
+    const QVariantList controller1 = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 1};
+    const QVariantList controller2 = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 2};
+    const auto psetOf = [](const char* first, const char* second) {
+        return QVariantList{QVariant(),
+                            QVariant(),
+                            QVariant(),
+                            QVariant(),
+                            QVariant(),
+                            QVariant(),
+                            QString::fromLatin1(first),
+                            QString::fromLatin1(second)};
+    };
+    // The results tab on the second day alone, the PSet tab on PSet number 5 alone.
+    const QMap<QString, Filter> secondDay = {
+        {QStringLiteral("res_date"),
+         StatisticsFilters::dateTimeFilter(true, QDate(2026, 1, 2), QDate(2026, 1, 2), false, QTime(), QTime())}};
+    const QMap<QString, Filter> numberFive = {{QStringLiteral("res_psetNum"), StatisticsFilters::numberFilter("5")}};
+    const struct {
+        const char* name;
+        int kind;
+        QVariantList values;
+        bool filtered;
+        QMap<int, int> statuses;
+        // "first:second number|version|name|ok|nok" in the page's order
+        QStringList psets;
+    } cases[] = {
+        {"a controller's results",
+         4,
+         controller1,
+         false,
+         {{1, 4}, {-1, 3}, {-2, 1}, {3, 1}, {4, 1}},
+         {"7:2 5|2|P5|0|2", "7:1 6|1|P5|2|1", "8:1 2|1|P2|0|0"}},
+        {"a controller's results, filtered",
+         4,
+         controller1,
+         true,
+         {{1, 2}, {-1, 2}, {-2, 0}, {3, 1}, {4, 0}},
+         {"7:2 5|2|P5|0|2", "7:1 5|1|P5|1|1"}},
+        {"a controller without results", 4, controller2, false, {{1, 0}, {-1, 0}, {-2, 0}, {3, 0}, {4, 0}}, {}},
+        {"a PSet of NOK results only",
+         11,
+         psetOf("7", "2"),
+         false,
+         {{1, 0}, {-1, 2}, {-2, 0}, {3, 0}, {4, 0}},
+         {"7:2 5|2|P5|0|2"}},
+        {"a PSet without results", 11, psetOf("8", "2"), false, {{1, 0}, {-1, 0}, {-2, 0}, {3, 0}, {4, 0}}, {}},
+    };
+    Datas::getInstance(file);
+    {
+        StatisticsQueryThread thread;
+        for (const auto& c : cases) {
+            bool ok = false;
+            EXPECT_EQ(statstest::asMap(statstest::countResults(thread, c.kind, c.values,
+                                                               c.filtered ? secondDay : QMap<QString, Filter>(), ok)),
+                      c.statuses)
+                << c.name;
+            EXPECT_TRUE(ok) << c.name;
+            QStringList psets;
+            for (const StatisticsQueryThread::PsetCounts& pset :
+                 statstest::countPsets(thread, c.kind, c.values, c.filtered ? numberFive : QMap<QString, Filter>(), ok))
+                psets << QStringLiteral("%1 %2|%3|%4|%5|%6")
+                             .arg(pset.key, pset.number.toString(), pset.version.toString(), pset.name.toString())
+                             .arg(pset.ok)
+                             .arg(pset.nok);
+            EXPECT_TRUE(ok) << c.name;
+            EXPECT_EQ(psets, c.psets) << c.name;
+        }
+    }
+    Datas::deleteInstance();
 }
 
 } // namespace statsquerytest

@@ -230,6 +230,32 @@ TEST(QueryFilterFactoryTest, WritesAndBindsStatements)
     }
 }
 
+// The enclosing head and tail stand around the filtered, ordered statement; the select list and the WHERE
+// that the filters see are the inner statement's.
+TEST(QueryFilterFactoryTest, EnclosesTheFilteredStatement)
+{
+    ResultsFile file;
+    QueryFilterFactory factory;
+    factory.addFilter("res_date", equals(QStringLiteral("2024-01-05T10:00:00.000Z")));
+    factory.addFilter("res_type", equals(1));
+    QSqlQuery query(file.database());
+    sFilteringQueryParameter parameters;
+    parameters.useSelectList = true;
+    parameters.query = &query;
+    parameters.boundValues = {{":tuID", 2}};
+    parameters.statement = "SELECT res_status, res_date FROM Result_table WHERE res_tuID=:tuID";
+    parameters.statementHasWhere = true;
+    parameters.sortColumns = QStringList{QStringLiteral("res_date")};
+    parameters.enclosingHead = "SELECT res_status, COUNT(*) FROM (";
+    parameters.enclosingTail = ") GROUP BY res_status";
+    EXPECT_TRUE(factory.applyFilters(parameters));
+    EXPECT_EQ(query.lastQuery(), "SELECT res_status, COUNT(*) FROM (SELECT res_status, res_date FROM Result_table "
+                                 "WHERE res_tuID=:tuID AND  (res_date=:res_dateValue) ORDER BY res_date ASC) GROUP "
+                                 "BY res_status");
+    EXPECT_EQ(boundText(query.boundValues()), ":res_dateValue=2024-01-05T10:00:00.000Z :tuID=2");
+    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+}
+
 TEST(QueryFilterFactoryTest, WithoutQueryNothingIsPrepared)
 {
     QueryFilterFactory factory;

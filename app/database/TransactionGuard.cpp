@@ -9,8 +9,7 @@
 
 TransactionGuard::TransactionGuard(QSqlDatabase& database) : TransactionGuard(database, Log{}) {}
 
-TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log)
-    : m_database(database), m_log(std::move(log))
+TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log) : m_database(database), m_log(std::move(log))
 {
     m_bBegan = m_bOpen = m_database.transaction();
     if (!m_bBegan)

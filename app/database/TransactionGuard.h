@@ -17,10 +17,16 @@ class QSqlDatabase;
 // The log of a guard, in the function that makes it:
 // TRANSACTION_LOG(Loggable::CRITICAL, kUnit, QStringLiteral("SQL Error : ")) gives "SQL Error : <error>".
 #define TRANSACTION_LOG(level, unit, text) \
-    TransactionGuard::Log{(level), (unit), __PRETTY_FUNCTION__, __LINE__, (text), false}
+    TransactionGuard::Log \
+    { \
+        (level), (unit), __PRETTY_FUNCTION__, __LINE__, (text), false \
+    }
 // The same with the step named: "<text>BEGIN <error>".
 #define TRANSACTION_STEP_LOG(level, unit, text) \
-    TransactionGuard::Log{(level), (unit), __PRETTY_FUNCTION__, __LINE__, (text), true}
+    TransactionGuard::Log \
+    { \
+        (level), (unit), __PRETTY_FUNCTION__, __LINE__, (text), true \
+    }
 
 class TransactionGuard {
 public:

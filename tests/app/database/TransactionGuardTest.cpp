@@ -127,7 +127,9 @@ TEST_F(TransactionGuardTest, AFailingStepIsLoggedAsTheCallersOwnLine)
     LogLevelScope level(Loggable::WARNING);
     const auto failBegin = [this](const TransactionGuard::Log& log) {
         ASSERT_TRUE(m_db.transaction());
-        { TransactionGuard guard(m_db, log); }
+        {
+            TransactionGuard guard(m_db, log);
+        }
         ASSERT_TRUE(m_db.rollback());
     };
     const auto failCommit = [this](const TransactionGuard::Log& log) {

@@ -2,8 +2,8 @@
 // runs the whole visible start-up), tells a start-up problem and either runs the event loop or ends with -1.
 //
 // Options: --data-dir <folder> moves the per-user data folder (as KELVO_DATA_DIR does); -nolog writes no log
-// file; --quit-after-start quits once the main window is shown and tells messages on the standard error
-// output instead of boxes (for scripted checks).
+// file; --quit-after-start quits once the main window is shown and its controllers trees are filled, and tells
+// messages on the standard error output instead of boxes (for scripted checks).
 #include "berth/berthInfo.h"
 #include "framework/OXF.h"
 #include "maintenance/ImportExportTypes.h"
@@ -29,8 +29,9 @@ int main(int argc, char** argv)
                         "  --data-dir <folder>  keep the databases, logs and backups in <folder>\n"
                         "                       (default $XDG_DATA_HOME/Kelvo; KELVO_DATA_DIR also moves it)\n"
                         "  -nolog               write no log file\n"
-                        "  --quit-after-start   quit once the main window is shown; messages go to the\n"
-                        "                       standard error output instead of boxes\n");
+                        "  --quit-after-start   quit once the main window is shown and its controllers\n"
+                        "                       trees are filled; messages go to the standard error\n"
+                        "                       output instead of boxes\n");
             return 0;
         }
     }

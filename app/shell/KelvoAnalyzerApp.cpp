@@ -4,6 +4,7 @@
 #include "berth/CBerthConnection.h"
 #include "berth/berthDiscovery.h"
 #include "controllerstree/ControllerInfoDialog.h"
+#include "controllerstree/ControllerTreePanel.h"
 #include "database/Datas.h"
 #include "discovery/ConfWindow.h"
 #include "discovery/LoadInfoDialog.h"
@@ -11,6 +12,7 @@
 #include "discovery/MetaTransferManager.h"
 #include "discovery/TransferDialogLink.h"
 #include "paths/AppFolders.h"
+#include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/AboutDialog.h"
 #include "shell/ApplicationPrompts.h"
@@ -123,7 +125,26 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     onArchive();
 
     if (quitsAfterStart(args))
-        QTimer::singleShot(0, this, &QCoreApplication::quit);
+        quitWhenTreesAreFilled();
+}
+
+void KelvoAnalyzerApp::quitWhenTreesAreFilled()
+{
+    // A scripted start ends once the start-up is whole: the main window shown and the controllers tree of each
+    // open result window filled (a tree is filled on a worker thread after the window shows).
+    QList<ControllerTreePanel*> panels;
+    for (ResultsWindow* window : m_pMainWindow->resultWindows())
+        if (ControllerTreePanel* panel = window ? window->getControllerTreePanel() : nullptr)
+            panels << panel;
+    const auto quitWhenFilled = [panels]() {
+        for (ControllerTreePanel* panel : panels)
+            if (panel->isRebuilding())
+                return;
+        QCoreApplication::quit();
+    };
+    for (ControllerTreePanel* panel : panels)
+        connect(panel, &ControllerTreePanel::stopLoadingWheel, this, quitWhenFilled, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, quitWhenFilled);
 }
 
 KelvoAnalyzerApp::~KelvoAnalyzerApp()

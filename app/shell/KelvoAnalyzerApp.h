@@ -96,6 +96,8 @@ public slots:
 private:
     bool createSingletons();
     void createMainWindow();
+    // --quit-after-start: quits once every open result window's controllers tree is filled.
+    void quitWhenTreesAreFilled();
     void createConfigurationWindow();
     void applyStyleSheet();
 

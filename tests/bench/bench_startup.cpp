@@ -1,13 +1,18 @@
-// Start-up of the analyzer with a results database of 1,000,000 tightening results against the same start-up with
-// an empty one, in the same run. The program is started as a user starts it (offscreen platform, no log file): it
-// opens and checks its settings and results databases, shows its main window and quits (--quit-after-start).
-// Each data folder is made once per run by a first start; the full one then gets its results in one statement.
-// "ratio" is the full start-up's time / the empty one's, taken for each iteration from one start of each, one
-// right after the other (so that both see the machine alike), the median of the iterations reported.
+// Start-up of the analyzer with the million-result file as its results database (1,000,000 tightening results of
+// many controllers, units, spindles, PSets, tool rows and curves) against the same start-up with an empty one, in
+// the same run. The program is started as a user starts it (offscreen platform, no log file): it opens and checks
+// its settings and results databases, shows its main window, fills its controllers tree and quits
+// (--quit-after-start). Each data folder is made once per run by a first start; the full one then gets a copy of
+// the million-result file. "ratio" is the full start-up's time / the empty one's, taken for each iteration from
+// one start of each, one right after the other (so that both see the machine alike), the median of the
+// iterations reported.
+#include "MillionResultsFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -51,9 +56,13 @@ double startOnce(const QString& folder)
     return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0 ? seconds : -1;
 }
 
-// The results of one controller and unit, numbered 1 to count, with a payload of the size of a stored result.
-bool fillResults(const QString& file, int count)
+// The million-result file as the results database at file. The kept file names its controllers' places without
+// their rows: the copy gets them, so that the tree reaches every controller.
+bool copyMillionResults(const QString& file)
 {
+    const QString kept = benchMillionResultsFile();
+    if (kept.isEmpty() || !QFile::remove(file) || !QFile::copy(kept, file))
+        return false;
     const QString name = QStringLiteral("bench_startup_fill");
     bool ok = false;
     {
@@ -62,21 +71,17 @@ bool fillResults(const QString& file, int count)
         if (db.open()) {
             QSqlQuery query(db);
             const QString statements[] = {
-                QStringLiteral("BEGIN"),
+                QStringLiteral("DELETE FROM WorkingArea_table"),
+                QStringLiteral("DELETE FROM AssemblyLine_table"),
+                QStringLiteral("DELETE FROM Factory_table"),
                 QStringLiteral(
-                    "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
-                    "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers) "
-                    "SELECT 1, wka_factory, wka_assemblyLine, wka_name, '00:1B:C5:00:00:01', 'SN1', 'Press', "
-                    "'127.0.0.1', 1, '1.5.0.0' FROM WorkingArea_table LIMIT 1"),
-                QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 1, 'Unit 1')"),
-                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                               "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                               "res_cUniqueIdentifier, res_tuID, res_psetNum, res_date, res_status, res_type, "
-                               "res_stopReason, res_lastStepNo, res_spindleCount, res_markup) "
-                               "SELECT i, 4294967297, i, 1, 1, 1 + i % 8, datetime(1700000000 + i * 30, 'unixepoch'), "
-                               "i % 7 = 0, 1, 0, 2, 1, randomblob(200) FROM n")
-                    .arg(count),
-                QStringLiteral("COMMIT"),
+                    "INSERT INTO Factory_table (fact_name) SELECT DISTINCT ctrl_factory FROM Controllers_table"),
+                QStringLiteral(
+                    "INSERT INTO AssemblyLine_table (as_name, as_factory) SELECT DISTINCT ctrl_assemblyLine, "
+                    "ctrl_factory FROM Controllers_table"),
+                QStringLiteral(
+                    "INSERT INTO WorkingArea_table (wka_name, wka_factory, wka_assemblyLine) SELECT DISTINCT "
+                    "ctrl_workingArea, ctrl_factory, ctrl_assemblyLine FROM Controllers_table"),
             };
             ok = true;
             for (const QString& statement : statements) {
@@ -107,7 +112,7 @@ Folders* folders()
         timer.start();
         const bool first = startOnce(f->empty.path()) >= 0 && startOnce(f->full.path()) >= 0;
         const QString results = f->full.path() + QStringLiteral("/DataBases/datas.db");
-        f->ready = first && QFileInfo::exists(results) && fillResults(results, kResults);
+        f->ready = first && QFileInfo::exists(results) && copyMillionResults(results);
         std::fprintf(stderr, "data folders made in %.1f s, results database %.0f MB\n",
                      static_cast<double>(timer.elapsed()) / 1e3,
                      static_cast<double>(QFileInfo(results).size()) / 1048576.0);

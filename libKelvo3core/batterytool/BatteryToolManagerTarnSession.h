@@ -754,6 +754,9 @@ public:
     bool startBehavior() override;
     void enterDefaultState() override;
     TakeEventStatus processEvent() override;
+    // Forgets the pending timeout when the framework frees it unseen (it came after the thread stopped taking
+    // events).
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override;
     ResultWatchState getResultWatchState() const { return watchState.load(); }
     // ==== end events
 
@@ -872,8 +875,8 @@ private:
     SpindlePrgForBT itsSpindlePrgForBT;
     ToolProductionActionReport itsToolProductionActionReport;
     TimeMeasure* itsTimeMeasures[measureCount] = {};
-    // The statechart's pending timeout (the result watch): armed and cleared by the statechart, cancelled by the
-    // destructor.
+    // The statechart's pending timeout (the result watch): armed and cleared by the statechart, forgotten when
+    // freed unseen, cancelled by the destructor.
     IOxfTimeout* itsTimeout = nullptr;
     // ==== end core (private)
 

@@ -189,6 +189,8 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
     if (reply.curveStatus == CurveWindowDBWorker::READ_FAILED) {
         APP_DEBUG(kCurveWindowDBUnit, QStringLiteral("SQL Error ") + reply.errorText);
         emit sg_curveDataCreated(request.key, false);
+        // It may be the last of those asked for together: the damaged ones before it are still told.
+        queueUnreadableReport();
         return;
     }
     m_iCurrentStep = -1;

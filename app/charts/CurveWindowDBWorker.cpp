@@ -192,10 +192,11 @@ void CurveWindowDBWorker::run()
             continue;
         }
         const Reply reply = read(job->request);
-        // Posted before the request stops counting: once pendingCount() is 0, every reply is on its way.
-        emit sg_curveRead(reply);
         {
+            // Posted and no longer counted in one step: once pendingCount() is 0, every reply is on its way, and
+            // the owner, taking a reply, never sees its request still counted.
             std::lock_guard<std::mutex> lock(m_mutex);
+            emit sg_curveRead(reply);
             --m_iInFlight;
         }
     }

@@ -93,7 +93,8 @@ public:
     int pendingCount() const;
 
 signals:
-    // From the worker thread to the owner's thread (queued): the reply of a request.
+    // From the worker thread to the owner's thread (queued): the reply of a request. Emitted under the worker's
+    // lock, so that a direct connection's slot must not call the worker.
     void sg_curveRead(CurveWindowDBWorker::Reply reply);
 
 protected:

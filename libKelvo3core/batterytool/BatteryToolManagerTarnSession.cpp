@@ -1392,6 +1392,14 @@ void BatteryToolManagerTarnSession::armResultWatch()
 {
     itsTimeout = scheduleTimeout(BatteryToolSessionTimings::resultPollPeriodMs(), "waitingForAResult");
 }
+
+bool BatteryToolManagerTarnSession::onTimeoutDestroyed(IOxfTimeout* timeout)
+{
+    if (timeout == itsTimeout)
+        itsTimeout = nullptr;
+    return OMReactive::onTimeoutDestroyed(timeout);
+}
+
 void BatteryToolManagerTarnSession::checkForResult()
 {
     checkResultProduction();

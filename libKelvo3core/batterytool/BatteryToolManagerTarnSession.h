@@ -712,6 +712,9 @@ public:
     bool startBehavior() override;
     void enterDefaultState() override;
     TakeEventStatus processEvent() override;
+    // Forgets the pending timeout when the framework frees it unseen (it came after the thread stopped taking
+    // events).
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override;
     ResultWatchState getResultWatchState() const { return watchState.load(); }
     // ==== end events
 
@@ -806,8 +809,8 @@ private:
     IBatteryToolTarnDeviceManagerLogger* itsIBatteryToolTarnDeviceManagerLogger = nullptr;
     ToolProductionActionReport itsToolProductionActionReport;
     TimeMeasure* itsTimeMeasures[measureCount] = {};
-    // The statechart's pending timeout (the result watch): armed and cleared by the statechart, cancelled by the
-    // destructor.
+    // The statechart's pending timeout (the result watch): armed and cleared by the statechart, forgotten when
+    // freed unseen, cancelled by the destructor.
     IOxfTimeout* itsTimeout = nullptr;
     // ==== end core (private)
 

@@ -1,8 +1,8 @@
 // CurveWindowDB over stored curves whose records are damaged in a real results database (random bytes, cut short,
 // empty, NULL, a header claiming more than a curve can be, bytes that expand but are no curve, a value of 64 MiB):
 // none of them is reported shown, the user gets one warning naming the results whose curves could not be read
-// (however many were asked for together), a sound curve asked for with them is shown, and the 64 MiB value is
-// refused unread (the process's peak memory hardly moves).
+// (however many were asked for together, after their replies, also when the last read fails), a sound curve asked
+// for with them is shown, and the 64 MiB value is refused unread (the process's peak memory hardly moves).
 #include "StoredCurvesFixture.h"
 
 #include "DamagedStoredValues.h"
@@ -62,19 +62,22 @@ protected:
             damage);
     }
 
-    // Asks for the curves together and waits until each is answered and the window has had its say; the curves
-    // shown among them.
+    // Asks for the curves together (some of them damaged) and waits until each is answered and the warning has
+    // come; the curves shown among them.
     QList<bool> askTogether(const QList<chartstest::StoredCurve>& curves)
     {
         QSignalSpy created(m_window.get(), &CurveWindowDB::sg_curveDataCreated);
+        // The warnings already given when each reply came: none, the warning follows the replies it names.
+        QList<int> warningsAtReply;
+        QObject receiver;
+        QObject::connect(m_window.get(), &CurveWindowDB::sg_curveDataCreated, &receiver,
+                         [this, &warningsAtReply] { warningsAtReply << m_asker.warnings.size(); });
         for (const chartstest::StoredCurve& curve : curves)
             m_window->createCurveData(curve.first, curve.second, curve.result, 1, -1);
-        QElapsedTimer waited;
-        waited.start();
-        while (created.count() < curves.size() && waited.elapsed() < 20000)
-            created.wait(200);
-        // The warning comes after the last reply: the loop runs a little longer, so that a second one would show.
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() >= curves.size(); }, 20000)) << created.count();
+        // Queued behind the last reply; one that came before a reply shows in warningsAtReply.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_asker.warnings.isEmpty(); }, 20000));
+        EXPECT_EQ(warningsAtReply, QVector<int>(curves.size(), 0).toList());
         QList<bool> shown;
         for (const chartstest::StoredCurve& curve : curves) {
             const QString key = CurveWindowDB::curveKey(curve.first, curve.second);
@@ -166,6 +169,25 @@ TEST_F(CurveWindowDBDamagedTest, ManyDamagedRecordsAskedTogetherGiveOneWarning)
     m_window->RemoveAllCurves();
     QTest::qWait(500);
     EXPECT_TRUE(m_asker.warnings.isEmpty()) << m_asker.warnings.join(QLatin1Char('|')).toStdString();
+}
+
+// A damaged curve answered first, then a read that fails (the curve table gone): the damaged one is still named.
+TEST_F(CurveWindowDBDamagedTest, AFailedReadAfterADamagedOneStillGivesTheWarning)
+{
+    const chartstest::StoredCurve damaged = m_curves.last();
+    const chartstest::StoredCurve other = m_curves.first();
+    ASSERT_TRUE(store(damaged, QByteArray("\x00\x00\x10\x00 damaged", 12)));
+    auto* worker = m_window->findChild<CurveWindowDBWorker*>();
+    ASSERT_NE(worker, nullptr);
+    // On the worker thread, as the damaged curve's reply leaves and before the other is read.
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    QObject::connect(worker, &CurveWindowDBWorker::sg_curveRead, [&](const CurveWindowDBWorker::Reply& reply) {
+        if (reply.request.curveFirst == damaged.first && reply.request.curveSecond == damaged.second)
+            apptest::runSql(location, {QStringLiteral("ALTER TABLE CurvesResults_table RENAME TO CurvesResults_gone")});
+    });
+    const QList<bool> shown = askTogether({damaged, other});
+    EXPECT_EQ(shown, (QList<bool>{false, false}));
+    EXPECT_EQ(m_asker.warnings, QStringList{expectedWarning({QString::number(damaged.result.resNum)})});
 }
 
 // The largest curve a record can hold (every buffer entry counted, both sensors, long texts) stays well inside the

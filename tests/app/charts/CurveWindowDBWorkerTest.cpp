@@ -1,7 +1,7 @@
 // CurveWindowDBWorker on a results database made by ResultsDatabaseMaker: the curve and its PSet read by their
 // GUID halves (also halves at or above 2^63) and expanded from their stored forms, what a missing curve or PSet
-// and a closed database give, the latest request for a curve winning over earlier ones and cancel(), and the
-// stored-curve look-up.
+// and a closed database give, the latest request for a curve winning over earlier ones and cancel(), a reply no
+// longer counted as pending once it is taken, and the stored-curve look-up.
 #include "StoredCurvesFixture.h"
 
 #include "charts/CurveWindowDBWorker.h"
@@ -17,6 +17,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace chartstest {
 
@@ -171,6 +174,30 @@ TEST_F(CurveWindowDBWorkerTest, LatestRequestForACurveWinsAndCancelDropsAll)
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).request.token, after);
     EXPECT_TRUE(worker.isCurrent(read.at(0)));
+}
+
+// The owner decides from pendingCount() whether a reply is the last of those asked for together: a reply it
+// takes must no longer be counted, even when the worker thread is held up right after posting it.
+TEST_F(CurveWindowDBWorkerTest, ATakenReplyIsNoLongerPending)
+{
+    CurveWindowDBWorker worker;
+    QList<int> pendingAtReply;
+    QObject receiver;
+    QObject::connect(
+        &worker, &CurveWindowDBWorker::sg_curveRead, &receiver,
+        [&worker, &pendingAtReply] { pendingAtReply << worker.pendingCount(); }, Qt::QueuedConnection);
+    // Runs on the worker thread after the reply is posted, as a loaded machine's scheduler may hold it there.
+    QObject::connect(&worker, &CurveWindowDBWorker::sg_curveRead,
+                     [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    for (const chartstest::StoredCurve& curve : m_curves)
+        worker.request(requestFor(curve, false));
+    const int count = m_curves.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pendingAtReply.size() >= count; }, 20000)) << pendingAtReply.size();
+    ASSERT_EQ(pendingAtReply.size(), count);
+    // At most the requests behind the reply; none behind the last one.
+    for (int i = 0; i < count; ++i)
+        EXPECT_LE(pendingAtReply.at(i), count - 1 - i) << i;
+    EXPECT_EQ(pendingAtReply.last(), 0);
 }
 
 TEST_F(CurveWindowDBWorkerTest, IsStoredLooksTheCurveUpOnTheWorker)

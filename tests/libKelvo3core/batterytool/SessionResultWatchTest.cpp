@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 
+#include "batterytool/evActivateLed.h"
 #include "batterytool/evReqError.h"
 #include "batterytool/evTerminate.h"
 #include "batterytool/msgDeleteBatteryToolTarnSession.h"
@@ -42,6 +43,35 @@ private:
     }
     Checks& checks;
 };
+
+// A spy whose flash request holds the session's thread until it is let go.
+class HeldSpy : public WatchSpy {
+public:
+    using WatchSpy::WatchSpy;
+    std::atomic<bool> held{false};
+    std::atomic<bool> letGo{false};
+
+private:
+    void process_flashTool(uint32_t, double, uint32_t, uint16_t, uint16_t) override
+    {
+        held = true;
+        while (!letGo.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+// Whether the thread's queue holds a timeout.
+bool timeoutQueued(Session& session)
+{
+    bool found = false;
+    session.getEventQueue().forEachQueued(
+        [](IOxfEvent* event, void* context) {
+            if (event->getId() == OMTimeoutEventId)
+                *static_cast<bool*>(context) = true;
+        },
+        &found);
+    return found;
+}
 
 bool waitUntil(const std::function<bool()>& condition)
 {
@@ -129,6 +159,24 @@ TEST_F(SessionResultWatchTest, AResultFoundEndsTheWatch)
     expectNoMoreChecks();
     EXPECT_EQ(2, checks.count.load());
     terminate(spy);
+}
+
+// Ended as the manager ends it (its thread told to stop) while the watch's timeout waits in the queue: the
+// timeout is freed unseen, and the session's end must not touch it.
+TEST_F(SessionResultWatchTest, EndedWhileItsTimeoutIsQueued)
+{
+    HeldSpy* spy = new HeldSpy(checks, &managerLog, &callback, &device, folder.path());
+    ASSERT_TRUE(spy->startBehavior());
+    spy->send(new msgStartWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= 1; }));
+    spy->send(evActivateLed::makeFlashTool(1, 2.0, 50, 1, 100));
+    ASSERT_TRUE(waitUntil([&] { return spy->held.load(); }));
+    // Held: the armed timeout comes due and is queued, then the end is queued behind it.
+    EXPECT_TRUE(waitUntil([&] { return timeoutQueued(*spy); }));
+    spy->setBDisconnecting(true);
+    spy->destroy();
+    spy->letGo = true;
+    EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
 }
 
 TEST_F(SessionResultWatchTest, TerminationWhileWaitingEndsThePolls)

@@ -92,6 +92,12 @@ void ResultRowMakerThread::setPageSize(const int& pageSize)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_iPageSize = pageSize;
+    // Not counted yet: the count stands for one page, of the new size.
+    if (m_bQuerySet && !m_sCountStatement.isEmpty()) {
+        m_iRecordCount = pageSize;
+        if (!m_bHasRequest && m_loadingMode.mode == RowLoadingMode::MODE_FIRST_PAGE)
+            m_loadingMode = firstPage(pageSize);
+    }
 }
 
 void ResultRowMakerThread::setRowCheck(const RowCheck& check)
@@ -191,7 +197,13 @@ void ResultRowMakerThread::installCountedQuery(QSqlQuery* query, QSqlQuery* coun
     Binds countBinds;
     takeStatement(countQuery, countStatement, countBinds);
     std::lock_guard<std::mutex> lock(m_mutex);
-    // Until the loop has counted, the first page is a full page and the count is that of one page.
+    installCountedQuery(statement, binds, countStatement, countBinds);
+}
+
+void ResultRowMakerThread::installCountedQuery(const QString& statement, const Binds& binds,
+                                               const QString& countStatement, const Binds& countBinds)
+{
+    // Under m_mutex. Until the loop has counted, the first page is a full page and the count is that of one page.
     installQuery(statement, binds, m_iPageSize);
     m_sCountStatement = countStatement;
     m_countBinds = countBinds;
@@ -216,6 +228,24 @@ quint64 ResultRowMakerThread::setQuery(const QString& statement, const Binds& bi
         m_selection = selection;
         m_iSelectionKind = selectionKind;
         installQuery(statement, binds, recordCount);
+        token = m_token;
+    }
+    m_bRunning = false;
+    emit clearModel();
+    return token;
+}
+
+quint64 ResultRowMakerThread::setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
+                                       const QList<QVariant>& selection, const QString& countStatement,
+                                       const Binds& countBinds)
+{
+    stopLoading();
+    quint64 token = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_selection = selection;
+        m_iSelectionKind = selectionKind;
+        installCountedQuery(statement, binds, countStatement, countBinds);
         token = m_token;
     }
     m_bRunning = false;
@@ -650,6 +680,8 @@ void ResultRowMakerThread::runLoad(Load& load)
         if (!cancelled(load)) {
             m_bAllIsLoaded = true;
             finishLoad(load);
+            if (!load.countStatement.isEmpty())
+                countRecords(load);
         }
         return;
     }
@@ -720,10 +752,12 @@ bool ResultRowMakerThread::countRecords(Load& load)
                 query.bindValue(it.key(), it.value());
             done = query.exec();
         }
-        if (!done)
+        // A count that cannot run tells no result, as the views showed it when the count came first.
+        if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
                                                         + QStringLiteral(" ") + query.lastError().text());
-        else if (query.next())
+            count = 0;
+        } else if (query.next())
             count = query.value(0).toInt();
         else
             count = 0;

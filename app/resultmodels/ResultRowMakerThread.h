@@ -89,6 +89,10 @@ public:
                      const int& recordCount);
     quint64 setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
                      const QList<QVariant>& selection, const int& recordCount);
+    // The same with the query's count statement instead of its count: the loop counts on its own connection
+    // once the first load has handed its rows over (see resetQuery), so the first page does not wait for it.
+    quint64 setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
+                     const QList<QVariant>& selection, const QString& countStatement, const Binds& countBinds);
     // A new text of the row query for the same selection (a sort, a result-scan load); does not start a load.
     quint64 resetQuery(QSqlQuery* query, const int& recordCount);
     // The same with the query's count statement (prepared on the caller's connection, not run there): the
@@ -178,6 +182,8 @@ private:
     void takeStatement(QSqlQuery* query, QString& statement, Binds& binds) const;
     void installQuery(const QString& statement, const Binds& binds, const int& recordCount);
     void installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery);
+    void installCountedQuery(const QString& statement, const Binds& binds, const QString& countStatement,
+                             const Binds& countBinds);
     int firstPageRows(int recordCount) const;
     RowLoadingMode firstPage(int recordCount) const;
     void startLoop();

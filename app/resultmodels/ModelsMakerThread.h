@@ -7,8 +7,8 @@
 // when the thread ends), and hands both back by a queued signal that carries the request's token. On the GUI
 // thread again, a reply whose token is not the latest request's is dropped; the latest one goes to the row
 // thread and the model to the panel (sendCustomModels). The row thread reads the first page first and counts
-// the view after it, on its own connection (its count carries its request's token, so a stale one is dropped):
-// the first page never waits for the count of a large view. Only the GUI thread touches the model and its
+// the view after it, on its own connection (the count of a query replaced since is dropped, and a new query
+// gives up a count in hand): the first page never waits for the count of a large view. Only the GUI thread touches the model and its
 // factory.
 // Set-up, slots, resetModel and the destructor: GUI thread. run(): the thread itself; what the two share is
 // guarded by std::mutex or atomic.

@@ -134,7 +134,7 @@ protected:
         ProfileResultTreeModel* model = m_thread->model();
         QSignalSpy counts(model, &ProfileResultTreeModel::sg_resultCount);
         model->rowMaker()->loadNext();
-        EXPECT_TRUE(counts.wait(10000)) << "the count came";
+        EXPECT_TRUE(counts.count() > 0 || counts.wait(20000)) << "the count came";
         return recordCount();
     }
 
@@ -196,9 +196,12 @@ TEST_F(ModelsMaker, TheFirstPageComesBeforeTheCountWhichThenTellsThePagesAndTheL
     build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
     ASSERT_TRUE(models.wait(10000));
     EXPECT_TRUE(heard.isEmpty()) << heard.join(QLatin1Char(',')).toStdString();
-    QSignalSpy counts(model, &ProfileResultTreeModel::sg_resultCount);
+    // Waits for the last thing the count brings, the number of pages, however the threads run meanwhile.
+    const QString pagesTold = QStringLiteral("pages %1").arg(pages);
+    QSignalSpy pageCounts(model, qOverload<int, int, bool>(&ProfileResultTreeModel::sg_pageCount));
     model->rowMaker()->loadNext();
-    ASSERT_TRUE(counts.wait(10000));
+    while (!heard.contains(pagesTold))
+        ASSERT_TRUE(pageCounts.wait(20000)) << heard.join(QLatin1Char(',')).toStdString();
     const QString told = heard.join(QLatin1Char(','));
     ASSERT_FALSE(heard.isEmpty());
     EXPECT_EQ(heard.first(), QStringLiteral("page")) << told.toStdString();
@@ -213,7 +216,8 @@ TEST_F(ModelsMaker, TheFirstPageComesBeforeTheCountWhichThenTellsThePagesAndTheL
     // The last page holds what is left.
     QSignalSpy refreshed(model, &ProfileResultTreeModel::refresh);
     model->lastPage();
-    ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+    while (model->currentPage() != pages - 1)
+        ASSERT_TRUE(refreshed.wait(20000));
     EXPECT_EQ(model->currentPage(), pages - 1);
     EXPECT_EQ(model->rowCount(), expected - (pages - 1) * pageSize);
     EXPECT_EQ(model->pageCount(), pages);

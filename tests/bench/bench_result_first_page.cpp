@@ -563,7 +563,7 @@ int main(int argc, char** argv)
             const double baselineMedian = firstPageMedian(baseline);
             const double fullMedian = firstPageMedian(full);
             std::printf("  ms, each run, then the median:\n");
-            std::printf("    model, request to rows (build, count, page) %s  median %.2f\n",
+            std::printf("    model, request to rows (build and page)     %s  median %.2f\n",
                         qPrintable(firstPageRuns(road)), roadMedian);
             std::printf("    model, the load alone (hand-over to rows)   %s  median %.2f\n",
                         qPrintable(firstPageRuns(load)), loadMedian);

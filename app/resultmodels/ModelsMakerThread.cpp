@@ -234,20 +234,13 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
     if (isCancelled(request.token))
         return;
     if (rowStatementRuns && request.hasCountStatement) {
-        // A count over a million results gives up as soon as its build is abandoned: a stop that waits for this
-        // thread waits only a few steps of the statement.
-        const quint64 token = request.token;
-        const StatementCancel cancel(*db, [this, token] { return isCancelled(token); });
+        // Only checked here too: counting a large view takes longer than reading its first page, so the row
+        // thread counts after the page is shown. A count that cannot run leaves the view empty.
         QSqlQuery count(*db);
         if (modelsMakerThreadPrepare(count, request.countStatement, request.countBindings)) {
-            if (!count.exec()) {
-                if (isCancelled(token))
-                    return;
-                APP_CRITICAL(kModelsMakerThreadUnit, QStringLiteral("SQL Error") + count.lastQuery() + QLatin1Char(' ')
-                                                         + count.lastError().text());
-            } else if (count.next()) {
-                reply.recordCount = count.value(0).toInt();
-            }
+            reply.countLater = true;
+            reply.countStatement = request.countStatement;
+            reply.countBindings = request.countBindings;
         }
     }
     if (isCancelled(request.token))
@@ -265,7 +258,10 @@ void ModelsMakerThread::onBuildDone(ModelsMakerThread::BuildReply reply)
     ResultRowMakerThread* rowMaker = m_customModel ? m_customModel->rowMaker() : nullptr;
     if (!rowMaker)
         return;
-    if (reply.hasRowQuery)
+    if (reply.hasRowQuery && reply.countLater)
+        rowMaker->setQuery(reply.rowStatement, reply.rowBindings, m_iSelectionKind, m_selection, reply.countStatement,
+                           reply.countBindings);
+    else if (reply.hasRowQuery)
         rowMaker->setQuery(reply.rowStatement, reply.rowBindings, m_iSelectionKind, m_selection, reply.recordCount);
     else
         rowMaker->setQuery(QString(), QVariantMap(), m_iSelectionKind, m_selection, 0);

@@ -3,11 +3,13 @@
 // its ProfileResultTreeModel (made without parent, kept across builds, replaced by resetModel).
 // A build: on the GUI thread, start() stops the model's row thread, clears the model, (for a new selection)
 // installs the filters and the profile, and has the model's filter factory write the row and count statements;
-// the thread then checks the row statement and runs the count on a connection of its own (taken from Datas,
-// given back when the thread ends), and hands the statement and the record count back by a queued signal that
-// carries the request's token. On the GUI thread again, a reply whose token is not the latest request's is
-// dropped; the latest one goes to the row thread and the model to the panel (sendCustomModels). Only the GUI
-// thread touches the model and its factory.
+// the thread then checks the row and count statements on a connection of its own (taken from Datas, given back
+// when the thread ends), and hands both back by a queued signal that carries the request's token. On the GUI
+// thread again, a reply whose token is not the latest request's is dropped; the latest one goes to the row
+// thread and the model to the panel (sendCustomModels). The row thread reads the first page first and counts
+// the view after it, on its own connection (the count of a query replaced since is dropped, and a new query
+// gives up a count in hand): the first page never waits for the count of a large view. Only the GUI thread touches the model and its
+// factory.
 // Set-up, slots, resetModel and the destructor: GUI thread. run(): the thread itself; what the two share is
 // guarded by std::mutex or atomic.
 #pragma once
@@ -43,6 +45,11 @@ public:
         QString rowStatement;
         QVariantMap rowBindings;
         int recordCount = 0;
+        // The count is left to the row thread, which runs countStatement after the first page (recordCount
+        // is not known yet).
+        bool countLater = false;
+        QString countStatement;
+        QVariantMap countBindings;
     };
 
     explicit ModelsMakerThread(QObject* parent = nullptr);
@@ -64,7 +71,7 @@ public:
     // The token of the latest build request; 0 before the first and after a stop.
     quint64 currentToken() const { return m_latestToken.load(); }
     // Called on the thread before each query step of a build ("row" before the row statement, "count" before
-    // the count); tests hold a build there. Set while no build runs.
+    // the count statement is checked); tests hold a build there. Set while no build runs.
     using StepHook = std::function<void(const char* step, quint64 token)>;
     void setStepHook(StepHook hook) { m_stepHook = std::move(hook); }
 

@@ -70,8 +70,10 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
         if (isCurrentReply(token))
             emit refresh();
     });
+    // A count is the query's: it is taken whatever requests of the same query came after the one it was
+    // made in, and dropped when the query was replaced or the loading stopped since.
     connect(m_rowMaker, &ResultRowMakerThread::sg_recordCount, this, [this](int count, quint64 token) {
-        if (isCurrentReply(token))
+        if (m_rowMaker && m_rowMaker->isCurrentCount(token))
             setRecordCount(count);
     });
     connect(m_rowMaker, &ResultRowMakerThread::updated, this, [this](ProfileResultTreeModel*, quint64 token) {
@@ -169,6 +171,9 @@ void ProfileResultTreeModel::onRowsLoaded(RowLoadReply reply)
             appendResult(std::move(result));
     }
     m_bAllLoaded = reply.queryAtEnd && !hasHolePage();
+    // Rows placed before the count: the views learn the pages when it comes.
+    if (reply.recordCount < 0 && !m_resultList.isEmpty())
+        m_bCountAwaited = true;
     endResetModel();
     emit sg_stopLoadingWheel();
 }
@@ -739,6 +744,7 @@ void ProfileResultTreeModel::clear()
     m_iCurrentPage = 0;
     m_iLoadedInPage = 0;
     m_bAllLoaded = false;
+    m_bCountAwaited = false;
     endResetModel();
     emit sg_pageCount(-1, false);
 }
@@ -747,13 +753,22 @@ void ProfileResultTreeModel::clear()
 
 void ProfileResultTreeModel::setRecordCount(int iRecord)
 {
+    const bool awaited = m_bCountAwaited;
+    m_bCountAwaited = false;
+    // The count could not be made: none is shown (the rows shown are real, so it is not 0 either), and the
+    // pages are those loaded.
+    if (iRecord < 0) {
+        emit sg_resultCount(false, m_resultList.size());
+        return;
+    }
     emit sg_resultCount(m_filterFactory.hasNoFilter(), iRecord);
     // A count that came after the first page (a sort, a filter): the pages behind the loaded ones become
     // holes, so that the last page can be reached, and the views learn the number of pages.
     if (m_filterFactory.isFiltered() || m_qlFirstIdentifierIndexPerResult.isEmpty() || isAllLoaded())
         return;
     const int pages = ProfileResultPages::pageCount(false, m_qlPageOffset.size(), iRecord, m_iPageSize);
-    if (pages <= m_qlPageOffset.size())
+    // The table may hold them already (it was made after the thread had counted): the views still learn them.
+    if (pages <= m_qlPageOffset.size() && !awaited)
         return;
     // The rows shown stay as they are: only pages not loaded yet are added.
     while (m_qlPageOffset.size() < pages)

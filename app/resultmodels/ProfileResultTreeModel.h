@@ -236,6 +236,8 @@ private:
     int m_iLoadedInPage = 0;
     // The last reply read the query to its end and the page table has no hole.
     bool m_bAllLoaded = false;
+    // Rows were placed while the count was still to come (the count tells the views the pages then).
+    bool m_bCountAwaited = false;
     // The model's own query on the GUI thread's connection, that the filter factory prepares the row statement
     // on (its text and values go to the row thread), made again when the results database changes.
     std::unique_ptr<QSqlQuery> m_pRowStatement;

@@ -93,6 +93,12 @@ void ResultRowMakerThread::setPageSize(const int& pageSize)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_iPageSize = pageSize;
+    // Not counted: the count stands for one page, of the new size.
+    if (m_bQuerySet && !m_bCountKnown) {
+        m_iRecordCount = pageSize;
+        if (!m_bHasRequest && m_loadingMode.mode == RowLoadingMode::MODE_FIRST_PAGE)
+            m_loadingMode = firstPage(pageSize);
+    }
 }
 
 void ResultRowMakerThread::setRowCheck(const RowCheck& check)
@@ -138,6 +144,11 @@ quint64 ResultRowMakerThread::currentToken() const
     return m_token;
 }
 
+bool ResultRowMakerThread::isCurrentCount(quint64 token) const
+{
+    return token > m_countFloor && token <= m_token;
+}
+
 void ResultRowMakerThread::waitForLoading()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -177,10 +188,11 @@ void ResultRowMakerThread::installQuery(const QString& statement, const Binds& b
     m_bQuerySet = true;
     m_bAllIsLoaded = false;
     m_iRecordCount = recordCount;
+    m_bCountKnown = true;
     m_loadingMode = firstPage(recordCount);
-    // Whatever was requested for the previous query is void.
+    // Whatever was requested for the previous query is void, and so is its count.
     m_bHasRequest = false;
-    ++m_token;
+    m_countFloor = ++m_token;
 }
 
 void ResultRowMakerThread::installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery)
@@ -192,10 +204,17 @@ void ResultRowMakerThread::installCountedQuery(QSqlQuery* query, QSqlQuery* coun
     Binds countBinds;
     takeStatement(countQuery, countStatement, countBinds);
     std::lock_guard<std::mutex> lock(m_mutex);
-    // Until the loop has counted, the first page is a full page and the count is that of one page.
+    installCountedQuery(statement, binds, countStatement, countBinds);
+}
+
+void ResultRowMakerThread::installCountedQuery(const QString& statement, const Binds& binds,
+                                               const QString& countStatement, const Binds& countBinds)
+{
+    // Under m_mutex. Until the loop has counted, the first page is a full page and the count is that of one page.
     installQuery(statement, binds, m_iPageSize);
     m_sCountStatement = countStatement;
     m_countBinds = countBinds;
+    m_bCountKnown = false;
 }
 
 quint64 ResultRowMakerThread::setQuery(QSqlQuery* query, const int& selectionKind, const QList<QVariant>& selection,
@@ -217,6 +236,24 @@ quint64 ResultRowMakerThread::setQuery(const QString& statement, const Binds& bi
         m_selection = selection;
         m_iSelectionKind = selectionKind;
         installQuery(statement, binds, recordCount);
+        token = m_token;
+    }
+    m_bRunning = false;
+    emit clearModel();
+    return token;
+}
+
+quint64 ResultRowMakerThread::setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
+                                       const QList<QVariant>& selection, const QString& countStatement,
+                                       const Binds& countBinds)
+{
+    stopLoading();
+    quint64 token = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_selection = selection;
+        m_iSelectionKind = selectionKind;
+        installCountedQuery(statement, binds, countStatement, countBinds);
         token = m_token;
     }
     m_bRunning = false;
@@ -352,7 +389,8 @@ void ResultRowMakerThread::stopLoading()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = true;
         m_bHasRequest = false;
-        ++m_token;
+        // A count sent before the stop is dropped too.
+        m_countFloor = ++m_token;
     }
     m_bRunning = false;
     waitForLoading();
@@ -617,7 +655,8 @@ int ResultRowMakerThread::loadNextRows(Load& load, int count)
 {
     emit loadingPercentage(0, -1);
     const int displayed = takeRows(load, count, count);
-    if (m_iRecordCount <= 0)
+    // The stand-in of an uncounted query tells nothing about its end.
+    if (m_bCountKnown && m_iRecordCount <= 0)
         m_bAllIsLoaded = true;
     return displayed;
 }
@@ -629,7 +668,7 @@ void ResultRowMakerThread::loadAllRows(Load& load)
     const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
     emit loadingPercentage(0, total);
     takeRows(load, std::numeric_limits<int>::max(), total);
-    if (m_iRecordCount <= 0)
+    if (m_bCountKnown && m_iRecordCount <= 0)
         m_bAllIsLoaded = true;
 }
 
@@ -647,9 +686,12 @@ void ResultRowMakerThread::runLoad(Load& load)
     m_bLoopResultScan = load.resultScan;
     m_usedPsets.clear();
     if (!prepareStatements(load)) {
-        // Nothing can be read: the load ends as one that found no row.
+        // Nothing can be read: the load ends as one that found no row, and a view that shows none counts none
+        // (as when its count failed before it was handed over).
         if (!cancelled(load)) {
             m_bAllIsLoaded = true;
+            if (!load.countStatement.isEmpty())
+                takeCount(load, 0);
             finishLoad(load);
         }
         return;
@@ -704,18 +746,42 @@ void ResultRowMakerThread::runLoad(Load& load)
         countRecords(load);
 }
 
+bool ResultRowMakerThread::queryGone(const Load& load) const
+{
+    return m_bStop || load.fileChanged || m_statementVersion != load.statementVersion;
+}
+
+bool ResultRowMakerThread::takeCount(const Load& load, int count)
+{
+    // Under the lock, so that a query set meanwhile keeps the stand-in of its own count.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (queryGone(load))
+        return false;
+    m_sCountStatement.clear();
+    m_countBinds.clear();
+    if (count >= 0) {
+        m_iRecordCount = count;
+        m_bCountKnown = true;
+    }
+    return true;
+}
+
 bool ResultRowMakerThread::countRecords(Load& load)
 {
-    if (cancelled(load))
+    if (queryGone(load))
         return false;
+    if (m_countHook)
+        m_countHook(load.token);
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    if (database == nullptr || !database->isOpen() || database->connectionName() != m_sConnectionName)
+    if (queryGone(load) || database == nullptr || !database->isOpen()
+        || database->connectionName() != m_sConnectionName)
         return false;
     int count = -1;
     {
-        // A count over a million results gives up as soon as its load is stopped or superseded: a stop that
-        // waits for this thread waits only a few steps of the statement.
-        const StatementCancel cancel(*database, [this, &load] { return cancelled(load); });
+        // The count of a large view takes long: it gives up as soon as its query is replaced or the load is
+        // stopped, so that neither waits for it. A later request of the same query lets it run: the count
+        // is the query's.
+        const StatementCancel cancel(*database, [this, &load] { return queryGone(load); });
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         bool done = query.prepare(load.countStatement);
@@ -724,35 +790,25 @@ bool ResultRowMakerThread::countRecords(Load& load)
                 query.bindValue(it.key(), it.value());
             done = query.exec();
         }
-        if (!done && cancelled(load))
-            return false;
-        if (!done)
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
-                                                        + QStringLiteral(" ") + query.lastError().text());
-        else if (query.next())
+        if (!done) {
+            if (!queryGone(load))
+                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
+                                                            + QStringLiteral(" ") + query.lastError().text());
+        } else if (query.next()) {
             count = query.value(0).toInt();
-        else
+        } else {
             count = 0;
-    }
-    // A count made for a query that was replaced or a request that was superseded is not sent; a later load
-    // of the same query counts again.
-    if (cancelled(load))
-        return false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_statementVersion == load.statementVersion) {
-            m_sCountStatement.clear();
-            m_countBinds.clear();
         }
     }
+    // The results already counted out of this query stay out. A count that failed is not tried again: the
+    // count stays unknown (the rows read are real, so it is not 0 either).
+    const int told = count >= 0 ? std::max(0, count - static_cast<int>(m_countedOut.size())) : -1;
+    if (!takeCount(load, told))
+        return false;
     load.countStatement.clear();
     load.countBinds.clear();
-    if (count < 0)
-        return false;
-    // The results already counted out of this query stay out.
-    m_iRecordCount = std::max(0, count - static_cast<int>(m_countedOut.size()));
-    emit sg_recordCount(m_iRecordCount, load.token);
-    return true;
+    emit sg_recordCount(told, load.token);
+    return count >= 0;
 }
 
 void ResultRowMakerThread::finishLoad(Load& load)
@@ -762,8 +818,8 @@ void ResultRowMakerThread::finishLoad(Load& load)
     reply.loadMode = load.loadMode;
     reply.controller = m_controllerRecord;
     reply.psets = m_usedPsets;
-    // Still to be counted: the count follows by sg_recordCount.
-    const bool counted = load.countStatement.isEmpty();
+    // Still to be counted (or a count that failed): the count follows by sg_recordCount, or stays unknown.
+    const bool counted = m_bCountKnown;
     reply.recordCount = counted ? m_iRecordCount.load() : -1;
     reply.queryAtEnd = m_bAllIsLoaded;
     const quint64 token = load.token;

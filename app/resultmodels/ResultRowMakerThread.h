@@ -11,6 +11,10 @@
 // connections from committing) and is taken up again where it stood. When the loaded file changes, the next
 // load prepares and runs them again on the new file; a load under way when the file changes stops without a
 // reply (sg_aborted tells it).
+// A query handed over with its count statement instead of its count is counted on the loop after its first page
+// (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
+// while a new query or a stop voids it and gives up a count in hand. It comes by sg_recordCount; one that failed
+// comes as -1 and the count stays unknown (the stand-in of one page, which never ends a load).
 // The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
 // Thread-safe: the entry points run on the owner's thread (and setQuery on the models-maker thread); the
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
@@ -80,6 +84,14 @@ public:
     bool isLoading() const;
     // The token of the latest request; a reply with another token is stale.
     quint64 currentToken() const;
+    // Whether a count sent with this token (sg_recordCount) is of the current query: a request of the query now
+    // set, made after it was set and after the last stop. A count belongs to its query, not to its request:
+    // it stays true when later requests of the same query came meanwhile.
+    bool isCurrentCount(quint64 token) const;
+    // Called on the loop before it runs a count statement, with the token of its load; tests hold a count
+    // there. Set while no load runs.
+    using CountHook = std::function<void(quint64 token)>;
+    void setCountHook(CountHook hook) { m_countHook = std::move(hook); }
     // Waits without a time limit until no load is in progress or requested.
     void waitForLoading();
 
@@ -89,6 +101,10 @@ public:
                      const int& recordCount);
     quint64 setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
                      const QList<QVariant>& selection, const int& recordCount);
+    // The same with the query's count statement instead of its count: the loop counts on its own connection
+    // once the first load has handed its rows over (see resetQuery), so the first page does not wait for it.
+    quint64 setQuery(const QString& statement, const Binds& binds, const int& selectionKind,
+                     const QList<QVariant>& selection, const QString& countStatement, const Binds& countBinds);
     // A new text of the row query for the same selection (a sort, a result-scan load); does not start a load.
     quint64 resetQuery(QSqlQuery* query, const int& recordCount);
     // The same with the query's count statement (prepared on the caller's connection, not run there): the
@@ -137,6 +153,8 @@ signals:
     void sg_allIsLoaded(quint64 token);
     void sg_pageLoaded(int iPage, quint64 token);
     void sg_missingResultLoaded(quint64 token);
+    // The count of the query (less the results that yield no line); -1 when the count statement failed, and
+    // the count stays unknown.
     void sg_recordCount(int count, quint64 token);
     void sg_aborted();
 
@@ -178,6 +196,8 @@ private:
     void takeStatement(QSqlQuery* query, QString& statement, Binds& binds) const;
     void installQuery(const QString& statement, const Binds& binds, const int& recordCount);
     void installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery);
+    void installCountedQuery(const QString& statement, const Binds& binds, const QString& countStatement,
+                             const Binds& countBinds);
     int firstPageRows(int recordCount) const;
     RowLoadingMode firstPage(int recordCount) const;
     void startLoop();
@@ -202,8 +222,15 @@ private:
     void loadAllRows(Load& load);
     void loadResultFromInterval(Load& load);
     void finishLoad(Load& load);
-    // Runs the load's pending count on the loop's connection; false on a cancel or an error (logged).
+    // Runs the load's pending count on the loop's connection; false on a cancel or an error (logged). A count
+    // is given up only when its query is replaced, the load stopped or the file switched, not for a later
+    // request of the same query.
     bool countRecords(Load& load);
+    // Whether the query of the load was replaced, the load stopped or the file switched.
+    bool queryGone(const Load& load) const;
+    // Makes count (-1: unknown) the count of the load's query and ends its pending count; false when the query
+    // is gone.
+    bool takeCount(const Load& load, int count);
 
     // The conversion (the markup of one result).
     void setControllerData(const QSqlRecord& row, const Load& load);
@@ -260,7 +287,10 @@ private:
     Binds m_binds;
     QString m_sCountStatement;
     Binds m_countBinds;
-    quint64 m_statementVersion = 0;
+    // Written under m_mutex; read by a running count too (to give up when its query is replaced).
+    std::atomic<quint64> m_statementVersion{0};
+    // The token at the last new query or stop: a count sent with a token above it is of the current query.
+    std::atomic<quint64> m_countFloor{0};
     quint64 m_rewindVersion = 0;
     quint64 m_freshVersion = 0;
     int m_iSelectionKind = -1;
@@ -279,5 +309,9 @@ private:
     std::atomic<bool> m_bResultScan{false};
     std::atomic<bool> m_bDeveloperMode{false};
     std::atomic<int> m_iRecordCount{0};
+    // m_iRecordCount is the query's count (set with the query or counted), not the stand-in of one page that
+    // stands while the count is pending or after it failed.
+    std::atomic<bool> m_bCountKnown{false};
     std::atomic<int> m_iMarkupPreparations{0};
+    CountHook m_countHook;
 };

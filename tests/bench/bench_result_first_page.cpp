@@ -1,4 +1,4 @@
-// The first page of a filtered result view on the million-result database (made once per build tree by
+// The first page of the result views on the million-result database (made once per build tree by
 // ResultsDatabaseMaker, then reused), from the request to the rows in the model, against the sqlite3 command
 // line running the same statements on the same file in the same run, and against a full count of Result_table.
 //
@@ -6,7 +6,8 @@
 // ModelsMakerThread gets the view profile, the selection and the column filters and starts a build; when it
 // hands the model over (sendCustomModels) the row thread is started on the first page, as the result tree view
 // does; the time ends when the model tells that it holds the page (updated). Two figures: the whole road (the
-// statements, the count and the page) and the model's load alone (from the hand-over to the rows).
+// statements and the page; the view is counted after the page) and the model's load alone (from the hand-over to
+// the rows). The count of the view is then waited for, untimed, and printed.
 // Baseline: /usr/bin/sqlite3 on the same file, one script from process start to end: the row statement the
 // model's filter factory wrote, its values written in as literals, with " LIMIT <page size>" after it (the
 // command line would otherwise step through every row of the statement, where the model reads one page), then
@@ -284,6 +285,12 @@ FirstPageModelRun firstPageModel(const FirstPageView& view, const sCustomViewPro
         run.roadMs = firstPageMs(timer.nsecsElapsed());
         loop.quit();
     });
+    bool counted = false;
+    QEventLoop counting;
+    QObject::connect(maker.model(), &ProfileResultTreeModel::sg_resultCount, [&](bool, int) {
+        counted = true;
+        counting.quit();
+    });
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     timer.start();
     maker.start(VIEW_MODE_PROFILE_TREE, false);
@@ -291,8 +298,13 @@ FirstPageModelRun firstPageModel(const FirstPageView& view, const sCustomViewPro
     if (run.roadMs < 0 || handedOver < 0)
         return FirstPageModelRun();
     run.loadMs = run.roadMs - firstPageMs(handedOver);
+    // The count, untimed: it comes after the page.
+    if (!counted) {
+        QTimer::singleShot(120000, &counting, &QEventLoop::quit);
+        counting.exec();
+    }
     ProfileResultTreeModel* model = maker.model();
-    run.records = model->rowMaker()->recordCount();
+    run.records = counted ? model->rowMaker()->recordCount() : -1;
     for (int r = 0; r < model->rowCount(); ++r)
         run.numbers << model->getResultFromRow(r).commonResultData().resNum;
     return run;
@@ -348,8 +360,9 @@ QString firstPageRuns(const std::vector<double>& runs)
     return texts.join(QStringLiteral(" "));
 }
 
-// The views: the whole base with a date, a time-of-day and a date-time filter, then a controller and one PSet
-// of a unit, each with a status filter (OK results only).
+// The views: every kind of the tree (factory, line, area, controller, unit, spindle, tool, PSet) without a filter
+// and with a status filter (OK results only), and the whole base with a date, a time-of-day and a date-time
+// filter.
 QList<FirstPageView> firstPageViews(QSqlDatabase& db)
 {
     struct_FilterConfiguration ok;
@@ -357,6 +370,18 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
     ok.applyType = FILTER_APPLY_RESULT;
     ok.valuesType = ARG_INTEGER_CODE;
     QList<FirstPageView> views;
+    // Each kind with its selection, as it is and with the status filter.
+    const auto both = [&views, &ok](const char* name, const char* filteredName, int kind,
+                                    const QList<QVariant>& selection) {
+        FirstPageView view;
+        view.name = name;
+        view.kind = kind;
+        view.selection = selection;
+        views << view;
+        view.name = filteredName;
+        view.filters.insert(PROFILE_COL_RESULT_STATUS, ok);
+        views << view;
+    };
     QSqlQuery query(db);
     // The whole base (the factory of the first controller) with a filter on the date, on the time of day, and
     // on the date and time: the day of the newest results, the morning hours, and that day's working hours.
@@ -364,6 +389,7 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
         && query.next()) {
         const QVariant factory = query.value(0);
         query.finish();
+        both("factory", "factory, status OK", ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {factory});
         QSqlQuery newest(db);
         const QDate day = newest.exec(
                               QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
@@ -407,25 +433,36 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
                                   "FROM Controllers_table ORDER BY ctrl_uniqueIdentifier LIMIT 1"))
         && query.next()) {
         FirstPageView view;
-        view.name = "controller, status OK";
         view.kind = ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER;
         view.selection = {query.value(0), query.value(1), query.value(2), query.value(3)};
-        view.filters.insert(PROFILE_COL_RESULT_STATUS, ok);
-        views << view;
         query.finish();
+        both("line", "line, status OK", ResultToolRowHybridFilterFactory::SELECTION_ASSEMBLY_LINE,
+             view.selection.mid(0, 2));
+        both("area", "area, status OK", ResultToolRowHybridFilterFactory::SELECTION_WORKING_AREA,
+             view.selection.mid(0, 3));
+        both("controller", "controller, status OK", view.kind, view.selection);
+        // A spindle and its tool of the controller's first unit.
+        QSqlQuery tool(db);
+        if (tool.exec(QStringLiteral("SELECT tools_tuID, tools_spindleID, tools_spindleSerial FROM Tools_table WHERE "
+                                     "tools_cUniqueIdentifier=%1 ORDER BY tools_tuID LIMIT 1")
+                          .arg(view.selection.value(3).toLongLong()))
+            && tool.next()) {
+            const QList<QVariant> unit = QList<QVariant>(view.selection) << tool.value(0);
+            both("unit", "unit, status OK", ResultToolRowHybridFilterFactory::SELECTION_UNIT, unit);
+            both("spindle", "spindle, status OK", ResultToolRowHybridFilterFactory::SELECTION_SPINDLE,
+                 QList<QVariant>(unit) << tool.value(1));
+            both("tool", "tool, status OK", ResultToolRowHybridFilterFactory::SELECTION_TOOL,
+                 QList<QVariant>(unit) << tool.value(1) << tool.value(2));
+        }
+        tool.finish();
         if (query.exec(QStringLiteral("SELECT Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
                                       "Pset_GUIDSecondPart FROM PsetInfo_table WHERE Pset_cUniqueIdentifier=%1 "
                                       "ORDER BY Pset_tuID, Pset_Num LIMIT 1")
                            .arg(view.selection.value(3).toLongLong()))
             && query.next()) {
-            FirstPageView pset;
-            pset.name = "PSet, status OK";
-            pset.kind = ResultToolRowHybridFilterFactory::SELECTION_PSET;
-            pset.selection = {
-                view.selection.value(0), view.selection.value(1), view.selection.value(2),   query.value(0),
-                query.value(1),          query.value(2),          query.value(3).toString(), query.value(4).toString()};
-            pset.filters.insert(PROFILE_COL_RESULT_STATUS, ok);
-            views << pset;
+            both("PSet", "PSet, status OK", ResultToolRowHybridFilterFactory::SELECTION_PSET,
+                 {view.selection.value(0), view.selection.value(1), view.selection.value(2), query.value(0),
+                  query.value(1), query.value(2), query.value(3).toString(), query.value(4).toString()});
         }
     }
     return views;
@@ -526,7 +563,7 @@ int main(int argc, char** argv)
             const double baselineMedian = firstPageMedian(baseline);
             const double fullMedian = firstPageMedian(full);
             std::printf("  ms, each run, then the median:\n");
-            std::printf("    model, request to rows (build, count, page) %s  median %.2f\n",
+            std::printf("    model, request to rows (build and page)     %s  median %.2f\n",
                         qPrintable(firstPageRuns(road)), roadMedian);
             std::printf("    model, the load alone (hand-over to rows)   %s  median %.2f\n",
                         qPrintable(firstPageRuns(load)), loadMedian);
@@ -547,7 +584,7 @@ int main(int argc, char** argv)
                 if (converter.convertStoredResult(page.markups.at(i), page.records.at(i)))
                     lines += converter.rows().size();
             const double convertMs = firstPageMs(timer.nsecsElapsed());
-            // The count statement the models maker runs before it hands the model over.
+            // The count statement the row thread runs after the first page.
             const ResultToolRowHybridFilterFactory::Statement countStatement
                 = statements.filterFactory()->countStatement(view.kind, view.selection, false, profile.sSortColumn,
                                                              profile.bSortAscending);

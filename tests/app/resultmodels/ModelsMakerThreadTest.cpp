@@ -1,5 +1,6 @@
 // ModelsMakerThread over results databases made by the results-database maker: a new build hands the model
-// over with the record count of the selection, an update counts what was stored since, view mode 0 only
+// over and the row thread counts the selection after the first page (which comes first, and the count
+// then tells the pages and the last page), an update counts what was stored since, view mode 0 only
 // warns; with builds held at a step by the test: the latest request wins, a stop abandons the build, a reply
 // of an earlier request is dropped, a switch of the results database builds again on the new file, and
 // destruction stops a build in hand. Also the sort kept from the view, the model replaced with its page size,
@@ -126,6 +127,16 @@ protected:
         m_thread->start(VIEW_MODE_PROFILE_TREE, isUpdate);
     }
     int recordCount() const { return m_thread->model()->rowMaker()->recordCount(); }
+    // The count of the view handed over, once known: as the result view does with a new model, the first page
+    // is asked for, and the row thread counts the view after it.
+    int countedRecords()
+    {
+        ProfileResultTreeModel* model = m_thread->model();
+        QSignalSpy counts(model, &ProfileResultTreeModel::sg_resultCount);
+        model->rowMaker()->loadNext();
+        EXPECT_TRUE(counts.count() > 0 || counts.wait(20000)) << "the count came";
+        return recordCount();
+    }
 
     std::unique_ptr<apptest::DataFolder> m_folder;
     std::unique_ptr<apptest::LoadedSettings> m_settings;
@@ -157,7 +168,7 @@ TEST_F(ModelsMaker, ANewBuildHandsTheModelOverWithTheCountOfTheSelection)
         EXPECT_FALSE(models.at(0).at(1).toBool());
         ASSERT_EQ(screen.count(), 1);
         EXPECT_TRUE(screen.at(0).at(0).toBool());
-        EXPECT_EQ(recordCount(), b.expected);
+        EXPECT_EQ(countedRecords(), b.expected);
         // The model's factory keeps what the statement was written for.
         ResultToolRowHybridFilterFactory* factory = m_thread->model()->filterFactory();
         EXPECT_EQ(factory->selectionKind(), b.kind);
@@ -166,12 +177,58 @@ TEST_F(ModelsMaker, ANewBuildHandsTheModelOverWithTheCountOfTheSelection)
     }
 }
 
+TEST_F(ModelsMaker, TheFirstPageComesBeforeTheCountWhichThenTellsThePagesAndTheLastPage)
+{
+    const int pageSize = 5;
+    emit m_thread->sg_pageSizeChange(pageSize);
+    const int expected = expectedCount(1);
+    ASSERT_GT(expected, 2 * pageSize);
+    const int pages = (expected + pageSize - 1) / pageSize;
+    ProfileResultTreeModel* model = m_thread->model();
+    // What the views hear from the model, in order.
+    QStringList heard;
+    QObject::connect(model, &ProfileResultTreeModel::updated, [&heard] { heard << QStringLiteral("page"); });
+    QObject::connect(model, &ProfileResultTreeModel::sg_resultCount,
+                     [&heard](bool, int count) { heard << QStringLiteral("count %1").arg(count); });
+    QObject::connect(model, qOverload<int, int, bool>(&ProfileResultTreeModel::sg_pageCount),
+                     [&heard](int count, int, bool) { heard << QStringLiteral("pages %1").arg(count); });
+    QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+    build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
+    ASSERT_TRUE(models.wait(10000));
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(QLatin1Char(',')).toStdString();
+    // Waits for the last thing the count brings, the number of pages, however the threads run meanwhile.
+    const QString pagesTold = QStringLiteral("pages %1").arg(pages);
+    QSignalSpy pageCounts(model, qOverload<int, int, bool>(&ProfileResultTreeModel::sg_pageCount));
+    model->rowMaker()->loadNext();
+    while (!heard.contains(pagesTold))
+        ASSERT_TRUE(pageCounts.wait(20000)) << heard.join(QLatin1Char(',')).toStdString();
+    const QString told = heard.join(QLatin1Char(','));
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.first(), QStringLiteral("page")) << told.toStdString();
+    EXPECT_EQ(heard.count(QStringLiteral("page")), 1) << told.toStdString();
+    const int countAt = heard.indexOf(QStringLiteral("count %1").arg(expected));
+    EXPECT_GT(countAt, 0) << told.toStdString();
+    EXPECT_GT(heard.indexOf(QStringLiteral("pages %1").arg(pages), countAt), countAt) << told.toStdString();
+    EXPECT_EQ(recordCount(), expected);
+    EXPECT_EQ(model->pageCount(), pages);
+    EXPECT_EQ(model->pageTable().size(), pages);
+
+    // The last page holds what is left.
+    QSignalSpy refreshed(model, &ProfileResultTreeModel::refresh);
+    model->lastPage();
+    while (model->currentPage() != pages - 1)
+        ASSERT_TRUE(refreshed.wait(20000));
+    EXPECT_EQ(model->currentPage(), pages - 1);
+    EXPECT_EQ(model->rowCount(), expected - (pages - 1) * pageSize);
+    EXPECT_EQ(model->pageCount(), pages);
+}
+
 TEST_F(ModelsMaker, AnUpdateCountsTheResultsStoredSince)
 {
     QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
     build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
     ASSERT_TRUE(models.wait(10000));
-    const int before = recordCount();
+    const int before = countedRecords();
     // Three more results of controller 1, as copies under new numbers and GUIDs.
     apptest::runSql(Datas::getInstance()->getDatabaseLocation(),
                     {QStringLiteral("CREATE TEMP TABLE copies AS SELECT * FROM Result_table WHERE "
@@ -185,7 +242,7 @@ TEST_F(ModelsMaker, AnUpdateCountsTheResultsStoredSince)
     ASSERT_TRUE(models.wait(10000));
     EXPECT_TRUE(models.at(0).at(1).toBool());
     EXPECT_EQ(screen.count(), 0);
-    EXPECT_EQ(recordCount(), before + 3);
+    EXPECT_EQ(countedRecords(), before + 3);
     EXPECT_EQ(recordCount(), expectedCount(1));
 }
 
@@ -219,7 +276,7 @@ TEST_F(ModelsMaker, TheLatestRequestWins)
     ASSERT_TRUE(models.wait(10000));
     EXPECT_FALSE(models.wait(200)) << "the first build hands nothing over";
     EXPECT_EQ(models.count(), 1);
-    EXPECT_EQ(recordCount(), expectedCount(1, unit));
+    EXPECT_EQ(countedRecords(), expectedCount(1, unit));
     EXPECT_EQ(m_thread->model()->filterFactory()->selectionKind(),
               int(ResultToolRowHybridFilterFactory::SELECTION_UNIT));
 }
@@ -265,7 +322,7 @@ TEST_F(ModelsMaker, TheReplyOfAnEarlierRequestIsDropped)
     ASSERT_TRUE(models.wait(10000));
     EXPECT_FALSE(models.wait(200));
     EXPECT_EQ(models.count(), 1);
-    EXPECT_EQ(recordCount(), expectedCount(2, unit));
+    EXPECT_EQ(countedRecords(), expectedCount(2, unit));
     EXPECT_TRUE(capture.contains("reply of an earlier request dropped")) << capture.text();
 }
 
@@ -287,7 +344,7 @@ TEST_F(ModelsMaker, ASwitchOfTheResultsDatabaseBuildsAgainOnTheNewFile)
     EXPECT_FALSE(models.wait(200));
     EXPECT_EQ(models.count(), 1);
     EXPECT_GT(expectedCount(1), before);
-    EXPECT_EQ(recordCount(), expectedCount(1)) << "counted in the new file";
+    EXPECT_EQ(countedRecords(), expectedCount(1)) << "counted in the new file";
 }
 
 TEST_F(ModelsMaker, DestructionStopsTheBuildInHand)
@@ -339,7 +396,7 @@ TEST_F(ModelsMaker, AResetModelKeepsThePageSizeAndTheRelays)
     QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
     build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(2));
     ASSERT_TRUE(models.wait(10000));
-    EXPECT_EQ(recordCount(), expectedCount(2));
+    EXPECT_EQ(countedRecords(), expectedCount(2));
 }
 
 TEST_F(ModelsMaker, ACountThatFailsStillHandsTheModelOverEmpty)
@@ -355,7 +412,8 @@ TEST_F(ModelsMaker, ACountThatFailsStillHandsTheModelOverEmpty)
     LogCapture capture;
     build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
     ASSERT_TRUE(models.wait(10000));
-    EXPECT_EQ(recordCount(), 0);
+    EXPECT_EQ(countedRecords(), 0);
+    EXPECT_EQ(m_thread->model()->rowCount(), 0);
     EXPECT_TRUE(capture.contains("SQL Error")) << capture.text();
 }
 
@@ -388,7 +446,7 @@ TEST_F(ModelsMaker, TheSavedColumnFiltersNarrowTheCount)
                              .toInt();
     ASSERT_GT(expected, 0);
     ASSERT_LT(expected, expectedCount(1));
-    EXPECT_EQ(recordCount(), expected);
+    EXPECT_EQ(countedRecords(), expected);
 }
 
 } // namespace modelsmakerthreadtest

@@ -62,22 +62,47 @@ protected:
         return QList<QVariant>{QVariant(), QVariant(), QVariant(), id};
     }
 
+    // The row and count statements the model's factory writes for the selection, each prepared on a query of
+    // its own.
+    struct Statements {
+        std::unique_ptr<QSqlQuery> rows;
+        std::unique_ptr<QSqlQuery> count;
+    };
+    static Statements prepare(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection)
+    {
+        ResultToolRowHybridFilterFactory* factory = model.filterFactory();
+        Statements statements{std::unique_ptr<QSqlQuery>(Datas::getInstance()->createQuery(false)),
+                              std::unique_ptr<QSqlQuery>(Datas::getInstance()->createQuery(false))};
+        factory->prepareRowQuery(kind, selection, false, model.profile().sSortColumn, model.profile().bSortAscending,
+                                 statements.rows.get());
+        factory->prepareCountQuery(kind, selection, statements.count.get(), model.profile().sSortColumn,
+                                   model.profile().bSortAscending, false);
+        return statements;
+    }
+
     // Hands the row thread the row statement of the selection and its count; returns the count.
     // A record count given replaces the counted one.
     static int handOver(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection, int recordCount = -1)
     {
-        ResultToolRowHybridFilterFactory* factory = model.filterFactory();
-        std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
-        factory->prepareRowQuery(kind, selection, false, model.profile().sSortColumn, model.profile().bSortAscending,
-                                 rows.get());
-        std::unique_ptr<QSqlQuery> count(Datas::getInstance()->createQuery(false));
-        factory->prepareCountQuery(kind, selection, count.get(), model.profile().sSortColumn,
-                                   model.profile().bSortAscending, false);
-        int records = count->exec() && count->next() ? count->value(0).toInt() : -1;
+        const Statements statements = prepare(model, kind, selection);
+        QSqlQuery& count = *statements.count;
+        int records = count.exec() && count.next() ? count.value(0).toInt() : -1;
         if (recordCount >= 0)
             records = recordCount;
-        model.rowMaker()->setQuery(rows.get(), kind, selection, records);
+        model.rowMaker()->setQuery(statements.rows.get(), kind, selection, records);
         return records;
+    }
+
+    // Hands the row thread the row statement of the selection and its count statement, as the models-maker thread
+    // does: the thread counts after the first page. A count statement given replaces the factory's.
+    static void handOverCountLater(ProfileResultTreeModel& model, int kind, const QList<QVariant>& selection,
+                                   const QString& countStatement = QString())
+    {
+        const Statements statements = prepare(model, kind, selection);
+        const QSqlQuery& count = *statements.count;
+        model.rowMaker()->setQuery(statements.rows->lastQuery(), statements.rows->boundValues(), kind, selection,
+                                   countStatement.isEmpty() ? count.lastQuery() : countStatement,
+                                   countStatement.isEmpty() ? count.boundValues() : ResultRowMakerThread::Binds());
     }
 
     // Waits for the model's signal after a request (a page, everything); false on time-out.

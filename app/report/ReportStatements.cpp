@@ -4,26 +4,26 @@
 
 namespace {
 
-// The results, each once: a result with several tool rows of the selection is one row.
-const char* const kReportResultsHead
-    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
-      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+// The results of the selection, joined over their controllers and their tool rows.
+const char* const kReportResultsFrom
+    = " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier";
+const char* const kReportResultsTools
+    = " JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
       "AND tools_resNum=res_resNum";
 
-// The same results by their row in Result_table.
-const char* const kReportResultRowsHead
-    = "SELECT DISTINCT Result_table.rowid AS ResultRow FROM Result_table "
-      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-      "AND tools_resNum=res_resNum";
+// The results, each once: a result with several tool rows of the selection is one row.
+const char* const kReportResultsSelect = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum";
 
 // The same results with their status, of every status: one pass gives the counts of all statuses.
-const char* const kReportStatusesHead
-    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status FROM Result_table "
-      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-      "AND tools_resNum=res_resNum";
+const char* const kReportStatusesSelect
+    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status";
+
+// The stored markups of the results, one row per tool row of the selection, with the row of the result.
+const char* const kReportMarkupsSelect = "SELECT Result_table.rowid AS ResultRow, res_markup";
+
+// The results of the selection without their tool rows (unless the condition names them): counted for the
+// progress of the monitoring.
+const char* const kReportResultEstimate = "SELECT COUNT(*) AS ResNumber";
 
 // The tool rows of the results, joined on the result's GUID halves and number, each with the row of its result
 // (the result column: counting the rows goes without it).
@@ -143,20 +143,25 @@ QMap<QString, QVariant> ReportStatements::conditionValues(int kind, const QVaria
 
 ReportStatements::Statement ReportStatements::results(int kind, const QVariantList& values, int status)
 {
-    Statement statement;
-    statement.boundValues = conditionValues(kind, values);
-    if (statement.boundValues.isEmpty())
-        return {};
-    statement.text = QLatin1String(kReportResultsHead) + statusCondition(kind);
-    statement.boundValues.insert(QStringLiteral(":status"), status);
-    return statement;
+    return resultStatement(QLatin1String(kReportResultsSelect), kind, values, status);
 }
 
-ReportStatements::Statement ReportStatements::resultRows(int kind, const QVariantList& values, int status)
+ReportStatements::Statement ReportStatements::markups(int kind, const QVariantList& values, int status)
+{
+    return resultStatement(QLatin1String(kReportMarkupsSelect), kind, values, status);
+}
+
+ReportStatements::Statement ReportStatements::resultEstimate(int kind, const QVariantList& values, int status)
 {
     Statement statement = results(kind, values, status);
-    if (statement.isValid())
-        statement.text = QLatin1String(kReportResultRowsHead) + statusCondition(kind);
+    if (!statement.isValid())
+        return statement;
+    const QString condition = statusCondition(kind);
+    // The tool rows stay when the condition names one of their columns.
+    statement.text = QLatin1String(kReportResultEstimate) + QLatin1String(kReportResultsFrom)
+                     + (condition.contains(QLatin1String("tools_")) ? QLatin1String(kReportResultsTools)
+                                                                    : QLatin1String())
+                     + condition;
     return statement;
 }
 
@@ -166,7 +171,21 @@ ReportStatements::Statement ReportStatements::statuses(int kind, const QVariantL
     statement.boundValues = conditionValues(kind, values);
     if (statement.boundValues.isEmpty())
         return {};
-    statement.text = QLatin1String(kReportStatusesHead) + resultCondition(kind);
+    statement.text = QLatin1String(kReportStatusesSelect) + QLatin1String(kReportResultsFrom)
+                     + QLatin1String(kReportResultsTools) + resultCondition(kind);
+    return statement;
+}
+
+ReportStatements::Statement ReportStatements::resultStatement(const QString& select, int kind,
+                                                              const QVariantList& values, int status)
+{
+    Statement statement;
+    statement.boundValues = conditionValues(kind, values);
+    if (statement.boundValues.isEmpty())
+        return {};
+    statement.text = select + QLatin1String(kReportResultsFrom) + QLatin1String(kReportResultsTools)
+                     + statusCondition(kind);
+    statement.boundValues.insert(QStringLiteral(":status"), status);
     return statement;
 }
 

@@ -14,9 +14,9 @@ const char* const kReportResultsTools
 // The results, each once: a result with several tool rows of the selection is one row.
 const char* const kReportResultsSelect = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum";
 
-// The same results with their status, of every status: one pass gives the counts of all statuses.
-const char* const kReportStatusesSelect
-    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status";
+// The same results with their status, of every status, each once by its row in Result_table (they are read in
+// the order of the rows): one pass gives the counts of all statuses.
+const char* const kReportStatusesSelect = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status";
 
 // The stored markups of the results, one row per tool row of the selection, with the row of the result.
 const char* const kReportMarkupsSelect = "SELECT Result_table.rowid AS ResultRow, res_markup";

@@ -36,7 +36,8 @@ public:
     // index, what the progress of the monitoring expects (it is the number of the results of markups() when
     // each such result has one tool row of the selection and no filter applies).
     static Statement resultEstimate(int kind, const QVariantList& values, int status);
-    // The results of the selection of every status, once each: the columns of results() and res_status.
+    // The results of the selection of every status, once each: "ResultRow" (the row identifier of the result in
+    // Result_table) and res_status.
     static Statement statuses(int kind, const QVariantList& values);
     // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ResultRow"
     // the row identifier of the tool row's result in Result_table.

@@ -12,9 +12,22 @@
 
 #include <QSqlQuery>
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace {
+
+// The stored markups of the results of a batch of rows, in the order of their rows: one statement, prepared once,
+// reads kMonitoringBatch results (the last batch repeats its last row in the places it does not fill).
+constexpr int kMonitoringBatch = 500;
+
+QString monitoringMarkupStatement()
+{
+    QString statement = QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid IN (?");
+    for (int i = 1; i < kMonitoringBatch; ++i)
+        statement += QStringLiteral(",?");
+    return statement + QLatin1Char(')');
+}
 
 void monitoringStepCounts(QMap<int, int>& counts, const TighteningStepResultBySpindle* step)
 {
@@ -93,30 +106,41 @@ void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase&
 {
     const quint64 token = request.token;
     QMap<int, int> counts;
+    // The selection's NOK results are found in one pass; the progress is that of the reading of their markups.
+    std::vector<qint64> results;
     QSqlQuery rows(database);
     rows.setForwardOnly(true);
-    if (prepareFiltered(rows, ReportStatements::markups(request.selectionKind, request.selectionValues, -1), request)) {
-        // One pass over the tool rows of the selection's NOK results reads the markup of each result with the
-        // first of its rows; the progress expects the count of one index, which is their number unless filters
-        // or results without a tool row leave fewer, and goes to 100 when they are read.
-        const qint64 expected = countUnfiltered(
-            database, ReportStatements::resultEstimate(request.selectionKind, request.selectionValues, -1));
-        std::unordered_set<qint64> read;
-        if (expected > 0)
-            read.reserve(static_cast<size_t>(expected));
-        if (!rows.exec()) {
+    if (prepareFiltered(rows, ReportStatements::resultRows(request.selectionKind, request.selectionValues, -1),
+                        request)) {
+        if (!rows.exec())
             logFailure(rows);
-        } else {
-            qint64 row = 0;
-            while (!isCancelled(token) && rows.next()) {
-                if (!read.insert(rows.value(0).toLongLong()).second)
-                    continue;
-                addStoredCounts(counts, rows.value(1).toByteArray());
-                rowRead(token, ++row, expected);
-            }
-            rowsDone(token);
-        }
+        while (!isCancelled(token) && rows.next())
+            results.push_back(rows.value(0).toLongLong());
     }
+    // Their markups in the order of their rows, a batch of rows per statement.
+    std::sort(results.begin(), results.end());
+    QSqlQuery markup(database);
+    markup.setForwardOnly(true);
+    if (!results.empty() && !markup.prepare(monitoringMarkupStatement()))
+        logFailure(markup);
+    const qint64 expected = static_cast<qint64>(results.size());
+    qint64 row = 0;
+    for (size_t first = 0; first < results.size() && !isCancelled(token); first += kMonitoringBatch) {
+        const size_t end = std::min(results.size(), first + kMonitoringBatch);
+        for (int i = 0; i < kMonitoringBatch; ++i)
+            markup.bindValue(i, results[std::min(first + static_cast<size_t>(i), end - 1)]);
+        if (!markup.exec()) {
+            logFailure(markup);
+            continue;
+        }
+        while (!isCancelled(token) && markup.next()) {
+            addStoredCounts(counts, markup.value(0).toByteArray());
+            rowRead(token, ++row, expected);
+        }
+        markup.finish();
+    }
+    if (row < expected)
+        rowsDone(token);
     if (!isCancelled(token))
         emit ended(token, counts);
 }

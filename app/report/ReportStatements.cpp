@@ -4,26 +4,27 @@
 
 namespace {
 
-// The results of the selection, joined over their controllers and their tool rows.
-const char* const kReportResultsFrom
-    = " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier";
-const char* const kReportResultsTools
-    = " JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+// The results, each once: a result with several tool rows of the selection is one row.
+const char* const kReportResultsHead
+    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
+      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
       "AND tools_resNum=res_resNum";
 
-// The results, each once: a result with several tool rows of the selection is one row.
-const char* const kReportResultsSelect = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum";
+// The same results by their row in Result_table.
+const char* const kReportResultRowsHead
+    = "SELECT DISTINCT Result_table.rowid AS ResultRow FROM Result_table "
+      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+      "AND tools_resNum=res_resNum";
 
 // The same results with their status, of every status, each once by its row in Result_table (they are read in
 // the order of the rows): one pass gives the counts of all statuses.
-const char* const kReportStatusesSelect = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status";
-
-// The stored markups of the results, one row per tool row of the selection, with the row of the result.
-const char* const kReportMarkupsSelect = "SELECT Result_table.rowid AS ResultRow, res_markup";
-
-// The results of the selection without their tool rows (unless the condition names them): counted for the
-// progress of the monitoring.
-const char* const kReportResultEstimate = "SELECT COUNT(*) AS ResNumber";
+const char* const kReportStatusesHead
+    = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status FROM Result_table "
+      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+      "AND tools_resNum=res_resNum";
 
 // The tool rows of the results, joined on the result's GUID halves and number, each with the row of its result
 // (the result column: counting the rows goes without it).
@@ -143,25 +144,20 @@ QMap<QString, QVariant> ReportStatements::conditionValues(int kind, const QVaria
 
 ReportStatements::Statement ReportStatements::results(int kind, const QVariantList& values, int status)
 {
-    return resultStatement(QLatin1String(kReportResultsSelect), kind, values, status);
+    Statement statement;
+    statement.boundValues = conditionValues(kind, values);
+    if (statement.boundValues.isEmpty())
+        return {};
+    statement.text = QLatin1String(kReportResultsHead) + statusCondition(kind);
+    statement.boundValues.insert(QStringLiteral(":status"), status);
+    return statement;
 }
 
-ReportStatements::Statement ReportStatements::markups(int kind, const QVariantList& values, int status)
-{
-    return resultStatement(QLatin1String(kReportMarkupsSelect), kind, values, status);
-}
-
-ReportStatements::Statement ReportStatements::resultEstimate(int kind, const QVariantList& values, int status)
+ReportStatements::Statement ReportStatements::resultRows(int kind, const QVariantList& values, int status)
 {
     Statement statement = results(kind, values, status);
-    if (!statement.isValid())
-        return statement;
-    const QString condition = statusCondition(kind);
-    // The tool rows stay when the condition names one of their columns.
-    statement.text = QLatin1String(kReportResultEstimate) + QLatin1String(kReportResultsFrom)
-                     + (condition.contains(QLatin1String("tools_")) ? QLatin1String(kReportResultsTools)
-                                                                    : QLatin1String())
-                     + condition;
+    if (statement.isValid())
+        statement.text = QLatin1String(kReportResultRowsHead) + statusCondition(kind);
     return statement;
 }
 
@@ -171,21 +167,7 @@ ReportStatements::Statement ReportStatements::statuses(int kind, const QVariantL
     statement.boundValues = conditionValues(kind, values);
     if (statement.boundValues.isEmpty())
         return {};
-    statement.text = QLatin1String(kReportStatusesSelect) + QLatin1String(kReportResultsFrom)
-                     + QLatin1String(kReportResultsTools) + resultCondition(kind);
-    return statement;
-}
-
-ReportStatements::Statement ReportStatements::resultStatement(const QString& select, int kind,
-                                                              const QVariantList& values, int status)
-{
-    Statement statement;
-    statement.boundValues = conditionValues(kind, values);
-    if (statement.boundValues.isEmpty())
-        return {};
-    statement.text = select + QLatin1String(kReportResultsFrom) + QLatin1String(kReportResultsTools)
-                     + statusCondition(kind);
-    statement.boundValues.insert(QStringLiteral(":status"), status);
+    statement.text = QLatin1String(kReportStatusesHead) + resultCondition(kind);
     return statement;
 }
 

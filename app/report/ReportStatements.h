@@ -28,14 +28,8 @@ public:
     // The results of the selection whose status is status (1 OK, -1 NOK), once each: their GUID halves and
     // number ("res_GUIDFirstPart, res_GUIDSecondPart, res_resNum").
     static Statement results(int kind, const QVariantList& values, int status);
-    // The stored markups of the same results ("ResultRow" the row identifier of the result in Result_table,
-    // res_markup), one row per tool row of the selection: a result of several tool rows comes as many times.
-    static Statement markups(int kind, const QVariantList& values, int status);
-    // The count ("ResNumber") of the results of the selection's condition whose status is status, without
-    // their tool rows (but for a condition on them) and without the profile's filters: mostly a count of one
-    // index, what the progress of the monitoring expects (it is the number of the results of markups() when
-    // each such result has one tool row of the selection and no filter applies).
-    static Statement resultEstimate(int kind, const QVariantList& values, int status);
+    // The same results by their row identifier in Result_table ("ResultRow").
+    static Statement resultRows(int kind, const QVariantList& values, int status);
     // The results of the selection of every status, once each: "ResultRow" (the row identifier of the result in
     // Result_table) and res_status.
     static Statement statuses(int kind, const QVariantList& values);
@@ -61,7 +55,5 @@ public:
     static QMap<QString, QVariant> conditionValues(int kind, const QVariantList& values);
 
 private:
-    // The results of the selection whose status is status under the columns of select.
-    static Statement resultStatement(const QString& select, int kind, const QVariantList& values, int status);
     static Statement stopSourceStatement(int kind, const QVariantList& values, bool toolRows);
 };

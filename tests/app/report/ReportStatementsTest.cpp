@@ -85,19 +85,11 @@ TEST(ReportStatementsTest, EachKindBindsWhatItNames)
         const ReportStatements::Statement results = ReportStatements::results(kind, values, -1);
         const ReportStatements::Statement stops = ReportStatements::stopSources(kind, values);
         const ReportStatements::Statement stopRows = ReportStatements::stopSourceRows(kind, values);
-        const ReportStatements::Statement markups = ReportStatements::markups(kind, values, -1);
-        const ReportStatements::Statement estimate = ReportStatements::resultEstimate(kind, values, -1);
         ASSERT_EQ(stopRows.isValid(), hasStatement);
         ASSERT_EQ(results.isValid(), hasStatement);
         ASSERT_EQ(stops.isValid(), hasStatement);
-        ASSERT_EQ(markups.isValid(), hasStatement);
-        ASSERT_EQ(estimate.isValid(), hasStatement);
         if (!hasStatement)
             continue;
-        for (const ReportStatements::Statement* statement : {&markups, &estimate}) {
-            EXPECT_EQ(statement->boundValues, results.boundValues);
-            EXPECT_EQ(placeholdersOf(statement->text), placeholdersOf(results.text));
-        }
         const QStringList resultNames = results.boundValues.keys();
         const QStringList stopNames = stops.boundValues.keys();
         EXPECT_EQ(placeholdersOf(results.text), QSet<QString>(resultNames.begin(), resultNames.end()));
@@ -228,50 +220,4 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
             }
         }
     }
-}
-
-// Every kind of selection, plain and filtered on spindle 1 (the second tool): the markups' rows, one per tool row,
-// give each NOK result of the selection once by its row, as sqlite3 finds them; without a filter the estimate
-// the progress expects is their number (each result of the made database has a tool row of the selection), and
-// a filter leaves no more.
-TEST(ReportStatementsTest, MarkupsGiveEachResultOnceByItsRowAndTheEstimateTheirNumber)
-{
-    const QString file = reporttest::madeResults();
-    ASSERT_FALSE(file.isEmpty());
-    const QList<reporttest::Selection> selections = reporttest::selections(file);
-    ASSERT_EQ(selections.size(), 11);
-    bool repeated = false;
-    for (const QString& extra : {QString(), QStringLiteral("tools_spindleID=1")}) {
-        for (const reporttest::Selection& selection : selections) {
-            SCOPED_TRACE((selection.name + QLatin1Char(' ') + extra).toStdString());
-            const QString filter = extra.isEmpty() ? QString() : QStringLiteral(" AND (") + extra + QLatin1Char(')');
-            // The NOK results by sqlite3's own statement, or filtered by the results' statement.
-            const QString selected = extra.isEmpty()
-                                         ? reporttest::selectedResults(selection, -1)
-                                         : writtenIn(ReportStatements::results(selection.kind, selection.values, -1),
-                                                     filter);
-            const int expected
-                = reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(selected)).toInt();
-            const QString markups = writtenIn(ReportStatements::markups(selection.kind, selection.values, -1), filter);
-            const QStringList counts
-                = reporttest::sqlite3Value(
-                      file, QStringLiteral("SELECT COUNT(DISTINCT ResultRow), COUNT(*), COUNT(res_markup) FROM (%1)")
-                                .arg(markups))
-                      .split(QLatin1Char('|'));
-            ASSERT_EQ(counts.size(), 3);
-            EXPECT_EQ(counts[0].toInt(), expected);
-            EXPECT_EQ(counts[1].toInt(), counts[2].toInt());
-            repeated |= counts[1].toInt() > counts[0].toInt();
-            const int estimate = reporttest::sqlite3Value(file, writtenIn(ReportStatements::resultEstimate(
-                                                                    selection.kind, selection.values, -1)))
-                                     .toInt();
-            if (extra.isEmpty()) {
-                EXPECT_GT(expected, 0);
-                EXPECT_EQ(estimate, expected);
-            } else {
-                EXPECT_GE(estimate, expected);
-            }
-        }
-    }
-    EXPECT_TRUE(repeated) << "no NOK result of several tool rows";
 }

@@ -18,9 +18,10 @@ const char* const kReportResultRowsHead
       "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
       "AND tools_resNum=res_resNum";
 
-// The same results with their status, of every status: one pass gives the counts of all statuses.
+// The same results with their status, of every status, each once by its row in Result_table (they are read in
+// the order of the rows): one pass gives the counts of all statuses.
 const char* const kReportStatusesHead
-    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_status FROM Result_table "
+    = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status FROM Result_table "
       "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
       "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
       "AND tools_resNum=res_resNum";

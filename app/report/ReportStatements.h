@@ -30,7 +30,8 @@ public:
     static Statement results(int kind, const QVariantList& values, int status);
     // The same results by their row identifier in Result_table ("ResultRow").
     static Statement resultRows(int kind, const QVariantList& values, int status);
-    // The results of the selection of every status, once each: the columns of results() and res_status.
+    // The results of the selection of every status, once each: "ResultRow" (the row identifier of the result in
+    // Result_table) and res_status.
     static Statement statuses(int kind, const QVariantList& values);
     // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ResultRow"
     // the row identifier of the tool row's result in Result_table.

@@ -208,10 +208,16 @@ TEST_F(QuitDuringRun, QuitWhileADockingStationIsReadEndsCleanlyAndTheNextRunStor
         const int before = docked->requests();
         ASSERT_TRUE(startChild(QStringLiteral("berth"), dockedtest::tablesParentFolder(), station))
             << name << m_child.readAllStandardError().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return docked->requests() - before >= round.requests || m_child.state() == QProcess::NotRunning; },
-            60000))
-            << name;
+        // A run that ended before (the tool taken for lost, say) sends no more requests: no use waiting for them.
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                return docked->requests() - before >= round.requests || said("finished")
+                       || m_child.state() == QProcess::NotRunning;
+            },
+            60000);
+        ASSERT_TRUE(reached && docked->requests() - before >= round.requests)
+            << name << ": the station took " << docked->requests() - before << " requests; the analyzer said "
+            << m_output.toStdString();
         tellChild(round.how);
         expectCleanEnd(name);
         EXPECT_TRUE(said("quit while running")) << name << ": the transfer had ended before the quit";

@@ -117,7 +117,11 @@ bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QStr
     BerthTimings::set(BerthTimings::MaintenanceExitSettle,
                       BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
     static const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
-    static const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
+    // The disconnect delay shortened, but the link keeps the program's own resends: with fewer, a station that
+    // answers a few seconds late on a loaded machine is taken for a lost tool and the run ends before the quit.
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    static const BerthLibTimings::ScopedFast fastStack{100,
+                                                       BerthLibTimings::defaultMs(BerthLibTimings::LinkLossResends)};
     discovery->scanComPort();
     QElapsedTimer waited;
     waited.start();

@@ -81,7 +81,10 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
     BerthTimings::set(BerthTimings::MaintenanceExitSettle,
                       BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
     const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
-    const berthLib_ImplementationPkg::BerthLibTimings::ScopedFast fastStack{100, 8};
+    // The disconnect delay shortened, but the link keeps the program's own resends: with fewer, a station that
+    // answers a few seconds late on a loaded machine is taken for a lost tool.
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    const BerthLibTimings::ScopedFast fastStack{100, BerthLibTimings::defaultMs(BerthLibTimings::LinkLossResends)};
     berthDiscovery discovery;
     QStringList ports;
     QList<ControllerInfo> controllers;

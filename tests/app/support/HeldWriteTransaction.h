@@ -1,6 +1,6 @@
 // A write transaction held on a connection of its own by another thread, as the storage thread holds one while it
-// stores a transfer: taken when the test asks (BEGIN IMMEDIATE and one row written), held for a given time, then
-// committed. And the busy time-out of the connections opened in a scope.
+// stores a transfer: taken when the test asks (BEGIN IMMEDIATE and one row written), held for a given time or until
+// the test finishes it, then committed. And the busy time-out of the connections opened in a scope.
 // take() and finish() from one thread (the test's).
 #pragma once
 
@@ -19,6 +19,10 @@ namespace apptest {
 
 class HeldWriteTransaction {
 public:
+    // The hold that lasts until finish(): no time for the other threads to reach the lock within, however loaded
+    // the machine is.
+    static constexpr int kUntilFinished = -1;
+
     explicit HeldWriteTransaction(int holdMs)
         : m_thread(QThread::create([this, holdMs] {
               m_start.acquire();
@@ -30,7 +34,10 @@ public:
               bool ok = write.exec(QStringLiteral("BEGIN IMMEDIATE"))
                         && write.exec(QStringLiteral("INSERT OR REPLACE INTO Factory_table VALUES ('Held', '')"));
               m_held.release();
-              QThread::msleep(static_cast<unsigned long>(holdMs));
+              if (holdMs == kUntilFinished)
+                  m_release.acquire();
+              else
+                  QThread::msleep(static_cast<unsigned long>(holdMs));
               m_committed = ok && db->commit();
           }))
     {
@@ -42,6 +49,7 @@ public:
             m_abandoned = true;
             m_start.release();
         }
+        m_release.release();
         m_thread->wait();
     }
     HeldWriteTransaction(const HeldWriteTransaction&) = delete;
@@ -56,9 +64,11 @@ public:
         m_start.release();
         m_held.acquire();
     }
-    // Waits for the commit; true when the transaction was taken, written and committed.
+    // Ends a hold kUntilFinished and waits for the commit; true when the transaction was taken, written and
+    // committed.
     bool finish()
     {
+        m_release.release();
         m_thread->wait();
         return m_taken && m_committed;
     }
@@ -67,6 +77,7 @@ public:
 private:
     QSemaphore m_start;
     QSemaphore m_held;
+    QSemaphore m_release;
     std::atomic<bool> m_abandoned{false};
     std::atomic<bool> m_committed{false};
     bool m_taken = false;

@@ -244,7 +244,9 @@ TEST_F(TransferEthernetTest, IdentificationFollowsTheSoftwareVersionAndTheType)
 // A new workgroup controller while another thread holds a write transaction on its own connection, as the
 // storage thread does while it stores what the transfer pushed: taken when the workgroup request reaches the
 // controller, ended before the units are asked. The flag waits for the commit; held past the busy time-out, it is
-// the controller's storage error and the walk goes on.
+// the controller's storage error and the walk goes on. That hold lasts until the unit list is asked, which the
+// transfer does only once the flag's write has given up: a fixed hold would assume how fast a loaded machine gets
+// there, and blocking the walk's thread until it ran out would eat into the time the controller's answer has.
 TEST_F(TransferEthernetTest, TheWorkgroupFlagWaitsForTheStorageThreadsTransaction)
 {
     struct Case {
@@ -262,7 +264,7 @@ TEST_F(TransferEthernetTest, TheWorkgroupFlagWaitsForTheStorageThreadsTransactio
          {}},
         {"held past the time-out",
          150,
-         2000,
+         apptest::HeldWriteTransaction::kUntilFinished,
          "Press|1|1.5.0.0|00:1B:C5:00:00:22|0",
          {STORAGE_ERROR_CANT_UPDATE_SYSTEM}},
     };

@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "RefusingPort.h"
 
 #include <QFileInfo>
 #include <QSslSocket>
@@ -246,10 +247,11 @@ TEST_F(CommClientTransport, AtMostFivePlainFallbacksBetweenSessionStarts)
     SimulatedController tls;
     listenTls(tls);
     tls.setBehaviour(SimulatedController::DropOnConnect);
-    SimulatedController closed; // a port nobody listens on once the controller is gone
-    ASSERT_TRUE(closed.listenPlain());
+    // The plain port refuses: bound without listening, so that no other test running beside this one can take
+    // it and answer.
+    const RefusingPort closed;
+    ASSERT_NE(closed.port(), 0);
     const quint16 plainPort = closed.port();
-    closed.close();
     ClientTlsSettings settings = tlsSettings();
     settings.allowPlainFallback = true;
     client->setTlsSettings(settings);

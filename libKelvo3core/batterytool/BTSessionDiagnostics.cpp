@@ -58,7 +58,7 @@ void BTSessionDiagnostics::diagWaitForReleaseResult()
 int BTSessionDiagnostics::remoteControlUnpressTrigger()
 {
     const char* function = "remoteControlUnpressTrigger";
-    if (itsSession.commandsAdapter(function) == nullptr)
+    if (itsSession.checkedAdapter(function) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const bool running = itsSession.isTighteningRunning();
     const int result = diagRemoteControl(function, false, true);
@@ -75,7 +75,7 @@ int BTSessionDiagnostics::remoteControlPressTriggerFixture()
 int BTSessionDiagnostics::remoteControlUnpressTriggerFixture()
 {
     const char* function = "remoteControlUnpressTriggerFixture";
-    if (itsSession.commandsAdapter(function) == nullptr)
+    if (itsSession.checkedAdapter(function) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     (void)itsSession.isTighteningRunning();
     return diagRemoteControl(function, true, true);
@@ -135,7 +135,7 @@ int BTSessionDiagnostics::getWirelessMode(bool& standalone)
 int BTSessionDiagnostics::readCustomizedProtocol(UniqueIdentifier& identifier)
 {
     const char* function = "readCustomizedProtocol";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const int32_t handled = adapter->isCustomizedProtocolHandled();
@@ -152,7 +152,7 @@ int BTSessionDiagnostics::readCustomizedProtocol(UniqueIdentifier& identifier)
 int BTSessionDiagnostics::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
 {
     const char* function = "readRemovableAcccessoryParameters";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const uint8_t selected = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindRemovableAccessory,
@@ -263,7 +263,7 @@ int BTSessionDiagnostics::getLogsAfterMotorTuning(RhpBoolean erase, OMString& te
 int BTSessionDiagnostics::diagReadRecord(const char* function, uint32_t functionCode, const char* reference,
                                          const char* readFailure, RhpBinary& record)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (functionCode != 0 && !adapter->isFunctionHandled(functionCode))
@@ -348,7 +348,7 @@ int BTSessionDiagnostics::readBatteryInfos(RhpPositive& type, RhpPositive& versi
 int BTSessionDiagnostics::readBatterySerialNumber(OMString& serial)
 {
     const char* function = "readBatterySerialNumber";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(function);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (!adapter->isFunctionHandled(sessiondiag::batterySerialFunction))

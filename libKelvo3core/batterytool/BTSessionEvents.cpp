@@ -40,7 +40,6 @@ uint16_t eventsFirstWordValue(const uint8_t* data)
 
 const char* const eventsCallbackMissing = "getItsIBatteryToolManagerCallBack() returned NULL";
 const char* const eventsCallbackRelationMissing = "itsIBatteryToolManagerCallBack is NULL";
-const char* const eventsAdapterMissing = "itsBatteryToolAPIAdapter is NULL";
 
 } // namespace
 
@@ -49,10 +48,8 @@ const char* const eventsAdapterMissing = "itsBatteryToolAPIAdapter is NULL";
 int BTSessionEvents::readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
                                    uint32_t& counter1, uint32_t& counter2, uint32_t& counter3, bool& hasThirdCounter)
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readToolEvent", eventsAdapterMissing);
+    if (itsSession.checkedAdapter("readToolEvent") == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     OctetData data;
     if (!itsSession.readAlpReference("ToolEvent", data, 0, 0)) {
         itsSession.logError("readToolEvent", "readAlpReference returned false");
@@ -68,10 +65,8 @@ int BTSessionEvents::readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_
 
 int BTSessionEvents::readToolLock(ToolLocksBT& locks)
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readToolLock", eventsAdapterMissing);
+    if (itsSession.checkedAdapter("readToolLock") == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureGetToolLock);
     int result = BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
@@ -91,10 +86,8 @@ int BTSessionEvents::readToolLock(ToolLocksBT& locks)
 
 int BTSessionEvents::readUsrInfo(UsrInfoBT& info)
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readUsrInfo", eventsAdapterMissing);
+    if (itsSession.checkedAdapter("readUsrInfo") == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     OctetData data;
     if (!itsSession.readAlpReference("UsrInfo", data, 0, 0)) {
         itsSession.logError("readUsrInfo", "readAlpReference returned false");
@@ -149,10 +142,8 @@ BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* BTSessionEvents::han
         itsSession.logError(function, callbackText);
         return nullptr;
     }
-    if (needsAdapter && itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError(function, eventsAdapterMissing);
+    if (needsAdapter && itsSession.checkedAdapter(function) == nullptr)
         return nullptr;
-    }
     return callback;
 }
 
@@ -235,10 +226,8 @@ void BTSessionEvents::getToolEvent(const uint8_t* data, uint16_t wordCount)
 
 int BTSessionEvents::getIdentifier(OMString& identifier)
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("getIdentifier", eventsAdapterMissing);
+    if (itsSession.checkedAdapter("getIdentifier") == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     OctetData data;
     if (!itsSession.readAlpReference("ReceiveFromScanEngine", data, 0, 0)) {
         itsSession.logError("getIdentifier", "readAlpReference returned false");
@@ -354,10 +343,8 @@ int BTSessionEvents::startLiveResultSubscription(TarnStackSpecificationPkg::ITar
         itsSession.logError("startLiveResultSubscription", "No TarnSession");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("startLiveResultSubscription", eventsAdapterMissing);
+    if (itsSession.checkedAdapter("startLiveResultSubscription") == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     if (!itsSession.getItsBatteryToolAPIAdapter()->isFunctionHandled(
             BatteryToolManagerTarnSession::liveResultFunctionCode))
         return BatteryToolManagerTarnSession::statusNotHandled;
@@ -378,10 +365,8 @@ int BTSessionEvents::stopLiveResultSubscription()
         itsSession.logError("stopLiveResultSubscription", "No TarnSession");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("stopLiveResultSubscription", eventsAdapterMissing);
+    if (itsSession.checkedAdapter("stopLiveResultSubscription") == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     if (!itsSession.getItsBatteryToolAPIAdapter()->isFunctionHandled(
             BatteryToolManagerTarnSession::liveResultFunctionCode))
         return BatteryToolManagerTarnSession::statusNotHandled;

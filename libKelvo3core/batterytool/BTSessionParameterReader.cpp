@@ -45,10 +45,8 @@ int BTSessionParameterReader::readAllParametersBody()
 
 int BTSessionParameterReader::readStaticParametersFromBT()
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readStaticParametersFromBT", "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter("readStaticParametersFromBT") == nullptr)
         return 1;
-    }
     uint8_t level = itsSession.getMApplicationVersionLevel();
     const int result = makeParameterRows().readStatic(level);
     itsSession.setMApplicationVersionLevel(level);
@@ -57,10 +55,8 @@ int BTSessionParameterReader::readStaticParametersFromBT()
 
 int BTSessionParameterReader::readDynamicParametersFromBT()
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readDynamicParametersFromBT", "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter("readDynamicParametersFromBT") == nullptr)
         return 1;
-    }
     return makeParameterRows().readDynamic();
 }
 
@@ -111,10 +107,8 @@ int BTSessionParameterReader::readToolSignature(OMString& signature)
 
 int BTSessionParameterReader::readTUParameter(TUConfig& config)
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readTUParameter", "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter("readTUParameter") == nullptr)
         return 1;
-    }
     OctetData data;
     if (!itsSession.readAlpReference("BTTUParameter", data, 0, 0)) {
         itsSession.logError("readTUParameter", "readAlpReference returned false");
@@ -127,10 +121,8 @@ int BTSessionParameterReader::readTUParameter(TUConfig& config)
 
 int BTSessionParameterReader::readToolContext(ToolContextBT& context)
 {
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError("readToolContext", "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter("readToolContext") == nullptr)
         return 1;
-    }
     OctetData data;
     if (!itsSession.readAlpReference("ToolContext", data, 0, 0)) {
         itsSession.logError("readToolContext", "readAlpReference returned false");

@@ -53,7 +53,7 @@ int BTSessionParameterWriter::writeAllParameters(const OMString& parametersMarku
         itsSession.logError("writeAllParameters", "itsIAlpRefHandlerTool set to NULL ! ");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolAPIAdapter* adapter = frameAdapterFor("writeAllParameters");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("writeAllParameters");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     // A markup that does not load is logged by the loader; the writes take what the parameters then hold.
@@ -181,7 +181,7 @@ bool BTSessionParameterWriter::writeTorqueParameter(int id, const OMString& valu
             transducer.setRInitialCalibrationValue(real);
         return true;
     case 13: {
-        BatteryToolAPIAdapter* adapter = frameAdapterFor("writeToolParameter");
+        BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("writeToolParameter");
         if (adapter == nullptr)
             return true;
         const bool hasMinimum = adapter->isFunctionHandled(BTSessionParameterSet::functionToolMinTorque);
@@ -195,7 +195,7 @@ bool BTSessionParameterWriter::writeTorqueParameter(int id, const OMString& valu
     }
     case 84:
     case 89: {
-        BatteryToolAPIAdapter* adapter = frameAdapterFor("writeToolParameter");
+        BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("writeToolParameter");
         if (adapter == nullptr)
             return true;
         const bool minimum = id == 84;
@@ -496,14 +496,6 @@ bool BTSessionParameterWriter::setWord(OctetData& data, uint32_t index, uint16_t
         return false;
     std::memcpy(data.getData() + 2 * index, &value, sizeof value);
     return true;
-}
-
-BatteryToolAPIAdapter* BTSessionParameterWriter::frameAdapterFor(const char* function) const
-{
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr)
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
-    return adapter;
 }
 
 int BTSessionParameterWriter::updateChecksum()

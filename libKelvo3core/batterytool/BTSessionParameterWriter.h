@@ -70,8 +70,6 @@ private:
     bool rewriteReference(const char* name, const std::function<bool(OctetData&)>& change);
     // Word index of the buffer set to value; false when the buffer is too short.
     static bool setWord(OctetData& data, uint32_t index, uint16_t value);
-    // The frame adapter; null with "itsBatteryToolAPIAdapter is NULL" logged under function.
-    BatteryToolAPIAdapter* frameAdapterFor(const char* function) const;
     // The clock steps of updateTime: 0, or 1.
     int setToolClock();
     // The time in the tool's clock image; false (logged) when it cannot be read or holds under 8 bytes.

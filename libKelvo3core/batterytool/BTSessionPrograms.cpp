@@ -24,8 +24,6 @@ BTSessionPrograms::BTSessionPrograms(BatteryToolManagerTarnSession& session) : i
 // Small conversions of the program operations (a named namespace: the file is built with its siblings in one unit).
 namespace ProgramRecords {
 
-const char* const adapterMissingText = "itsBatteryToolAPIAdapter is NULL";
-
 OMString guidText(const UniqueIdentifier* identifier)
 {
     return identifier != nullptr ? OMString(identifier->getUUIVString().c_str()) : OMString();
@@ -38,7 +36,7 @@ OMString guidText(const UniqueIdentifier* identifier)
 int32_t BTSessionPrograms::readAndDecode(const char* operation, const char* reference, const char* extractName,
                                          const RecordDecoder& decode)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
@@ -109,7 +107,7 @@ bool BTSessionPrograms::selectionChecks(const char* operation,
         itsSession.logError(operation, "getItsIBatteryToolManagerCallBack() returned NULL");
         return false;
     }
-    adapter = itsSession.commandsAdapter(operation);
+    adapter = itsSession.checkedAdapter(operation);
     return adapter != nullptr;
 }
 
@@ -150,7 +148,7 @@ void BTSessionPrograms::getSelectAP(const uint8_t* data, uint16_t wordCount)
 int32_t BTSessionPrograms::loadPSet(RhpPositive psetNumber)
 {
     static const char* const operation = "loadPSet";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return statusLoadFailed;
     RhpBinary frame;
@@ -168,7 +166,7 @@ int32_t BTSessionPrograms::loadPSet(RhpPositive psetNumber)
 int32_t BTSessionPrograms::getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber)
 {
     static const char* const operation = "getLoadedPSet";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return statusLoadFailed;
     RhpBinary frame;
@@ -217,7 +215,7 @@ int32_t BTSessionPrograms::getEffectiveToolFamily()
 int32_t BTSessionPrograms::readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                                         UniqueIdentifier& identifier)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
@@ -253,7 +251,7 @@ int32_t BTSessionPrograms::getLocalProgramListGUID(UniqueIdentifier& identifier)
 int32_t BTSessionPrograms::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& infos)
 {
     static const char* const operation = "getPSetInfos";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
@@ -267,7 +265,7 @@ int32_t BTSessionPrograms::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& inf
 int32_t BTSessionPrograms::readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record)
 {
     static const char* const operation = "getPSetFromLunetAdvanced";
-    if (itsSession.commandsAdapter(operation) == nullptr)
+    if (itsSession.checkedAdapter(operation) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
     if (itsSession.readStoredData(operation, BatteryToolManagerTarnSession::kindLocalProgram,
@@ -445,7 +443,7 @@ int32_t BTSessionPrograms::deleteTightCode(OMList<uint32_t>& tightCodes)
 {
     static const char* const operation = "deleteTightCode";
     static constexpr uint8_t deleteMode = 1;
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     uint32_t slotCount = 0;
@@ -484,7 +482,7 @@ int32_t BTSessionPrograms::deleteAllTightCode()
 {
     static const char* const operation = "deleteAllTightCode";
     static constexpr uint16_t allTightCodes = 255;
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (adapter->isAPIVersionAbove40()) {
@@ -518,7 +516,7 @@ int32_t BTSessionPrograms::deleteAllTightCode()
 int32_t BTSessionPrograms::writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                                          UniqueIdentifier* identifier, const char* trace)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
@@ -592,7 +590,7 @@ int32_t BTSessionPrograms::writeAckGUID(const char* operation, const char* refer
 int32_t BTSessionPrograms::acknowledgeByGUID(const char* operation, const char* reference, UniqueIdentifier* identifier,
                                              int measure)
 {
-    if (itsSession.commandsAdapter(operation) == nullptr)
+    if (itsSession.checkedAdapter(operation) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const auto index = static_cast<BatteryToolManagerTarnSession::MeasureIndex>(measure);
     itsSession.startMeasure(index);
@@ -614,7 +612,7 @@ int32_t BTSessionPrograms::setCurveAck(UniqueIdentifier* identifier)
 int32_t BTSessionPrograms::setCurveAckByIndex(int32_t curveIndex)
 {
     static const char* const operation = "setCurveAckByIndex";
-    BatteryToolAPIAdapter* adapter = itsSession.commandsAdapter(operation);
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -640,9 +638,7 @@ int32_t BTSessionPrograms::setLastCurveAck(UniqueIdentifier* identifier, bool cu
                                                            0);
     if (access != 0)
         itsSession.logError(operation, "sendAccessStoredData returned status=" + BTSessionBytes::number(access));
-    else if (itsSession.getItsBatteryToolAPIAdapter() == nullptr)
-        itsSession.logError(operation, ProgramRecords::adapterMissingText);
-    else
+    else if (itsSession.checkedAdapter(operation) != nullptr)
         result = writeAckGUID(operation, "Curve", identifier);
     const uint8_t reset = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindReset, 0);
     if (reset != 0)

@@ -244,11 +244,9 @@ int BTSessionReads::readNANDResult(Result& result, uint32_t& corrupted, uint32_t
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     int status = BatteryToolManagerTarnSession::statusFailed;
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureReadResult);
     OctetData data;
@@ -280,11 +278,9 @@ int BTSessionReads::readNANDResult(Result& result, uint32_t& corrupted, uint32_t
 bool BTSessionReads::isThereALiveResult(Result& result)
 {
     const char* function = "isThereALiveResult";
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return false;
-    }
     if (!adapter->isFunctionHandled(liveResultFunction)) {
         itsSession.logError(function, "LiveResult not supported by API");
         return false;
@@ -312,11 +308,9 @@ bool BTSessionReads::isThereALiveResult(Result& result)
 int BTSessionReads::readLiveResult(Result& result)
 {
     const char* function = "readLiveResult";
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     if (!itsSession.isThereALiveResult(result))
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -338,11 +332,9 @@ int BTSessionReads::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK,
                                     bool& bCurveByType, uint32_t& uiNbTotalResult)
 {
     const char* function = "readResultCount";
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     OctetData data;
     if (!itsSession.readAlpReference("ResultCount", data, 0, 0)) {
         itsSession.logError(function, "readAlpReference returned false");
@@ -364,11 +356,9 @@ void BTSessionReads::getResultCount(const uint8_t* data, uint16_t wordCount)
         itsSession.logError(function, "itsIBatteryToolManagerCallBack is NULL");
         return;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return;
-    }
     uint32_t results = 0;
     uint32_t okCurves = 0;
     uint32_t nokCurves = 0;
@@ -392,10 +382,8 @@ void BTSessionReads::getLiveResult(const uint8_t* /*data*/, uint16_t /*wordCount
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() returned NULL");
         return;
     }
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter(function) == nullptr)
         return;
-    }
     callback->reportToolEventCounters(1, 0, 0, false);
 }
 
@@ -467,10 +455,8 @@ int BTSessionReads::flushAllResult(uint16_t count)
 int BTSessionReads::readCurve(bool kindFlag, Curve& curve, uint32_t /*unused*/)
 {
     const char* function = "readCurve";
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter(function) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     int status = BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
     if (readStoredRecord(function, curveKindOf(kindFlag), 0, "Curve", data, false))
@@ -482,11 +468,9 @@ int BTSessionReads::readCurve(bool kindFlag, Curve& curve, uint32_t /*unused*/)
 int BTSessionReads::extractCurveAndNotify(const RhpBinary& record, Curve& curve)
 {
     const char* function = "extractCurveAndNotify";
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
         = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
@@ -529,11 +513,9 @@ int BTSessionReads::readResultCorrupted(uint32_t resultNumber)
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     int status = BatteryToolManagerTarnSession::statusFailed;
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureReadResult);
     OctetData data;
@@ -567,10 +549,8 @@ int BTSessionReads::readResultCorrupted(uint32_t resultNumber)
 int BTSessionReads::readCurveCorrupted(bool kindFlag, bool acknowledge)
 {
     const char* function = "readCurveCorrupted";
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    if (itsSession.checkedAdapter(function) == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     int status = BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
     if (readStoredRecord(function, curveKindOf(kindFlag), 0, "Curve", data, false)) {
@@ -608,11 +588,9 @@ int BTSessionReads::readCurveCorrupted(bool kindFlag, bool acknowledge)
 int BTSessionReads::remoteControlPressTrigger()
 {
     const char* function = "remoteControlPressTrigger";
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        itsSession.logError(function, "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
-    }
     RhpBinary frame;
     if (!adapter->buildFrameRemoteControlStart(frame, false, remotePressValue)) {
         itsSession.logError(function, "Error while building RemoteControlStart frame");

@@ -328,11 +328,9 @@ void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVers
 bool BatteryToolManagerTarnSession::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
                                                               int& tightCodeCount, int& gyroVersion)
 {
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
-    if (adapter == nullptr) {
-        logError("getMinimumAPIForFunctions", "itsBatteryToolAPIAdapter is NULL");
+    BatteryToolAPIAdapter* adapter = checkedAdapter("getMinimumAPIForFunctions");
+    if (adapter == nullptr)
         return false;
-    }
     int32_t first = 0, second = 0, count = 0, fourth = 0;
     adapter->getMinimumAPIForFunctions(first, second, count, fourth);
     tightCodeVersion = first;
@@ -1220,7 +1218,7 @@ bool BatteryToolManagerTarnSession::psetAnalysisIsLastStep(Cycle* pset)
     return itsCommands.psetAnalysisIsLastStep(pset);
 }
 
-BatteryToolAPIAdapter* BatteryToolManagerTarnSession::commandsAdapter(const char* function) const
+BatteryToolAPIAdapter* BatteryToolManagerTarnSession::checkedAdapter(const char* function) const
 {
     BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
     if (adapter == nullptr)
@@ -1232,7 +1230,7 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
                                                    const char* writeFailure,
                                                    const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build)
 {
-    BatteryToolAPIAdapter* adapter = commandsAdapter(function);
+    BatteryToolAPIAdapter* adapter = checkedAdapter(function);
     if (adapter == nullptr)
         return statusFailed;
     RhpBinary frame;

@@ -845,8 +845,9 @@ private:
     int writeBuiltFrame(const char* function, const char* reference, uint32_t length, const char* trace,
                         const char* buildFailure, const char* writeFailure,
                         const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build);
-    // The adapter, or null after "itsBatteryToolAPIAdapter is NULL" under function.
-    BatteryToolAPIAdapter* commandsAdapter(const char* function) const;
+    // The frame adapter, or null after "itsBatteryToolAPIAdapter is NULL" logged under function: every part's
+    // check of the adapter.
+    BatteryToolAPIAdapter* checkedAdapter(const char* function) const;
     friend class BTSessionCommands;
     BTSessionCommands itsCommands{*this};
     // ==== end commands (private)

@@ -14,6 +14,7 @@
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferMetaTypes.h"
 
+#include "ClientTlsSettingsFor.h"
 #include "ControllerCertificates.h"
 #include "SimulatedController.h"
 #include "SimulatedControllerData.h"
@@ -185,12 +186,7 @@ void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
-    ClientTlsSettings tls;
-    tls.certificateFile = certificates.clientCertificate;
-    tls.keyFile = certificates.clientKey;
-    tls.passPhraseFile = certificates.clientKeyPassPhraseFile;
-    tls.caCertificateFile = certificates.caCertificate;
-    tls.peerName = QString::fromLatin1(ControllerCertificates::kPeerName);
+    const ClientTlsSettings tls = clientTlsSettingsFor(certificates);
 
     SimulatedController controller;
     controller.setData(std::make_unique<SimulatedControllerData>(

@@ -6,6 +6,7 @@
 
 #include "client/ClientTlsSettings.h"
 
+#include "ClientTlsSettingsFor.h"
 #include "ControllerCertificates.h"
 #include "SimulatedController.h"
 
@@ -48,14 +49,7 @@ inline const ControllerCertificates* certificates()
 // The analyzer's TLS settings for the client certificate of the program's certificates.
 inline ClientTlsSettings tlsSettings()
 {
-    const ControllerCertificates& c = *certificates();
-    ClientTlsSettings settings;
-    settings.certificateFile = c.clientCertificate;
-    settings.keyFile = c.clientKey;
-    settings.passPhraseFile = c.clientKeyPassPhraseFile;
-    settings.caCertificateFile = c.caCertificate;
-    settings.peerName = QString::fromLatin1(ControllerCertificates::kPeerName);
-    return settings;
+    return clientTlsSettingsFor(*certificates());
 }
 
 // A TLS controller with the good server certificate (or the foreign one).

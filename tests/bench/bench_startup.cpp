@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kResults = 1000000;
-
 // One start of the program over the data folder to its end, in seconds; negative when it fails.
 double startOnce(const QString& folder)
 {
@@ -153,7 +151,7 @@ void BM_StartupFullAgainstEmptyDatabase(benchmark::State& state)
     state.counters["empty_ms"] = emptySeconds / passes * 1e3;
     std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
-    state.counters["results"] = kResults;
+    state.counters["results"] = static_cast<double>(ResultsDatabaseMaker::millionSizes().resultCount());
 }
 
 } // namespace

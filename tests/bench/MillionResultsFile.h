@@ -1,5 +1,6 @@
-// The million-result file the results benchmarks read, made when missing, and what the benchmarks that time
-// runs on it share: the number of runs, the file they read, opening it as the results database and the median
+// The million-result file the results benchmarks read, made when missing (KELVO_BENCH_RESULTS=10000000 makes and
+// reads a file of ten million results of the same hierarchy instead), and what the benchmarks that time runs on it
+// share: the number of runs, the file they read, opening it as the results database and the median
 // of their ratios.
 #pragma once
 
@@ -27,8 +28,9 @@ inline QString benchMillionResultsFile(const QString& detail = QString())
         std::fprintf(stderr, "million-result file: %s\n", qPrintable(error));
         return QString();
     }
-    std::printf("million-result file %s ready in %.1f s%s\n", qPrintable(path), timer.elapsed() / 1000.0,
-                qPrintable(detail));
+    std::printf("results file %s (%llu results) ready in %.1f s%s\n", qPrintable(path),
+                static_cast<unsigned long long>(ResultsDatabaseMaker::benchSizes().resultCount()),
+                timer.elapsed() / 1000.0, qPrintable(detail));
     return path;
 }
 

@@ -151,7 +151,7 @@ void BM_StartupFullAgainstEmptyDatabase(benchmark::State& state)
     state.counters["empty_ms"] = emptySeconds / passes * 1e3;
     std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
-    state.counters["results"] = static_cast<double>(ResultsDatabaseMaker::millionSizes().resultCount());
+    state.counters["results"] = static_cast<double>(ResultsDatabaseMaker::benchSizes().resultCount());
 }
 
 } // namespace

@@ -243,5 +243,32 @@ TEST_F(ResultsDatabaseMakerTest, SameSeedSameFileOtherSeedOtherFile)
                     .startsWith(QStringLiteral("seed 7, results 240, schema 1.0.0.9 ")));
 }
 
+// The benchmarks' sizes: the million-result file's unless KELVO_BENCH_RESULTS names another multiple of its 40
+// units, with the same hierarchy.
+TEST(ResultsDatabaseMakerSizes, TheBenchmarksCountComesFromTheVariable)
+{
+    const struct {
+        const char* named;
+        uint64_t results;
+    } cases[] = {{nullptr, 1000000},   {"10000000", 10000000}, {"400", 400},
+                 {"1000001", 1000000}, {"ten", 1000000},       {"0", 1000000}};
+    const QByteArray kept = qgetenv("KELVO_BENCH_RESULTS");
+    for (const auto& c : cases) {
+        if (c.named)
+            qputenv("KELVO_BENCH_RESULTS", c.named);
+        else
+            qunsetenv("KELVO_BENCH_RESULTS");
+        const ResultsDatabaseMaker::Sizes sizes = ResultsDatabaseMaker::benchSizes();
+        EXPECT_EQ(sizes.resultCount(), c.results) << (c.named ? c.named : "unset");
+        EXPECT_EQ(sizes.controllers, ResultsDatabaseMaker::millionSizes().controllers);
+        EXPECT_EQ(sizes.controller.units, ResultsDatabaseMaker::millionSizes().controller.units);
+        EXPECT_EQ(sizes.controller.psetsPerUnit, ResultsDatabaseMaker::millionSizes().controller.psetsPerUnit);
+    }
+    if (kept.isNull())
+        qunsetenv("KELVO_BENCH_RESULTS");
+    else
+        qputenv("KELVO_BENCH_RESULTS", kept);
+}
+
 } // namespace
 } // namespace resultsdatabasemakertest

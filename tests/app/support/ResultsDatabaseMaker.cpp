@@ -539,6 +539,18 @@ ResultsDatabaseMaker::Sizes ResultsDatabaseMaker::millionSizes()
     return sizes;
 }
 
+ResultsDatabaseMaker::Sizes ResultsDatabaseMaker::benchSizes()
+{
+    Sizes sizes = millionSizes();
+    const QString named = qEnvironmentVariable("KELVO_BENCH_RESULTS");
+    bool ok = false;
+    const qulonglong count = named.toULongLong(&ok);
+    const uint64_t units = static_cast<uint64_t>(sizes.controllers) * sizes.controller.units;
+    if (ok && count > 0 && count % units == 0 && count / units <= UINT32_MAX)
+        sizes.controller.resultsPerUnit = static_cast<uint32_t>(count / units);
+    return sizes;
+}
+
 QString ResultsDatabaseMaker::templateVersion()
 {
     QString version;
@@ -632,8 +644,14 @@ QString ResultsDatabaseMaker::millionResultsFile(QString& error)
         error = QStringLiteral("cannot make ") + folder;
         return QString();
     }
-    const Sizes sizes = millionSizes();
-    const QString path = folder + QStringLiteral("/results-1000000.db");
+    const Sizes sizes = benchSizes();
+    const QString named = qEnvironmentVariable("KELVO_BENCH_RESULTS");
+    if (!named.isEmpty() && named != QString::number(sizes.resultCount())) {
+        error = QStringLiteral("KELVO_BENCH_RESULTS must be a multiple of %1")
+                    .arg(sizes.controllers * sizes.controller.units);
+        return QString();
+    }
+    const QString path = folder + QStringLiteral("/results-%1.db").arg(sizes.resultCount());
     const QString stampPath = path + QStringLiteral(".stamp");
     const QByteArray wanted = stamp(kMillionSeed, sizes).toUtf8();
     QLockFile lock(path + QStringLiteral(".lock"));

@@ -34,12 +34,16 @@ public:
     // result views read curves one result at a time).
     static Sizes millionSizes();
     static constexpr uint32_t kMillionSeed = 45;
+    // The sizes of the benchmarks' file: the million-result file's, or, when KELVO_BENCH_RESULTS names another
+    // count of results (a multiple of the million-result file's 40 units), as many results a unit as give it. The
+    // hierarchy, tools and PSets stay the same.
+    static Sizes benchSizes();
 
     // Makes path anew (a copy of the template, replaced when it exists) and fills it. False with a reason.
     static bool make(const QString& path, uint32_t seed, const Sizes& sizes, QString& error);
-    // The path of the million-result file, made first when it is missing or its stamp does not match; empty
-    // with a reason when it cannot be made. Set KELVO_RESULTS_DB_DIR to keep it elsewhere than in the build
-    // folder.
+    // The path of the benchmarks' file (results-<count>.db, the sizes of benchSizes()), made first when it is
+    // missing or its stamp does not match; empty with a reason when it cannot be made. Set KELVO_RESULTS_DB_DIR to
+    // keep it elsewhere than in the build folder.
     static QString millionResultsFile(QString& error);
     // The schema version of the template and a digest of its statements ("1.0.0.9 0a1b2c3d"), empty when it
     // cannot be read.

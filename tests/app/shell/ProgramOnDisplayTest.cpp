@@ -285,16 +285,24 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
 {
     if (!XvfbTest::DisplayInput::installed())
         GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
-    dockedtest::DockedTools tools;
-    dockedtest::DockedTool* docked = tools.add(57, 41u, 100);
-    ASSERT_NE(docked, nullptr);
-    QProcessEnvironment environment = m_environment;
-    environment.insert(QString::fromLatin1(SerialPortInfo::kExtraPortsVariable), docked->port);
     XvfbTest::DisplayInput input(m_environment);
 
     // The application object in its child program, on the display, reading the station; the request comes once
-    // the progress dialog is shown over the main window and the tool's results are being read.
+    // the progress dialog is shown over the main window and the tool's results are being read. Each way reads a
+    // tool of its own that holds all its results, answering each request after a few milliseconds: at full speed
+    // the whole read takes about a second, and on a loaded machine it could end before this test had seen the
+    // progress dialog and 200 requests.
     for (const char* how : {"window manager", "quit shortcut"}) {
+        dockedtest::DockedTools tools;
+        SimulatedToolPopulation::Tool setup;
+        setup.version = 57;
+        setup.seed = 41u;
+        setup.results = 100;
+        setup.faults.replyDelayMs = 5;
+        dockedtest::DockedTool* docked = tools.add(setup);
+        ASSERT_NE(docked, nullptr) << how;
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QString::fromLatin1(SerialPortInfo::kExtraPortsVariable), docked->port);
         QByteArray output;
         m_analyzer.setProcessEnvironment(environment);
         m_analyzer.setWorkingDirectory(work());

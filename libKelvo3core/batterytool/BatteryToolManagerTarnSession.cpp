@@ -1393,8 +1393,7 @@ void BatteryToolManagerTarnSession::armResultWatch()
 
 bool BatteryToolManagerTarnSession::onTimeoutDestroyed(IOxfTimeout* timeout)
 {
-    if (timeout == itsTimeout)
-        itsTimeout = nullptr;
+    forgetTimeout(&itsTimeout, timeout);
     return OMReactive::onTimeoutDestroyed(timeout);
 }
 

@@ -342,6 +342,12 @@ void OMReactive::cancelTimeout(IOxfTimeout** timeout)
     }
 }
 
+void OMReactive::forgetTimeout(IOxfTimeout** timeout, const IOxfTimeout* destroyed)
+{
+    if (timeout != nullptr && destroyed != nullptr && *timeout == destroyed)
+        *timeout = nullptr;
+}
+
 int OMReactive::getMaxNullSteps()
 {
     return g_maxNullSteps.load(std::memory_order_relaxed);

@@ -63,6 +63,10 @@ public:
 
     // Cancels the timeout kept in *timeout (when any) and clears the member.
     static void cancelTimeout(IOxfTimeout** timeout);
+    // Clears the member *timeout when it keeps the timeout being destroyed. For onTimeoutDestroyed: the framework
+    // frees, without delivering it, a timeout that comes after the reactive's thread stopped taking events, and
+    // whoever kept it must not cancel it later. Takes no lock (it may run under the timer manager's).
+    static void forgetTimeout(IOxfTimeout** timeout, const IOxfTimeout* destroyed);
     // Limit on consecutive null transitions; 0 or less means no limit.
     static int getMaxNullSteps();
     static void setMaxNullSteps(int maxNullSteps);

@@ -141,6 +141,12 @@ IOxfReactive::TakeEventStatus LinkLayerEth::processEvent()
     return NotConsumed;
 }
 
+bool LinkLayerEth::onTimeoutDestroyed(IOxfTimeout* timeout)
+{
+    forgetTimeout(&itsTimer, timeout);
+    return LinkLayer::onTimeoutDestroyed(timeout);
+}
+
 void LinkLayerEth::exitState()
 {
     cancelTimeout(&itsTimer);

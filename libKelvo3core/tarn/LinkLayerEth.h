@@ -28,6 +28,9 @@ public:
     bool startBehavior() override;
     void enterDefaultState() override;
     TakeEventStatus processEvent() override;
+    // Forgets the state's timer when the framework frees it unseen (it came after the thread stopped taking
+    // events, as when the transaction layer ends without terminating the link).
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override;
 
     State getActiveState() const;
     bool isLinkEstablished() const;
@@ -89,6 +92,8 @@ private:
     int itsReturnRequests = 0;
     int itsMaxRetries;
     std::atomic<int> itsActiveState{Init};
+    // The state's running timer: armed and cleared by the statechart, forgotten when freed unseen, cancelled by
+    // the destructor.
     IOxfTimeout* itsTimer = nullptr;
 };
 

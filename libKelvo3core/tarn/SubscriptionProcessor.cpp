@@ -161,6 +161,12 @@ IOxfReactive::TakeEventStatus SubscriptionProcessor::processEvent()
     return step(event);
 }
 
+bool SubscriptionProcessor::onTimeoutDestroyed(IOxfTimeout* timeout)
+{
+    forgetTimeout(&segmentTimer, timeout);
+    return OMReactive::onTimeoutDestroyed(timeout);
+}
+
 void SubscriptionProcessor::dispatchTrigger(OMEvent& trigger)
 {
     // Called with the lock held, on the receiving thread.

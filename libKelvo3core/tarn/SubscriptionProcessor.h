@@ -57,6 +57,9 @@ public:
     bool startBehavior() override;
     void enterDefaultState() override;
     TakeEventStatus processEvent() override;
+    // Forgets the segment time-out when the framework frees it unseen (it came after the thread stopped taking
+    // events, as when the transaction layer ends without terminating the processor).
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override;
     State getActiveState() const;
     SubscriptionPool* getSubscriptionPool() const;
     int getSegmentTimeout() const;
@@ -94,6 +97,8 @@ private:
     SessionLayer* itsSessionLayer = nullptr;
     IEventLog* itsEventLog = nullptr;
     std::atomic<int> itsActiveState{Init};
+    // The segment time-out: armed and cleared by the statechart, forgotten when freed unseen, cancelled by the
+    // destructor.
     IOxfTimeout* segmentTimer = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -192,16 +193,15 @@ public:
     // Whether an icon has asked the tray taken by becomeTray() to dock it, among the events received so far.
     bool dockRequested()
     {
-        const xcb_atom_t opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                if (message->type == opcode && message->data.data32[1] == 0)
-                    dockRequests++;
-            }
-            std::free(event);
-        }
+        takeEvents();
         return dockRequests > 0;
+    }
+
+    // Whether the window manager has asked a window of the probe's own to close, among the events received so far.
+    bool closeRequested(quint32 window)
+    {
+        takeEvents();
+        return closeRequests.contains(window);
     }
 
     // Paints the desktop beneath all windows in one colour.
@@ -215,17 +215,8 @@ public:
     // Asks the window manager to close a window, as its title bar's close button or a task list does.
     void requestClose(quint64 window)
     {
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = static_cast<xcb_window_t>(window);
-        event.type = atom("_NET_CLOSE_WINDOW");
-        event.data.data32[0] = XCB_CURRENT_TIME;
-        event.data.data32[1] = 2;
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(connection);
+        // At the current time, from a pager or task list (2).
+        sendToWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
     }
 
     QImage screenshot()
@@ -246,16 +237,30 @@ public:
     // The windows the window manager manages, oldest first.
     QVector<uint32_t> clientWindows() { return items(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW); }
 
-    // Makes and shows a small window of the probe's own; gives its id.
+    // Makes and shows a small window of the probe's own, which takes a close request of the window manager; gives
+    // its id.
     quint32 showPlainWindow()
     {
         const xcb_window_t window = xcb_generate_id(connection);
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 20, 20, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom("WM_PROTOCOLS"), XCB_ATOM_ATOM, 32, 1,
+                            &deleteWindow);
         xcb_map_window(connection, window);
         xcb_flush(connection);
         return window;
     }
+
+    // Asks the window manager to give a window the keyboard, as a task list does.
+    void requestActivation(quint64 window)
+    {
+        // Its source is a pager or task list (2), its time the current one.
+        sendToWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+    }
+
+    // The window that has the keyboard, as the window manager says.
+    quint64 activeWindow() { return items(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0); }
 
     void destroyWindow(quint32 window)
     {
@@ -276,9 +281,44 @@ public:
     }
 
 private:
+    // A request about a window to the window manager, with its first two data words.
+    void sendToWindowManager(quint64 window, const char* type, uint32_t first, uint32_t second)
+    {
+        xcb_client_message_event_t event;
+        std::memset(&event, 0, sizeof event);
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = static_cast<xcb_window_t>(window);
+        event.type = atom(type);
+        event.data.data32[0] = first;
+        event.data.data32[1] = second;
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection);
+    }
+
+    // Reads the events received so far: the tray's dock requests and the close requests to the probe's windows.
+    void takeEvents()
+    {
+        const xcb_atom_t opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                if (message->type == opcode && message->data.data32[1] == 0)
+                    dockRequests++;
+                if (message->type == protocols && message->data.data32[0] == deleteWindow)
+                    closeRequests << message->window;
+            }
+            std::free(event);
+        }
+    }
+
     xcb_connection_t* connection;
     xcb_window_t root = 0;
     int dockRequests = 0;
+    QList<quint32> closeRequests;
 };
 
 // Starts an X server of its own on a free display, with a screen of kScreenWidth x kScreenHeight and a black
@@ -314,10 +354,19 @@ inline QByteArray startServer(QProcess& server, const QStringList& options, QStr
 // Starts openbox on the probe's display and waits until it is ready for input; false with the reason in error.
 // openbox announces itself on the root window before it reads its configuration and grabs its key and mouse
 // bindings; only then does it take over the windows already shown. A window shown before it starts is thus in
-// its list only once a key such as Alt+F4 reaches it: the wait is for that window, which is then taken away.
+// its list only once a key such as Alt+F4 reaches it. The first key sent through XTest on a new server then
+// switches the server's keyboard to the XTest device, and openbox, told that the keyboard map changed, lets go
+// of its key bindings and grabs them again: a key that comes meanwhile reaches the focused window instead of
+// openbox. So that no test's key comes then, that first key is sent here, to that early window, as Alt+F4 until
+// openbox asks the window to close (it does so after it has grabbed its bindings again); the window is then
+// taken away.
 inline bool startWindowManager(QProcess& windowManager, const QProcessEnvironment& environment, DisplayProbe& probe,
                                QString& error)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        error = QStringLiteral("xdotool is missing: scripts/install-deps installs it");
+        return false;
+    }
     const quint32 early = probe.showPlainWindow();
     windowManager.setProcessEnvironment(environment);
     windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -331,6 +380,26 @@ inline bool startWindowManager(QProcess& windowManager, const QProcessEnvironmen
     }
     if (!EventWait::until([&] { return probe.clientWindows().contains(early); }, kWaitMs)) {
         error = QStringLiteral("openbox did not take over the windows shown before it");
+        return false;
+    }
+    probe.requestActivation(early);
+    if (!EventWait::until([&] { return probe.activeWindow() == early; }, kWaitMs)) {
+        error = QStringLiteral("openbox did not give the early window the keyboard");
+        return false;
+    }
+    // Each round waits a while for the close request; a key lost while openbox grabs its bindings again is sent
+    // once more.
+    const bool closed = EventWait::until(
+        [&] {
+            QProcess tool;
+            tool.setProcessEnvironment(environment);
+            tool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+            tool.waitForFinished(kWaitMs);
+            return EventWait::until([&] { return probe.closeRequested(early); }, 1000);
+        },
+        kWaitMs);
+    if (!closed) {
+        error = QStringLiteral("openbox did not take Alt+F4");
         return false;
     }
     probe.destroyWindow(early);

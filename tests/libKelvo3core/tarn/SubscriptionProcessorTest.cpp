@@ -6,6 +6,7 @@
 #include "KeptLayer.h"
 #include "RecordingEventLog.h"
 
+#include "framework/OMTimeout.h"
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/LinkFrame.h"
 #include "tarn/LinkLayerTcpOverRs232.h"
@@ -154,16 +155,26 @@ protected:
     void TearDown() override
     {
         sessions().releaseAll();
+        if (layer)
+            deleteLayers(layer->getActiveState() == TransactionLayerEth::Ended);
+        delete sessionLayer;
+        fwtest::ManualClockFramework::TearDown();
+    }
+
+    // The transaction layer, then the link layer and the processor that ran on its thread.
+    void deleteLayers(bool ended)
+    {
         layer->setItsSessionLayer(nullptr);
-        keptlayer::deleteKeptLayer(layer, layer->getActiveState() == TransactionLayerEth::Ended, threadsWithoutLayer);
+        keptlayer::deleteKeptLayer(layer, ended, threadsWithoutLayer);
+        layer = nullptr;
         link->setActiveContext(nullptr);
         link->setTransactionLayer(nullptr);
         processor->setActiveContext(nullptr);
         processor->setItsTransactionLayer(nullptr);
         delete link;
         delete processor;
-        delete sessionLayer;
-        fwtest::ManualClockFramework::TearDown();
+        link = nullptr;
+        processor = nullptr;
     }
 
     void deliver(const Bytes& bytes)
@@ -312,6 +323,38 @@ TEST_F(SubscriptionProcessorTest, TerminateDuringSegmentedReceptionCancelsTheTim
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const std::vector<std::string> texts = eventLog.texts();
     EXPECT_EQ(texts.end(), std::find(texts.begin(), texts.end(), "Subscription timeout"));
+}
+
+// The transaction layer's thread ends without its lower layers having been terminated, as when the layer is ended
+// from outside: the segment time-out and the link's keep-alive come due meanwhile and are freed by the thread
+// unseen. Deleting the lower layers afterwards must leave alone the pool blocks those time-outs were, which the
+// next time-outs made (here a probe's) are given.
+TEST_F(SubscriptionProcessorTest, LowerLayersDeletedAfterTheirThreadEndedLeaveTheTimeOutsItFreedAlone)
+{
+    deliver(frameOf(notification(1, true, {0x0720, 0x0005, 0x0001})));
+    ASSERT_EQ(SubscriptionProcessor::SegmentedReception, processor->getActiveState());
+    ASSERT_EQ(LinkLayerEth::FullDuplex, link->getActiveState());
+    const int32_t freeBefore = OMTimeout::getPool().countFree();
+    layer->endDispatching();
+    // Past the link's keep-alive period, which is far longer than the segment time-out.
+    tick(100001);
+    ASSERT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
+    const int32_t freed = OMTimeout::getPool().countFree() - freeBefore;
+    ASSERT_GE(freed, 2);
+
+    auto* probe = new fwtest::RecordingActive();
+    ASSERT_TRUE(probe->startBehavior());
+    ++threadsWithoutLayer;
+    for (int32_t i = 0; i < freed; ++i)
+        ASSERT_NE(nullptr, probe->scheduleTimeout(100, nullptr));
+    deleteLayers(true);
+    tick(1);
+    ASSERT_TRUE(fwtest::drain(probe));
+    const std::vector<fwtest::Taken> taken = probe->taken();
+    EXPECT_EQ(freed, std::count_if(taken.begin(), taken.end(),
+                                   [](const fwtest::Taken& t) { return t.id == OMTimeoutEventId; }))
+        << "a probe's time-out was cancelled by a deleted layer";
+    probe->destroy();
 }
 
 } // namespace subscriptionprocessortest

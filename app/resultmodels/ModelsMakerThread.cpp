@@ -336,6 +336,7 @@ void ModelsMakerThread::connectModel()
     connect(this, &ModelsMakerThread::sg_loadAll, model, &ProfileResultTreeModel::loadAll);
     connect(this, &ModelsMakerThread::sg_loadPage, model, &ProfileResultTreeModel::loadPage);
     connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ModelsMakerThread::sg_allIsLoaded);
+    connect(model, &ProfileResultTreeModel::sg_currentPage, this, &ModelsMakerThread::sg_currentPage);
 }
 
 bool ModelsMakerThread::isCancelled(quint64 token) const

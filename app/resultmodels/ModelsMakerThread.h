@@ -92,6 +92,8 @@ signals:
     void sg_loadAll();
     void sg_loadPage(int);
     void sg_allIsLoaded();
+    // The model's page move landed on page iPage.
+    void sg_currentPage(int iPage);
     void sg_stopLoading();
     // From the thread to the GUI thread (queued): the reply of the build of a request.
     void sg_buildDone(ModelsMakerThread::BuildReply reply);

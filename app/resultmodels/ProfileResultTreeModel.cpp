@@ -60,6 +60,9 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
         // A page that the load left empty (the query has fewer rows than counted) is not asked for again.
         if (!ProfileResultPages::pageExists(m_qlPageOffset, page)) {
             APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("Page not loaded : ") + QString::number(page));
+            // The views went to the page asked for: they come back to the one shown.
+            m_iPageAsked = -1;
+            emit sg_currentPage(m_iCurrentPage);
             emit sg_stopLoadingWheel();
             emit refresh();
             return;
@@ -742,6 +745,7 @@ void ProfileResultTreeModel::clear()
     m_qlPageOffset.clear();
     m_iLoadingPage = 0;
     m_iCurrentPage = 0;
+    m_iPageAsked = -1;
     m_iLoadedInPage = 0;
     m_bAllLoaded = false;
     m_bCountAwaited = false;
@@ -770,15 +774,16 @@ void ProfileResultTreeModel::setRecordCount(int iRecord)
     // The table may hold them already (it was made after the thread had counted): the views still learn them.
     if (pages <= m_qlPageOffset.size() && !awaited)
         return;
-    // The rows shown stay as they are: only pages not loaded yet are added.
+    // The rows shown stay as they are: only pages not loaded yet are added. A page move still loading keeps
+    // the views on the page asked for.
     while (m_qlPageOffset.size() < pages)
         m_qlPageOffset.append(qMakePair(-1, 0));
-    emit sg_pageCount(m_qlPageOffset.size(), m_iCurrentPage, true);
+    emit sg_pageCount(m_qlPageOffset.size(), shownPage(), true);
 }
 
 void ProfileResultTreeModel::onAllIsLoaded()
 {
-    emit sg_pageCount(m_qlPageOffset.size(), m_iCurrentPage, true);
+    emit sg_pageCount(m_qlPageOffset.size(), shownPage(), true);
 }
 
 bool ProfileResultTreeModel::isAllLoaded() const
@@ -1059,9 +1064,7 @@ void ProfileResultTreeModel::loadAll()
         APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("All is already loaded"));
         return;
     }
-    beginResetModel();
-    m_iCurrentPage = 0;
-    endResetModel();
+    showPage(0);
     if (hasHolePage()) {
         clear();
         emit sg_clearSelection();
@@ -1101,9 +1104,7 @@ void ProfileResultTreeModel::moveToPage(bool valid, bool exists, bool beyondTabl
     if (!valid)
         return;
     if (exists) {
-        beginResetModel();
-        m_iCurrentPage = page;
-        endResetModel();
+        showPage(page);
         emit sg_clearSelection();
         emit refresh();
         APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("Page exists : ") + QString::number(page));
@@ -1115,6 +1116,21 @@ void ProfileResultTreeModel::moveToPage(bool valid, bool exists, bool beyondTabl
     m_iLoadingPage = page;
     showLoadingWheel(profileResultTreeModelText("DCT_MOT_LOADING"), false);
     startLoad(load);
+    m_iPageAsked = page;
+}
+
+void ProfileResultTreeModel::showPage(int page)
+{
+    beginResetModel();
+    m_iCurrentPage = page;
+    m_iPageAsked = -1;
+    endResetModel();
+    emit sg_currentPage(page);
+}
+
+int ProfileResultTreeModel::shownPage() const
+{
+    return m_iPageAsked >= 0 ? m_iPageAsked : m_iCurrentPage;
 }
 
 namespace {
@@ -1159,9 +1175,7 @@ void ProfileResultTreeModel::lastPage()
 
 void ProfileResultTreeModel::firstPage()
 {
-    beginResetModel();
-    m_iCurrentPage = 0;
-    endResetModel();
+    showPage(0);
     emit sg_clearSelection();
     emit refresh();
 }
@@ -1254,6 +1268,8 @@ void ProfileResultTreeModel::showLoadingWheel(const QString& text, bool withAbor
 
 void ProfileResultTreeModel::startLoad(const RowLoadingMode& mode)
 {
+    // Any other load gives up the page move that waited.
+    m_iPageAsked = -1;
     if (m_rowMaker)
         m_rowMaker->startFrom(mode);
 }

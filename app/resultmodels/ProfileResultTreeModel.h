@@ -165,6 +165,9 @@ signals:
     void refresh();
     void sg_pageCount(int iPageCount, bool bActive);
     void sg_pageCount(int iPageCount, int iCurrentPage, bool bActive);
+    // The model shows page iPage now (a page move landed, or a page asked for came back empty); the views' page
+    // box follows it.
+    void sg_currentPage(int iPage);
     void updated(ProfileResultTreeModel* model);
     void sg_AllIsLoaded();
     void sg_stopLoadingWheel();
@@ -196,6 +199,10 @@ private:
     void startLoad(const RowLoadingMode& mode);
     // Shows an existing page, or asks the thread for it.
     void moveToPage(bool valid, bool exists, bool beyondTable, int page, const RowLoadingMode& load);
+    // Makes page the current one and tells the views.
+    void showPage(int page);
+    // The page the views are to show: the one a page move waits for, else the current one.
+    int shownPage() const;
     // The model's row-statement query on the current connection, made again when the connection is another one.
     QSqlQuery* rowStatementQuery();
     // Has the filter factory prepare the row statement again (sort and filters); true when it changed.
@@ -233,6 +240,9 @@ private:
     int m_iPageSize = 10;
     QList<QPair<int, int>> m_qlPageOffset;
     int m_iLoadingPage = 0;
+    // The page a page move waits for while its load runs (-1: none); the views show it meanwhile, so that a
+    // count told before it lands leaves them on it.
+    int m_iPageAsked = -1;
     int m_iLoadedInPage = 0;
     // The last reply read the query to its end and the page table has no hole.
     bool m_bAllLoaded = false;

@@ -26,6 +26,7 @@ ModelResultPanel::ModelResultPanel(QWidget* parent) : DisplayInterface(parent)
 {
     connect(this, &ModelResultPanel::sg_setPageSize, &m_modelsMaker, &ModelsMakerThread::sg_pageSizeChange);
     connect(&m_modelsMaker, &ModelsMakerThread::sg_allIsLoaded, this, &ModelResultPanel::allIsLoaded);
+    connect(&m_modelsMaker, &ModelsMakerThread::sg_currentPage, this, &ModelResultPanel::showModelPage);
     // Every model the models maker delivers passes here first: one that no selection waits for is dropped.
     connect(&m_modelsMaker, &ModelsMakerThread::sendCustomModels, this, &ModelResultPanel::onModelBuilt);
 
@@ -340,6 +341,16 @@ void ModelResultPanel::updatePageNumber(int iPageNumber)
         m_pCbxPage->addItem(QString::number(page + 1), page);
     m_pCbxPage->setCurrentIndex(current);
     m_bUpdatingPage = false;
+}
+
+void ModelResultPanel::showModelPage(int iPage)
+{
+    if (iPage < 0)
+        return;
+    // Before the count the box may not hold the page yet: it gets the pages up to it.
+    if (m_pCbxPage->count() <= iPage)
+        updatePageNumber(iPage + 1);
+    updateCurrentPage(iPage);
 }
 
 void ModelResultPanel::pageSizeChange(int iIndex)

@@ -3,8 +3,9 @@
 // tool bar (first, previous, page number, next, last, page size, load all) and the result count; it hands each
 // controllers-tree selection, with the filters and view mode, to its models maker, which builds the model off the
 // GUI thread and delivers it to onSetModel; and it forwards the paging requests through the models maker to the
-// model. The views tell the panel how many pages there are and which one is shown; the panel keeps its controls'
-// enabled states from that (ModelResultPanelRules).
+// model. The views tell the panel how many pages there are and which one is shown, and the models maker the page
+// a page move of the model landed on; the panel keeps its controls' enabled states from that
+// (ModelResultPanelRules).
 // GUI thread only, except requestStopLoading (any thread).
 #pragma once
 
@@ -107,6 +108,8 @@ protected slots:
     void setPageNumber(int iPageNumber, bool bEnableCombo);
     void setPageNumber(int iPageNumber, int iCurrent, bool bEnableCombo);
     void updatePageNumber(int iPageNumber);
+    // The page the model shows after a page move: the page box follows it.
+    void showModelPage(int iPage);
     void pageSizeChange(int iIndex);
     void enablePageCombo(bool bEnable);
     void allIsLoaded();

@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QRect>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -130,16 +131,32 @@ inline bool hasColours(const QImage& shot, int colours, int step, const QRect& a
     return seen.size() >= colours;
 }
 
+// Puts a copy of the file from in place of to, whole: a reader of to sees the file before or the new one, never
+// part of it. Without from, to is removed.
+inline void replaceWhole(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        QFile::remove(to);
+        return;
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() || !target.commit())
+        ADD_FAILURE() << "the copy of " << from.toStdString() << " was not put in place of " << to.toStdString();
+}
+
 // Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one
-// child test the filter picks, which saves the screenshots named into the folder the variable names; gives the
-// screenshots read back in the order of the names, a null image for one not saved. A desktop that does not start
-// or a child that fails fails the calling test.
+// child test the filter picks, which saves the screenshots named into the folder the variable names (one of the
+// run's own); gives the screenshots read back in the order of the names, a null image for one not saved, and
+// puts a copy of each file the child saved into folder (a named shot not saved is removed there). Runs of the
+// same test side by side each read their own shots. A desktop that does not start or a child that fails fails the calling test.
 inline QVector<QImage> childShots(const QString& filter, const char* shotsVariable, const QString& folder,
                                   const QStringList& names, int timeoutMs)
 {
     QVector<QImage> shots(names.size());
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir().mkpath(folder)) {
+    const QString own = dir.path() + QStringLiteral("/shots");
+    if (!dir.isValid() || !QDir().mkpath(own) || !QDir().mkpath(folder)) {
         ADD_FAILURE() << "no temporary folder or no folder " << folder.toStdString();
         return shots;
     }
@@ -149,11 +166,15 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
         ADD_FAILURE() << error.toStdString();
         return shots;
     }
-    for (const QString& name : names)
-        QFile::remove(folder + QLatin1Char('/') + name);
     QProcessEnvironment variables;
-    variables.insert(QString::fromLatin1(shotsVariable), folder);
+    variables.insert(QString::fromLatin1(shotsVariable), own);
     const DesktopSession::Run child = desktop.runThisProgram(filter, variables, timeoutMs);
+    QStringList kept = QDir(own).entryList(QDir::Files);
+    for (const QString& name : names)
+        if (!kept.contains(name))
+            kept << name;
+    for (const QString& name : kept)
+        replaceWhole(own + QLatin1Char('/') + name, folder + QLatin1Char('/') + name);
     if (!child.ended) {
         ADD_FAILURE() << "the child did not end: " << child.said.toStdString();
         return shots;
@@ -161,7 +182,7 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();
     EXPECT_TRUE(child.said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << child.said.toStdString();
     for (int i = 0; i < names.size(); ++i)
-        shots[i] = QImage(folder + QLatin1Char('/') + names.at(i));
+        shots[i] = QImage(own + QLatin1Char('/') + names.at(i));
     return shots;
 }
 

@@ -4,43 +4,21 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
+#include "CountGate.h"
 #include "LogCapture.h"
 #include "PagedModelSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 
 namespace profileresulttreemodellatecounttest {
 
 using pagedmodeltest::PagedModelFixture;
-
-// Holds the first count of the row thread on its loop until opened.
-class CountGate {
-public:
-    void install(ResultRowMakerThread& thread)
-    {
-        thread.setCountHook([this](quint64) {
-            if (m_held.fetch_add(1) != 0)
-                return;
-            m_entered.release();
-            m_open.tryAcquire(1, 60000);
-        });
-    }
-    bool entered() { return m_entered.tryAcquire(1, 20000); }
-    void open() { m_open.release(); }
-
-private:
-    std::atomic<int> m_held{0};
-    QSemaphore m_entered;
-    QSemaphore m_open;
-};
 
 class ProfileResultTreeModelLateCountTest : public PagedModelFixture {
 protected:

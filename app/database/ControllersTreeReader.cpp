@@ -29,7 +29,9 @@ const QString kStatements[] = {
     // "used" steps through IDX_RESULT_UNIT_PSET from one PSet of the unit to the next. The index orders by
     // res_psetNum+0 so that only statements written with it use the index: a view of one PSet reads the unit's
     // results in date order through its own index instead of sorting the PSet's results. Rows by number, then PSet
-    // date (a PSet no longer stored first), then the date of the PSet's first result by result number.
+    // date (a PSet no longer stored first), then the date of the PSet's first result by result number. A PSet
+    // without a second GUID part sorts before the others of its first part: the step after it takes the first of
+    // those (no second part is greater than a missing one).
     QStringLiteral(
         "WITH RECURSIVE used(num, guid1, guid2) AS ("
         "SELECT * FROM (SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart FROM Result_table "
@@ -40,6 +42,9 @@ const QString kStatements[] = {
         "JOIN Result_table AS r ON r.rowid=COALESCE("
         "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
         "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart=used.guid1 AND res_psetGUIDSecondPart>used.guid2 "
+        "ORDER BY res_psetGUIDSecondPart LIMIT 1), "
+        "(SELECT rowid FROM Result_table WHERE used.guid2 IS NULL AND res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
+        "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart=used.guid1 AND res_psetGUIDSecondPart IS NOT NULL "
         "ORDER BY res_psetGUIDSecondPart LIMIT 1), "
         "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
         "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart>used.guid1 "

@@ -163,7 +163,11 @@ TEST_F(ControllersTreePsets, SameRowsAsReadingEveryResultOfTheUnit)
 
 TEST_F(ControllersTreePsets, ReadsTheUnitsPsetsThroughAnIndexWithoutTheirResults)
 {
-    for (const QString& step : plan(ControllersTreeReader::statement(ControllersTreeReader::Psets))) {
+    const QStringList steps = plan(ControllersTreeReader::statement(ControllersTreeReader::Psets));
+    // Only the rows are sorted: each step takes its PSet's first result in the index's order (a sorting step
+    // would read every result of the PSet), and that result's row gives the date the rows are ordered by.
+    EXPECT_EQ(steps.filter(QStringLiteral("TEMP B-TREE")).size(), 1) << steps.join(QLatin1Char(';')).toStdString();
+    for (const QString& step : steps) {
         EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN Result_table"))) << step.toStdString();
         EXPECT_FALSE(step.contains(QStringLiteral("DISTINCT"))) << step.toStdString();
         if (step.startsWith(QStringLiteral("SEARCH Result_table"))) {

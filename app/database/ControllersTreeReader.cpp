@@ -29,30 +29,33 @@ const QString kStatements[] = {
     // "used" steps through IDX_RESULT_UNIT_PSET from one PSet of the unit to the next. The index orders by
     // res_psetNum+0 so that only statements written with it use the index: a view of one PSet reads the unit's
     // results in date order through its own index instead of sorting the PSet's results. Rows by number, then PSet
-    // date (a PSet no longer stored first), then the date of the PSet's first result by result number.
+    // date (a PSet no longer stored first), then the date of the PSet's first result by result number: each step
+    // lands on that result (the index orders a PSet's results by number), so its row gives the date. A PSet
+    // without a second GUID part sorts before the others of its first part: the step after it takes the first of
+    // those (no second part is greater than a missing one).
     QStringLiteral(
-        "WITH RECURSIVE used(num, guid1, guid2) AS ("
-        "SELECT * FROM (SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart FROM Result_table "
-        "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND res_psetGUIDFirstPart IS NOT NULL "
-        "ORDER BY res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart LIMIT 1) "
+        "WITH RECURSIVE used(num, guid1, guid2, firstDate) AS ("
+        "SELECT * FROM (SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_date "
+        "FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND res_psetGUIDFirstPart IS NOT NULL "
+        "ORDER BY res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_resNum, rowid LIMIT 1) "
         "UNION ALL "
-        "SELECT r.res_psetNum, r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart FROM used "
+        "SELECT r.res_psetNum, r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart, r.res_date FROM used "
         "JOIN Result_table AS r ON r.rowid=COALESCE("
         "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
         "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart=used.guid1 AND res_psetGUIDSecondPart>used.guid2 "
-        "ORDER BY res_psetGUIDSecondPart LIMIT 1), "
+        "ORDER BY res_psetGUIDSecondPart, res_resNum, rowid LIMIT 1), "
+        "(SELECT rowid FROM Result_table WHERE used.guid2 IS NULL AND res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
+        "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart=used.guid1 AND res_psetGUIDSecondPart IS NOT NULL "
+        "ORDER BY res_psetGUIDSecondPart, res_resNum, rowid LIMIT 1), "
         "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
         "AND res_psetNum+0 IS used.num+0 AND res_psetGUIDFirstPart>used.guid1 "
-        "ORDER BY res_psetGUIDFirstPart, res_psetGUIDSecondPart LIMIT 1), "
+        "ORDER BY res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_resNum, rowid LIMIT 1), "
         "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
         "AND res_psetNum+0>coalesce(used.num+0, -1e999) AND res_psetGUIDFirstPart IS NOT NULL "
-        "ORDER BY res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart LIMIT 1))) "
+        "ORDER BY res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_resNum, rowid LIMIT 1))) "
         "SELECT guid1, guid2, num, Pset_name, Pset_version, Pset_nbStep, Pset_date FROM used "
         "LEFT OUTER JOIN PsetInfo_table ON guid1=Pset_GUIDFirstPart AND guid2=Pset_GUIDSecondPart "
-        "ORDER BY num ASC, Pset_date ASC, "
-        "(SELECT res_date FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID "
-        "AND res_psetNum+0 IS num+0 AND res_psetGUIDFirstPart=guid1 AND res_psetGUIDSecondPart IS guid2 "
-        "ORDER BY res_resNum, rowid LIMIT 1) ASC")};
+        "ORDER BY num ASC, Pset_date ASC, firstDate ASC")};
 
 // The same rows read from every result of the unit, for a file made before IDX_RESULT_UNIT_PSET: without that
 // index the steps above would each read the unit's results again.

@@ -37,8 +37,8 @@ Bases* bases()
     static QTemporaryDir folder;
     static Bases made = [] {
         Bases b;
-        // The kept file names its controllers' places without their rows: a copy of it gets them, so that the
-        // tree reaches every controller.
+        // The kept file names its controllers' places, with or without their rows: a copy of it gets those it
+        // lacks, so that the tree reaches every controller.
         const QString kept = benchMillionResultsFile();
         const QString million = folder.path() + QStringLiteral("/million.db");
         if (!kept.isEmpty() && QFile::copy(kept, million)) {
@@ -47,13 +47,16 @@ Bases* bases()
                 db.setDatabaseName(million);
                 QSqlQuery q(db);
                 if (db.open()
-                    && q.exec(QStringLiteral("INSERT INTO Factory_table (fact_name) SELECT DISTINCT ctrl_factory "
-                                             "FROM Controllers_table"))
-                    && q.exec(QStringLiteral("INSERT INTO AssemblyLine_table (as_name, as_factory) SELECT DISTINCT "
-                                             "ctrl_assemblyLine, ctrl_factory FROM Controllers_table"))
-                    && q.exec(QStringLiteral("INSERT INTO WorkingArea_table (wka_name, wka_factory, wka_assemblyLine) "
-                                             "SELECT DISTINCT ctrl_workingArea, ctrl_factory, ctrl_assemblyLine FROM "
-                                             "Controllers_table")))
+                    && q.exec(
+                        QStringLiteral("INSERT OR IGNORE INTO Factory_table (fact_name) SELECT DISTINCT ctrl_factory "
+                                       "FROM Controllers_table"))
+                    && q.exec(
+                        QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table (as_name, as_factory) SELECT DISTINCT "
+                                       "ctrl_assemblyLine, ctrl_factory FROM Controllers_table"))
+                    && q.exec(QStringLiteral(
+                        "INSERT OR IGNORE INTO WorkingArea_table (wka_name, wka_factory, wka_assemblyLine) "
+                        "SELECT DISTINCT ctrl_workingArea, ctrl_factory, ctrl_assemblyLine FROM "
+                        "Controllers_table")))
                     b.million = million;
                 db.close();
             }

@@ -135,13 +135,18 @@ TEST_F(ControllersTreePsets, SameRowsAsReadingEveryResultOfTheUnit)
     // A result without a PSet number and one with a number: both read, the one without first.
     result(3, 0, QVariant(), QStringLiteral("36"), s1, QStringLiteral("2024-01-01 00:00:00"));
     result(3, 0, 2, QStringLiteral("37"), s1, QStringLiteral("2024-01-01 00:00:00"));
+    // One first GUID part without a second part and with two: all three read (the step after the one without a
+    // second part lost the others).
+    result(5, 0, 3, QStringLiteral("38"), QStringLiteral("2"), QStringLiteral("2024-01-01 00:00:00"));
+    result(5, 0, 3, QStringLiteral("38"), QVariant(), QStringLiteral("2024-01-02 00:00:00"));
+    result(5, 0, 3, QStringLiteral("38"), s1, QStringLiteral("2024-01-03 00:00:00"));
 
     const QString psets = ControllersTreeReader::statement(ControllersTreeReader::Psets);
     const struct {
         int cid;
         int tu;
         int rows;
-    } units[] = {{1, 0, 11}, {1, 1, 1}, {2, 0, 1}, {3, 0, 2}, {4, 0, 0}};
+    } units[] = {{1, 0, 11}, {1, 1, 1}, {2, 0, 1}, {3, 0, 2}, {4, 0, 0}, {5, 0, 3}};
     for (const auto& unit : units) {
         const QStringList expected = rows(kEveryResultPsets, unit.cid, unit.tu);
         EXPECT_EQ(expected.size(), unit.rows) << unit.cid << "/" << unit.tu;
@@ -158,7 +163,11 @@ TEST_F(ControllersTreePsets, SameRowsAsReadingEveryResultOfTheUnit)
 
 TEST_F(ControllersTreePsets, ReadsTheUnitsPsetsThroughAnIndexWithoutTheirResults)
 {
-    for (const QString& step : plan(ControllersTreeReader::statement(ControllersTreeReader::Psets))) {
+    const QStringList steps = plan(ControllersTreeReader::statement(ControllersTreeReader::Psets));
+    // Only the rows are sorted: each step takes its PSet's first result in the index's order (a sorting step
+    // would read every result of the PSet), and that result's row gives the date the rows are ordered by.
+    EXPECT_EQ(steps.filter(QStringLiteral("TEMP B-TREE")).size(), 1) << steps.join(QLatin1Char(';')).toStdString();
+    for (const QString& step : steps) {
         EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN Result_table"))) << step.toStdString();
         EXPECT_FALSE(step.contains(QStringLiteral("DISTINCT"))) << step.toStdString();
         if (step.startsWith(QStringLiteral("SEARCH Result_table"))) {

@@ -246,6 +246,22 @@ QSet<QString> QueryFilterFactory::schemaColumns(const QSqlQuery& query)
     return columns;
 }
 
+QString QueryFilterFactory::qualifiedColumn(const QString& statement, const QString& key)
+{
+    if (key.isEmpty() || !statement.contains(QLatin1String("AS")))
+        return key;
+    for (const QString& word : statement.split(QLatin1Char(' '), Qt::KeepEmptyParts)) {
+        if (!word.contains(key))
+            continue;
+        const QStringList parts = word.split(QLatin1Char('.'));
+        if (parts.size() >= 2 && parts.at(1) == key)
+            return parts.first() + QLatin1Char('.') + key;
+        if (parts.size() == 1 && word == key)
+            break;
+    }
+    return key;
+}
+
 QStringList QueryFilterFactory::parseSelectList(const QString& statement)
 {
     const int s = statement.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);

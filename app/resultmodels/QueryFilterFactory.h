@@ -30,6 +30,9 @@ public:
 
     // The result-column names of a statement's select list (aliases for "x AS y", spaces removed).
     static QStringList parseSelectList(const QString& statement);
+    // The column of the field key as a statement with aliases ("AS") qualifies it ("r.res_date" for a word
+    // "r.res_date" of the statement); the key itself when the statement does not qualify it.
+    static QString qualifiedColumn(const QString& statement, const QString& key);
 
 private:
     struct Build;

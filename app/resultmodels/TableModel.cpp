@@ -135,22 +135,8 @@ void TableModel::sort(int column, Qt::SortOrder order)
     }
     m_sortColumns.clear();
     const QString key = m_headerKeys.value(column);
-    QString alias;
-    if (!key.isEmpty() && m_queryText.contains(QLatin1String("AS"))) {
-        for (const QString& word : m_queryText.split(QLatin1Char(' '), Qt::KeepEmptyParts)) {
-            if (!word.contains(key))
-                continue;
-            const QStringList parts = word.split(QLatin1Char('.'));
-            if (parts.size() >= 2 && parts.at(1) == key) {
-                alias = parts.first();
-                break;
-            }
-            if (parts.size() == 1 && word == key)
-                break;
-        }
-    }
     if (!key.isEmpty())
-        m_sortColumns << (alias.isEmpty() ? key : alias + QLatin1Char('.') + key);
+        m_sortColumns << QueryFilterFactory::qualifiedColumn(m_queryText, key);
     m_bAscending = order == Qt::AscendingOrder;
     bool hasQuery = false;
     runQuery("SQL Error ", hasQuery);

@@ -3,9 +3,8 @@
 #include "resultwindows/FilteredAPResultsTable.h"
 
 #include "database/Datas.h"
-#include "resultmodels/QueryFilterFactory.h"
+#include "resultmodels/AssemblyProcessTableModel.h"
 #include "resultmodels/ResultsTreeModel.h"
-#include "resultmodels/TableModel.h"
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/ResultTableViewForm.h"
 #include "resultwindows/StoredDateTimeDelegate.h"
@@ -75,16 +74,14 @@ QStringList FilteredAPResultsTable::hiddenFields()
     return {kApFirstHalfField, kApSecondHalfField};
 }
 
-bool FilteredAPResultsTable::feedModel(TableModel* model, const QString& whereClause,
+void FilteredAPResultsTable::feedModel(AssemblyProcessTableModel* model, const QString& whereClause,
                                        const QMap<QString, QVariant>& boundValues)
 {
-    if (!model)
-        return false;
-    return model->setStatementWithTranslation(modelStatement(whereClause), boundValues, QueryFilterFactory(),
-                                              !whereClause.isEmpty());
+    if (model)
+        model->setStatement(modelStatement(whereClause), boundValues, !whereClause.isEmpty());
 }
 
-void FilteredAPResultsTable::setModel(TableModel* model, bool keepFilters)
+void FilteredAPResultsTable::setModel(AssemblyProcessTableModel* model, bool keepFilters)
 {
     APP_DEBUG(kFilteredAPResultsTableUnit, QString());
     m_bRowsReady = true;
@@ -112,12 +109,12 @@ void FilteredAPResultsTable::setModel(TableModel* model, bool keepFilters)
     afterSetModel(model);
 }
 
-void FilteredAPResultsTable::setModel(TableModel* model)
+void FilteredAPResultsTable::setModel(AssemblyProcessTableModel* model)
 {
     setModel(model, false);
 }
 
-void FilteredAPResultsTable::setModelForSpindle(TableModel* model, int spindleId)
+void FilteredAPResultsTable::setModelForSpindle(AssemblyProcessTableModel* model, int spindleId)
 {
     m_bRowsReady = true;
     clearTreeFilters();
@@ -129,7 +126,8 @@ void FilteredAPResultsTable::setModelForSpindle(TableModel* model, int spindleId
     setModel(model, true);
 }
 
-void FilteredAPResultsTable::setModelForSpindle(TableModel* model, const QString& spindleSerial, int spindleId)
+void FilteredAPResultsTable::setModelForSpindle(AssemblyProcessTableModel* model, const QString& spindleSerial,
+                                                int spindleId)
 {
     m_bRowsReady = true;
     clearTreeFilters();
@@ -153,9 +151,9 @@ QMap<Enum_ProfileColumn, struct_FilterConfiguration> FilteredAPResultsTable::get
     return {};
 }
 
-void FilteredAPResultsTable::beforeSetModel(TableModel*) {}
+void FilteredAPResultsTable::beforeSetModel(AssemblyProcessTableModel*) {}
 
-void FilteredAPResultsTable::afterSetModel(TableModel* model)
+void FilteredAPResultsTable::afterSetModel(AssemblyProcessTableModel* model)
 {
     QTableWidget* filter = itsForm->tWdgFilter;
     // The process's date as the other views show dates, not as it is stored.
@@ -207,7 +205,7 @@ void FilteredAPResultsTable::afterSetModel(TableModel* model)
 
 void FilteredAPResultsTable::requestResultLists()
 {
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     if (!model)
         return;
     const int rows = model->rowCount();
@@ -219,7 +217,7 @@ void FilteredAPResultsTable::requestResultLists()
 
 void FilteredAPResultsTable::createApTree(QString, int row)
 {
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     if (!model || itsForm->tVResults->isRowHidden(row) || !m_bRowsReady)
         return;
     const int listColumn = columnIndex(kApListField);
@@ -255,7 +253,7 @@ bool FilteredAPResultsTable::isLoading() const
 
 InternalTableTree* FilteredAPResultsTable::treeAt(int row, const QString& field) const
 {
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     const int column = columnIndex(field);
     if (!model || column < 0)
         return nullptr;
@@ -272,7 +270,7 @@ InternalTableTree* FilteredAPResultsTable::resultTree(int row)
 {
     if (InternalTableTree* tree = treeAt(row, kApResultField))
         return tree;
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     const int column = columnIndex(kApResultField);
     if (!model || column < 0)
         return nullptr;
@@ -289,7 +287,7 @@ InternalTableTree* FilteredAPResultsTable::resultTree(int row)
 void FilteredAPResultsTable::onAPTreeItemClicked(QModelIndex mIndex)
 {
     auto* sender = qobject_cast<InternalTableTree*>(QObject::sender());
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     if (!sender || !model)
         return;
     const int row = sender->row();
@@ -357,7 +355,7 @@ QString FilteredAPResultsTable::listedResultText(int resNum, const QString& stor
 
 void FilteredAPResultsTable::showResultList(const FilteredAPResultsTableLoader::Reply& reply)
 {
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     const int row = reply.request.row;
     const int column = columnIndex(kApListField);
     if (!model || column < 0 || row >= model->rowCount())
@@ -444,7 +442,7 @@ void FilteredAPResultsTable::setRowHeight(int row, int height, InternalTableTree
 
 QWidget* FilteredAPResultsTable::companionOf(const InternalTableTree* tree) const
 {
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     const int listColumn = columnIndex(kApListField);
     if (!model || listColumn < 0)
         return nullptr;

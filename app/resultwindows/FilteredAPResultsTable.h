@@ -1,11 +1,11 @@
 // FilteredAPResultsTable: the table of assembly-process results of the result panels. Its body shows the rows of
-// a TableModel over the assembly-process results (statement: modelStatement). Each row pairs two cells holding
-// an embedded tree: the "ap_GUID" cell lists the tightening results of the row's process (their GUIDs as
-// user-role data), and the "GUID" cell shows the result clicked in that list, read by its GUID into a
-// ResultsTreeModel with the table's filters (for example one spindle) applied. Both lists and results are read
-// by the table's worker; a click sends a request and returns, the latest request of a row wins. A row grows
-// when one of its trees needs room. Every selection made in an embedded tree goes on to the panel as leaf
-// indexes with the tree's model.
+// an AssemblyProcessTableModel over the assembly-process results (statement: modelStatement), read by the
+// model's own worker. Each row pairs two cells holding an embedded tree: the "ap_GUID" cell lists the tightening
+// results of the row's process (their GUIDs as user-role data), and the "GUID" cell shows the result clicked in
+// that list, read by its GUID into a ResultsTreeModel with the table's filters (for example one spindle) applied.
+// Both lists and results are read by the table's worker; a click sends a request and returns, the latest request
+// of a row wins. A row grows when one of its trees needs room. Every selection made in an embedded tree goes on
+// to the panel as leaf indexes with the tree's model.
 // GUI thread only (the reads run on the worker).
 #pragma once
 
@@ -20,10 +20,10 @@
 #include <QStringList>
 #include <QVariant>
 
+class AssemblyProcessTableModel;
 class InternalTableTree;
 class ResultsTreeModel;
 class StoredDateTimeDelegate;
-class TableModel;
 
 class FilteredAPResultsTable : public TableView {
     Q_OBJECT
@@ -38,19 +38,20 @@ public:
     static QString modelStatement(const QString& whereClause);
     // The fields of modelStatement the table keeps hidden.
     static QStringList hiddenFields();
-    // Shows in model the processes that whereClause selects (values bound by name from boundValues); false when
-    // the statement could not run (no results database, a failed statement), the previous rows then stay.
-    static bool feedModel(TableModel* model, const QString& whereClause, const QMap<QString, QVariant>& boundValues);
+    // Asks model for the processes that whereClause selects (values bound by name from boundValues); its worker
+    // reads them and the model tells by sg_rowsArrived whether they are shown (else the previous rows stay).
+    static void feedModel(AssemblyProcessTableModel* model, const QString& whereClause,
+                          const QMap<QString, QVariant>& boundValues);
 
     // The line of a process's list for one of its results: the number, " - ", and the stored end of the result
     // (res_date, UTC) in local time in dateTimeFormat; the stored text itself when it is no date-time.
     static QString listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat);
 
     // Shows model (not owned; null: the loading page). keepFilters false drops the tree filters.
-    void setModel(TableModel* model, bool keepFilters);
-    void setModel(TableModel* model) override;
-    void setModelForSpindle(TableModel* model, int spindleId) override;
-    void setModelForSpindle(TableModel* model, const QString& spindleSerial, int spindleId) override;
+    void setModel(AssemblyProcessTableModel* model, bool keepFilters);
+    void setModel(AssemblyProcessTableModel* model) override;
+    void setModelForSpindle(AssemblyProcessTableModel* model, int spindleId) override;
+    void setModelForSpindle(AssemblyProcessTableModel* model, const QString& spindleSerial, int spindleId) override;
     void setFilters(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool clearSelection) override;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> getFilters() override;
 
@@ -85,8 +86,8 @@ private slots:
     void onLoaderReply(FilteredAPResultsTableLoader::Reply reply);
 
 protected:
-    void beforeSetModel(TableModel* model) override;
-    void afterSetModel(TableModel* model) override;
+    void beforeSetModel(AssemblyProcessTableModel* model) override;
+    void afterSetModel(AssemblyProcessTableModel* model) override;
 
 private:
     // The tree of the row's "GUID" cell, made and installed when missing.

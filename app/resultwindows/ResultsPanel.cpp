@@ -3,10 +3,10 @@
 #include "charts/ChartViewer.h"
 #include "charts/CurveItem.h"
 #include "database/Datas.h"
+#include "resultmodels/AssemblyProcessTableModel.h"
 #include "resultmodels/ModelsMakerThread.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultsTreeModel.h"
-#include "resultmodels/TableModel.h"
 #include "resultwindows/FilteredAPResultsTable.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultsPanelForm.h"
@@ -221,21 +221,38 @@ void ResultsPanel::onResultsFrom(sSelectionItem item)
 
 void ResultsPanel::feedAssemblyProcesses()
 {
+    m_bAPFeedWaited = false;
     // The processes are stored per controller, the fourth element of the selection.
     if (m_lSelection.size() < 4) {
         ui->apResultTable->showResultPage();
         return;
     }
     Datas* datas = Datas::getInstance();
-    QSqlDatabase* database = datas ? datas->getDataBase() : nullptr;
-    if (database == nullptr) {
+    if (datas == nullptr || datas->getDataBase() == nullptr) {
         ui->apResultTable->showResultPage();
         return;
     }
-    if (m_pAPModel == nullptr)
-        m_pAPModel = new TableModel(this, *database);
-    if (!FilteredAPResultsTable::feedModel(m_pAPModel, QStringLiteral("ap_cUniqueIdentifier=:ctrl"),
-                                           {{QStringLiteral(":ctrl"), m_lSelection.at(3)}})) {
+    if (m_pAPModel == nullptr) {
+        m_pAPModel = new AssemblyProcessTableModel(this);
+        connect(m_pAPModel, &AssemblyProcessTableModel::sg_rowsArrived, this,
+                &ResultsPanel::onAssemblyProcessesArrived);
+    }
+    // The loading page until the selection's processes are in.
+    ui->apResultTable->setModel(nullptr);
+    m_bAPFeedWaited = true;
+    FilteredAPResultsTable::feedModel(m_pAPModel, QStringLiteral("ap_cUniqueIdentifier=:ctrl"),
+                                      {{QStringLiteral(":ctrl"), m_lSelection.at(3)}});
+}
+
+void ResultsPanel::onAssemblyProcessesArrived(bool shown)
+{
+    // A sort or a filter of the table shown: the table follows the model's reset itself.
+    if (!m_bAPFeedWaited)
+        return;
+    m_bAPFeedWaited = false;
+    if (m_eViewMode != VIEW_MODE_ASSEMBLY_PROCESS)
+        return;
+    if (!shown) {
         ui->apResultTable->showResultPage();
         return;
     }

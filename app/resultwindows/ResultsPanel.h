@@ -39,7 +39,7 @@ class QEvent;
 class ResultTreeView;
 class ResultsPanelForm;
 class ResultsTreeModel;
-class TableModel;
+class AssemblyProcessTableModel;
 
 class ResultsPanel : public ModelResultPanel {
     Q_OBJECT
@@ -135,8 +135,12 @@ private:
     // Spindle table headers reset, dock hidden, warnings cleared.
     void clearDetails();
     void applyFiltersToShownView(bool bApply);
-    // The assembly processes of the selection's controller in the assembly-process table.
+    // Asks for the assembly processes of the selection's controller; the table shows its loading page until
+    // they arrive (onAssemblyProcessesArrived).
     void feedAssemblyProcesses();
+    // The processes asked for by feedAssemblyProcesses: shown in the table, or its result page when the
+    // statement could not run; nothing when the panel has left the assembly-process view meanwhile.
+    void onAssemblyProcessesArrived(bool shown);
     void setDockTitle(const QString& title);
     void setResultColours(bool bOk);
     void setBatchColours();
@@ -159,8 +163,9 @@ private:
     void updateThumbnailAxes();
 
     ResultsPanelForm* ui = nullptr;
-    // The rows of the assembly-process table (owned; kept across selections).
-    TableModel* m_pAPModel = nullptr;
+    // The rows of the assembly-process table (owned; kept across selections), and whether a feed waits for them.
+    AssemblyProcessTableModel* m_pAPModel = nullptr;
+    bool m_bAPFeedWaited = false;
     int m_iSelectedKind = 4;
     int m_iSelectedNumber = -1;
     QMap<QString, QList<ThumbnailCurve>> m_qmThumbnailCurves;

@@ -4,7 +4,7 @@
 
 #include "database/Datas.h"
 #include "filtermenus/FilterColumnMenu.h"
-#include "resultmodels/TableModel.h"
+#include "resultmodels/AssemblyProcessTableModel.h"
 #include "resultwindows/ResultTableViewForm.h"
 #include "resultwindows/TableRowSelection.h"
 
@@ -34,7 +34,7 @@ TableView::~TableView()
     clearTreeFilters();
 }
 
-int TableView::columnIndex(const TableModel* model, const QString& field)
+int TableView::columnIndex(const AssemblyProcessTableModel* model, const QString& field)
 {
     if (!model)
         return -1;
@@ -51,9 +51,9 @@ int TableView::columnIndex(const QString& field) const
     return columnIndex(tableModel(), field);
 }
 
-TableModel* TableView::tableModel() const
+AssemblyProcessTableModel* TableView::tableModel() const
 {
-    return qobject_cast<TableModel*>(getModel());
+    return qobject_cast<AssemblyProcessTableModel*>(getModel());
 }
 
 void TableView::clearTreeFilters()
@@ -92,7 +92,7 @@ void TableView::onVerticalScroll(int value)
 
 void TableView::onRetranslate()
 {
-    TableModel* model = tableModel();
+    AssemblyProcessTableModel* model = tableModel();
     if (!model)
         return;
     const int n = model->columnCount();
@@ -123,11 +123,11 @@ void TableView::connectFilterMenus()
     for (auto it = m_qmFilterMenus.cbegin(); it != m_qmFilterMenus.cend(); ++it) {
         const QString field = it.key();
         connect(it.value(), &FilterColumnMenu::applyFilter, this, [this, field](Enum_ProfileColumn, Filter filter) {
-            if (TableModel* model = tableModel())
+            if (AssemblyProcessTableModel* model = tableModel())
                 model->addFilter(field, filter);
         });
         connect(it.value(), &FilterColumnMenu::removeFilter, this, [this, field](Enum_ProfileColumn) {
-            if (TableModel* model = tableModel())
+            if (AssemblyProcessTableModel* model = tableModel())
                 model->removeFilter(field);
         });
     }

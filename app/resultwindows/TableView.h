@@ -2,7 +2,8 @@
 // result table base it keeps the filters applied to every tree the table builds (owned copies), which tree holds
 // the current selection, column visibility by field name and the header texts after a language change, and it
 // declares the slots through which the embedded trees report expansion, collapse and selection.
-// Field names are those of the TableModel shown: columnIndex gives a name's column, -1 when it has none.
+// Field names are those of the AssemblyProcessTableModel shown: columnIndex gives a name's column, -1 when it has
+// none.
 // GUI thread only.
 #pragma once
 
@@ -16,9 +17,9 @@
 #include <QPointer>
 #include <QString>
 
+class AssemblyProcessTableModel;
 class FilterColumnMenu;
 class QAbstractItemView;
-class TableModel;
 
 class TableView : public ResultTableView {
     Q_OBJECT
@@ -27,13 +28,13 @@ public:
     explicit TableView(QWidget* parent = nullptr);
     ~TableView() override;
 
-    virtual void setModel(TableModel* model) = 0;
-    virtual void setModelForSpindle(TableModel* model, int spindleId) = 0;
-    virtual void setModelForSpindle(TableModel* model, const QString& spindleSerial, int spindleId) = 0;
+    virtual void setModel(AssemblyProcessTableModel* model) = 0;
+    virtual void setModelForSpindle(AssemblyProcessTableModel* model, int spindleId) = 0;
+    virtual void setModelForSpindle(AssemblyProcessTableModel* model, const QString& spindleSerial, int spindleId) = 0;
 
     // The column of the field name in the body's model (the first one), -1 without model or field.
     int columnIndex(const QString& field) const;
-    static int columnIndex(const TableModel* model, const QString& field);
+    static int columnIndex(const AssemblyProcessTableModel* model, const QString& field);
     // The filters the table applies to the trees it builds, in order.
     const QList<Filter*>& treeFilters() const { return m_qlFilters; }
 
@@ -53,12 +54,12 @@ protected slots:
     virtual void onEndAboutRowInserted(int iFirst, int iLast);
 
 protected:
-    virtual void beforeSetModel(TableModel* model) = 0;
-    virtual void afterSetModel(TableModel* model) = 0;
+    virtual void beforeSetModel(AssemblyProcessTableModel* model) = 0;
+    virtual void afterSetModel(AssemblyProcessTableModel* model) = 0;
     // Connects the filter menus of the header row (none are made today) to the body's model.
     virtual void connectFilterMenus();
-    // The body's model as a TableModel, null when none.
-    TableModel* tableModel() const;
+    // The body's model as an AssemblyProcessTableModel, null when none.
+    AssemblyProcessTableModel* tableModel() const;
     // Deletes every tree filter and empties the list.
     void clearTreeFilters();
 

@@ -116,15 +116,19 @@ public slots:
 private:
     void initDatabaseCommands();
     void buildRecentFileActions();
+    // A loaded file of the current type (type: a TypeDatabase) joins the recent files and their menu.
+    void rememberRecentFile(const QString& path, int type);
     void loadInBackground(const QString& path);
-    // Makes a fresh database and starts the import of the old file into it, when the import can read the file.
-    bool convertOldDatabase(QString path);
-    // version: the one stored in the file, read by the check.
-    bool updateOlderDatabase(const QString& path, int version);
+    // Makes a fresh database and starts the import of the old file into it, when the import can read the file
+    // (convertible: as the check found on its thread).
+    bool convertOldDatabase(QString path, bool convertible);
+    // version: the one stored in the file, read by the check; convertible: whether the import can take it.
+    bool updateOlderDatabase(const QString& path, int version, bool convertible);
     // The check of a file before it is loaded, then its load (see loadBackupDB).
     bool checkThenLoad(const QString& path);
-    // The load of a file that passed the check: updated first when older (version: the one it holds).
-    bool loadChecked(const QString& path, bool older, int version);
+    // The load of a file that passed the check: updated first when older (version: the one it holds,
+    // convertible: whether the import can take it over).
+    bool loadChecked(const QString& path, bool older, int version, bool convertible);
     // Opens the archive configuration dialog, modal, without a nested event loop (a test replaces it); its
     // finished() carries the answer.
     virtual void openArchiveDialog(DbArchiveConfigurationDialog* dialog);

@@ -78,11 +78,13 @@ void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusa
 }
 
 // What the check of a file found on its thread: whether it can be loaded, whether it is of an older version and
-// then the version it holds (0 when it cannot be read), or why it cannot be loaded.
+// then the version it holds (0 when it cannot be read) and, when too old for the schema steps, whether the import
+// can take it over; or why it cannot be loaded.
 struct FileCheck {
     bool accepted = false;
     bool older = false;
     int version = 0;
+    bool convertible = false;
     DataBaseFileRefusal refusal;
 };
 
@@ -193,10 +195,10 @@ void MainWindow::loadInBackground(const QString& path)
 }
 
 // Nothing is made or moved unless the import can take the old file over.
-bool MainWindow::convertOldDatabase(QString path)
+bool MainWindow::convertOldDatabase(QString path, bool convertible)
 {
     TransferManagerOldDatabase* manager = m_pOldDatabaseManager;
-    if (!manager || !manager->isUpdatable(path)) {
+    if (!manager || !convertible) {
         showLoadError(path);
         return false;
     }
@@ -226,7 +228,7 @@ bool MainWindow::convertOldDatabase(QString path)
 
 // A usable file of an older version: from 1.0.0.5 on it takes the schema steps in place and is loaded; an older
 // one (or one whose version cannot be read) is converted into a fresh database.
-bool MainWindow::updateOlderDatabase(const QString& path, int version)
+bool MainWindow::updateOlderDatabase(const QString& path, int version, bool convertible)
 {
     if (version == StoredVersion::kNotAVersion) {
         // A version that is none is not taken as an older one: the file is left as it is.
@@ -235,7 +237,7 @@ bool MainWindow::updateOlderDatabase(const QString& path, int version)
         return false;
     }
     if (version < 1005)
-        return convertOldDatabase(path);
+        return convertOldDatabase(path, convertible);
     auto* wheel = new LoadingWheel(QApplication::activeWindow() ? QApplication::activeWindow() : this, false);
     wheel->setText(tr("DCT_MOT_LOADING"));
     wheel->show();
@@ -322,10 +324,15 @@ bool MainWindow::checkThenLoad(const QString& path)
     wheel->show();
     const QPointer<LoadingWheel> shown(wheel);
     const auto outcome = std::make_shared<FileCheck>();
-    QThread* worker = QThread::create([path, outcome] {
+    // The import's manager is idle while no file is taken over; it opens and closes the old file on this thread.
+    TransferManagerOldDatabase* manager = m_pOldDatabaseManager;
+    QThread* worker = QThread::create([path, outcome, manager] {
         outcome->accepted = Datas::getInstance()->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
         if (outcome->accepted && outcome->older)
             outcome->version = storedVersionOf(path);
+        if (outcome->accepted && outcome->older && outcome->version != StoredVersion::kNotAVersion
+            && outcome->version < 1005)
+            outcome->convertible = manager && manager->isUpdatable(path);
     });
     worker->setObjectName(QStringLiteral("DatabaseFileCheck"));
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -333,7 +340,7 @@ bool MainWindow::checkThenLoad(const QString& path)
         if (shown)
             shown->ondestroy();
         if (outcome->accepted)
-            loadChecked(path, outcome->older, outcome->version);
+            loadChecked(path, outcome->older, outcome->version, outcome->convertible);
         else
             showRefusal(m_pAsker, path, outcome->refusal);
     });
@@ -343,10 +350,10 @@ bool MainWindow::checkThenLoad(const QString& path)
     return true;
 }
 
-bool MainWindow::loadChecked(const QString& path, bool older, int version)
+bool MainWindow::loadChecked(const QString& path, bool older, int version, bool convertible)
 {
     if (older)
-        return updateOlderDatabase(path, version);
+        return updateOlderDatabase(path, version, convertible);
     loadInBackground(path);
     return true;
 }
@@ -393,9 +400,25 @@ void MainWindow::onUserDBLoaded(bool bResult, QString sFileName)
         return;
     }
     Datas* datas = Datas::getInstance();
-    const int type = sFileName == datas->getDatabaseLocation() ? datas->getCurrentDbType()
-                                                               : Datas::getDbTypeFromFile(sFileName);
-    if (type == TYPE_DATABASE_CURRENT && settings->addRecentFile(sFileName))
+    if (sFileName == datas->getDatabaseLocation()) {
+        rememberRecentFile(sFileName, datas->getCurrentDbType());
+        return;
+    }
+    // Another file's type is read on a thread of its own, which waits for a lock that another program holds up
+    // to the busy time-out while the window goes on answering.
+    const auto type = std::make_shared<int>(TYPE_DATABASE_UNKNOWN);
+    QThread* worker = QThread::create([sFileName, type] { *type = Datas::getDbTypeFromFile(sFileName); });
+    worker->setObjectName(QStringLiteral("DatabaseTypeCheck"));
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, sFileName, type] { rememberRecentFile(sFileName, *type); });
+    datas->adoptWorker(worker);
+    worker->start();
+}
+
+void MainWindow::rememberRecentFile(const QString& path, int type)
+{
+    Settings* settings = Settings::existingInstance();
+    if (settings && type == TYPE_DATABASE_CURRENT && settings->addRecentFile(path))
         buildRecentFileActions();
 }
 

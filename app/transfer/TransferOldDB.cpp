@@ -59,11 +59,16 @@ void TransferOldDB::closeOldDataBase()
 bool TransferOldDB::openDataBase(const QString& fileName)
 {
     APP_DEBUG(kTransferOldDBUnit, fileName);
+    m_sOldFileName = fileName;
+    return true;
+}
+
+void TransferOldDB::openNamedDataBase()
+{
     closeOldDataBase();
     m_oldDataBase->setReadOnly(false);
-    if (m_oldDataBase->loadDataBase(fileName) && !m_oldDataBase->connection())
+    if (m_oldDataBase->loadDataBase(m_sOldFileName) && !m_oldDataBase->connection())
         m_oldDataBase->closeConnection();
-    return true;
 }
 
 bool TransferOldDB::getDBVersion()
@@ -154,6 +159,7 @@ QString TransferOldDB::sqlErrorText(const QSqlQuery& query) const
 
 void TransferOldDB::doTransfer()
 {
+    openNamedDataBase();
     m_query = Datas::getInstance()->createQuery(true);
     QSqlDatabase& old = *m_oldDataBase->getDataBase();
     m_controllersQuery.reset(new QSqlQuery(old));

@@ -5,7 +5,8 @@
 // old-database retrievers are handed the controller and the open old database (tightening results, PSets,
 // assembly-process results, curves). Newer files are not taken (isUpdatable refuses them).
 // Loop thread only: created without parent and moved to its manager's worker thread; isUpdatable and
-// openDataBase are called while the manager is idle.
+// openDataBase are called while the manager is idle. isUpdatable opens and closes the file on the calling
+// thread; openDataBase only names the file, which the run opens on its own thread.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -28,8 +29,9 @@ public:
                   ItemRetriever** retrievers, QObject* parent = nullptr);
     ~TransferOldDB() override;
 
-    // Replaces the old database by the file; true in every case (a file that cannot be opened leaves no
-    // connection, and the run then ends at its version read).
+    // Makes the file the old database of the next run, which opens it on the thread it runs on (the connection
+    // is used by that thread only); true in every case (a file that cannot be opened leaves no connection, and
+    // the run then ends at its version read).
     bool openDataBase(const QString& fileName);
     // Opens the file, checks its version record and its tables and columns, and closes it again; the file is not
     // changed. Only versions up to 1.0.0.5 are taken: below it the conversion reads the columns checked here, at
@@ -83,9 +85,13 @@ private:
     // Moves on after the current controller: the next row, or the end of the run.
     void nextController(bool dueToError);
     void closeOldDataBase();
+    // Opens the file named by openDataBase on the calling thread, the old connection closed first.
+    void openNamedDataBase();
     QString sqlErrorText(const QSqlQuery& query) const;
 
     std::unique_ptr<GenericDataBase> m_oldDataBase;
+    // The file named by openDataBase, opened by the next run.
+    QString m_sOldFileName;
     int m_iControllerCount = 0;
     std::unique_ptr<QSqlQuery> m_controllersQuery;
     std::unique_ptr<QSqlQuery> m_tighteningUnitsQuery;

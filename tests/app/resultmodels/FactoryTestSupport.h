@@ -6,8 +6,11 @@
 #include "AppTestSupport.h"
 #include "ResultModelsTestApplication.h"
 
+#include "database/Datas.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -95,6 +98,22 @@ inline QStringList sampleRows()
             "INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num, ap_status) "
             "VALUES ('1', '1', 1, 0), ('2', '2', 2, 1), ('3', '3', 3, 3)"),
     };
+}
+
+// The sample rows in the default results database of a fresh data folder, loaded by Datas with its attribute
+// translations; the folder lasts as long as the returned object.
+inline std::unique_ptr<apptest::DataFolder> loadedSampleResults()
+{
+    ensureApplication();
+    auto folder = std::make_unique<apptest::DataFolder>();
+    QDir().mkpath(AppFolders::dataBasesFolder());
+    apptest::copyTemplate(Datas::defaultDataBasePath());
+    apptest::runSql(Datas::defaultDataBasePath(), sampleRows());
+    Datas* datas = Datas::getInstance();
+    EXPECT_TRUE(datas->loadDataBase());
+    EXPECT_TRUE(datas->connectDataBase());
+    datas->CreateAttibuteTranslations();
+    return folder;
 }
 
 } // namespace factorytest

@@ -300,6 +300,26 @@ TEST(QueryFilterFactoryTest, ParsesSelectLists)
         EXPECT_EQ(QueryFilterFactory::parseSelectList(c.statement), c.names) << c.statement.toStdString();
 }
 
+// A header click sorts by the column as the statement's alias qualifies it, and by the bare key otherwise.
+TEST(QueryFilterFactoryTest, QualifiesASortColumnAsTheStatementDoes)
+{
+    const struct {
+        const char* statement;
+        const char* key;
+        const char* column;
+    } cases[] = {
+        {"SELECT r.res_resNum , r.res_date FROM Result_table AS r", "res_date", "r.res_date"},
+        {"SELECT res_resNum, res_date FROM Result_table", "res_date", "res_date"},
+        {"SELECT res_date , r.res_date FROM Result_table AS r", "res_date", "res_date"},
+        {"SELECT '' AS ap_GUID, ap_name FROM AssemblyProcessResults_table", "ap_name", "ap_name"},
+        {"SELECT r.res_date FROM Result_table AS r", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QueryFilterFactory::qualifiedColumn(QLatin1String(c.statement), QLatin1String(c.key)),
+                  QLatin1String(c.column))
+            << c.statement;
+}
+
 // One filter of a filter menu's static builder, on the column it filters, over one of three base statements.
 struct MenuCase {
     const char* name;

@@ -53,15 +53,9 @@ class TableModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        factorytest::ensureApplication();
-        m_folder.reset(new apptest::DataFolder);
-        QDir().mkpath(AppFolders::dataBasesFolder());
-        apptest::copyTemplate(Datas::defaultDataBasePath());
-        apptest::runSql(Datas::defaultDataBasePath(), factorytest::sampleRows());
+        m_folder = factorytest::loadedSampleResults();
+        ASSERT_TRUE(Datas::getInstance()->getDataBase() && Datas::getInstance()->getDataBase()->isOpen());
         Datas* datas = Datas::getInstance();
-        ASSERT_TRUE(datas->loadDataBase());
-        ASSERT_TRUE(datas->connectDataBase());
-        datas->CreateAttibuteTranslations();
         m_model.reset(new CountingModel(nullptr, *datas->getDataBase()));
         m_tester.reset(
             new QAbstractItemModelTester(m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));

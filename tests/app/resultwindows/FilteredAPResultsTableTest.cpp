@@ -13,7 +13,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/ResultsTreeModel.h"
 #include "resultmodels/StoredGuid.h"
-#include "resultmodels/TableModel.h"
+#include "resultmodels/AssemblyProcessTableModel.h"
 #include "resultwindows/FilteredAPResultsTable.h"
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/TableRowSelection.h"
@@ -101,9 +101,7 @@ protected:
     // The table shown on a model of every stored process, each row's list of results arrived.
     void showFed(FilteredAPResultsTable& table)
     {
-        m_model = std::make_unique<TableModel>(nullptr, *Datas::getInstance()->getDataBase());
-        ASSERT_TRUE(FilteredAPResultsTable::feedModel(m_model.get(), QStringLiteral("ap_num>=:fromNumber"),
-                                                      {{QStringLiteral(":fromNumber"), 1}}));
+        feed(QStringLiteral("ap_num>=:fromNumber"), {{QStringLiteral(":fromNumber"), 1}});
         ASSERT_EQ(m_model->rowCount(), 3);
         table.resize(900, 500);
         table.setModel(m_model.get());
@@ -141,7 +139,17 @@ protected:
         return tree ? qobject_cast<ResultsTreeModel*>(tree->model()) : nullptr;
     }
 
-    std::unique_ptr<TableModel> m_model;
+    // A model of the processes that whereClause selects, their rows arrived from its worker.
+    void feed(const QString& whereClause, const QMap<QString, QVariant>& boundValues)
+    {
+        m_model = std::make_unique<AssemblyProcessTableModel>();
+        QSignalSpy arrived(m_model.get(), &AssemblyProcessTableModel::sg_rowsArrived);
+        FilteredAPResultsTable::feedModel(m_model.get(), whereClause, boundValues);
+        ASSERT_TRUE(arrived.wait(10000));
+        ASSERT_TRUE(arrived.first().first().toBool());
+    }
+
+    std::unique_ptr<AssemblyProcessTableModel> m_model;
 };
 
 } // namespace
@@ -308,8 +316,7 @@ TEST_F(APResultsTable, AResultThatCannotBeReadResetsTheRow)
 TEST_F(APResultsTable, SpindleFiltersReachEveryTreeBuiltAndPlainModelsDropThem)
 {
     FilteredAPResultsTable table;
-    m_model = std::make_unique<TableModel>(nullptr, *Datas::getInstance()->getDataBase());
-    ASSERT_TRUE(FilteredAPResultsTable::feedModel(m_model.get(), QString(), {}));
+    feed(QString(), {});
     table.setModelForSpindle(m_model.get(), 2);
     ASSERT_EQ(table.treeFilters().size(), 1);
     EXPECT_EQ(table.treeFilters()[0]->values.value(QStringLiteral("parameter")).toString(),
@@ -415,7 +422,9 @@ TEST_F(APResultsTable, SortingFromTheHeaderRunsTheModelAgainAndListsTheNewRows)
          {3, 2, 0}},
     };
     for (const Case& c : cases) {
+        QSignalSpy arrived(m_model.get(), &AssemblyProcessTableModel::sg_rowsArrived);
         filter->horizontalHeader()->setSortIndicator(name, c.order);
+        ASSERT_TRUE(arrived.wait(10000));
         for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(m_model->index(row, name).data().toString(), c.names[row]) << row;
             ASSERT_TRUE(

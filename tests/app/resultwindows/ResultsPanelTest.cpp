@@ -4,6 +4,8 @@
 // one spindle), stale curve reads dropped, the view switches with their CSV states, filter profiles and a
 // database change.
 #include "ResultTreeViewFixture.h"
+
+#include "EventWait.h"
 #include "TimeZone.h"
 
 #include "charts/ChartViewer.h"
@@ -507,15 +509,22 @@ TEST_F(ResultsPanelOnResults, TheAssemblyProcessViewShowsTheSelectedControllersP
     sSelectionItem item;
     item.iType = 4;
     item.vPath = {QVariant(), QVariant(), QVariant(), id};
+    // The table's loading page until the worker's rows are in, then its result page with them.
+    auto* page = panel.apResultTable()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    ASSERT_NE(page, nullptr);
     panel.onResultsFrom(item);
+    EXPECT_EQ(page->currentIndex(), 0);
+    ASSERT_TRUE(EventWait::until([&] { return page->currentIndex() == 1; }, 10000));
     QAbstractItemModel* model = panel.apResultTable()->getModel();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->rowCount(), 2);
     // Another controller: its own processes in the same table.
     item.vPath = {QVariant(), QVariant(), QVariant(), id + 1000};
     panel.onResultsFrom(item);
-    ASSERT_NE(panel.apResultTable()->getModel(), nullptr);
-    EXPECT_EQ(panel.apResultTable()->getModel()->rowCount(), 1);
+    EXPECT_EQ(page->currentIndex(), 0);
+    ASSERT_TRUE(EventWait::until([&] { return page->currentIndex() == 1; }, 10000));
+    ASSERT_EQ(panel.apResultTable()->getModel(), model);
+    EXPECT_EQ(model->rowCount(), 1);
 }
 
 TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)

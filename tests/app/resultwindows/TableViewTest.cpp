@@ -7,7 +7,7 @@
 
 #include "EventWait.h"
 
-#include "resultmodels/TableModel.h"
+#include "resultmodels/AssemblyProcessTableModel.h"
 #include "resultwindows/FilteredAPResultsTable.h"
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/TableRowSelection.h"
@@ -52,6 +52,14 @@ protected:
             for (int c = 0; c < columns; ++c)
                 model->setItem(r, c, new QStandardItem(QString(40, QLatin1Char('a' + c % 26))));
         return model;
+    }
+
+    // Every stored assembly process in model, its rows arrived from the model's worker.
+    static bool fed(AssemblyProcessTableModel& model)
+    {
+        QSignalSpy arrived(&model, &AssemblyProcessTableModel::sg_rowsArrived);
+        FilteredAPResultsTable::feedModel(&model, QString(), {});
+        return arrived.wait(10000) && arrived.first().first().toBool();
     }
 };
 
@@ -276,8 +284,8 @@ TEST_F(TableViews, AnEmbeddedTreeReportsItsRangeAndOwnsItsModel)
 
 TEST_F(TableViews, ColumnsShownAndHiddenByFieldName)
 {
-    TableModel model(nullptr, *Datas::getInstance()->getDataBase());
-    ASSERT_TRUE(FilteredAPResultsTable::feedModel(&model, QString(), {}));
+    AssemblyProcessTableModel model;
+    ASSERT_TRUE(fed(model));
     FilteredAPResultsTable view;
     // Without model the change only logs.
     view.onColumnVisibilityChange({{QStringLiteral("ap_name"), false}});
@@ -329,8 +337,8 @@ TEST_F(TableViews, ALanguageChangeAppliesTheTextsAndTheHeaderTitlesAgain)
     EXPECT_EQ(filter->columnCount(), 0);
 
     // With a model: every title again from the model, the header table as wide as the body.
-    TableModel model(nullptr, *Datas::getInstance()->getDataBase());
-    ASSERT_TRUE(FilteredAPResultsTable::feedModel(&model, QString(), {}));
+    AssemblyProcessTableModel model;
+    ASSERT_TRUE(fed(model));
     view.setModel(&model);
     for (int i = 0; i < filter->columnCount(); ++i)
         filter->horizontalHeaderItem(i)->setText(QStringLiteral("stale"));

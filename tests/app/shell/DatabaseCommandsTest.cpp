@@ -3,6 +3,7 @@
 // older versions updated through a copy or converted, files with triggers of their own refused, the abort wait
 // dialog of a cancelled conversion, the backup, and the archive configuration.
 #include "DatabaseCommandsFixture.h"
+#include "EventWait.h"
 #include "HeldWriteTransaction.h"
 #include "../transfer/OldDatabaseFile.h"
 
@@ -16,6 +17,7 @@
 #include "widgets/LoadingWheel.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,86 @@ QString mw(const char* key)
 {
     return QCoreApplication::translate("MainWindow", key);
 }
+
+// An exclusive lock on a results file held by another program (the sqlite3 shell) until released.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString& file) : m_file(file)
+    {
+        m_holder.setProgram(QStringLiteral(KELVO_SQLITE3_PROGRAM));
+        m_holder.setArguments({file});
+        m_holder.start();
+        if (!m_holder.waitForStarted(10000))
+            return;
+        m_holder.write("PRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\n");
+        // Held once a reader that does not wait is refused.
+        m_held = EventWait::until([&] { return isBusy(); }, 20000);
+    }
+    ~ExclusiveLock() { release(); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+    bool held() const { return m_held; }
+    // Commits and ends the holder; true when it ended.
+    bool release()
+    {
+        if (m_holder.state() == QProcess::NotRunning)
+            return true;
+        m_holder.write("COMMIT;\n.quit\n");
+        m_holder.closeWriteChannel();
+        return m_holder.waitForFinished(10000);
+    }
+
+private:
+    bool isBusy() const
+    {
+        bool busyNow = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+            db.setDatabaseName(m_file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                          && query.lastError().nativeErrorCode() == QLatin1String("5");
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        return busyNow;
+    }
+
+    QString m_file;
+    QProcess m_holder;
+    bool m_held = false;
+};
+
+// A timer of the window's thread ticking every 20 ms from construction to stop(): the longest time between two
+// ticks tells how long the window did not answer.
+class WindowTicks {
+public:
+    WindowTicks()
+    {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longestGap = std::max(m_longestGap, now - m_last);
+            m_last = now;
+            ++m_count;
+        });
+        m_timer.start(20);
+    }
+    void stop() { m_timer.stop(); }
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    qint64 longestGap() const { return m_longestGap; }
+    int count() const { return m_count; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longestGap = 0;
+    int m_count = 0;
+};
 
 TEST_F(DatabaseCommandsTest, ChoosingTheLoadedFileAgainDoesNothingVisible)
 {
@@ -292,6 +374,9 @@ TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedThroughACopyAndOlder
     EXPECT_TRUE(fresh.endsWith(QStringLiteral("/Backup/user_1004_Updated.db"))) << fresh.toStdString();
     EXPECT_EQ(m_manager.opened, old);
     EXPECT_EQ(m_manager.started, 1);
+    // Whether the import can take the file is asked by the file's check, off the window's thread.
+    EXPECT_NE(m_manager.askedOn.load(), nullptr);
+    EXPECT_NE(m_manager.askedOn.load(), QThread::currentThread());
     EXPECT_EQ(loaded(), fresh);
     EXPECT_EQ(versionOf(old), 1004);
     LoaderWindow::deleteInstance();
@@ -489,61 +574,53 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
     apptest::BusyTimeoutScope busy(4000);
     MainWindow& w = window();
     const QString file = currentFile(QStringLiteral("locked.db"));
-    QProcess holder;
-    holder.setProgram(QStringLiteral(KELVO_SQLITE3_PROGRAM));
-    holder.setArguments({file});
-    holder.start();
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("PRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\n");
-    // Held once a reader that does not wait is refused.
-    ASSERT_TRUE(eventually([&] {
-        bool busyNow = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                          && query.lastError().nativeErrorCode() == QLatin1String("5");
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-        return busyNow;
-    }));
+    ExclusiveLock lock(file);
+    ASSERT_TRUE(lock.held());
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longestGap = 0;
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longestGap = std::max(longestGap, now - last);
-        last = now;
-        ++ticks;
-    });
-    timer.start(20);
+    WindowTicks ticks;
     EXPECT_TRUE(w.loadBackupDB(file));
-    const qint64 returned = clock.elapsed();
+    const qint64 returned = ticks.elapsed();
     EXPECT_LT(returned, 1000) << "the command returns at once";
     EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
     ASSERT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
-    timer.stop();
-    EXPECT_GE(clock.elapsed(), 3500) << "the busy time-out was waited for";
-    EXPECT_LT(longestGap, 2000) << ticks << " ticks";
+    ticks.stop();
+    EXPECT_GE(ticks.elapsed(), 3500) << "the busy time-out was waited for";
+    EXPECT_LT(ticks.longestGap(), 2000) << ticks.count() << " ticks";
     EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
                                               + mw("DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(file)});
     EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));
     EXPECT_EQ(loaded(), defaultPath());
 
-    holder.write("COMMIT;\n.quit\n");
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(lock.release());
     m_script.criticals.clear();
     ASSERT_TRUE(loadsAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
     EXPECT_EQ(loaded(), file);
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+}
+
+// The end of a load of a file that is not the one loaded reads that file's type off the window: while another
+// program locks the file, the window goes on answering; once the lock is gone the type is read and a current
+// database joins the recent files.
+TEST_F(DatabaseCommandsTest, TheTypeOfAnotherLoadedFileIsReadOffTheWindow)
+{
+    apptest::BusyTimeoutScope busy(4000);
+    MainWindow& w = window();
+    const QString file = currentFile(QStringLiteral("other.db"));
+    ExclusiveLock lock(file);
+    ASSERT_TRUE(lock.held());
+
+    WindowTicks ticks;
+    QTimer::singleShot(1000, [&] { EXPECT_TRUE(lock.release()); });
+    w.onUserDBLoaded(true, file);
+    EXPECT_LT(ticks.elapsed(), 1000) << "the end of the load returns at once";
+    EXPECT_TRUE(w.recentFileActions().isEmpty());
+    ASSERT_TRUE(eventually([&] { return !w.recentFileActions().isEmpty(); }));
+    ticks.stop();
+    EXPECT_LT(ticks.longestGap(), 900) << ticks.count() << " ticks";
+    EXPECT_EQ(Settings::getInstance()->getRecentFiles(), QStringList{file});
+    ASSERT_EQ(w.recentFileActions().size(), 1);
+    EXPECT_EQ(w.recentFileActions().first()->text(), file);
+    EXPECT_EQ(loaded(), defaultPath());
     EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
 }
 

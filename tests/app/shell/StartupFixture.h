@@ -13,12 +13,20 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <atomic>
 
 // An old-database manager whose answers the test chooses.
 class ChosenOldDatabaseManager : public TransferManagerOldDatabase {
 public:
     ChosenOldDatabaseManager(bool updatable, bool opens) : m_updatable(updatable), m_opens(opens) {}
-    bool isUpdatable(const QString&) const override { return m_updatable; }
+    // Records the thread it was asked on.
+    bool isUpdatable(const QString&) const override
+    {
+        askedOn = QThread::currentThread();
+        return m_updatable;
+    }
     bool openDataBase(const QString& path) override
     {
         opened = path;
@@ -32,9 +40,10 @@ public:
     }
     QString opened;
     int started = 0;
+    mutable std::atomic<QThread*> askedOn{nullptr};
 
 private:
-    bool m_updatable;
+    std::atomic<bool> m_updatable;
     bool m_opens;
 };
 

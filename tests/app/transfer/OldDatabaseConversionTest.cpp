@@ -17,6 +17,8 @@
 #include "transfer/TransferManagerOldDatabase.h"
 #include "transfer/TransferOldDB.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlRecord>
 
@@ -333,6 +335,36 @@ TEST_F(OldDatabaseConversion, ManagerRunsAndReports)
         EXPECT_EQ(rows("Controllers_table"), cancel ? 1 : 2) << cancel;
         EXPECT_EQ(rows("Result_table"), cancel ? 0 : 4) << cancel;
     }
+}
+
+// Naming the old file to the manager runs nothing on the calling thread (no connection made, the file's bytes as
+// they were); the run opens the file on its own thread and converts it.
+TEST_F(OldDatabaseConversion, NamingTheFileOpensNothingAndTheRunOpensItOnItsThread)
+{
+    const OldDatabaseFile old = populatedFile();
+    auto bytes = [&] {
+        QFile file(old.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    TransferManagerOldDatabase manager;
+    manager.initConnections();
+    // The connection the import opens on the old file is named after the file.
+    const QString connection = QFileInfo(old.path()).fileName();
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(manager.openDataBase(old.path()));
+    EXPECT_FALSE(QSqlDatabase::contains(connection));
+    EXPECT_EQ(bytes(), before);
+    QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+    {
+        LogCapture capture;
+        manager.start();
+        EXPECT_TRUE(loaded.wait(30000));
+    }
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(loaded.at(0).at(0).toBool());
+    EXPECT_EQ(rows("Controllers_table"), 2);
+    EXPECT_EQ(rows("Result_table"), 4);
 }
 
 // The start-up makes its manager before the dialogs are handed over: once its connections are made, the

@@ -62,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // The quit shortcut works from the transfer's progress dialog as well, which holds the main window disabled
     // while it is shown.
     ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
-    LoaderWindow::getInstance()->addAction(ui->actionQuit);
+    LoaderWindow::addSharedAction(ui->actionQuit);
 
     initDatabaseCommands();
     restoreLayout();

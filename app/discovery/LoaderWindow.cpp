@@ -15,6 +15,7 @@
 #include <QWindow>
 
 LoaderWindow* LoaderWindow::s_instance = nullptr;
+QList<QPointer<QAction>> LoaderWindow::s_sharedActions;
 
 namespace {
 const char* const kNoCount = "--/--";
@@ -33,9 +34,24 @@ void busy(QProgressBar* bar)
 
 LoaderWindow* LoaderWindow::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new LoaderWindow();
+        for (const QPointer<QAction>& action : qAsConst(s_sharedActions))
+            if (action)
+                s_instance->addAction(action);
+    }
     return s_instance;
+}
+
+void LoaderWindow::addSharedAction(QAction* action)
+{
+    // The actions of windows that are gone are dropped.
+    s_sharedActions.removeAll(QPointer<QAction>());
+    if (!action || s_sharedActions.contains(action))
+        return;
+    s_sharedActions.append(action);
+    if (s_instance)
+        s_instance->addAction(action);
 }
 
 void LoaderWindow::deleteInstance()

@@ -8,7 +8,9 @@
 // GUI thread only.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,9 @@ public:
 
     static LoaderWindow* getInstance();
     static void deleteInstance();
+    // Adds the action (a shortcut that must work while the dialog is shown) to the instance, now if it is made,
+    // else when getInstance makes it: the dialog is made only once something asks for it.
+    static void addSharedAction(QAction* action);
     ~LoaderWindow() override;
 
     // 1: a database update; 0, 2 and 3: a download; other values leave the titles alone. Shown by onShow().
@@ -103,4 +108,5 @@ private:
     QPointer<QWidget> m_pHeldWindow;
 
     static LoaderWindow* s_instance;
+    static QList<QPointer<QAction>> s_sharedActions;
 };

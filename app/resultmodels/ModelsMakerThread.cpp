@@ -151,10 +151,9 @@ bool ModelsMakerThread::prepareBuild(BuildRequest& request)
             return false;
         }
         // The model's factory writes the statements here, on the GUI thread, and keeps what it wrote them for
-        // (its later rebuilds compare with it); the thread runs them on its own connection.
-        QSqlQuery row(*Datas::getInstance()->getDataBase());
+        // (its later rebuilds compare with it); only the thread prepares and runs them, on its own connection.
         factory->prepareRowQuery(m_iSelectionKind, m_selection, false, m_profile.sSortColumn, m_profile.bSortAscending,
-                                 &row);
+                                 nullptr);
         const ResultToolRowHybridFilterFactory::Statement statement = factory->rowStatement(
             m_iSelectionKind, m_selection, false, m_profile.sSortColumn, m_profile.bSortAscending);
         request.hasRowStatement = true;

@@ -2,8 +2,9 @@
 // column filters without blocking the GUI, and relays the panel's paging requests to that model. The thread owns
 // its ProfileResultTreeModel (made without parent, kept across builds, replaced by resetModel).
 // A build: on the GUI thread, start() stops the model's row thread, clears the model, (for a new selection)
-// installs the filters and the profile, and has the model's filter factory write the row and count statements;
-// the thread then checks the row and count statements on a connection of its own (taken from Datas, given back
+// installs the filters and the profile, and has the model's filter factory write the row and count statements
+// (as text: no database call on the GUI thread); the thread then checks the row and count statements on a
+// connection of its own (taken from Datas, given back
 // when the thread ends), and hands both back by a queued signal that carries the request's token. On the GUI
 // thread again, a reply whose token is not the latest request's is dropped; the latest one goes to the row
 // thread and the model to the panel (sendCustomModels). The row thread reads the first page first and counts

@@ -85,7 +85,6 @@ ResultTreeView::ResultTreeView(QWidget* parent) : QWidget(parent), itsForm(new R
     itsApplyAtOnce = true;
     connect(filter->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &ResultTreeView::onSortChanged);
     connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultTreeView::verticalValueChange);
-    createColumnMenus();
 }
 
 ResultTreeView::~ResultTreeView()
@@ -94,6 +93,13 @@ ResultTreeView::~ResultTreeView()
     itsColumnMenus.clear();
     itsForm->tVResults->setModel(nullptr);
     delete itsForm;
+}
+
+const QMap<Enum_ProfileColumn, FilterColumnMenu*>& ResultTreeView::columnMenus()
+{
+    if (itsColumnMenus.isEmpty())
+        createColumnMenus();
+    return itsColumnMenus;
 }
 
 void ResultTreeView::createColumnMenus()
@@ -175,7 +181,7 @@ RightClickTreeView* ResultTreeView::getTreeView() const
 
 void ResultTreeView::resetAllFilterMenus()
 {
-    for (FilterColumnMenu* menu : qAsConst(itsColumnMenus))
+    for (FilterColumnMenu* menu : columnMenus())
         menu->resetFilter(true);
 }
 
@@ -324,7 +330,7 @@ void ResultTreeView::prepareUIFilter(ProfileResultTreeModel* model)
             header->setIcon(SharedIcons::icon(kSortableIcon));
         filter->setHorizontalHeaderItem(i, header);
         filter->setColumnWidth(i, itsForm->tVResults->columnWidth(i));
-        FilterColumnMenu* menu = itsColumnMenus.value(column, nullptr);
+        FilterColumnMenu* menu = columnMenus().value(column, nullptr);
         if (menu && !filter->cellWidget(0, i)) {
             auto* button = new FilterMenu(filter);
             button->addSubMenu(menu, QString());
@@ -460,7 +466,7 @@ void ResultTreeView::setFilters(const QMap<Enum_ProfileColumn, struct_FilterConf
     itsApplyAtOnce = false;
     if (model)
         model->setAutoApply(false);
-    for (FilterColumnMenu* menu : qAsConst(itsColumnMenus)) {
+    for (FilterColumnMenu* menu : columnMenus()) {
         if (filters.contains(menu->column()))
             menu->onInit(filters.value(menu->column()), bApply);
         else
@@ -479,7 +485,7 @@ void ResultTreeView::setFilters(const QMap<Enum_ProfileColumn, struct_FilterConf
 QMap<Enum_ProfileColumn, struct_FilterConfiguration> ResultTreeView::getFilters()
 {
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters;
-    for (FilterColumnMenu* menu : qAsConst(itsColumnMenus)) {
+    for (FilterColumnMenu* menu : columnMenus()) {
         bool active = false;
         const struct_FilterConfiguration configuration = menu->save(active);
         if (active)

@@ -63,7 +63,8 @@ public:
 
     // The form, for the panels' layouts and the tests.
     const ResultTreeViewForm* form() const { return itsForm; }
-    const QMap<Enum_ProfileColumn, FilterColumnMenu*>& columnMenus() const { return itsColumnMenus; }
+    // The column filter menus, made on first use (the first model's filter row, filters set or read, this call).
+    const QMap<Enum_ProfileColumn, FilterColumnMenu*>& columnMenus();
     QCheckBox* selectAllBox() const { return itsSelectAll; }
 
     // The column key whose title shows the sort of a model's sort attribute ("date(res_date)" is res_date,
@@ -171,6 +172,7 @@ private:
 
     ResultTreeViewForm* itsForm = nullptr;
     bool itsApplyAtOnce = true;
+    // Empty until columnMenus() makes them.
     QMap<Enum_ProfileColumn, FilterColumnMenu*> itsColumnMenus;
     QCheckBox* itsSelectAll = nullptr;
     // The delegate of the curve-selection column and that column (-1 none).

@@ -314,20 +314,29 @@ void Settings::load()
 
 bool Settings::writeRow0(QSqlTableModel* model, const QString& column, const QVariant& value)
 {
-    if (!model)
+    return writeRow0(model, {{column, value}});
+}
+
+bool Settings::writeRow0(QSqlTableModel* model, const QList<QPair<QString, QVariant>>& values)
+{
+    if (!model || values.isEmpty())
         return false;
     // The single-row tables have no key, so the row is written by its table alone (a write through the
     // model would select the row by every old value and can miss it); the model then reads it again.
-    const int field = model->fieldIndex(column);
-    if (field < 0)
-        return false;
     QSqlDatabase db = model->database();
+    QStringList assignments;
+    for (int i = 0; i < values.size(); ++i) {
+        const int field = model->fieldIndex(values.at(i).first);
+        if (field < 0)
+            return false;
+        assignments << db.driver()->escapeIdentifier(model->record().fieldName(field), QSqlDriver::FieldName)
+                           + QStringLiteral("=:value%1").arg(i);
+    }
     QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE ") + db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName)
-                  + QStringLiteral(" SET ")
-                  + db.driver()->escapeIdentifier(model->record().fieldName(field), QSqlDriver::FieldName)
-                  + QStringLiteral("=:value"));
-    query.bindValue(QStringLiteral(":value"), value);
+                  + QStringLiteral(" SET ") + assignments.join(QLatin1Char(',')));
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(QStringLiteral(":value%1").arg(i), values.at(i).second);
     const bool written = query.exec();
     if (!written)
         SETTINGS_SQL_ERROR(query);
@@ -419,6 +428,14 @@ void Settings::setDefaultState(QByteArray info)
 {
     m_defaultState = info;
     writeRow0(m_pSoftParametersModel, QStringLiteral("soft_DefaultWinstate"), info);
+}
+
+void Settings::setDefaultLayout(QByteArray geometry, QByteArray state)
+{
+    m_defaultGeometry = geometry;
+    m_defaultState = state;
+    writeRow0(m_pSoftParametersModel,
+              {{QStringLiteral("soft_DefaultWinGeom"), geometry}, {QStringLiteral("soft_DefaultWinstate"), state}});
 }
 
 void Settings::changeRetrieveConf(bool bValue)

@@ -12,7 +12,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QVariant>
@@ -41,6 +43,8 @@ public:
     QStringList getTimeFormats() override;
     void setDefaultGeometry(QByteArray info) override;
     void setDefaultState(QByteArray info) override;
+    // Both defaults in one write.
+    void setDefaultLayout(QByteArray geometry, QByteArray state) override;
 
     // The settings database and its template.
     static QString dataBasePath();
@@ -167,6 +171,9 @@ protected:
 private:
     // Writes value into row 0 of model at the named column and submits; false without the model.
     static bool writeRow0(QSqlTableModel* model, const QString& column, const QVariant& value);
+    // The same for several columns in one statement (one write of the file); false without the model or when a
+    // column is not the table's.
+    static bool writeRow0(QSqlTableModel* model, const QList<QPair<QString, QVariant>>& values);
     static void deleteFormat(QSqlTableModel* model, const QString& format);
     static void addFormat(QSqlTableModel* model, const QString& format);
     static QStringList formats(QSqlTableModel* model);

@@ -89,6 +89,12 @@ void SoftSettings::setDefaultState(QByteArray info)
     m_defaultState = info;
 }
 
+void SoftSettings::setDefaultLayout(QByteArray geometry, QByteArray state)
+{
+    m_defaultGeometry = geometry;
+    m_defaultState = state;
+}
+
 int SoftSettings::getLanguageCode() const
 {
     QString name;

@@ -39,6 +39,7 @@ public:
     virtual QStringList getTimeFormats() = 0;
     virtual void setDefaultGeometry(QByteArray info);
     virtual void setDefaultState(QByteArray info);
+    virtual void setDefaultLayout(QByteArray geometry, QByteArray state);
 
     QString getDateFormat() const { return m_sDateFormat; }
     QString getTimeFormat() const { return m_sTimeFormat; }

@@ -62,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // The quit shortcut works from the transfer's progress dialog as well, which holds the main window disabled
     // while it is shown.
     ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
-    LoaderWindow::getInstance()->addAction(ui->actionQuit);
+    LoaderWindow::addSharedAction(ui->actionQuit);
 
     initDatabaseCommands();
     restoreLayout();
@@ -126,14 +126,20 @@ void MainWindow::restoreLayout()
     Settings* settings = Settings::existingInstance();
     if (!settings)
         return;
-    if (!settings->getDefaultGeometry().isEmpty())
+    // On the first start the layout as made becomes the default, both halves in one write of the settings.
+    QByteArray defaultGeometry = settings->getDefaultGeometry();
+    QByteArray defaultState = settings->getDefaultState();
+    const bool recorded = !defaultGeometry.isEmpty() && !defaultState.isEmpty();
+    if (!defaultGeometry.isEmpty())
         restoreGeometry(settings->getGeometry());
     else
-        settings->setDefaultGeometry(saveGeometry());
-    if (!settings->getDefaultState().isEmpty())
+        defaultGeometry = saveGeometry();
+    if (!defaultState.isEmpty())
         restoreState(settings->getState(), 0);
     else
-        settings->setDefaultState(saveState(0));
+        defaultState = saveState(0);
+    if (!recorded)
+        settings->setDefaultLayout(defaultGeometry, defaultState);
 }
 
 void MainWindow::menuVeltraneURLTriggered()

@@ -391,6 +391,8 @@ void runTour(Tour& tour, int filterProfile, bool shots)
                 shoot(*main, "views-statistics.png");
         }
     }
+    // What the last window showed is not asked for once the main window and its windows are deleted.
+    tour.shows = [] { return QString(); };
     tour.step(
         "close", [&] { main.reset(); }, [] { return true; });
 }

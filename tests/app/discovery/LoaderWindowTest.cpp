@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace loaderwindowtest {
@@ -29,6 +31,24 @@ protected:
     static LoaderWindow* window() { return LoaderWindow::getInstance(); }
     static const LoaderWindowForm& form() { return window()->form(); }
 };
+
+// A shared action (the main window's quit shortcut) is on the dialog whenever it is made: before or after it was
+// shared, and again on a dialog made anew; an action that is gone is not.
+TEST_F(LoaderWindowCounters, SharedActionsAreOnEveryDialogMade)
+{
+    QAction quit(nullptr);
+    LoaderWindow::deleteInstance();
+    LoaderWindow::addSharedAction(&quit);
+    EXPECT_TRUE(window()->actions().contains(&quit)) << "made after";
+    auto gone = std::make_unique<QAction>(nullptr);
+    LoaderWindow::addSharedAction(gone.get());
+    LoaderWindow::addSharedAction(&quit);
+    EXPECT_EQ(window()->actions(), (QList<QAction*>{&quit, gone.get()})) << "made before, each once";
+    gone.reset();
+    LoaderWindow::deleteInstance();
+    EXPECT_EQ(window()->actions(), QList<QAction*>{&quit}) << "made anew";
+    LoaderWindow::deleteInstance();
+}
 
 TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
 {

@@ -24,10 +24,13 @@
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSignalSpy>
+#include <QSqlDriver>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include <sqlite3.h>
 
 namespace modelsmakerthreadtest {
 
@@ -261,6 +264,31 @@ TEST_F(ModelsMaker, ViewModeZeroOnlyWarns)
     EXPECT_EQ(screen.count(), 0);
     EXPECT_EQ(stopped.count(), 0);
     EXPECT_TRUE(m_thread->model()->filterFactory()->lastStatement().isEmpty()) << "the model stays as it was";
+}
+
+// The statements of a build are prepared on the thread's connection only: the GUI thread's sees none (SQLite
+// asks a connection's authorizer about every statement it prepares), whether a new selection or an update.
+TEST_F(ModelsMaker, ABuildPreparesNoStatementOnTheGuiThreadsConnection)
+{
+    const QVariant handle = Datas::getInstance()->getDataBase()->driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* gui = *static_cast<sqlite3* const*>(handle.constData());
+    int prepared = 0;
+    const auto count = [](void* counter, int, const char*, const char*, const char*, const char*) {
+        ++*static_cast<int*>(counter);
+        return SQLITE_OK;
+    };
+    for (bool isUpdate : {false, true}) {
+        SCOPED_TRACE(isUpdate);
+        prepared = 0;
+        QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+        sqlite3_set_authorizer(gui, count, &prepared);
+        build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1), isUpdate);
+        sqlite3_set_authorizer(gui, nullptr, nullptr);
+        EXPECT_EQ(prepared, 0);
+        ASSERT_TRUE(models.wait(10000));
+        EXPECT_EQ(countedRecords(), expectedCount(1));
+    }
 }
 
 TEST_F(ModelsMaker, TheLatestRequestWins)

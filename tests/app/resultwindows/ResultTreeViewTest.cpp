@@ -207,6 +207,8 @@ TEST(ResultTreeViewForm, OneMenuPerFilterableColumn)
         {82, nullptr},
         {95, nullptr},
     };
+    // The menus are made on first use, not with the view.
+    EXPECT_TRUE(view.findChildren<FilterColumnMenu*>().isEmpty());
     for (const auto& c : cases) {
         const FilterColumnMenu* menu = view.columnMenus().value(static_cast<Enum_ProfileColumn>(c.column), nullptr);
         if (!c.menuClass) {
@@ -222,6 +224,7 @@ TEST(ResultTreeViewForm, OneMenuPerFilterableColumn)
         EXPECT_EQ(menu->column(), c.column);
     }
     EXPECT_EQ(view.columnMenus().size(), 49);
+    EXPECT_EQ(view.findChildren<FilterColumnMenu*>().size(), 49) << "made once";
 }
 
 class ResultTreeViewOnResults : public MadeResults {

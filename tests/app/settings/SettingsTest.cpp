@@ -176,6 +176,7 @@ TEST(SettingsSetters, EachSetterWritesItsColumnAtOnce)
 {
     LoadedSettings settings;
     const QByteArray bytes("\x01\x00\xff", 3);
+    const QByteArray layout[] = {QByteArray("\x02\x00g", 3), QByteArray("\x03\x00s", 3)};
     struct Case {
         const char* name;
         std::function<void(Settings*)> set;
@@ -203,6 +204,11 @@ TEST(SettingsSetters, EachSetterWritesItsColumnAtOnce)
         {"geometry", [&bytes](Settings* s) { s->changeGeometry(bytes); }, "SELECT soft_WinGeom FROM SoftParameters",
          bytes},
         {"state", [&bytes](Settings* s) { s->changeState(bytes); }, "SELECT soft_WinState FROM SoftParameters", bytes},
+        // Both defaults in one write (before the two single setters, which write bytes over them).
+        {"default layout, geometry", [&layout](Settings* s) { s->setDefaultLayout(layout[0], layout[1]); },
+         "SELECT soft_DefaultWinGeom FROM SoftParameters", layout[0]},
+        {"default layout, state", [&layout](Settings* s) { s->setDefaultLayout(layout[0], layout[1]); },
+         "SELECT soft_DefaultWinstate FROM SoftParameters", layout[1]},
         {"default geometry", [&bytes](Settings* s) { s->setDefaultGeometry(bytes); },
          "SELECT soft_DefaultWinGeom FROM SoftParameters", bytes},
         {"default state", [&bytes](Settings* s) { s->setDefaultState(bytes); },

@@ -494,23 +494,29 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
     holder.setArguments({file});
     holder.start();
     ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("PRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\n");
-    // Held once a reader that does not wait is refused.
+    // The outside program waits for a reader of the file to end before it takes the lock (it would otherwise
+    // give the lock up at once and go on without it), stops at its first error, and tells when it holds the lock.
+    holder.write(".bail on\n.timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    QByteArray said;
     ASSERT_TRUE(eventually([&] {
-        bool busyNow = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                          && query.lastError().nativeErrorCode() == QLatin1String("5");
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-        return busyNow;
+        said += holder.readAllStandardOutput();
+        return said.contains("held\n") || holder.state() == QProcess::NotRunning;
     }));
+    ASSERT_TRUE(said.contains("held\n")) << said.toStdString() << holder.readAllStandardError().toStdString();
+    // Held: a reader that does not wait is refused.
+    bool busyNow = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                      && query.lastError().nativeErrorCode() == QLatin1String("5");
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    ASSERT_TRUE(busyNow);
 
     QElapsedTimer clock;
     clock.start();

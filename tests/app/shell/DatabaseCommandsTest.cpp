@@ -52,15 +52,26 @@ public:
         m_holder.start();
         if (!m_holder.waitForStarted(10000))
             return;
-        m_holder.write("PRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\n");
-        // Held once a reader that does not wait is refused.
-        m_held = EventWait::until([&] { return isBusy(); }, 20000);
+        // The outside program waits for a reader of the file to end before it takes the lock (it would otherwise
+        // give the lock up at once and go on without it), stops at its first error, and tells when it holds the
+        // lock.
+        m_holder.write(".bail on\n.timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        EventWait::until(
+            [&] {
+                m_said += m_holder.readAllStandardOutput();
+                return m_said.contains("held\n") || m_holder.state() == QProcess::NotRunning;
+            },
+            20000);
+        // Held: a reader that does not wait is refused.
+        m_held = m_said.contains("held\n") && isBusy();
     }
     ~ExclusiveLock() { release(); }
     ExclusiveLock(const ExclusiveLock&) = delete;
     ExclusiveLock& operator=(const ExclusiveLock&) = delete;
 
     bool held() const { return m_held; }
+    // What the outside program said, for a lock that was not held.
+    std::string said() { return (m_said + m_holder.readAllStandardError()).toStdString(); }
     // Commits and ends the holder; true when it ended.
     bool release()
     {
@@ -91,6 +102,7 @@ private:
 
     QString m_file;
     QProcess m_holder;
+    QByteArray m_said;
     bool m_held = false;
 };
 
@@ -575,7 +587,7 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
     MainWindow& w = window();
     const QString file = currentFile(QStringLiteral("locked.db"));
     ExclusiveLock lock(file);
-    ASSERT_TRUE(lock.held());
+    ASSERT_TRUE(lock.held()) << lock.said();
 
     WindowTicks ticks;
     EXPECT_TRUE(w.loadBackupDB(file));
@@ -607,7 +619,7 @@ TEST_F(DatabaseCommandsTest, TheTypeOfAnotherLoadedFileIsReadOffTheWindow)
     MainWindow& w = window();
     const QString file = currentFile(QStringLiteral("other.db"));
     ExclusiveLock lock(file);
-    ASSERT_TRUE(lock.held());
+    ASSERT_TRUE(lock.held()) << lock.said();
 
     WindowTicks ticks;
     QTimer::singleShot(1000, [&] { EXPECT_TRUE(lock.release()); });

@@ -4,3 +4,5 @@ void APInfoListReadingReplyData::declareFields(ReplyFieldTable<APInfoListReading
 {
     table.id().payloadText().required(1);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(APInfoListReadingReplyData)

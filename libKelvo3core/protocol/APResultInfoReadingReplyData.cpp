@@ -9,3 +9,5 @@ void APResultInfoReadingReplyData::declareFields(ReplyFieldTable<APResultInfoRea
         .unsignedNumber(&APResultInfoReadingReplyData::uiFirstAPResultId)
         .unsignedNumber(&APResultInfoReadingReplyData::uiLastAPResultId);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(APResultInfoReadingReplyData)

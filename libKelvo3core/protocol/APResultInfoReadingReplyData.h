@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiFirstAPResultId, UiFirstAPResultId)
     MODEL_ATTRIBUTE(uint32_t, uiLastAPResultId, UiLastAPResultId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(APResultInfoReadingReplyData)

@@ -10,3 +10,5 @@ void APResultListByDateReadingReplyData::declareFields(ReplyFieldTable<APResultL
         .unsignedNumber(&APResultListByDateReadingReplyData::uiDataSize)
         .payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(APResultListByDateReadingReplyData)

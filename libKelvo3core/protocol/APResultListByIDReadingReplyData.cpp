@@ -10,3 +10,5 @@ void APResultListByIDReadingReplyData::declareFields(ReplyFieldTable<APResultLis
         .unsignedNumber(&APResultListByIDReadingReplyData::uiDataSize)
         .payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(APResultListByIDReadingReplyData)

@@ -29,3 +29,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iFourthValue, IFourthValue)
     MODEL_ATTRIBUTE(uint32_t, uiDataSize, UiDataSize)
 };
+
+FIELD_TABLE_REPLY_EXTERN(APResultListByIDReadingReplyData)

@@ -4,3 +4,5 @@ void AccessControlStatusEventData::declareFields(ReplyFieldTable<AccessControlSt
 {
     table.text(&AccessControlStatusEventData::sFirstText).text(&AccessControlStatusEventData::sSecondText);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AccessControlStatusEventData)

@@ -19,3 +19,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sFirstText, SFirstText)
     MODEL_ATTRIBUTE(RhpString, sSecondText, SSecondText)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AccessControlStatusEventData)

@@ -6,3 +6,5 @@ void AccessManagerAckData::declareFields(ReplyFieldTable<AccessManagerAckData>& 
         .integer(&AccessManagerAckData::iErrorId)
         .text(&AccessManagerAckData::sUserAccess);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AccessManagerAckData)

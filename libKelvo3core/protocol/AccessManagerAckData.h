@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iErrorId, IErrorId)
     MODEL_ATTRIBUTE(RhpString, sUserAccess, SUserAccess)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AccessManagerAckData)

@@ -4,3 +4,5 @@ void AccessManagerEventData::declareFields(ReplyFieldTable<AccessManagerEventDat
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AccessManagerEventData)

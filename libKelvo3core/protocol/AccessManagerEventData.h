@@ -15,3 +15,5 @@ public:
 
     static void declareFields(ReplyFieldTable<AccessManagerEventData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(AccessManagerEventData)

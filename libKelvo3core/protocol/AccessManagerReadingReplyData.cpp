@@ -4,3 +4,5 @@ void AccessManagerReadingReplyData::declareFields(ReplyFieldTable<AccessManagerR
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AccessManagerReadingReplyData)

@@ -6,3 +6,5 @@ void AcknowledgeData::declareFields(ReplyFieldTable<AcknowledgeData>& table)
         .integer(&AcknowledgeData::iErrorId)
         .integer(&AcknowledgeData::iAcknowledgedFrameId);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AcknowledgeData)

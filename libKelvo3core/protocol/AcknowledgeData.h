@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iErrorId, IErrorId)
     MODEL_ATTRIBUTE(int32_t, iAcknowledgedFrameId, IAcknowledgedFrameId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AcknowledgeData)

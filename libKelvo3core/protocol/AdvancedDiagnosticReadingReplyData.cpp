@@ -4,3 +4,5 @@ void AdvancedDiagnosticReadingReplyData::declareFields(ReplyFieldTable<AdvancedD
 {
     table.integer(&AdvancedDiagnosticReadingReplyData::iPeriod);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AdvancedDiagnosticReadingReplyData)

@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, iPeriod, IPeriod)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AdvancedDiagnosticReadingReplyData)

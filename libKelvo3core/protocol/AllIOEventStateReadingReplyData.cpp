@@ -4,3 +4,5 @@ void AllIOEventStateReadingReplyData::declareFields(ReplyFieldTable<AllIOEventSt
 {
     table.text(&AllIOEventStateReadingReplyData::sEventStates).text(&AllIOEventStateReadingReplyData::sPhysicalStates);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AllIOEventStateReadingReplyData)

@@ -18,3 +18,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sEventStates, SEventStates)
     MODEL_ATTRIBUTE(RhpString, sPhysicalStates, SPhysicalStates)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AllIOEventStateReadingReplyData)

@@ -9,3 +9,5 @@ void AssemblyProcessListReadingReplyData::setIds(const char* commaText)
 {
     ReplyFieldText::readNumberList(commaText, lIds);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AssemblyProcessListReadingReplyData)

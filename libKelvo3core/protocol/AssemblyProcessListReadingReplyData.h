@@ -22,3 +22,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
     MODEL_ATTRIBUTE(OMList<uint32_t>, lIds, LIds)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AssemblyProcessListReadingReplyData)

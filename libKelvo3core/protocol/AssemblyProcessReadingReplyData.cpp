@@ -4,3 +4,5 @@ void AssemblyProcessReadingReplyData::declareFields(ReplyFieldTable<AssemblyProc
 {
     table.integer(&AssemblyProcessReadingReplyData::iTUId).id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AssemblyProcessReadingReplyData)

@@ -5,3 +5,5 @@ void AssemblyProcessSelectedEventData::declareFields(ReplyFieldTable<AssemblyPro
     table.integer(&AssemblyProcessSelectedEventData::iAssemblyProcessId)
         .integer(&AssemblyProcessSelectedEventData::iUnitId);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AssemblyProcessSelectedEventData)

@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iUnitId, IUnitId)
     MODEL_ATTRIBUTE(int32_t, iAssemblyProcessId, IAssemblyProcessId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AssemblyProcessSelectedEventData)

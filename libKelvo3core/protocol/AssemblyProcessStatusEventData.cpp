@@ -4,3 +4,5 @@ void AssemblyProcessStatusEventData::declareFields(ReplyFieldTable<AssemblyProce
 {
     table.integer(&AssemblyProcessStatusEventData::iUnitId).text(&AssemblyProcessStatusEventData::sAssemblyProcess);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AssemblyProcessStatusEventData)

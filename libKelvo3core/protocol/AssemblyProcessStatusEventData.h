@@ -19,3 +19,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iUnitId, IUnitId)
     MODEL_ATTRIBUTE(RhpString, sAssemblyProcess, SAssemblyProcess)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AssemblyProcessStatusEventData)

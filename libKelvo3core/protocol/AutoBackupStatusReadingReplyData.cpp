@@ -4,3 +4,5 @@ void AutoBackupStatusReadingReplyData::declareFields(ReplyFieldTable<AutoBackupS
 {
     table.flag(&AutoBackupStatusReadingReplyData::bStarted);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(AutoBackupStatusReadingReplyData)

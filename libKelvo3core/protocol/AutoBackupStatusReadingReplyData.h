@@ -17,3 +17,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bStarted, BStarted)
 };
+
+FIELD_TABLE_REPLY_EXTERN(AutoBackupStatusReadingReplyData)

@@ -4,3 +4,5 @@ void BinaryInfoReadingReplyData::declareFields(ReplyFieldTable<BinaryInfoReading
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(BinaryInfoReadingReplyData)

@@ -4,3 +4,5 @@ void CableConnectedEventData::declareFields(ReplyFieldTable<CableConnectedEventD
 {
     table.integer(&CableConnectedEventData::iToolId).flag(&CableConnectedEventData::bCableConnected);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CableConnectedEventData)

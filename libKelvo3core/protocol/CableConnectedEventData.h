@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(bool, bCableConnected, BCableConnected)
     MODEL_ATTRIBUTE(int32_t, iToolId, IToolId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(CableConnectedEventData)

@@ -4,3 +4,5 @@ void CableParamReadingReplyData::declareFields(ReplyFieldTable<CableParamReading
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CableParamReadingReplyData)

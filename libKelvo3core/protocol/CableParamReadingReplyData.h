@@ -14,3 +14,5 @@ public:
 
     static void declareFields(ReplyFieldTable<CableParamReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(CableParamReadingReplyData)

@@ -4,3 +4,5 @@ void CharacteristicsReadingReplyData::declareFields(ReplyFieldTable<Characterist
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CharacteristicsReadingReplyData)

@@ -19,3 +19,5 @@ int32_t ConfigChangeTraceabilityReadingReplyData::decode(char* text, int32_t len
         KLOG(Loggable::ERROR, kUnit, kMethod, "Unknown parameter " + ReplyFieldText::intText(outcome.fieldCount));
     return outcome.result();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ConfigChangeTraceabilityReadingReplyData)

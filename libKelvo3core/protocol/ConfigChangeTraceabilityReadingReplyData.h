@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(RhpString, sTrace, STrace)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ConfigChangeTraceabilityReadingReplyData)

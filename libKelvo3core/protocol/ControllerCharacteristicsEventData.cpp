@@ -4,3 +4,5 @@ void ControllerCharacteristicsEventData::declareFields(ReplyFieldTable<Controlle
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ControllerCharacteristicsEventData)

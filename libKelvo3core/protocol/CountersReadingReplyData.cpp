@@ -38,3 +38,5 @@ void CountersReadingReplyData::setCounters(const char* commaText)
 {
     ReplyFieldText::readNumberList(commaText, lCounters);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CountersReadingReplyData)

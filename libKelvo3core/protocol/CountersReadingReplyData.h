@@ -34,3 +34,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iFifthCounter, IFifthCounter)
     MODEL_ATTRIBUTE(OMList<uint32_t>, lCounters, LCounters)
 };
+
+FIELD_TABLE_REPLY_EXTERN(CountersReadingReplyData)

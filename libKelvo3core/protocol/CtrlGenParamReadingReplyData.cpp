@@ -4,3 +4,5 @@ void CtrlGenParamReadingReplyData::declareFields(ReplyFieldTable<CtrlGenParamRea
 {
     table.text(&CtrlGenParamReadingReplyData::sControllerDescription).text(&CtrlGenParamReadingReplyData::sSecondText);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CtrlGenParamReadingReplyData)

@@ -18,3 +18,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sControllerDescription, SControllerDescription)
     MODEL_ATTRIBUTE(RhpString, sSecondText, SSecondText)
 };
+
+FIELD_TABLE_REPLY_EXTERN(CtrlGenParamReadingReplyData)

@@ -4,3 +4,5 @@ void CtrlStatusReadingReplyData::declareFields(ReplyFieldTable<CtrlStatusReading
 {
     (void)table;
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CtrlStatusReadingReplyData)

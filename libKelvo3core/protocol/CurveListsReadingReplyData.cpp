@@ -17,3 +17,5 @@ void CurveListsReadingReplyData::setCurveListB(const char* commaText)
 {
     ReplyFieldText::readTextList(commaText, lCurveListB);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CurveListsReadingReplyData)

@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(OMList<RhpString>, lCurveListA, LCurveListA)
     MODEL_ATTRIBUTE(OMList<RhpString>, lCurveListB, LCurveListB)
 };
+
+FIELD_TABLE_REPLY_EXTERN(CurveListsReadingReplyData)

@@ -8,3 +8,5 @@ void CurveReadingReplyData::declareFields(ReplyFieldTable<CurveReadingReplyData>
         .integer(&CurveReadingReplyData::iLastValue)
         .required(3);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CurveReadingReplyData)

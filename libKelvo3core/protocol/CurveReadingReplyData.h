@@ -25,3 +25,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sCurve, SCurve)
     MODEL_ATTRIBUTE(int32_t, iLastValue, ILastValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(CurveReadingReplyData)

@@ -5,3 +5,5 @@ void CustomizedProtocolParametersReadingReplyData::declareFields(
 {
     table.integer(&CustomizedProtocolParametersReadingReplyData::iProtocol).payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(CustomizedProtocolParametersReadingReplyData)

@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, iProtocol, IProtocol)
 };
+
+FIELD_TABLE_REPLY_EXTERN(CustomizedProtocolParametersReadingReplyData)

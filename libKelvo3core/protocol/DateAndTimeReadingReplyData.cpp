@@ -4,3 +4,5 @@ void DateAndTimeReadingReplyData::declareFields(ReplyFieldTable<DateAndTimeReadi
 {
     table.unsignedNumber(&DateAndTimeReadingReplyData::uiDateAndTime);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(DateAndTimeReadingReplyData)

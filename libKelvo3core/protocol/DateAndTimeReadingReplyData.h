@@ -17,3 +17,5 @@ public:
 
     MODEL_ATTRIBUTE(uint32_t, uiDateAndTime, UiDateAndTime)
 };
+
+FIELD_TABLE_REPLY_EXTERN(DateAndTimeReadingReplyData)

@@ -7,3 +7,5 @@ void DeviceSingleParameterReadingReplyData::declareFields(ReplyFieldTable<Device
         .integer(&DeviceSingleParameterReadingReplyData::iParameterId)
         .payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(DeviceSingleParameterReadingReplyData)

@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iDeviceType, IDeviceType)
     MODEL_ATTRIBUTE(int32_t, iParameterId, IParameterId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(DeviceSingleParameterReadingReplyData)

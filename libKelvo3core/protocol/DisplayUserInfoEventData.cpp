@@ -4,3 +4,5 @@ void DisplayUserInfoEventData::declareFields(ReplyFieldTable<DisplayUserInfoEven
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(DisplayUserInfoEventData)

@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<DisplayUserInfoEventData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(DisplayUserInfoEventData)

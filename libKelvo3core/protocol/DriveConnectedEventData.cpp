@@ -4,3 +4,5 @@ void DriveConnectedEventData::declareFields(ReplyFieldTable<DriveConnectedEventD
 {
     table.integer(&DriveConnectedEventData::iToolId).flag(&DriveConnectedEventData::bDriveConnected);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(DriveConnectedEventData)

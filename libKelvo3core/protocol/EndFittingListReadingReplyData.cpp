@@ -4,3 +4,5 @@ void EndFittingListReadingReplyData::declareFields(ReplyFieldTable<EndFittingLis
 {
     table.pairList(&EndFittingListReadingReplyData::lItems);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(EndFittingListReadingReplyData)

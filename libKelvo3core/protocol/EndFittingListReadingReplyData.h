@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(OMList<ReplyFieldText::TextAndNumber>, lItems, LItems)
 };
+
+FIELD_TABLE_REPLY_EXTERN(EndFittingListReadingReplyData)

@@ -4,3 +4,5 @@ void EndSessionAcknowledgeData::declareFields(ReplyFieldTable<EndSessionAcknowle
 {
     table.flag(&EndSessionAcknowledgeData::bEnded);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(EndSessionAcknowledgeData)

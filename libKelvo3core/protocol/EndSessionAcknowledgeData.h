@@ -17,3 +17,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bEnded, BEnded)
 };
+
+FIELD_TABLE_REPLY_EXTERN(EndSessionAcknowledgeData)

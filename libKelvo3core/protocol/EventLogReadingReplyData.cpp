@@ -4,3 +4,5 @@ void EventLogReadingReplyData::declareFields(ReplyFieldTable<EventLogReadingRepl
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(EventLogReadingReplyData)

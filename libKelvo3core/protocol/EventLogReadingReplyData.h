@@ -16,3 +16,5 @@ public:
     // Never decoded: the controller client does not receive this reply.
     int32_t decode(char*, int32_t) override { return -1; }
 };
+
+FIELD_TABLE_REPLY_EXTERN(EventLogReadingReplyData)

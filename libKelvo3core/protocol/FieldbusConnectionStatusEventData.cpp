@@ -16,3 +16,5 @@ int32_t FieldbusConnectionStatusEventData::decode(char* text, int32_t length)
     return LoggedFieldDecode::report(*this, "FieldbusConnectionStatusEventData",
                                      "FieldbusConnectionStatusEventData::decode", decodeFields(text, length), length);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(FieldbusConnectionStatusEventData)

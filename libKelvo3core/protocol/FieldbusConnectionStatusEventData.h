@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(bool, bFlag1, BFlag1)
     MODEL_ATTRIBUTE(bool, bFlag2, BFlag2)
 };
+
+FIELD_TABLE_REPLY_EXTERN(FieldbusConnectionStatusEventData)

@@ -16,3 +16,5 @@ int32_t FieldbusDataModificationEventData::decode(char* text, int32_t length)
     return LoggedFieldDecode::report(*this, "FieldbusDataModificationEventData",
                                      "FieldbusDataModificationEventData::decode", decodeFields(text, length), length);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(FieldbusDataModificationEventData)

@@ -32,3 +32,5 @@ public:
 private:
     RhpBinary aData;
 };
+
+FIELD_TABLE_REPLY_EXTERN(FieldbusDataModificationEventData)

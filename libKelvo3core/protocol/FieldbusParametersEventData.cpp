@@ -4,3 +4,5 @@ void FieldbusParametersEventData::declareFields(ReplyFieldTable<FieldbusParamete
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(FieldbusParametersEventData)

@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<FieldbusParametersEventData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(FieldbusParametersEventData)

@@ -4,3 +4,5 @@ void FieldbusParametersReadingReplyData::declareFields(ReplyFieldTable<FieldbusP
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(FieldbusParametersReadingReplyData)

@@ -32,3 +32,5 @@ int32_t FileRequestReplyData::decode(char* text, int32_t length)
     KLOG(Loggable::ERROR, kUnit, kMethod, "Incorrect nb of param " + ReplyFieldText::intText(outcome.fieldCount));
     return -1;
 }
+
+FIELD_TABLE_REPLY_INSTANCE(FileRequestReplyData)

@@ -29,3 +29,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iThirdValue, IThirdValue)
     MODEL_ATTRIBUTE(int32_t, iFourthValue, IFourthValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(FileRequestReplyData)

@@ -7,3 +7,5 @@ void ForceInputEventRequestReplyData::declareFields(ReplyFieldTable<ForceInputEv
         .integer(&ForceInputEventRequestReplyData::eInputEvent)
         .flag(&ForceInputEventRequestReplyData::bState);
 }
+
+COUNTED_FIELD_TABLE_REPLY_INSTANCE(ForceInputEventRequestReplyData)

@@ -32,3 +32,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, eInputEvent, EInputEvent)
     MODEL_ATTRIBUTE(bool, bState, BState)
 };
+
+COUNTED_FIELD_TABLE_REPLY_EXTERN(ForceInputEventRequestReplyData)

@@ -4,3 +4,5 @@ void GeneralBoxParamEventData::declareFields(ReplyFieldTable<GeneralBoxParamEven
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(GeneralBoxParamEventData)

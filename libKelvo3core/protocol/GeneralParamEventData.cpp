@@ -4,3 +4,5 @@ void GeneralParamEventData::declareFields(ReplyFieldTable<GeneralParamEventData>
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(GeneralParamEventData)

@@ -6,3 +6,5 @@ void GeoLockLastPositionReadingReplyData::declareFields(ReplyFieldTable<GeoLockL
         .integer(&GeoLockLastPositionReadingReplyData::iSecondValue)
         .payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(GeoLockLastPositionReadingReplyData)

@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iFirstValue, IFirstValue)
     MODEL_ATTRIBUTE(int32_t, iSecondValue, ISecondValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(GeoLockLastPositionReadingReplyData)

@@ -4,3 +4,5 @@ void GeoLockPositionReadingReplyData::declareFields(ReplyFieldTable<GeoLockPosit
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(GeoLockPositionReadingReplyData)

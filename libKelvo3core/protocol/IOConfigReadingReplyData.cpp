@@ -4,3 +4,5 @@ void IOConfigReadingReplyData::declareFields(ReplyFieldTable<IOConfigReadingRepl
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IOConfigReadingReplyData)

@@ -14,3 +14,5 @@ public:
 
     static void declareFields(ReplyFieldTable<IOConfigReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(IOConfigReadingReplyData)

@@ -5,3 +5,5 @@ void IODevCommunicationGeneralConfigReadingReplyData::declareFields(
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IODevCommunicationGeneralConfigReadingReplyData)

@@ -4,3 +4,5 @@ void IODeviceConfigGettingListReplyData::declareFields(ReplyFieldTable<IODeviceC
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IODeviceConfigGettingListReplyData)

@@ -4,3 +4,5 @@ void IODeviceConfigReadingReplyData::declareFields(ReplyFieldTable<IODeviceConfi
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IODeviceConfigReadingReplyData)

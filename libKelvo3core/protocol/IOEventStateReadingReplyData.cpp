@@ -8,3 +8,5 @@ void IOEventStateReadingReplyData::declareFields(ReplyFieldTable<IOEventStateRea
         .integer(&IOEventStateReadingReplyData::iSpindleId)
         .flag(&IOEventStateReadingReplyData::bState);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IOEventStateReadingReplyData)

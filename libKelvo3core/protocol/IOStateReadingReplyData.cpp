@@ -8,3 +8,5 @@ void IOStateReadingReplyData::declareFields(ReplyFieldTable<IOStateReadingReplyD
         .integer(&IOStateReadingReplyData::iThirdValue)
         .flag(&IOStateReadingReplyData::bState);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IOStateReadingReplyData)

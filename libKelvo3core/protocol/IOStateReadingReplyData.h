@@ -29,3 +29,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iThirdValue, IThirdValue)
     MODEL_ATTRIBUTE(bool, bState, BState)
 };
+
+FIELD_TABLE_REPLY_EXTERN(IOStateReadingReplyData)

@@ -4,3 +4,5 @@ void IdentifierDisplayEventData::declareFields(ReplyFieldTable<IdentifierDisplay
 {
     table.text(&IdentifierDisplayEventData::sIdentifier).integer(&IdentifierDisplayEventData::iValue).required(1);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IdentifierDisplayEventData)

@@ -19,3 +19,5 @@ public:
     MODEL_ATTRIBUTE(RhpString, sIdentifier, SIdentifier)
     MODEL_ATTRIBUTE(int32_t, iValue, IValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(IdentifierDisplayEventData)

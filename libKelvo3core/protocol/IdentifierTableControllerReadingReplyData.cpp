@@ -5,3 +5,5 @@ void IdentifierTableControllerReadingReplyData::declareFields(
 {
     table.text(&IdentifierTableControllerReadingReplyData::sTable);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IdentifierTableControllerReadingReplyData)

@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(RhpString, sTable, STable)
 };
+
+FIELD_TABLE_REPLY_EXTERN(IdentifierTableControllerReadingReplyData)

@@ -7,3 +7,5 @@ void IdentifierTablePsetModeReadingReplyData::declareFields(
         .text(&IdentifierTablePsetModeReadingReplyData::sTable)
         .required(1);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(IdentifierTablePsetModeReadingReplyData)

@@ -19,3 +19,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
     MODEL_ATTRIBUTE(RhpString, sTable, STable)
 };
+
+FIELD_TABLE_REPLY_EXTERN(IdentifierTablePsetModeReadingReplyData)

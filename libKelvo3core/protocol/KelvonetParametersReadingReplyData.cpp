@@ -4,3 +4,5 @@ void KelvonetParametersReadingReplyData::declareFields(ReplyFieldTable<KelvonetP
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(KelvonetParametersReadingReplyData)

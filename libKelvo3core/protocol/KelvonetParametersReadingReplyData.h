@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<KelvonetParametersReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(KelvonetParametersReadingReplyData)

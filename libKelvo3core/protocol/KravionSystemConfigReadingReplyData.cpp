@@ -4,3 +4,5 @@ void KravionSystemConfigReadingReplyData::declareFields(ReplyFieldTable<KravionS
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(KravionSystemConfigReadingReplyData)

@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<KravionSystemConfigReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(KravionSystemConfigReadingReplyData)

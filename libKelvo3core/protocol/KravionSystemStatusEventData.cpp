@@ -7,3 +7,5 @@ void KravionSystemStatusEventData::declareFields(ReplyFieldTable<KravionSystemSt
     typedef EventFieldRows<KravionSystemStatusEventData> Rows;
     table.row(Rows::statusMap(&KravionSystemStatusEventData::mapStatusById));
 }
+
+FIELD_TABLE_REPLY_INSTANCE(KravionSystemStatusEventData)

@@ -19,3 +19,5 @@ public:
 
     MODEL_ATTRIBUTE(EventFieldText::StatusMap, mapStatusById, MapStatusById)
 };
+
+FIELD_TABLE_REPLY_EXTERN(KravionSystemStatusEventData)

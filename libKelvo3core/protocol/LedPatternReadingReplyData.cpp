@@ -4,3 +4,5 @@ void LedPatternReadingReplyData::declareFields(ReplyFieldTable<LedPatternReading
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(LedPatternReadingReplyData)

@@ -5,3 +5,5 @@ void LocatingSystemAnchorCommStatusReplyData::declareFields(
 {
     table.integer(&LocatingSystemAnchorCommStatusReplyData::iStatus);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(LocatingSystemAnchorCommStatusReplyData)

@@ -4,3 +4,5 @@ void LocatingSystemConfigEventData::declareFields(ReplyFieldTable<LocatingSystem
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(LocatingSystemConfigEventData)

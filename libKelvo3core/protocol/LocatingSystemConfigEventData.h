@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<LocatingSystemConfigEventData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(LocatingSystemConfigEventData)

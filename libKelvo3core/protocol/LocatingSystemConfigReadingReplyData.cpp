@@ -4,3 +4,5 @@ void LocatingSystemConfigReadingReplyData::declareFields(ReplyFieldTable<Locatin
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(LocatingSystemConfigReadingReplyData)

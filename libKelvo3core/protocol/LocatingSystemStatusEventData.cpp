@@ -7,3 +7,5 @@ void LocatingSystemStatusEventData::declareFields(ReplyFieldTable<LocatingSystem
     typedef EventFieldRows<LocatingSystemStatusEventData> Rows;
     table.row(Rows::statusMap(&LocatingSystemStatusEventData::mapStatusById));
 }
+
+FIELD_TABLE_REPLY_INSTANCE(LocatingSystemStatusEventData)

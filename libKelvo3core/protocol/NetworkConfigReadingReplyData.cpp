@@ -4,3 +4,5 @@ void NetworkConfigReadingReplyData::declareFields(ReplyFieldTable<NetworkConfigR
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(NetworkConfigReadingReplyData)

@@ -4,3 +4,5 @@ void NetworkServiceConfigReadingReplyData::declareFields(ReplyFieldTable<Network
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(NetworkServiceConfigReadingReplyData)

@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<NetworkServiceConfigReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(NetworkServiceConfigReadingReplyData)

@@ -4,3 +4,5 @@ void OPCUAConfigReadingReplyData::declareFields(ReplyFieldTable<OPCUAConfigReadi
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(OPCUAConfigReadingReplyData)

@@ -14,3 +14,5 @@ public:
 
     static void declareFields(ReplyFieldTable<OPCUAConfigReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(OPCUAConfigReadingReplyData)

@@ -4,3 +4,5 @@ void OmBrelParametersReadingReplyData::declareFields(ReplyFieldTable<OmBrelParam
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(OmBrelParametersReadingReplyData)

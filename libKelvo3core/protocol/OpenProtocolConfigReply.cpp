@@ -4,3 +4,5 @@ void OpenProtocolConfigReply::declareFields(ReplyFieldTable<OpenProtocolConfigRe
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(OpenProtocolConfigReply)

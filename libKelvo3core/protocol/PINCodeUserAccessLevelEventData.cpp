@@ -4,3 +4,5 @@ void PINCodeUserAccessLevelEventData::declareFields(ReplyFieldTable<PINCodeUserA
 {
     table.flag(&PINCodeUserAccessLevelEventData::bFlag).integer(&PINCodeUserAccessLevelEventData::iAccessLevel);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(PINCodeUserAccessLevelEventData)

@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(bool, bFlag, BFlag)
     MODEL_ATTRIBUTE(int32_t, iAccessLevel, IAccessLevel)
 };
+
+FIELD_TABLE_REPLY_EXTERN(PINCodeUserAccessLevelEventData)

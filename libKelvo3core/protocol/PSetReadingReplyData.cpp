@@ -4,3 +4,5 @@ void PSetReadingReplyData::declareFields(ReplyFieldTable<PSetReadingReplyData>& 
 {
     table.integer(&PSetReadingReplyData::iTUId).id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(PSetReadingReplyData)

@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(PSetReadingReplyData)

@@ -4,3 +4,5 @@ void PeriphConfigReadingReplyData::declareFields(ReplyFieldTable<PeriphConfigRea
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(PeriphConfigReadingReplyData)

@@ -18,3 +18,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iUnitId, IUnitId)
     MODEL_ATTRIBUTE(RhpString, sBuffer, SBuffer)
 };
+
+FIELD_TABLE_REPLY_EXTERN(PlexruleEventData)

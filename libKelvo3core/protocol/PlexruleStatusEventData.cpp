@@ -4,3 +4,5 @@ void PlexruleStatusEventData::declareFields(ReplyFieldTable<PlexruleStatusEventD
 {
     table.flag(&PlexruleStatusEventData::bFlag1).flag(&PlexruleStatusEventData::bFlag2);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(PlexruleStatusEventData)

@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(bool, bFlag2, BFlag2)
     MODEL_ATTRIBUTE(bool, bFlag1, BFlag1)
 };
+
+FIELD_TABLE_REPLY_EXTERN(PlexruleStatusEventData)

@@ -8,3 +8,5 @@ void ProgressionStatusEventData::declareFields(ReplyFieldTable<ProgressionStatus
         .integer(&ProgressionStatusEventData::iCurrentValue)
         .integer(&ProgressionStatusEventData::iMaximumValue);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ProgressionStatusEventData)

@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iToolId, IToolId)
     MODEL_ATTRIBUTE(int32_t, iAuxValue, IAuxValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ProgressionStatusEventData)

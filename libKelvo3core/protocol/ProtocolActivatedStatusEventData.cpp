@@ -5,3 +5,5 @@ void ProtocolActivatedStatusEventData::declareFields(ReplyFieldTable<ProtocolAct
     table.integer(&ProtocolActivatedStatusEventData::iCustomizedProtocol)
         .flag(&ProtocolActivatedStatusEventData::bActivated);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ProtocolActivatedStatusEventData)

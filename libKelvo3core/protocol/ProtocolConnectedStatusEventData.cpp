@@ -5,3 +5,5 @@ void ProtocolConnectedStatusEventData::declareFields(ReplyFieldTable<ProtocolCon
     table.integer(&ProtocolConnectedStatusEventData::iCustomizedProtocol)
         .flag(&ProtocolConnectedStatusEventData::bConnected);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ProtocolConnectedStatusEventData)

@@ -22,3 +22,5 @@ public:
     MODEL_ATTRIBUTE(bool, bConnected, BConnected)
     MODEL_ATTRIBUTE(int32_t, iCustomizedProtocol, ICustomizedProtocol)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ProtocolConnectedStatusEventData)

@@ -4,3 +4,5 @@ void PsetInfoListReadingReplyData::declareFields(ReplyFieldTable<PsetInfoListRea
 {
     table.id().payloadText().required(1);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(PsetInfoListReadingReplyData)

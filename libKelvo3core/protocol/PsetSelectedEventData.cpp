@@ -4,3 +4,5 @@ void PsetSelectedEventData::declareFields(ReplyFieldTable<PsetSelectedEventData>
 {
     table.integer(&PsetSelectedEventData::iUnitId).integer(&PsetSelectedEventData::iPsetId);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(PsetSelectedEventData)

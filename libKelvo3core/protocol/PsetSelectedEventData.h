@@ -22,3 +22,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iPsetId, IPsetId)
     MODEL_ATTRIBUTE(int32_t, iUnitId, IUnitId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(PsetSelectedEventData)

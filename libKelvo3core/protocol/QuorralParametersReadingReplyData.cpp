@@ -4,3 +4,5 @@ void QuorralParametersReadingReplyData::declareFields(ReplyFieldTable<QuorralPar
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(QuorralParametersReadingReplyData)

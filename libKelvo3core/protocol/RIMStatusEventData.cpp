@@ -7,3 +7,5 @@ void RIMStatusEventData::declareFields(ReplyFieldTable<RIMStatusEventData>& tabl
         .flag(&RIMStatusEventData::bFlag3)
         .integer(&RIMStatusEventData::iValue);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(RIMStatusEventData)

@@ -26,3 +26,5 @@ public:
     MODEL_ATTRIBUTE(bool, bFlag3, BFlag3)
     MODEL_ATTRIBUTE(int32_t, iValue, IValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(RIMStatusEventData)

@@ -4,3 +4,5 @@ void ReportFormatReadingReplyData::declareFields(ReplyFieldTable<ReportFormatRea
 {
     table.text(&ReportFormatReadingReplyData::sReportFormat);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ReportFormatReadingReplyData)

@@ -17,3 +17,5 @@ public:
 
     MODEL_ATTRIBUTE(RhpString, sReportFormat, SReportFormat)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ReportFormatReadingReplyData)

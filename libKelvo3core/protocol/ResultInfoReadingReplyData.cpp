@@ -9,3 +9,5 @@ void ResultInfoReadingReplyData::declareFields(ReplyFieldTable<ResultInfoReading
         .unsignedNumber(&ResultInfoReadingReplyData::uiFirstResultId)
         .unsignedNumber(&ResultInfoReadingReplyData::uiLastResultId);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ResultInfoReadingReplyData)

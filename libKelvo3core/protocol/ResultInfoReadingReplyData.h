@@ -30,3 +30,5 @@ public:
     MODEL_ATTRIBUTE(uint32_t, uiFirstResultId, UiFirstResultId)
     MODEL_ATTRIBUTE(uint32_t, uiLastResultId, UiLastResultId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ResultInfoReadingReplyData)

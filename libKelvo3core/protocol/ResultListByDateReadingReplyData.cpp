@@ -10,3 +10,5 @@ void ResultListByDateReadingReplyData::declareFields(ReplyFieldTable<ResultListB
         .unsignedNumber(&ResultListByDateReadingReplyData::uiDataSize)
         .payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ResultListByDateReadingReplyData)

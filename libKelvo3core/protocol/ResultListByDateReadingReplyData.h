@@ -31,3 +31,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iSecondValue, ISecondValue)
     MODEL_ATTRIBUTE(uint32_t, uiDataSize, UiDataSize)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ResultListByDateReadingReplyData)

@@ -27,3 +27,5 @@ RhpBinary ResultListByIDReadingReplyData::encodeBinary() const
     bytes.append(&separator, 1);
     return bytes;
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ResultListByIDReadingReplyData)

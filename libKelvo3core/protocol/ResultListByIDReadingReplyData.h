@@ -42,3 +42,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iFifthValue, IFifthValue)
     MODEL_ATTRIBUTE(uint32_t, uiDataSize, UiDataSize)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ResultListByIDReadingReplyData)

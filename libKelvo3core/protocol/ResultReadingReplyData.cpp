@@ -4,3 +4,5 @@ void ResultReadingReplyData::declareFields(ReplyFieldTable<ResultReadingReplyDat
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ResultReadingReplyData)

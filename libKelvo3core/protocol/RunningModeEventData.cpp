@@ -4,3 +4,5 @@ void RunningModeEventData::declareFields(ReplyFieldTable<RunningModeEventData>& 
 {
     table.integer(&RunningModeEventData::iUnitId).integer(&RunningModeEventData::iRunningMode);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(RunningModeEventData)

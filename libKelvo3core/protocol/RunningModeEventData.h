@@ -22,3 +22,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iUnitId, IUnitId)
     MODEL_ATTRIBUTE(int32_t, iRunningMode, IRunningMode)
 };
+
+FIELD_TABLE_REPLY_EXTERN(RunningModeEventData)

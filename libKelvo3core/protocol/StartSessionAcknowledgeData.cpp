@@ -34,3 +34,5 @@ void StartSessionAcknowledgeData::declareFields(ReplyFieldTable<StartSessionAckn
 {
     table.text(&StartSessionAcknowledgeData::sText).integer(&StartSessionAcknowledgeData::iValue).row(new RightsRow());
 }
+
+FIELD_TABLE_REPLY_INSTANCE(StartSessionAcknowledgeData)

@@ -28,3 +28,5 @@ public:
     MODEL_ATTRIBUTE(bool, bWrite, BWrite)
     MODEL_ATTRIBUTE(bool, bExecute, BExecute)
 };
+
+FIELD_TABLE_REPLY_EXTERN(StartSessionAcknowledgeData)

@@ -8,3 +8,5 @@ void SynchronizationStatusEventData::declareFields(ReplyFieldTable<Synchronizati
         .integer(&SynchronizationStatusEventData::iNbResults)
         .integer(&SynchronizationStatusEventData::iNbCurves);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(SynchronizationStatusEventData)

@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iNbResults, INbResults)
     MODEL_ATTRIBUTE(int32_t, iToolId, IToolId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(SynchronizationStatusEventData)

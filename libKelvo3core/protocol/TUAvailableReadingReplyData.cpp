@@ -4,3 +4,5 @@ void TUAvailableReadingReplyData::declareFields(ReplyFieldTable<TUAvailableReadi
 {
     table.id().flag(&TUAvailableReadingReplyData::bAvailable).required(1);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TUAvailableReadingReplyData)

@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bAvailable, BAvailable)
 };
+
+FIELD_TABLE_REPLY_EXTERN(TUAvailableReadingReplyData)

@@ -6,3 +6,5 @@ void TUListAvailableForPairingReadingReplyData::declareFields(
     table.colonNumberList(&TUListAvailableForPairingReadingReplyData::lTUNumbers)
         .colonTextList(&TUListAvailableForPairingReadingReplyData::lTexts);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TUListAvailableForPairingReadingReplyData)

@@ -21,3 +21,5 @@ public:
     MODEL_ATTRIBUTE(OMList<uint32_t>, lTUNumbers, LTUNumbers)
     MODEL_ATTRIBUTE(OMList<RhpString>, lTexts, LTexts)
 };
+
+FIELD_TABLE_REPLY_EXTERN(TUListAvailableForPairingReadingReplyData)

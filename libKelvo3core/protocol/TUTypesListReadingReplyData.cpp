@@ -4,3 +4,5 @@ void TUTypesListReadingReplyData::declareFields(ReplyFieldTable<TUTypesListReadi
 {
     table.numberMap(&TUTypesListReadingReplyData::mTypes);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TUTypesListReadingReplyData)

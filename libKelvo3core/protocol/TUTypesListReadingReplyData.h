@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(ReplyFieldText::NumberMap, mTypes, MTypes)
 };
+
+FIELD_TABLE_REPLY_EXTERN(TUTypesListReadingReplyData)

@@ -4,3 +4,5 @@ void TightUnitEventData::declareFields(ReplyFieldTable<TightUnitEventData>& tabl
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TightUnitEventData)

@@ -16,3 +16,5 @@ public:
 
     static void declareFields(ReplyFieldTable<TightUnitEventData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(TightUnitEventData)

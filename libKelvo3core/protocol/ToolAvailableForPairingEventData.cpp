@@ -10,3 +10,5 @@ void ToolAvailableForPairingEventData::declareFields(ReplyFieldTable<ToolAvailab
         .integer(&ToolAvailableForPairingEventData::iPairingInfo2)
         .integer(&ToolAvailableForPairingEventData::iPairingInfo3);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolAvailableForPairingEventData)

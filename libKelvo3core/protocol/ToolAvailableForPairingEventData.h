@@ -27,3 +27,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iPairingInfo3, IPairingInfo3)
     MODEL_ATTRIBUTE(int32_t, iPairingInfo1, IPairingInfo1)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ToolAvailableForPairingEventData)

@@ -4,3 +4,5 @@ void ToolCalibrationAcknowledgeData::declareFields(ReplyFieldTable<ToolCalibrati
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolCalibrationAcknowledgeData)

@@ -12,3 +12,5 @@ class ToolCalibrationAcknowledgeData : public FieldTableReply<ToolCalibrationAck
 public:
     static void declareFields(ReplyFieldTable<ToolCalibrationAcknowledgeData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(ToolCalibrationAcknowledgeData)

@@ -4,3 +4,5 @@ void ToolConnectedEventData::declareFields(ReplyFieldTable<ToolConnectedEventDat
 {
     table.id().integer(&ToolConnectedEventData::iToolId).flag(&ToolConnectedEventData::bToolConnected);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolConnectedEventData)

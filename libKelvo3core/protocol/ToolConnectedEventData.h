@@ -23,3 +23,5 @@ public:
     MODEL_ATTRIBUTE(bool, bToolConnected, BToolConnected)
     MODEL_ATTRIBUTE(int32_t, iToolId, IToolId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ToolConnectedEventData)

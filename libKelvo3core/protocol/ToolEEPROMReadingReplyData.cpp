@@ -4,3 +4,5 @@ void ToolEEPROMReadingReplyData::declareFields(ReplyFieldTable<ToolEEPROMReading
 {
     table.id().integer(&ToolEEPROMReadingReplyData::iValue).payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolEEPROMReadingReplyData)

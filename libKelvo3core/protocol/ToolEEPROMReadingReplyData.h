@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, iValue, IValue)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ToolEEPROMReadingReplyData)

@@ -10,3 +10,5 @@ void ToolGyroCalibrationAcknowledgeData::declareFields(ReplyFieldTable<ToolGyroC
         .integer(&ToolGyroCalibrationAcknowledgeData::iFifthValue)
         .required(5);
 }
+
+COUNTED_FIELD_TABLE_REPLY_INSTANCE(ToolGyroCalibrationAcknowledgeData)

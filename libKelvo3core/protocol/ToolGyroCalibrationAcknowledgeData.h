@@ -37,3 +37,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iFourthValue, IFourthValue)
     MODEL_ATTRIBUTE(int32_t, iFifthValue, IFifthValue)
 };
+
+COUNTED_FIELD_TABLE_REPLY_EXTERN(ToolGyroCalibrationAcknowledgeData)

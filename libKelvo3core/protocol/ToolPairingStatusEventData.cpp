@@ -7,3 +7,5 @@ void ToolPairingStatusEventData::declareFields(ReplyFieldTable<ToolPairingStatus
         .integer(&ToolPairingStatusEventData::iPairingInfo3)
         .integer(&ToolPairingStatusEventData::iPairingInfo4);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolPairingStatusEventData)

@@ -26,3 +26,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iPairingInfo1, IPairingInfo1)
     MODEL_ATTRIBUTE(int32_t, iPairingInfo3, IPairingInfo3)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ToolPairingStatusEventData)

@@ -12,3 +12,5 @@ void ToolServiceLockStatusEventDataV3::declareFields(ReplyFieldTable<ToolService
                  })
         .row(Rows::nonZeroFlag(&ToolServiceLockStatusEventDataV3::bToolLock));
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolServiceLockStatusEventDataV3)

@@ -26,3 +26,5 @@ public:
     MODEL_ATTRIBUTE(Enum_Tool_Lock_Services, tService, TService)
     MODEL_ATTRIBUTE(int32_t, iToolId, IToolId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(ToolServiceLockStatusEventDataV3)

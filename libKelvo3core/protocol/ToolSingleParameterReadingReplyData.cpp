@@ -4,3 +4,5 @@ void ToolSingleParameterReadingReplyData::declareFields(ReplyFieldTable<ToolSing
 {
     table.id().deviceParameterId(&ToolSingleParameterReadingReplyData::iParameterId).payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(ToolSingleParameterReadingReplyData)

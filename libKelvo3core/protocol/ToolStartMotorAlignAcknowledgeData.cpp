@@ -15,3 +15,5 @@ void ToolStartMotorAlignAcknowledgeData::declareFields(ReplyFieldTable<ToolStart
         .integer([](const C& o) { return o.iQ[1]; }, [](C& o, const int32_t& v) { o.iQ[1] = v; })
         .integer(&C::iLastValue);
 }
+
+COUNTED_FIELD_TABLE_REPLY_INSTANCE(ToolStartMotorAlignAcknowledgeData)

@@ -54,3 +54,5 @@ private:
     int32_t iP[2] = {0, 0};
     int32_t iQ[2] = {0, 0};
 };
+
+COUNTED_FIELD_TABLE_REPLY_EXTERN(ToolStartMotorAlignAcknowledgeData)

@@ -32,3 +32,5 @@ int32_t ToolStatusReadingReplyData::decode(char* text, int32_t length)
 }
 
 SERIALIZABLE_TABLE_INSTANCE(ToolStatusReadingReplyData::ToolStatus)
+
+FIELD_TABLE_REPLY_INSTANCE(ToolStatusReadingReplyData)

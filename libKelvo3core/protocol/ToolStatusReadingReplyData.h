@@ -56,4 +56,6 @@ public:
     MODEL_ATTRIBUTE(bool, bFlagE, BFlagE)
 };
 
+FIELD_TABLE_REPLY_EXTERN(ToolStatusReadingReplyData)
+
 SERIALIZABLE_TABLE_EXTERN(ToolStatusReadingReplyData::ToolStatus)

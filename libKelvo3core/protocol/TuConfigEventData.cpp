@@ -21,3 +21,5 @@ bool TuConfigEventData::setTUMgrConfig(const TUMgrConfig& config, Enum_Serializa
     setData(text);
     return true;
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TuConfigEventData)

@@ -25,3 +25,5 @@ public:
     // Makes the payload text the configuration written in that form; false when it cannot be written.
     bool setTUMgrConfig(const TUMgrConfig& config, Enum_SerializationType type = SERIALIZATION_MARKUP);
 };
+
+FIELD_TABLE_REPLY_EXTERN(TuConfigEventData)

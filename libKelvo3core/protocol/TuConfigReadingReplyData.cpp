@@ -4,3 +4,5 @@ void TuConfigReadingReplyData::declareFields(ReplyFieldTable<TuConfigReadingRepl
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TuConfigReadingReplyData)

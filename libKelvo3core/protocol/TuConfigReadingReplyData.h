@@ -15,3 +15,5 @@ public:
 
     static void declareFields(ReplyFieldTable<TuConfigReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(TuConfigReadingReplyData)

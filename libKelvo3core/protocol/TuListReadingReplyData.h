@@ -20,3 +20,5 @@ public:
 
     MODEL_ATTRIBUTE(OMList<uint32_t>, lIds, LIds)
 };
+
+FIELD_TABLE_REPLY_EXTERN(TuListReadingReplyData)

@@ -4,3 +4,5 @@ void TuManagerConfigReadingReplyData::declareFields(ReplyFieldTable<TuManagerCon
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(TuManagerConfigReadingReplyData)

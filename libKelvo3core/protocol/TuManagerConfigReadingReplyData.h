@@ -15,3 +15,5 @@ public:
 
     static void declareFields(ReplyFieldTable<TuManagerConfigReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(TuManagerConfigReadingReplyData)

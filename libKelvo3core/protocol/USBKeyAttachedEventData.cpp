@@ -10,3 +10,5 @@ void USBKeyAttachedEventData::declareFields(ReplyFieldTable<USBKeyAttachedEventD
         .row(Rows::nonZeroFlag(&USBKeyAttachedEventData::bFlag))
         .required(2);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(USBKeyAttachedEventData)

@@ -24,3 +24,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, tUsbPort, TUsbPort)
     MODEL_ATTRIBUTE(RhpString, sPersistedUSBKey, SPersistedUSBKey)
 };
+
+FIELD_TABLE_REPLY_EXTERN(USBKeyAttachedEventData)

@@ -4,3 +4,5 @@ void USBKeyDetachedEventData::declareFields(ReplyFieldTable<USBKeyDetachedEventD
 {
     table.integer(&USBKeyDetachedEventData::tUsbPort);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(USBKeyDetachedEventData)

@@ -17,3 +17,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, tUsbPort, TUsbPort)
 };
+
+FIELD_TABLE_REPLY_EXTERN(USBKeyDetachedEventData)

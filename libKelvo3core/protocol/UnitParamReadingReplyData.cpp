@@ -4,3 +4,5 @@ void UnitParamReadingReplyData::declareFields(ReplyFieldTable<UnitParamReadingRe
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(UnitParamReadingReplyData)

@@ -4,3 +4,5 @@ void UserAccessLevelEventData::declareFields(ReplyFieldTable<UserAccessLevelEven
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(UserAccessLevelEventData)

@@ -4,3 +4,5 @@ void UserInfoAcknowledgeEventData::declareFields(ReplyFieldTable<UserInfoAcknowl
 {
     table.integer(&UserInfoAcknowledgeEventData::iValue).text(&UserInfoAcknowledgeEventData::sUserInfo);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(UserInfoAcknowledgeEventData)

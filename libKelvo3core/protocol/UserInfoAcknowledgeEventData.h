@@ -19,3 +19,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iValue, IValue)
     MODEL_ATTRIBUTE(RhpString, sUserInfo, SUserInfo)
 };
+
+FIELD_TABLE_REPLY_EXTERN(UserInfoAcknowledgeEventData)

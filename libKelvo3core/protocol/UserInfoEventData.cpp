@@ -4,3 +4,5 @@ void UserInfoEventData::declareFields(ReplyFieldTable<UserInfoEventData>& table)
 {
     table.integer(&UserInfoEventData::iValue).text(&UserInfoEventData::sUserInfo);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(UserInfoEventData)

@@ -6,3 +6,5 @@ void UserInfoLogStateReadingReplyData::declareFields(ReplyFieldTable<UserInfoLog
         .integer(&UserInfoLogStateReadingReplyData::iFirstEntryId)
         .integer(&UserInfoLogStateReadingReplyData::iLastEntryId);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(UserInfoLogStateReadingReplyData)

@@ -25,3 +25,5 @@ public:
     MODEL_ATTRIBUTE(int32_t, iFirstEntryId, IFirstEntryId)
     MODEL_ATTRIBUTE(int32_t, iLastEntryId, ILastEntryId)
 };
+
+FIELD_TABLE_REPLY_EXTERN(UserInfoLogStateReadingReplyData)

@@ -5,3 +5,5 @@ void VirtualCableLearningModeAccessReplyData::declareFields(
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(VirtualCableLearningModeAccessReplyData)

@@ -13,3 +13,5 @@ class VirtualCableLearningModeAccessReplyData
 public:
     static void declareFields(ReplyFieldTable<VirtualCableLearningModeAccessReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(VirtualCableLearningModeAccessReplyData)

@@ -5,3 +5,5 @@ void VirtualCableLearningModeCheckStatusEventData::declareFields(
 {
     table.integer(&VirtualCableLearningModeCheckStatusEventData::eStatus);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(VirtualCableLearningModeCheckStatusEventData)

@@ -19,3 +19,5 @@ public:
 
     MODEL_ATTRIBUTE(int32_t, eStatus, EStatus)
 };
+
+FIELD_TABLE_REPLY_EXTERN(VirtualCableLearningModeCheckStatusEventData)

@@ -6,3 +6,5 @@ void VirtualCableLearningModeRecStopReplyData::declareFields(
     table.integer(&VirtualCableLearningModeRecStopReplyData::iFirstValue)
         .integer(&VirtualCableLearningModeRecStopReplyData::iSecondValue);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(VirtualCableLearningModeRecStopReplyData)

@@ -4,3 +4,5 @@ void VortelHeadListReadingReplyData::declareFields(ReplyFieldTable<VortelHeadLis
 {
     table.pairList(&VortelHeadListReadingReplyData::lItems);
 }
+
+FIELD_TABLE_REPLY_INSTANCE(VortelHeadListReadingReplyData)

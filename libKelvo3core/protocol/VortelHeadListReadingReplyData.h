@@ -19,3 +19,5 @@ public:
 
     MODEL_ATTRIBUTE(OMList<ReplyFieldText::TextAndNumber>, lItems, LItems)
 };
+
+FIELD_TABLE_REPLY_EXTERN(VortelHeadListReadingReplyData)

@@ -4,3 +4,5 @@ void VwxmlParametersReadingReplyData::declareFields(ReplyFieldTable<VwxmlParamet
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(VwxmlParametersReadingReplyData)

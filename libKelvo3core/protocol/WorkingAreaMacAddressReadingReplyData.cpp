@@ -4,3 +4,5 @@ void WorkingAreaMacAddressReadingReplyData::declareFields(ReplyFieldTable<Workin
 {
     table.id().payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(WorkingAreaMacAddressReadingReplyData)

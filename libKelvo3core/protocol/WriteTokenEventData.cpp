@@ -7,3 +7,5 @@ void WriteTokenEventData::declareFields(ReplyFieldTable<WriteTokenEventData>& ta
     typedef EventFieldRows<WriteTokenEventData> Rows;
     table.row(Rows::zeroOrOne(&WriteTokenEventData::bWriteToken));
 }
+
+FIELD_TABLE_REPLY_INSTANCE(WriteTokenEventData)

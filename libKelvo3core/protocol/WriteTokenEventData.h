@@ -18,3 +18,5 @@ public:
 
     MODEL_ATTRIBUTE(bool, bWriteToken, BWriteToken)
 };
+
+FIELD_TABLE_REPLY_EXTERN(WriteTokenEventData)

@@ -4,3 +4,5 @@ void WuiParametersReadingReplyData::declareFields(ReplyFieldTable<WuiParametersR
 {
     table.payloadText();
 }
+
+FIELD_TABLE_REPLY_INSTANCE(WuiParametersReadingReplyData)

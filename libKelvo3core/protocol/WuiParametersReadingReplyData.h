@@ -14,3 +14,5 @@ public:
 
     static void declareFields(ReplyFieldTable<WuiParametersReadingReplyData>& table);
 };
+
+FIELD_TABLE_REPLY_EXTERN(WuiParametersReadingReplyData)

@@ -23,6 +23,7 @@
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
+#include "serialization/SerializableTableNames.h"
 #include "serialization/SerializableTwoWayLinkRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
@@ -491,19 +492,16 @@ public:
     }
 
     // Adds this table's numbers and names to the lists of the class's levels.
-    void collectNames(std::vector<uint32_t>& numbers, std::vector<std::string>& attributeNames,
-                      std::vector<std::string>& compositionNames, std::vector<std::string>& linkNames) const
+    void collectNames(SerializableTableNames& names) const
     {
-        for (const auto& row : m_attributes) {
-            numbers.push_back(row->getNumber());
-            addName(attributeNames, row->getName());
-        }
+        for (const auto& row : m_attributes)
+            names.addAttribute(row->getNumber(), row->getName());
         for (const auto& row : m_fields)
-            addName(attributeNames, row->getName());
+            names.addField(row->getName());
         for (const auto& row : m_compositions)
-            addName(compositionNames, row->getName());
+            names.addComposition(row->getName());
         for (const auto& row : m_links)
-            addName(linkNames, row->getName());
+            names.addLink(row->getName());
     }
 
 private:

@@ -56,11 +56,6 @@ void SerializableClassTableBase::finishPlainRuns()
         addResetBytes(plain);
 }
 
-void SerializableClassTableBase::addName(std::vector<std::string>& names, const char* name)
-{
-    names.emplace_back(name);
-}
-
 void SerializableClassTableBase::resetPlainMembers(unsigned char* object) const
 {
     for (const ResetSpan& span : m_resetSpans)

@@ -42,9 +42,6 @@ protected:
     void addRunRow(uint32_t row, bool isPlain, const SerializablePlainAttribute& plain);
     void finishPlainRuns();
 
-    // Adds a row's name to a list of names (out of line: every class's table fills such lists).
-    static void addName(std::vector<std::string>& names, const char* name);
-
     // Copies the defaults of the plain members that reset into the object.
     void resetPlainMembers(unsigned char* object) const;
 

@@ -94,6 +94,7 @@
 #include "serialization/Serializable.h"
 #include "serialization/SerializableClassRegistry.h"
 #include "serialization/SerializableClassTable.h"
+#include "serialization/SerializableTableNames.h"
 #include "serialization/SerializableTableOps.h"
 #include "serialization/SerializableTreeOperations.h"
 
@@ -114,10 +115,6 @@ template <typename B>
 struct HasTable<B, std::void_t<typename B::SerializableTableClass>>
     : std::is_same<typename B::SerializableTableClass, B> {
 };
-
-// Logs every value that occurs more than once in the list; true when none does.
-bool reportDuplicates(const OMString& className, const char* what, std::vector<std::string> values);
-bool reportDuplicateNumbers(const OMString& className, std::vector<uint32_t> numbers);
 } // namespace SerializableTableDetail
 
 template <typename Derived, typename Base = Serializable>
@@ -232,12 +229,11 @@ public:
         info.name = row.getName();
         info.options = row.getOptions();
     }
-    static void collectNames(std::vector<uint32_t>& numbers, std::vector<std::string>& attributes,
-                             std::vector<std::string>& compositions, std::vector<std::string>& links)
+    static void collectNames(SerializableTableNames& names)
     {
         if constexpr (kBaseHasTable)
-            Base::collectNames(numbers, attributes, compositions, links);
-        classTable().collectNames(numbers, attributes, compositions, links);
+            Base::collectNames(names);
+        classTable().collectNames(names);
     }
 
     // Registers the class under its class name, once (the package lists call it; constructing an object does
@@ -395,15 +391,9 @@ bool SerializableTable<Derived, Base>::attributesEqual(const Derived& other) con
 template <typename Derived, typename Base>
 bool SerializableTable<Derived, Base>::checkTable()
 {
-    std::vector<uint32_t> numbers;
-    std::vector<std::string> attributes, compositions, links;
-    collectNames(numbers, attributes, compositions, links);
-    const OMString& name = classTable().getClassName();
-    bool ok = SerializableTableDetail::reportDuplicateNumbers(name, numbers);
-    ok = SerializableTableDetail::reportDuplicates(name, "attribute name", attributes) && ok;
-    ok = SerializableTableDetail::reportDuplicates(name, "composition name", compositions) && ok;
-    ok = SerializableTableDetail::reportDuplicates(name, "link name", links) && ok;
-    return ok;
+    SerializableTableNames names;
+    collectNames(names);
+    return names.check(classTable().getClassName());
 }
 
 template <typename Derived, typename Base>

@@ -18,6 +18,9 @@
 
 using namespace conditionstest;
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace prevailingchecktest {
+
 namespace {
 
 constexpr int32_t kForward = 6;
@@ -507,3 +510,5 @@ TEST(PrevailingControl, KindFollowsTheStrategyAndDefaultsFollowTheTool)
     b.setTPrevailingOffsetLevelType(1);
     EXPECT_FALSE(a.isIdentical(&b));
 }
+
+} // namespace prevailingchecktest

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace replyregistrytest {
+
 namespace {
 
 const char* const kReplyClasses[] = {"DriveParamReadingReplyData",
@@ -83,3 +86,5 @@ TEST(ReplyRegistry, EveryClassRoundTripsThroughEveryForm)
         }
     }
 }
+
+} // namespace replyregistrytest

@@ -11,6 +11,9 @@
 
 using namespace curvetest;
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace curveserializationtest {
+
 namespace {
 
 std::string markupOf(const Curve& curve)
@@ -340,3 +343,5 @@ TEST(CurveForms, TheFirstPointIndexIsNotStoredInAnyForm)
         EXPECT_NE(read, written) << "the lead-in entry is not stored";
     }
 }
+
+} // namespace curveserializationtest

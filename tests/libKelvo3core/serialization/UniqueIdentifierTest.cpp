@@ -18,6 +18,9 @@
 
 using markuptest::hasLogLine;
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace uniqueidentifiertest {
+
 namespace {
 
 UniqueIdentifier sample(int32_t key = 0)
@@ -352,3 +355,5 @@ TEST(UniqueIdentifier, RawWords)
     EXPECT_FALSE(read.BTFrameExtract(nullptr, used, false));
     EXPECT_TRUE(hasLogLine(log.text(), "ERROR", "UniqueIdentifier", "BTFrameExtract", "pBuffer is NULL"));
 }
+
+} // namespace uniqueidentifiertest

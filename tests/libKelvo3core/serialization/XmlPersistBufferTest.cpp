@@ -19,6 +19,9 @@ using markuptest::hasLogLine;
 using markuptest::replace;
 using xmltest::exampleXml;
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace xmlpersistbuffertest {
+
 namespace {
 
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n";
@@ -320,3 +323,5 @@ TEST(XmlPersistBuffer, SerializableItemsGoThroughTheXmlForm)
     ASSERT_EQ(result.code, 0) << result.log;
     EXPECT_EQ(title, "a < b & c");
 }
+
+} // namespace xmlpersistbuffertest

@@ -20,6 +20,9 @@
 using namespace TarnStackImplementationPkg;
 using fwtest::Condition;
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace linklayertest {
+
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
@@ -436,3 +439,5 @@ TEST_F(LinkLayerTest, TriggersFromOtherThreadsWaitForTheRunningStep)
     // The step's keep-alive (+1) and the trigger (+1), one after the other.
     ASSERT_TRUE(upper.waitFor([&] { return link->getMissedReplies() == 2; }));
 }
+
+} // namespace linklayertest

@@ -21,6 +21,9 @@
 
 using namespace unitparttest;
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace tuconfigtest {
+
 namespace {
 
 const bool kRegistered = (registerToolConfigPackage(), true);
@@ -495,3 +498,5 @@ TEST(TUConfig, ToolQueriesAndPresets)
     unit.removeItsToolConfig(second);
     EXPECT_EQ(unit.getItsToolConfig().getCount(), 1u);
 }
+
+} // namespace tuconfigtest

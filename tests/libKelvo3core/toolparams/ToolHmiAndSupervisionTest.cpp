@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it in one unity batch.
+namespace toolhmiandsupervisiontest {
+
 namespace {
 
 std::string markupOf(const Serializable& object)
@@ -344,3 +347,5 @@ TEST(ToolRecords, Dumps)
     voltage.setUsStandbyDelay(300);
     EXPECT_EQ(voltage.dump().str(), "VoltageSupervision\n  usStandbyDelay : 300\n");
 }
+
+} // namespace toolhmiandsupervisiontest

@@ -1,9 +1,10 @@
 # Top-level entry points. `make test` and `make run` work on a fresh Debian 12 machine as root.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-# Most tests spend their time waiting for a peer, a time-out or a window, so the suite runs two tests per core.
+# Most tests spend their time waiting for a peer, a time-out or a window, so the suite runs four tests per core
+# (on two cores the whole ctest part took 217 and 240 s with eight at a time, 404 and 328 s with four).
 # A test that fails runs once more alone (scripts/run-tests); the summary names each that passed only then.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 4 )))
 CMAKE_FLAGS ?=
 
 # `make test` also fails when a C++ source is not laid out as .clang-format says (scripts/check-format;

@@ -15,8 +15,8 @@ class StorageStack;
 class CompressionStage {
 public:
     // The threads started by default. One takes deflate, about half of the storage thread's work, off it; the
-    // storage thread compresses an object itself when it gets there first. A second thread measured no faster on
-    // a loaded machine: the transfer's own walk bounds a run, and each thread more takes processor time from it.
+    // storage thread compresses an object itself when it gets there first. Two measured slower on a loaded
+    // machine: the transfer's own walk bounds a run, and each thread more takes processor time from it.
     static constexpr int kThreads = 1;
 
     explicit CompressionStage(StorageStack& stack);

@@ -203,11 +203,21 @@ void StorageThread::waitForWork()
         });
         idleTimer.start(kIdleCommitDelayMs);
     }
+    const auto transferGoesOn = [this] {
+        return !transferWriteWaits() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()));
+    };
     // A wake-up posted between the emptiness test and here is delivered as soon as the loop runs.
-    if (m_pStorageStack->isEmpty() && !transferWriteWaits()
-        && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()))) {
+    if (m_pStorageStack->isEmpty() && transferGoesOn()) {
         APP_DEBUG(kStorageThreadUnit, QStringLiteral("Wait"));
         loop.exec();
+        // Woken by the first object after the queue ran dry, the thread lets more of them gather: one that keeps
+        // up with the transfer would otherwise be woken for each object, and each wake-up takes the transfer
+        // worker's processor for a while. An end, a cancel or a write of the transfer cut the gathering short.
+        if (!idle && !m_pStorageStack->isEmpty() && transferGoesOn()) {
+            idleTimer.stop();
+            QTimer::singleShot(kGatherDelayMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
     }
     if (idle && m_pStorageStack->isEmpty()) {
         // Nothing came for a while: the rows written so far are committed, so that the transfer never waits on

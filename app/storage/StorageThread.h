@@ -50,6 +50,8 @@ public:
     static constexpr int kApBatchRows = 200;
     // How long the thread may sit without work on an open transaction before it commits it.
     static constexpr int kIdleCommitDelayMs = 200;
+    // How long the thread, woken by an object after its queue ran dry, lets more objects gather before it goes on.
+    static constexpr int kGatherDelayMs = 3;
     // How long a busy thread may keep a transaction with writes open before it commits it.
     static constexpr int kBusyCommitIntervalMs = 2000;
     // The page cache of the thread's connection, in KiB: large enough for what a transaction writes within
@@ -143,7 +145,8 @@ private:
     void resetLoadInfo();
     void flushUnit(bool force);
     void endOfUnit();
-    // Waits for the next object; commits an open transaction once the wait passes kIdleCommitDelayMs.
+    // Waits for the next object (and kGatherDelayMs more); commits an open transaction once the wait passes
+    // kIdleCommitDelayMs.
     void waitForWork();
     // Whether the transfer waits to write a row of its own, and this thread has not given way to that wait yet.
     bool transferWriteWaits() const;

@@ -53,4 +53,7 @@ struct StorageObject {
     // An EStorageSource, or another value for sources that set none.
     int eSource = STORAGE_SOURCE_NONE;
     QByteArray baData;
+    // The payload as its row keeps it (compressed), when the storage queue's compression stage made it ahead;
+    // empty otherwise, and the storage thread makes it itself.
+    QByteArray baStored;
 };

@@ -5,6 +5,7 @@
 #include "database/StoredForms.h"
 #include "serialization/ISerializerFactory.h"
 #include "serialization/factory/SerializerFactory.h"
+#include "storage/CompressionStage.h"
 #include "storage/StorageStack.h"
 #include "transfer/TransferContext.h"
 #include "transfer/TransferMetaTypes.h"
@@ -101,6 +102,11 @@ QSqlDatabase* StorageThread::database() const
     return Datas::getInstance()->getDataBase();
 }
 
+QByteArray StorageThread::storedForm(const StorageObject& object)
+{
+    return object.baStored.isEmpty() ? m_compressor.compress(object.baData) : object.baStored;
+}
+
 void StorageThread::run()
 {
     APP_DEBUG(kStorageThreadUnit, QString());
@@ -108,6 +114,10 @@ void StorageThread::run()
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Storage stack is empty"));
         return;
     }
+    // Deflate at level 9 is about half of this thread's work: done ahead of it, on the objects while they wait in
+    // the queue.
+    CompressionStage compression(*m_pStorageStack);
+    compression.start();
     initModels();
     emit sg_clearLoadInfo();
     resetLoadInfo();
@@ -168,6 +178,7 @@ void StorageThread::run()
         m_bDirty = false;
     }
     releaseModels();
+    compression.stop();
     m_pStorageStack->clear();
     if (m_pContext)
         m_pContext->setRetrievedFinished(true);
@@ -192,11 +203,21 @@ void StorageThread::waitForWork()
         });
         idleTimer.start(kIdleCommitDelayMs);
     }
+    const auto transferGoesOn = [this] {
+        return !transferWriteWaits() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()));
+    };
     // A wake-up posted between the emptiness test and here is delivered as soon as the loop runs.
-    if (m_pStorageStack->isEmpty() && !transferWriteWaits()
-        && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()))) {
+    if (m_pStorageStack->isEmpty() && transferGoesOn()) {
         APP_DEBUG(kStorageThreadUnit, QStringLiteral("Wait"));
         loop.exec();
+        // Woken by the first object after the queue ran dry, the thread lets more of them gather: one that keeps
+        // up with the transfer would otherwise be woken for each object, and each wake-up takes the transfer
+        // worker's processor for a while. An end, a cancel or a write of the transfer cut the gathering short.
+        if (!idle && !m_pStorageStack->isEmpty() && transferGoesOn()) {
+            idleTimer.stop();
+            QTimer::singleShot(kGatherDelayMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
     }
     if (idle && m_pStorageStack->isEmpty()) {
         // Nothing came for a while: the rows written so far are committed, so that the transfer never waits on

@@ -2,6 +2,7 @@
 // in push order, hands each to the writer of its kind (results with their tool rows, controller tools, PSets,
 // curves, assembly-process results), keeps the load summary of the current controller and tightening unit,
 // drives the progress display through its signals, and reports each unit's summary and the run's error lists.
+// While it runs, a CompressionStage compresses the queued results' and curves' payloads ahead of it.
 // Rows are written on the thread's own connection to the results database, through prepared statements with
 // named parameters, inside a transaction that is committed at the end of each tightening unit and of the run.
 // The thread never keeps the database's write lock for long: when its queue runs dry it commits after a short
@@ -49,6 +50,8 @@ public:
     static constexpr int kApBatchRows = 200;
     // How long the thread may sit without work on an open transaction before it commits it.
     static constexpr int kIdleCommitDelayMs = 200;
+    // How long the thread, woken by an object after its queue ran dry, lets more objects gather before it goes on.
+    static constexpr int kGatherDelayMs = 3;
     // How long a busy thread may keep a transaction with writes open before it commits it.
     static constexpr int kBusyCommitIntervalMs = 2000;
     // The page cache of the thread's connection, in KiB: large enough for what a transaction writes within
@@ -142,7 +145,8 @@ private:
     void resetLoadInfo();
     void flushUnit(bool force);
     void endOfUnit();
-    // Waits for the next object; commits an open transaction once the wait passes kIdleCommitDelayMs.
+    // Waits for the next object (and kGatherDelayMs more); commits an open transaction once the wait passes
+    // kIdleCommitDelayMs.
     void waitForWork();
     // Whether the transfer waits to write a row of its own, and this thread has not given way to that wait yet.
     bool transferWriteWaits() const;
@@ -171,6 +175,8 @@ private:
     QString spindleSerial(Result& result, int spindleId) const;
 
     QSqlDatabase* database() const;
+    // The payload of a result or curve as its row keeps it: the form the compression stage made, or made here.
+    QByteArray storedForm(const StorageObject& object);
     // Counts nothing: records one storage error listing the first and last refused number, and logs.
     void reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error, const char* what);
 
@@ -181,7 +187,7 @@ private:
     std::unique_ptr<RowBatch> m_pResults;
     std::unique_ptr<RowBatch> m_pTools;
     std::unique_ptr<RowBatch> m_pApResults;
-    // Compresses the result and curve markups for their rows.
+    // Compresses the result and curve markups that reach the thread without their stored form.
     StoredCompressor m_compressor;
     QList<ControllerTool> m_controllerTools;
     // Existence query of results on this thread's connection, kept by the results database object.

@@ -61,7 +61,7 @@ void StorageThread::storeCurve(const StorageObject& object)
                 if (!found)
                     m_bCurveWarning = true;
             }
-            query.bindValue(QStringLiteral(":markup"), m_compressor.compress(object.baData));
+            query.bindValue(QStringLiteral(":markup"), storedForm(object));
             if (!query.exec()) {
                 APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
                                                            + QLatin1Char(' ') + query.lastError().text());

@@ -164,7 +164,7 @@ void StorageThread::storeResult(const StorageObject& object)
             m_pResults->setValue(row, QStringLiteral("res_lastStepNo"), 0);
             break;
         }
-        const QByteArray markup = m_compressor.compress(object.baData);
+        const QByteArray markup = storedForm(object);
         m_pResults->setValue(row, QStringLiteral("res_markup"), markup);
         m_uiPendingResultBytes += static_cast<quint64>(markup.size());
         m_pResults->append(row);

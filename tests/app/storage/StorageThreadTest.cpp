@@ -2,11 +2,14 @@
 // the template in a temporary data folder.
 #include "StorageTestSupport.h"
 
+#include "database/StoredForms.h"
+
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
 #include "transfer/TransferContext.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -365,6 +368,83 @@ TEST_F(StorageRun, ARefusedCommitIsDoneLater)
     GenericDataBase::setBusyTimeoutMs(busy);
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 1);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
+// The markups stored through the thread are qCompress's bytes at level 9, whoever compressed them (the
+// compression stage ahead of the thread, or the thread itself when it got there first). A cancel while the stage
+// still holds forms to make keeps every result the thread counted as stored, with those bytes, and drops what was
+// still queued, as a cancel does without the stage; a finished transfer stores everything queued.
+TEST_F(StorageRun, StoredMarkupsAreQCompressBytesAndACancelKeepsWhatWasCounted)
+{
+    constexpr int kResults = 300;
+    struct Case {
+        const char* name;
+        // The first result number and the count of stored results at which the transfer is canceled (0: never).
+        quint32 first;
+        int cancelAt;
+    };
+    const Case cases[] = {{"finished", 1000, 0}, {"canceled", 2000, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QHash<quint32, QByteArray> results;
+        QHash<QString, QByteArray> curves;
+        m_context.setCanceled(false);
+        m_stack.push(object(9, QByteArray(), 1, 1));
+        for (quint32 n = c.first; n < c.first + kResults; ++n) {
+            results.insert(n, tighteningResult(n, guidHex(n, 0, 0, 1), {1, 2}));
+            m_stack.push(object(13, results.value(n), 1, 1));
+        }
+        for (quint32 n = c.first; n < c.first + kResults; ++n) {
+            const QString guid = guidHex(n, 0xC, 0, 1);
+            quint64 first = 0;
+            quint64 second = 0;
+            splitGUID(guid, first, second);
+            curves.insert(QString::number(first), curve(guid, guidHex(n, 0, 0, 1)));
+            m_stack.push(object(21, curves.value(QString::number(first)), 1, 1));
+        }
+        int counted = 0;
+        bool curvesStarted = false;
+        const QMetaObject::Connection counting = QObject::connect(
+            &m_thread, &StorageThread::sg_resultRetrieveCount, &m_thread,
+            [&](int count) {
+                // Results and then curves give their counts through this signal.
+                curvesStarted = curvesStarted || count < counted;
+                if (!curvesStarted)
+                    counted = count;
+                if (c.cancelAt > 0 && count == c.cancelAt)
+                    m_context.setCanceled(true);
+            },
+            Qt::DirectConnection);
+        runWith({});
+        QObject::disconnect(counting);
+
+        const QString since = QString::number(c.first);
+        const int stored = rows(QStringLiteral("Result_table WHERE res_resNum >= ") + since);
+        if (c.cancelAt > 0) {
+            EXPECT_EQ(counted, c.cancelAt);
+            EXPECT_EQ(stored, counted);
+        } else {
+            EXPECT_EQ(stored, kResults);
+            EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), kResults);
+        }
+        EXPECT_TRUE(m_stack.isEmpty());
+        QSqlQuery query(*Datas::getInstance()->getDataBase());
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("SELECT res_resNum, res_markup FROM Result_table WHERE res_resNum >= ") + since));
+        int compared = 0;
+        while (query.next()) {
+            ASSERT_EQ(query.value(1).toByteArray(), qCompress(results.value(query.value(0).toUInt()), 9));
+            ++compared;
+        }
+        EXPECT_EQ(compared, stored);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT curve_GUIDFirstPart, curve_markup FROM CurvesResults_table")));
+        while (query.next()) {
+            const QString key = query.value(0).toString();
+            if (curves.contains(key)) {
+                ASSERT_EQ(query.value(1).toByteArray(), qCompress(curves.value(key), 9));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -116,8 +116,17 @@ public:
         pool.load()->release(packet);
     }
     void setPacketPool(TarnPacketPool* p) override { pool = p; }
-    void terminate(ILayerCallback* callback) override { callback->lowerLayerTerminated(); }
+    // Reports at once, or, while holdTermination is set, keeps the callback for the test to report.
+    void terminate(ILayerCallback* callback) override
+    {
+        if (holdTermination)
+            heldCallback = callback;
+        else
+            callback->lowerLayerTerminated();
+    }
 
+    std::atomic<bool> holdTermination{false};
+    std::atomic<ILayerCallback*> heldCallback{nullptr};
     std::atomic<TarnPacketPool*> pool{nullptr};
     std::atomic<int> received{0};
 };
@@ -405,6 +414,44 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     EXPECT_EQ(nullptr, layer->getItsLinkLayer());
     // The end of its behaviour ends the layer's thread.
     EXPECT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
+}
+
+// Every requester that waits on the layer when it terminates is let go with 127: the transaction awaiting its
+// reply, those queued behind it, and one sent while the layers below are still ending.
+TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
+{
+    processor.holdTermination = true;
+    initRead(60000);
+    std::vector<uint16_t> words{0x0001, 0x0002};
+    TarnTransaction broadcast(nullptr), device5(nullptr), late(nullptr);
+    broadcast.initGic(1, 0, 3, 0x10, 0x23, 8, nullptr, 0, words.data(), 2);
+    device5.initGic(1, 5, 3, 0x10, 0x24, 8, nullptr, 0, words.data(), 2);
+    late.initGic(1, 2, 3, 0x10, 0x25, 8, nullptr, 0, words.data(), 2);
+    layer->sendTransaction(&transaction);
+    ASSERT_TRUE(connection.waitForCount(1));
+    layer->sendTransaction(&device5);
+    layer->sendTransaction(&broadcast);
+    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 2; }));
+
+    struct Upper : ILayerCallback {
+        void lowerLayerTerminated() override { ++terminated; }
+        std::atomic<int> terminated{0};
+    } upper;
+    layer->terminate(&upper);
+    ASSERT_TRUE(txPoll([&] { return processor.heldCallback != nullptr; }));
+    EXPECT_EQ(TransactionLayerEth::Terminate, layer->getActiveState());
+    layer->sendTransaction(&late);
+    for (TarnTransaction* t : {&transaction, &device5, &broadcast, &late}) {
+        SCOPED_TRACE(static_cast<int>(t->getKey()));
+        ASSERT_TRUE(waitDone(*t));
+        EXPECT_EQ(TarnTransaction::StatusAborted, t->getStatus());
+    }
+    EXPECT_EQ(0u, layer->getQueuedCount());
+    EXPECT_EQ(1u, connection.frames().size());
+
+    processor.heldCallback.load()->lowerLayerTerminated();
+    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    EXPECT_TRUE(waitState(TransactionLayerEth::Ended));
 }
 
 TEST_F(TransactionLayerTest, RequestIsWrittenWithoutTheLockTheReceivePathTakes)

@@ -192,6 +192,11 @@ protected:
         transaction.initGic(5, 2, 3, 0x10, 0x22, 8, received.data(), replyWords, request.data(), 2);
         transaction.setTimeout(timeoutMs ? timeoutMs : static_cast<uint32_t>(fwtest::ManualClock::tickTime()));
     }
+    // A two-word write from this system (3) to the destination, unanswered by a device.
+    void initWrite(TarnTransaction& t, uint8_t destination, uint8_t key)
+    {
+        t.initGic(1, destination, 3, 0x10, key, 8, nullptr, 0, writeWords.data(), 2);
+    }
     bool waitDone(TarnTransaction& t)
     {
         return txPoll([&] { return t.isDone(); });
@@ -210,6 +215,13 @@ protected:
     TarnTransaction transaction{nullptr};
     std::vector<uint16_t> request;
     std::vector<uint16_t> received;
+    std::vector<uint16_t> writeWords{0x0001, 0x0002};
+};
+
+// The layer above, counting the termination reports it gets.
+struct TxUpperLayer : ILayerCallback {
+    void lowerLayerTerminated() override { ++terminated; }
+    std::atomic<int> terminated{0};
 };
 
 // The read request: [0x33, destination 2, source 3, message id 5 | counter 1, size class 1, 6 payload bytes,
@@ -370,11 +382,10 @@ TEST_F(TransactionLayerTest, BootRepliesGiveTheirStatusAndCommunicationErrors)
 TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
 {
     initRead(60000);
-    std::vector<uint16_t> words{0x0001, 0x0002};
     TarnTransaction broadcast(nullptr), device5(nullptr), device255(nullptr);
-    broadcast.initGic(1, 0, 3, 0x10, 0x23, 8, nullptr, 0, words.data(), 2);
-    device5.initGic(1, 5, 3, 0x10, 0x24, 8, nullptr, 0, words.data(), 2);
-    device255.initGic(1, 255, 3, 0x10, 0x25, 8, nullptr, 0, words.data(), 2);
+    initWrite(broadcast, 0, 0x23);
+    initWrite(device5, 5, 0x24);
+    initWrite(device255, 255, 0x25);
     layer->sendTransaction(&transaction);
     for (TarnTransaction* t : {&broadcast, &device5, &device255})
         layer->sendTransaction(t);
@@ -402,10 +413,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     EXPECT_EQ(txFrameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
 
     // Termination ends the current transaction with 127 and terminates the link and the processor first.
-    struct Upper : ILayerCallback {
-        void lowerLayerTerminated() override { ++terminated; }
-        std::atomic<int> terminated{0};
-    } upper;
+    TxUpperLayer upper;
     layer->terminate(&upper);
     ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
     EXPECT_EQ(TarnTransaction::StatusAborted, transaction.getStatus());
@@ -422,21 +430,17 @@ TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
 {
     processor.holdTermination = true;
     initRead(60000);
-    std::vector<uint16_t> words{0x0001, 0x0002};
     TarnTransaction broadcast(nullptr), device5(nullptr), late(nullptr);
-    broadcast.initGic(1, 0, 3, 0x10, 0x23, 8, nullptr, 0, words.data(), 2);
-    device5.initGic(1, 5, 3, 0x10, 0x24, 8, nullptr, 0, words.data(), 2);
-    late.initGic(1, 2, 3, 0x10, 0x25, 8, nullptr, 0, words.data(), 2);
+    initWrite(broadcast, 0, 0x23);
+    initWrite(device5, 5, 0x24);
+    initWrite(late, 2, 0x25);
     layer->sendTransaction(&transaction);
     ASSERT_TRUE(connection.waitForCount(1));
     layer->sendTransaction(&device5);
     layer->sendTransaction(&broadcast);
     ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 2; }));
 
-    struct Upper : ILayerCallback {
-        void lowerLayerTerminated() override { ++terminated; }
-        std::atomic<int> terminated{0};
-    } upper;
+    TxUpperLayer upper;
     layer->terminate(&upper);
     ASSERT_TRUE(txPoll([&] { return processor.heldCallback != nullptr; }));
     EXPECT_EQ(TransactionLayerEth::Terminate, layer->getActiveState());

@@ -1,8 +1,9 @@
 // OMWaitingCallers: the callers of an active object that use it from other threads and may wait there for an
 // answer that only its own thread gives. A caller holds a Use for as long as it touches the object; a wait
 // (expect, then wait) returns the answer the object's thread gives with answer, or false once the object ends.
-// The object's thread calls end before it lets itself go: every wait in progress, and every later one, returns
-// false at once, and end returns when the last Use is over, so that no caller touches the object after it.
+// The object's thread calls end before it lets itself go: every wait still without an answer, in progress or
+// later, returns false at once, and end returns when the last Use is over, so that no caller touches the object
+// after it.
 // Thread-safe; end must not be called by a thread that holds a Use.
 #pragma once
 

@@ -1,7 +1,5 @@
 #include "tarn/AlpRefHandlerTool.h"
 
-#include "framework/OMOSFactory.h"
-#include "framework/OMOSSemaphore.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/OctetData.h"
 #include "tarn/evStartChecksumUpdate.h"
@@ -40,6 +38,7 @@ void AlpRefHandlerTool::report(uint32_t severity, const char* format, ...) const
 
 void AlpRefHandlerTool::initHandler(TarnStackSpecificationPkg::ITarnSession* session, const OMString& fileName)
 {
+    OMWaitingCallers::Use use(itsCallers);
     doInitHandler(session, fileName);
     if (itsStarted)
         return;
@@ -50,22 +49,25 @@ void AlpRefHandlerTool::initHandler(TarnStackSpecificationPkg::ITarnSession* ses
 
 void AlpRefHandlerTool::shutdown(bool deleteTable)
 {
-    AlpRefHandler::shutdown(deleteTable);
     if (!itsStarted) {
         // Never started: no thread to end it.
+        AlpRefHandler::shutdown(deleteTable);
         delete this;
         return;
     }
+    // The table stays until the handler's thread has let every caller go: a poll or a caller may still read it.
     send(new evTerminateAlpRefHandlerTool());
 }
 
 bool AlpRefHandlerTool::getNumberOfWord(const OMString& name, int& words)
 {
+    OMWaitingCallers::Use use(itsCallers);
     return AlpRefHandler::getNumberOfWord(name, words, false);
 }
 
 uint8_t AlpRefHandlerTool::readReference(const OMString& name, OctetData& value)
 {
+    OMWaitingCallers::Use use(itsCallers);
     const uint8_t status = doReadReference(name, value, toolAddress);
     if (status != 0)
         report(severityDefault, "AlpRefHandlerTool::readReference ref %s , read status %d ", name.c_str(), status);
@@ -74,6 +76,7 @@ uint8_t AlpRefHandlerTool::readReference(const OMString& name, OctetData& value)
 
 uint8_t AlpRefHandlerTool::writeReference(const OMString& name, OctetData& value, bool updateChecksum)
 {
+    OMWaitingCallers::Use use(itsCallers);
     uint8_t status = doWriteReference(name, value, toolAddress);
     // Retried at once: the value is already padded to the item's size.
     for (int retry = 1; status != 0 && retry <= maxWriteRetries; ++retry) {
@@ -97,6 +100,7 @@ uint8_t AlpRefHandlerTool::writeReference(const OMString& name, OctetData& value
 
 uint8_t AlpRefHandlerTool::rawReadReference(const OMString& name, OctetData& value, uint16_t offset, int byteCount)
 {
+    OMWaitingCallers::Use use(itsCallers);
     const uint8_t status = doRawReadReference(name, value, offset, byteCount, toolAddress);
     if (status != 0)
         report(severityDefault, "AlpRefHandlerTool::rawReadReference ref %s , read status %d ", name.c_str(), status);
@@ -106,6 +110,7 @@ uint8_t AlpRefHandlerTool::rawReadReference(const OMString& name, OctetData& val
 uint8_t AlpRefHandlerTool::rawWriteReference(const OMString& name, OctetData& value, bool updateChecksum,
                                              uint16_t offset, int byteCount)
 {
+    OMWaitingCallers::Use use(itsCallers);
     const uint8_t status = doRawWriteReference(name, value, offset, byteCount, toolAddress);
     if (status != 0) {
         report(severityDefault, "AlpRefHandlerTool::rawWriteReference ref %s , write status %d ", name.c_str(), status);
@@ -121,6 +126,7 @@ uint8_t AlpRefHandlerTool::rawWriteReference(const OMString& name, OctetData& va
 
 uint8_t AlpRefHandlerTool::clearReference(const OMString& name, bool updateChecksum)
 {
+    OMWaitingCallers::Use use(itsCallers);
     const uint8_t status = doClearReference(name);
     if (status != 0)
         return status;
@@ -134,11 +140,13 @@ uint8_t AlpRefHandlerTool::clearReference(const OMString& name, bool updateCheck
 
 void AlpRefHandlerTool::writeMotorTune(OctetData& value)
 {
+    OMWaitingCallers::Use use(itsCallers);
     doWriteReference("MotorTune", value, toolAddress);
 }
 
 bool AlpRefHandlerTool::updateChecksum(const OMString& name)
 {
+    OMWaitingCallers::Use use(itsCallers);
     TarnStackSpecificationPkg::ITarnSession* session = getSession();
     if (session == nullptr) {
         report(severityDefault, "AlpRefHandlerTool::updateChecksum ItsITarnSession is NULL ! ");
@@ -155,12 +163,9 @@ bool AlpRefHandlerTool::updateChecksum(const OMString& name)
     if (zeroBased && group == 5)
         return true;
     itsPolledName = name;
-    itsSemaphore = OMOSFactory::instance()->createOMOSSemaphore(0, 1, "AlpRefHandlerTool");
+    itsCallers.expect();
     send(new evStartChecksumUpdate());
-    itsSemaphore->wait(-1);
-    delete itsSemaphore;
-    itsSemaphore = nullptr;
-    return lastPollResult;
+    return itsCallers.wait();
 }
 
 bool AlpRefHandlerTool::checkChecksum()
@@ -187,6 +192,8 @@ IOxfReactive::TakeEventStatus AlpRefHandlerTool::processEvent()
     if (id == evTerminateAlpRefHandlerTool::Id) {
         cancelTimeout(&itsTimeout);
         itsState = Terminated;
+        // A caller waiting for the polls gets the failure of an update, and no caller is left inside.
+        itsCallers.end();
         // The statechart has ended: the thread ends and deletes the handler.
         destroy();
         return Consumed;
@@ -204,7 +211,7 @@ IOxfReactive::TakeEventStatus AlpRefHandlerTool::processEvent()
         ++pollCount;
         if (lastPollResult || pollCount > maxPolls) {
             itsState = Idle;
-            itsSemaphore->signal();
+            itsCallers.answer(lastPollResult);
         } else {
             armTimeout();
         }

@@ -3,18 +3,20 @@
 // active object) until the tool answers a read again, while the caller waits.
 // Thread rule: the service operations run on the owner's thread, one at a time; the statechart (the polls)
 // runs on the handler's own thread while the owner waits in updateChecksum. After shutdown the handler ends
-// its thread and deletes itself: the owner must not use it any more.
+// its thread and deletes itself: the owner must not use it any more. A caller still inside the handler then
+// (one waiting in updateChecksum included) is let go with a failure first, and the handler is deleted only
+// after it has left.
 #pragma once
 
 #include "framework/OMReactive.h"
 #include "framework/OMThread.h"
+#include "framework/OMWaitingCallers.h"
 #include "tarn/AlpRefHandler.h"
 #include "tarn/IAlpRefHandlerTool.h"
 
 #include <cstdint>
 
 class IOxfTimeout;
-class OMOSSemaphore;
 
 namespace AlpRefHandlerImplementationPkg {
 
@@ -39,8 +41,8 @@ public:
     // Loads the table, then starts the statechart and the thread.
     void initHandler(TarnStackSpecificationPkg::ITarnSession* session, const OMString& fileName) override;
     uint8_t readReference(const OMString& name, OctetData& value) override;
-    // Destroys the table when deleteTable is set, then ends the statechart: the thread ends and the handler
-    // is deleted.
+    // Ends the statechart: the thread ends and the handler is deleted with its table. A handler never
+    // started destroys the table when deleteTable is set and is deleted at once.
     void shutdown(bool deleteTable) override;
     uint8_t writeReference(const OMString& name, OctetData& value, bool updateChecksum) override;
 
@@ -50,7 +52,8 @@ public:
                               int byteCount) override;
     void writeMotorTune(OctetData& value) override;
     // Asks the tool to update the checksum of the item's group and waits until a poll read of the item
-    // succeeds (true) or the polls are exhausted (false). No group (or "BPG") needs no update: true.
+    // succeeds (true), the polls are exhausted or the handler is shut down meanwhile (false). No group (or
+    // "BPG") needs no update: true.
     bool updateChecksum(const OMString& name) override;
 
     TakeEventStatus processEvent() override;
@@ -66,7 +69,8 @@ private:
     bool lastPollResult = false;
     int pollPeriodMs = 1000;
     int pollCount = 0;
-    OMOSSemaphore* itsSemaphore = nullptr;
+    // The callers inside the handler, and the answer of the polls to the one waiting in updateChecksum.
+    OMWaitingCallers itsCallers;
     OMString itsPolledName;
     State itsState = Idle;
     IOxfTimeout* itsTimeout = nullptr;

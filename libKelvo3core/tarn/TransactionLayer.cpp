@@ -160,8 +160,7 @@ void TransactionLayer::abortTransactions(uint8_t first, uint8_t last)
         const uint8_t destination = transaction->getDestination();
         if (destination >= first && destination <= last) {
             it = transactionQueue.erase(it);
-            transaction->setStatus(TarnTransaction::StatusAborted);
-            transaction->complete();
+            refuse(transaction);
         } else {
             ++it;
         }
@@ -494,6 +493,14 @@ void TransactionLayer::completeCurrent(uint8_t status)
     currentTransaction = nullptr;
     done->setStatus(status);
     done->complete();
+}
+
+void TransactionLayer::refuse(TarnTransaction* transaction)
+{
+    if (!transaction)
+        return;
+    transaction->setStatus(TarnTransaction::StatusAborted);
+    transaction->complete();
 }
 
 void TransactionLayer::terminateLowLayers()

@@ -65,7 +65,8 @@ public:
     // reported their termination, or with itself when they never were terminated.
     void setOwnsLowerLayers(bool owns);
 
-    // Posts the transaction to the layer's thread; the caller waits on the transaction.
+    // Posts the transaction to the layer's thread; the caller waits on the transaction. Once the layer is
+    // terminating, the transaction ends with 127 instead of being sent.
     void sendTransaction(TarnTransaction* transaction);
     // Ends every queued transaction whose destination lies in first..last with 127.
     void abortTransactions(uint8_t first, uint8_t last);
@@ -108,6 +109,8 @@ protected:
     // Sends the current transaction's packets through the link layer.
     void sendCurrent();
     void completeCurrent(uint8_t status);
+    // Ends a transaction that is not sent (any more) with 127, so that its requester stops waiting.
+    static void refuse(TarnTransaction* transaction);
     void terminateLowLayers();
     void lowerLayerTerminatedStep();
     void notifyTerminateCallback();

@@ -100,6 +100,8 @@ void TransactionLayerEth::enter(State state)
         break;
     case Terminate:
         log(IEventLog::SEVERITY_INFO, "TransactionLayerEth is in Terminate state.");
+        // Nothing queued is sent any more: every requester that waits behind the current transaction gets 127.
+        abortTransactions(0, 255);
         terminateLowLayers();
         break;
     default:
@@ -189,9 +191,16 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
     hold.lock();
     IOxfEvent* event = getCurrentEvent();
     const State state = getActiveState();
-    if (!event || state == Ended)
+    if (!event)
         return NotConsumed;
     const IOxfEvent::ID id = event->getId();
+    if ((state == Terminate || state == Ended) && id == evTransaction::Id) {
+        // Sent after the termination began (or taken from the queue just before it): never sent, 127.
+        refuse(static_cast<evTransaction*>(event)->getValue());
+        return Consumed;
+    }
+    if (state == Ended)
+        return NotConsumed;
     const bool operating = state == WaitTransaction || state == WaitReply || state == WaitAfterBroadcast
                            || state == Disconnected;
     if (id == OMTimeoutEventId) {

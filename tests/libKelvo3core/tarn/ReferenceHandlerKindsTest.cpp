@@ -12,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -81,17 +86,63 @@ public:
     }
 };
 
-// A tool handler that tells the test when the framework deletes it.
+// A tool handler that tells the test when the framework deletes it, and what its log held then.
 class ObservedToolHandler : public AlpRefHandlerTool {
 public:
-    ObservedToolHandler(IEventLog* log, int period, std::atomic<bool>* deletedFlag)
-        : AlpRefHandlerTool(log, period), deleted(deletedFlag)
+    ObservedToolHandler(RecordingEventLog* log, int period, std::atomic<bool>* deletedFlag,
+                        std::vector<std::string>* textsAtDeletion = nullptr)
+        : AlpRefHandlerTool(log, period), recording(log), deleted(deletedFlag), textsLeft(textsAtDeletion)
     {
     }
-    ~ObservedToolHandler() override { deleted->store(true); }
+    ~ObservedToolHandler() override
+    {
+        if (textsLeft != nullptr)
+            *textsLeft = recording->texts();
+        deleted->store(true);
+    }
 
 private:
+    RecordingEventLog* recording;
     std::atomic<bool>* deleted;
+    std::vector<std::string>* textsLeft;
+};
+
+// Counts the event-loop passes of one framework thread that handled model events (the framework's hook runs
+// on that thread after each of them), so that a test can wait until the thread has taken an event it sent.
+class LoopPasses {
+public:
+    explicit LoopPasses(OMThread* thread)
+    {
+        std::lock_guard<std::mutex> hold(mutex);
+        watched = thread;
+        passes = 0;
+        OXF::setAfterProcessingHook(&LoopPasses::afterPass);
+    }
+    ~LoopPasses()
+    {
+        OXF::setAfterProcessingHook(nullptr);
+        std::lock_guard<std::mutex> hold(mutex);
+        watched = nullptr;
+    }
+    bool waitFor(int count)
+    {
+        std::unique_lock<std::mutex> hold(mutex);
+        return changed.wait_for(hold, std::chrono::seconds(10), [count] { return passes >= count; });
+    }
+
+private:
+    static void afterPass(OMThread* thread)
+    {
+        std::lock_guard<std::mutex> hold(mutex);
+        if (thread == watched) {
+            ++passes;
+            changed.notify_all();
+        }
+    }
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline OMThread* watched = nullptr;
+    static inline int passes = 0;
 };
 
 OctetData kindsValue(const std::string& text)
@@ -321,6 +372,73 @@ TEST_F(ReferenceHandlerKinds, MotorTuneIsOneWriteWithoutChecksumAndShutdownEndsT
     EXPECT_EQ(scanner->getItemCount(), 6);
     scanner->shutdown(true);
     EXPECT_EQ(scanner->getItemCount(), 0);
+}
+
+// A shutdown while a caller waits for the polls after a checksum update lets that caller go with the failure of
+// an update, and the handler goes only after the caller has left it: its failure message is written before.
+TEST_F(ReferenceHandlerKinds, ShutdownReleasesTheCallerWaitingForTheChecksumPolls)
+{
+    struct Case {
+        const char* what;
+        std::function<uint8_t(AlpRefHandlerTool&)> run;
+        uint8_t status;
+        const char* message; // the caller's message after the failure, none when null
+    };
+    const Case cases[] = {
+        {"write",
+         [](AlpRefHandlerTool& h) {
+             OctetData v = kindsValue("xy");
+             return h.writeReference("InCs3", v, true);
+         },
+         IAlpRefService::statusChecksumUpdateFailed,
+         "AlpRefHandlerTool: AlpRefHandlerTool::writeReference error when updating checksum for ref = InCs3 "},
+        {"raw write",
+         [](AlpRefHandlerTool& h) {
+             OctetData v = kindsValue("xy");
+             return h.rawWriteReference("InCs3", v, true, 0, 0);
+         },
+         IAlpRefService::statusChecksumUpdateFailed,
+         "AlpRefHandlerTool: AlpRefHandlerTool::rawWriteReference error when updating checksum for ref InCs3 "},
+        {"clear", [](AlpRefHandlerTool& h) { return h.clearReference("InCs3", true); },
+         IAlpRefService::statusChecksumUpdateFailed,
+         "AlpRefHandlerTool: AlpRefHandlerTool::clearReference error when updating checksum for ref = InCs3 "},
+        {"update", [](AlpRefHandlerTool& h) { return static_cast<uint8_t>(h.updateChecksum("InCs3") ? 1 : 0); }, 0,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.reset();
+        toolDeleted = false;
+        std::vector<std::string> textsAtDeletion;
+        // No poll falls due during the case: the handler's thread stays in the update until the shutdown.
+        testing::internal::CaptureStdout();
+        tool = new ObservedToolHandler(&log, 600000, &toolDeleted, &textsAtDeletion);
+        tool->initHandler(&session, table.c_str());
+        testing::internal::GetCapturedStdout();
+        LoopPasses passes(tool);
+
+        std::promise<uint8_t> answered;
+        std::future<uint8_t> answer = answered.get_future();
+        std::thread caller([&] { answered.set_value(c.run(*tool)); });
+        // The handler's thread has taken the start of the polls: the caller waits for them.
+        ASSERT_TRUE(passes.waitFor(1));
+        EXPECT_EQ(session.checksumRequests, (std::vector<std::pair<int, int>>{{3, 0}}));
+        tool->shutdown(true);
+        if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            caller.detach();
+            tool = nullptr;
+            FAIL() << "the caller still waits after the shutdown";
+        }
+        caller.join();
+        EXPECT_EQ(answer.get(), c.status);
+        waitDeleted();
+        EXPECT_EQ(session.reads, 0);
+        const bool logged = c.message != nullptr
+                            && std::find(textsAtDeletion.begin(), textsAtDeletion.end(), c.message)
+                                   != textsAtDeletion.end();
+        EXPECT_EQ(logged, c.message != nullptr);
+        EXPECT_EQ(textsAtDeletion, log.texts());
+    }
 }
 
 } // namespace

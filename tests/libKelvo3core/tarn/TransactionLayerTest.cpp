@@ -116,8 +116,17 @@ public:
         pool.load()->release(packet);
     }
     void setPacketPool(TarnPacketPool* p) override { pool = p; }
-    void terminate(ILayerCallback* callback) override { callback->lowerLayerTerminated(); }
+    // Reports at once, or, while holdTermination is set, keeps the callback for the test to report.
+    void terminate(ILayerCallback* callback) override
+    {
+        if (holdTermination)
+            heldCallback = callback;
+        else
+            callback->lowerLayerTerminated();
+    }
 
+    std::atomic<bool> holdTermination{false};
+    std::atomic<ILayerCallback*> heldCallback{nullptr};
     std::atomic<TarnPacketPool*> pool{nullptr};
     std::atomic<int> received{0};
 };
@@ -183,6 +192,11 @@ protected:
         transaction.initGic(5, 2, 3, 0x10, 0x22, 8, received.data(), replyWords, request.data(), 2);
         transaction.setTimeout(timeoutMs ? timeoutMs : static_cast<uint32_t>(fwtest::ManualClock::tickTime()));
     }
+    // A two-word write from this system (3) to the destination, unanswered by a device.
+    void initWrite(TarnTransaction& t, uint8_t destination, uint8_t key)
+    {
+        t.initGic(1, destination, 3, 0x10, key, 8, nullptr, 0, writeWords.data(), 2);
+    }
     bool waitDone(TarnTransaction& t)
     {
         return txPoll([&] { return t.isDone(); });
@@ -201,6 +215,13 @@ protected:
     TarnTransaction transaction{nullptr};
     std::vector<uint16_t> request;
     std::vector<uint16_t> received;
+    std::vector<uint16_t> writeWords{0x0001, 0x0002};
+};
+
+// The layer above, counting the termination reports it gets.
+struct TxUpperLayer : ILayerCallback {
+    void lowerLayerTerminated() override { ++terminated; }
+    std::atomic<int> terminated{0};
 };
 
 // The read request: [0x33, destination 2, source 3, message id 5 | counter 1, size class 1, 6 payload bytes,
@@ -361,11 +382,10 @@ TEST_F(TransactionLayerTest, BootRepliesGiveTheirStatusAndCommunicationErrors)
 TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
 {
     initRead(60000);
-    std::vector<uint16_t> words{0x0001, 0x0002};
     TarnTransaction broadcast(nullptr), device5(nullptr), device255(nullptr);
-    broadcast.initGic(1, 0, 3, 0x10, 0x23, 8, nullptr, 0, words.data(), 2);
-    device5.initGic(1, 5, 3, 0x10, 0x24, 8, nullptr, 0, words.data(), 2);
-    device255.initGic(1, 255, 3, 0x10, 0x25, 8, nullptr, 0, words.data(), 2);
+    initWrite(broadcast, 0, 0x23);
+    initWrite(device5, 5, 0x24);
+    initWrite(device255, 255, 0x25);
     layer->sendTransaction(&transaction);
     for (TarnTransaction* t : {&broadcast, &device5, &device255})
         layer->sendTransaction(t);
@@ -393,10 +413,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     EXPECT_EQ(txFrameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
 
     // Termination ends the current transaction with 127 and terminates the link and the processor first.
-    struct Upper : ILayerCallback {
-        void lowerLayerTerminated() override { ++terminated; }
-        std::atomic<int> terminated{0};
-    } upper;
+    TxUpperLayer upper;
     layer->terminate(&upper);
     ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
     EXPECT_EQ(TarnTransaction::StatusAborted, transaction.getStatus());
@@ -405,6 +422,40 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     EXPECT_EQ(nullptr, layer->getItsLinkLayer());
     // The end of its behaviour ends the layer's thread.
     EXPECT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
+}
+
+// Every requester that waits on the layer when it terminates is let go with 127: the transaction awaiting its
+// reply, those queued behind it, and one sent while the layers below are still ending.
+TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
+{
+    processor.holdTermination = true;
+    initRead(60000);
+    TarnTransaction broadcast(nullptr), device5(nullptr), late(nullptr);
+    initWrite(broadcast, 0, 0x23);
+    initWrite(device5, 5, 0x24);
+    initWrite(late, 2, 0x25);
+    layer->sendTransaction(&transaction);
+    ASSERT_TRUE(connection.waitForCount(1));
+    layer->sendTransaction(&device5);
+    layer->sendTransaction(&broadcast);
+    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 2; }));
+
+    TxUpperLayer upper;
+    layer->terminate(&upper);
+    ASSERT_TRUE(txPoll([&] { return processor.heldCallback != nullptr; }));
+    EXPECT_EQ(TransactionLayerEth::Terminate, layer->getActiveState());
+    layer->sendTransaction(&late);
+    for (TarnTransaction* t : {&transaction, &device5, &broadcast, &late}) {
+        SCOPED_TRACE(static_cast<int>(t->getKey()));
+        ASSERT_TRUE(waitDone(*t));
+        EXPECT_EQ(TarnTransaction::StatusAborted, t->getStatus());
+    }
+    EXPECT_EQ(0u, layer->getQueuedCount());
+    EXPECT_EQ(1u, connection.frames().size());
+
+    processor.heldCallback.load()->lowerLayerTerminated();
+    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    EXPECT_TRUE(waitState(TransactionLayerEth::Ended));
 }
 
 TEST_F(TransactionLayerTest, RequestIsWrittenWithoutTheLockTheReceivePathTakes)

@@ -12,6 +12,7 @@
 #include "tarn/ITarnDeviceManagerCallBack.h"
 #include "tarn/ITarnImageLoader.h"
 #include "tarn/ScannerManagerTarnSession.h"
+#include "tarn/TarnItemTableFolder.h"
 #include "tarn/UWBTrackerManagerTarnSession.h"
 #include "toolconfig/ScannerConfig.h"
 #include "toolparams/ITimeMeasurementMgr.h"
@@ -168,15 +169,20 @@ constexpr uint16_t kScanner = 46;
 constexpr uint16_t kTracker = 0x8006;
 constexpr uint16_t kTrackingBase = 0x8007;
 constexpr uint16_t kBatteryTool = 0x8001;
+const std::string kItemTables = std::string(KELVO_TEST_SOURCE_DIR) + "/../../../app/resources/tarn/";
 
 class DeviceManagerTest : public testing::Test {
 protected:
     DeviceManagerTest()
     {
+        // The scanner's manager session reads its item table from the chosen folder: the shipped tables, not
+        // the copy the analyzer's build leaves in the build tree (absent when only this program is built).
+        TarnItemTableFolder::set(kItemTables.c_str());
         manager.setItsIEventLog(&log);
         manager.setItsITarnDeviceManagerCallBack(&owner);
         manager.setItsITarnImageLoader(&loader);
     }
+    ~DeviceManagerTest() override { TarnItemTableFolder::set(""); }
 
     bool logged(const std::string& text) const
     {

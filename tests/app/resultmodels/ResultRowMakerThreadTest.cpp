@@ -748,15 +748,18 @@ TEST_F(ResultRowMakerThreadTest, LatestRequestWinsAndStaleRepliesAreKnown)
                     binds, -1, QList<QVariant>(), 24);
     ReplyReceiver receiver(maker);
     QSignalSpy direct(maker, &ResultRowMakerThread::sg_rowsLoaded);
-    std::atomic<quint64> firstToken{0};
+    // The first page's check is held until a later request is made. The thread may reach the check before
+    // startFrom has returned the first token here, so the later request is known by the token before it.
+    const quint64 before = maker->currentToken();
     HeldCheck held;
-    held.release = [&] { return maker->currentToken() != firstToken; };
+    held.release = [&] { return maker->currentToken() > before + 1; };
     maker->setRowCheck(held.check());
-    firstToken = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_FIRST_PAGE, 5, 0, 0, 0));
+    const quint64 firstToken = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_FIRST_PAGE, 5, 0, 0, 0));
+    EXPECT_EQ(firstToken, before + 1);
     ASSERT_TRUE(waitFor([&] { return held.entered->load(); }));
     // While the first page is being read, a later request comes: only it is answered.
     const quint64 second = maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, 9, 0, 2));
-    EXPECT_NE(second, firstToken.load());
+    EXPECT_NE(second, firstToken);
     ASSERT_TRUE(waitFor([&] { return receiver.replies.size() == 1; }));
     maker->waitForLoading();
     EXPECT_EQ(direct.count(), 1);

@@ -9,21 +9,48 @@
 #include <cstdarg>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 namespace {
 // Every Loggable keeps the one process-wide logger; it hands each record to the output the program named, else to the console.
+// A writer is counted in the phase it finds before it reads the output; a replacement starts a new phase and waits
+// for the writers of the old one, so that the output it replaced is used by no thread once it returns (its owner
+// may destroy it then). Writers that come meanwhile count in the new phase and find the new output.
 class ProcessLogger : public APIAdapterToOSForLoggable {
 public:
     bool write(const OMString& record, const int32_t& level) override
     {
-        APIAdapterToOSForLoggable* output = m_output.load(std::memory_order_acquire);
+        const Writing writing(m_writers[m_phase.load() & 1u]);
+        APIAdapterToOSForLoggable* output = m_output.load();
         return output ? output->write(record, level) : m_console.write(record, level);
     }
-    void setOutput(APIAdapterToOSForLoggable* output) { m_output.store(output, std::memory_order_release); }
+    void setOutput(APIAdapterToOSForLoggable* output)
+    {
+        std::lock_guard<std::mutex> hold(m_replacing);
+        m_output.store(output);
+        const std::atomic<int>& oldPhase = m_writers[m_phase.fetch_add(1) & 1u];
+        while (oldPhase.load() != 0)
+            std::this_thread::yield();
+    }
 
 private:
+    class Writing {
+    public:
+        explicit Writing(std::atomic<int>& writers) : m_writers(writers) { m_writers.fetch_add(1); }
+        ~Writing() { m_writers.fetch_sub(1); }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+
+    private:
+        std::atomic<int>& m_writers;
+    };
+
     APIAdapterToConsoleForLoggable m_console;
     std::atomic<APIAdapterToOSForLoggable*> m_output{nullptr};
+    std::atomic<unsigned> m_phase{0};
+    std::atomic<int> m_writers[2]{{0}, {0}};
+    std::mutex m_replacing;
 };
 
 // The one process-wide logger: created once, never destroyed (records may be written during static destruction).

@@ -3,8 +3,18 @@
 #include "base/LogGroup.h"
 #include "base/LogTool.h"
 #include "base/Loggable.h"
+#include "base/ProcessLogOutput.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -117,4 +127,71 @@ TEST(DebugOutput, MessagesAndLabelledValues)
     EXPECT_FALSE(BaseClassesPkg::isTraceLoggerRunning());
     BaseClassesPkg::stopTraceLogger(); // without a start: nothing
     EXPECT_FALSE(BaseClassesPkg::isTraceLoggerRunning());
+}
+
+namespace {
+
+// An output whose write holds the writing thread until it is let go.
+class HeldOutput : public APIAdapterToOSForLoggable {
+public:
+    bool write(const OMString& record, const int32_t& /*level*/) override
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_records.push_back(record.str());
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_letGo; });
+        return true;
+    }
+    bool waitForRecords(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_records.size() >= count; });
+    }
+    void letGo()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_letGo = true;
+        m_changed.notify_all();
+    }
+    std::size_t recordCount()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_records.size();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_records;
+    bool m_letGo = false;
+};
+
+} // namespace
+
+// The owner of an output may destroy it once it is replaced: the replacement waits for a record still being written
+// to it on another thread, and later records go to the new output.
+TEST(ProcessLogOutput, AReplacementReturnsOnlyOnceTheOldOutputIsNoLongerWritten)
+{
+    auto held = std::make_unique<HeldOutput>();
+    setProcessLogOutput(held.get());
+    std::thread writer([] { Probe().error("held in the old output"); });
+    ASSERT_TRUE(held->waitForRecords(1));
+
+    std::atomic<bool> replaced{false};
+    std::thread replacer([&] {
+        setProcessLogOutput(nullptr);
+        replaced = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(replaced.load());
+
+    held->letGo();
+    replacer.join();
+    writer.join();
+    EXPECT_TRUE(replaced.load());
+    testing::internal::CaptureStdout();
+    Probe().error("after the replacement");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("|Probe::error|after the replacement\n"), std::string::npos);
+    EXPECT_EQ(1u, held->recordCount());
+    held.reset();
 }

@@ -2,6 +2,7 @@
 // program mutex taken before a program is sent.
 #include "ManagerFixture.h"
 #include "LogLevelScope.h"
+#include "../framework/FrameworkTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ public:
         script.mutexWord = mutexWord;
         manager->processConnect(stackSession(0x8001, script));
         return current();
+    }
+    // Ends the held session and waits until the process has no more threads than before it came: the session's
+    // thread is gone, and with it the records it writes while it ends (a recorder made afterwards sees none).
+    static bool endSessionAndWait(Manager& manager, int threadsBefore)
+    {
+        manager.deleteBatteryToolTarnSession();
+        return fwtest::waitUntil([&] { return fwtest::countThreads() <= threadsBefore; });
     }
     static Calls callsSince(const RecordingSession& session, size_t before)
     {
@@ -143,14 +151,18 @@ TEST_F(ManagerProgramLoadTest, TheProgramMutexGetsBitZeroAndKeepsTheOthers)
                 {0x0000, "setToolMutex 1"},
                 {0xFFFE, "setToolMutex 65535"}};
     for (const auto& row : rows) {
+        const int threadsBefore = fwtest::countThreads();
         RecordingSession* session = connectTool(row.read);
         ASSERT_NE(nullptr, session);
         const size_t before = session->calls().size();
-        SessionLogRecords recorded;
-        manager->lockBTBeforeSendingProgram();
-        EXPECT_EQ((Calls{row.written}), callsSince(*session, before)) << row.read;
-        EXPECT_TRUE(recorded.records().empty());
-        manager->deleteBatteryToolTarnSession();
+        {
+            SessionLogRecords recorded;
+            manager->lockBTBeforeSendingProgram();
+            EXPECT_EQ((Calls{row.written}), callsSince(*session, before)) << row.read;
+            EXPECT_EQ(std::vector<std::string>{}, recorded.messages()) << row.read;
+        }
+        // The next row's recorder must not take this session's last records.
+        ASSERT_TRUE(endSessionAndWait(*manager, threadsBefore)) << row.read;
     }
 }
 

@@ -69,8 +69,8 @@ TEST(ChartViewerOnDisplayChild, CurvesOnEveryAxisShownResizedAndZoomed)
     const QPoint to = contents.topLeft() + QPoint(contents.width() * 3 / 5, contents.height());
     const double timeTo = viewer.canvasMap(8).invTransform(to.x());
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(canvas, (from + to) / 2);
-    QTest::mouseMove(canvas, to);
+    chartstest::movePointer(canvas, (from + to) / 2, Qt::LeftButton);
+    chartstest::movePointer(canvas, to, Qt::LeftButton);
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
     for (Zoomer* zoomer : viewer.zoomers())
         EXPECT_EQ(zoomer->zoomRectIndex(), 1u);

@@ -113,11 +113,10 @@ TEST(CurveWindowToolsOnDisplayChild, SlopeMeasuredByMouseThenTimeCurvesWithTheFi
     const QRect contents = canvas->contentsRect();
     const QPoint from = contents.topLeft() + QPoint(contents.width() / 4, contents.height() / 2);
     const QPoint to = contents.topLeft() + QPoint(contents.width() * 3 / 4, contents.height() / 3);
-    QTest::mouseMove(canvas, from);
-    QTest::qWait(50);
+    chartstest::movePointer(canvas, from, Qt::NoButton);
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(canvas, (from + to) / 2);
-    QTest::mouseMove(canvas, to);
+    chartstest::movePointer(canvas, (from + to) / 2, Qt::LeftButton);
+    chartstest::movePointer(canvas, to, Qt::LeftButton);
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
     CurveItem* torque = second->getCurveItem(static_cast<eCurveType>(2), -1);
     ASSERT_NE(torque, nullptr);

@@ -14,14 +14,16 @@
 
 namespace {
 // Every Loggable keeps the one process-wide logger; it hands each record to the output the program named, else to the console.
-// A writer is counted in the phase it finds before it reads the output; a replacement starts a new phase and waits
-// for the writers of the old one, so that the output it replaced is used by no thread once it returns (its owner
-// may destroy it then). Writers that come meanwhile count in the new phase and find the new output.
+// A writer is counted in the phase it finds before it reads the output, and checks after counting itself that the
+// phase still holds (else it counts again in the new one: a writer counted late in an old phase would be waited for
+// by no replacement after the next); a replacement starts a new phase and waits for the writers of the old one, so
+// that the output it replaced is used by no thread once it returns (its owner may destroy it then). Writers that
+// come meanwhile count in the new phase and find the new output.
 class ProcessLogger : public APIAdapterToOSForLoggable {
 public:
     bool write(const OMString& record, const int32_t& level) override
     {
-        const Writing writing(m_writers[m_phase.load() & 1u]);
+        const Writing writing(m_phase, m_writers);
         APIAdapterToOSForLoggable* output = m_output.load();
         return output ? output->write(record, level) : m_console.write(record, level);
     }
@@ -37,13 +39,23 @@ public:
 private:
     class Writing {
     public:
-        explicit Writing(std::atomic<int>& writers) : m_writers(writers) { m_writers.fetch_add(1); }
-        ~Writing() { m_writers.fetch_sub(1); }
+        Writing(const std::atomic<unsigned>& phase, std::atomic<int> (&writers)[2])
+        {
+            for (;;) {
+                const unsigned found = phase.load();
+                m_writers = &writers[found & 1u];
+                m_writers->fetch_add(1);
+                if (phase.load() == found)
+                    return;
+                m_writers->fetch_sub(1);
+            }
+        }
+        ~Writing() { m_writers->fetch_sub(1); }
         Writing(const Writing&) = delete;
         Writing& operator=(const Writing&) = delete;
 
     private:
-        std::atomic<int>& m_writers;
+        std::atomic<int>* m_writers = nullptr;
     };
 
     APIAdapterToConsoleForLoggable m_console;

@@ -145,7 +145,8 @@ void ResultTreeView::createColumnMenus()
 
 void ResultTreeView::connectColumnMenus(bool bConnect)
 {
-    for (FilterColumnMenu* menu : qAsConst(itsColumnMenus)) {
+    // Menus that are not made yet have nothing to disconnect; a connection makes them.
+    for (FilterColumnMenu* menu : bConnect ? columnMenus() : qAsConst(itsColumnMenus)) {
         if (bConnect) {
             connect(menu, &FilterColumnMenu::updateFilter, this, &ResultTreeView::updateFilter, Qt::UniqueConnection);
             connect(menu, &FilterColumnMenu::applyFilter, this, &ResultTreeView::addFilter, Qt::UniqueConnection);

@@ -50,10 +50,12 @@ OctetData hostWords(const std::vector<uint16_t>& words)
     return value;
 }
 
-// The item table of the tool's version, loaded on the tool's stack session.
+// The item table of the tool's version, loaded on the tool's stack session. Its reads and writes hold the
+// manager's lock, as a manager's do: a station gone silent has the stack drop the tool while a read waits for
+// its reply, and the stack session, ended at the drop, must not be ended under the read still inside it.
 class ToolItems {
 public:
-    ToolItems(BatteryToolStation& station)
+    ToolItems(BatteryToolStation& station) : itsStation(station)
     {
         testing::internal::CaptureStdout();
         itsHandler.doInitHandler(station.session(), (batteryToolTables() + "BatteryToolAlpRef_V"
@@ -65,18 +67,20 @@ public:
     AlpRefHandler& handler() { return itsHandler; }
     uint8_t write(const char* name, const std::vector<uint16_t>& words)
     {
-        return batteryToolCall([&]() { return itsHandler.doRawWriteReference(name, hostWords(words), 0, 0, 0); });
+        return itsStation.managerCall(
+            [&]() { return itsHandler.doRawWriteReference(name, hostWords(words), 0, 0, 0); });
     }
     uint8_t read(const char* name, std::vector<uint8_t>& bytes, int byteCount = 0)
     {
         OctetData value;
-        const uint8_t status = batteryToolCall(
+        const uint8_t status = itsStation.managerCall(
             [&]() { return itsHandler.doRawReadReference(name, value, 0, byteCount, 0); });
         bytes = streamBytes(value);
         return status;
     }
 
 private:
+    BatteryToolStation& itsStation;
     AlpRefHandler itsHandler;
 };
 
@@ -100,7 +104,7 @@ TEST_F(BatteryToolStationTest, ToolsOfSeveralVersionsAreFoundAndNameTheirVersion
         EXPECT_EQ(SimulatedBatteryTool::deviceType, station.deviceType());
         // The block at 201, read straight through the stack session as the session reads it.
         std::vector<uint16_t> block(8, 0xFFFF);
-        ASSERT_EQ(0, batteryToolCall([&]() { return station.session()->read(201, 0, 8, block.data(), 0); }));
+        ASSERT_EQ(0, station.managerCall([&]() { return station.session()->read(201, 0, 8, block.data(), 0); }));
         EXPECT_EQ((std::vector<uint16_t>{4, 5, 0, 0, static_cast<uint16_t>(c.level << 8 | 2), 0, 0, 0}), block);
 
         ToolItems items(station);

@@ -3,105 +3,34 @@
 #include "resultmodels/AssemblyProcessRowsThread.h"
 
 #include "database/Datas.h"
-#include "utils/ThreadJoin.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <chrono>
 #include <memory>
 
 namespace {
 
 const char* const kAssemblyProcessRowsUnit = "AssemblyProcessTableModel";
 
-// How long the idle worker sleeps before it looks for an interruption again.
-constexpr std::chrono::milliseconds kApRowsIdleWait(100);
-
 } // namespace
 
-AssemblyProcessRowsThread::AssemblyProcessRowsThread(QObject* parent) : QThread(parent)
+AssemblyProcessRowsThread::AssemblyProcessRowsThread(QObject* parent) : RowWorkerThread(Waiting::Latest, parent)
 {
     qRegisterMetaType<AssemblyProcessRowsThread::Reply>("AssemblyProcessRowsThread::Reply");
     setObjectName(QStringLiteral("AssemblyProcessRows"));
-    // Told to stop and waited for before the results database closes its connections (which marks its end for
-    // ThreadJoin too); without one, its end is marked here.
-    if (Datas* datas = Datas::getInstance())
-        datas->adoptWorker(this);
-    else
-        ThreadJoin::markEnd(*this);
 }
 
 AssemblyProcessRowsThread::~AssemblyProcessRowsThread()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bQuit = true;
-        m_bPending = false;
-        m_stop = true;
-        m_wake.notify_all();
-    }
-    ThreadJoin::join(*this);
+    finish();
 }
 
-void AssemblyProcessRowsThread::request(const Request& request)
+void AssemblyProcessRowsThread::deliver(Reply& reply, bool stopped)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_pending = request;
-        m_bPending = true;
-        // The read in hand answers a request that is no longer the latest.
-        m_stop = m_bReading;
-        m_wake.notify_all();
-    }
-    if (!isRunning())
-        start();
-}
-
-void AssemblyProcessRowsThread::cancel()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bPending = false;
-    m_stop = true;
-}
-
-bool AssemblyProcessRowsThread::isBusy() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bReading || m_bPending;
-}
-
-void AssemblyProcessRowsThread::run()
-{
-    for (;;) {
-        Request next;
-        std::function<void()> hook;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            while (!m_bPending && !m_bQuit && !isInterruptionRequested())
-                m_wake.wait_for(lock, kApRowsIdleWait);
-            if (m_bQuit || isInterruptionRequested())
-                return;
-            next = m_pending;
-            m_bPending = false;
-            m_bReading = true;
-            m_stop = false;
-            hook = m_beforeRead;
-        }
-        if (hook)
-            hook();
-        const Reply reply = read(next);
-        bool stopped = false;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_bReading = false;
-            stopped = m_stop;
-        }
-        // A stopped read holds only part of the rows: it is not handed over.
-        if (!stopped)
-            emit sg_replied(reply);
-    }
+    if (!stopped)
+        emit sg_replied(reply);
 }
 
 AssemblyProcessRowsThread::Reply AssemblyProcessRowsThread::read(Request& request)
@@ -134,7 +63,7 @@ AssemblyProcessRowsThread::Reply AssemblyProcessRowsThread::read(Request& reques
     const QSqlRecord record = query->record();
     for (int i = 0; i < record.count(); ++i)
         reply.fields << record.fieldName(i);
-    while (!m_stop && query->next()) {
+    while (!stopFlag() && query->next()) {
         QVariantList row;
         row.reserve(record.count());
         for (int i = 0; i < record.count(); ++i)

@@ -6,68 +6,23 @@
 #include "database/Datas.h"
 #include "database/StoredForms.h"
 #include "resultmodels/StoredGuid.h"
-#include "utils/ThreadJoin.h"
 
 #include <QVariant>
-
-#include <chrono>
-#include <memory>
 
 namespace {
 
 const char* const kLoaderUnit = "FilteredAPResultsTable";
 
-// How long the idle worker sleeps before it looks for an interruption again.
-constexpr std::chrono::milliseconds kApLoaderIdleWait(100);
-
 } // namespace
 
-FilteredAPResultsTableLoader::FilteredAPResultsTableLoader(QObject* parent) : QThread(parent)
+FilteredAPResultsTableLoader::FilteredAPResultsTableLoader(QObject* parent) : RowWorkerThread(Waiting::InOrder, parent)
 {
     qRegisterMetaType<FilteredAPResultsTableLoader::Reply>("FilteredAPResultsTableLoader::Reply");
-    // Told to stop and waited for before the results database closes its connections (which marks its end for
-    // ThreadJoin too); without one, its end is marked here.
-    if (Datas* datas = Datas::getInstance())
-        datas->adoptWorker(this);
-    else
-        ThreadJoin::markEnd(*this);
 }
 
 FilteredAPResultsTableLoader::~FilteredAPResultsTableLoader()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bQuit = true;
-        m_queue.clear();
-        m_stop = true;
-        m_wake.notify_all();
-    }
-    ThreadJoin::join(*this);
-}
-
-void FilteredAPResultsTableLoader::request(const Request& request)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.enqueue(request);
-        m_stop = false;
-        m_wake.notify_all();
-    }
-    if (!isRunning())
-        start();
-}
-
-void FilteredAPResultsTableLoader::cancel()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.clear();
-    m_stop = true;
-}
-
-bool FilteredAPResultsTableLoader::isBusy() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bReading || !m_queue.isEmpty();
+    finish();
 }
 
 bool FilteredAPResultsTableLoader::guidHalves(const QString& guid, quint64& first, quint64& second)
@@ -81,39 +36,18 @@ bool FilteredAPResultsTableLoader::guidHalves(const QString& guid, quint64& firs
     return firstOk && secondOk;
 }
 
-void FilteredAPResultsTableLoader::run()
+void FilteredAPResultsTableLoader::deliver(Reply& reply, bool stopped)
 {
-    for (;;) {
-        Request next;
-        std::function<void()> hook;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            while (m_queue.isEmpty() && !m_bQuit && !isInterruptionRequested())
-                m_wake.wait_for(lock, kApLoaderIdleWait);
-            if (m_bQuit || isInterruptionRequested())
-                return;
-            next = m_queue.dequeue();
-            m_bReading = true;
-            hook = m_beforeRead;
-        }
-        if (hook)
-            hook();
-        Reply reply = read(next);
-        if (m_stop)
-            reply.status = Cancelled;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_bReading = false;
-        }
-        emit replied(reply);
-    }
+    if (stopped)
+        reply.status = Cancelled;
+    emit replied(reply);
 }
 
-FilteredAPResultsTableLoader::Reply FilteredAPResultsTableLoader::read(const Request& request)
+FilteredAPResultsTableLoader::Reply FilteredAPResultsTableLoader::read(Request& request)
 {
     Reply reply;
     reply.request = request;
-    if (m_stop) {
+    if (stopFlag()) {
         reply.status = Cancelled;
         return reply;
     }
@@ -128,7 +62,7 @@ void FilteredAPResultsTableLoader::listResults(Reply& reply)
 {
     QList<QVariantList> rows;
     switch (AssemblyProcessResultReads::listResults(reply.request.apFirst, reply.request.apSecond, reply.request.apNum,
-                                                    m_stop, rows, reply.error)) {
+                                                    stopFlag(), rows, reply.error)) {
     case AssemblyProcessResultReads::Read::NoDatabase:
         reply.status = Failed;
         reply.error = QStringLiteral("no results database");

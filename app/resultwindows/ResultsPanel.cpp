@@ -9,6 +9,7 @@
 #include "resultmodels/ResultsTreeModel.h"
 #include "resultwindows/FilteredAPResultsTable.h"
 #include "resultwindows/ResultTreeView.h"
+#include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsPanelForm.h"
 #include "resultwindows/ResultsPanelRules.h"
 #include "resultwindows/SpindleResultsTableWidget.h"
@@ -35,19 +36,8 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     m_iSelectedKind = 4;
     m_iSelectedNumber = -1;
 
-    setDockTitle(QString());
-    // The dock paints its own colours (the result's green or red behind the white title): under the program's
-    // style sheet its title bar would otherwise show the main window's background beneath.
-    ui->dckWdgSpindlesResults->setAutoFillBackground(true);
     setContextMenuPolicy(Qt::NoContextMenu);
-    ui->cVThumbnail->setLegendVisible(false);
-    const QString white = QStringLiteral("background-color: rgb(255, 255, 255);");
-    if (QWidget* canvas = ui->cVThumbnail->canvas())
-        canvas->setStyleSheet(white);
-    ui->cVThumbnail->setStyleSheet(white);
-
     ui->stackedWidget->setCurrentIndex(1);
-    ui->dckWdgSpindlesResults->hide();
 
     if (Settings* settings = Settings::existingInstance())
         connect(settings, &SoftSettings::unitChanged, this, &ResultsPanel::onUnitChange);
@@ -88,8 +78,41 @@ ResultsPanel::~ResultsPanel()
     disconnect(ui->profileViewTree, nullptr, this, nullptr);
     ui->apResultTable->setModel(nullptr);
     ui->profileViewTree->setModel(nullptr);
+    delete m_pDetails;
+    m_pDetails = nullptr;
     delete ui;
     ui = nullptr;
+}
+
+ResultsPanelDetailsForm* ResultsPanel::detailsForm()
+{
+    if (m_pDetails != nullptr)
+        return m_pDetails;
+    m_pDetails = new ResultsPanelDetailsForm;
+    m_pDetails->setupUi(this);
+    QDockWidget* dock = m_pDetails->dckWdgSpindlesResults;
+    dock->setWindowTitle(QString());
+    // The dock paints its own colours (the result's green or red behind the white title): under the program's
+    // style sheet its title bar would otherwise show the main window's background beneath.
+    dock->setAutoFillBackground(true);
+    ChartViewer* plot = m_pDetails->cVThumbnail;
+    plot->setLegendVisible(false);
+    const QString white = QStringLiteral("background-color: rgb(255, 255, 255);");
+    if (QWidget* canvas = plot->canvas())
+        canvas->setStyleSheet(white);
+    plot->setStyleSheet(white);
+    dock->hide();
+    return m_pDetails;
+}
+
+void ResultsPanel::hideDetails(bool bUnitHeaders)
+{
+    // Before the dock is first asked for there is nothing to hide or to keep in the current units.
+    if (m_pDetails == nullptr)
+        return;
+    if (bUnitHeaders)
+        m_pDetails->tWdgSpindles->updateUnitHeaders();
+    m_pDetails->dckWdgSpindlesResults->hide();
 }
 
 ResultTreeView* ResultsPanel::profileView() const
@@ -104,25 +127,24 @@ FilteredAPResultsTable* ResultsPanel::apResultTable() const
 
 void ResultsPanel::setDockTitle(const QString& title)
 {
-    ui->dckWdgSpindlesResults->setWindowTitle(title);
+    detailsForm()->dckWdgSpindlesResults->setWindowTitle(title);
 }
 
 void ResultsPanel::setResultColours(bool bOk)
 {
-    QDockWidget* dock = ui->dckWdgSpindlesResults;
+    QDockWidget* dock = detailsForm()->dckWdgSpindlesResults;
     dock->setPalette(ResultsPanelRules::dockPalette(dock->palette(), false, bOk));
 }
 
 void ResultsPanel::setBatchColours()
 {
-    QDockWidget* dock = ui->dckWdgSpindlesResults;
+    QDockWidget* dock = detailsForm()->dckWdgSpindlesResults;
     dock->setPalette(ResultsPanelRules::dockPalette(dock->palette(), true, false));
 }
 
 void ResultsPanel::clearDetails()
 {
-    ui->tWdgSpindles->updateUnitHeaders();
-    ui->dckWdgSpindlesResults->hide();
+    hideDetails(true);
     emit selectWarning(0);
 }
 
@@ -184,8 +206,7 @@ void ResultsPanel::reapplyFilters()
 void ResultsPanel::clearForSelection(const sSelectionItem& item)
 {
     Q_UNUSED(item)
-    ui->tWdgSpindles->updateUnitHeaders();
-    ui->dckWdgSpindlesResults->hide();
+    hideDetails(true);
     if (viewMode() == VIEW_MODE_ASSEMBLY_PROCESS) {
         ui->apResultTable->setModel(nullptr);
         ui->apResultTable->showResultPage();
@@ -271,7 +292,7 @@ void ResultsPanel::onProfileView(QString profileName, sCustomViewProfile profile
     ResultTreeView* tree = ui->profileViewTree;
     if (viewMode() == VIEW_MODE_PROFILE_TREE && m_iSelectionKind >= 3) {
         if (tree->getModel() != nullptr) {
-            ui->dckWdgSpindlesResults->hide();
+            hideDetails(false);
             tree->setProfile(profile);
             return;
         }
@@ -302,7 +323,8 @@ void ResultsPanel::onSetModel(ProfileResultTreeModel* resultModel, bool bIsUpdat
     // A model built before a switch to the assembly-process view; the result view asks again when it comes back.
     if (m_eViewMode != VIEW_MODE_PROFILE_TREE)
         return;
-    ui->tWdgSpindles->updateUnitHeaders();
+    if (m_pDetails != nullptr)
+        m_pDetails->tWdgSpindles->updateUnitHeaders();
     ui->profileViewTree->setModel(resultModel);
     if (!bIsUpdate)
         ui->profileViewTree->setFilters(m_qmFilters, false);
@@ -320,13 +342,13 @@ void ResultsPanel::clear()
     clearThumbnails();
     ui->profileViewTree->setModel(nullptr);
     ui->apResultTable->setModel(nullptr);
-    ui->dckWdgSpindlesResults->hide();
+    hideDetails(false);
 }
 
 void ResultsPanel::clearSelection()
 {
     clearThumbnails();
-    ui->dckWdgSpindlesResults->hide();
+    hideDetails(false);
     emit selectWarning(0);
 }
 
@@ -377,7 +399,7 @@ void ResultsPanel::onDisplayLoadingScreen(bool bDisplay)
 
 void ResultsPanel::onDataBaseChange()
 {
-    ui->dckWdgSpindlesResults->hide();
+    hideDetails(false);
     ui->apResultTable->setModel(nullptr);
     ui->profileViewTree->setModel(nullptr);
     ui->apResultTable->showResultPage();
@@ -389,10 +411,12 @@ void ResultsPanel::onDataBaseChange()
 void ResultsPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && ui != nullptr) {
-        const QString title = ui->dckWdgSpindlesResults->windowTitle();
+        const QString title = m_pDetails != nullptr ? m_pDetails->dckWdgSpindlesResults->windowTitle() : QString();
         ui->retranslateUi(this);
+        if (m_pDetails != nullptr)
+            m_pDetails->retranslateUi();
         if (!m_qmThumbnailCurves.isEmpty()) {
-            ChartViewer* plot = ui->cVThumbnail;
+            ChartViewer* plot = detailsForm()->cVThumbnail;
             const SoftSettings* settings = Settings::existingInstance();
             for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {
                 for (ThumbnailCurve& curve : curves) {
@@ -408,7 +432,8 @@ void ResultsPanel::changeEvent(QEvent* event)
             }
             plot->replot();
         }
-        setDockTitle(title.isEmpty() ? title : ResultsPanelRules::retranslatedDockTitle(title));
+        if (m_pDetails != nullptr)
+            setDockTitle(title.isEmpty() ? title : ResultsPanelRules::retranslatedDockTitle(title));
     }
     ModelResultPanel::changeEvent(event);
 }

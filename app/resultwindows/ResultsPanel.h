@@ -37,6 +37,7 @@ class FilteredAPResultsTable;
 class ProfileResultTreeModel;
 class QEvent;
 class ResultTreeView;
+class ResultsPanelDetailsForm;
 class ResultsPanelForm;
 class ResultsTreeModel;
 class AssemblyProcessTableModel;
@@ -64,6 +65,9 @@ public:
 
     // The form, for the window and the tests.
     const ResultsPanelForm* form() const { return ui; }
+    // The details dock's form. The dock is made, hidden in the bottom area, when first asked for: a window that
+    // never shows a result's details never builds its panels and thumbnail.
+    ResultsPanelDetailsForm* detailsForm();
     ResultTreeView* profileView() const;
     FilteredAPResultsTable* apResultTable() const;
     // What the details dock shows: 0 a result's steps, 1 a step's spindles, 2 one spindle (number: its
@@ -134,6 +138,8 @@ private:
 
     // Spindle table headers reset, dock hidden, warnings cleared.
     void clearDetails();
+    // The dock hidden (its spindle table's headers first set to the current units when bUnitHeaders), when made.
+    void hideDetails(bool bUnitHeaders);
     void applyFiltersToShownView(bool bApply);
     // Asks for the assembly processes of the selection's controller; the table shows its loading page until
     // they arrive (onAssemblyProcessesArrived).
@@ -163,6 +169,8 @@ private:
     void updateThumbnailAxes();
 
     ResultsPanelForm* ui = nullptr;
+    // Made by detailsForm().
+    ResultsPanelDetailsForm* m_pDetails = nullptr;
     // The rows of the assembly-process table (owned; kept across selections), and whether a feed waits for them.
     AssemblyProcessTableModel* m_pAPModel = nullptr;
     bool m_bAPFeedWaited = false;

@@ -8,6 +8,7 @@
 #include "resultmodels/ResultsTreeModel.h"
 #include "resultmodels/TreeItem.h"
 #include "resultwindows/PsetPanel.h"
+#include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsPanelForm.h"
 #include "resultwindows/ResultsPanelRules.h"
 #include "resultwindows/SpindlePanel.h"
@@ -34,7 +35,7 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     Q_UNUSED(deselected)
     emit selectWarning(0);
     APP_DEBUG(kResultsPanelDetailsUnit, QString());
-    ui->tWdgSpindles->updateUnitHeaders();
+    detailsForm()->tWdgSpindles->updateUnitHeaders();
     m_iSelectedKind = 4;
     clearThumbnails();
 
@@ -83,7 +84,7 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
 
     auto text = [result](const char* key) { return result->data(QLatin1String(key)).toString(); };
     auto integer = [result](const char* key) { return result->data(QLatin1String(key)).toInt(); };
-    PsetPanel* pset = ui->wdgPsetPanel;
+    PsetPanel* pset = detailsForm()->wdgPsetPanel;
     pset->showToolRows(false);
     pset->setSystem(integer("ctrltype"), result->data(QStringLiteral("isWkgrp")).toBool(), text("Name"));
     pset->setSerialNumber(text("Serial_Number"));
@@ -117,29 +118,29 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
 
     const int unitId = integer("TU_ID_inController");
     if (details.display == ResultsPanelRules::TreeDetails::DISPLAY_STEPS) {
-        ui->widgSpindelPanel->hide();
+        detailsForm()->widgSpindelPanel->hide();
         QList<TreeItem*> steps;
         for (int leaf : details.stepLeaves)
             steps.append(items.at(leaf)->m_parentItem);
-        ui->tWdgSpindles->displaySteps(steps);
-        ui->tWdgSpindles->show();
+        detailsForm()->tWdgSpindles->displaySteps(steps);
+        detailsForm()->tWdgSpindles->show();
     } else if (details.display == ResultsPanelRules::TreeDetails::DISPLAY_TOOLS) {
-        ui->widgSpindelPanel->hide();
+        detailsForm()->widgSpindelPanel->hide();
         QList<TreeItem*> tools;
         for (int leaf : details.spindleLeaves)
             tools.append(items.at(leaf));
-        ui->tWdgSpindles->displayTools(tools);
-        ui->tWdgSpindles->show();
+        detailsForm()->tWdgSpindles->displayTools(tools);
+        detailsForm()->tWdgSpindles->show();
     } else {
-        ui->tWdgSpindles->hide();
+        detailsForm()->tWdgSpindles->hide();
         pset->showToolRows(true);
         TreeItem* last = details.lastLeaf >= 0 ? items.at(details.lastLeaf) : nullptr;
         pset->setToolModel(QString(), true);
         pset->setToolSerial(last ? last->data(QStringLiteral("SpindleSerial")).toString() : QString(), true);
         pset->setCableSerial(last ? last->data(QStringLiteral("cableSerial")).toString() : QString(), true);
         if (last != nullptr)
-            ui->widgSpindelPanel->displayResultItem(last, uncompressMarkup(psetBlob));
-        ui->widgSpindelPanel->show();
+            detailsForm()->widgSpindelPanel->displayResultItem(last, uncompressMarkup(psetBlob));
+        detailsForm()->widgSpindelPanel->show();
     }
     m_iSelectedKind = details.kind;
     m_iSelectedNumber = details.number;
@@ -155,7 +156,7 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     setRangeState(true);
     setResultColours(integer("General_status") == 1);
     showPendingThumbnail();
-    ui->dckWdgSpindlesResults->show();
+    detailsForm()->dckWdgSpindlesResults->show();
 }
 
 void ResultsPanel::onSelectFromProfile(ResultToolRow row, QModelIndex modelIndex, bool bMultiSelection)
@@ -163,9 +164,9 @@ void ResultsPanel::onSelectFromProfile(ResultToolRow row, QModelIndex modelIndex
     Q_UNUSED(modelIndex)
     Q_UNUSED(bMultiSelection)
     emit selectWarning(0);
-    ui->tWdgSpindles->updateUnitHeaders();
+    detailsForm()->tWdgSpindles->updateUnitHeaders();
     clearThumbnails();
-    ui->tWdgSpindles->hide();
+    detailsForm()->tWdgSpindles->hide();
     if (row.psCommonResultPart == nullptr) {
         clearDetails();
         return;
@@ -182,7 +183,7 @@ void ResultsPanel::onSelectFromProfile(ResultToolRow row, QModelIndex modelIndex
     m_thumbnailRow = row;
     m_thumbnailRow.psCommonResultPart = &m_thumbnailCommon;
     m_bThumbnailRowValid = true;
-    ui->widgSpindelPanel->displayResultRow(&m_thumbnailRow);
+    detailsForm()->widgSpindelPanel->displayResultRow(&m_thumbnailRow);
     const CommonResultDataStruct& common = m_thumbnailCommon;
     fillPsetPanel(common, row.iSpindleId);
     setDockTitle(ResultsPanelRules::rowDockTitle(common.resNum, row.iSpindleId, common.resultType, row.step));
@@ -192,11 +193,11 @@ void ResultsPanel::onSelectFromProfile(ResultToolRow row, QModelIndex modelIndex
         setResultColours(common.generalStatus == 1);
     m_eThumbnailForm = THUMBNAIL_ROW;
     createCurveThumbNails(m_thumbnailRow);
-    ui->stckWdgCurve->show();
+    detailsForm()->stckWdgCurve->show();
     setRangeState(true);
     showPendingThumbnail();
-    ui->dckWdgSpindlesResults->show();
-    ui->widgSpindelPanel->show();
+    detailsForm()->dckWdgSpindlesResults->show();
+    detailsForm()->widgSpindelPanel->show();
 }
 
 void ResultsPanel::onSelectFromProfile(CommonResultDataStruct row, int iSpindle, QModelIndex modelIndex,
@@ -205,22 +206,22 @@ void ResultsPanel::onSelectFromProfile(CommonResultDataStruct row, int iSpindle,
     Q_UNUSED(modelIndex)
     Q_UNUSED(bMultiSelection)
     emit selectWarning(0);
-    ui->tWdgSpindles->updateUnitHeaders();
+    detailsForm()->tWdgSpindles->updateUnitHeaders();
     clearThumbnails();
     fillPsetPanel(row, iSpindle);
     setDockTitle(ResultsPanelRules::dockTitle(QString::number(row.resNum)));
     setResultColours(row.generalStatus == 1);
     clearThumbnails();
-    ui->stckWdgCurve->hide();
+    detailsForm()->stckWdgCurve->hide();
     setRangeState(true);
-    ui->dckWdgSpindlesResults->show();
-    ui->tWdgSpindles->hide();
-    ui->widgSpindelPanel->hide();
+    detailsForm()->dckWdgSpindlesResults->show();
+    detailsForm()->tWdgSpindles->hide();
+    detailsForm()->widgSpindelPanel->hide();
 }
 
 void ResultsPanel::fillPsetPanel(const CommonResultDataStruct& result, const int& spindle)
 {
-    PsetPanel* pset = ui->wdgPsetPanel;
+    PsetPanel* pset = detailsForm()->wdgPsetPanel;
     const ControllerDataStruct* controller = result.psCommonPath;
     const int controllerType = controller ? controller->type : 0;
     pset->setSystem(controllerType, controller ? controller->isWorkgroup : false,

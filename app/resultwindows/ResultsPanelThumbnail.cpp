@@ -8,6 +8,7 @@
 #include "curves/CurveType.h"
 #include "database/StoredForms.h"
 #include "resultmodels/PsetDataStruct.h"
+#include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsPanelForm.h"
 #include "resultwindows/ResultsPanelRules.h"
 #include "resultwindows/SpindlePanel.h"
@@ -185,24 +186,27 @@ void ResultsPanel::clearThumbnails()
     m_requestedCurves.clear();
     m_iPendingCurves = 0;
     m_eThumbnailForm = THUMBNAIL_NONE;
-    ChartViewer* plot = ui->cVThumbnail;
+    // Nothing is on a plot that is not made yet.
+    ChartViewer* plot = m_pDetails != nullptr ? m_pDetails->cVThumbnail : nullptr;
     for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {
         for (ThumbnailCurve& curve : curves) {
             delete curve.source;
             if (curve.display != nullptr) {
-                plot->removeItem(curve.display, false);
+                if (plot != nullptr)
+                    plot->removeItem(curve.display, false);
                 delete curve.display;
             }
         }
     }
     m_qmThumbnailCurves.clear();
-    plot->replot();
+    if (plot != nullptr)
+        plot->replot();
 }
 
 void ResultsPanel::setRangeState(bool inRange)
 {
-    ui->lblRange->setVisible(!inRange);
-    ui->lblCurvePreview->setStyleSheet(ResultsPanelRules::previewStyleSheet(inRange));
+    detailsForm()->lblRange->setVisible(!inRange);
+    detailsForm()->lblCurvePreview->setStyleSheet(ResultsPanelRules::previewStyleSheet(inRange));
 }
 
 int ResultsPanel::addThumbnailCurves(const QPointF& minimum, const QPointF& maximum, bool& inRange)
@@ -212,7 +216,7 @@ int ResultsPanel::addThumbnailCurves(const QPointF& minimum, const QPointF& maxi
         for (ThumbnailCurve& curve : curves) {
             if (curve.display == nullptr)
                 continue;
-            ui->cVThumbnail->addItem(curve.display, true, false);
+            detailsForm()->cVThumbnail->addItem(curve.display, true, false);
             QPointF out;
             inRange = curve.display->samplesInRect(minimum, maximum, out) && inRange;
             m_dThumbnailMax[0] = out.x();
@@ -226,11 +230,11 @@ int ResultsPanel::addThumbnailCurves(const QPointF& minimum, const QPointF& maxi
 void ResultsPanel::showThumbnailTree()
 {
     if (m_qmThumbnailCurves.isEmpty()) {
-        ui->stckWdgCurve->setCurrentIndex(1);
+        detailsForm()->stckWdgCurve->setCurrentIndex(1);
         return;
     }
-    ui->stckWdgCurve->setCurrentIndex(0);
-    SpindlePanel* spindle = ui->widgSpindelPanel;
+    detailsForm()->stckWdgCurve->setCurrentIndex(0);
+    SpindlePanel* spindle = detailsForm()->widgSpindelPanel;
     QPointF minimum(spindle->getAngleMin(), spindle->getTorqueMin());
     QPointF maximum(spindle->getAngleMax(), spindle->getTorqueMax());
     ResultsPanelRules::openMissingLimits(minimum, maximum);
@@ -238,21 +242,21 @@ void ResultsPanel::showThumbnailTree()
     const int count = addThumbnailCurves(minimum, maximum, inRange);
     setRangeState(inRange);
     updateBaseCurve();
-    ui->cVThumbnail->setLegendVisible(count > 1);
+    detailsForm()->cVThumbnail->setLegendVisible(count > 1);
     updateThumbnailAxes();
-    ui->cVThumbnail->replot();
-    ui->cVThumbnail->updateLegend();
+    detailsForm()->cVThumbnail->replot();
+    detailsForm()->cVThumbnail->updateLegend();
 }
 
 void ResultsPanel::showThumbnailRow()
 {
     const int family = m_bThumbnailRowValid ? SpindlePanel::toolFamilyOf(&m_thumbnailRow) : 0;
     if (m_qmThumbnailCurves.isEmpty() || !ResultsPanelRules::familyShowsThumbnail(family)) {
-        ui->stckWdgCurve->setCurrentIndex(1);
+        detailsForm()->stckWdgCurve->setCurrentIndex(1);
         return;
     }
-    ui->stckWdgCurve->setCurrentIndex(0);
-    SpindlePanel* spindle = ui->widgSpindelPanel;
+    detailsForm()->stckWdgCurve->setCurrentIndex(0);
+    SpindlePanel* spindle = detailsForm()->widgSpindelPanel;
     QPointF minimum(spindle->getAngleMin(), spindle->getTorqueMin());
     QPointF maximum(spindle->getAngleMax(), spindle->getTorqueMax());
     double xMin = minimum.x();
@@ -268,7 +272,7 @@ void ResultsPanel::showThumbnailRow()
             yMin = box.y();
             m_dThumbnailMax[0] = box.x() + box.width();
             m_dThumbnailMax[1] = box.y() + box.height();
-            ui->cVThumbnail->addItem(curve.display, true, false);
+            detailsForm()->cVThumbnail->addItem(curve.display, true, false);
             count = 1;
         }
     } else {
@@ -278,10 +282,10 @@ void ResultsPanel::showThumbnailRow()
     }
     setRangeState(inRange);
     updateBaseCurve();
-    ui->cVThumbnail->setLegendVisible(count > 1);
+    detailsForm()->cVThumbnail->setLegendVisible(count > 1);
     setThumbnailScale(xMin, yMin);
-    ui->cVThumbnail->replot();
-    ui->cVThumbnail->updateLegend();
+    detailsForm()->cVThumbnail->replot();
+    detailsForm()->cVThumbnail->updateLegend();
 }
 
 void ResultsPanel::updateBaseCurve()
@@ -300,25 +304,25 @@ void ResultsPanel::updateBaseCurve()
     x[0] = x0;
     for (int i = 1; i < count; ++i)
         x[i] = first->getX(i);
-    ui->cVThumbnail->createBaseCurve(x.data(), count, kResultsPanelAngleAxis);
+    detailsForm()->cVThumbnail->createBaseCurve(x.data(), count, kResultsPanelAngleAxis);
 }
 
 void ResultsPanel::setThumbnailScale(double xMin, double yMin)
 {
-    ui->cVThumbnail->setAxisScale(kResultsPanelAngleAxis, xMin, m_dThumbnailMax[0], 0.0);
-    ui->cVThumbnail->setAxisScale(kResultsPanelTorqueAxis, yMin, m_dThumbnailMax[1], 0.0);
+    detailsForm()->cVThumbnail->setAxisScale(kResultsPanelAngleAxis, xMin, m_dThumbnailMax[0], 0.0);
+    detailsForm()->cVThumbnail->setAxisScale(kResultsPanelTorqueAxis, yMin, m_dThumbnailMax[1], 0.0);
 }
 
 void ResultsPanel::updateThumbnailAxes()
 {
-    setThumbnailScale(ui->widgSpindelPanel->getAngleMin(), ui->widgSpindelPanel->getTorqueMin());
+    setThumbnailScale(detailsForm()->widgSpindelPanel->getAngleMin(), detailsForm()->widgSpindelPanel->getTorqueMin());
 }
 
 void ResultsPanel::onUnitChange()
 {
     if (m_qmThumbnailCurves.isEmpty())
         return;
-    ChartViewer* plot = ui->cVThumbnail;
+    ChartViewer* plot = detailsForm()->cVThumbnail;
     plot->setAxisAutoScale(kResultsPanelAngleAxis, true);
     plot->setAxisAutoScale(kResultsPanelTorqueAxis, true);
     for (QList<ThumbnailCurve>& curves : m_qmThumbnailCurves) {

@@ -42,9 +42,8 @@ void ControllersDBLoadingWheel::onLoadedElementsProgression(TypeEltCtrlProgressi
         return;
     m_loadedCount[kind] = index + 1;
     messageLabel()->setText(DbJobProgressText::treeLoadingText(m_loadedCount));
-    // The tree fills on the loop thread: the label is drawn now, without running other events.
-    if (messageLabel()->isVisible())
-        messageLabel()->repaint();
+    // setText only asks for a paint: the counts come queued from the tree's worker, often many in one go, and the
+    // loop draws the last of them once instead of each before the next is read.
 }
 
 void ControllersDBLoadingWheel::launch()

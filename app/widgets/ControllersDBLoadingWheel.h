@@ -1,6 +1,7 @@
 // ControllersDBLoadingWheel: the wait dialog shown while the controllers tree reads its model: the numbers of
 // factories, assembly lines, working areas and controllers read so far (-1 for a kind not reported yet), with a
-// busy bar and no abort button. Fed from the loop thread while the tree fills; each count is drawn at once.
+// busy bar and no abort button. Fed on the loop thread with the counts the tree's worker reports; the loop draws
+// the latest when it next paints.
 // Loop thread only.
 #pragma once
 
@@ -24,7 +25,7 @@ public slots:
     // kind outside the four is ignored.
     void onLoadedElementsProgression(TypeEltCtrlProgression kind, int index);
     // Forgets the counts and shows the dialog, modal to its window. It runs no pending events: the loop draws it
-    // when it next runs, and each count after it is drawn at once.
+    // when it next runs.
     void launch();
 
 private:

@@ -9,6 +9,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultsPanel.h"
+#include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsPanelForm.h"
 
 #include <QDockWidget>
@@ -78,7 +79,7 @@ TEST_F(ResultsPanelOnScreenChild, APageOfResultsWithTheDetailsDock)
                                                                            | QItemSelectionModel::Rows);
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.pendingCurveReads() == 0; }, 20000));
     EXPECT_FALSE(panel.thumbnailCurves().isEmpty());
-    EXPECT_FALSE(panel.form()->dckWdgSpindlesResults->isHidden());
+    EXPECT_FALSE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
     QTest::qWait(500);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));

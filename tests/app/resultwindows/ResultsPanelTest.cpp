@@ -23,6 +23,7 @@
 #include "resultwindows/PsetPanelForm.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultsPanel.h"
+#include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsPanelForm.h"
 #include "resultwindows/ResultsPanelRules.h"
 #include "resultwindows/SpindlePanel.h"
@@ -152,30 +153,42 @@ TEST_F(ResultsPanelOnResults, FormAndStartState)
     const struct {
         const char* name;
         const char* className;
+        // Part of the details dock, made when first asked for.
+        bool inDock;
     } widgets[] = {
-        {"centerWdg", "QWidget"},
-        {"stackedWidget", "QStackedWidget"},
-        {"apResultTable", "FilteredAPResultsTable"},
-        {"profileViewTree", "ResultTreeView"},
-        {"dckWdgSpindlesResults", "QDockWidget"},
-        {"tWdgSpindles", "SpindleResultsTableWidget"},
-        {"scrollArea", "QScrollArea"},
-        {"widgSpindelPanel", "SpindlePanel"},
-        {"wdgPsetPanel", "PsetPanel"},
-        {"stckWdgCurve", "QStackedWidget"},
-        {"lblCurvePreview", "QLabel"},
-        {"lblRange", "QLabel"},
-        {"cVThumbnail", "ChartViewer"},
-        {"lblNotAvailable", "QLabel"},
+        {"centerWdg", "QWidget", false},
+        {"stackedWidget", "QStackedWidget", false},
+        {"apResultTable", "FilteredAPResultsTable", false},
+        {"profileViewTree", "ResultTreeView", false},
+        {"dckWdgSpindlesResults", "QDockWidget", true},
+        {"tWdgSpindles", "SpindleResultsTableWidget", true},
+        {"scrollArea", "QScrollArea", true},
+        {"widgSpindelPanel", "SpindlePanel", true},
+        {"wdgPsetPanel", "PsetPanel", true},
+        {"stckWdgCurve", "QStackedWidget", true},
+        {"lblCurvePreview", "QLabel", true},
+        {"lblRange", "QLabel", true},
+        {"cVThumbnail", "ChartViewer", true},
+        {"lblNotAvailable", "QLabel", true},
     };
-    for (const auto& w : widgets) {
-        SCOPED_TRACE(w.name);
-        auto* found = panel.findChild<QWidget*>(QLatin1String(w.name));
-        ASSERT_NE(found, nullptr);
-        EXPECT_STREQ(found->metaObject()->className(), w.className);
+    for (const bool asked : {false, true}) {
+        const ResultsPanelDetailsForm* details = asked ? panel.detailsForm() : nullptr;
+        for (const auto& w : widgets) {
+            SCOPED_TRACE(std::string(w.name) + (asked ? " (dock asked for)" : " (as made)"));
+            auto* found = panel.findChild<QWidget*>(QLatin1String(w.name));
+            if (w.inDock && !asked) {
+                EXPECT_EQ(found, nullptr);
+                continue;
+            }
+            ASSERT_NE(found, nullptr);
+            EXPECT_STREQ(found->metaObject()->className(), w.className);
+        }
+        if (asked)
+            EXPECT_EQ(details, panel.detailsForm()) << "made once";
     }
     EXPECT_EQ(panel.objectName(), QStringLiteral("ResultsPanel"));
-    QDockWidget* dock = ui->dckWdgSpindlesResults;
+    const ResultsPanelDetailsForm* details = panel.detailsForm();
+    QDockWidget* dock = details->dckWdgSpindlesResults;
     EXPECT_EQ(dock->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     EXPECT_EQ(dock->allowedAreas(), Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     EXPECT_EQ(panel.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
@@ -186,12 +199,12 @@ TEST_F(ResultsPanelOnResults, FormAndStartState)
     EXPECT_TRUE(dock->isHidden());
     EXPECT_TRUE(dock->windowTitle().isEmpty());
     EXPECT_EQ(panel.contextMenuPolicy(), Qt::NoContextMenu);
-    EXPECT_EQ(ui->stckWdgCurve->currentIndex(), 0);
+    EXPECT_EQ(details->stckWdgCurve->currentIndex(), 0);
     EXPECT_EQ(panel.selectedKind(), 4);
     EXPECT_EQ(panel.selectedNumber(), -1);
-    EXPECT_EQ(ui->lblRange->property("lblType").toString(), QStringLiteral("errorLabel"));
-    EXPECT_EQ(ui->lblNotAvailable->property("lblType").toString(), QStringLiteral("notAvailable"));
-    EXPECT_EQ(ui->scrollAreaWidgetContents->property("wdgType").toString(), QStringLiteral("wdgInfoContainer"));
+    EXPECT_EQ(details->lblRange->property("lblType").toString(), QStringLiteral("errorLabel"));
+    EXPECT_EQ(details->lblNotAvailable->property("lblType").toString(), QStringLiteral("notAvailable"));
+    EXPECT_EQ(details->scrollAreaWidgetContents->property("wdgType").toString(), QStringLiteral("wdgInfoContainer"));
 }
 
 TEST_F(ResultsPanelOnResults, AToolLineFillsTheDockAndItsThumbnailOffTheGuiThread)
@@ -199,12 +212,17 @@ TEST_F(ResultsPanelOnResults, AToolLineFillsTheDockAndItsThumbnailOffTheGuiThrea
     ResultsPanel panel;
     ProfileResultTreeModel* model = showController(panel);
     ASSERT_NE(model, nullptr);
-    const ResultsPanelForm* ui = panel.form();
     QSignalSpy warnings(&panel, &DisplayInterface::selectWarning);
+    // A page of results shown, nothing selected yet: the dock is not made.
+    EXPECT_EQ(panel.findChild<QDockWidget*>(QStringLiteral("dckWdgSpindlesResults")), nullptr);
 
     const QModelIndex tool = firstToolLine(model, 0);
     ASSERT_TRUE(tool.isValid());
     select(panel, tool);
+    // The first selection made it, at the bottom of the panel, and filled it.
+    ASSERT_NE(panel.findChild<QDockWidget*>(QStringLiteral("dckWdgSpindlesResults")), nullptr);
+    const ResultsPanelDetailsForm* ui = panel.detailsForm();
+    EXPECT_EQ(panel.dockWidgetArea(ui->dckWdgSpindlesResults), Qt::BottomDockWidgetArea);
     EXPECT_FALSE(ui->dckWdgSpindlesResults->isHidden());
     // The curve is read by the worker: nothing is on the plot before its reply.
     EXPECT_EQ(panel.pendingCurveReads(), 1);
@@ -281,7 +299,7 @@ TEST_F(ResultsPanelOnResults, AReplyOfAnEarlierSelectionIsDropped)
     panel.clearSelection();
     QTest::qWait(300);
     EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
-    EXPECT_TRUE(panel.form()->dckWdgSpindlesResults->isHidden());
+    EXPECT_TRUE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
 }
 
 TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
@@ -290,7 +308,7 @@ TEST_F(ResultsPanelOnResults, ResultTreeSelectionsChooseTheDetails)
     ResultsTreeModel* tree = resultTree();
     ASSERT_NE(tree, nullptr);
     const QModelIndex result = tree->index(0, 0);
-    const ResultsPanelForm* ui = panel.form();
+    const ResultsPanelDetailsForm* ui = panel.detailsForm();
     QModelIndexList spindleLeaves;
     for (const QModelIndex& leaf : leaves(tree, result))
         if (typeOf(tree, leaf) == 3)
@@ -357,7 +375,7 @@ TEST_F(ResultsPanelOnResults, ATreeResultShowsItsDateAndTimeInTheDetails)
     ASSERT_TRUE(stored.isValid());
     const QDateTime local = QDateTime(stored.date(), stored.time(), Qt::UTC).toLocalTime();
     ASSERT_NE(local.time(), stored.time()) << "the zone shows the conversion";
-    const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
+    const QTableWidget* second = panel.detailsForm()->wdgPsetPanel->form()->tWdgSecond;
     ASSERT_NE(second->item(PsetPanelForm::RowDate, 1), nullptr);
     EXPECT_EQ(second->item(PsetPanelForm::RowDate, 1)->text(),
               local.date().toString(Settings::getInstance()->getDateFormat()));
@@ -370,7 +388,7 @@ TEST_F(ResultsPanelOnResults, ATreeResultShowsItsDateAndTimeInTheDetails)
 TEST_F(ResultsPanelOnResults, ATreeResultShowsItsProcessNumberInTheDetails)
 {
     ResultsPanel panel;
-    const QTableWidget* second = panel.form()->wdgPsetPanel->form()->tWdgSecond;
+    const QTableWidget* second = panel.detailsForm()->wdgPsetPanel->form()->tWdgSecond;
     const struct {
         int apId;
         bool shown;
@@ -408,7 +426,7 @@ TEST_F(ResultsPanelOnResults, TheDockKeepsItsResultColourUnderTheStyleSheet)
     emit panel.apResultTable()->selectionListChanged(leaves(tree, result), {}, result, tree);
     ASSERT_TRUE(curvesRead(panel));
     const bool ok = tree->getItem(result)->data(QStringLiteral("General_status")).toInt() == 1;
-    QDockWidget* dock = panel.form()->dckWdgSpindlesResults;
+    QDockWidget* dock = panel.detailsForm()->dckWdgSpindlesResults;
     ASSERT_FALSE(dock->isHidden());
     // The panel as the screen shows it (a grab of the dock alone would fill the dock with its own colour).
     const QImage shot = panel.grab().toImage();
@@ -462,7 +480,7 @@ TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)
     select(panel, firstToolLine(qobject_cast<ProfileResultTreeModel*>(panel.profileView()->getModel()), 0));
     emit Datas::getInstance()->dataBaseChange();
     EXPECT_EQ(panel.profileView()->getModel(), nullptr);
-    EXPECT_TRUE(panel.form()->dckWdgSpindlesResults->isHidden());
+    EXPECT_TRUE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
     EXPECT_FALSE(panel.hasSelectedRows());
 }
 
@@ -472,15 +490,16 @@ TEST_F(ResultsPanelOnResults, TheDockTitleFollowsTheLanguage)
     ProfileResultTreeModel* model = showController(panel);
     ASSERT_NE(model, nullptr);
     select(panel, firstToolLine(model, 0));
-    const QString title = panel.form()->dckWdgSpindlesResults->windowTitle();
+    const QString title = panel.detailsForm()->dckWdgSpindlesResults->windowTitle();
     ASSERT_FALSE(title.isEmpty());
-    panel.form()->dckWdgSpindlesResults->setWindowTitle(QStringLiteral("X-%1\t\tY-%2\t\tZ-%3")
-                                                            .arg(ResultsPanelRules::dockTitleNumbers(title).value(0),
-                                                                 ResultsPanelRules::dockTitleNumbers(title).value(1),
-                                                                 ResultsPanelRules::dockTitleNumbers(title).value(2)));
+    panel.detailsForm()->dckWdgSpindlesResults->setWindowTitle(
+        QStringLiteral("X-%1\t\tY-%2\t\tZ-%3")
+            .arg(ResultsPanelRules::dockTitleNumbers(title).value(0),
+                 ResultsPanelRules::dockTitleNumbers(title).value(1),
+                 ResultsPanelRules::dockTitleNumbers(title).value(2)));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&panel, &change);
-    EXPECT_EQ(panel.form()->dckWdgSpindlesResults->windowTitle(), title);
+    EXPECT_EQ(panel.detailsForm()->dckWdgSpindlesResults->windowTitle(), title);
     ASSERT_TRUE(curvesRead(panel));
 }
 
@@ -541,11 +560,11 @@ TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)
     EXPECT_EQ(warnings.at(0).at(0).toInt(), 0);
     EXPECT_EQ(warnings.last().at(0).toInt(), 2);
     // The rest of the dock is filled; a tightening without PSet gets no curve.
-    EXPECT_FALSE(panel.form()->dckWdgSpindlesResults->isHidden());
-    EXPECT_FALSE(panel.form()->widgSpindelPanel->isHidden());
+    EXPECT_FALSE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
+    EXPECT_FALSE(panel.detailsForm()->widgSpindelPanel->isHidden());
     EXPECT_EQ(panel.pendingCurveReads(), 0);
     EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
-    EXPECT_EQ(panel.form()->stckWdgCurve->currentIndex(), 1);
+    EXPECT_EQ(panel.detailsForm()->stckWdgCurve->currentIndex(), 1);
     warnings.clear();
     select(panel, model->index(1, 0));
     ASSERT_FALSE(warnings.isEmpty());
@@ -571,7 +590,7 @@ TEST_F(ResultsPanelOnResults, AUnitChangeRedrawsTheThumbnailFromItsStoredCurve)
     const ResultsPanel::ThumbnailCurve after = panel.thumbnailCurves().first().first();
     EXPECT_EQ(after.source, before.source);
     ASSERT_NE(after.display, nullptr);
-    EXPECT_EQ(after.display->plot(), panel.form()->cVThumbnail);
+    EXPECT_EQ(after.display->plot(), panel.detailsForm()->cVThumbnail);
     // 1 N.m is about 8.85 in.lb; the angle stays.
     EXPECT_NEAR(after.display->boundingRect().bottom() / torque, 8.8507, 0.01);
     EXPECT_DOUBLE_EQ(after.display->boundingRect().right(), angle);

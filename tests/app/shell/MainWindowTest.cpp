@@ -2,6 +2,8 @@
 // layout stored at close and restored at the next start, and the texts after a language change.
 #include "StartupFixture.h"
 
+#include "resultwindows/ResultsPanel.h"
+#include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/KelvoAnalyzerApp.h"
@@ -12,11 +14,13 @@
 
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBox>
 #include <QToolBar>
 
@@ -198,6 +202,49 @@ TEST_F(MainWindowTest, FirstStartRecordsTheDefaultLayoutAndCloseStoresTheLastOne
     EXPECT_EQ(w->size(), QSize(900, 700));
     w->onRestoreDefaultPosition();
     EXPECT_EQ(w->size(), QSize(681, 571));
+}
+
+// The results panel's details dock is made when the panel first shows a result, not with the window. The layout
+// the main window stores and restores holds its own bars only: making and showing the dock changes no stored
+// byte, and a dock made after a restore sits at the bottom of its panel, under the results, as one made with
+// the window did.
+TEST_F(MainWindowTest, TheDetailsDockIsMadeOnFirstUseAndTheRestoredLayoutStillPlacesIt)
+{
+    const QString dockName = QStringLiteral("dckWdgSpindlesResults");
+    {
+        auto w = window();
+        w->resize(900, 700);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        auto* panel = w->findChild<ResultsPanel*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(w->findChild<QDockWidget*>(dockName), nullptr);
+        const QByteArray without = w->saveState(0);
+        panel->detailsForm()->dckWdgSpindlesResults->show();
+        EXPECT_EQ(w->saveState(0), without);
+        ASSERT_TRUE(w->close());
+    }
+    restart();
+    Settings::getInstance()->load();
+    ASSERT_FALSE(settings()->getState().isEmpty());
+    auto w = window();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    auto* panel = w->findChild<ResultsPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(w->findChild<QDockWidget*>(dockName), nullptr);
+    QDockWidget* dock = panel->detailsForm()->dckWdgSpindlesResults;
+    EXPECT_TRUE(dock->isHidden());
+    dock->show();
+    EXPECT_EQ(panel->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return dock->isVisible() && dock->height() > 0
+                   && dock->geometry().top() >= panel->centralWidget()->geometry().bottom();
+        },
+        5000))
+        << dock->geometry().top() << " " << panel->centralWidget()->geometry().bottom();
 }
 
 TEST_F(MainWindowTest, LanguageChangeRetranslatesMenusExceptTheResourceCentreEntry)

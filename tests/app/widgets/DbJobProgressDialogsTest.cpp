@@ -166,6 +166,34 @@ TEST(ControllersDBLoadingWheel, CountsEachKindFromItsRunningIndex)
     EXPECT_TRUE(wheel.isNull());
 }
 
+// The counts of a tree built on its worker arrive queued, many in one batch: none is drawn while the batch is
+// read (each drawing held the loop), and the loop then draws the last.
+TEST(ControllersDBLoadingWheel, ABatchOfCountsIsDrawnByTheLoopAfterIt)
+{
+    ensureWidgetsApplication();
+    QPointer<ControllersDBLoadingWheel> wheel = new ControllersDBLoadingWheel(nullptr);
+    wheel->launch();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel.data()));
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return QObject::eventFilter(watched, event);
+        }
+    } counter;
+    QLabel* label = wheel->messageLabel();
+    label->installEventFilter(&counter);
+    for (int index = 0; index < 40; ++index)
+        wheel->onLoadedElementsProgression(ELT_CONTROLLER, index);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_TRUE(label->text().contains(line("Controllers: ", "40</body>"))) << label->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
+    label->removeEventFilter(&counter);
+    wheel->ondestroy();
+}
+
 TEST(ControllersDBLoadingWheel, TheWindowsDialogFontAliasDrawsWithTheDefaultFont)
 {
     ensureWidgetsApplication();

@@ -3,7 +3,7 @@
 // file. flush() waits until every queued write ran, and the writer flushes before it ends, so that nothing
 // queued is lost when the program closes. A write may carry an outcome, called with its result on the thread
 // that owns the writer (on its next event-loop turn, or within flush()).
-// Thread-safe: post() and flush() from the owner's thread; the writes run on the writer's thread only.
+// Owner's thread only: post(), flush() and the outcomes; the writes run on the writer's own thread.
 #pragma once
 
 #include <QList>

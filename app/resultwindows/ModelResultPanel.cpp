@@ -1,6 +1,7 @@
 #include "resultwindows/ModelResultPanel.h"
 
 #include "resultmodels/ProfileResultTreeModel.h"
+#include "resultwindows/PageNumberModel.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
 #include "widgets/SharedIcons.h"
@@ -37,6 +38,9 @@ ModelResultPanel::ModelResultPanel(QWidget* parent) : DisplayInterface(parent)
     m_pCountToolBar->setLayoutDirection(Qt::RightToLeft);
 
     m_pCbxPage = new QComboBox(this);
+    // The page numbers come from the count alone: a large view gets no entry per page.
+    m_pPageNumbers = new PageNumberModel(m_pCbxPage);
+    m_pCbxPage->setModel(m_pPageNumbers);
     createPageSizeCombo();
     m_pCbxPage->setMinimumWidth(80);
 
@@ -155,9 +159,7 @@ void ModelResultPanel::fillPageCombo(int iPageCount, int iCurrent)
 {
     const bool updating = m_bUpdatingPage;
     m_bUpdatingPage = true;
-    m_pCbxPage->clear();
-    for (int page = 0; page < iPageCount; ++page)
-        m_pCbxPage->addItem(QString::number(page + 1), page);
+    m_pPageNumbers->setPageCount(iPageCount);
     m_pCbxPage->setCurrentIndex(iCurrent);
     m_bUpdatingPage = updating;
 }

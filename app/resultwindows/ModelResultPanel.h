@@ -27,6 +27,7 @@
 #include <atomic>
 
 class ProfileResultTreeModel;
+class PageNumberModel;
 class QComboBox;
 class QLabel;
 class QToolBar;
@@ -157,6 +158,7 @@ private:
     QToolBar* m_pPageToolBar = nullptr;
     QToolBar* m_pCountToolBar = nullptr;
     QComboBox* m_pCbxPage = nullptr;
+    PageNumberModel* m_pPageNumbers = nullptr;
     QComboBox* m_pCbxPageSize = nullptr;
     QLabel* m_pLblCountCaption = nullptr;
     QLabel* m_pLblCountValue = nullptr;

@@ -86,12 +86,30 @@ QVariant row0(const QSqlTableModel* model, const char* column)
     return model->data(model->index(0, field), Qt::EditRole);
 }
 
-QSqlTableModel* openModel(const QSqlDatabase& db, const char* table)
+std::unique_ptr<QSqlTableModel> openModel(const QSqlDatabase& db, const char* table)
 {
-    auto* model = new QSqlTableModel(nullptr, db);
+    std::unique_ptr<QSqlTableModel> model(new QSqlTableModel(nullptr, db));
     model->setTable(QLatin1String(table));
     model->select();
     return model;
+}
+
+QStringList firstColumn(const QSqlTableModel* model)
+{
+    QStringList list;
+    for (int row = 0; row < model->rowCount(); ++row)
+        list << model->data(model->index(row, 0)).toString();
+    return list;
+}
+
+QString quotedTable(const QSqlDatabase& db, const QString& table)
+{
+    return db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
+}
+
+QString quotedField(const QSqlDatabase& db, const QString& field)
+{
+    return db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
 }
 
 // One colour of CurveParameters, read blue, green, red.
@@ -136,14 +154,8 @@ Settings::Settings()
 
 Settings::~Settings()
 {
-    for (QSqlTableModel* model : {m_pCurveParametersModel, m_pUnitParametersModel, m_pSoftParametersModel})
-        if (model)
-            model->submitAll();
-    for (QSqlTableModel** model : {&m_pDateFormatModel, &m_pTimeFormatModel, &m_pSoftParametersModel,
-                                   &m_pEthernetParametersModel, &m_pUnitParametersModel, &m_pCurveParametersModel}) {
-        delete *model;
-        *model = nullptr;
-    }
+    // Every change queued so far reaches the file before the object goes.
+    m_writer.reset();
     const bool registered = m_dataBase.isValid();
     if (registered && m_dataBase.isOpen())
         m_dataBase.close();
@@ -223,12 +235,21 @@ void Settings::load()
         }
     }
     m_bDataBaseReady = true;
+    m_writer.reset(new SettingsWriter(path));
+    // The loading's own writes (the language, forced units) are in the file before the window exists.
+    struct Flush {
+        Settings* settings;
+        ~Flush() { settings->flushWrites(); }
+    } flushAtEnd{this};
 
-    m_pDateFormatModel = openModel(m_dataBase, "DateFormat");
-    m_pTimeFormatModel = openModel(m_dataBase, "TimeFormat");
+    m_dateFormats = firstColumn(openModel(m_dataBase, "DateFormat").get());
+    m_timeFormats = firstColumn(openModel(m_dataBase, "TimeFormat").get());
+    readCachedTables();
 
-    m_pSoftParametersModel = openModel(m_dataBase, "SoftParameters");
-    const QSqlTableModel* soft = m_pSoftParametersModel;
+    const std::unique_ptr<QSqlTableModel> softModel = openModel(m_dataBase, "SoftParameters");
+    const QSqlTableModel* soft = softModel.get();
+    m_softColumns = soft->record();
+    m_bSoftRow = soft->rowCount() > 0;
     m_sSoftVersion = row0(soft, "soft_version").toString();
     m_sSoftInfo = row0(soft, "soft_info").toString();
     m_uiNumberToRetrieve = static_cast<uint>(row0(soft, "soft_nbResults").toInt());
@@ -252,26 +273,29 @@ void Settings::load()
     m_bShowSpeedByTime = row0(soft, "soft_showCurveSpeedByTime").toBool();
     const QString markers = row0(soft, "soft_markers").toString();
     m_slMarkers = markers.isEmpty() ? QStringList() : markers.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    m_recentFiles = row0(soft, "soft_lastFileLoaded").toString();
+    m_lastLoadedDB = row0(soft, "soft_lastDBLoaded").toString();
     changeLanguage(row0(soft, "soft_language").toString());
 
-    m_pEthernetParametersModel = openModel(m_dataBase, "EthernetParameters");
-    m_iEthernetTimeout = row0(m_pEthernetParametersModel, "ethernet_timeout").toInt();
-    m_iEmitPort = row0(m_pEthernetParametersModel, "ethernet_EmitPort").toInt();
-    m_iAnswerPort = row0(m_pEthernetParametersModel, "ethernet_AnswerPort").toInt();
-    m_sLastIp = row0(m_pEthernetParametersModel, "ethernet_lastIP").toString();
-    m_iConnectTimeOut = row0(m_pEthernetParametersModel, "ethernet_connectTimeOut").toInt();
+    const std::unique_ptr<QSqlTableModel> ethernet = openModel(m_dataBase, "EthernetParameters");
+    m_ethernetColumns = ethernet->record();
+    m_iEthernetTimeout = row0(ethernet.get(), "ethernet_timeout").toInt();
+    m_iEmitPort = row0(ethernet.get(), "ethernet_EmitPort").toInt();
+    m_iAnswerPort = row0(ethernet.get(), "ethernet_AnswerPort").toInt();
+    m_sLastIp = row0(ethernet.get(), "ethernet_lastIP").toString();
+    m_iConnectTimeOut = row0(ethernet.get(), "ethernet_connectTimeOut").toInt();
 
-    m_pUnitParametersModel = openModel(m_dataBase, "UnitParameters");
+    const std::unique_ptr<QSqlTableModel> units = openModel(m_dataBase, "UnitParameters");
+    m_unitRows = units->rowCount();
     for (int type = 0; type < 5; ++type)
-        m_units[type] = static_cast<eUnit>(
-            m_pUnitParametersModel->data(m_pUnitParametersModel->index(type, 1), Qt::EditRole).toInt());
+        m_units[type] = static_cast<eUnit>(units->data(units->index(type, 1), Qt::EditRole).toInt());
     if (m_units[UNIT_TYPE_CURRENT] != UNIT_AMPERE)
         changeUnit(UNIT_TYPE_CURRENT, UNIT_AMPERE);
     if (m_units[UNIT_TYPE_SPEED] != UNIT_RPM)
         changeUnit(UNIT_TYPE_SPEED, UNIT_RPM);
 
-    m_pCurveParametersModel = openModel(m_dataBase, "CurveParameters");
-    const QSqlTableModel* curve = m_pCurveParametersModel;
+    const std::unique_ptr<QSqlTableModel> curveModel = openModel(m_dataBase, "CurveParameters");
+    const QSqlTableModel* curve = curveModel.get();
     m_iCurveViewed = row0(curve, "curve_viewed").toInt();
     const struct {
         eCurveType type;
@@ -312,160 +336,159 @@ void Settings::load()
     }
 }
 
-bool Settings::writeRow0(QSqlTableModel* model, const QString& column, const QVariant& value)
+void Settings::flushWrites()
 {
-    return writeRow0(model, {{column, value}});
+    if (m_writer)
+        m_writer->flush();
 }
 
-bool Settings::writeRow0(QSqlTableModel* model, const QList<QPair<QString, QVariant>>& values)
+void Settings::readCachedTables()
 {
-    if (!model || values.isEmpty())
+    m_columnTable = m_dataBase.record(QStringLiteral("ColumnParameters"));
+    m_columnVisibility.clear();
+    QSqlQuery query(m_dataBase);
+    if (!query.exec(QStringLiteral("SELECT * FROM ColumnParameters"))) {
+        SETTINGS_SQL_ERROR(query);
+        return;
+    }
+    while (query.next()) {
+        const QString view = query.value(QStringLiteral("View_type")).toString();
+        if (!m_columnVisibility.contains(view))
+            m_columnVisibility.insert(view, query.record());
+    }
+}
+
+bool Settings::writeSoft(const QString& column, const QVariant& value, SettingsWriter::Outcome outcome)
+{
+    return writeRow0(QStringLiteral("SoftParameters"), m_softColumns, {{column, value}}, std::move(outcome));
+}
+
+bool Settings::writeEthernet(const QString& column, const QVariant& value)
+{
+    return writeRow0(QStringLiteral("EthernetParameters"), m_ethernetColumns, {{column, value}});
+}
+
+bool Settings::writeRow0(const QString& tableName, const QSqlRecord& table,
+                         const QList<QPair<QString, QVariant>>& values, SettingsWriter::Outcome outcome)
+{
+    if (!m_writer || values.isEmpty() || table.isEmpty())
         return false;
-    // The single-row tables have no key, so the row is written by its table alone (a write through the
-    // model would select the row by every old value and can miss it); the model then reads it again.
-    QSqlDatabase db = model->database();
+    // The single-row tables have no key, so the row is written by its table alone.
     QStringList assignments;
+    SettingsWriter::Bindings bindings;
     for (int i = 0; i < values.size(); ++i) {
-        const int field = model->fieldIndex(values.at(i).first);
+        const int field = table.indexOf(values.at(i).first);
         if (field < 0)
             return false;
-        assignments << db.driver()->escapeIdentifier(model->record().fieldName(field), QSqlDriver::FieldName)
-                           + QStringLiteral("=:value%1").arg(i);
+        assignments << quotedField(m_dataBase, table.fieldName(field)) + QStringLiteral("=:value%1").arg(i);
+        bindings << qMakePair(QStringLiteral(":value%1").arg(i), values.at(i).second);
     }
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE ") + db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName)
-                  + QStringLiteral(" SET ") + assignments.join(QLatin1Char(',')));
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(QStringLiteral(":value%1").arg(i), values.at(i).second);
-    const bool written = query.exec();
-    if (!written)
-        SETTINGS_SQL_ERROR(query);
-    model->select();
-    return written;
+    m_writer->post(QStringLiteral("UPDATE ") + quotedTable(m_dataBase, tableName) + QStringLiteral(" SET ")
+                       + assignments.join(QLatin1Char(',')),
+                   bindings, std::move(outcome));
+    return true;
 }
 
-QStringList Settings::formats(QSqlTableModel* model)
+void Settings::deleteFormat(QStringList& formats, const QString& table, const QString& format)
 {
-    QStringList list;
-    if (!model)
-        return list;
-    for (int row = 0; row < model->rowCount(); ++row)
-        list << model->data(model->index(row, 0)).toString();
-    return list;
-}
-
-void Settings::deleteFormat(QSqlTableModel* model, const QString& format)
-{
-    if (!model)
+    const int index = formats.indexOf(format);
+    if (!m_writer || index < 0)
         return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->data(model->index(row, 0), Qt::DisplayRole).toString() != format)
-            continue;
-        // The format tables have no key: a model delete would remove every row holding the text, so only the
-        // first such row (in table order, the model's order) is removed by its row id.
-        QSqlDatabase db = model->database();
-        const QString table = db.driver()->escapeIdentifier(model->tableName(), QSqlDriver::TableName);
-        const QString columnName = db.driver()->escapeIdentifier(model->record().fieldName(0), QSqlDriver::FieldName);
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT min(rowid) FROM %1 WHERE %2=:format)")
-                          .arg(table, columnName));
-        query.bindValue(QStringLiteral(":format"), format);
-        if (!query.exec())
-            SETTINGS_SQL_ERROR(query);
-        break;
-    }
-    model->select();
+    formats.removeAt(index);
+    // The format tables have no key: only the first row holding the text is removed, by its row id.
+    const QString column = m_dataBase.record(table).fieldName(0);
+    m_writer->post(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT min(rowid) FROM %1 WHERE %2=:format)")
+                       .arg(quotedTable(m_dataBase, table), quotedField(m_dataBase, column)),
+                   {{QStringLiteral(":format"), format}});
 }
 
-void Settings::addFormat(QSqlTableModel* model, const QString& format)
+void Settings::addFormat(QStringList& formats, const QString& table, const QString& format)
 {
-    if (!model)
+    if (!m_writer)
         return;
-    const int row = model->rowCount();
-    model->insertRows(row, 1);
-    model->setData(model->index(row, 0), format, Qt::EditRole);
-    model->submit();
-    model->select();
+    formats << format;
+    m_writer->post(QStringLiteral("INSERT INTO %1 VALUES (:format)").arg(quotedTable(m_dataBase, table)),
+                   {{QStringLiteral(":format"), format}});
 }
 
 QStringList Settings::getDateFormats()
 {
-    return formats(m_pDateFormatModel);
+    return m_dateFormats;
 }
 
 QStringList Settings::getTimeFormats()
 {
-    return formats(m_pTimeFormatModel);
+    return m_timeFormats;
 }
 
 void Settings::deleteDateFormat(QString strDateFormat)
 {
-    deleteFormat(m_pDateFormatModel, strDateFormat);
+    deleteFormat(m_dateFormats, QStringLiteral("DateFormat"), strDateFormat);
 }
 
 void Settings::deleteTimeFormat(QString strTimeFormat)
 {
-    deleteFormat(m_pTimeFormatModel, strTimeFormat);
+    deleteFormat(m_timeFormats, QStringLiteral("TimeFormat"), strTimeFormat);
 }
 
 void Settings::addDateFormat(QString strDateFormat)
 {
-    addFormat(m_pDateFormatModel, strDateFormat);
+    addFormat(m_dateFormats, QStringLiteral("DateFormat"), strDateFormat);
 }
 
 void Settings::addTimeFormat(QString strTimeFormat)
 {
-    addFormat(m_pTimeFormatModel, strTimeFormat);
+    addFormat(m_timeFormats, QStringLiteral("TimeFormat"), strTimeFormat);
 }
 
 void Settings::setDefaultGeometry(QByteArray info)
 {
     m_defaultGeometry = info;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_DefaultWinGeom"), info);
+    writeSoft(QStringLiteral("soft_DefaultWinGeom"), info);
 }
 
 void Settings::setDefaultState(QByteArray info)
 {
     m_defaultState = info;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_DefaultWinstate"), info);
+    writeSoft(QStringLiteral("soft_DefaultWinstate"), info);
 }
 
 void Settings::setDefaultLayout(QByteArray geometry, QByteArray state)
 {
     m_defaultGeometry = geometry;
     m_defaultState = state;
-    writeRow0(m_pSoftParametersModel,
+    writeRow0(QStringLiteral("SoftParameters"), m_softColumns,
               {{QStringLiteral("soft_DefaultWinGeom"), geometry}, {QStringLiteral("soft_DefaultWinstate"), state}});
 }
 
 void Settings::changeRetrieveConf(bool bValue)
 {
     m_bRetrieveConf = bValue;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_retrieveConf"), bValue);
+    writeSoft(QStringLiteral("soft_retrieveConf"), bValue);
 }
 
 void Settings::changeStartRetrieveDate(QDate date)
 {
     m_startRetrieveDate = date;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_startDate"), date);
+    writeSoft(QStringLiteral("soft_startDate"), date);
 }
 
 void Settings::changeEndRetrieveDate(QDate date)
 {
     m_endRetrieveDate = date;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_endDate"), date);
+    writeSoft(QStringLiteral("soft_endDate"), date);
 }
 
 void Settings::changePageSizeIndex(int iIndex)
 {
     m_iPageSizeIndex = iIndex;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_pageSizeIndex"), iIndex);
+    writeSoft(QStringLiteral("soft_pageSizeIndex"), iIndex);
 }
 
 void Settings::changeCurvesType(int iIndex)
 {
     m_iCurvesType = iIndex;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_curvesType"), iIndex);
+    writeSoft(QStringLiteral("soft_curvesType"), iIndex);
 }
 
 void Settings::changeCurveVisibility(eCurveType type, bool bShow)
@@ -489,30 +512,30 @@ void Settings::changeCurveVisibility(eCurveType type, bool bShow)
                     QStringLiteral("Can't change visibility of non-time curve:%1").arg(static_cast<int>(type)));
         return;
     }
-    writeRow0(m_pSoftParametersModel, column, bShow);
+    writeSoft(column, bShow);
 }
 
 void Settings::updateCheckedMarkers(QStringList markers)
 {
     m_slMarkers = markers;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_markers"), markers.join(QLatin1Char(',')));
+    writeSoft(QStringLiteral("soft_markers"), markers.join(QLatin1Char(',')));
 }
 
 void Settings::changeDateFormat(QString eDateFormat)
 {
-    if (!m_pSoftParametersModel)
+    if (!m_writer)
         return;
     m_sDateFormat = eDateFormat;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_dateFormat"), eDateFormat);
+    writeSoft(QStringLiteral("soft_dateFormat"), eDateFormat);
     emit dateFormatChanged(eDateFormat);
 }
 
 void Settings::changeTimeFormat(QString eTimeFormat)
 {
-    if (!m_pSoftParametersModel)
+    if (!m_writer)
         return;
     m_sTimeFormat = eTimeFormat;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_timeFormat"), eTimeFormat);
+    writeSoft(QStringLiteral("soft_timeFormat"), eTimeFormat);
     emit timeFormatChanged(eTimeFormat);
 }
 
@@ -536,8 +559,8 @@ void Settings::changeLanguage(QString locale)
         translateUnitNames("Settings", true);
         emit languageChanged();
     }
-    if (m_pSoftParametersModel)
-        writeRow0(m_pSoftParametersModel, QStringLiteral("soft_language"), m_sLanguage);
+    if (m_writer)
+        writeSoft(QStringLiteral("soft_language"), m_sLanguage);
 }
 
 void Settings::changeUnit(eUnitType unitType, eUnit unit)
@@ -545,59 +568,63 @@ void Settings::changeUnit(eUnitType unitType, eUnit unit)
     if (unitType < 0 || unitType >= UNIT_TYPE_COUNT)
         return;
     m_units[unitType] = unit;
-    if (!m_pUnitParametersModel)
+    if (!m_writer)
         return;
-    m_pUnitParametersModel->setData(m_pUnitParametersModel->index(unitType, 1), static_cast<int>(unit), Qt::EditRole);
-    m_pUnitParametersModel->submit();
-    m_pUnitParametersModel->select();
+    // The table has no key: the unit of a type is the row at the type's place, as it was loaded.
+    if (unitType < m_unitRows)
+        m_writer->post(QStringLiteral("UPDATE UnitParameters SET Unit_unit=:unit WHERE rowid = (SELECT rowid FROM "
+                                      "UnitParameters ORDER BY rowid LIMIT 1 OFFSET :row)"),
+                       {{QStringLiteral(":unit"), static_cast<int>(unit)}, {QStringLiteral(":row"), unitType}});
     emit unitChanged(unitType);
 }
 
 void Settings::changeGeometry(QByteArray info)
 {
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_WinGeom"), info);
+    writeSoft(QStringLiteral("soft_WinGeom"), info);
 }
 
 void Settings::changeState(QByteArray info)
 {
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_Winstate"), info);
+    writeSoft(QStringLiteral("soft_Winstate"), info);
 }
 
 void Settings::saveParamArchive(QByteArray param)
 {
     m_paramArchive = param;
-    writeRow0(m_pSoftParametersModel, QStringLiteral("soft_paramArchive"), param);
+    writeSoft(QStringLiteral("soft_paramArchive"), param);
 }
 
 void Settings::changeLastIp(QString ipAdd)
 {
-    if (!m_pEthernetParametersModel)
+    if (!m_writer)
         return;
-    writeRow0(m_pEthernetParametersModel, QStringLiteral("ethernet_lastIP"), ipAdd);
+    writeEthernet(QStringLiteral("ethernet_lastIP"), ipAdd);
     m_sLastIp = ipAdd;
 }
 
 void Settings::changeTimeOut(uint timeOut)
 {
-    if (!m_pEthernetParametersModel)
+    if (!m_writer)
         return;
     m_iConnectTimeOut = static_cast<int>(timeOut);
-    writeRow0(m_pEthernetParametersModel, QStringLiteral("ethernet_connectTimeOut"), timeOut);
+    writeEthernet(QStringLiteral("ethernet_connectTimeOut"), timeOut);
 }
 
 void Settings::changeNumberToRetrieve(uint number)
 {
-    if (writeRow0(m_pSoftParametersModel, QStringLiteral("soft_nbResults"), number))
-        m_uiNumberToRetrieve = number;
+    // The number follows the file, and its callers read it back at once: a refused write keeps the one in
+    // memory, so this change alone waits for its write.
+    if (writeSoft(QStringLiteral("soft_nbResults"), number, [this, number](bool stored) {
+            if (stored)
+                m_uiNumberToRetrieve = number;
+        }))
+        m_writer->flush();
 }
 
 QString Settings::knownAttributeColumn(const QString& name) const
 {
-    if (!m_dataBase.isOpen())
-        return QString();
-    const QSqlRecord record = m_dataBase.record(QStringLiteral("ColumnParameters"));
-    for (int i = 0; i < record.count(); ++i) {
-        const QString field = record.fieldName(i);
+    for (int i = 0; i < m_columnTable.count(); ++i) {
+        const QString field = m_columnTable.fieldName(i);
         if (field.compare(name, Qt::CaseInsensitive) == 0
             && field.compare(QLatin1String("View_type"), Qt::CaseInsensitive) != 0)
             return field;
@@ -613,14 +640,15 @@ void Settings::changeHeader(QString strView, QString strAttribute, bool bVisible
         APP_DEBUG(kSettingsUnit, QStringLiteral("Unknown attribute column ") + strAttribute);
         return;
     }
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("UPDATE ColumnParameters SET ")
-                  + m_dataBase.driver()->escapeIdentifier(column, QSqlDriver::FieldName)
-                  + QStringLiteral("=:value WHERE View_type=:key"));
-    query.bindValue(QStringLiteral(":value"), bVisible ? 2 : 1);
-    query.bindValue(QStringLiteral(":key"), strView);
-    if (!query.exec())
-        SETTINGS_SQL_ERROR(query);
+    if (!m_writer)
+        return;
+    const int value = bVisible ? 2 : 1;
+    auto row = m_columnVisibility.find(strView);
+    if (row != m_columnVisibility.end())
+        row->setValue(column, value);
+    m_writer->post(QStringLiteral("UPDATE ColumnParameters SET ") + quotedField(m_dataBase, column)
+                       + QStringLiteral("=:value WHERE View_type=:key"),
+                   {{QStringLiteral(":value"), value}, {QStringLiteral(":key"), strView}});
     if (withSignal) {
         if (strView.contains(QLatin1String("AssemblyProcess")))
             emit attAPVisibilityChange(strAttribute, bVisible);
@@ -637,12 +665,7 @@ void Settings::changeHeader(QString strView, QString strAttribute, bool bVisible
 QMap<QString, bool> Settings::getColumnVisibility(const QString& view)
 {
     QMap<QString, bool> visibility;
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT * FROM ColumnParameters WHERE View_type=:key"));
-    query.bindValue(QStringLiteral(":key"), view);
-    if (!query.exec() || !query.next())
-        return visibility;
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = m_columnVisibility.value(view);
     for (int i = 0; i < record.count(); ++i) {
         if (record.fieldName(i) == QLatin1String("View_type"))
             continue;
@@ -657,14 +680,7 @@ QMap<QString, bool> Settings::getColumnVisibility(const QString& view)
 
 QSqlRecord Settings::attributeVisibility(const QString& viewType)
 {
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT * FROM ColumnParameters WHERE View_type=:key"));
-    query.bindValue(QStringLiteral(":key"), viewType);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
-        return QSqlRecord();
-    }
-    return query.next() ? query.record() : QSqlRecord();
+    return m_columnVisibility.value(viewType);
 }
 
 int Settings::getViewVisibility(const QString& viewType, const QString& attribute)
@@ -674,84 +690,55 @@ int Settings::getViewVisibility(const QString& viewType, const QString& attribut
         APP_DEBUG(kSettingsUnit, QStringLiteral("Unknown attribute column ") + attribute);
         return 2;
     }
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT ") + m_dataBase.driver()->escapeIdentifier(column, QSqlDriver::FieldName)
-                  + QStringLiteral(" FROM ColumnParameters WHERE View_type=:key"));
-    query.bindValue(QStringLiteral(":key"), viewType);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
-        return 2;
-    }
-    return query.next() ? query.value(0).toInt() : 2;
+    const auto row = m_columnVisibility.constFind(viewType);
+    return row == m_columnVisibility.constEnd() ? 2 : row->value(column).toInt();
 }
 
 bool Settings::addRecentFile(const QString& path)
 {
     APP_DEBUG(kSettingsUnit, QString());
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT soft_lastFileLoaded, soft_version FROM SoftParameters")) || !query.next())
+    if (!m_writer || !m_bSoftRow)
         return false;
-    const QString listText = query.value(0).toString();
-    const QString version = query.value(1).toString();
     // Entries are compared whole: a path that is only part of a stored path is a new entry.
-    const QStringList entries = listText.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    if (listText.isEmpty() || !entries.contains(path)) {
-        QString newText;
-        if (listText.isEmpty())
-            newText = path;
+    const QStringList entries = m_recentFiles.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    if (m_recentFiles.isEmpty() || !entries.contains(path)) {
+        if (m_recentFiles.isEmpty())
+            m_recentFiles = path;
         else if (entries.size() == 4)
-            newText = entries.at(1) + QLatin1Char(';') + entries.at(2) + QLatin1Char(';') + entries.at(3)
-                      + QLatin1Char(';') + path;
+            m_recentFiles = entries.at(1) + QLatin1Char(';') + entries.at(2) + QLatin1Char(';') + entries.at(3)
+                            + QLatin1Char(';') + path;
         else
-            newText = listText + QLatin1Char(';') + path;
-        QSqlQuery update(m_dataBase);
-        update.prepare(
-            QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded=:recentFiles WHERE soft_version=:vers"));
-        update.bindValue(QStringLiteral(":recentFiles"), newText);
-        update.bindValue(QStringLiteral(":vers"), version);
-        if (!update.exec()) {
-            SETTINGS_SQL_ERROR(update);
-            return false;
-        }
+            m_recentFiles += QLatin1Char(';') + path;
+        m_writer->post(
+            QStringLiteral("UPDATE SoftParameters SET soft_lastFileLoaded=:recentFiles WHERE soft_version=:vers"),
+            {{QStringLiteral(":recentFiles"), m_recentFiles}, {QStringLiteral(":vers"), m_sSoftVersion}});
     }
-    QSqlQuery last(m_dataBase);
-    last.prepare(QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded=:recentFiles WHERE soft_version=:vers"));
-    last.bindValue(QStringLiteral(":recentFiles"), path);
-    last.bindValue(QStringLiteral(":vers"), version);
-    last.exec();
+    writeLastLoadedDB(path);
     return true;
 }
 
 QStringList Settings::getRecentFiles()
 {
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT soft_lastFileLoaded FROM SoftParameters")) || !query.next())
+    if (!m_bSoftRow)
         return QStringList();
-    return query.value(0).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    return m_recentFiles.split(QLatin1Char(';'), Qt::KeepEmptyParts);
 }
 
 void Settings::setLastLoadedIsDefaultDB()
 {
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT soft_version FROM SoftParameters"))) {
-        SETTINGS_SQL_ERROR(query);
+    if (!m_writer || !m_bSoftRow)
         return;
-    }
-    if (!query.next())
-        return;
-    const QString version = query.value(0).toString();
-    QSqlQuery update(m_dataBase);
-    update.prepare(QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded=:recentFiles WHERE soft_version=:vers"));
-    update.bindValue(QStringLiteral(":recentFiles"), QString(QLatin1String("")));
-    update.bindValue(QStringLiteral(":vers"), version);
-    if (!update.exec())
-        SETTINGS_SQL_ERROR(update);
+    writeLastLoadedDB(QString(QLatin1String("")));
+}
+
+void Settings::writeLastLoadedDB(const QString& path)
+{
+    m_lastLoadedDB = path;
+    m_writer->post(QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded=:recentFiles WHERE soft_version=:vers"),
+                   {{QStringLiteral(":recentFiles"), path}, {QStringLiteral(":vers"), m_sSoftVersion}});
 }
 
 QString Settings::getLastLoadedDB()
 {
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT soft_lastDBLoaded FROM SoftParameters")) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    return m_lastLoadedDB;
 }

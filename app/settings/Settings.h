@@ -1,13 +1,16 @@
 // Settings: the one settings object of the analyzer, bound to the settings database "DataBases/settings.db".
-// It loads every stored setting into SoftSettings, writes each change through at once, keeps the recent
-// files, the column visibility of the result views, the custom view profiles and the filter profiles, and
-// relays the profile and filter editors' signals to every window. Its static operations create the file from
-// its template and bring an older schema forward; they need no object.
-// Loop thread only: created, loaded and changed on the GUI thread; the connection is used by no other thread.
+// It loads every stored setting into SoftSettings, keeps the recent files, the date and time formats, the
+// column visibility of the result views, the custom view profiles and the filter profiles, and relays the
+// profile and filter editors' signals to every window. The object is the truth: a change is made in it at once
+// and queued to its SettingsWriter, which stores the changes in their order off the GUI thread; the end of the
+// object waits for them. Its static operations create the file from its template and bring an older schema
+// forward; they need no object.
+// Loop thread only: created, loaded and changed on the GUI thread; its connection is used by no other thread.
 #pragma once
 
 #include "filters/FilterConfiguration.h"
 #include "settings/CustomViewProfile.h"
+#include "settings/SettingsWriter.h"
 #include "settings/SoftSettings.h"
 
 #include <QDate>
@@ -20,6 +23,7 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
 
 class GenericDataBase;
 class QSqlQuery;
@@ -137,8 +141,11 @@ signals:
     void profileRenamedSaved(QString oldProfile, QString newProfile);
 
 public:
-    // Opens the settings database (made from the template when missing) and reads every setting.
+    // Opens the settings database (made from the template when missing) and reads every setting; the writes of
+    // the loading itself are in the file when it returns.
     virtual void load();
+    // Waits until every change made so far is in the file.
+    void flushWrites();
 
 public slots:
     void changeRetrieveConf(bool bValue);
@@ -169,14 +176,19 @@ protected:
     Settings();
 
 private:
-    // Writes value into row 0 of model at the named column and submits; false without the model.
-    static bool writeRow0(QSqlTableModel* model, const QString& column, const QVariant& value);
-    // The same for several columns in one statement (one write of the file); false without the model or when a
-    // column is not the table's.
-    static bool writeRow0(QSqlTableModel* model, const QList<QPair<QString, QVariant>>& values);
-    static void deleteFormat(QSqlTableModel* model, const QString& format);
-    static void addFormat(QSqlTableModel* model, const QString& format);
-    static QStringList formats(QSqlTableModel* model);
+    // Queues the write of values into the single row of the table whose columns are given, in one statement;
+    // false (nothing queued) without a writer or when a column is not the table's.
+    bool writeRow0(const QString& tableName, const QSqlRecord& table, const QList<QPair<QString, QVariant>>& values,
+                   SettingsWriter::Outcome outcome = SettingsWriter::Outcome());
+    bool writeSoft(const QString& column, const QVariant& value,
+                   SettingsWriter::Outcome outcome = SettingsWriter::Outcome());
+    bool writeEthernet(const QString& column, const QVariant& value);
+    // The format lists: the first entry holding the text goes (in the file, the row of lowest row id).
+    void deleteFormat(QStringList& formats, const QString& table, const QString& format);
+    void addFormat(QStringList& formats, const QString& table, const QString& format);
+    void readCachedTables();
+    // Queues the last loaded results database (the empty text for the default one).
+    void writeLastLoadedDB(const QString& path);
     // The attribute column of ColumnParameters that name denotes (matched without regard to case), or the
     // empty text when the table has no such column: only known names reach the statements.
     QString knownAttributeColumn(const QString& name) const;
@@ -190,12 +202,18 @@ private:
     bool readIsDefault(const QString& name);
 
     QSqlDatabase m_dataBase;
-    QSqlTableModel* m_pDateFormatModel = nullptr;
-    QSqlTableModel* m_pTimeFormatModel = nullptr;
-    QSqlTableModel* m_pSoftParametersModel = nullptr;
-    QSqlTableModel* m_pEthernetParametersModel = nullptr;
-    QSqlTableModel* m_pUnitParametersModel = nullptr;
-    QSqlTableModel* m_pCurveParametersModel = nullptr;
+    std::unique_ptr<SettingsWriter> m_writer;
+    // The columns of the single-row tables, the unit rows and what the getters read, as loaded and changed.
+    QSqlRecord m_softColumns;
+    QSqlRecord m_ethernetColumns;
+    int m_unitRows = 0;
+    QStringList m_dateFormats;
+    QStringList m_timeFormats;
+    bool m_bSoftRow = false;
+    QString m_recentFiles;
+    QString m_lastLoadedDB;
+    QSqlRecord m_columnTable;
+    QMap<QString, QSqlRecord> m_columnVisibility;
     uint m_uiNumberToRetrieve = 0;
     QDate m_startRetrieveDate;
     QDate m_endRetrieveDate;

@@ -1,4 +1,5 @@
-// The custom view profiles and the filter profiles of Settings, on its settings database connection.
+// The custom view profiles and the filter profiles of Settings, on its settings database connection. A change
+// of a profile first waits for the changes queued before it, so that the file takes them in their order.
 #include "settings/Settings.h"
 
 #include "database/TransactionGuard.h"
@@ -182,6 +183,7 @@ bool Settings::loadProfile(const QString& name, sCustomViewProfile& profile)
 
 bool Settings::saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
+    flushWrites();
     // Saving over a name deletes the old row first: both run in one transaction, so a failed insert keeps the
     // profile that was there. Inside a rename the rename's transaction holds both.
     TransactionGuard own(m_dataBase);
@@ -232,6 +234,7 @@ bool Settings::insertCustomViewProfile(const QString& name, bool isDefault, cons
 
 bool Settings::updateCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
+    flushWrites();
     {
         QSqlQuery current(m_dataBase);
         current.prepare(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters WHERE isDefault=:def"));
@@ -301,6 +304,7 @@ void Settings::writeDefaultMark(const QString& name, bool isDefault)
 bool Settings::renameCustomViewProfile(const QString& oldName, const QString& newName,
                                        const sCustomViewProfile& profile)
 {
+    flushWrites();
     // The delete and the save run in one transaction: a failed save keeps the profile under its old name.
     TransactionGuard own(m_dataBase);
     const bool wasDefault = readIsDefault(oldName);
@@ -320,6 +324,7 @@ bool Settings::renameCustomViewProfile(const QString& oldName, const QString& ne
 
 bool Settings::deleteCustomViewProfile(const QString& name)
 {
+    flushWrites();
     const bool wasDefault = readIsDefault(name);
     QSqlQuery remove(m_dataBase);
     remove.prepare(QStringLiteral("DELETE FROM CustomView_ViewParameters WHERE Profile=:prof"));
@@ -443,6 +448,7 @@ QVariant readValue(Enum_ProfileColumn column, const QVariant& first, const QVari
 
 bool Settings::createNewFilterProfile(const QString& name, int& id)
 {
+    flushWrites();
     QSqlQuery query(m_dataBase);
     query.prepare(QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"));
     query.bindValue(QStringLiteral(":name"), name);
@@ -456,6 +462,7 @@ bool Settings::createNewFilterProfile(const QString& name, int& id)
 
 bool Settings::updateFilterName(const int& id, const QString& newName)
 {
+    flushWrites();
     QSqlQuery query(m_dataBase);
     query.prepare(
         QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"));
@@ -470,6 +477,7 @@ bool Settings::updateFilterName(const int& id, const QString& newName)
 
 bool Settings::deleteFilterProfile(const int& id)
 {
+    flushWrites();
     TransactionGuard transaction(m_dataBase);
     QSqlQuery query(m_dataBase);
     const char* const statements[] = {"DELETE FROM Filter_table WHERE Filter_Id=:id",
@@ -488,6 +496,7 @@ bool Settings::deleteFilterProfile(const int& id)
 
 bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions)
 {
+    flushWrites();
     TransactionGuard transaction(m_dataBase);
     QSqlQuery query(m_dataBase);
     query.prepare(QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"));

@@ -115,7 +115,8 @@ bool StartupDatabases::loadSettings()
     if (!checkSettingsDB())
         return false;
     // The take-over may have made the settings object already. Its later errors go to the application object.
-    loadedSettings();
+    // What the take-over changed is in the file before the windows are made.
+    loadedSettings()->flushWrites();
     return true;
 }
 

@@ -280,6 +280,25 @@ TEST_F(ModelResultPanelTest, PagesThroughTheModelWithTheControls)
     EXPECT_EQ(model->pageSize(), 50);
 }
 
+// A view of a hundred thousand pages: every page is offered, and the controls reach the last and the one before.
+TEST_F(ModelResultPanelTest, AHundredThousandPagesAreOfferedAndReachedByTheControls)
+{
+    QSignalSpy pageRequests(m_panel.get(), &ModelResultPanel::sg_setCurrentPage);
+    // The slot the result tree view's page count reaches, by its name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_panel.get(), "setPageNumber", Q_ARG(int, 100000), Q_ARG(int, 0),
+                                          Q_ARG(bool, true)));
+    QComboBox* combo = m_panel->pageCombo();
+    ASSERT_EQ(combo->count(), 100000);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(combo->itemText(99999), QStringLiteral("100000"));
+    action(ModelResultPanel::kLastAction)->trigger();
+    EXPECT_EQ(combo->currentIndex(), 99999);
+    EXPECT_FALSE(action(ModelResultPanel::kNextAction)->isEnabled());
+    action(ModelResultPanel::kPreviousAction)->trigger();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("99999"));
+    EXPECT_EQ(pageRequests.count(), 0) << "moves by the buttons ask for no page through the combo";
+}
+
 TEST_F(ModelResultPanelTest, AFilterProfileIsAppliedAndShownWithoutEcho)
 {
     int id = -1;

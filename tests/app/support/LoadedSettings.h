@@ -35,7 +35,14 @@ public:
     Settings* operator->() const { return m_settings; }
     Settings* get() const { return m_settings; }
     QString file() const { return Settings::dataBasePath(); }
-    QVariantList select(const QString& statement) const { return selectColumn(file(), statement); }
+    // Reads the file once every change queued so far is in it (by the object of now: a test may have made
+    // another since).
+    QVariantList select(const QString& statement) const
+    {
+        if (Settings* current = Settings::existingInstance())
+            current->flushWrites();
+        return selectColumn(file(), statement);
+    }
 
 private:
     DataFolder m_folder;

@@ -1,0 +1,125 @@
+#include "settings/SettingsWriter.h"
+
+#include "settings/SettingsSql.h"
+
+#include <QMetaObject>
+#include <QSqlDatabase>
+
+#include <atomic>
+
+namespace {
+
+const char* const kSettingsWriterUnit = "SettingsWriter";
+
+// Each writer's connection has a name of its own, so that a later writer never meets an earlier one's.
+QString nextConnectionName()
+{
+    static std::atomic<int> s_count{0};
+    return QStringLiteral("settings.db.writer.%1").arg(++s_count);
+}
+
+} // namespace
+
+SettingsWriter::SettingsWriter(const QString& path) : QObject(nullptr)
+{
+    itsThread = std::thread([this, path] { run(path); });
+}
+
+SettingsWriter::~SettingsWriter()
+{
+    flush();
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsStop = true;
+    }
+    itsWake.notify_one();
+    itsThread.join();
+}
+
+void SettingsWriter::post(Write write, Outcome outcome)
+{
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsQueue.push_back(Job{std::move(write), std::move(outcome)});
+    }
+    itsWake.notify_one();
+}
+
+void SettingsWriter::post(const QString& statement, const Bindings& bindings, Outcome outcome)
+{
+    post(
+        [statement, bindings](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            bool stored = query.prepare(statement);
+            if (stored) {
+                for (const auto& binding : bindings)
+                    query.bindValue(binding.first, binding.second);
+                stored = query.exec();
+            }
+            if (!stored)
+                SETTINGS_SQL_ERROR(query);
+            return stored;
+        },
+        std::move(outcome));
+}
+
+void SettingsWriter::flush()
+{
+    {
+        std::unique_lock<std::mutex> lock(itsMutex);
+        itsIdle.wait(lock, [this] { return itsQueue.empty() && !itsRunning; });
+    }
+    deliverOutcomes();
+}
+
+void SettingsWriter::deliverOutcomes()
+{
+    std::vector<std::pair<Outcome, bool>> outcomes;
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        outcomes.swap(itsOutcomes);
+    }
+    for (const auto& outcome : outcomes)
+        outcome.first(outcome.second);
+}
+
+void SettingsWriter::run(const QString& path)
+{
+    const QString name = nextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        bool ready = db.open();
+        if (!ready) {
+            APP_WARNING(kSettingsWriterUnit, QStringLiteral("DB connection failed ") + db.lastError().text());
+        } else {
+            QSqlQuery pragma(db);
+            if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+                SETTINGS_SQL_ERROR(pragma);
+        }
+        std::unique_lock<std::mutex> lock(itsMutex);
+        for (;;) {
+            itsWake.wait(lock, [this] { return itsStop || !itsQueue.empty(); });
+            if (itsQueue.empty())
+                break;
+            Job job = std::move(itsQueue.front());
+            itsQueue.pop_front();
+            itsRunning = true;
+            lock.unlock();
+            const bool stored = ready && job.write(db);
+            lock.lock();
+            itsRunning = false;
+            if (job.outcome) {
+                itsOutcomes.emplace_back(std::move(job.outcome), stored);
+                // Delivered on the owner's next turn unless a flush takes it first.
+                QMetaObject::invokeMethod(
+                    this, [this] { deliverOutcomes(); }, Qt::QueuedConnection);
+            }
+            if (itsQueue.empty())
+                itsIdle.notify_all();
+        }
+        lock.unlock();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}

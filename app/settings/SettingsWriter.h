@@ -1,0 +1,65 @@
+// SettingsWriter: the one writer of the settings database once it is loaded. Writes are queued and return at
+// once; a thread of the writer's own runs them in the order they were queued, on its own connection to the
+// file. flush() waits until every queued write ran, and the writer flushes before it ends, so that nothing
+// queued is lost when the program closes. A write may carry an outcome, called with its result on the thread
+// that owns the writer (on its next event-loop turn, or within flush()).
+// Owner's thread only: post(), flush() and the outcomes; the writes run on the writer's own thread.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QSqlDatabase;
+
+class SettingsWriter : public QObject {
+    Q_OBJECT
+
+public:
+    // A write on the writer's connection: true when it was stored.
+    using Write = std::function<bool(QSqlDatabase&)>;
+    // What the owner does with a write's result, on the owner's thread.
+    using Outcome = std::function<void(bool)>;
+    using Bindings = QList<QPair<QString, QVariant>>;
+
+    // Starts the thread, which opens its own connection on path.
+    explicit SettingsWriter(const QString& path);
+    // Flushes, then stops the thread and closes its connection.
+    ~SettingsWriter() override;
+    SettingsWriter(const SettingsWriter&) = delete;
+    SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+    void post(Write write, Outcome outcome = Outcome());
+    // One statement with its bound values, logged when it fails.
+    void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome());
+    // Waits until every write queued so far ran, then delivers their outcomes.
+    void flush();
+
+private:
+    struct Job {
+        Write write;
+        Outcome outcome;
+    };
+
+    void run(const QString& path);
+    // Calls the outcomes of the writes that ran, in their order.
+    void deliverOutcomes();
+
+    std::mutex itsMutex;
+    std::condition_variable itsWake;
+    std::condition_variable itsIdle;
+    std::deque<Job> itsQueue;
+    bool itsRunning = false; // a write taken from the queue is running
+    bool itsStop = false;
+    std::vector<std::pair<Outcome, bool>> itsOutcomes;
+    std::thread itsThread;
+};

@@ -32,7 +32,9 @@ const QString kStatements[] = {
     // date (a PSet no longer stored first), then the date of the PSet's first result by result number: each step
     // lands on that result (the index orders a PSet's results by number), so its row gives the date. A PSet
     // without a second GUID part sorts before the others of its first part: the step after it takes the first of
-    // those (no second part is greater than a missing one).
+    // those (no second part is greater than a missing one). Every unit is stepped on the building thread's own
+    // connection: opening a connection on another thread and reading the schema there cost as much as the steps
+    // of all the units of a million results.
     QStringLiteral(
         "WITH RECURSIVE used(num, guid1, guid2, firstDate) AS ("
         "SELECT * FROM (SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_date "

@@ -5,7 +5,9 @@
 #include "batterytool/evReqError.h"
 #include "batterytool/msgStartWaitingForAResult.h"
 #include "batterytool/msgStopWaitingForAResult.h"
+#include "tarn/OctetData.h"
 #include "toolframes/BTCorruptedResultDump.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
 
 #include <ctime>
 #include <filesystem>

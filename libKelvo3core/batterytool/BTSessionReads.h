@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class Curve;
+class OctetData;
 class Result;
 class RhpBinary;
 

@@ -336,7 +336,13 @@ OMProtected* OMReactive::getGuard() const
 
 void OMReactive::cancelTimeout(IOxfTimeout** timeout)
 {
-    if (timeout != nullptr && *timeout != nullptr) {
+    if (timeout == nullptr)
+        return;
+    if (OMTimerManager* timerManager = OMTimerManager::instance()) {
+        timerManager->cancel(timeout);
+        return;
+    }
+    if (*timeout != nullptr) {
         (*timeout)->cancel();
         *timeout = nullptr;
     }

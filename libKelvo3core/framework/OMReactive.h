@@ -61,11 +61,13 @@ public:
     OMProtected* getGuard() const;
     void runNullTransitions();
 
-    // Cancels the timeout kept in *timeout (when any) and clears the member.
+    // Cancels the timeout kept in *timeout (when any) and clears the member, under the timer manager's lock
+    // (OMTimerManager::cancel), so that it cannot meet the tick thread freeing the same timeout.
     static void cancelTimeout(IOxfTimeout** timeout);
     // Clears the member *timeout when it keeps the timeout being destroyed. For onTimeoutDestroyed: the framework
     // frees, without delivering it, a timeout that comes after the reactive's thread stopped taking events, and
-    // whoever kept it must not cancel it later. Takes no lock (it may run under the timer manager's).
+    // whoever kept it must not cancel it later. Takes no lock (it runs under the timer manager's when the tick
+    // thread frees the timeout, which is what makes a later cancelTimeout find the member cleared).
     static void forgetTimeout(IOxfTimeout** timeout, const IOxfTimeout* destroyed);
     // Limit on consecutive null transitions; 0 or less means no limit.
     static int getMaxNullSteps();

@@ -3,7 +3,8 @@
 // cancel clears the destination and marks the timeout, so it is freed without delivery. Destroying
 // a timeout that still has a destination tells it through onTimeoutDestroyed. Blocks come from one
 // process-wide pool.
-// Thread rule: cancel belongs to the destination's thread; the timer manager reads the mark under its lock.
+// Thread rule: cancel belongs to the destination's thread and runs under the timer manager's lock
+// (OMReactive::cancelTimeout); the timer manager reads the mark under that lock.
 #pragma once
 
 #include "framework/OMEvent.h"

@@ -196,6 +196,15 @@ void OMTimerManager::cancelTimeouts(const IOxfReactive* destination)
     });
 }
 
+void OMTimerManager::cancel(IOxfTimeout** timeout)
+{
+    StoreLock lock(m_storeLock);
+    if (*timeout != nullptr) {
+        (*timeout)->cancel();
+        *timeout = nullptr;
+    }
+}
+
 // Called with the store lock held.
 bool OMTimerManager::purgeCanceled()
 {

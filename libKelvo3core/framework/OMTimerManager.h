@@ -43,6 +43,10 @@ public:
     bool schedule(IOxfTimeout* timeout);
     // Cancels the stored timeouts addressed to a reactive that goes away.
     void cancelTimeouts(const IOxfReactive* destination);
+    // Cancels the timeout kept in *timeout (when any) and clears the member, under the store lock. The tick
+    // thread frees a timeout it cannot post under that lock too, and its owner forgets it there (onTimeoutDestroyed),
+    // so a timeout freed meanwhile is found cleared here and nothing freed is touched.
+    void cancel(IOxfTimeout** timeout);
 
     // Busy accounting of the event loops; nothing to account with a tick-driven clock.
     void incBusy() {}

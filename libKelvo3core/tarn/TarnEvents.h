@@ -10,6 +10,7 @@
 #include "tarn/TarnEvent.h"
 #include "tarn/TarnPairEvent.h"
 #include "tarn/TarnPooledEvent.h"
+#include "tarn/TarnTransactionEvent.h"
 #include "tarn/TarnValueEvent.h"
 
 #include <cstdint>
@@ -22,8 +23,8 @@ class TarnSubscriptionData;
 class TarnTransaction;
 
 typedef TarnEvent<23601> evDisconnectedLink;
-// The transaction handed to the transaction layer's thread.
-typedef TarnPooledEvent<TarnValueEvent<23602, TarnTransaction*>, 255> evTransaction;
+// The transaction handed to the transaction layer's thread; freed untaken, it ends the transaction with 127.
+typedef TarnPooledEvent<TarnTransactionEvent, 255> evTransaction;
 // The session layer that reported its end.
 typedef TarnPooledEvent<TarnValueEvent<23603, SessionLayer*>, 254> evDisconnectedSessionLayer;
 typedef TarnEvent<23604> evStartSession;

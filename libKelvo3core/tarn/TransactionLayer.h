@@ -66,7 +66,8 @@ public:
     void setOwnsLowerLayers(bool owns);
 
     // Posts the transaction to the layer's thread; the caller waits on the transaction. Once the layer is
-    // terminating, the transaction ends with 127 instead of being sent.
+    // terminating, the transaction ends with 127 instead of being sent, and so it does when it comes after the
+    // layer's thread has stopped taking events.
     void sendTransaction(TarnTransaction* transaction);
     // Ends every queued transaction whose destination lies in first..last with 127.
     void abortTransactions(uint8_t first, uint8_t last);
@@ -102,6 +103,8 @@ public:
     // link layer and the subscription processor it owns): the one who built the layer learns from it that
     // nothing of the layer, or of the layers below it, runs any more.
     void setLifeToken(std::shared_ptr<void> token);
+    // Ends a transaction that is not sent (any more) with 127, so that its requester stops waiting.
+    static void refuse(TarnTransaction* transaction);
 
 protected:
     // Under the lock: the first queued transaction, removed from the queue, posted to the layer again.
@@ -109,8 +112,6 @@ protected:
     // Sends the current transaction's packets through the link layer.
     void sendCurrent();
     void completeCurrent(uint8_t status);
-    // Ends a transaction that is not sent (any more) with 127, so that its requester stops waiting.
-    static void refuse(TarnTransaction* transaction);
     void terminateLowLayers();
     void lowerLayerTerminatedStep();
     void notifyTerminateCallback();

@@ -196,7 +196,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
     const IOxfEvent::ID id = event->getId();
     if ((state == Terminate || state == Ended) && id == evTransaction::Id) {
         // Sent after the termination began (or taken from the queue just before it): never sent, 127.
-        refuse(static_cast<evTransaction*>(event)->getValue());
+        refuse(static_cast<evTransaction*>(event)->take());
         return Consumed;
     }
     if (state == Ended)
@@ -213,7 +213,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
     switch (state) {
     case WaitTransaction:
         if (id == evTransaction::Id) {
-            currentTransaction = static_cast<evTransaction*>(event)->getValue();
+            currentTransaction = static_cast<evTransaction*>(event)->take();
             attempt = 1; // exit action of WaitTransaction
             enter(currentTransaction && currentTransaction->getDestination() == 0 ? WaitAfterBroadcast : WaitReply);
             return Consumed;
@@ -282,7 +282,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         break;
     case Disconnected:
         if (id == evTransaction::Id) {
-            currentTransaction = static_cast<evTransaction*>(event)->getValue();
+            currentTransaction = static_cast<evTransaction*>(event)->take();
             completeCurrent(TarnTransaction::StatusAborted);
             enter(Disconnected);
             return Consumed;
@@ -308,7 +308,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
 
     // Operating: what the sub-states leave.
     if (operating && id == evTransaction::Id) {
-        transactionQueue.push_back(static_cast<evTransaction*>(event)->getValue());
+        transactionQueue.push_back(static_cast<evTransaction*>(event)->take());
         return Consumed;
     }
     if (operating && id == evTerminate::Id) {

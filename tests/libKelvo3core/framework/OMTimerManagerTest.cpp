@@ -3,6 +3,9 @@
 #include "framework/OMTimeout.h"
 #include "framework/OMTimerManager.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <thread>
 
 using namespace fwtest;
@@ -181,6 +184,85 @@ TEST_F(TimerManager, TimeoutsStillStoredForADeletedReactiveAreNeverPosted)
     ManualClock::tick();
     EXPECT_EQ(told, nullptr);
     EXPECT_EQ(pool.countFree(), freeBefore - 1);
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
+}
+
+// An owner that keeps its pending timeout in a member, forgets it when the framework frees it and cancels it
+// in its destructor, as the device layers do.
+class KeepingReactive : public DeletionSignal, public OMReactive {
+public:
+    KeepingReactive(IOxfActive* thread, Latch* deleted) : DeletionSignal(deleted), OMReactive(thread) {}
+    ~KeepingReactive() override { cancelTimeout(&kept); }
+    bool onTimeoutDestroyed(IOxfTimeout* timeout) override
+    {
+        forgetTimeout(&kept, timeout);
+        return true;
+    }
+
+    IOxfTimeout* kept = nullptr;
+};
+
+// A timeout whose cancel, once entered (its owner has read the member by then), gives the tick thread time to
+// fire before the timeout marks itself. From the heap rather than the pool, so that AddressSanitizer sees a
+// write to it once freed. What happened to it is noted outside it.
+class SlowCancelTimeout : public OMTimeout {
+public:
+    struct Outcome {
+        Latch cancelEntered;
+        std::atomic<bool> ticked{false};
+        std::atomic<bool> freed{false};
+        std::atomic<bool> cancelledWhenFreed{false};
+    };
+
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* block) { ::operator delete(block); }
+
+    SlowCancelTimeout(IOxfReactive* destination, Outcome* outcome) : OMTimeout(destination, 0), m_outcome(outcome) {}
+    ~SlowCancelTimeout() override { m_outcome->freed = true; }
+    void cancel() override
+    {
+        Outcome* outcome = m_outcome;
+        outcome->cancelEntered.set();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (!outcome->ticked && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (outcome->freed) {
+            // Freed by the tick while the cancel was under way: marking it now would write freed memory.
+            outcome->cancelledWhenFreed = true;
+            return;
+        }
+        OMTimeout::cancel();
+    }
+
+private:
+    Outcome* m_outcome;
+};
+
+// The owner's destructor cancels its kept timeout while the tick thread, finding the owner under destruction,
+// frees that same timeout: either the tick frees it first and the owner has forgotten it, or the cancel comes
+// first and the tick frees a cancelled timeout; the cancel never touches it once freed.
+TEST_F(TimerManager, OwnerCancellingWhileTheTickFreesItsTimeoutTouchesNothingFreed)
+{
+    auto* active = new RecordingActive();
+    Latch deleted;
+    auto* owner = new KeepingReactive(active, &deleted);
+    SlowCancelTimeout::Outcome outcome;
+    owner->kept = new SlowCancelTimeout(owner, &outcome);
+    ASSERT_TRUE(timers()->schedule(owner->kept));
+    // From here on the tick cannot post to the owner and frees the timeout instead.
+    owner->destroy();
+    std::thread tickThread([&] {
+        if (outcome.cancelEntered.wait())
+            ManualClock::tick();
+        outcome.ticked = true;
+    });
+    // The owner's thread deletes it; its destructor cancels the kept timeout.
+    ASSERT_TRUE(active->startBehavior());
+    EXPECT_TRUE(deleted.wait());
+    tickThread.join();
+    EXPECT_FALSE(outcome.cancelledWhenFreed);
+    EXPECT_TRUE(outcome.freed);
     ASSERT_TRUE(drain(active));
     EXPECT_EQ(timeoutsTaken(active), 0);
 }

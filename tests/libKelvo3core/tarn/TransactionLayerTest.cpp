@@ -458,6 +458,40 @@ TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
     EXPECT_TRUE(waitState(TransactionLayerEth::Ended));
 }
 
+// A requester on another thread may still hold the layer and post while the layer ends: the transaction is let
+// go with 127 whether it comes while the layer reports its end (queued just before its thread stops taking
+// events) or after that thread has ended.
+TEST_F(TransactionLayerTest, TransactionPostedAsTheLayerStopsEndsWith127)
+{
+    TarnTransaction whileEnding(nullptr), afterEnd(nullptr);
+    initWrite(whileEnding, 2, 0x26);
+    initWrite(afterEnd, 2, 0x27);
+    // The layer above, which posts to the layer while being told of its end.
+    struct PostingUpperLayer : ILayerCallback {
+        void lowerLayerTerminated() override
+        {
+            layer->sendTransaction(transaction);
+            ++terminated;
+        }
+        TransactionLayer* layer = nullptr;
+        TarnTransaction* transaction = nullptr;
+        std::atomic<int> terminated{0};
+    } upper;
+    upper.layer = layer;
+    upper.transaction = &whileEnding;
+    layer->terminate(&upper);
+    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
+    EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
+    layer->sendTransaction(&afterEnd);
+    for (TarnTransaction* t : {&whileEnding, &afterEnd}) {
+        SCOPED_TRACE(static_cast<int>(t->getKey()));
+        ASSERT_TRUE(waitDone(*t));
+        EXPECT_EQ(TarnTransaction::StatusAborted, t->getStatus());
+    }
+    EXPECT_TRUE(connection.frames().empty());
+}
+
 TEST_F(TransactionLayerTest, RequestIsWrittenWithoutTheLockTheReceivePathTakes)
 {
     // Like the serial port, the connection's write waits for the thread that delivers received data, which

@@ -144,3 +144,5 @@ AssemblyProcessRowsThread::Reply AssemblyProcessRowsThread::read(Request& reques
     reply.ran = true;
     return reply;
 }
+
+#include "moc_AssemblyProcessRowsThread.cpp"

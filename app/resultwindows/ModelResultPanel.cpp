@@ -376,3 +376,5 @@ void ModelResultPanel::changeEvent(QEvent* event)
         retranslatePaging();
     DisplayInterface::changeEvent(event);
 }
+
+#include "moc_ModelResultPanel.cpp"

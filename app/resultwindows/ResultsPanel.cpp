@@ -412,3 +412,5 @@ void ResultsPanel::changeEvent(QEvent* event)
     }
     ModelResultPanel::changeEvent(event);
 }
+
+#include "moc_ResultsPanel.cpp"

@@ -755,3 +755,5 @@ QString Settings::getLastLoadedDB()
         return QString();
     return query.value(0).toString();
 }
+
+#include "moc_Settings.cpp"

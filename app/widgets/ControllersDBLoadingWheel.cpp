@@ -53,3 +53,5 @@ void ControllersDBLoadingWheel::launch()
     setWindowModality(Qt::WindowModal);
     show();
 }
+
+#include "moc_ControllersDBLoadingWheel.cpp"

@@ -129,3 +129,5 @@ void LocalAccessLevel::accessLevelLost()
     itsControllerLevel.reset();
     bControllerUserFromWindowsLocal = false;
 }
+
+#include "moc_LocalAccessLevel.cpp"

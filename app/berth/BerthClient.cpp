@@ -373,3 +373,5 @@ bool BerthClient::readAllResult(const int& n)
     APP_DEBUG(kBerthClientUnit, kEnd);
     return read;
 }
+
+#include "moc_BerthClient.cpp"

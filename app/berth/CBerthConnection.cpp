@@ -457,3 +457,5 @@ Enum_DeviceRwResult CBerthConnection::getResultCount(RhpPositive& uiCount)
     RhpPositive uiNbTotalResult = 0;
     return getResultCount(uiCount, uiNbCurveOk, uiNbCurveNOK, bCurveByType, uiNbTotalResult);
 }
+
+#include "moc_CBerthConnection.cpp"

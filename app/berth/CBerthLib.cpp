@@ -134,3 +134,5 @@ ToolParameters* CBerthLib::toolParameters() const
 {
     return m_pToolParameters.get();
 }
+
+#include "moc_CBerthLib.cpp"

@@ -425,3 +425,5 @@ void CBerthSerialPortThread::run()
     std::unique_lock<std::mutex> readLock(m_readMutex);
     m_readConnection = QMetaObject::Connection();
 }
+
+#include "moc_CBerthSerialPortThread.cpp"

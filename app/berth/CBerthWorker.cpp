@@ -106,3 +106,5 @@ void CBerthWorker::SetProductionMode(bool bMode)
         pThread->setProductionMode(bMode);
     }
 }
+
+#include "moc_CBerthWorker.cpp"

@@ -97,3 +97,5 @@ QString SerialPort::errorString() const
 {
     return itsPort->errorString();
 }
+
+#include "moc_SerialPort.cpp"

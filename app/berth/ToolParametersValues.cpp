@@ -83,3 +83,5 @@ void ToolParametersValues::setToolParameters(int id, ToolParameters* parameters)
     removeToolParameters(id);
     m_mapToolParameters.insert(id, parameters != nullptr ? new ToolParameters(*parameters) : nullptr);
 }
+
+#include "moc_ToolParametersValues.cpp"

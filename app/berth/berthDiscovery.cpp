@@ -423,3 +423,5 @@ void berthDiscovery::onDeviceRemoved(SerialPortInfo p_portInfo)
         APP_DEBUG(kBerthDiscoveryUnit, p_portInfo.portName);
     APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("END"));
 }
+
+#include "moc_berthDiscovery.cpp"

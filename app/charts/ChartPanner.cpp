@@ -27,3 +27,5 @@ void ChartPanner::moveCanvas(int dx, int dy)
     viewer->setAutoReplot(doAutoReplot);
     viewer->replot();
 }
+
+#include "moc_ChartPanner.cpp"

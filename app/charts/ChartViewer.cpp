@@ -978,3 +978,5 @@ void ChartViewer::printLegendItem(QPainter* painter, const QWidget* w, const QRe
     painter->setPen(label->palette().color(QPalette::Text));
     label->drawText(painter, QRectF(rect));
 }
+
+#include "moc_ChartViewer.cpp"

@@ -313,3 +313,5 @@ void CurveData::getStepSampleArrays(const StepCurveData& step, const eCurveType&
     if (!pdX || !pdY)
         pdX = pdY = nullptr;
 }
+
+#include "moc_CurveData.cpp"

@@ -155,3 +155,5 @@ void CurveFilterWdg::changeEvent(QEvent* event)
         m_pUi->retranslateUi(this);
     QMenu::changeEvent(event);
 }
+
+#include "moc_CurveFilterWdg.cpp"

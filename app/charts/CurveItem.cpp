@@ -456,3 +456,5 @@ bool CurveItem::hasSampleInRect(const double& xMin, const double& xMax, const do
     }
     return false;
 }
+
+#include "moc_CurveItem.cpp"

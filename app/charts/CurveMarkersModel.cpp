@@ -405,3 +405,5 @@ QStringList CurveMarkersModel::getCheckedMarkers() const
         names.append(getMntrMarkerNameByCategory(static_cast<Enum_DisplayCurveMntrMarker>(category)));
     return names;
 }
+
+#include "moc_CurveMarkersModel.cpp"

@@ -92,3 +92,5 @@ void CurvePointInfoWdg::changeEvent(QEvent* event)
         m_pUi->retranslateUi(this);
     QWidget::changeEvent(event);
 }
+
+#include "moc_CurvePointInfoWdg.cpp"

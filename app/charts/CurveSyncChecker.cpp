@@ -193,3 +193,5 @@ void CurveSyncChecker::displaySyncWarning()
     ScrollMessageBox::warning(m_pCurveWindow, tr("DCT_MOT_SYNCHRONISATION_UNAVAILABLE_DATA_CNST"), syncWarningText(),
                               QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
+
+#include "moc_CurveSyncChecker.cpp"

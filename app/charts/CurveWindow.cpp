@@ -936,3 +936,5 @@ int CurveWindow::stepComboStep() const
     const QVariant step = m_pStepComboBox->currentData(Qt::UserRole);
     return step.isValid() ? step.toInt() : -1;
 }
+
+#include "moc_CurveWindow.cpp"

@@ -510,3 +510,5 @@ void CurveWindowDB::onUndockTriggered(bool bFloating)
     }
     m_pUndockAction->setIcon(icon);
 }
+
+#include "moc_CurveWindowDB.cpp"

@@ -250,3 +250,5 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         reply.errorText = errorText;
     return reply;
 }
+
+#include "moc_CurveWindowDBWorker.cpp"

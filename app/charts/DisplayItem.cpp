@@ -317,3 +317,5 @@ double DisplayItem::getSlopeDeltaY() const
 {
     return m_slopeEndMarker.yValue() - m_slopeStartMarker.yValue();
 }
+
+#include "moc_DisplayItem.cpp"

@@ -147,3 +147,5 @@ void Histogram::paintEvent(QPaintEvent* /*event*/)
     const QString elided = QFontMetrics(m_titleFont).elidedText(m_title, Qt::ElideRight, width());
     painter.drawText(HistogramGeometry::titleBand(size()), Qt::AlignHCenter, elided);
 }
+
+#include "moc_Histogram.cpp"

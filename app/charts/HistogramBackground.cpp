@@ -57,3 +57,5 @@ void HistogramBackground::paintEvent(QPaintEvent* /*event*/)
                          Qt::AlignRight | Qt::AlignVCenter, labels.at(i));
     }
 }
+
+#include "moc_HistogramBackground.cpp"

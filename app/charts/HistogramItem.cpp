@@ -160,3 +160,5 @@ void HistogramItem::drawBars(QPainter* painter, const QwtScaleMap& xMap, const Q
         QwtPainter::drawLine(painter, left, bottom, left, top);
     }
 }
+
+#include "moc_HistogramItem.cpp"

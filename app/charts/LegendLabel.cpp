@@ -52,3 +52,5 @@ void LegendLabel::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(font());
     painter.drawText(LegendLabelGeometry::textRect(size()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
+
+#include "moc_LegendLabel.cpp"

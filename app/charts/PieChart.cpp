@@ -180,3 +180,5 @@ void PieChart::resizeEvent(QResizeEvent* event)
     }
     QWidget::resizeEvent(event);
 }
+
+#include "moc_PieChart.cpp"

@@ -23,3 +23,5 @@ void PieItem::setValue(double itemValue)
     m_value = itemValue;
     emit itemChange(oldValue);
 }
+
+#include "moc_PieItem.cpp"

@@ -109,3 +109,5 @@ void RectZone::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMa
     }
     painter->restore();
 }
+
+#include "moc_RectZone.cpp"

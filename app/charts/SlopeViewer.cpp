@@ -347,3 +347,5 @@ void SlopeViewer::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_SlopeViewer.cpp"

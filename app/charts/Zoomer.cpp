@@ -147,3 +147,5 @@ void Zoomer::widgetWheelEvent(QWheelEvent* event)
     }
     QwtPicker::widgetWheelEvent(event);
 }
+
+#include "moc_Zoomer.cpp"

@@ -449,3 +449,5 @@ bool CommClient::getNATConnectionInfo(int, QString& sAddress, int& iPortNo)
     APP_DEBUG(kCommClientUnit, QStringLiteral("nat is false : iPortNo = -1"));
     return false;
 }
+
+#include "moc_CommClient.cpp"

@@ -353,3 +353,5 @@ void ControllerInfoDialog::showPsetVersionInfo()
     itsUi->ledtPsetName->setText(name.size() >= 2 ? name : tr("DCT_MOT_PSET") + QLatin1Char(' ') + number);
     itsUi->lEdtNbStep->setText(civ::text(item, "psetNbStep"));
 }
+
+#include "moc_ControllerInfoDialog.cpp"

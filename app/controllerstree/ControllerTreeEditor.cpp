@@ -34,3 +34,5 @@ void ControllerTreeEditor::setEditorData(QWidget* editor, const QModelIndex& ind
         return;
     lineEdit->setText(index.model() ? index.data(Qt::DisplayRole).toString() : QString());
 }
+
+#include "moc_ControllerTreeEditor.cpp"

@@ -480,3 +480,5 @@ void ControllerTreePanel::keyPressEvent(QKeyEvent* event)
     // Other keys stay here: the window's base would pass them on to the result window.
     event->accept();
 }
+
+#include "moc_ControllerTreePanel.cpp"

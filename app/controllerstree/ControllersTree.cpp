@@ -210,3 +210,5 @@ void ControllersTree::collapsed(QModelIndex index)
 {
     itsExpanded.removeOne(index);
 }
+
+#include "moc_ControllersTree.cpp"

@@ -339,3 +339,5 @@ void ControllersTreeBuilder::setupPset(FilteredTreeItem* psetsFolder)
     LOG_READ_FAILURE(itsReader, level);
     itsReader.finish(level);
 }
+
+#include "moc_ControllersTreeBuilder.cpp"

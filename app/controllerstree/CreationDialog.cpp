@@ -56,3 +56,5 @@ void CreationDialog::changeEvent(QEvent* event)
         itsUi->retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+#include "moc_CreationDialog.cpp"

@@ -21,3 +21,5 @@ void DeleteDialog::changeEvent(QEvent* event)
         itsUi->retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+#include "moc_DeleteDialog.cpp"

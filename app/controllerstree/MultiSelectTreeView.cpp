@@ -48,3 +48,5 @@ void MultiSelectTreeView::selectionChanged(const QItemSelection& selected, const
     const QModelIndex current = selectedIndexes.isEmpty() ? QModelIndex() : selectedIndexes.first();
     emit selectionListChanged(newSelected, deselectedLeaves, current);
 }
+
+#include "moc_MultiSelectTreeView.cpp"

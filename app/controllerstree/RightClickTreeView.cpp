@@ -121,3 +121,5 @@ QModelIndexList RightClickTreeView::getSelectedIndexes() const
 {
     return selectedIndexes();
 }
+
+#include "moc_RightClickTreeView.cpp"

@@ -36,3 +36,5 @@ void UpdateDialog::changeEvent(QEvent* event)
         itsUi->retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+#include "moc_UpdateDialog.cpp"

@@ -262,3 +262,5 @@ void BackupDBThread::run()
         }
     }
 }
+
+#include "moc_BackupDBThread.cpp"

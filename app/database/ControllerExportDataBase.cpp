@@ -166,3 +166,5 @@ bool ControllerExportDataBase::loadControllerInfos()
     m_controllerVersion = query->value(4).toString();
     return identityAccepted();
 }
+
+#include "moc_ControllerExportDataBase.cpp"

@@ -412,3 +412,5 @@ QMap<QString, QString> Datas::getAttributeTranslations() const
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_attributeTranslations;
 }
+
+#include "moc_Datas.cpp"

@@ -370,3 +370,5 @@ QString GenericDataBase::journalModeToString(SQLITE_JOURNAL_MODE mode)
             return QString::fromLatin1(entry.text);
     return QString();
 }
+
+#include "moc_GenericDataBase.cpp"

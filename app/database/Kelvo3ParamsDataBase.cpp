@@ -49,3 +49,5 @@ QStringList Kelvo3ParamsDataBase::itemTables() const
         tables += unit;
     return tables;
 }
+
+#include "moc_Kelvo3ParamsDataBase.cpp"

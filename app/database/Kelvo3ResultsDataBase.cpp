@@ -41,3 +41,5 @@ QStringList Kelvo3ResultsDataBase::itemTables() const
             tables += unit;
     return tables;
 }
+
+#include "moc_Kelvo3ResultsDataBase.cpp"

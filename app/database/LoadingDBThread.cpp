@@ -22,3 +22,5 @@ void LoadingDBThread::run()
         Datas::getInstance()->emitDataBaseChange();
     emit dbLoaded(ok, path);
 }
+
+#include "moc_LoadingDBThread.cpp"

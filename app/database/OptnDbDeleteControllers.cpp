@@ -175,3 +175,5 @@ bool OptnDbDeleteControllers::factoryCount(const QSqlDatabase& database, int& co
     count = query.value(0).toInt();
     return true;
 }
+
+#include "moc_OptnDbDeleteControllers.cpp"

@@ -28,3 +28,5 @@ void OptnDbDeleteTable::traceTree(int depth)
         child->traceTree(depth + 1);
     myTrace(depth + 1);
 }
+
+#include "moc_OptnDbDeleteTable.cpp"

@@ -69,3 +69,5 @@ void OptnDbDeleteTableCtrlList::myTrace(int indent)
     APP_DEBUG(kCtrlListUnit,
               QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
 }
+
+#include "moc_OptnDbDeleteTableCtrlList.cpp"

@@ -73,3 +73,5 @@ void OptnDbDeleteTableFull::myTrace(int indent)
     APP_DEBUG(kFullUnit,
               QString(indent, QLatin1Char(' ')) + m_sTableName + QStringLiteral("; count(%1)").arg(m_iRowCount));
 }
+
+#include "moc_OptnDbDeleteTableFull.cpp"

@@ -182,3 +182,5 @@ void OptnDbDeleteTableSelection::myTrace(int indent)
     APP_DEBUG(kSelectionUnit, QString(indent, QLatin1Char(' ')) + m_sTableName
                                   + QStringLiteral("; count(%1)").arg(m_iRowCount) + QStringLiteral("; ") + m_sWhere);
 }
+
+#include "moc_OptnDbDeleteTableSelection.cpp"

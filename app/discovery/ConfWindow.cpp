@@ -510,3 +510,5 @@ void ConfWindow::onCancel()
     APP_DEBUG(kConfWindowUnit, QStringLiteral("cancel"));
     emit rejected();
 }
+
+#include "moc_ConfWindow.cpp"

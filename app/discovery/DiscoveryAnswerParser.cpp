@@ -203,3 +203,5 @@ bool DiscoveryAnswerParser::readNetworkInterface()
     }
     return true;
 }
+
+#include "moc_DiscoveryAnswerParser.cpp"

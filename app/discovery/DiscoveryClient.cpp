@@ -126,3 +126,5 @@ bool DiscoveryClient::sendMessage(const QHostAddress& localAddress, const QByteA
     }
     return true;
 }
+
+#include "moc_DiscoveryClient.cpp"

@@ -174,3 +174,5 @@ void DiscoveryManager::onDatagramReceived(QByteArray baDatagram, QHostAddress se
                                        parser.numberOfTighteningUnits(), parser.isWorkgroupPrimary(), parser.isValid());
     emit sg_deviceFound(device);
 }
+
+#include "moc_DiscoveryManager.cpp"

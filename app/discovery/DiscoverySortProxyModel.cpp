@@ -32,3 +32,5 @@ bool DiscoverySortProxyModel::lessThan(const QModelIndex& left, const QModelInde
     }
     return QSortFilterProxyModel::lessThan(left, right);
 }
+
+#include "moc_DiscoverySortProxyModel.cpp"

@@ -175,3 +175,5 @@ DiscoveryDevice* DiscoveryTableModel::getDevice(int row) const
         return nullptr;
     return m_devices.at(row);
 }
+
+#include "moc_DiscoveryTableModel.cpp"

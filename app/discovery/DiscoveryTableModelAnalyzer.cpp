@@ -107,3 +107,5 @@ void DiscoveryTableModelAnalyzer::toggleSelected(const QModelIndex& index)
     record(index.row())->toggleSelected();
     emit dataChanged(index, index);
 }
+
+#include "moc_DiscoveryTableModelAnalyzer.cpp"

@@ -96,3 +96,5 @@ bool DiscoveryTableView::viewportEvent(QEvent* event)
         QToolTip::hideText();
     return true;
 }
+
+#include "moc_DiscoveryTableView.cpp"

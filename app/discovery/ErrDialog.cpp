@@ -34,3 +34,5 @@ void ErrDialog::onIgnore()
 {
     done(0);
 }
+
+#include "moc_ErrDialog.cpp"

@@ -49,3 +49,5 @@ void FileTransfertDialog::setValue(qlonglong value)
 {
     m_pWidgets->progressBar->setValue(static_cast<int>(value));
 }
+
+#include "moc_FileTransfertDialog.cpp"

@@ -416,3 +416,5 @@ bool InfoModel::pathDiffers(const QStringList& oldPath, const QStringList& newPa
             return true;
     return oldPath.value(3) != name;
 }
+
+#include "moc_InfoModel.cpp"

@@ -316,3 +316,5 @@ void LoadInfoDialog::fitToContents()
     layout()->activate();
     header->setStretchLastSection(true);
 }
+
+#include "moc_LoadInfoDialog.cpp"

@@ -359,3 +359,5 @@ void LoaderWindow::setDownloadFromDB()
 {
     setSource(SOURCE_DATABASE_EXPORT, ":/img/icones/kelvo3DBTransferToViewer.png", false);
 }
+
+#include "moc_LoaderWindow.cpp"

@@ -200,3 +200,5 @@ void MetaTransferManager::endRun()
     LoaderWindow::getInstance()->hide();
     emit sg_retrieveFinished();
 }
+
+#include "moc_MetaTransferManager.cpp"

@@ -172,3 +172,5 @@ void NetworkControllerScanWidget::addSelectedControllers()
         manager->addController(record);
     }
 }
+
+#include "moc_NetworkControllerScanWidget.cpp"

@@ -250,3 +250,5 @@ int TamselControllerScanWidget::getAvailableCount() const
                 ++count;
     return count;
 }
+
+#include "moc_TamselControllerScanWidget.cpp"

@@ -6,3 +6,5 @@ APView::APView(QWidget* parent)
         {QStringLiteral("pSetAssemblyProcessResultView"), QStringLiteral("controllerAssemblyProcessResultView")})
 {
 }
+
+#include "moc_APView.cpp"

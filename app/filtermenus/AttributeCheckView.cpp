@@ -148,3 +148,5 @@ void AttributeCheckView::onLanguageChange()
             box->setText(attributeText(translations, box->objectName()));
     }
 }
+
+#include "moc_AttributeCheckView.cpp"

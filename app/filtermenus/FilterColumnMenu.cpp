@@ -6,3 +6,5 @@ FilterColumnMenu::FilterColumnMenu(const Enum_ProfileColumn& eColumn, QWidget* p
     filter.applyType = FILTER_APPLY_RESULT;
     connect(this, &FilterSubMenu::filterApplied, this, &FilterSubMenu::filterIsApplied);
 }
+
+#include "moc_FilterColumnMenu.cpp"

@@ -113,3 +113,5 @@ void FilterConfigAPStatus::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QWidget::changeEvent(event);
 }
+
+#include "moc_FilterConfigAPStatus.cpp"

@@ -117,3 +117,5 @@ void FilterConfigController::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }
+
+#include "moc_FilterConfigController.cpp"

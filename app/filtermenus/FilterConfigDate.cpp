@@ -179,3 +179,5 @@ void FilterConfigDate::changeEvent(QEvent* event)
         retranslatePresets();
     }
 }
+
+#include "moc_FilterConfigDate.cpp"

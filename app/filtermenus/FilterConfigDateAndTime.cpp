@@ -115,3 +115,5 @@ void FilterConfigDateAndTime::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }
+
+#include "moc_FilterConfigDateAndTime.cpp"

@@ -58,3 +58,5 @@ void FilterConfigIdentifier::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }
+
+#include "moc_FilterConfigIdentifier.cpp"

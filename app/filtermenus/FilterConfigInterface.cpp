@@ -7,3 +7,5 @@ FilterConfigInterface::FilterConfigInterface(const Enum_ProfileColumn& eColumn, 
 {
     qRegisterMetaType<struct_FilterConfiguration>("struct_FilterConfiguration");
 }
+
+#include "moc_FilterConfigInterface.cpp"

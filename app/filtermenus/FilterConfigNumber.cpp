@@ -103,3 +103,5 @@ void FilterConfigNumber::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }
+
+#include "moc_FilterConfigNumber.cpp"

@@ -666,3 +666,5 @@ void FilterConfigPanel::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_FilterConfigPanel.cpp"

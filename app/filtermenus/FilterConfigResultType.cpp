@@ -100,3 +100,5 @@ void FilterConfigResultType::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }
+
+#include "moc_FilterConfigResultType.cpp"

@@ -96,3 +96,5 @@ void FilterConfigStatus::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QWidget::changeEvent(event);
 }
+
+#include "moc_FilterConfigStatus.cpp"

@@ -94,3 +94,5 @@ void FilterConfigStopSrc::changeEvent(QEvent* event)
             ui->cBoStropSrc->setItemText(index, Utils::getSStopSource(index));
     }
 }
+
+#include "moc_FilterConfigStopSrc.cpp"

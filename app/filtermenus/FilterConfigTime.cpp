@@ -112,3 +112,5 @@ void FilterConfigTime::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     FilterConfigInterface::changeEvent(event);
 }
+
+#include "moc_FilterConfigTime.cpp"

@@ -144,3 +144,5 @@ void FilterConfigTrend::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     FilterConfigInterface::changeEvent(event);
 }
+
+#include "moc_FilterConfigTrend.cpp"

@@ -240,3 +240,5 @@ void FilterControllerType::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QMenu::changeEvent(event);
 }
+
+#include "moc_FilterControllerType.cpp"

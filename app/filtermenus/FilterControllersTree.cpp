@@ -157,3 +157,5 @@ void FilterControllersTree::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QMenu::changeEvent(event);
 }
+
+#include "moc_FilterControllersTree.cpp"

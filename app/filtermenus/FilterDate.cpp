@@ -293,3 +293,5 @@ void FilterDate::changeEvent(QEvent* event)
     }
     FilterSubMenuWithApply::changeEvent(event);
 }
+
+#include "moc_FilterDate.cpp"

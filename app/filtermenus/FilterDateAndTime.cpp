@@ -190,3 +190,5 @@ void FilterDateAndTime::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     FilterSubMenuWithApply::changeEvent(event);
 }
+
+#include "moc_FilterDateAndTime.cpp"

@@ -226,3 +226,5 @@ void FilterFloat::changeEvent(QEvent* event)
     }
     FilterSubMenuWithApply::changeEvent(event);
 }
+
+#include "moc_FilterFloat.cpp"

@@ -141,3 +141,5 @@ void FilterFloatConfig::changeEvent(QEvent* event)
     }
     FilterConfigInterface::changeEvent(event);
 }
+
+#include "moc_FilterFloatConfig.cpp"

@@ -121,3 +121,5 @@ Filter FilterIdentifierMenu::createFilter(const QVariant& value)
     result.values[QStringLiteral("Value")] = identifierMenuPattern(value.toString());
     return result;
 }
+
+#include "moc_FilterIdentifierMenu.cpp"

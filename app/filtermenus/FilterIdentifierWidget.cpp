@@ -52,3 +52,5 @@ void FilterIdentifierWidget::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QWidget::changeEvent(event);
 }
+
+#include "moc_FilterIdentifierWidget.cpp"

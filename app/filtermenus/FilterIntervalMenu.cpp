@@ -62,3 +62,5 @@ void FilterIntervalMenu::applyEditedBounds(bool bNotify, bool bApply)
     }
     emit filterApplied(bApply);
 }
+
+#include "moc_FilterIntervalMenu.cpp"

@@ -251,3 +251,5 @@ void FilterMenu::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_FilterMenu.cpp"

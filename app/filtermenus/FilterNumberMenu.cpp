@@ -203,3 +203,5 @@ Filter FilterNumberMenu::createFilter(const QVariant& value, int offset)
     numberMenuBuild(result, value.toString(), offset);
     return result;
 }
+
+#include "moc_FilterNumberMenu.cpp"

@@ -197,3 +197,5 @@ Filter FilterResultType::createFilter(const QVariant& value)
     }
     return result;
 }
+
+#include "moc_FilterResultType.cpp"

@@ -169,3 +169,5 @@ void FilterStatusMenu::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QMenu::changeEvent(event);
 }
+
+#include "moc_FilterStatusMenu.cpp"

@@ -144,3 +144,5 @@ void FilterStopSrc::changeEvent(QEvent* event)
     }
     QMenu::changeEvent(event);
 }
+
+#include "moc_FilterStopSrc.cpp"

@@ -6,3 +6,5 @@ FilterSubMenu::FilterSubMenu(QWidget* parent) : QMenu(parent)
 {
     qRegisterMetaType<Filter>("Filter");
 }
+
+#include "moc_FilterSubMenu.cpp"

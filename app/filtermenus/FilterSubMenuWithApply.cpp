@@ -4,3 +4,5 @@ FilterSubMenuWithApply::FilterSubMenuWithApply(const Enum_ProfileColumn& eColumn
     : FilterColumnMenu(eColumn, parent)
 {
 }
+
+#include "moc_FilterSubMenuWithApply.cpp"

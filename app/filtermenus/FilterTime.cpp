@@ -173,3 +173,5 @@ void FilterTime::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     FilterSubMenuWithApply::changeEvent(event);
 }
+
+#include "moc_FilterTime.cpp"

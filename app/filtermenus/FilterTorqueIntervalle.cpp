@@ -28,3 +28,5 @@ QString FilterTorqueIntervalle::unitText()
 {
     return Settings::getInstance()->getUnitNameByType(UNIT_TYPE_TORQUE);
 }
+
+#include "moc_FilterTorqueIntervalle.cpp"

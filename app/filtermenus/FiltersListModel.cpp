@@ -35,3 +35,5 @@ QVariant FiltersListModel::headerData(int, Qt::Orientation, int) const
 {
     return QVariant();
 }
+
+#include "moc_FiltersListModel.cpp"

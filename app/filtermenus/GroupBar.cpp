@@ -57,3 +57,5 @@ void GroupBar::canOpen(bool canOpen)
         emit opened(false);
     }
 }
+
+#include "moc_GroupBar.cpp"

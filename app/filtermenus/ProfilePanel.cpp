@@ -775,3 +775,5 @@ void ProfilePanel::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_ProfilePanel.cpp"

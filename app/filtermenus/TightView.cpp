@@ -6,3 +6,5 @@ TightView::TightView(QWidget* parent)
                           QStringLiteral("spindleTightResultView")})
 {
 }
+
+#include "moc_TightView.cpp"

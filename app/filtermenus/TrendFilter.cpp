@@ -222,3 +222,5 @@ Filter TrendFilter::createFilter(const QVariant& value)
     }
     return result;
 }
+
+#include "moc_TrendFilter.cpp"

@@ -166,3 +166,5 @@ void filterAPStatus::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     QMenu::changeEvent(event);
 }
+
+#include "moc_filterAPStatus.cpp"

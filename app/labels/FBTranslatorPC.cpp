@@ -372,3 +372,5 @@ QString FBTranslatorPC::translateGroup(const QString& title)
 {
     return labels::translateGroup(kFbContext, kFbGroups, title);
 }
+
+#include "moc_FBTranslatorPC.cpp"

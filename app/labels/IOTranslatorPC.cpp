@@ -723,3 +723,5 @@ QString IOTranslatorPC::translateGroup(const QString& title)
 {
     return labels::translateGroup(kIoContext, kIoGroups, title);
 }
+
+#include "moc_IOTranslatorPC.cpp"

@@ -215,3 +215,5 @@ void OptnDbArchive::sortArchiveFilesByDate(QStringList& fileNames)
     for (const auto& entry : dated)
         fileNames.append(entry.second);
 }
+
+#include "moc_OptnDbArchive.cpp"

@@ -223,3 +223,5 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         QFile::remove(fileName);
     return ok;
 }
+
+#include "moc_OptnDbArchiveMove.cpp"

@@ -96,3 +96,5 @@ void OptnDbDelete::onDeleteResults(ListInt p_ctrlList)
     }
     emit sg_deleteTerminated(success);
 }
+
+#include "moc_OptnDbDelete.cpp"

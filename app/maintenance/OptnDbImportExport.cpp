@@ -1083,3 +1083,5 @@ QString OptnDbImportExport::destTable(const QString& table) const
 }
 
 #undef IE_LOG_SQL_ERROR
+
+#include "moc_OptnDbImportExport.cpp"

@@ -250,3 +250,5 @@ int OptnDbUpdate::templateVersion()
     database.disconnection();
     return version;
 }
+
+#include "moc_OptnDbUpdate.cpp"

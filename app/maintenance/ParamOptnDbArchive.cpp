@@ -195,3 +195,5 @@ bool ParamOptnDbArchive::loadTag(QDomElement& element, bool& value)
     APP_WARNING(kParamOptnDbArchiveUnit, element.tagName() + " value error");
     return false;
 }
+
+#include "moc_ParamOptnDbArchive.cpp"

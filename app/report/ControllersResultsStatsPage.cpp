@@ -528,3 +528,5 @@ void ControllersResultsStatsPage::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_ControllersResultsStatsPage.cpp"

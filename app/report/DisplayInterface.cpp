@@ -260,3 +260,5 @@ void DisplayInterface::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_DisplayInterface.cpp"

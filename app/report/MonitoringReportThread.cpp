@@ -144,3 +144,5 @@ void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase&
     if (!isCancelled(token))
         emit ended(token, counts);
 }
+
+#include "moc_MonitoringReportThread.cpp"

@@ -27,3 +27,5 @@ void ReportCountThread::compute(const ReportRequest& request, QSqlDatabase& data
     if (!isCancelled(token))
         emit counted(token, counts[0], counts[1]);
 }
+
+#include "moc_ReportCountThread.cpp"

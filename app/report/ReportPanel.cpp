@@ -354,3 +354,5 @@ void ReportPanel::changeEvent(QEvent* event)
     }
     DisplayInterface::changeEvent(event);
 }
+
+#include "moc_ReportPanel.cpp"

@@ -227,3 +227,5 @@ void ReportRequestThread::logFailure(const QSqlQuery& query)
     APP_DEBUG(kReportRequestThreadUnit,
               QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
 }
+
+#include "moc_ReportRequestThread.cpp"

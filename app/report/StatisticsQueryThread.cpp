@@ -227,3 +227,5 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
     if (!isCancelled(ResultsByPset, request.token))
         emit psetsCounted(request.token, psets);
 }
+
+#include "moc_StatisticsQueryThread.cpp"

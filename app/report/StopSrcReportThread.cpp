@@ -76,3 +76,5 @@ void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& da
     if (!isCancelled(token))
         emit ended(token, percentages(weights(toolRows)));
 }
+
+#include "moc_StopSrcReportThread.cpp"

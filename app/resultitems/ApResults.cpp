@@ -101,3 +101,5 @@ void ApResults::removeApResult(const QString& sController, int iTuId)
                                   .arg(cacheAddressText(pTmpApResult))
                                   .arg(cacheMapText(mapApResults)));
 }
+
+#include "moc_ApResults.cpp"

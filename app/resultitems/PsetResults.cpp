@@ -296,3 +296,5 @@ void PsetResults::getToolSerialNumbers(const QString& sController, int iTuId, QM
         if (params != nullptr)
             mapSerialNumber.insert(params->getISpindleID(), psetResultsText(params->getSSerialNumber()));
 }
+
+#include "moc_PsetResults.cpp"

@@ -73,3 +73,5 @@ AssemblyProcessRowsThread::Reply AssemblyProcessRowsThread::read(Request& reques
     reply.ran = true;
     return reply;
 }
+
+#include "moc_AssemblyProcessRowsThread.cpp"

@@ -144,3 +144,5 @@ void AssemblyProcessTableModel::onDataBaseChange()
     if (!m_statement.isEmpty())
         applyFilters();
 }
+
+#include "moc_AssemblyProcessTableModel.cpp"

@@ -21,3 +21,5 @@ bool CurveSelectionDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
     model->setData(index, static_cast<int>(next), Qt::CheckStateRole);
     return true;
 }
+
+#include "moc_CurveSelectionDelegate.cpp"

@@ -27,3 +27,5 @@ QString CurveTable::curveGuidOfSpindle(const int& spindleId) const
     }
     return QString();
 }
+
+#include "moc_CurveTable.cpp"

@@ -208,3 +208,5 @@ FilteredTreeItem* FilteredTreeItem::copy(FilteredTreeItem* parent, const Filtere
             copy(item, filtered);
     return item;
 }
+
+#include "moc_FilteredTreeItem.cpp"

@@ -191,3 +191,5 @@ FilteredTreeModel* FilteredTreeModel::copy(FilteredTreeModel* source)
         model->m_rootItem = FilteredTreeItem::copy(nullptr, source->m_rootItem);
     return model;
 }
+
+#include "moc_FilteredTreeModel.cpp"

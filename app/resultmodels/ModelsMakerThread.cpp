@@ -342,3 +342,5 @@ bool ModelsMakerThread::isCancelled(quint64 token) const
 {
     return token != m_latestToken.load() || isInterruptionRequested();
 }
+
+#include "moc_ModelsMakerThread.cpp"

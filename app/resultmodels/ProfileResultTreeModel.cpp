@@ -1273,3 +1273,5 @@ void ProfileResultTreeModel::startLoad(const RowLoadingMode& mode)
     if (m_rowMaker)
         m_rowMaker->startFrom(mode);
 }
+
+#include "moc_ProfileResultTreeModel.cpp"

@@ -141,3 +141,5 @@ void PsetsSelectionModel::emitCheckBoxesChanged()
     if (rows > 0)
         emit dataChanged(index(0, kPsetsSelectionModelNameColumn), index(rows - 1, kPsetsSelectionModelNameColumn), {});
 }
+
+#include "moc_PsetsSelectionModel.cpp"

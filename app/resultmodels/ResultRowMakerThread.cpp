@@ -853,3 +853,5 @@ void ResultRowMakerThread::finishLoad(Load& load)
     if (reply.queryAtEnd)
         emit sg_allIsLoaded(token);
 }
+
+#include "moc_ResultRowMakerThread.cpp"

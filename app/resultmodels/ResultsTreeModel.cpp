@@ -404,3 +404,5 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
         return QVariant();
     }
 }
+
+#include "moc_ResultsTreeModel.cpp"

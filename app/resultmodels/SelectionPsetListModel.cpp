@@ -131,3 +131,5 @@ QMap<QString, QVariant> SelectionPsetListModel::getRowData(const QModelIndex& in
         return QMap<QString, QVariant>();
     return itsRows.at(index.row());
 }
+
+#include "moc_SelectionPsetListModel.cpp"

@@ -227,3 +227,5 @@ void TableModel::onDataBaseChange()
     m_headerKeys.clear();
     onRetranslate();
 }
+
+#include "moc_TableModel.cpp"

@@ -272,3 +272,5 @@ void TreeItem::uncheckAll()
 {
     setCheckedRecursive(false);
 }
+
+#include "moc_TreeItem.cpp"

@@ -203,3 +203,5 @@ TreeModel* TreeModel::copy(TreeModel* source)
     }
     return model;
 }
+
+#include "moc_TreeModel.cpp"

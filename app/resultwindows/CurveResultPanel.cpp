@@ -715,3 +715,5 @@ void CurveResultPanel::changeEvent(QEvent* event)
     }
     ModelResultPanel::changeEvent(event);
 }
+
+#include "moc_CurveResultPanel.cpp"

@@ -505,3 +505,5 @@ void FilteredAPResultsTable::clearSelection()
     m_pSelectedTree = nullptr;
     emit selectionCleared();
 }
+
+#include "moc_FilteredAPResultsTable.cpp"

@@ -148,3 +148,5 @@ void FilteredAPResultsTableLoader::loadResult(Reply& reply)
     reply.markup = qUncompress(row.value(QStringLiteral("res_markup")).toByteArray());
     reply.status = Loaded;
 }
+
+#include "moc_FilteredAPResultsTableLoader.cpp"

@@ -50,3 +50,5 @@ void InternalTableTree::onVerticalRange(int min, int max)
 {
     emit verticalRange(min, max);
 }
+
+#include "moc_InternalTableTree.cpp"

@@ -378,3 +378,5 @@ void ModelResultPanel::changeEvent(QEvent* event)
         retranslatePaging();
     DisplayInterface::changeEvent(event);
 }
+
+#include "moc_ModelResultPanel.cpp"

@@ -17,3 +17,5 @@ bool MyDockWidget::event(QEvent* event)
     }
     return QDockWidget::event(event);
 }
+
+#include "moc_MyDockWidget.cpp"

@@ -253,3 +253,5 @@ void PsetPanel::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_PsetPanel.cpp"

@@ -73,3 +73,5 @@ void ResultCurveWindow::changeEvent(QEvent* event)
     }
     ResultsWindow::changeEvent(event);
 }
+
+#include "moc_ResultCurveWindow.cpp"

@@ -50,3 +50,5 @@ void ResultReportWindow::changeEvent(QEvent* event)
         ui->retranslateUi(this);
     ResultsWindow::changeEvent(event);
 }
+
+#include "moc_ResultReportWindow.cpp"

@@ -149,3 +149,5 @@ void ResultTableView::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_ResultTableView.cpp"

@@ -97,3 +97,5 @@ void ResultTighteningWindow::changeEvent(QEvent* event)
     }
     ResultsWindow::changeEvent(event);
 }
+
+#include "moc_ResultTighteningWindow.cpp"

@@ -704,3 +704,5 @@ void ResultTreeView::setProfile(const sCustomViewProfile& profile)
     itsForm->tVResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     fixFilterHeight();
 }
+
+#include "moc_ResultTreeView.cpp"

@@ -437,3 +437,5 @@ void ResultsPanel::changeEvent(QEvent* event)
     }
     ModelResultPanel::changeEvent(event);
 }
+
+#include "moc_ResultsPanel.cpp"

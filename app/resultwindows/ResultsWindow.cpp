@@ -219,3 +219,5 @@ void ResultsWindow::onModelChangeFromDeletion()
     if (m_pPages)
         m_pPages->pagePlantLine->onModelChangeFromDeletion();
 }
+
+#include "moc_ResultsWindow.cpp"

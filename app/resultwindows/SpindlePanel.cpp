@@ -556,3 +556,5 @@ void SpindlePanel::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_SpindlePanel.cpp"

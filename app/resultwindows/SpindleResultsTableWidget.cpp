@@ -268,3 +268,5 @@ void SpindleResultsTableWidget::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_SpindleResultsTableWidget.cpp"

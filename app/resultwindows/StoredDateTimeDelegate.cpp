@@ -30,3 +30,5 @@ QString StoredDateTimeDelegate::displayText(const QVariant& value, const QLocale
                                     settings ? settings->getDateTimeFormat() : kStoredDateTimeDelegateFallbackForm);
     return shown.isEmpty() ? QStyledItemDelegate::displayText(value, locale) : shown;
 }
+
+#include "moc_StoredDateTimeDelegate.cpp"

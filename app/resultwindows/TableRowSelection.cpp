@@ -11,3 +11,5 @@ void TableRowSelection::selectionChanged(const QItemSelection& selected, const Q
     if (!added.isEmpty())
         emit rowSelected(added.first());
 }
+
+#include "moc_TableRowSelection.cpp"

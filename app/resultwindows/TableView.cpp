@@ -132,3 +132,5 @@ void TableView::connectFilterMenus()
         });
     }
 }
+
+#include "moc_TableView.cpp"

@@ -7,3 +7,5 @@ void TableWithTrees::rowsInserted(const QModelIndex& parent, int start, int end)
     QAbstractItemView::rowsInserted(parent, start, end);
     emit rowsInserted(start, end);
 }
+
+#include "moc_TableWithTrees.cpp"

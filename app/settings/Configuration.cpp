@@ -359,3 +359,5 @@ void Configuration::writeSettingsTile(int tile, int value)
 {
     write(Store::Default, QStringLiteral("tilesGroup"), QString::number(tile), value);
 }
+
+#include "moc_Configuration.cpp"

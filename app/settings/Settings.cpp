@@ -742,3 +742,5 @@ QString Settings::getLastLoadedDB()
 {
     return m_lastLoadedDB;
 }
+
+#include "moc_Settings.cpp"

@@ -278,3 +278,5 @@ void SoftSettings::changeState(QByteArray info)
 {
     m_state = info;
 }
+
+#include "moc_SoftSettings.cpp"

@@ -99,3 +99,5 @@ void AboutDialog::closeEvent(QCloseEvent* event)
     hide();
     event->ignore();
 }
+
+#include "moc_AboutDialog.cpp"

@@ -106,3 +106,5 @@ void ApplicationPrompts::onArchiveFailed()
     m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
                        QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR"));
 }
+
+#include "moc_ApplicationPrompts.cpp"

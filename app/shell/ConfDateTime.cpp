@@ -237,3 +237,5 @@ void ConfDateTime::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_ConfDateTime.cpp"

@@ -30,3 +30,5 @@ void HelpWindow::setText(const QString& text)
 {
     m_pText->setPlainText(text);
 }
+
+#include "moc_HelpWindow.cpp"

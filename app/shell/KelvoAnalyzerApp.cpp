@@ -387,3 +387,5 @@ void KelvoAnalyzerApp::applyStyleSheet()
     setStyleSheet(text);
     qDebug() << "Load application stylesheet";
 }
+
+#include "moc_KelvoAnalyzerApp.cpp"

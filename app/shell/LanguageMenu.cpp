@@ -101,3 +101,5 @@ void LanguageMenu::retranslateUi()
     checkCurrentLanguage();
     setTitle(QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE"));
 }
+
+#include "moc_LanguageMenu.cpp"

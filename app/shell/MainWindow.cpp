@@ -476,3 +476,5 @@ void MainWindow::onKillLoadingThread()
     for (ResultsWindow* window : m_qlResultWindows)
         window->resetResultPage();
 }
+
+#include "moc_MainWindow.cpp"

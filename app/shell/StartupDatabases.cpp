@@ -516,3 +516,5 @@ void StartupDatabases::wireOldDatabaseManager()
     connect(m_pOldDatabaseManager.get(), &AnalyzerTransferManager::sg_retrieveFinished, Datas::getInstance(),
             &Datas::dataBaseChange);
 }
+
+#include "moc_StartupDatabases.cpp"

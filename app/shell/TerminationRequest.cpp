@@ -98,3 +98,5 @@ void TerminationRequest::onRequest()
     }
     QCoreApplication::quit();
 }
+
+#include "moc_TerminationRequest.cpp"

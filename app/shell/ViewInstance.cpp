@@ -17,3 +17,5 @@ ViewInstance::ViewInstance(QWidget* parent) : QMainWindow(parent)
     setStatusBar(status);
     setWindowTitle(QCoreApplication::translate("ViewInstance", "MainWindow"));
 }
+
+#include "moc_ViewInstance.cpp"

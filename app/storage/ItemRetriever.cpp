@@ -67,3 +67,5 @@ void ItemRetriever::pushCount(int type, int count)
     intToPayload(count, payload);
     pushStorage(type, payload);
 }
+
+#include "moc_ItemRetriever.cpp"

@@ -40,3 +40,5 @@ quint64 ResultCRC::calculateCRC()
     printStep("crcTotal:", total);
     return total;
 }
+
+#include "moc_ResultCRC.cpp"

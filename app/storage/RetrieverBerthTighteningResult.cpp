@@ -347,3 +347,5 @@ QString RetrieverBerthTighteningResult::getCurrentControllerAddress() const
     }
     return m_pSharedContext->getCurrentControllerAddress();
 }
+
+#include "moc_RetrieverBerthTighteningResult.cpp"

@@ -198,3 +198,5 @@ void RetrieverEthernetAPResult::ethernetError(int, int iErrorId, int iFrameId)
     emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 100.0f);
     pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
 }
+
+#include "moc_RetrieverEthernetAPResult.cpp"

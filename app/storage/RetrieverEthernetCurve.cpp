@@ -201,3 +201,5 @@ void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
     m_iCurveIndex = 0;
     nextTool();
 }
+
+#include "moc_RetrieverEthernetCurve.cpp"

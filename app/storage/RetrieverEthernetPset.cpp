@@ -101,3 +101,5 @@ void RetrieverEthernetPset::next()
     else
         requestFirstKey();
 }
+
+#include "moc_RetrieverEthernetPset.cpp"

@@ -535,3 +535,5 @@ void RetrieverEthernetTighteningResult::ethernetError(int, int iErrorId, int iFr
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }
+
+#include "moc_RetrieverEthernetTighteningResult.cpp"

@@ -141,3 +141,5 @@ QByteArray RetrieverKelvo3DB::bytesOf(const RhpBinary& binary)
 {
     return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
 }
+
+#include "moc_RetrieverKelvo3DB.cpp"

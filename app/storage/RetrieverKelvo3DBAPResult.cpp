@@ -98,3 +98,5 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
             reportSqlError(rows);
     }
 }
+
+#include "moc_RetrieverKelvo3DBAPResult.cpp"

@@ -89,3 +89,5 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
             reportSqlError(rows);
     }
 }
+
+#include "moc_RetrieverKelvo3DBCurve.cpp"

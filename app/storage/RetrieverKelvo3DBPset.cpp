@@ -43,3 +43,5 @@ void RetrieverKelvo3DBPset::processPsetFromKelvo3DB(const QStringList& tables, c
             reportSqlError(rows);
     }
 }
+
+#include "moc_RetrieverKelvo3DBPset.cpp"

@@ -84,3 +84,5 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
             reportSqlError(rows);
     }
 }
+
+#include "moc_RetrieverKelvo3DBTighteningResult.cpp"

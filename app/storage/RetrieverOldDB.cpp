@@ -133,3 +133,5 @@ bool RetrieverOldDB::pushBinary(const Serializable& object, int kind, const Cont
     pushStorage(kind, QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())));
     return true;
 }
+
+#include "moc_RetrieverOldDB.cpp"

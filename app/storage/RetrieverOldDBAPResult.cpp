@@ -34,3 +34,5 @@ void RetrieverOldDBAPResult::processAPResultFromUnder1006(const ControllerInfo& 
                                 pushBinary(process, STORAGE_AP_RESULT, info, QStringLiteral("Can't serialize result"));
                         });
 }
+
+#include "moc_RetrieverOldDBAPResult.cpp"

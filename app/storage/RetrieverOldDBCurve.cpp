@@ -35,3 +35,5 @@ void RetrieverOldDBCurve::processCurveFromUnder1006(const ControllerInfo& info, 
                                 pushBinary(curve, STORAGE_CURVE, info, QStringLiteral("Can't serialize curve"));
                         });
 }
+
+#include "moc_RetrieverOldDBCurve.cpp"

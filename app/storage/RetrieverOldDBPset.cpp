@@ -31,3 +31,5 @@ void RetrieverOldDBPset::processPsetFromUnder1006(const ControllerInfo& info, QS
                             pushStorage(STORAGE_PSET, uncompressMarkup(blob).toUtf8());
                         });
 }
+
+#include "moc_RetrieverOldDBPset.cpp"

@@ -33,3 +33,5 @@ void RetrieverOldDBTighteningResult::processResultFromUnder1006(const Controller
                                 pushBinary(result, STORAGE_RESULT, info, QStringLiteral("Can't serialize result"));
                         });
 }
+
+#include "moc_RetrieverOldDBTighteningResult.cpp"

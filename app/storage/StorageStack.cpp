@@ -130,3 +130,5 @@ int StorageStack::formsToMake()
         count += entry.eForm == Form::Making ? 1 : 0;
     return count;
 }
+
+#include "moc_StorageStack.cpp"

@@ -543,3 +543,5 @@ void StorageThread::submitAssemblyProcessResults(bool force)
     }
     resetApResultTable();
 }
+
+#include "moc_StorageThread.cpp"

@@ -231,3 +231,5 @@ void AnalyzerTransferManager::connectFileImportDialogs()
     link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::DirectConnection);
     link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
 }
+
+#include "moc_AnalyzerTransferManager.cpp"

@@ -46,3 +46,5 @@ void CommunicationStack::clear()
     qDeleteAll(m_objects);
     m_objects.clear();
 }
+
+#include "moc_CommunicationStack.cpp"

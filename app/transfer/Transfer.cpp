@@ -249,3 +249,5 @@ void Transfer::pushStorage(int type, const QByteArray& data)
     m_storageObject.baData = data;
     m_storageStack->push(m_storageObject);
 }
+
+#include "moc_Transfer.cpp"

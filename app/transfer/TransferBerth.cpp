@@ -312,3 +312,5 @@ void TransferBerth::processTighteningResultRequestTest(const int& first, const i
     if (!readResults(first, last))
         pushError(kErrorRead);
 }
+
+#include "moc_TransferBerth.cpp"

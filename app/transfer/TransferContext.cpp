@@ -100,3 +100,5 @@ void TransferContext::setUpdateAccepted(bool accepted)
     if (sender() && sender() == QCoreApplication::instance())
         emit sg_updateControllerAnswer();
 }
+
+#include "moc_TransferContext.cpp"

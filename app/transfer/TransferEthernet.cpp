@@ -401,3 +401,5 @@ void TransferEthernet::handToRetriever(int slot, int iClientId, int iErrorId, in
         pushError(ERROR_TIGHTENING_UNIT);
     }
 }
+
+#include "moc_TransferEthernet.cpp"

@@ -271,3 +271,5 @@ void TransferKelvo3DBImport::processTableRequest(int kind, int tu)
         break;
     }
 }
+
+#include "moc_TransferKelvo3DBImport.cpp"

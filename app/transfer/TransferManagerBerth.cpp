@@ -70,3 +70,5 @@ void TransferManagerBerth::setBerthDiscovery(QObject* discovery)
 {
     berthTransfer()->setBerthDiscovery(qobject_cast<berthDiscovery*>(discovery));
 }
+
+#include "moc_TransferManagerBerth.cpp"

@@ -66,3 +66,5 @@ void TransferManagerEthernet::clearControllerList()
     if (m_pTransfer)
         m_pTransfer->clearControllerList();
 }
+
+#include "moc_TransferManagerEthernet.cpp"

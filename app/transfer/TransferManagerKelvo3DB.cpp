@@ -136,3 +136,5 @@ ControllerInfo TransferManagerKelvo3DB::getControllerInfo()
 {
     return importTransfer()->getControllerInfo();
 }
+
+#include "moc_TransferManagerKelvo3DB.cpp"

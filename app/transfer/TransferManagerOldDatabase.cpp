@@ -89,3 +89,5 @@ void TransferManagerOldDatabase::onRetrieveFinished()
     callDialog(loaderWindow(), "hide");
     emit sg_userDBLoaded(true, Datas::getInstance()->getDatabaseLocation());
 }
+
+#include "moc_TransferManagerOldDatabase.cpp"

@@ -476,3 +476,5 @@ void TransferOldDB::transferFinished()
     closeOldDataBase();
     Transfer::transferFinished();
 }
+
+#include "moc_TransferOldDB.cpp"

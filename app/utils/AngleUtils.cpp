@@ -22,3 +22,5 @@ int AngleUtils::getShortAngleLimit(int code)
 {
     return code == 8 ? 90 : 150;
 }
+
+#include "moc_AngleUtils.cpp"

@@ -217,3 +217,5 @@ OMList<uint32_t> PsetUtils::toSortedOMList(const QList<int>& list)
         values.add(static_cast<uint32_t>(value));
     return values;
 }
+
+#include "moc_PsetUtils.cpp"

@@ -316,3 +316,5 @@ template Enum_SerializationType RhpUtils_loadMarkup<SerializableCompatiblePersis
 template bool RhpUtils_saveMarkup<Serializable>(const Serializable&, RhpBinary&, Enum_SerializationType);
 template bool RhpUtils_saveMarkup<SerializableCompatiblePersistentItem>(const SerializableCompatiblePersistentItem&,
                                                                         RhpBinary&, Enum_SerializationType);
+
+#include "moc_RhpUtils.cpp"

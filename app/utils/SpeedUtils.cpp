@@ -102,3 +102,5 @@ QString SpeedUtils::getSSpeedWithUnit(double valueRpm, int maximumRpm)
 {
     return getSSpeedInCurrentUnit(valueRpm, maximumRpm) + QLatin1Char(' ') + getCurrentSpeedUnit();
 }
+
+#include "moc_SpeedUtils.cpp"

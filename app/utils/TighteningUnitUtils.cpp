@@ -77,3 +77,5 @@ bool TighteningUnitUtils::isToolFamily6or7(int code)
 {
     return code == 6 || code == 7;
 }
+
+#include "moc_TighteningUnitUtils.cpp"

@@ -682,3 +682,5 @@ ToolParameters* ToolUtils::getMergedToolParameters(const QMap<int, ToolParameter
         merged->setItsAdditionalSensorParameters(withSensor->getItsAdditionalSensorParameters());
     return merged;
 }
+
+#include "moc_ToolUtils.cpp"

@@ -12,3 +12,5 @@ QValidator::State AllowedCharValidator::validate(QString& input, int& pos) const
         return Invalid;
     return lengthState(input);
 }
+
+#include "moc_AllowedCharValidator.cpp"

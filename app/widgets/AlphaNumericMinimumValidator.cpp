@@ -15,3 +15,5 @@ QValidator::State AlphaNumericMinimumValidator::validate(QString& input, int& po
         return Invalid;
     return input.size() < itsMinLength ? Intermediate : state;
 }
+
+#include "moc_AlphaNumericMinimumValidator.cpp"

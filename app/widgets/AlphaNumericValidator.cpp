@@ -12,3 +12,5 @@ QValidator::State AlphaNumericValidator::validate(QString& input, int& pos) cons
         return itsAllowEmpty ? Acceptable : Intermediate;
     return QRegExpValidator::validate(input, pos);
 }
+
+#include "moc_AlphaNumericValidator.cpp"

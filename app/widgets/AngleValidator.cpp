@@ -16,3 +16,5 @@ QValidator::State AngleValidator::validate(QString& input, int& pos) const
 {
     return validateLimitedDecimals(*this, input, pos, &AngleValidator::maxDecimals);
 }
+
+#include "moc_AngleValidator.cpp"

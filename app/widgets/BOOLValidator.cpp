@@ -8,3 +8,5 @@ QValidator::State BOOLValidator::validate(QString& input, int&) const
         return Acceptable;
     return Invalid;
 }
+
+#include "moc_BOOLValidator.cpp"

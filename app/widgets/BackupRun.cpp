@@ -66,3 +66,5 @@ QString BackupRun::outcomeText(Outcome outcome, const QString& destination)
     }
     return tr("DCT_MOT_BACKUP_FAILED_PERCENT1").arg(destination);
 }
+
+#include "moc_BackupRun.cpp"

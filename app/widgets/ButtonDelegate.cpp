@@ -100,3 +100,5 @@ bool ButtonDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
+
+#include "moc_ButtonDelegate.cpp"

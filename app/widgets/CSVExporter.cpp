@@ -19,3 +19,5 @@ void CSVExporter::deleteInstance()
     delete itsInstance;
     itsInstance = nullptr;
 }
+
+#include "moc_CSVExporter.cpp"

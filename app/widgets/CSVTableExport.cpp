@@ -136,3 +136,5 @@ bool CSVTableExport::exportSelectedColumnsToFile(const QString& fileName)
                               [&columns](int column) { return columns.contains(column); }, [](int) { return true; }};
     return csvWriteTable(*itsTable, fileName, shape, [this](int done, int count) { emit nbRowExported(done, count); });
 }
+
+#include "moc_CSVTableExport.cpp"

@@ -19,3 +19,5 @@ QValidator::State CharacterListValidator::lengthState(const QString& input) cons
         return Intermediate;
     return Acceptable;
 }
+
+#include "moc_CharacterListValidator.cpp"

@@ -30,3 +30,5 @@ QString ControllerAddressValidator::portsText() const
         ports << QString::number(port);
     return ports.join(QStringLiteral(", "));
 }
+
+#include "moc_ControllerAddressValidator.cpp"

@@ -52,3 +52,5 @@ void ControllersDBLoadingWheel::launch()
     setWindowModality(Qt::WindowModal);
     show();
 }
+
+#include "moc_ControllersDBLoadingWheel.cpp"

@@ -160,3 +160,5 @@ void ControllersDbLoadingWheelDelete::onAbort()
     m_pLblMSG->setText(QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
     LoadingWheel::setBusy(m_pProgressBar);
 }
+
+#include "moc_ControllersDbLoadingWheelDelete.cpp"

@@ -134,3 +134,5 @@ void ControllersDbLoadingWheelImportExport::reject()
 {
     emit sg_closeRequest();
 }
+
+#include "moc_ControllersDbLoadingWheelImportExport.cpp"

@@ -16,3 +16,5 @@ QValidator::State CurrentValidator::validate(QString& input, int& pos) const
 {
     return validateLimitedDecimals(*this, input, pos, &CurrentValidator::maxDecimals);
 }
+
+#include "moc_CurrentValidator.cpp"

@@ -3,3 +3,5 @@
 DateFormatValidator::DateFormatValidator(QObject* parent) : FormatLettersValidator(QByteArrayLiteral("dmyMY"), parent)
 {
 }
+
+#include "moc_DateFormatValidator.cpp"

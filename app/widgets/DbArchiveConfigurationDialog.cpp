@@ -312,3 +312,5 @@ void DbArchiveConfigurationDialog::displayInfo()
                                            m_pParam->m_uiResultArchive);
     AppContext::userAsker().information(QStringLiteral("Dev info"), text);
 }
+
+#include "moc_DbArchiveConfigurationDialog.cpp"

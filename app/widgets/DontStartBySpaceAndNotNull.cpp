@@ -10,3 +10,5 @@ QValidator::State DontStartBySpaceAndNotNull::validate(QString& input, int& pos)
     rest.remove(QLatin1Char(' '));
     return rest.isEmpty() ? Invalid : Acceptable;
 }
+
+#include "moc_DontStartBySpaceAndNotNull.cpp"

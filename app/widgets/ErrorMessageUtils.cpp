@@ -51,3 +51,5 @@ QString ErrorMessageUtils::getSocketErrorMessage(QAbstractSocket::SocketError er
         return errorMessageText("DCT_MOT_THE_FOLLOWING_ERROR_OCCURED_COLON_PERCENT_1").arg(errorText);
     }
 }
+
+#include "moc_ErrorMessageUtils.cpp"

@@ -12,3 +12,5 @@ QValidator::State FLOATValidator::validate(QString& input, int&) const
     input.toFloat(&ok);
     return ok ? Acceptable : Invalid;
 }
+
+#include "moc_FLOATValidator.cpp"

@@ -14,3 +14,5 @@ QValidator::State ForbiddenCharValidator::validate(QString& input, int& pos) con
         return Invalid;
     return lengthState(input);
 }
+
+#include "moc_ForbiddenCharValidator.cpp"

@@ -16,3 +16,5 @@ QValidator::State ForbiddenCommPortValidator::validate(QString& input, int&) con
     int start = 0;
     return range.validate(input, start);
 }
+
+#include "moc_ForbiddenCommPortValidator.cpp"

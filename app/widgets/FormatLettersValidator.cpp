@@ -15,3 +15,5 @@ QValidator::State FormatLettersValidator::validate(QString& input, int& pos) con
     const bool digit = code >= '0' && code <= '9';
     return digit || (letter && !itsFreeLetters.contains(code)) ? Invalid : Acceptable;
 }
+
+#include "moc_FormatLettersValidator.cpp"

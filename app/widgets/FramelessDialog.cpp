@@ -16,3 +16,5 @@ void FramelessDialog::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_FramelessDialog.cpp"

@@ -27,3 +27,5 @@ void HelpButton::onButtonClicked(bool bClicked)
     if (bClicked)
         onButtonClicked();
 }
+
+#include "moc_HelpButton.cpp"

@@ -15,3 +15,5 @@ QValidator::State INTIntervValidator::validate(QString& input, int&) const
         return Invalid;
     return Acceptable;
 }
+
+#include "moc_INTIntervValidator.cpp"

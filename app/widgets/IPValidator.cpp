@@ -7,3 +7,5 @@ QValidator::State IPValidator::validate(QString& input, int& pos) const
     const State state = QRegExpValidator::validate(input, pos);
     return state == Intermediate || state == Acceptable ? state : Invalid;
 }
+
+#include "moc_IPValidator.cpp"

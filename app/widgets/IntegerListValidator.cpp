@@ -29,3 +29,5 @@ QValidator::State IntegerListValidator::validate(QString& input, int& pos) const
     }
     return Acceptable;
 }
+
+#include "moc_IntegerListValidator.cpp"

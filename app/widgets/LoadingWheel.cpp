@@ -140,3 +140,5 @@ void LoadingWheel::ondestroy()
     hide();
     delete this;
 }
+
+#include "moc_LoadingWheel.cpp"

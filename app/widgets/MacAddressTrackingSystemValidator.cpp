@@ -11,3 +11,5 @@ QValidator::State MacAddressTrackingSystemValidator::validate(QString& input, in
     const State state = QRegExpValidator::validate(input, pos);
     return state == Intermediate || state == Acceptable ? state : Invalid;
 }
+
+#include "moc_MacAddressTrackingSystemValidator.cpp"

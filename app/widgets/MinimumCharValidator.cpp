@@ -12,3 +12,5 @@ QValidator::State MinimumCharValidator::validate(QString& input, int&) const
     }
     return Acceptable;
 }
+
+#include "moc_MinimumCharValidator.cpp"

@@ -116,3 +116,5 @@ void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseNam
     if (!opened)
         tell(text("DCT_MOT_PLEASE_INSTALL_PDF_READER") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
+
+#include "moc_Pdf.cpp"

@@ -26,3 +26,5 @@ QValidator::State SINTValidator::validate(QString& input, int&) const
     }
     return ok ? Acceptable : Invalid;
 }
+
+#include "moc_SINTValidator.cpp"

@@ -158,3 +158,5 @@ void ScrollMessageBox::showEvent(QShowEvent* event)
     updateSize();
     QDialog::showEvent(event);
 }
+
+#include "moc_ScrollMessageBox.cpp"

@@ -16,3 +16,5 @@ QValidator::State SpeedValidator::validate(QString& input, int& pos) const
 {
     return validateLimitedDecimals(*this, input, pos, &SpeedValidator::maxDecimals);
 }
+
+#include "moc_SpeedValidator.cpp"

@@ -177,3 +177,5 @@ void StatusBar::updateIcon(int iId, QString sIconPath)
 {
     updateIcon(iId, sIconPath, true);
 }
+
+#include "moc_StatusBar.cpp"

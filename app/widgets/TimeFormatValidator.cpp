@@ -3,3 +3,5 @@
 TimeFormatValidator::TimeFormatValidator(QObject* parent) : FormatLettersValidator(QByteArrayLiteral("hmsHMS"), parent)
 {
 }
+
+#include "moc_TimeFormatValidator.cpp"

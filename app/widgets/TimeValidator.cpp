@@ -16,3 +16,5 @@ QValidator::State TimeValidator::validate(QString& input, int& pos) const
 {
     return validateLimitedDecimals(*this, input, pos, &TimeValidator::maxDecimals);
 }
+
+#include "moc_TimeValidator.cpp"

@@ -38,3 +38,5 @@ void TimerButton::mouseReleaseEvent(QMouseEvent* event)
     m_timeLine.stop();
     QPushButton::mouseReleaseEvent(event);
 }
+
+#include "moc_TimerButton.cpp"

@@ -4,3 +4,5 @@ TorqueRateValidator::TorqueRateValidator(double bottom, double top, QObject* par
     : QDoubleValidator(bottom, top, 4, parent)
 {
 }
+
+#include "moc_TorqueRateValidator.cpp"

@@ -22,3 +22,5 @@ QValidator::State TorqueValidator::validate(QString& input, int& pos) const
 {
     return validateLimitedDecimals(*this, input, pos, &TorqueValidator::maxDecimals);
 }
+
+#include "moc_TorqueValidator.cpp"

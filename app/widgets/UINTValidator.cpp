@@ -27,3 +27,5 @@ QValidator::State UINTValidator::validate(QString& input, int&) const
     }
     return ok ? Acceptable : Invalid;
 }
+
+#include "moc_UINTValidator.cpp"

@@ -107,3 +107,5 @@ void myComboBoxTree::paintEvent(QPaintEvent* event)
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
     style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
 }
+
+#include "moc_myComboBoxTree.cpp"

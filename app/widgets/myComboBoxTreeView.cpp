@@ -1,3 +1,5 @@
 #include "widgets/myComboBoxTreeView.h"
 
 myComboBoxTreeView::myComboBoxTreeView(QWidget* parent) : QTreeView(parent) {}
+
+#include "moc_myComboBoxTreeView.cpp"

@@ -58,3 +58,5 @@ void myLabelDisplayInfo::hideDisplay()
     setStyleSheet(QString());
     hide();
 }
+
+#include "moc_myLabelDisplayInfo.cpp"

@@ -77,3 +77,5 @@ void mySlider::keyReleaseEvent(QKeyEvent* event)
     updateUndoList(value());
     itsUserAction = false;
 }
+
+#include "moc_mySlider.cpp"

@@ -370,10 +370,10 @@ QByteArray storedForm(const Result& result)
 }
 
 // Stored markups of many shapes, the same for a given count: tightenings of versions 0 to 3 of one to four
-// spindles whose trends run over every code (unknown, low, OK, high, abort), some spindles
-// without reference step; and, every seventh, an odd one: no markup, an empty one, bytes that are no compressed
-// form, a compressed form that is no result, a result's form cut short or claiming a larger size than it holds,
-// an uncompressed result, a loosening, a batch counter.
+// spindles whose trends run over every code (unknown, low, OK, high, abort), some spindles without reference
+// step; and, every seventh, an odd one: no markup, an empty one, bytes that are no compressed form, a compressed
+// form that is no result, a result's form cut short or claiming a larger size than it holds, an uncompressed
+// result, a loosening, a batch counter.
 QList<QByteArray> variedMarkups(int count)
 {
     const QByteArray whole = storedForm(*tightening(1, {{3, 1, 4}, {4, 3, 1}}));

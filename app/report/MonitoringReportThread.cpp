@@ -2,6 +2,7 @@
 
 #include "base/RhpBinary.h"
 #include "database/StoredForms.h"
+#include "report/MonitoringDecoders.h"
 #include "results/Result.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -105,7 +106,6 @@ bool MonitoringReportThread::addStoredCounts(QMap<int, int>& counts, const QByte
 void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase& database)
 {
     const quint64 token = request.token;
-    QMap<int, int> counts;
     // The selection's NOK results are found in one pass; the progress is that of the reading of their markups.
     std::vector<qint64> results;
     QSqlQuery rows(database);
@@ -125,6 +125,10 @@ void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase&
         logFailure(markup);
     const qint64 expected = static_cast<qint64>(results.size());
     qint64 row = 0;
+    // Each statement's markups are decoded by the decoders while the next statement reads; the progress is that
+    // of the reading.
+    MonitoringDecoders decoders(results.empty() ? 0 : MonitoringDecoders::defaultThreads());
+    std::vector<QByteArray> batch;
     for (size_t first = 0; first < results.size() && !isCancelled(token); first += kMonitoringBatch) {
         const size_t end = std::min(results.size(), first + kMonitoringBatch);
         for (int i = 0; i < kMonitoringBatch; ++i)
@@ -133,12 +137,17 @@ void MonitoringReportThread::compute(const ReportRequest& request, QSqlDatabase&
             logFailure(markup);
             continue;
         }
+        batch.reserve(kMonitoringBatch);
         while (!isCancelled(token) && markup.next()) {
-            addStoredCounts(counts, markup.value(0).toByteArray());
+            batch.push_back(markup.value(0).toByteArray());
             rowRead(token, ++row, expected);
         }
         markup.finish();
+        decoders.decode(batch);
     }
+    if (isCancelled(token))
+        return;
+    const QMap<int, int> counts = decoders.sum();
     if (row < expected)
         rowsDone(token);
     if (!isCancelled(token))

@@ -1,7 +1,8 @@
 // MonitoringReportThread: the out-of-limit monitorings of the NOK results of a report request: for each result
 // once (its row in Result_table, however many tool rows it has), its stored markup is decoded and the trends
-// of its chosen steps counted by monitoring code (type base + trend, see addMonitoringCount). Answers
-// ended(token, counts) when the run was not given up. See ReportRequestThread for the frame.
+// of its chosen steps counted by monitoring code (type base + trend, see addMonitoringCount). The thread reads
+// the markups, a few MonitoringDecoders decode them meanwhile. Answers ended(token, counts) when the run was
+// not given up. See ReportRequestThread for the frame.
 #pragma once
 
 #include "report/ReportRequestThread.h"

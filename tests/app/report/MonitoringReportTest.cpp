@@ -1,5 +1,6 @@
 #include "ReportTestSupport.h"
 
+#include "report/MonitoringDecoders.h"
 #include "report/MonitoringReportThread.h"
 #include "report/ReportCountThread.h"
 #include "report/StopSrcReportThread.h"
@@ -356,6 +357,221 @@ TEST(ReportEdgeFileTest, EveryShapeOfResultCountsAsItsMeaningSays)
             EXPECT_NEAR(shares.value(it.key()), it.value() * 100.0 / weighed, 1e-9) << "stop source " << it.key();
     }
     Datas::deleteInstance();
+}
+
+namespace {
+
+QByteArray storedForm(const Result& result)
+{
+    SerializerFactory::ensureInstance();
+    RhpBinary bytes;
+    EXPECT_TRUE(result.serialize(bytes, SERIALIZATION_BINARY));
+    return qCompress(QByteArray(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength())));
+}
+
+// Stored markups of many shapes, the same for a given count: tightenings of versions 0 to 3 of one to four
+// spindles whose trends run over every code (unknown, low, OK, high, abort), some spindles without reference
+// step; and, every seventh, an odd one: no markup, an empty one, bytes that are no compressed form, a compressed
+// form that is no result, a result's form cut short or claiming a larger size than it holds, an uncompressed
+// result, a loosening, a batch counter.
+QList<QByteArray> variedMarkups(int count)
+{
+    const QByteArray whole = storedForm(*tightening(1, {{3, 1, 4}, {4, 3, 1}}));
+    QByteArray claiming = whole;
+    claiming[0] = '\x7f';
+    Result loosening;
+    loosening.setUiVersion(1);
+    loosening.newItsLooseningResult();
+    Result batch;
+    batch.newItsBatchIncrementResult();
+    RhpBinary plain;
+    tightening(1, {{3, 3, 3}})->serialize(plain, SERIALIZATION_BINARY);
+    const QList<QByteArray> odd = {
+        QByteArray(),
+        QByteArray(""),
+        QByteArray("damaged"),
+        qCompress(QByteArray("not a result")),
+        whole.left(whole.size() / 2),
+        claiming,
+        QByteArray(reinterpret_cast<const char*>(plain.getData()), static_cast<int>(plain.getLength())),
+        storedForm(loosening),
+        storedForm(batch)};
+    QList<QByteArray> markups;
+    for (int i = 0; i < count; ++i) {
+        if (i % 7 == 3) {
+            markups << odd.at((i / 7) % odd.size());
+            continue;
+        }
+        const auto trend = [i](int spindle, int which) {
+            return (i * 7 + spindle * 3 + which * 5) % 6 - 1; // -1 to 4
+        };
+        QList<Trends> last;
+        QList<Trends> ref;
+        const int spindles = 1 + i % 4;
+        for (int s = 1; s <= spindles; ++s) {
+            last << Trends{trend(s, 0), trend(s, 1), trend(s, 2)};
+            if ((i + s) % 5 != 0)
+                ref << Trends{trend(s, 3), trend(s, 4), trend(s, 5)};
+        }
+        markups << storedForm(*tightening(static_cast<uint32_t>(i % 4), last, ref));
+    }
+    return markups;
+}
+
+// The counts of the markups decoded one after another on one thread.
+QMap<int, int> decodedOneByOne(const QList<QByteArray>& markups)
+{
+    QMap<int, int> counts;
+    for (const QByteArray& markup : markups)
+        MonitoringReportThread::addStoredCounts(counts, markup);
+    return counts;
+}
+
+} // namespace
+
+// The decoders' sum is the one-by-one decoding's, whatever the threads and however the markups are cut into
+// batches (more batches than the threads hold, so some are decoded by the caller); given up, they end.
+TEST(MonitoringDecodersTest, SumAsOneByOne)
+{
+    const QList<QByteArray> markups = variedMarkups(2000);
+    const QMap<int, int> expected = decodedOneByOne(markups);
+    ASSERT_EQ(expected.size(), 9); // low, high and abort of the torque, angle and time
+    struct Case {
+        int threads, batch;
+    };
+    for (const Case& c : {Case{0, 500}, Case{1, 1}, Case{2, 7}, Case{3, 500}, Case{4, 64}}) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads, batches of " << c.batch);
+        MonitoringDecoders decoders(c.threads);
+        std::vector<QByteArray> batch;
+        for (const QByteArray& markup : markups) {
+            batch.push_back(markup);
+            if (static_cast<int>(batch.size()) == c.batch)
+                decoders.decode(batch);
+            ASSERT_TRUE(batch.size() < static_cast<size_t>(c.batch));
+        }
+        decoders.decode(batch);
+        EXPECT_EQ(decoders.sum(), expected);
+    }
+    MonitoringDecoders abandoned(3);
+    for (int i = 0; i < 20; ++i) {
+        std::vector<QByteArray> batch(markups.begin(), markups.end());
+        abandoned.decode(batch);
+    }
+    abandoned.abandon();
+}
+
+namespace {
+
+// A file of controller 1 ("F") whose NOK results of a tool row, more than the monitoring reads by several
+// statements, hold the varied markups; beside them OK results and NOK results without tool row of the same.
+// The fixture's expected counts are those of the baseline of the figure: the one statement of the NOK results
+// of a tool row, their markups decoded one by one.
+class MonitoringVariedMarkupsTest : public ::testing::Test {
+protected:
+    static constexpr int kResults = 2600;
+
+    void SetUp() override
+    {
+        apptest::application();
+        m_file = m_folder.file(QStringLiteral("results.db"));
+        make();
+        Datas::getInstance(m_file);
+    }
+    void TearDown() override { Datas::deleteInstance(); }
+
+    void make()
+    {
+        apptest::copyTemplate(m_file);
+        apptest::runSql(m_file, {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory) "
+                                                "VALUES (1, 'F')")});
+        const QList<QByteArray> markups = variedMarkups(kResults);
+        QStringList statements = {QStringLiteral("BEGIN")};
+        for (int i = 0; i < kResults; ++i) {
+            const QString g1 = QString::number(2000000 + i);
+            const QString markup = markups.at(i).isNull()
+                                       ? QStringLiteral("NULL")
+                                       : QStringLiteral("x'%1'").arg(QString::fromLatin1(markups.at(i).toHex()));
+            statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                         "res_resNum, res_cUniqueIdentifier, res_tuID, res_status, res_type, "
+                                         "res_markup) VALUES ('%1', '1', %2, 1, 1, %3, 1, %4)")
+                              .arg(g1)
+                              .arg(i)
+                              .arg(i % 11 == 5 ? 1 : -1)
+                              .arg(markup);
+            for (int spindle = 1; spindle <= (i % 13 == 6 ? 0 : 1 + i % 3); ++spindle)
+                statements << QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, "
+                                             "tools_resGUIDSecondPart, tools_resNum, tools_cUniqueIdentifier, "
+                                             "tools_tuID, tools_spindleID) VALUES ('%1', '1', %2, 1, 1, %3)")
+                                  .arg(g1)
+                                  .arg(i)
+                                  .arg(spindle);
+        }
+        apptest::runSql(m_file, statements << QStringLiteral("COMMIT"));
+    }
+
+    QMap<int, int> baselineCounts()
+    {
+        QList<QByteArray> markups;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_file);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(
+                QStringLiteral("SELECT r.res_markup FROM Result_table r JOIN Controllers_table c ON "
+                               "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier WHERE c.ctrl_factory='F' AND "
+                               "r.res_status=-1 AND EXISTS (SELECT 1 FROM Tools_table t WHERE "
+                               "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart="
+                               "r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum)"),
+                db);
+            while (query.next())
+                markups << query.value(0).toByteArray();
+        }
+        QSqlDatabase::removeDatabase(name);
+        EXPECT_GT(markups.size(), 2000);
+        return decodedOneByOne(markups);
+    }
+
+    apptest::DataFolder m_folder;
+    QString m_file;
+};
+
+} // namespace
+
+// The thread's counts are the baseline's; a run stopped after several statements' markups were handed to the
+// decoders emits no end, and the next run's counts are the same again.
+TEST_F(MonitoringVariedMarkupsTest, CountsAsTheBaselineDecodesThem)
+{
+    const QMap<int, int> expected = baselineCounts();
+    ASSERT_EQ(expected.size(), 9); // low, high and abort of the torque, angle and time
+    MonitoringReportThread thread;
+    reporttest::Answers answers;
+    answers.follow(thread);
+    QSemaphore reached;
+    QSemaphore release;
+    thread.setRowHook([&](quint64 token, qint64 row) {
+        if (token == 1 && row == 1700) {
+            reached.release();
+            release.acquire();
+        }
+    });
+    thread.setRequest({1, 1, {QStringLiteral("F")}, {}});
+    thread.start();
+    ASSERT_TRUE(reached.tryAcquire(1, 30000));
+    thread.stop();
+    release.release();
+    ASSERT_TRUE(reporttest::waitIdle(thread));
+    EXPECT_TRUE(answers.ends.isEmpty());
+    for (const quint64 token : {2, 3}) {
+        thread.setRequest({token, 1, {QStringLiteral("F")}, {}});
+        thread.start();
+        ASSERT_TRUE(answers.waitForEnds(1));
+        ASSERT_TRUE(reporttest::waitIdle(thread));
+        ASSERT_EQ(answers.tokens(), QList<quint64>{token});
+        using Counts = QMap<int, int>;
+        EXPECT_EQ(answers.ends.first().value.value<Counts>(), expected);
+        answers.ends.clear();
+    }
 }
 
 namespace {

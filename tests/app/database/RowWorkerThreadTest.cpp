@@ -95,21 +95,24 @@ TEST_F(RowWorkerThreadTest, WhatIsReadAndHandedOverFollowsHowRequestsWait)
          },
          {1},
          {{1, true}}},
-        {"latest: a request after cancel is read", Waiting::Latest,
+        {"latest: a request after cancel is read",
+         Waiting::Latest,
          [](RecordingRowWorker& worker) {
              worker.cancel();
              worker.ask(2);
          },
          {1, 2},
          {{1, true}, {2, false}}},
-        {"in order: the requests are read in turn and none stops another", Waiting::InOrder,
+        {"in order: the requests are read in turn and none stops another",
+         Waiting::InOrder,
          [](RecordingRowWorker& worker) {
              worker.ask(2);
              worker.ask(3);
          },
          {1, 2, 3},
          {{1, false}, {2, false}, {3, false}}},
-        {"in order: cancel stops the read in hand and drops the waiting requests", Waiting::InOrder,
+        {"in order: cancel stops the read in hand and drops the waiting requests",
+         Waiting::InOrder,
          [](RecordingRowWorker& worker) {
              worker.ask(2);
              worker.ask(3);

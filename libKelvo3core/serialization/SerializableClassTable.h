@@ -23,7 +23,7 @@
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
-#include "serialization/SerializableTableNames.h"
+#include "serialization/SerializableRowList.h"
 #include "serialization/SerializableTwoWayLinkRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
@@ -175,9 +175,7 @@ public:
     template <typename M>
     SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
-        m_fields.emplace_back(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
-        m_lastOptions = &m_fields.back()->options();
-        m_lastOptions->tolerance = m_numbersWithin;
+        addFieldRow(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
         return *this;
     }
     template <typename M>
@@ -227,7 +225,8 @@ public:
     template <typename M>
     SerializableClassTable& copiedAs(M Owner::*member)
     {
-        lastAttributeRow().setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
+        static_cast<SerializableAttributeRow<Owner>&>(lastAttributeRow())
+            .setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
         return *this;
     }
     // A composition row of the class's own making (a composition held in its own way); the table takes it over.
@@ -322,260 +321,61 @@ public:
     }
 
     // ---- Use ----------------------------------------------------------------------------------------------
+    // (the loops over the rows are SerializableClassTableBase's, made once for every class)
 
-    const std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>>& getAttributes() const { return m_attributes; }
-    const std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>>& getCompositions() const
+    SerializableRowList<SerializableAttributeRow<Owner>, SerializableAttributeRowBase> getAttributes() const
     {
-        return m_compositions;
+        return SerializableRowList<SerializableAttributeRow<Owner>, SerializableAttributeRowBase>(m_attributes);
     }
-    const std::vector<std::unique_ptr<SerializableLinkRow<Owner>>>& getLinks() const { return m_links; }
+    SerializableRowList<SerializableCompositionRow<Owner>, SerializableCompositionRowBase> getCompositions() const
+    {
+        return SerializableRowList<SerializableCompositionRow<Owner>, SerializableCompositionRowBase>(m_compositions);
+    }
+    SerializableRowList<SerializableLinkRow<Owner>, SerializableLinkRowBase> getLinks() const
+    {
+        return SerializableRowList<SerializableLinkRow<Owner>, SerializableLinkRowBase>(m_links);
+    }
 
     const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const
     {
-        return findRow(m_compositions, name);
+        return static_cast<const SerializableCompositionRow<Owner>*>(findCompositionRow(name));
     }
-    const SerializableLinkRow<Owner>* findLink(const OMString& name) const { return findRow(m_links, name); }
+    const SerializableLinkRow<Owner>* findLink(const OMString& name) const
+    {
+        return static_cast<const SerializableLinkRow<Owner>*>(findLinkRow(name));
+    }
 
     // Writes (reads) the attributes in declaration order: a run of plain numbers in one call to the form when
     // it takes them, each other row through the row.
-    void writeAttributes(const Owner& owner, SerializerForAttributes& s) const
-    {
-        if (m_runs.empty()) {
-            writeRows(owner, s, 0, static_cast<uint32_t>(m_attributes.size()));
-            return;
-        }
-        const unsigned char* object = reinterpret_cast<const unsigned char*>(&owner);
-        for (const Run& run : m_runs) {
-            if (run.firstPlain < 0 || !s.writePlainAttributes(object, &m_plain[run.firstPlain], run.count))
-                writeRows(owner, s, run.firstRow, run.count);
-        }
-    }
-    void readAttributes(Owner& owner, UnserializerForAttributes& u) const
-    {
-        if (m_runs.empty()) {
-            readRows(owner, u, 0, static_cast<uint32_t>(m_attributes.size()));
-            return;
-        }
-        unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
-        for (const Run& run : m_runs) {
-            if (run.firstPlain < 0) {
-                readRows(owner, u, run.firstRow, run.count);
-                continue;
-            }
-            // The form reads the plain numbers it can; the row reads the first one it left, in its own way.
-            uint32_t done = 0;
-            while (done < run.count) {
-                const int32_t read = u.readPlainAttributes(object, &m_plain[run.firstPlain + done], run.count - done);
-                if (read < 0) {
-                    readRows(owner, u, run.firstRow + done, run.count - done);
-                    break;
-                }
-                done += static_cast<uint32_t>(read);
-                if (done < run.count)
-                    m_attributes[run.firstRow + done++]->read(owner, u);
-            }
-        }
-    }
-
-    // Groups the attribute rows in runs of plain numbers (see SerializablePlainAttribute) and runs of other
-    // rows; SerializableTable calls it once the class has declared its table.
-    void preparePlainRuns()
-    {
-        beginPlainRuns();
-        for (uint32_t i = 0; i < m_attributes.size(); ++i) {
-            SerializablePlainAttribute plain;
-            const bool isPlain = m_attributes[i]->describePlain(plain);
-            addRunRow(i, isPlain, plain);
-        }
-        finishPlainRuns();
-        // The other rows that reset, in the order reset takes them.
-        m_otherResets.clear();
-        for (const Run& run : m_runs) {
-            for (uint32_t i = run.firstRow; run.firstPlain < 0 && i < run.firstRow + run.count; ++i) {
-                if (m_attributes[i]->getOptions().reset)
-                    m_otherResets.push_back(m_attributes[i].get());
-            }
-        }
-        for (const auto& row : m_fields) {
-            if (row->getOptions().reset)
-                m_otherResets.push_back(row.get());
-        }
-    }
-    void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
-    {
-        for (const auto& row : m_compositions)
-            row->write(owner, s);
-    }
-    void writeLinks(const Owner& owner, SerializerForLinks& s) const
-    {
-        for (const auto& row : m_links)
-            row->write(owner, s);
-    }
+    void writeAttributes(const Owner& owner, SerializerForAttributes& s) const { writeAttributesAt(&owner, s); }
+    void readAttributes(Owner& owner, UnserializerForAttributes& u) const { readAttributesAt(&owner, u); }
+    void writeCompositions(const Owner& owner, SerializerForCompositions& s) const { writeCompositionsAt(&owner, s); }
+    void writeLinks(const Owner& owner, SerializerForLinks& s) const { writeLinksAt(&owner, s); }
 
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     // constructing: the owner's constructor asks (see SerializableCompositionRow::resetAtConstruction).
     // (SerializableTable prepares every table before any object of its class is made: see preparePlainRuns.)
-    void reset(Owner& owner, bool constructing = false) const
-    {
-        // The plain members first (their defaults copied in), then the other rows in declaration order.
-        resetPlainMembers(reinterpret_cast<unsigned char*>(&owner));
-        for (const SerializableAttributeRow<Owner>* row : m_otherResets)
-            row->reset(owner);
-        for (const auto& row : m_compositions) {
-            if (constructing)
-                row->resetAtConstruction(owner);
-            else
-                row->reset(owner);
-        }
-        for (const auto& row : m_links)
-            row->reset(owner);
-    }
+    void reset(Owner& owner, bool constructing = false) const { resetAt(&owner, constructing); }
     // The owned objects deleted as the owner goes (objects held by value go with it).
-    void deleteCompositions(Owner& owner) const
-    {
-        for (const auto& row : m_compositions)
-            row->release(owner);
-    }
-
-    // The class's equality: the compared rows equal (numbers within their tolerance).
-    bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const
-    {
-        return attributesEqual(a, b, m_attributes) && attributesEqual(a, b, m_fields)
-               && std::all_of(m_compositions.begin(), m_compositions.end(),
-                              [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); })
-               && std::all_of(m_links.begin(), m_links.end(),
-                              [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); });
-    }
-
-    // The class's copy of the copied rows; links follow in copyLinks.
-    void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const
-    {
-        for (const auto* rows : {&m_attributes, &m_fields}) {
-            for (const auto& row : *rows) {
-                if (row->getOptions().copied)
-                    row->copyValue(to, from);
-            }
-        }
-        for (const auto& row : m_compositions) {
-            if (row->getOptions().copied)
-                row->copy(to, from, copy);
-        }
-    }
-    void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const
-    {
-        for (const auto& row : m_links) {
-            if (row->getOptions().copied)
-                row->copyLinks(to, from, copy);
-        }
-    }
-
-    // The attribute rows then the fields, in declaration order.
-    uint32_t attributeCount() const { return static_cast<uint32_t>(m_attributes.size() + m_fields.size()); }
-    const SerializableAttributeRow<Owner>& attributeAt(uint32_t index) const
-    {
-        return index < m_attributes.size() ? *m_attributes[index] : *m_fields[index - m_attributes.size()];
-    }
-
-    void fill(Owner& owner, uint32_t seed, int depth) const
-    {
-        uint32_t rowSeed = seed;
-        for (const auto& row : m_attributes)
-            row->fill(owner, rowSeed++);
-        for (const auto& row : m_compositions)
-            row->fill(owner, rowSeed++, depth);
-    }
-    void fillLinks(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const
-    {
-        uint32_t rowSeed = seed;
-        for (const auto& row : m_links)
-            row->fill(owner, candidates, rowSeed++);
-    }
-
-    // Adds this table's numbers and names to the lists of the class's levels.
-    void collectNames(SerializableTableNames& names) const
-    {
-        for (const auto& row : m_attributes)
-            names.addAttribute(row->getNumber(), row->getName());
-        for (const auto& row : m_fields)
-            names.addField(row->getName());
-        for (const auto& row : m_compositions)
-            names.addComposition(row->getName());
-        for (const auto& row : m_links)
-            names.addLink(row->getName());
-    }
+    void deleteCompositions(Owner& owner) const { deleteCompositionsAt(&owner); }
 
 private:
-    typedef std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> AttributeRows;
-
-    void writeRows(const Owner& owner, SerializerForAttributes& s, uint32_t first, uint32_t count) const
-    {
-        for (uint32_t i = first; i < first + count; ++i)
-            m_attributes[i]->write(owner, s);
-    }
-    void readRows(Owner& owner, UnserializerForAttributes& u, uint32_t first, uint32_t count) const
-    {
-        for (uint32_t i = first; i < first + count; ++i)
-            m_attributes[i]->read(owner, u);
-    }
+    template <typename D, typename B>
+    friend class SerializableTable;
 
     SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
     {
-        m_attributes.emplace_back(row);
-        m_lastOptions = &row->options();
-        m_lastOptions->tolerance = m_numbersWithin;
+        addAttributeRow(row);
         return *this;
     }
     SerializableClassTable& addComposition(SerializableCompositionRow<Owner>* row)
     {
-        m_compositions.emplace_back(row);
-        m_lastOptions = &row->options();
+        addCompositionRow(row);
         return *this;
     }
     SerializableClassTable& addLink(SerializableLinkRow<Owner>* row)
     {
-        m_links.emplace_back(row);
-        m_lastOptions = &row->options();
+        addLinkRow(row);
         return *this;
     }
-    SerializableAttributeRow<Owner>& lastAttributeRow()
-    {
-        for (const AttributeRows* rows : {&m_fields, &m_attributes}) {
-            for (const auto& row : *rows) {
-                if (&row->options() == m_lastOptions)
-                    return *row;
-            }
-        }
-        return *m_attributes.back();
-    }
-
-    static bool attributesEqual(const Owner& a, const Owner& b, const AttributeRows& rows)
-    {
-        for (const auto& row : rows) {
-            const SerializableRowOptions& o = row->getOptions();
-            if (o.compared && !(o.tolerance >= 0.0 ? row->equalWithin(a, b, o.tolerance) : row->equal(a, b)))
-                return false;
-        }
-        return true;
-    }
-
-    template <typename Row>
-    static const Row* findRow(const std::vector<std::unique_ptr<Row>>& rows, const OMString& name)
-    {
-        // As strcmp with the name's text up to its first zero byte, the lengths compared first.
-        const std::size_t length = name.length();
-        for (const auto& row : rows) {
-            const std::size_t rowLength = row->getNameLength();
-            if (rowLength <= length && (rowLength == length || name[rowLength] == '\0')
-                && std::memcmp(row->getName(), name.data(), rowLength) == 0)
-                return row.get();
-        }
-        return nullptr;
-    }
-
-    AttributeRows m_attributes;
-    AttributeRows m_fields;
-    std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
-    std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
-    // The attribute rows other than the plain ones, and the fields, that reset (set with the runs).
-    std::vector<const SerializableAttributeRow<Owner>*> m_otherResets;
 };

@@ -1,11 +1,7 @@
 // SerializableAttributeRow<Owner>: one attribute of a class table (number, name and how to write, read,
-// reset, compare, copy and generate it). Thread rule: rows are immutable once the table is built.
-//
-// A row class of the model's own derives from it and gives the operations below on its Owner; the class
-// table's loops reach them through the operations on an object's address of SerializableAttributeRowBase,
-// which this class gives once for every row of its Owner.
-// (The reading error of a refused value names its line in this file, as it always has: the lines above
-// logRefused keep their count.)
+// reset, compare, copy and generate it) held in its own way by the class Owner: a row class of the model's
+// own derives from it; the table's loops reach it through SerializableAttributeRowBase (a value in a member
+// at a fixed place needs no row of its class: see SerializableMemberRow). Thread rule: immutable once built.
 #pragma once
 
 #include "base/Loggable.h"
@@ -17,9 +13,6 @@
 #include "serialization/UnserializerForAttributes.h"
 
 #include <cstdint>
-#include <cstring>
-#include <functional>
-#include <type_traits>
 
 template <typename Owner>
 class SerializableAttributeRow : public SerializableAttributeRowBase {
@@ -29,7 +22,7 @@ public:
     SerializableAttributeRow(const SerializableAttributeRow&) = delete;
     SerializableAttributeRow& operator=(const SerializableAttributeRow&) = delete;
 
-    // (number, name, options and the plain description: see SerializableAttributeRowBase)
+    // (number, name, options, the plain description and the class's copy: see SerializableAttributeRowBase)
 
     virtual void write(const Owner& owner, SerializerForAttributes& s) const = 0;
     virtual void read(Owner& owner, UnserializerForAttributes& u) const = 0;
@@ -41,43 +34,6 @@ public:
     // Equal within the tolerance (numbers); other rows ignore it.
     virtual bool equalWithin(const Owner& a, const Owner& b, double) const { return equal(a, b); }
 
-    // The copy of the class (the row's own copy, or the copy given for it: a value written through a text
-    // that does not hold all of it is copied through its member).
-    void copyValue(Owner& to, const Owner& from) const { m_copy ? m_copy(to, from) : copy(to, from); }
-    void setCopy(std::function<void(Owner&, const Owner&)> copy) { m_copy = std::move(copy); }
-
-protected:
-    // The description of a plain member of type M written as S (the member's place found once, from the
-    // member pointer, on storage that holds no object).
-    template <typename M, typename S>
-    void describeMember(SerializablePlainAttribute& plain, M Owner::*member, const M& resetValue) const
-    {
-        static_assert(sizeof(M) <= sizeof plain.resetBytes && std::is_trivially_copyable_v<M>, "a plain member");
-        alignas(Owner) unsigned char storage[sizeof(Owner)];
-        const Owner* placed = reinterpret_cast<const Owner*>(storage);
-        typedef
-            typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::common_type<M>>::type Number;
-        plain.number = this->getNumber();
-        plain.offset = static_cast<uint32_t>(reinterpret_cast<const unsigned char*>(&(placed->*member)) - storage);
-        plain.kind = std::is_same_v<M, bool>       ? SerializablePlainAttribute::BOOL
-                     : std::is_floating_point_v<M> ? SerializablePlainAttribute::REAL
-                                                   : SerializablePlainAttribute::INTEGER;
-        plain.memberSize = static_cast<uint8_t>(sizeof(M));
-        plain.storedSize = static_cast<uint8_t>(sizeof(S));
-        plain.memberSigned = std::is_signed_v<Number>;
-        plain.storedSigned = std::is_signed_v<S>;
-        std::memcpy(plain.resetBytes, &resetValue, sizeof(M));
-        plain.resets = this->getOptions().reset;
-    }
-
-    // The reading error of a stored value outside the accepted range; the attribute keeps its default.
-    void logRefused(const Owner& owner, const OMString& valueText) const
-    {
-        if (Loggable::isLevelEnabled(Loggable::WARNING))
-            SerializableRowLog::refused(owner, __LINE__, this->getName(), valueText, owner.getClassName());
-    }
-
-public:
     // The operations on an object given by its address, for the class table's loops: the address is that of
     // an Owner.
     void writeAt(const void* owner, SerializerForAttributes& s) const final
@@ -96,12 +52,28 @@ public:
     {
         copy(*static_cast<Owner*>(to), *static_cast<const Owner*>(from));
     }
-    void copyValueAt(void* to, const void* from) const final
-    {
-        copyValue(*static_cast<Owner*>(to), *static_cast<const Owner*>(from));
-    }
     void fillAt(void* owner, uint32_t seed) const final { fill(*static_cast<Owner*>(owner), seed); }
 
-private:
-    std::function<void(Owner&, const Owner&)> m_copy;
+protected:
+    // The description of a plain member of type M written as S.
+    template <typename M, typename S>
+    void describeMember(SerializablePlainAttribute& plain, M Owner::*member, const M& resetValue) const
+    {
+        this->template describeValue<M, S>(plain, SerializableAttributeRowBase::offsetOf(member), resetValue);
+    }
+
+    void logRefused(const Owner& owner, const OMString& valueText) const
+    {
+        logRefusedAt(&owner, this->getName(), valueText);
+    }
+
+public:
+    // The reading error (at WARNING) of a stored value outside the accepted range, for the Owner at owner;
+    // the attribute keeps its default (SerializableMemberRow calls it through its address).
+    static void logRefusedAt(const void* owner, const char* name, const OMString& valueText)
+    {
+        const Owner& o = *static_cast<const Owner*>(owner);
+        if (Loggable::isLevelEnabled(Loggable::WARNING))
+            SerializableRowLog::refused(o, __LINE__, name, valueText, o.getClassName());
+    }
 };

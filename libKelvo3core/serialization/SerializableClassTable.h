@@ -7,6 +7,7 @@
 #include "serialization/SerializableAccessorRow.h"
 #include "serialization/SerializableArrayRow.h"
 #include "serialization/SerializableAttributeRow.h"
+#include "serialization/SerializableAttributeRowRef.h"
 #include "serialization/SerializableClassTableBase.h"
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableContainerAccess.h"
@@ -17,6 +18,7 @@
 #include "serialization/SerializableLinkPointerRow.h"
 #include "serialization/SerializableLinkRow.h"
 #include "serialization/SerializableLinkSetterRow.h"
+#include "serialization/SerializableMemberRow.h"
 #include "serialization/SerializableOwnedLinkList.h"
 #include "serialization/SerializableOwnedList.h"
 #include "serialization/SerializableOwnedMap.h"
@@ -46,6 +48,15 @@ class SerializableClassTable : public SerializableClassTableBase {
     using MapKey = typename SerializableContainerAccess::PointerMap<M>::Key;
     template <typename M>
     using MapElement = typename SerializableContainerAccess::PointerMap<M>::Element;
+    // A value member's row: the same row class for every class (see SerializableMemberRow).
+    template <typename M, typename Codec = SerializableAttributeCodec<M>>
+    static SerializableMemberRow<M, Codec>* memberRow(uint32_t number, const char* name, M Owner::*member,
+                                                      const M& defaultValue, int precision)
+    {
+        return new SerializableMemberRow<M, Codec>(number, name, SerializableAttributeRowBase::offsetOf(member),
+                                                   defaultValue, precision,
+                                                   &SerializableAttributeRow<Owner>::logRefusedAt);
+    }
 
 public:
     SerializableClassTable() = default;
@@ -81,7 +92,7 @@ public:
     SerializableClassTable& attribute(uint32_t number, const char* name, M Owner::*member,
                                       const typename Same<M>::type& defaultValue, int precision = -1)
     {
-        return addAttribute(new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision));
+        return addAttribute(memberRow(number, name, member, defaultValue, precision));
     }
 
     // A number accepted on reading only within [lo, hi]; a value outside keeps the default (logged).
@@ -90,7 +101,7 @@ public:
                                    const typename Same<M>::type& defaultValue, const typename Same<M>::type& lo,
                                    const typename Same<M>::type& hi, int precision = -1)
     {
-        auto* row = new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision);
+        auto* row = memberRow(number, name, member, defaultValue, precision);
         row->setRange(lo, hi);
         return addAttribute(row);
     }
@@ -151,8 +162,7 @@ public:
     SerializableClassTable& ulong(uint32_t number, const char* name, M Owner::*member,
                                   const typename Same<M>::type& defaultValue)
     {
-        return addAttribute(
-            new SerializableValueRow<Owner, M, SerializableULongCodec<M>>(number, name, member, defaultValue, -1));
+        return addAttribute(memberRow<M, SerializableULongCodec<M>>(number, name, member, defaultValue, -1));
     }
 
     // A fixed array T member[N], every element reset to fill; the text forms put the separator before each
@@ -168,14 +178,15 @@ public:
 
     // An attribute row of the class's own making (a value with its own stored form or reading rule); the
     // table takes it over.
-    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow) { return addAttribute(attributeRow); }
+    // (a SerializableAttributeRow<Owner>, or a SerializableValueRow of the class with a codec of its own)
+    SerializableClassTable& row(SerializableAttributeRowBase* attributeRow) { return addAttribute(attributeRow); }
 
     // A member kept in memory only: never written or read (nor generated for a round trip), but reset,
     // compared and copied with the attributes (a change generated for it stays within [lo, hi] when given).
     template <typename M>
     SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
-        addFieldRow(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
+        addFieldRow(memberRow(0, name, member, defaultValue, -1));
         return *this;
     }
     template <typename M>
@@ -183,7 +194,7 @@ public:
                                   const typename Same<M>::type& lo, const typename Same<M>::type& hi)
     {
         field(name, member, defaultValue);
-        static_cast<SerializableValueRow<Owner, M>&>(*m_fields.back()).setRange(lo, hi);
+        static_cast<SerializableMemberRow<M>&>(*m_fields.back()).setRange(lo, hi);
         return *this;
     }
 
@@ -225,8 +236,9 @@ public:
     template <typename M>
     SerializableClassTable& copiedAs(M Owner::*member)
     {
-        static_cast<SerializableAttributeRow<Owner>&>(lastAttributeRow())
-            .setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
+        lastAttributeRow().setCopy([member](void* to, const void* from) {
+            static_cast<Owner*>(to)->*member = static_cast<const Owner*>(from)->*member;
+        });
         return *this;
     }
     // A composition row of the class's own making (a composition held in its own way); the table takes it over.
@@ -323,17 +335,17 @@ public:
     // ---- Use ----------------------------------------------------------------------------------------------
     // (the loops over the rows are SerializableClassTableBase's, made once for every class)
 
-    SerializableRowList<SerializableAttributeRow<Owner>, SerializableAttributeRowBase> getAttributes() const
+    SerializableRowList<SerializableAttributeRowRef<Owner>, SerializableAttributeRowBase> getAttributes() const
     {
-        return SerializableRowList<SerializableAttributeRow<Owner>, SerializableAttributeRowBase>(m_attributes);
+        return SerializableRowList<SerializableAttributeRowRef<Owner>, SerializableAttributeRowBase>(m_attributes);
     }
-    SerializableRowList<SerializableCompositionRow<Owner>, SerializableCompositionRowBase> getCompositions() const
+    SerializableRowList<SerializableCompositionRow<Owner>*, SerializableCompositionRowBase> getCompositions() const
     {
-        return SerializableRowList<SerializableCompositionRow<Owner>, SerializableCompositionRowBase>(m_compositions);
+        return SerializableRowList<SerializableCompositionRow<Owner>*, SerializableCompositionRowBase>(m_compositions);
     }
-    SerializableRowList<SerializableLinkRow<Owner>, SerializableLinkRowBase> getLinks() const
+    SerializableRowList<SerializableLinkRow<Owner>*, SerializableLinkRowBase> getLinks() const
     {
-        return SerializableRowList<SerializableLinkRow<Owner>, SerializableLinkRowBase>(m_links);
+        return SerializableRowList<SerializableLinkRow<Owner>*, SerializableLinkRowBase>(m_links);
     }
 
     const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const
@@ -363,7 +375,7 @@ private:
     template <typename D, typename B>
     friend class SerializableTable;
 
-    SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
+    SerializableClassTable& addAttribute(SerializableAttributeRowBase* row)
     {
         addAttributeRow(row);
         return *this;

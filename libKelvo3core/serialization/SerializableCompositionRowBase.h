@@ -4,30 +4,20 @@
 // Thread rule: immutable once the table is built.
 #pragma once
 
-#include "serialization/SerializableRowOptions.h"
+#include "serialization/SerializableNamedRow.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 class SerializerForCompositions;
 class SerializableTreeComparison;
 class SerializableTreeCopy;
 
-class SerializableCompositionRowBase {
+class SerializableCompositionRowBase : public SerializableNamedRow {
 public:
-    explicit SerializableCompositionRowBase(const char* name)
-        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
-    {
-    }
+    explicit SerializableCompositionRowBase(const char* name) : SerializableNamedRow(name) {}
     virtual ~SerializableCompositionRowBase() = default;
     SerializableCompositionRowBase(const SerializableCompositionRowBase&) = delete;
     SerializableCompositionRowBase& operator=(const SerializableCompositionRowBase&) = delete;
-
-    const char* getName() const { return m_name; }
-    std::size_t getNameLength() const { return m_nameLength; }
-    SerializableRowOptions& options() { return m_options; }
-    const SerializableRowOptions& getOptions() const { return m_options; }
 
     // The row's operations on the owner at owner (see SerializableCompositionRow); constructing: the reset of
     // an owner being constructed.
@@ -37,9 +27,4 @@ public:
     virtual bool equalAt(const void* a, const void* b, const SerializableTreeComparison& cmp) const = 0;
     virtual void copyAt(void* to, const void* from, SerializableTreeCopy& copy) const = 0;
     virtual void fillAt(void* owner, uint32_t seed, int depth) const = 0;
-
-private:
-    SerializableRowOptions m_options;
-    const char* m_name;
-    std::size_t m_nameLength;
 };

@@ -3,11 +3,9 @@
 // class, call them; SerializableLinkRow<Owner> gives them for its class). Thread rule: immutable once built.
 #pragma once
 
-#include "serialization/SerializableRowOptions.h"
+#include "serialization/SerializableNamedRow.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 class Serializable;
@@ -15,20 +13,12 @@ class SerializerForLinks;
 class SerializableTreeComparison;
 class SerializableTreeCopy;
 
-class SerializableLinkRowBase {
+class SerializableLinkRowBase : public SerializableNamedRow {
 public:
-    explicit SerializableLinkRowBase(const char* name)
-        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
-    {
-    }
+    explicit SerializableLinkRowBase(const char* name) : SerializableNamedRow(name) {}
     virtual ~SerializableLinkRowBase() = default;
     SerializableLinkRowBase(const SerializableLinkRowBase&) = delete;
     SerializableLinkRowBase& operator=(const SerializableLinkRowBase&) = delete;
-
-    const char* getName() const { return m_name; }
-    std::size_t getNameLength() const { return m_nameLength; }
-    SerializableRowOptions& options() { return m_options; }
-    const SerializableRowOptions& getOptions() const { return m_options; }
 
     // The row's operations on the owner at owner (see SerializableLinkRow).
     virtual void writeAt(const void* owner, SerializerForLinks& s) const = 0;
@@ -36,9 +26,4 @@ public:
     virtual bool equalAt(const void* a, const void* b, const SerializableTreeComparison& cmp) const = 0;
     virtual void copyLinksAt(void* to, const void* from, const SerializableTreeCopy& copy) const = 0;
     virtual void fillAt(void* owner, const std::vector<Serializable*>& candidates, uint32_t seed) const = 0;
-
-private:
-    SerializableRowOptions m_options;
-    const char* m_name;
-    std::size_t m_nameLength;
 };

@@ -1,13 +1,15 @@
-// SerializableRowList<Row, RowBase>: the rows of one kind of a class table seen as rows of their class: the
-// table keeps them by their class-free part RowBase, and every one of them is a Row. Thread rule: as the table
-// (read-only once it is built).
+// SerializableRowList<Element, RowBase>: the rows of one kind of a class table seen as rows of their class: the
+// table keeps them by their class-free part RowBase, and each is handed out as an Element (a pointer to the
+// row class of the table's class, or a reference object such as SerializableAttributeRowRef). Thread rule: as
+// the table (read-only once it is built).
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
-template <typename Row, typename RowBase>
+template <typename Element, typename RowBase>
 class SerializableRowList {
     typedef std::vector<std::unique_ptr<RowBase>> Rows;
 
@@ -15,7 +17,7 @@ public:
     class const_iterator {
     public:
         explicit const_iterator(typename Rows::const_iterator at) : m_at(at) {}
-        Row* operator*() const { return static_cast<Row*>(m_at->get()); }
+        Element operator*() const { return element(m_at->get()); }
         const_iterator& operator++()
         {
             ++m_at;
@@ -34,8 +36,16 @@ public:
     const_iterator end() const { return const_iterator(m_rows.end()); }
     std::size_t size() const { return m_rows.size(); }
     bool empty() const { return m_rows.empty(); }
-    Row* operator[](std::size_t index) const { return static_cast<Row*>(m_rows[index].get()); }
+    Element operator[](std::size_t index) const { return element(m_rows[index].get()); }
 
 private:
+    static Element element(RowBase* row)
+    {
+        if constexpr (std::is_pointer_v<Element>)
+            return static_cast<Element>(row);
+        else
+            return Element(row);
+    }
+
     const Rows& m_rows;
 };

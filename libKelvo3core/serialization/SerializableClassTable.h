@@ -49,13 +49,14 @@ class SerializableClassTable : public SerializableClassTableBase {
     template <typename M>
     using MapElement = typename SerializableContainerAccess::PointerMap<M>::Element;
     // A value member's row: the same row class for every class (see SerializableMemberRow).
+    // (refused: the reading error of a row with a range; the others refuse nothing)
     template <typename M, typename Codec = SerializableAttributeCodec<M>>
-    static SerializableMemberRow<M, Codec>* memberRow(uint32_t number, const char* name, M Owner::*member,
-                                                      const M& defaultValue, int precision)
+    static SerializableMemberRow<M, Codec>* memberRow(
+        uint32_t number, const char* name, M Owner::*member, const M& defaultValue, int precision,
+        typename SerializableMemberRow<M, Codec>::Refused refused = nullptr)
     {
         return new SerializableMemberRow<M, Codec>(number, name, SerializableAttributeRowBase::offsetOf(member),
-                                                   defaultValue, precision,
-                                                   &SerializableAttributeRow<Owner>::logRefusedAt);
+                                                   defaultValue, precision, refused);
     }
 
 public:
@@ -101,7 +102,8 @@ public:
                                    const typename Same<M>::type& defaultValue, const typename Same<M>::type& lo,
                                    const typename Same<M>::type& hi, int precision = -1)
     {
-        auto* row = memberRow(number, name, member, defaultValue, precision);
+        auto* row = memberRow(number, name, member, defaultValue, precision,
+                              &SerializableAttributeRow<Owner>::logRefusedAt);
         row->setRange(lo, hi);
         return addAttribute(row);
     }
@@ -361,8 +363,17 @@ public:
     // it takes them, each other row through the row.
     void writeAttributes(const Owner& owner, SerializerForAttributes& s) const { writeAttributesAt(&owner, s); }
     void readAttributes(Owner& owner, UnserializerForAttributes& u) const { readAttributesAt(&owner, u); }
-    void writeCompositions(const Owner& owner, SerializerForCompositions& s) const { writeCompositionsAt(&owner, s); }
-    void writeLinks(const Owner& owner, SerializerForLinks& s) const { writeLinksAt(&owner, s); }
+    // (a class without compositions or links, the most of them, makes no call)
+    void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
+    {
+        if (!m_compositions.empty())
+            writeCompositionsAt(&owner, s);
+    }
+    void writeLinks(const Owner& owner, SerializerForLinks& s) const
+    {
+        if (!m_links.empty())
+            writeLinksAt(&owner, s);
+    }
 
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     // constructing: the owner's constructor asks (see SerializableCompositionRow::resetAtConstruction).

@@ -89,11 +89,6 @@ void SerializableClassTableBase::fillLinks(Serializable& object, const std::vect
         fillLinkLevels(d, candidates, seed);
 }
 
-bool SerializableClassTableBase::check() const
-{
-    return checkLevels();
-}
-
 bool SerializableClassTableBase::sameValue(const Serializable& a, const Serializable& b) const
 {
     return m_functions.sameValue(a, b);
@@ -102,11 +97,6 @@ bool SerializableClassTableBase::sameValue(const Serializable& a, const Serializ
 void SerializableClassTableBase::assign(Serializable& to, const Serializable& from) const
 {
     m_functions.assign(to, from);
-}
-
-uint32_t SerializableClassTableBase::attributeCount() const
-{
-    return levelAttributeCount();
 }
 
 SerializableClassOps::AttributeInfo SerializableClassTableBase::changeAttribute(Serializable& object, uint32_t index,

@@ -1,8 +1,8 @@
 // SerializableClassTableBase: the part of a class table that does not depend on its class: the class name and
 // the reading texts, the rows (kept by their class-free part), the layout of its plain numbers (the runs of
 // plain and other attribute rows, the spans of short headers, the bytes a reset copies in), the loops over
-// the rows and the walk over the class's table levels. It is also the class's SerializableClassOps, which the
-// registry holds. Made once, in its own source file, instead of once a class: an object is handed to it by the
+// the rows and the walk over the class's table levels. It holds the class's SerializableClassOps, which the
+// registry keeps. Made once, in its own source file, instead of once a class: an object is handed to it by the
 // address of its part of the table's class, and only the rows' own calls know the class.
 // Thread rule: as SerializableClassTable (built once, then immutable).
 #pragma once
@@ -10,6 +10,7 @@
 #include "framework/OMString.h"
 #include "serialization/SerializableAttributeRowBase.h"
 #include "serialization/SerializableClassOps.h"
+#include "serialization/SerializableClassTableOps.h"
 #include "serialization/SerializableCompositionRowBase.h"
 #include "serialization/SerializableLinkRowBase.h"
 #include "serialization/SerializablePlainAttribute.h"
@@ -28,7 +29,7 @@ class SerializerForCompositions;
 class SerializerForLinks;
 class UnserializerForAttributes;
 
-class SerializableClassTableBase : public SerializableClassOps {
+class SerializableClassTableBase {
 public:
     SerializableClassTableBase(const SerializableClassTableBase&) = delete;
     SerializableClassTableBase& operator=(const SerializableClassTableBase&) = delete;
@@ -37,17 +38,19 @@ public:
     // True when className is the class's name.
     bool isNamed(const OMString& className) const { return &m_className == &className || m_className == className; }
 
-    // ---- The class's operations over its table levels (SerializableClassOps) ------------------------------
-    bool equal(const Serializable& a, const Serializable& b, const SerializableTreeComparison& cmp) const override;
-    void copy(Serializable& to, const Serializable& from, SerializableTreeCopy& copy) const override;
-    void copyLinks(Serializable& to, const Serializable& from, const SerializableTreeCopy& copy) const override;
-    void fill(Serializable& object, uint32_t seed, int depth) const override;
-    void fillLinks(Serializable& object, const std::vector<Serializable*>& candidates, uint32_t seed) const override;
-    bool check() const override;
-    bool sameValue(const Serializable& a, const Serializable& b) const override;
-    void assign(Serializable& to, const Serializable& from) const override;
-    uint32_t attributeCount() const override;
-    AttributeInfo changeAttribute(Serializable& object, uint32_t index, uint32_t seed) const override;
+    // The class's operations for the registry (each one of those below).
+    const SerializableClassOps& getOps() const { return m_ops; }
+
+    // ---- The class's operations over its table levels (see SerializableClassOps) --------------------------
+    typedef SerializableClassOps::AttributeInfo AttributeInfo;
+    bool equal(const Serializable& a, const Serializable& b, const SerializableTreeComparison& cmp) const;
+    void copy(Serializable& to, const Serializable& from, SerializableTreeCopy& copy) const;
+    void copyLinks(Serializable& to, const Serializable& from, const SerializableTreeCopy& copy) const;
+    void fill(Serializable& object, uint32_t seed, int depth) const;
+    void fillLinks(Serializable& object, const std::vector<Serializable*>& candidates, uint32_t seed) const;
+    bool sameValue(const Serializable& a, const Serializable& b) const;
+    void assign(Serializable& to, const Serializable& from) const;
+    AttributeInfo changeAttribute(Serializable& object, uint32_t index, uint32_t seed) const;
 
     // ---- The same on an object given by the address of its part of the table's class, the levels below
     // ---- first ------------------------------------------------------------------------------------------------
@@ -66,7 +69,7 @@ public:
 
 protected:
     SerializableClassTableBase();
-    ~SerializableClassTableBase() override;
+    ~SerializableClassTableBase();
 
     // count attribute rows from firstRow; firstPlain is the index of the first one's description in m_plain
     // when they are plain numbers, -1 otherwise.
@@ -170,4 +173,5 @@ private:
     ClassFunctions m_functions;
     const SerializableClassTableBase* m_below = nullptr;
     std::ptrdiff_t m_belowOffset = 0;
+    SerializableClassTableOps m_ops{*this};
 };

@@ -10,7 +10,8 @@
 
 class SerializableNamedRow {
 public:
-    explicit SerializableNamedRow(const char* name) : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
+    explicit SerializableNamedRow(const char* name)
+        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
     {
     }
     SerializableNamedRow(const SerializableNamedRow&) = delete;

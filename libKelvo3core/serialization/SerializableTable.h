@@ -214,7 +214,8 @@ private:
     // The levels below first, then this one's table.
     void resetLevels(bool constructing);
     static const Table* buildTable();
-    static Serializable* create();
+    // (not inlined: createIfNamed makes its object through it, and the class's constructor is made once)
+    __attribute__((noinline)) static Serializable* create();
     static bool registerClass();
     // What the class table cannot do without the class (see SerializableClassTableBase::ClassFunctions).
     static void* objectOf(const Serializable& object);
@@ -345,7 +346,7 @@ Derived* SerializableTable<Derived, Base>::createIfNamed(const OMString& classNa
     } else {
         if (!ensureRegistered() || !classTable().isNamed(className))
             return nullptr;
-        return new Derived();
+        return static_cast<Derived*>(create());
     }
 }
 
@@ -402,7 +403,7 @@ bool SerializableTable<Derived, Base>::registerClass()
 {
     const Table& table = classTable();
     const bool registered = SerializableClassRegistry::instance().registerClass(
-        table.getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &table);
+        table.getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &table.getOps());
 #ifndef NDEBUG
     checkTable();
 #endif

@@ -7,6 +7,7 @@
 #include "serialization/SerializableAccessorRow.h"
 #include "serialization/SerializableArrayRow.h"
 #include "serialization/SerializableAttributeRow.h"
+#include "serialization/SerializableAttributeRowRef.h"
 #include "serialization/SerializableClassTableBase.h"
 #include "serialization/SerializableCompositionRow.h"
 #include "serialization/SerializableContainerAccess.h"
@@ -17,13 +18,14 @@
 #include "serialization/SerializableLinkPointerRow.h"
 #include "serialization/SerializableLinkRow.h"
 #include "serialization/SerializableLinkSetterRow.h"
+#include "serialization/SerializableMemberRow.h"
 #include "serialization/SerializableOwnedLinkList.h"
 #include "serialization/SerializableOwnedList.h"
 #include "serialization/SerializableOwnedMap.h"
 #include "serialization/SerializableOwnedListRow.h"
 #include "serialization/SerializableOwnedMapRow.h"
 #include "serialization/SerializableOwnedPointerRow.h"
-#include "serialization/SerializableTableNames.h"
+#include "serialization/SerializableRowList.h"
 #include "serialization/SerializableTwoWayLinkRow.h"
 #include "serialization/SerializableValueCompositionRow.h"
 #include "serialization/SerializableValueRow.h"
@@ -46,6 +48,16 @@ class SerializableClassTable : public SerializableClassTableBase {
     using MapKey = typename SerializableContainerAccess::PointerMap<M>::Key;
     template <typename M>
     using MapElement = typename SerializableContainerAccess::PointerMap<M>::Element;
+    // A value member's row: the same row class for every class (see SerializableMemberRow).
+    // (refused: the reading error of a row with a range; the others refuse nothing)
+    template <typename M, typename Codec = SerializableAttributeCodec<M>>
+    static SerializableMemberRow<M, Codec>* memberRow(
+        uint32_t number, const char* name, M Owner::*member, const M& defaultValue, int precision,
+        typename SerializableMemberRow<M, Codec>::Refused refused = nullptr)
+    {
+        return new SerializableMemberRow<M, Codec>(number, name, SerializableAttributeRowBase::offsetOf(member),
+                                                   defaultValue, precision, refused);
+    }
 
 public:
     SerializableClassTable() = default;
@@ -81,7 +93,7 @@ public:
     SerializableClassTable& attribute(uint32_t number, const char* name, M Owner::*member,
                                       const typename Same<M>::type& defaultValue, int precision = -1)
     {
-        return addAttribute(new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision));
+        return addAttribute(memberRow(number, name, member, defaultValue, precision));
     }
 
     // A number accepted on reading only within [lo, hi]; a value outside keeps the default (logged).
@@ -90,7 +102,8 @@ public:
                                    const typename Same<M>::type& defaultValue, const typename Same<M>::type& lo,
                                    const typename Same<M>::type& hi, int precision = -1)
     {
-        auto* row = new SerializableValueRow<Owner, M>(number, name, member, defaultValue, precision);
+        auto* row = memberRow(number, name, member, defaultValue, precision,
+                              &SerializableAttributeRow<Owner>::logRefusedAt);
         row->setRange(lo, hi);
         return addAttribute(row);
     }
@@ -151,8 +164,7 @@ public:
     SerializableClassTable& ulong(uint32_t number, const char* name, M Owner::*member,
                                   const typename Same<M>::type& defaultValue)
     {
-        return addAttribute(
-            new SerializableValueRow<Owner, M, SerializableULongCodec<M>>(number, name, member, defaultValue, -1));
+        return addAttribute(memberRow<M, SerializableULongCodec<M>>(number, name, member, defaultValue, -1));
     }
 
     // A fixed array T member[N], every element reset to fill; the text forms put the separator before each
@@ -168,16 +180,15 @@ public:
 
     // An attribute row of the class's own making (a value with its own stored form or reading rule); the
     // table takes it over.
-    SerializableClassTable& row(SerializableAttributeRow<Owner>* attributeRow) { return addAttribute(attributeRow); }
+    // (a SerializableAttributeRow<Owner>, or a SerializableValueRow of the class with a codec of its own)
+    SerializableClassTable& row(SerializableAttributeRowBase* attributeRow) { return addAttribute(attributeRow); }
 
     // A member kept in memory only: never written or read (nor generated for a round trip), but reset,
     // compared and copied with the attributes (a change generated for it stays within [lo, hi] when given).
     template <typename M>
     SerializableClassTable& field(const char* name, M Owner::*member, const typename Same<M>::type& defaultValue)
     {
-        m_fields.emplace_back(new SerializableValueRow<Owner, M>(0, name, member, defaultValue, -1));
-        m_lastOptions = &m_fields.back()->options();
-        m_lastOptions->tolerance = m_numbersWithin;
+        addFieldRow(memberRow(0, name, member, defaultValue, -1));
         return *this;
     }
     template <typename M>
@@ -185,7 +196,7 @@ public:
                                   const typename Same<M>::type& lo, const typename Same<M>::type& hi)
     {
         field(name, member, defaultValue);
-        static_cast<SerializableValueRow<Owner, M>&>(*m_fields.back()).setRange(lo, hi);
+        static_cast<SerializableMemberRow<M>&>(*m_fields.back()).setRange(lo, hi);
         return *this;
     }
 
@@ -227,7 +238,9 @@ public:
     template <typename M>
     SerializableClassTable& copiedAs(M Owner::*member)
     {
-        lastAttributeRow().setCopy([member](Owner& to, const Owner& from) { to.*member = from.*member; });
+        lastAttributeRow().setCopy([member](void* to, const void* from) {
+            static_cast<Owner*>(to)->*member = static_cast<const Owner*>(from)->*member;
+        });
         return *this;
     }
     // A composition row of the class's own making (a composition held in its own way); the table takes it over.
@@ -322,260 +335,70 @@ public:
     }
 
     // ---- Use ----------------------------------------------------------------------------------------------
+    // (the loops over the rows are SerializableClassTableBase's, made once for every class)
 
-    const std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>>& getAttributes() const { return m_attributes; }
-    const std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>>& getCompositions() const
+    SerializableRowList<SerializableAttributeRowRef<Owner>, SerializableAttributeRowBase> getAttributes() const
     {
-        return m_compositions;
+        return SerializableRowList<SerializableAttributeRowRef<Owner>, SerializableAttributeRowBase>(m_attributes);
     }
-    const std::vector<std::unique_ptr<SerializableLinkRow<Owner>>>& getLinks() const { return m_links; }
+    SerializableRowList<SerializableCompositionRow<Owner>*, SerializableCompositionRowBase> getCompositions() const
+    {
+        return SerializableRowList<SerializableCompositionRow<Owner>*, SerializableCompositionRowBase>(m_compositions);
+    }
+    SerializableRowList<SerializableLinkRow<Owner>*, SerializableLinkRowBase> getLinks() const
+    {
+        return SerializableRowList<SerializableLinkRow<Owner>*, SerializableLinkRowBase>(m_links);
+    }
 
     const SerializableCompositionRow<Owner>* findComposition(const OMString& name) const
     {
-        return findRow(m_compositions, name);
+        return static_cast<const SerializableCompositionRow<Owner>*>(findCompositionRow(name));
     }
-    const SerializableLinkRow<Owner>* findLink(const OMString& name) const { return findRow(m_links, name); }
+    const SerializableLinkRow<Owner>* findLink(const OMString& name) const
+    {
+        return static_cast<const SerializableLinkRow<Owner>*>(findLinkRow(name));
+    }
 
     // Writes (reads) the attributes in declaration order: a run of plain numbers in one call to the form when
     // it takes them, each other row through the row.
-    void writeAttributes(const Owner& owner, SerializerForAttributes& s) const
-    {
-        if (m_runs.empty()) {
-            writeRows(owner, s, 0, static_cast<uint32_t>(m_attributes.size()));
-            return;
-        }
-        const unsigned char* object = reinterpret_cast<const unsigned char*>(&owner);
-        for (const Run& run : m_runs) {
-            if (run.firstPlain < 0 || !s.writePlainAttributes(object, &m_plain[run.firstPlain], run.count))
-                writeRows(owner, s, run.firstRow, run.count);
-        }
-    }
-    void readAttributes(Owner& owner, UnserializerForAttributes& u) const
-    {
-        if (m_runs.empty()) {
-            readRows(owner, u, 0, static_cast<uint32_t>(m_attributes.size()));
-            return;
-        }
-        unsigned char* object = reinterpret_cast<unsigned char*>(&owner);
-        for (const Run& run : m_runs) {
-            if (run.firstPlain < 0) {
-                readRows(owner, u, run.firstRow, run.count);
-                continue;
-            }
-            // The form reads the plain numbers it can; the row reads the first one it left, in its own way.
-            uint32_t done = 0;
-            while (done < run.count) {
-                const int32_t read = u.readPlainAttributes(object, &m_plain[run.firstPlain + done], run.count - done);
-                if (read < 0) {
-                    readRows(owner, u, run.firstRow + done, run.count - done);
-                    break;
-                }
-                done += static_cast<uint32_t>(read);
-                if (done < run.count)
-                    m_attributes[run.firstRow + done++]->read(owner, u);
-            }
-        }
-    }
-
-    // Groups the attribute rows in runs of plain numbers (see SerializablePlainAttribute) and runs of other
-    // rows; SerializableTable calls it once the class has declared its table.
-    void preparePlainRuns()
-    {
-        beginPlainRuns();
-        for (uint32_t i = 0; i < m_attributes.size(); ++i) {
-            SerializablePlainAttribute plain;
-            const bool isPlain = m_attributes[i]->describePlain(plain);
-            addRunRow(i, isPlain, plain);
-        }
-        finishPlainRuns();
-        // The other rows that reset, in the order reset takes them.
-        m_otherResets.clear();
-        for (const Run& run : m_runs) {
-            for (uint32_t i = run.firstRow; run.firstPlain < 0 && i < run.firstRow + run.count; ++i) {
-                if (m_attributes[i]->getOptions().reset)
-                    m_otherResets.push_back(m_attributes[i].get());
-            }
-        }
-        for (const auto& row : m_fields) {
-            if (row->getOptions().reset)
-                m_otherResets.push_back(row.get());
-        }
-    }
+    void writeAttributes(const Owner& owner, SerializerForAttributes& s) const { writeAttributesAt(&owner, s); }
+    void readAttributes(Owner& owner, UnserializerForAttributes& u) const { readAttributesAt(&owner, u); }
+    // (a class without compositions or links, the most of them, makes no call)
     void writeCompositions(const Owner& owner, SerializerForCompositions& s) const
     {
-        for (const auto& row : m_compositions)
-            row->write(owner, s);
+        if (!m_compositions.empty())
+            writeCompositionsAt(&owner, s);
     }
     void writeLinks(const Owner& owner, SerializerForLinks& s) const
     {
-        for (const auto& row : m_links)
-            row->write(owner, s);
+        if (!m_links.empty())
+            writeLinksAt(&owner, s);
     }
 
     // Defaults for the attributes, compositions deleted (or reset when held by value), links cleared.
     // constructing: the owner's constructor asks (see SerializableCompositionRow::resetAtConstruction).
     // (SerializableTable prepares every table before any object of its class is made: see preparePlainRuns.)
-    void reset(Owner& owner, bool constructing = false) const
-    {
-        // The plain members first (their defaults copied in), then the other rows in declaration order.
-        resetPlainMembers(reinterpret_cast<unsigned char*>(&owner));
-        for (const SerializableAttributeRow<Owner>* row : m_otherResets)
-            row->reset(owner);
-        for (const auto& row : m_compositions) {
-            if (constructing)
-                row->resetAtConstruction(owner);
-            else
-                row->reset(owner);
-        }
-        for (const auto& row : m_links)
-            row->reset(owner);
-    }
+    void reset(Owner& owner, bool constructing = false) const { resetAt(&owner, constructing); }
     // The owned objects deleted as the owner goes (objects held by value go with it).
-    void deleteCompositions(Owner& owner) const
-    {
-        for (const auto& row : m_compositions)
-            row->release(owner);
-    }
-
-    // The class's equality: the compared rows equal (numbers within their tolerance).
-    bool equal(const Owner& a, const Owner& b, const SerializableTreeComparison& cmp) const
-    {
-        return attributesEqual(a, b, m_attributes) && attributesEqual(a, b, m_fields)
-               && std::all_of(m_compositions.begin(), m_compositions.end(),
-                              [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); })
-               && std::all_of(m_links.begin(), m_links.end(),
-                              [&](const auto& row) { return !row->getOptions().compared || row->equal(a, b, cmp); });
-    }
-
-    // The class's copy of the copied rows; links follow in copyLinks.
-    void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const
-    {
-        for (const auto* rows : {&m_attributes, &m_fields}) {
-            for (const auto& row : *rows) {
-                if (row->getOptions().copied)
-                    row->copyValue(to, from);
-            }
-        }
-        for (const auto& row : m_compositions) {
-            if (row->getOptions().copied)
-                row->copy(to, from, copy);
-        }
-    }
-    void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const
-    {
-        for (const auto& row : m_links) {
-            if (row->getOptions().copied)
-                row->copyLinks(to, from, copy);
-        }
-    }
-
-    // The attribute rows then the fields, in declaration order.
-    uint32_t attributeCount() const { return static_cast<uint32_t>(m_attributes.size() + m_fields.size()); }
-    const SerializableAttributeRow<Owner>& attributeAt(uint32_t index) const
-    {
-        return index < m_attributes.size() ? *m_attributes[index] : *m_fields[index - m_attributes.size()];
-    }
-
-    void fill(Owner& owner, uint32_t seed, int depth) const
-    {
-        uint32_t rowSeed = seed;
-        for (const auto& row : m_attributes)
-            row->fill(owner, rowSeed++);
-        for (const auto& row : m_compositions)
-            row->fill(owner, rowSeed++, depth);
-    }
-    void fillLinks(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const
-    {
-        uint32_t rowSeed = seed;
-        for (const auto& row : m_links)
-            row->fill(owner, candidates, rowSeed++);
-    }
-
-    // Adds this table's numbers and names to the lists of the class's levels.
-    void collectNames(SerializableTableNames& names) const
-    {
-        for (const auto& row : m_attributes)
-            names.addAttribute(row->getNumber(), row->getName());
-        for (const auto& row : m_fields)
-            names.addField(row->getName());
-        for (const auto& row : m_compositions)
-            names.addComposition(row->getName());
-        for (const auto& row : m_links)
-            names.addLink(row->getName());
-    }
+    void deleteCompositions(Owner& owner) const { deleteCompositionsAt(&owner); }
 
 private:
-    typedef std::vector<std::unique_ptr<SerializableAttributeRow<Owner>>> AttributeRows;
+    template <typename D, typename B>
+    friend class SerializableTable;
 
-    void writeRows(const Owner& owner, SerializerForAttributes& s, uint32_t first, uint32_t count) const
+    SerializableClassTable& addAttribute(SerializableAttributeRowBase* row)
     {
-        for (uint32_t i = first; i < first + count; ++i)
-            m_attributes[i]->write(owner, s);
-    }
-    void readRows(Owner& owner, UnserializerForAttributes& u, uint32_t first, uint32_t count) const
-    {
-        for (uint32_t i = first; i < first + count; ++i)
-            m_attributes[i]->read(owner, u);
-    }
-
-    SerializableClassTable& addAttribute(SerializableAttributeRow<Owner>* row)
-    {
-        m_attributes.emplace_back(row);
-        m_lastOptions = &row->options();
-        m_lastOptions->tolerance = m_numbersWithin;
+        addAttributeRow(row);
         return *this;
     }
     SerializableClassTable& addComposition(SerializableCompositionRow<Owner>* row)
     {
-        m_compositions.emplace_back(row);
-        m_lastOptions = &row->options();
+        addCompositionRow(row);
         return *this;
     }
     SerializableClassTable& addLink(SerializableLinkRow<Owner>* row)
     {
-        m_links.emplace_back(row);
-        m_lastOptions = &row->options();
+        addLinkRow(row);
         return *this;
     }
-    SerializableAttributeRow<Owner>& lastAttributeRow()
-    {
-        for (const AttributeRows* rows : {&m_fields, &m_attributes}) {
-            for (const auto& row : *rows) {
-                if (&row->options() == m_lastOptions)
-                    return *row;
-            }
-        }
-        return *m_attributes.back();
-    }
-
-    static bool attributesEqual(const Owner& a, const Owner& b, const AttributeRows& rows)
-    {
-        for (const auto& row : rows) {
-            const SerializableRowOptions& o = row->getOptions();
-            if (o.compared && !(o.tolerance >= 0.0 ? row->equalWithin(a, b, o.tolerance) : row->equal(a, b)))
-                return false;
-        }
-        return true;
-    }
-
-    template <typename Row>
-    static const Row* findRow(const std::vector<std::unique_ptr<Row>>& rows, const OMString& name)
-    {
-        // As strcmp with the name's text up to its first zero byte, the lengths compared first.
-        const std::size_t length = name.length();
-        for (const auto& row : rows) {
-            const std::size_t rowLength = row->getNameLength();
-            if (rowLength <= length && (rowLength == length || name[rowLength] == '\0')
-                && std::memcmp(row->getName(), name.data(), rowLength) == 0)
-                return row.get();
-        }
-        return nullptr;
-    }
-
-    AttributeRows m_attributes;
-    AttributeRows m_fields;
-    std::vector<std::unique_ptr<SerializableCompositionRow<Owner>>> m_compositions;
-    std::vector<std::unique_ptr<SerializableLinkRow<Owner>>> m_links;
-    // The attribute rows other than the plain ones, and the fields, that reset (set with the runs).
-    std::vector<const SerializableAttributeRow<Owner>*> m_otherResets;
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/OMString.h"
-#include "serialization/SerializableRowOptions.h"
+#include "serialization/SerializableCompositionRowBase.h"
 #include "serialization/SerializableTreeOperations.h"
 #include "serialization/SerializerForCompositions.h"
 
@@ -11,20 +11,12 @@
 #include <cstring>
 
 template <typename Owner>
-class SerializableCompositionRow {
+class SerializableCompositionRow : public SerializableCompositionRowBase {
 public:
-    explicit SerializableCompositionRow(const char* name)
-        : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
-    {
-    }
-    virtual ~SerializableCompositionRow() = default;
+    explicit SerializableCompositionRow(const char* name) : SerializableCompositionRowBase(name) {}
+    ~SerializableCompositionRow() override = default;
     SerializableCompositionRow(const SerializableCompositionRow&) = delete;
     SerializableCompositionRow& operator=(const SerializableCompositionRow&) = delete;
-
-    const char* getName() const { return m_name; }
-    std::size_t getNameLength() const { return m_nameLength; }
-    SerializableRowOptions& options() { return m_options; }
-    const SerializableRowOptions& getOptions() const { return m_options; }
 
     virtual void write(const Owner& owner, SerializerForCompositions& s) const = 0;
     // The object of that class for the member at index: attached to the owner at once, or a free object
@@ -42,8 +34,28 @@ public:
     virtual void copy(Owner& to, const Owner& from, SerializableTreeCopy& copy) const = 0;
     virtual void fill(Owner& owner, uint32_t seed, int depth) const = 0;
 
-private:
-    SerializableRowOptions m_options;
-    const char* m_name;
-    std::size_t m_nameLength;
+    // The operations on an owner given by its address, for the class table's loops: the address is that of an
+    // Owner.
+    void writeAt(const void* owner, SerializerForCompositions& s) const final
+    {
+        write(*static_cast<const Owner*>(owner), s);
+    }
+    void resetAt(void* owner, bool constructing) const final
+    {
+        Owner& o = *static_cast<Owner*>(owner);
+        if (constructing)
+            resetAtConstruction(o);
+        else
+            reset(o);
+    }
+    void releaseAt(void* owner) const final { release(*static_cast<Owner*>(owner)); }
+    bool equalAt(const void* a, const void* b, const SerializableTreeComparison& cmp) const final
+    {
+        return equal(*static_cast<const Owner*>(a), *static_cast<const Owner*>(b), cmp);
+    }
+    void copyAt(void* to, const void* from, SerializableTreeCopy& copy) const final
+    {
+        this->copy(*static_cast<Owner*>(to), *static_cast<const Owner*>(from), copy);
+    }
+    void fillAt(void* owner, uint32_t seed, int depth) const final { fill(*static_cast<Owner*>(owner), seed, depth); }
 };

@@ -2,7 +2,7 @@
 // tree, written as link ids and set after the whole tree is read. Thread rule: immutable once built.
 #pragma once
 
-#include "serialization/SerializableRowOptions.h"
+#include "serialization/SerializableLinkRowBase.h"
 #include "serialization/SerializableTreeComparison.h"
 #include "serialization/SerializableTreeCopy.h"
 #include "serialization/SerializerForLinks.h"
@@ -14,19 +14,12 @@
 class Serializable;
 
 template <typename Owner>
-class SerializableLinkRow {
+class SerializableLinkRow : public SerializableLinkRowBase {
 public:
-    explicit SerializableLinkRow(const char* name) : m_name(name), m_nameLength(name != nullptr ? std::strlen(name) : 0)
-    {
-    }
-    virtual ~SerializableLinkRow() = default;
+    explicit SerializableLinkRow(const char* name) : SerializableLinkRowBase(name) {}
+    ~SerializableLinkRow() override = default;
     SerializableLinkRow(const SerializableLinkRow&) = delete;
     SerializableLinkRow& operator=(const SerializableLinkRow&) = delete;
-
-    const char* getName() const { return m_name; }
-    std::size_t getNameLength() const { return m_nameLength; }
-    SerializableRowOptions& options() { return m_options; }
-    const SerializableRowOptions& getOptions() const { return m_options; }
 
     virtual void write(const Owner& owner, SerializerForLinks& s) const = 0;
     // Sets the target at index; false when the target is of another class or the index does not fit.
@@ -37,6 +30,23 @@ public:
     virtual void copyLinks(Owner& to, const Owner& from, const SerializableTreeCopy& copy) const = 0;
     // Targets chosen by the seed among the candidates of the right class.
     virtual void fill(Owner& owner, const std::vector<Serializable*>& candidates, uint32_t seed) const = 0;
+
+    // The operations on an owner given by its address, for the class table's loops: the address is that of an
+    // Owner.
+    void writeAt(const void* owner, SerializerForLinks& s) const final { write(*static_cast<const Owner*>(owner), s); }
+    void resetAt(void* owner) const final { reset(*static_cast<Owner*>(owner)); }
+    bool equalAt(const void* a, const void* b, const SerializableTreeComparison& cmp) const final
+    {
+        return equal(*static_cast<const Owner*>(a), *static_cast<const Owner*>(b), cmp);
+    }
+    void copyLinksAt(void* to, const void* from, const SerializableTreeCopy& copy) const final
+    {
+        copyLinks(*static_cast<Owner*>(to), *static_cast<const Owner*>(from), copy);
+    }
+    void fillAt(void* owner, const std::vector<Serializable*>& candidates, uint32_t seed) const final
+    {
+        fill(*static_cast<Owner*>(owner), candidates, seed);
+    }
 
 protected:
     template <typename T>
@@ -63,9 +73,4 @@ protected:
         }
         return targets;
     }
-
-private:
-    SerializableRowOptions m_options;
-    const char* m_name;
-    std::size_t m_nameLength;
 };

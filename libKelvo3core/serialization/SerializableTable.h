@@ -94,11 +94,9 @@
 #include "serialization/Serializable.h"
 #include "serialization/SerializableClassRegistry.h"
 #include "serialization/SerializableClassTable.h"
-#include "serialization/SerializableTableNames.h"
-#include "serialization/SerializableTableOps.h"
 #include "serialization/SerializableTreeOperations.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -174,66 +172,11 @@ public:
     // True when numbers and names are unique over the class's table levels; clashes are logged.
     static bool checkTable();
 
-    // The operations of this level and the table levels below it (used by SerializableTableOps).
+    // The equality of this level and the table levels below it (the class table walks the levels: see
+    // SerializableClassTableBase).
     static bool levelEqual(const Derived& a, const Derived& b, const SerializableTreeComparison& cmp)
     {
-        if constexpr (kBaseHasTable) {
-            if (!Base::levelEqual(a, b, cmp))
-                return false;
-        }
-        return classTable().equal(a, b, cmp);
-    }
-    static void levelCopy(Derived& to, const Derived& from, SerializableTreeCopy& copy)
-    {
-        if constexpr (kBaseHasTable)
-            Base::levelCopy(to, from, copy);
-        classTable().copy(to, from, copy);
-    }
-    static void levelCopyLinks(Derived& to, const Derived& from, const SerializableTreeCopy& copy)
-    {
-        if constexpr (kBaseHasTable)
-            Base::levelCopyLinks(to, from, copy);
-        classTable().copyLinks(to, from, copy);
-    }
-    static void levelFill(Derived& object, uint32_t seed, int depth)
-    {
-        if constexpr (kBaseHasTable)
-            Base::levelFill(object, seed + 1000, depth);
-        classTable().fill(object, seed, depth);
-    }
-    static void levelFillLinks(Derived& object, const std::vector<Serializable*>& candidates, uint32_t seed)
-    {
-        if constexpr (kBaseHasTable)
-            Base::levelFillLinks(object, candidates, seed + 1000);
-        classTable().fillLinks(object, candidates, seed);
-    }
-    static uint32_t levelAttributeCount()
-    {
-        uint32_t below = 0;
-        if constexpr (kBaseHasTable)
-            below = Base::levelAttributeCount();
-        return below + classTable().attributeCount();
-    }
-    static void levelChangeAttribute(Derived& object, uint32_t index, uint32_t seed,
-                                     SerializableClassOps::AttributeInfo& info)
-    {
-        if constexpr (kBaseHasTable) {
-            if (index < Base::levelAttributeCount())
-                return Base::levelChangeAttribute(object, index, seed, info);
-            index -= Base::levelAttributeCount();
-        }
-        if (index >= classTable().attributeCount())
-            return;
-        const SerializableAttributeRow<Derived>& row = classTable().attributeAt(index);
-        row.fill(object, seed);
-        info.name = row.getName();
-        info.options = row.getOptions();
-    }
-    static void collectNames(SerializableTableNames& names)
-    {
-        if constexpr (kBaseHasTable)
-            Base::collectNames(names);
-        classTable().collectNames(names);
+        return classTable().equalLevels(&a, &b, cmp);
     }
 
     // Registers the class under its class name, once (the package lists call it; constructing an object does
@@ -271,8 +214,13 @@ private:
     // The levels below first, then this one's table.
     void resetLevels(bool constructing);
     static const Table* buildTable();
-    static Serializable* create();
+    // (not inlined: createIfNamed makes its object through it, and the class's constructor is made once)
+    __attribute__((noinline)) static Serializable* create();
     static bool registerClass();
+    // What the class table cannot do without the class (see SerializableClassTableBase::ClassFunctions).
+    static void* objectOf(const Serializable& object);
+    static bool sameValue(const Serializable& a, const Serializable& b);
+    static void assign(Serializable& to, const Serializable& from);
     // registerClass made once, on first use, whoever asks (inline: every constructor passes here, and after
     // the first the check costs one load).
     static bool ensureRegistered()
@@ -374,26 +322,19 @@ bool SerializableTable<Derived, Base>::unserializeSetLink(const OMString& linkNa
 template <typename Derived, typename Base>
 void SerializableTable<Derived, Base>::copyAttributesFrom(const Derived& other)
 {
-    for (const auto& row : classTable().getAttributes())
-        row->copy(self(), other);
+    classTable().copyAttributesAt(&self(), &other);
 }
 
 template <typename Derived, typename Base>
 bool SerializableTable<Derived, Base>::attributesEqual(const Derived& other) const
 {
-    for (const auto& row : classTable().getAttributes()) {
-        if (!row->equal(self(), other))
-            return false;
-    }
-    return true;
+    return classTable().attributesEqualAt(&self(), &other);
 }
 
 template <typename Derived, typename Base>
 bool SerializableTable<Derived, Base>::checkTable()
 {
-    SerializableTableNames names;
-    collectNames(names);
-    return names.check(classTable().getClassName());
+    return classTable().checkLevels();
 }
 
 template <typename Derived, typename Base>
@@ -403,10 +344,9 @@ Derived* SerializableTable<Derived, Base>::createIfNamed(const OMString& classNa
         (void)className;
         return nullptr;
     } else {
-        const OMString& own = classTable().getClassName();
-        if (!ensureRegistered() || (&own != &className && own != className))
+        if (!ensureRegistered() || !classTable().isNamed(className))
             return nullptr;
-        return new Derived();
+        return static_cast<Derived*>(create());
     }
 }
 
@@ -436,6 +376,16 @@ const typename SerializableTable<Derived, Base>::Table* SerializableTable<Derive
     Table* table = new Table();
     Derived::declareTable(*table);
     table->preparePlainRuns();
+    table->setClassFunctions({&SerializableTable::objectOf, &SerializableTable::sameValue, &SerializableTable::assign});
+    if constexpr (kBaseHasTable) {
+        // The place of the level below in the class, found once on storage that holds no object (it is not a
+        // virtual base, so the place is fixed).
+        alignas(Derived) unsigned char storage[sizeof(Derived)];
+        const Derived* placed = reinterpret_cast<const Derived*>(storage);
+        const std::ptrdiff_t offset = reinterpret_cast<const unsigned char*>(static_cast<const Base*>(placed))
+                                      - storage;
+        table->setLevelBelow(&Base::classTable(), offset);
+    }
     return table;
 }
 
@@ -451,13 +401,40 @@ Serializable* SerializableTable<Derived, Base>::create()
 template <typename Derived, typename Base>
 bool SerializableTable<Derived, Base>::registerClass()
 {
-    static const SerializableTableOps<Derived> ops;
+    const Table& table = classTable();
     const bool registered = SerializableClassRegistry::instance().registerClass(
-        classTable().getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &ops);
+        table.getClassName(), std::is_abstract_v<Derived> ? nullptr : &SerializableTable::create, &table.getOps());
 #ifndef NDEBUG
     checkTable();
 #endif
     return registered;
+}
+
+template <typename Derived, typename Base>
+void* SerializableTable<Derived, Base>::objectOf(const Serializable& object)
+{
+    return const_cast<Derived*>(dynamic_cast<const Derived*>(&object));
+}
+
+template <typename Derived, typename Base>
+bool SerializableTable<Derived, Base>::sameValue(const Serializable& a, const Serializable& b)
+{
+    const Derived* da = dynamic_cast<const Derived*>(&a);
+    const Derived* db = dynamic_cast<const Derived*>(&b);
+    return da != nullptr && db != nullptr && *da == *db;
+}
+
+template <typename Derived, typename Base>
+void SerializableTable<Derived, Base>::assign(Serializable& to, const Serializable& from)
+{
+    Derived* dt = dynamic_cast<Derived*>(&to);
+    const Derived* df = dynamic_cast<const Derived*>(&from);
+    if (dt == nullptr || df == nullptr)
+        return;
+    if constexpr (std::is_copy_assignable_v<Derived>)
+        *dt = *df;
+    else
+        dt->copyFrom(*df);
 }
 
 // Registers every listed table class (a folder's package list); true when each took its name.

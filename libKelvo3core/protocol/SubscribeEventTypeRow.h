@@ -10,29 +10,27 @@
 #include <cstdint>
 
 template <typename Owner>
-class SubscribeEventTypeRow : public SerializableWidthRow<Owner, int32_t, int16_t> {
-    typedef SerializableWidthRow<Owner, int32_t, int16_t> Base;
+class SubscribeEventTypeRow : public SerializableWidthRow<int32_t, int16_t> {
+    typedef SerializableWidthRow<int32_t, int16_t> Base;
 
 public:
     static constexpr int32_t kTypeCount = 45;
 
     SubscribeEventTypeRow(uint32_t number, const char* name, int32_t Owner::*member, int32_t resetValue,
                           const OMString& unit)
-        : Base(number, name, member, 0, 0,
+        : Base(number, name, offsetOf(member), 0, 0,
                SerializableEnumCheck{-1, kTypeCount, "SUBSCRIBE_EVENT_TYPE", "SUBSCRIBE_EVENT_TYPE_PSET_SELECTED"},
-               unit, "unserializeAttributes"),
-          m_member(member),
+               &SerializableAttributeRow<Owner>::loggerAt, unit, "unserializeAttributes"),
           m_reset(resetValue)
     {
     }
 
-    void write(const Owner& owner, SerializerForAttributes& s) const override
+    void writeAt(const void* owner, SerializerForAttributes& s) const override
     {
-        s.serializeAttribute(this->getNumber(), this->getName(), owner.*m_member);
+        s.serializeAttribute(getNumber(), getName(), memberAt<int32_t>(owner, offset()));
     }
-    void reset(Owner& owner) const override { owner.*m_member = m_reset; }
+    void resetAt(void* owner) const override { memberAt<int32_t>(owner, offset()) = m_reset; }
 
 private:
-    int32_t Owner::*m_member;
     int32_t m_reset;
 };

@@ -1,27 +1,31 @@
-// SerializableArrayRow<Owner, T, N>: an attribute held in a fixed array T member[N], every element reset to
-// one fill value; the text forms place the separator character before each element (placement 1), after
-// each element (0) or nowhere (other values). Thread rule: immutable once the table is built.
+// SerializableArrayRow<T, N>: an attribute held in a fixed array T member[N] at a fixed place of its object,
+// every element reset to one fill value; the text forms place the separator character before each element
+// (placement 1), after each element (0) or nowhere (other values). One row class serves every class with such
+// an array. Thread rule: immutable once the table is built.
 #pragma once
 
 #include "serialization/SerializableAttributeCodec.h"
-#include "serialization/SerializableAttributeRow.h"
+#include "serialization/SerializableAttributeRowBase.h"
+#include "serialization/SerializerForAttributes.h"
+#include "serialization/UnserializerForAttributes.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 
-template <typename Owner, typename T, std::size_t N>
-class SerializableArrayRow : public SerializableAttributeRow<Owner> {
+template <typename T, std::size_t N>
+class SerializableArrayRow : public SerializableAttributeRowBase {
     static_assert(SerializableAttributeKinds::isFixedElement<T> || std::is_same_v<T, char>,
                   "array elements are bool, char, fixed-width integers, float or double");
     // The element type as the typed operations see it (char as the 8-bit signed kind).
     typedef std::conditional_t<std::is_same_v<T, char>, int8_t, T> Kind;
 
 public:
-    SerializableArrayRow(uint32_t number, const char* name, T (Owner::*member)[N], const T& fill, int precision,
+    // offset: the array's place in the table's class.
+    SerializableArrayRow(uint32_t number, const char* name, uint32_t offset, const T& fill, int precision,
                          int sepPlacement, char separator)
-        : SerializableAttributeRow<Owner>(number, name),
-          m_member(member),
+        : SerializableAttributeRowBase(number, name),
+          m_offset(offset),
           m_fill(fill),
           m_precision(precision),
           m_sepPlacement(sepPlacement),
@@ -29,9 +33,9 @@ public:
     {
     }
 
-    void write(const Owner& owner, SerializerForAttributes& s) const override
+    void writeAt(const void* owner, SerializerForAttributes& s) const override
     {
-        const Kind* values = reinterpret_cast<const Kind*>(owner.*m_member);
+        const Kind* values = reinterpret_cast<const Kind*>(elements(owner));
         if constexpr (std::is_floating_point_v<T>)
             s.serializeAttribute(this->getNumber(), this->getName(), values, static_cast<uint32_t>(N), m_precision,
                                  &m_sepPlacement, m_separator);
@@ -40,45 +44,52 @@ public:
                                  m_separator);
     }
 
-    void read(Owner& owner, UnserializerForAttributes& u) const override
+    void readAt(void* owner, UnserializerForAttributes& u) const override
     {
         // Read into a copy: a refused value leaves the member whole.
+        T* held = elements(owner);
         std::unique_ptr<T[]> values(new T[N]);
-        std::copy(owner.*m_member, owner.*m_member + N, values.get());
+        std::copy(held, held + N, values.get());
         if (u.unserializeAttribute(this->getNumber(), this->getName(), reinterpret_cast<Kind*>(values.get()),
                                    static_cast<uint32_t>(N), &m_sepPlacement, m_separator))
-            std::copy(values.get(), values.get() + N, owner.*m_member);
+            std::copy(values.get(), values.get() + N, held);
     }
 
-    void reset(Owner& owner) const override { std::fill(owner.*m_member, owner.*m_member + N, m_fill); }
+    void resetAt(void* owner) const override { std::fill(elements(owner), elements(owner) + N, m_fill); }
 
-    bool equal(const Owner& a, const Owner& b) const override
+    bool equalAt(const void* a, const void* b, double) const override
     {
+        const T* l = elements(a);
+        const T* r = elements(b);
         for (std::size_t i = 0; i < N; ++i) {
-            if (!SerializableAttributeKinds::sameValue((a.*m_member)[i], (b.*m_member)[i]))
+            if (!SerializableAttributeKinds::sameValue(l[i], r[i]))
                 return false;
         }
         return true;
     }
 
-    void copy(Owner& to, const Owner& from) const override
+    void copyAt(void* to, const void* from) const override
     {
-        std::copy(from.*m_member, from.*m_member + N, to.*m_member);
+        std::copy(elements(from), elements(from) + N, elements(to));
     }
 
-    void fill(Owner& owner, uint32_t seed) const override
+    void fillAt(void* owner, uint32_t seed) const override
     {
+        T* held = elements(owner);
         for (std::size_t i = 0; i < N; ++i) {
             T value = static_cast<T>(SerializableAttributeKinds::sampleValue<Kind>(seed + static_cast<uint32_t>(i)));
             if (SerializableAttributeKinds::sameValue(value, m_fill))
                 value = static_cast<T>(
                     SerializableAttributeKinds::sampleValue<Kind>(seed + static_cast<uint32_t>(i) + 1));
-            (owner.*m_member)[i] = value;
+            held[i] = value;
         }
     }
 
 private:
-    T (Owner::*m_member)[N];
+    T* elements(void* owner) const { return memberAt<T[N]>(owner, m_offset); }
+    const T* elements(const void* owner) const { return memberAt<T[N]>(owner, m_offset); }
+
+    uint32_t m_offset;
     T m_fill;
     int m_precision;
     int m_sepPlacement;

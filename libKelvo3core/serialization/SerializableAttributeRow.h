@@ -76,4 +76,7 @@ public:
         if (Loggable::isLevelEnabled(Loggable::WARNING))
             SerializableRowLog::refused(o, __LINE__, name, valueText, o.getClassName());
     }
+
+    // The logger of the Owner at owner (the rows placed by offset log through it).
+    static const Loggable& loggerAt(const void* owner) { return *static_cast<const Owner*>(owner); }
 };

@@ -56,6 +56,18 @@ public:
     }
 
 protected:
+    // The member of type M at offset in the object at owner.
+    template <typename M>
+    static M& memberAt(void* owner, uint32_t offset)
+    {
+        return *reinterpret_cast<M*>(static_cast<unsigned char*>(owner) + offset);
+    }
+    template <typename M>
+    static const M& memberAt(const void* owner, uint32_t offset)
+    {
+        return *reinterpret_cast<const M*>(static_cast<const unsigned char*>(owner) + offset);
+    }
+
     // The description of a plain member of type M at offset, written as S.
     template <typename M, typename S>
     void describeValue(SerializablePlainAttribute& plain, uint32_t offset, const M& resetValue) const

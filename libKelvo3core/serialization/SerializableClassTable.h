@@ -114,7 +114,9 @@ public:
                                         typename Same<E>::type defaultValue, typename Same<E>::type first,
                                         typename Same<E>::type last)
     {
-        return addAttribute(new SerializableEnumRow<Owner, E>(number, name, member, defaultValue, first, last));
+        return addAttribute(new SerializableEnumRow<E>(number, name, SerializableAttributeRowBase::offsetOf(member),
+                                                       defaultValue, first, last,
+                                                       &SerializableAttributeRow<Owner>::logRefusedAt));
     }
 
     // An integer or enumeration member written with the typed operation of W, possibly narrower: cut to W when
@@ -123,7 +125,8 @@ public:
     SerializableClassTable& narrow(uint32_t number, const char* name, M Owner::*member,
                                    const typename Same<M>::type& defaultValue)
     {
-        return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue));
+        return addAttribute(
+            new SerializableWidthRow<M, W>(number, name, SerializableAttributeRowBase::offsetOf(member), defaultValue));
     }
 
     // A checked enumeration written as W: read into the default (or into preset when given), accepted only
@@ -141,8 +144,9 @@ public:
                                     const typename Same<M>::type& defaultValue, const SerializableEnumCheck& check,
                                     const typename Same<M>::type& preset)
     {
-        return addAttribute(new SerializableWidthRow<Owner, M, W>(number, name, member, defaultValue, preset, check,
-                                                                  m_className, m_readingLabel, m_readingPrefix));
+        return addAttribute(new SerializableWidthRow<M, W>(
+            number, name, SerializableAttributeRowBase::offsetOf(member), defaultValue, preset, check,
+            &SerializableAttributeRow<Owner>::loggerAt, m_className, m_readingLabel, m_readingPrefix));
     }
 
     // A value of type V reached through functions of the owner (see SerializableAccessorRow): written from
@@ -174,8 +178,8 @@ public:
                                   const typename Same<T>::type& fill, int precision = -1, int sepPlacement = 1,
                                   char separator = '\t')
     {
-        return addAttribute(
-            new SerializableArrayRow<Owner, T, N>(number, name, member, fill, precision, sepPlacement, separator));
+        return addAttribute(new SerializableArrayRow<T, N>(number, name, SerializableAttributeRowBase::offsetOf(member),
+                                                           fill, precision, sepPlacement, separator));
     }
 
     // An attribute row of the class's own making (a value with its own stored form or reading rule); the

@@ -1,43 +1,54 @@
-// SerializableEnumRow<Owner, E>: an enumeration attribute, stored as a 32-bit int, accepted on reading only
-// within [first, last]. Thread rule: immutable once the table is built.
+// SerializableEnumRow<E>: an enumeration attribute at a fixed place of its object, stored as a 32-bit int,
+// accepted on reading only within [first, last] (a value outside keeps the default, with the class's reading
+// error); one row class serves every class with a member of that enumeration.
+// Thread rule: immutable once the table is built.
 #pragma once
 
-#include "serialization/SerializableAttributeRow.h"
+#include "framework/OMString.h"
+#include "serialization/SerializableAttributeRowBase.h"
+#include "serialization/SerializerForAttributes.h"
+#include "serialization/UnserializerForAttributes.h"
 
 #include <type_traits>
 #include <typeinfo>
 
-template <typename Owner, typename E>
-class SerializableEnumRow : public SerializableAttributeRow<Owner> {
+template <typename E>
+class SerializableEnumRow : public SerializableAttributeRowBase {
     static_assert(std::is_enum_v<E>, "an enumeration row holds an enumeration member");
     static_assert(sizeof(E) <= 4, "enumerations travel as 32-bit ints");
 
 public:
-    SerializableEnumRow(uint32_t number, const char* name, E Owner::*member, E defaultValue, E first, E last)
-        : SerializableAttributeRow<Owner>(number, name),
-          m_member(member),
+    // The reading error of a stored value outside [first, last], for the owner at owner.
+    typedef void (*Refused)(const void* owner, const char* name, const OMString& valueText);
+
+    SerializableEnumRow(uint32_t number, const char* name, uint32_t offset, E defaultValue, E first, E last,
+                        Refused refused)
+        : SerializableAttributeRowBase(number, name),
+          m_offset(offset),
           m_default(defaultValue),
           m_first(static_cast<int32_t>(first)),
-          m_last(static_cast<int32_t>(last))
+          m_last(static_cast<int32_t>(last)),
+          m_refused(refused)
     {
     }
 
-    void write(const Owner& owner, SerializerForAttributes& s) const override
+    void writeAt(const void* owner, SerializerForAttributes& s) const override
     {
-        s.serializeAttribute(this->getNumber(), this->getName(), static_cast<int32_t>(owner.*m_member));
+        s.serializeAttribute(getNumber(), getName(), static_cast<int32_t>(memberAt<E>(owner, m_offset)));
     }
 
-    void read(Owner& owner, UnserializerForAttributes& u) const override
+    void readAt(void* owner, UnserializerForAttributes& u) const override
     {
-        int32_t value = static_cast<int32_t>(owner.*m_member);
-        if (!u.unserializeAttribute(this->getNumber(), this->getName(), &value))
+        E& held = memberAt<E>(owner, m_offset);
+        int32_t value = static_cast<int32_t>(held);
+        if (!u.unserializeAttribute(getNumber(), getName(), &value))
             return;
         if (value < m_first || value > m_last) {
-            this->logRefused(owner, OMString::format("%d", value));
-            owner.*m_member = m_default;
+            m_refused(owner, getName(), OMString::format("%d", value));
+            held = m_default;
             return;
         }
-        owner.*m_member = static_cast<E>(value);
+        held = static_cast<E>(value);
     }
 
     // Plain, kept only within [first, last].
@@ -45,29 +56,33 @@ public:
     {
         if (typeid(*this) != typeid(SerializableEnumRow))
             return false;
-        this->template describeMember<E, int32_t>(plain, m_member, m_default);
+        describeValue<E, int32_t>(plain, m_offset, m_default);
         plain.checked = true;
         plain.lo = m_first;
         plain.hi = m_last;
         return true;
     }
 
-    void reset(Owner& owner) const override { owner.*m_member = m_default; }
-    bool equal(const Owner& a, const Owner& b) const override { return a.*m_member == b.*m_member; }
-    void copy(Owner& to, const Owner& from) const override { to.*m_member = from.*m_member; }
+    void resetAt(void* owner) const override { memberAt<E>(owner, m_offset) = m_default; }
+    bool equalAt(const void* a, const void* b, double) const override
+    {
+        return memberAt<E>(a, m_offset) == memberAt<E>(b, m_offset);
+    }
+    void copyAt(void* to, const void* from) const override { memberAt<E>(to, m_offset) = memberAt<E>(from, m_offset); }
 
-    void fill(Owner& owner, uint32_t seed) const override
+    void fillAt(void* owner, uint32_t seed) const override
     {
         const int64_t span = static_cast<int64_t>(m_last) - m_first + 1;
         int64_t value = m_first + static_cast<int64_t>(seed % static_cast<uint64_t>(span));
         if (value == static_cast<int64_t>(m_default) && span > 1)
             value = value == m_last ? m_first : value + 1;
-        owner.*m_member = static_cast<E>(value);
+        memberAt<E>(owner, m_offset) = static_cast<E>(value);
     }
 
 private:
-    E Owner::*m_member;
+    uint32_t m_offset;
     E m_default;
     int32_t m_first;
     int32_t m_last;
+    Refused m_refused;
 };

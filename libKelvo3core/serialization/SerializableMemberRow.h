@@ -137,11 +137,8 @@ public:
     }
 
 private:
-    M& member(void* owner) const { return *reinterpret_cast<M*>(static_cast<unsigned char*>(owner) + m_offset); }
-    const M& member(const void* owner) const
-    {
-        return *reinterpret_cast<const M*>(static_cast<const unsigned char*>(owner) + m_offset);
-    }
+    M& member(void* owner) const { return memberAt<M>(owner, m_offset); }
+    const M& member(const void* owner) const { return memberAt<M>(owner, m_offset); }
 
     static OMString valueText(const M& value)
     {

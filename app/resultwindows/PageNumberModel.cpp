@@ -35,13 +35,12 @@ QModelIndexList PageNumberModel::match(const QModelIndex& start, int role, const
                                        Qt::MatchFlags flags) const
 {
     const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
-    const bool byIndex = role == Qt::UserRole && (flags & ~Qt::MatchWrap) == exact && hits == 1 && start.row() == 0
-                         && !start.parent().isValid();
+    const bool byIndex = role == Qt::UserRole && value.type() == QVariant::Int && (flags & ~Qt::MatchWrap) == exact
+                         && hits == 1 && start.row() == 0 && !start.parent().isValid();
     if (!byIndex)
         return QAbstractListModel::match(start, role, value, hits, flags);
-    bool isNumber = false;
-    const int page = value.toInt(&isNumber);
-    if (!isNumber || page < 0 || page >= itsPageCount || value.type() != QVariant::Int)
+    const int page = value.toInt();
+    if (page < 0 || page >= itsPageCount)
         return QModelIndexList();
     return QModelIndexList{index(page, 0)};
 }

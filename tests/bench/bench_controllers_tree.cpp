@@ -17,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -62,15 +64,36 @@ Bases* bases()
             }
             QSqlDatabase::removeDatabase(QStringLiteral("bench_tree"));
         }
+        // The hierarchy's base: the template with every table of the copy but its results and tool rows, copied
+        // row for row (no second copy of the whole file: at ten million results it would need as much disk again).
         const QString hierarchy = folder.path() + QStringLiteral("/hierarchy.db");
-        if (!b.million.isEmpty() && QFile::copy(million, hierarchy)) {
+        if (!b.million.isEmpty() && QFile::copy(Datas::templateDataBasePath(), hierarchy)) {
+            QFile::setPermissions(hierarchy, QFile::ReadOwner | QFile::WriteOwner);
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_tree"));
                 db.setDatabaseName(hierarchy);
                 QSqlQuery q(db);
-                if (db.open() && q.exec(QStringLiteral("DELETE FROM Result_table"))
-                    && q.exec(QStringLiteral("DELETE FROM Tools_table")) && q.exec(QStringLiteral("VACUUM")))
+                bool copied = db.open() && q.prepare(QStringLiteral("ATTACH DATABASE ? AS full"));
+                q.addBindValue(million);
+                copied = copied && q.exec();
+                QStringList tables;
+                if (copied
+                    && q.exec(QStringLiteral("SELECT name FROM full.sqlite_master WHERE type='table' AND name "
+                                             "NOT IN ('Result_table', 'Tools_table', 'BDDVersion_table', "
+                                             "'InfoBase_table')"))) {
+                    while (q.next())
+                        tables << q.value(0).toString();
+                }
+                copied = copied && db.transaction();
+                for (const QString& table : tables) {
+                    copied = copied && q.exec(QStringLiteral("DELETE FROM main.%1").arg(table))
+                             && q.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM full.%1").arg(table));
+                }
+                copied = copied && db.commit() && q.exec(QStringLiteral("DETACH DATABASE full"));
+                if (copied && !tables.isEmpty())
                     b.hierarchy = hierarchy;
+                else
+                    std::fprintf(stderr, "hierarchy base: %s\n", qPrintable(q.lastError().text()));
                 db.close();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("bench_tree"));

@@ -16,7 +16,8 @@
 // Baseline: the same loop (the same wait, the same timer) run idle for two seconds, with a main window shown.
 // Each iteration runs the whole tour on a fresh main window; the counters are the longest stall of all the tour's
 // steps ("stall_ms", the main window's making and deletion, "open" and "close", included), the idle baseline
-// ("idle_ms"), their difference ("over_idle_ms", the goal: at most 100), the longest stall per step, and
+// ("idle_ms"), their difference ("over_idle_ms", the goal: at most 100), the longest stall per step, the SQL
+// statements the tour's steps ran on the GUI thread ("gui_statements", the goal: none; each step's on stderr), and
 // two wall times: the controller's report ("report/select_wall_ms") and the same report asked for while the
 // factory's runs, which it cancels ("report/after-cancel_wall_ms"). The made file lists no places: the tour
 // lists the controllers' places first, as a configured plant has them, or the tree would show no controller.
@@ -24,6 +25,7 @@
 // after each tour the longest stall of every step, the worst first.
 #include "utils/AppLog.h"
 
+#include "GuiThreadStatements.h"
 #include "MillionResultsFile.h"
 #include "RecordingAsker.h"
 #include "SimulatedControllerAnswers.h"
@@ -167,6 +169,9 @@ struct Tour {
     // Wall times of note, in ms.
     std::map<std::string, double> wall;
     int timeouts = 0;
+    // The SQL statements run on the GUI thread in each step (any connection's), and in all of them.
+    std::map<std::string, int> guiStatements;
+    int allGuiStatements = 0;
 
     // Makes the request, runs the loop until done, and keeps the longest stall under the step's name.
     // What the window shows after a step, for the log.
@@ -175,6 +180,7 @@ struct Tour {
     void step(const std::string& name, const std::function<void()>& request, const std::function<bool()>& done,
               int timeoutMs = kStepTimeoutMs)
     {
+        apptest::GuiThreadStatements::take();
         meter.reset();
         QElapsedTimer clock;
         clock.start();
@@ -182,6 +188,10 @@ struct Tour {
         const bool ended = runUntil(done, timeoutMs);
         if (!ended)
             ++timeouts;
+        QStringList texts;
+        const int statements = apptest::GuiThreadStatements::take(&texts);
+        guiStatements[name] += statements;
+        allGuiStatements += statements;
         double& kept = longest[name];
         kept = std::max(kept, meter.longestMs());
         // The report's own time, without the quiet half second the settling asks for.
@@ -191,6 +201,9 @@ struct Tour {
                      clock.nsecsElapsed() / 1e6, meter.longestMs(), ended ? "" : " (timed out)");
         if (const QString seen = shows(); !seen.isEmpty())
             std::fprintf(stderr, "     %s\n", qPrintable(seen));
+        if (statements > 0)
+            std::fprintf(stderr, "     %d statement(s) on the GUI thread: %s\n", statements,
+                         qPrintable(texts.join(QStringLiteral(" | "))));
     }
     // The longest stall of all the tour's steps, the main window's making and deletion included.
     double worst() const
@@ -438,7 +451,7 @@ void BM_ViewsStall(benchmark::State& state)
     StallMeter meter;
     bool first = true;
     for (auto _ : state) {
-        Tour t{meter, {}, {}, 0};
+        Tour t{meter, {}, {}, 0, {}, 0};
         runTour(t, g_filterProfile, first);
         first = false;
         t.printLongest();
@@ -461,6 +474,7 @@ void BM_ViewsStall(benchmark::State& state)
         state.counters["idle_ms"] = idle;
         state.counters["over_idle_ms"] = worst - idle;
         state.counters["timeouts"] = t.timeouts;
+        state.counters["gui_statements"] = t.allGuiStatements;
         for (const auto& entry : t.longest)
             state.counters[entry.first] = entry.second;
         for (const auto& entry : t.wall)
@@ -476,6 +490,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Before the first connection: every statement the GUI thread runs is counted from here on.
+    apptest::GuiThreadStatements::install();
     QApplication app(argc, argv);
     QTemporaryDir dataFolder;
     qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());

@@ -1,11 +1,11 @@
 // Settings: the one settings object of the analyzer, bound to the settings database "DataBases/settings.db".
 // It loads every stored setting into SoftSettings, keeps the recent files, the date and time formats, the
 // column visibility of the result views, the custom view profiles and the filter profiles, and relays the
-// profile and filter editors' signals to every window. Every read is answered from memory, and every outcome
-// that the file's own rules decide (a name in use, a missing profile, the id of a new filter) is decided there. The object is the truth: a change is made in it at once
-// and queued to its SettingsWriter, which stores the changes in their order off the GUI thread; the end of the
-// object waits for them. Its static operations create the file from its template and bring an older schema
-// forward; they need no object.
+// profile and filter editors' signals to every window. The object is the truth: every read is answered from
+// memory, every outcome that the file's own rules decide (a name in use, a missing profile, the id of a new
+// filter) is decided there, and a change is made in it at once and queued to its SettingsWriter, which stores
+// the changes in their order off the GUI thread; the end of the object waits for them. Its static operations
+// create the file from its template and bring an older schema forward; they need no object.
 // Loop thread only: created, loaded and changed on the GUI thread; its connection is used by no other thread.
 #pragma once
 

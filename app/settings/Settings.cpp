@@ -245,6 +245,7 @@ void Settings::load()
     m_dateFormats = firstColumn(openModel(m_dataBase, "DateFormat").get());
     m_timeFormats = firstColumn(openModel(m_dataBase, "TimeFormat").get());
     readCachedTables();
+    readProfiles();
 
     const std::unique_ptr<QSqlTableModel> softModel = openModel(m_dataBase, "SoftParameters");
     const QSqlTableModel* soft = softModel.get();

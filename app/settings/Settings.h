@@ -1,10 +1,11 @@
 // Settings: the one settings object of the analyzer, bound to the settings database "DataBases/settings.db".
 // It loads every stored setting into SoftSettings, keeps the recent files, the date and time formats, the
 // column visibility of the result views, the custom view profiles and the filter profiles, and relays the
-// profile and filter editors' signals to every window. The object is the truth: a change is made in it at once
-// and queued to its SettingsWriter, which stores the changes in their order off the GUI thread; the end of the
-// object waits for them. Its static operations create the file from its template and bring an older schema
-// forward; they need no object.
+// profile and filter editors' signals to every window. The object is the truth: every read is answered from
+// memory, every outcome that the file's own rules decide (a name in use, a missing profile, the id of a new
+// filter) is decided there, and a change is made in it at once and queued to its SettingsWriter, which stores
+// the changes in their order off the GUI thread; the end of the object waits for them. Its static operations
+// create the file from its template and bring an older schema forward; they need no object.
 // Loop thread only: created, loaded and changed on the GUI thread; its connection is used by no other thread.
 #pragma once
 
@@ -192,14 +193,34 @@ private:
     // The attribute column of ColumnParameters that name denotes (matched without regard to case), or the
     // empty text when the table has no such column: only known names reach the statements.
     QString knownAttributeColumn(const QString& name) const;
-    // Binds every stored member of a profile to its placeholder.
-    void bindProfile(QSqlQuery& query, const sCustomViewProfile& profile) const;
-    bool insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile);
-    // The default mark moves to the first remaining profile (by name).
-    void passDefaultMark();
-    // Sets or clears the default mark of one custom view profile.
-    void writeDefaultMark(const QString& name, bool isDefault);
-    bool readIsDefault(const QString& name);
+    // One row of the custom view profiles' table and one of the filter conditions' table, as the file gives
+    // them back.
+    struct StoredViewProfile {
+        QString name;
+        bool isDefault = false;
+        sCustomViewProfile profile;
+    };
+    struct StoredCondition {
+        int column = 0;
+        int valuesType = 0;
+        int applyType = 0;
+        QVariant value1;
+        QVariant value2;
+    };
+    // Reads both kinds of profiles into memory.
+    void readProfiles();
+    // The first stored row of the name (in the file's order), or null.
+    const StoredViewProfile* findViewProfile(const QString& name) const;
+    bool viewProfileIsDefault(const QString& name) const;
+    // Each step changes the rows in memory and adds its statements to the operation's.
+    void removeViewProfile(const QString& name, SettingsWriter::Statements& statements);
+    void addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+                        SettingsWriter::Statements& statements);
+    // The default mark moves to the first remaining profile (by name, as the file orders its texts).
+    void passDefaultMark(SettingsWriter::Statements& statements);
+    // Sets or clears the default mark of every row of one custom view profile (the name is a copy: it may be
+    // one of the rows' own).
+    void setDefaultMark(QString name, bool isDefault, SettingsWriter::Statements& statements);
 
     QSqlDatabase m_dataBase;
     std::unique_ptr<SettingsWriter> m_writer;
@@ -221,6 +242,10 @@ private:
     int m_iPageSizeIndex = 0;
     std::array<QString, kProfileColumnCount> m_slProfileColumns;
     std::array<int, sCustomViewProfile::kMeasureCount> m_measureColumnIndex{};
+    // The custom view profiles in the file's row order; the filter profiles' names and conditions by id.
+    QList<StoredViewProfile> m_viewProfiles;
+    QMap<int, QString> m_filterProfiles;
+    QMap<int, QList<StoredCondition>> m_filterConditions;
 
     static Settings* s_instance;
 };

@@ -1,13 +1,15 @@
-// The custom view profiles and the filter profiles of Settings, on its settings database connection. A change
-// of a profile first waits for the changes queued before it, so that the file takes them in their order.
+// The custom view profiles and the filter profiles of Settings: read once at load, kept in memory and
+// answered from there; a change is made in memory at once and its statements are queued to the writer, the
+// statements of one change in one transaction.
 #include "settings/Settings.h"
 
-#include "database/TransactionGuard.h"
 #include "settings/SettingsSql.h"
 
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -121,34 +123,98 @@ QString updateStatement()
            + QStringLiteral(" WHERE Profile=:profile");
 }
 
-} // namespace
-
-void Settings::bindProfile(QSqlQuery& query, const sCustomViewProfile& profile) const
+// The stored members of a profile with their placeholders, in the order of the statements.
+SettingsWriter::Bindings profileBindings(const sCustomViewProfile& profile)
 {
     sCustomViewProfile copy = profile;
-    query.bindValue(QStringLiteral(":stepSelect"), profile.iStepSelection);
+    SettingsWriter::Bindings bindings{{QStringLiteral(":stepSelect"), profile.iStepSelection}};
     for (int i = 0; i < kFlagCount; ++i)
-        query.bindValue(QLatin1String(kFlagFields[i].placeholder), *flagOf(copy, i));
+        bindings << qMakePair(QString(QLatin1String(kFlagFields[i].placeholder)), QVariant(*flagOf(copy, i)));
     for (int i = 0; i < sCustomViewProfile::kTightCodeCount; ++i)
-        query.bindValue(QStringLiteral(":tCode%1").arg(i + 1), profile.bShowTightCodes[i]);
+        bindings << qMakePair(QStringLiteral(":tCode%1").arg(i + 1), QVariant(profile.bShowTightCodes[i]));
     for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
-        query.bindValue(QLatin1String(kMeasureFields[i].placeholder), profile.bShowValues[i]);
+        bindings << qMakePair(QString(QLatin1String(kMeasureFields[i].placeholder)), QVariant(profile.bShowValues[i]));
     // The two columns without a member stay null.
-    query.bindValue(QStringLiteral(":angle2"), QVariant(QVariant::Bool));
-    query.bindValue(QStringLiteral(":torque2"), QVariant(QVariant::Bool));
-    query.bindValue(QStringLiteral(":lastModif"), profile.dtLastModifDate);
+    bindings << qMakePair(QStringLiteral(":angle2"), QVariant(QVariant::Bool))
+             << qMakePair(QStringLiteral(":torque2"), QVariant(QVariant::Bool))
+             << qMakePair(QStringLiteral(":lastModif"), QVariant(profile.dtLastModifDate));
+    return bindings;
+}
+
+// The stored members of from into to; the view's own sort and curve selection stay.
+void copyStored(const sCustomViewProfile& from, sCustomViewProfile& to)
+{
+    sCustomViewProfile source = from;
+    to.iStepSelection = from.iStepSelection;
+    for (int i = 0; i < kFlagCount; ++i)
+        *flagOf(to, i) = *flagOf(source, i);
+    std::copy(std::begin(from.bShowTightCodes), std::end(from.bShowTightCodes), std::begin(to.bShowTightCodes));
+    std::copy(std::begin(from.bShowValues), std::end(from.bShowValues), std::begin(to.bShowValues));
+    to.dtLastModifDate = from.dtLastModifDate;
+}
+
+SettingsWriter::Statement markStatement(const QString& name, bool isDefault)
+{
+    return {QStringLiteral("UPDATE CustomView_ViewParameters SET isDefault=:def WHERE Profile=:prof"),
+            {{QStringLiteral(":def"), isDefault}, {QStringLiteral(":prof"), name}}};
+}
+
+} // namespace
+
+void Settings::readProfiles()
+{
+    m_viewProfiles.clear();
+    m_filterProfiles.clear();
+    m_filterConditions.clear();
+    QSqlQuery query(m_dataBase);
+    if (!query.exec(QStringLiteral("SELECT * FROM CustomView_ViewParameters"))) {
+        SETTINGS_SQL_ERROR(query);
+    } else {
+        while (query.next()) {
+            const QSqlRecord row = query.record();
+            const auto flag = [&row](const QString& column) { return row.value(column).toBool(); };
+            StoredViewProfile stored;
+            stored.name = row.value(QStringLiteral("Profile")).toString();
+            stored.isDefault = flag(QStringLiteral("isDefault"));
+            sCustomViewProfile& profile = stored.profile;
+            profile.iStepSelection = row.value(getColumnName(0)).toInt();
+            for (int i = 0; i < kFlagCount; ++i)
+                *flagOf(profile, i) = flag(QLatin1String(kFlagFields[i].column));
+            for (int i = 0; i < sCustomViewProfile::kTightCodeCount; ++i)
+                profile.bShowTightCodes[i] = flag(getColumnName(23 + i));
+            for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
+                profile.bShowValues[i] = flag(getMeasureColumnName(i));
+            profile.dtLastModifDate = row.value(getColumnName(55)).toDateTime();
+            m_viewProfiles << stored;
+        }
+    }
+    if (!query.exec(QStringLiteral("SELECT FilterProfile_id, FilterProfile_name FROM FilterProfile_table"))) {
+        SETTINGS_SQL_ERROR(query);
+    } else {
+        while (query.next())
+            m_filterProfiles.insert(query.value(0).toInt(), query.value(1).toString());
+    }
+    if (!query.exec(QStringLiteral("SELECT Filter_Id, Filter_Column_Id, Filter_ValuesType, Filter_ApplyType, "
+                                   "Filter_Value1, Filter_Value2 FROM Filter_table"))) {
+        SETTINGS_SQL_ERROR(query);
+        return;
+    }
+    while (query.next())
+        m_filterConditions[query.value(0).toInt()] << StoredCondition{
+            query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(), query.value(4), query.value(5)};
+}
+
+const Settings::StoredViewProfile* Settings::findViewProfile(const QString& name) const
+{
+    for (const StoredViewProfile& stored : m_viewProfiles)
+        if (stored.name == name)
+            return &stored;
+    return nullptr;
 }
 
 bool Settings::profileExist(const QString& name) const
 {
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT * FROM CustomView_ViewParameters WHERE Profile=:prof"));
-    query.bindValue(QStringLiteral(":prof"), name);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
-        return false;
-    }
-    return query.next();
+    return findViewProfile(name) != nullptr;
 }
 
 bool Settings::loadProfile(const QString& name, sCustomViewProfile& profile)
@@ -159,228 +225,163 @@ bool Settings::loadProfile(const QString& name, sCustomViewProfile& profile)
         profile.dtLastModifDate = kept;
         return true;
     }
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT * FROM CustomView_ViewParameters WHERE Profile=:prof"));
-    query.bindValue(QStringLiteral(":prof"), name);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
+    const StoredViewProfile* stored = findViewProfile(name);
+    if (!stored)
         return false;
-    }
-    if (!query.next())
-        return false;
-    const QSqlRecord row = query.record();
-    const auto flag = [&row](const QString& column) { return row.value(column).toBool(); };
-    profile.iStepSelection = row.value(getColumnName(0)).toInt();
-    for (int i = 0; i < kFlagCount; ++i)
-        *flagOf(profile, i) = flag(QLatin1String(kFlagFields[i].column));
-    for (int i = 0; i < sCustomViewProfile::kTightCodeCount; ++i)
-        profile.bShowTightCodes[i] = flag(getColumnName(23 + i));
-    for (int i = 0; i < sCustomViewProfile::kMeasureCount; ++i)
-        profile.bShowValues[i] = flag(getMeasureColumnName(i));
-    profile.dtLastModifDate = row.value(getColumnName(55)).toDateTime();
+    copyStored(stored->profile, profile);
     return true;
 }
 
 bool Settings::saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
-    flushWrites();
-    // Saving over a name deletes the old row first: both run in one transaction, so a failed insert keeps the
-    // profile that was there. Inside a rename the rename's transaction holds both.
-    TransactionGuard own(m_dataBase);
-    const bool saved = insertCustomViewProfile(name, isDefault, profile);
-    return saved && (!own.began() || own.commit());
+    if (!m_writer)
+        return false;
+    // Saving over a name deletes the old row first: both go in one transaction, so a failed insert keeps the
+    // profile that was there.
+    SettingsWriter::Statements statements;
+    addViewProfile(name, isDefault, profile, statements);
+    m_writer->postTransaction(statements);
+    return true;
 }
 
-bool Settings::insertCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile)
+void Settings::addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+                              SettingsWriter::Statements& statements)
 {
-    {
-        QSqlQuery exists(m_dataBase);
-        exists.prepare(QStringLiteral("SELECT * FROM CustomView_ViewParameters WHERE Profile=:prof"));
-        exists.bindValue(QStringLiteral(":prof"), name);
-        if (!exists.exec())
-            SETTINGS_SQL_ERROR(exists);
-        else if (exists.next()) {
-            exists.finish();
-            deleteCustomViewProfile(name);
-        }
+    if (profileExist(name)) {
+        removeViewProfile(name, statements);
+        emit profileDeleted(name);
     }
-    QSqlQuery insert(m_dataBase);
-    insert.prepare(insertStatement());
-    bindProfile(insert, profile);
-
+    // The first profile takes the mark whatever it asks; a later one only when it asks.
     bool mark = true;
-    QSqlQuery current(m_dataBase);
-    current.prepare(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters WHERE isDefault=:default"));
-    current.bindValue(QStringLiteral(":default"), true);
-    if (!current.exec()) {
-        SETTINGS_SQL_ERROR(current);
-    } else if (current.next()) {
-        const QString holder = current.value(0).toString();
-        current.finish();
-        if (isDefault) {
-            writeDefaultMark(holder, false);
-        } else {
+    const auto holder = std::find_if(m_viewProfiles.cbegin(), m_viewProfiles.cend(),
+                                     [](const StoredViewProfile& stored) { return stored.isDefault; });
+    if (holder != m_viewProfiles.cend()) {
+        if (isDefault)
+            setDefaultMark(holder->name, false, statements);
+        else
             mark = false;
-        }
     }
-    insert.bindValue(QStringLiteral(":default"), mark);
-    insert.bindValue(QStringLiteral(":profile"), name);
-    if (!insert.exec()) {
-        SETTINGS_SQL_ERROR(insert);
-        return false;
-    }
-    return true;
+    StoredViewProfile added;
+    added.name = name;
+    added.isDefault = mark;
+    copyStored(profile, added.profile);
+    m_viewProfiles << added;
+    SettingsWriter::Bindings bindings = profileBindings(profile);
+    bindings << qMakePair(QStringLiteral(":default"), QVariant(mark))
+             << qMakePair(QStringLiteral(":profile"), QVariant(name));
+    statements << SettingsWriter::Statement{insertStatement(), bindings};
 }
 
 bool Settings::updateCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
-    flushWrites();
-    {
-        QSqlQuery current(m_dataBase);
-        current.prepare(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters WHERE isDefault=:def"));
-        current.bindValue(QStringLiteral(":def"), true);
-        if (!current.exec()) {
-            SETTINGS_SQL_ERROR(current);
-        } else if (current.next() && isDefault) {
-            const QString holder = current.value(0).toString();
-            current.finish();
-            writeDefaultMark(holder, false);
-        }
-    }
-    QSqlQuery update(m_dataBase);
-    update.prepare(updateStatement());
-    bindProfile(update, profile);
-    update.bindValue(QStringLiteral(":default"), isDefault);
-    update.bindValue(QStringLiteral(":profile"), name);
-    if (!update.exec()) {
-        SETTINGS_SQL_ERROR(update);
+    if (!m_writer)
         return false;
+    SettingsWriter::Statements statements;
+    const auto holder = std::find_if(m_viewProfiles.cbegin(), m_viewProfiles.cend(),
+                                     [](const StoredViewProfile& stored) { return stored.isDefault; });
+    if (holder != m_viewProfiles.cend() && isDefault)
+        setDefaultMark(holder->name, false, statements);
+    // Every row of the name, none for a name without a row.
+    for (StoredViewProfile& stored : m_viewProfiles) {
+        if (stored.name != name)
+            continue;
+        copyStored(profile, stored.profile);
+        stored.isDefault = isDefault;
     }
+    SettingsWriter::Bindings bindings = profileBindings(profile);
+    bindings << qMakePair(QStringLiteral(":default"), QVariant(isDefault))
+             << qMakePair(QStringLiteral(":profile"), QVariant(name));
+    statements << SettingsWriter::Statement{updateStatement(), bindings};
+    m_writer->postTransaction(statements);
     emit profileUpdated(name);
     return true;
 }
 
-bool Settings::readIsDefault(const QString& name)
+bool Settings::viewProfileIsDefault(const QString& name) const
 {
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT isDefault FROM CustomView_ViewParameters WHERE Profile=:prof"));
-    query.bindValue(QStringLiteral(":prof"), name);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
-        return false;
-    }
-    if (!query.next()) {
+    const StoredViewProfile* stored = findViewProfile(name);
+    if (!stored) {
         APP_DEBUG(kSettingsProfilesUnit, QStringLiteral("Profile doesn't exist"));
         return false;
     }
-    return query.value(0).toBool();
+    return stored->isDefault;
 }
 
-void Settings::passDefaultMark()
+void Settings::passDefaultMark(SettingsWriter::Statements& statements)
 {
     // The heir is the first remaining profile by name, so the choice does not depend on storage order.
-    QSqlQuery first(m_dataBase);
-    if (!first.exec(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters ORDER BY Profile"))) {
-        SETTINGS_SQL_ERROR(first);
-        return;
-    }
-    if (!first.next())
-        return;
-    const QString heir = first.value(0).toString();
-    first.finish();
-    writeDefaultMark(heir, true);
+    const auto heir = std::min_element(
+        m_viewProfiles.cbegin(), m_viewProfiles.cend(),
+        [](const StoredViewProfile& a, const StoredViewProfile& b) { return a.name.toUtf8() < b.name.toUtf8(); });
+    if (heir != m_viewProfiles.cend())
+        setDefaultMark(heir->name, true, statements);
 }
 
-void Settings::writeDefaultMark(const QString& name, bool isDefault)
+void Settings::setDefaultMark(QString name, bool isDefault, SettingsWriter::Statements& statements)
 {
-    QSqlQuery mark(m_dataBase);
-    mark.prepare(QStringLiteral("UPDATE CustomView_ViewParameters SET isDefault=:def WHERE Profile=:prof"));
-    mark.bindValue(QStringLiteral(":def"), isDefault);
-    mark.bindValue(QStringLiteral(":prof"), name);
-    if (!mark.exec())
-        SETTINGS_SQL_ERROR(mark);
+    for (StoredViewProfile& stored : m_viewProfiles)
+        if (stored.name == name)
+            stored.isDefault = isDefault;
+    statements << markStatement(name, isDefault);
+}
+
+void Settings::removeViewProfile(const QString& name, SettingsWriter::Statements& statements)
+{
+    const bool wasDefault = viewProfileIsDefault(name);
+    m_viewProfiles.erase(std::remove_if(m_viewProfiles.begin(), m_viewProfiles.end(),
+                                        [&name](const StoredViewProfile& stored) { return stored.name == name; }),
+                         m_viewProfiles.end());
+    statements << SettingsWriter::Statement{QStringLiteral("DELETE FROM CustomView_ViewParameters WHERE Profile=:prof"),
+                                            {{QStringLiteral(":prof"), name}}};
+    if (wasDefault)
+        passDefaultMark(statements);
 }
 
 bool Settings::renameCustomViewProfile(const QString& oldName, const QString& newName,
                                        const sCustomViewProfile& profile)
 {
-    flushWrites();
-    // The delete and the save run in one transaction: a failed save keeps the profile under its old name.
-    TransactionGuard own(m_dataBase);
-    const bool wasDefault = readIsDefault(oldName);
-    QSqlQuery remove(m_dataBase);
-    remove.prepare(QStringLiteral("DELETE FROM CustomView_ViewParameters WHERE Profile=:prof"));
-    remove.bindValue(QStringLiteral(":prof"), oldName);
-    bool renamed = remove.exec();
-    if (!renamed) {
-        SETTINGS_SQL_ERROR(remove);
-    } else {
-        if (wasDefault)
-            passDefaultMark();
-        renamed = saveCustomViewProfile(newName, wasDefault, profile);
-    }
-    return renamed && (!own.began() || own.commit());
+    if (!m_writer)
+        return false;
+    // The delete and the save go in one transaction: a failed save keeps the profile under its old name.
+    const bool wasDefault = viewProfileIsDefault(oldName);
+    SettingsWriter::Statements statements;
+    removeViewProfile(oldName, statements);
+    addViewProfile(newName, wasDefault, profile, statements);
+    m_writer->postTransaction(statements);
+    return true;
 }
 
 bool Settings::deleteCustomViewProfile(const QString& name)
 {
-    flushWrites();
-    const bool wasDefault = readIsDefault(name);
-    QSqlQuery remove(m_dataBase);
-    remove.prepare(QStringLiteral("DELETE FROM CustomView_ViewParameters WHERE Profile=:prof"));
-    remove.bindValue(QStringLiteral(":prof"), name);
-    if (!remove.exec()) {
-        SETTINGS_SQL_ERROR(remove);
+    if (!m_writer)
         return false;
-    }
-    if (wasDefault)
-        passDefaultMark();
+    SettingsWriter::Statements statements;
+    removeViewProfile(name, statements);
+    m_writer->postTransaction(statements);
     emit profileDeleted(name);
     return true;
 }
 
 QStringList Settings::CustomViewprofiles(QString& defaultName)
 {
-    defaultName.clear();
-    QStringList names;
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT Profile, isDefault  FROM CustomView_ViewParameters"))) {
-        SETTINGS_SQL_ERROR(query);
-        return names;
-    }
-    while (query.next()) {
-        names << query.value(0).toString();
-        if (query.value(1).toBool())
-            defaultName = query.value(0).toString();
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    QList<QDateTime> dates;
+    return CustomViewprofiles(defaultName, dates);
 }
 
 QStringList Settings::CustomViewprofiles(QString& defaultName, QList<QDateTime>& dates)
 {
     defaultName.clear();
-    QStringList names;
-    QList<QDateTime> read;
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT Profile, isDefault, lastModifDate FROM CustomView_ViewParameters"))) {
-        SETTINGS_SQL_ERROR(query);
-        return names;
-    }
-    while (query.next()) {
-        names << query.value(0).toString();
-        read << query.value(2).toDateTime();
-        APP_DEBUG(kSettingsProfilesUnit, query.value(0).toString());
-        if (query.value(1).toBool())
-            defaultName = query.value(0).toString();
-    }
-    std::vector<int> order(static_cast<size_t>(names.size()));
+    std::vector<int> order(static_cast<size_t>(m_viewProfiles.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&names](int a, int b) { return names.at(a) < names.at(b); });
+    for (const StoredViewProfile& stored : m_viewProfiles)
+        if (stored.isDefault)
+            defaultName = stored.name;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return m_viewProfiles.at(a).name < m_viewProfiles.at(b).name; });
     QStringList sorted;
     for (int i : order) {
-        sorted << names.at(i);
-        dates << read.at(i);
+        sorted << m_viewProfiles.at(i).name;
+        dates << m_viewProfiles.at(i).profile.dtLastModifDate;
     }
     return sorted;
 }
@@ -444,103 +445,124 @@ QVariant readValue(Enum_ProfileColumn column, const QVariant& first, const QVari
     }
 }
 
+// What a TEXT column gives back for a bound value, as the file converts it: numbers become their text (a real
+// one always with its decimal point, to fifteen digits), a null stays null and a blob a blob.
+QVariant asStoredText(const QVariant& value)
+{
+    if (value.isNull())
+        return QVariant(QVariant::String);
+    switch (value.type()) {
+    case QVariant::ByteArray:
+        return value;
+    case QVariant::Bool:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+        return QString::number(value.toLongLong());
+    case QVariant::Double: {
+        const double number = value.toDouble();
+        if (std::isnan(number))
+            return QVariant(QVariant::String);
+        if (std::isinf(number))
+            return number < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+        const QString text = QString::number(number, 'g', 15);
+        const int exponent = text.indexOf(QLatin1Char('e'));
+        QString mantissa = exponent < 0 ? text : text.left(exponent);
+        if (!mantissa.contains(QLatin1Char('.')))
+            mantissa += QStringLiteral(".0");
+        return exponent < 0 ? mantissa : mantissa + text.mid(exponent);
+    }
+    default:
+        return value.toString();
+    }
+}
+
 } // namespace
 
 bool Settings::createNewFilterProfile(const QString& name, int& id)
 {
-    flushWrites();
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"));
-    query.bindValue(QStringLiteral(":name"), name);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
+    if (!m_writer)
         return false;
-    }
-    id = query.lastInsertId().toInt();
+    // The id the table would give: one past the highest, 1 for the first.
+    id = m_filterProfiles.isEmpty() ? 1 : m_filterProfiles.lastKey() + 1;
+    m_filterProfiles.insert(id, name);
+    m_writer->post(
+        QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_id, FilterProfile_name) VALUES (:id, :name)"),
+        {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), name}});
     return true;
 }
 
 bool Settings::updateFilterName(const int& id, const QString& newName)
 {
-    flushWrites();
-    QSqlQuery query(m_dataBase);
-    query.prepare(
-        QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"));
-    query.bindValue(QStringLiteral(":newName"), newName);
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
+    if (!m_writer)
         return false;
-    }
+    const auto profile = m_filterProfiles.find(id);
+    if (profile != m_filterProfiles.end())
+        *profile = newName;
+    m_writer->post(
+        QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"),
+        {{QStringLiteral(":newName"), newName}, {QStringLiteral(":id"), id}});
     return true;
 }
 
 bool Settings::deleteFilterProfile(const int& id)
 {
-    flushWrites();
-    TransactionGuard transaction(m_dataBase);
-    QSqlQuery query(m_dataBase);
-    const char* const statements[] = {"DELETE FROM Filter_table WHERE Filter_Id=:id",
-                                      "DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"};
-    for (const char* statement : statements) {
-        query.prepare(QLatin1String(statement));
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec()) {
-            SETTINGS_SQL_ERROR(query);
-            return false;
-        }
-    }
+    if (!m_writer)
+        return false;
+    // The conditions go first, so that no condition is left without its profile.
+    m_filterConditions.remove(id);
+    m_filterProfiles.remove(id);
+    m_writer->postTransaction(
+        {{QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}},
+         {QStringLiteral("DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"),
+          {{QStringLiteral(":id"), id}}}});
     emit filterRemoved(id);
-    return !transaction.began() || transaction.commit();
+    return true;
 }
 
 bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions)
 {
-    flushWrites();
-    TransactionGuard transaction(m_dataBase);
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
+    // A condition belongs to a stored profile (foreign key): one for another id is refused, and nothing changes.
+    if (!m_writer || (!conditions.isEmpty() && !m_filterProfiles.contains(id)))
         return false;
-    }
-    query.prepare(QStringLiteral("INSERT INTO Filter_table VALUES(:Id, :Column, :Type, :apply, :value1, :value2)"));
+    SettingsWriter::Statements statements{
+        {QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}}};
+    QList<StoredCondition> stored;
     for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
         QVariant first;
         QVariant second;
         storedValues(it.key(), it.value().value, first, second);
-        query.bindValue(QStringLiteral(":Id"), id);
-        query.bindValue(QStringLiteral(":Column"), static_cast<int>(it.key()));
-        query.bindValue(QStringLiteral(":Type"), static_cast<int>(it.value().valuesType));
-        query.bindValue(QStringLiteral(":apply"), static_cast<int>(it.value().applyType));
-        query.bindValue(QStringLiteral(":value1"), first);
-        query.bindValue(QStringLiteral(":value2"), second);
-        if (!query.exec()) {
-            SETTINGS_SQL_ERROR(query);
-            return false;
-        }
+        const int column = static_cast<int>(it.key());
+        const int valuesType = static_cast<int>(it.value().valuesType);
+        const int applyType = static_cast<int>(it.value().applyType);
+        stored << StoredCondition{column, valuesType, applyType, asStoredText(first), asStoredText(second)};
+        statements << SettingsWriter::Statement{
+            QStringLiteral("INSERT INTO Filter_table VALUES(:Id, :Column, :Type, :apply, :value1, :value2)"),
+            {{QStringLiteral(":Id"), id},
+             {QStringLiteral(":Column"), column},
+             {QStringLiteral(":Type"), valuesType},
+             {QStringLiteral(":apply"), applyType},
+             {QStringLiteral(":value1"), first},
+             {QStringLiteral(":value2"), second}}};
     }
-    return !transaction.began() || transaction.commit();
+    if (stored.isEmpty())
+        m_filterConditions.remove(id);
+    else
+        m_filterConditions.insert(id, stored);
+    m_writer->postTransaction(statements);
+    return true;
 }
 
 QMap<Enum_ProfileColumn, struct_FilterConfiguration> Settings::loadFilterProfile(const int& id) const
 {
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
-    QSqlQuery query(m_dataBase);
-    query.prepare(QStringLiteral("SELECT Filter_Column_Id, Filter_ValuesType, Filter_ApplyType, Filter_Value1, "
-                                 "Filter_Value2 FROM Filter_table WHERE Filter_Id=:id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
-        SETTINGS_SQL_ERROR(query);
-        return conditions;
-    }
-    while (query.next()) {
-        const auto column = static_cast<Enum_ProfileColumn>(query.value(0).toInt());
+    for (const StoredCondition& stored : m_filterConditions.value(id)) {
+        const auto column = static_cast<Enum_ProfileColumn>(stored.column);
         struct_FilterConfiguration condition;
-        condition.valuesType = static_cast<Enum_ARG_Types>(query.value(1).toInt());
-        condition.applyType = static_cast<Enum_FilterApplication>(query.value(2).toInt());
-        condition.value = readValue(column, query.value(3), query.value(4));
+        condition.valuesType = static_cast<Enum_ARG_Types>(stored.valuesType);
+        condition.applyType = static_cast<Enum_FilterApplication>(stored.applyType);
+        condition.value = readValue(column, stored.value1, stored.value2);
         conditions.insert(column, condition);
     }
     return conditions;
@@ -549,12 +571,7 @@ QMap<Enum_ProfileColumn, struct_FilterConfiguration> Settings::loadFilterProfile
 QMap<QString, int> Settings::filterProfiles() const
 {
     QMap<QString, int> profiles;
-    QSqlQuery query(m_dataBase);
-    if (!query.exec(QStringLiteral("SELECT FilterProfile_id, FilterProfile_name FROM FilterProfile_table"))) {
-        SETTINGS_SQL_ERROR(query);
-        return profiles;
-    }
-    while (query.next())
-        profiles.insert(query.value(1).toString(), query.value(0).toInt());
+    for (auto it = m_filterProfiles.cbegin(); it != m_filterProfiles.cend(); ++it)
+        profiles.insert(it.value(), it.key());
     return profiles;
 }

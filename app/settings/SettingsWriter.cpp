@@ -1,5 +1,6 @@
 #include "settings/SettingsWriter.h"
 
+#include "database/TransactionGuard.h"
 #include "settings/SettingsSql.h"
 
 #include <QMetaObject>
@@ -16,6 +17,20 @@ QString nextConnectionName()
 {
     static std::atomic<int> s_count{0};
     return QStringLiteral("settings.db.writer.%1").arg(++s_count);
+}
+
+// Prepares, binds and runs one statement on query; a failure is logged.
+bool runStatement(QSqlQuery& query, const SettingsWriter::Statement& statement)
+{
+    bool stored = query.prepare(statement.sql);
+    if (stored) {
+        for (const auto& binding : statement.bindings)
+            query.bindValue(binding.first, binding.second);
+        stored = query.exec();
+    }
+    if (!stored)
+        SETTINGS_SQL_ERROR(query);
+    return stored;
 }
 
 } // namespace
@@ -48,17 +63,26 @@ void SettingsWriter::post(Write write, Outcome outcome)
 void SettingsWriter::post(const QString& statement, const Bindings& bindings, Outcome outcome)
 {
     post(
-        [statement, bindings](QSqlDatabase& db) {
+        [one = Statement{statement, bindings}](QSqlDatabase& db) {
             QSqlQuery query(db);
-            bool stored = query.prepare(statement);
-            if (stored) {
-                for (const auto& binding : bindings)
-                    query.bindValue(binding.first, binding.second);
-                stored = query.exec();
+            return runStatement(query, one);
+        },
+        std::move(outcome));
+}
+
+void SettingsWriter::postTransaction(const Statements& statements, Outcome outcome)
+{
+    post(
+        [statements](QSqlDatabase& db) {
+            TransactionGuard transaction(
+                db, TRANSACTION_STEP_LOG(Loggable::WARNING, kSettingsWriterUnit, QStringLiteral("SQL Error ")));
+            {
+                QSqlQuery query(db);
+                for (const Statement& statement : statements)
+                    if (!runStatement(query, statement))
+                        return false;
             }
-            if (!stored)
-                SETTINGS_SQL_ERROR(query);
-            return stored;
+            return !transaction.began() || transaction.commit();
         },
         std::move(outcome));
 }

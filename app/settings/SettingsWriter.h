@@ -30,6 +30,11 @@ public:
     // What the owner does with a write's result, on the owner's thread.
     using Outcome = std::function<void(bool)>;
     using Bindings = QList<QPair<QString, QVariant>>;
+    struct Statement {
+        QString sql;
+        Bindings bindings;
+    };
+    using Statements = QList<Statement>;
 
     // Starts the thread, which opens its own connection on path.
     explicit SettingsWriter(const QString& path);
@@ -41,6 +46,9 @@ public:
     void post(Write write, Outcome outcome = Outcome());
     // One statement with its bound values, logged when it fails.
     void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome());
+    // Statements that stand or fall together, in one transaction: the first that fails is logged and undoes
+    // them all.
+    void postTransaction(const Statements& statements, Outcome outcome = Outcome());
     // Waits until every write queued so far ran, then delivers their outcomes.
     void flush();
 

@@ -874,7 +874,9 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 
 // ---- Failures of the store -----------------------------------------------------------------------------------
 
-TEST(FilterConfigPanelFailures, AFailedStoreKeepsTheStoredProfileAndTheNextNotificationIsHandled)
+// The settings object decides a store at once and the panels go on from it; the file refusing the write later
+// undoes the whole store there (and logs it), so the file keeps the profile's stored conditions.
+TEST(FilterConfigPanelFailures, AStoreTheFileRefusesKeepsItsRowsAndTheNextNotificationIsHandled)
 {
     ensureApplication();
     KeyedSettings settings(
@@ -892,22 +894,23 @@ TEST(FilterConfigPanelFailures, AFailedStoreKeepsTheStoredProfileAndTheNextNotif
     QSignalSpy saved(settings.get(), &Settings::filterSaved);
 
     pick(failing, 31);
-    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
-    EXPECT_EQ(saved.count(), 0);
+    EXPECT_EQ(recorder.all, (QStringList{"saved:1", "ok:DCT_MOT_FILTER_SAVED"}));
+    EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(storedRows(settings, 1), QVariantList{"6 3 0 F|"});
     EXPECT_NE(widgetOf(failing, 31), nullptr) << "the user's change stays in the panel";
     EXPECT_TRUE(failing.configurations().contains(PROFILE_COL_INFORMATION));
 
     // The other panel stores a change: the failing panel, not waiting for an echo, loads it.
     pick(other, 7);
-    EXPECT_EQ(saved.count(), 1);
-    EXPECT_EQ(widgetOrder(failing), (QList<int>{7, 6})) << "reloaded: the unstored column is gone";
-    EXPECT_EQ(failing.configurations().size(), 2);
+    EXPECT_EQ(saved.count(), 2);
+    EXPECT_EQ(widgetOrder(failing), (QList<int>{31, 7, 6})) << "reloaded with the other panel's column";
+    EXPECT_EQ(failing.configurations().size(), 3);
+    EXPECT_EQ(storedRows(settings, 1), QVariantList{"6 3 0 F|"});
     EXPECT_EQ(asker.boxCount(), 0);
     AppContext::setUserAsker(nullptr);
 }
 
-TEST(FilterConfigPanelFailures, FailedCreateRenameAndDeleteReportAndChangeNothing)
+TEST(FilterConfigPanelFailures, CreateRenameAndDeleteTheFileRefusesLeaveItsRows)
 {
     ensureApplication();
     KeyedSettings settings(
@@ -923,29 +926,30 @@ TEST(FilterConfigPanelFailures, FailedCreateRenameAndDeleteReportAndChangeNothin
     PanelRecorder recorder(panel);
     PanelRecorder otherRecorder(other);
     selectProfile(other, QStringLiteral("kept"));
+    const QString names = QStringLiteral(
+        "SELECT FilterProfile_id || ' ' || FilterProfile_name FROM FilterProfile_table");
 
     selectProfile(panel, QStringLiteral("kept"));
     panel.form()->lEdtProfile->setText(QStringLiteral("renamed"));
     panel.onProfileNameEditFinished();
-    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
-    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("kept"));
-    EXPECT_EQ(panel.form()->lEdtProfile->text(), QStringLiteral("renamed"));
+    EXPECT_EQ(recorder.all, (QStringList{"renamed:1", "ok:DCT_MOT_FILTER_SAVED"}));
+    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("renamed"));
+    EXPECT_EQ(other.currentProfileName(), QStringLiteral("renamed"));
+    EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
 
     recorder.all.clear();
     panel.form()->pBtnDeleteFilter->click();
-    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_PROFILE_NOT_DELETED"});
-    EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "kept"}));
-    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("kept"));
+    EXPECT_EQ(recorder.all, (QStringList{"deleted:1", "ok:DCT_MOT_PROFILE_DELETED"}));
+    EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER"}));
+    EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
 
     recorder.all.clear();
     panel.form()->lEdtProfile->setText(QStringLiteral("bad"));
     panel.onCreate();
-    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
-    EXPECT_EQ(panel.currentProfileIndex(), 0);
-    EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table")),
-              QVariantList{"kept"});
+    EXPECT_EQ(recorder.all, (QStringList{"saved:1", "ok:DCT_MOT_FILTER_SAVED"}));
+    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("bad"));
+    EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
     EXPECT_TRUE(otherRecorder.all.isEmpty());
-    EXPECT_EQ(other.currentProfileName(), QStringLiteral("kept"));
 }
 
 TEST(FilterConfigPanelMessages, MinimumSizeNamesOneCharacter)

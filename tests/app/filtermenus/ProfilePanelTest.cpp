@@ -498,9 +498,12 @@ TEST_F(ProfilePanelTest, AssemblyProcessModeShowsOnlyItsColumnList)
     EXPECT_FALSE(panel.form()->gBxGeneral->isVisible());
 }
 
-TEST_F(ProfilePanelTest, FailedWritesReportAnErrorAndChangeNothing)
+// The settings object decides a change at once and the panel goes on from it; the file refusing the write later
+// undoes it there whole (and logs it), so the file keeps the stored profile as it was.
+TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
 {
     store(QStringLiteral("P"));
+    store(QStringLiteral("Q"));
     ProfilePanel panel;
     select(panel, QStringLiteral("P"));
     apptest::runSql(settings->file(),
@@ -510,15 +513,22 @@ TEST_F(ProfilePanelTest, FailedWritesReportAnErrorAndChangeNothing)
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     PanelLog log(&panel);
     box(panel, "chBxFactory")->click();
-    EXPECT_EQ(log.events, tx(QStringList{"error:DCT_MOT_ERROR"}));
+    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:P", "profileSaved:P", "ok:DCT_MOT_PROFILE_UPDATED"}));
     EXPECT_TRUE(panel.workingProfile().bShowFactory) << "the edited value stays";
     EXPECT_EQ(stored("P", "ShowFactory").toInt(), 0);
     log.clear();
     rename(panel, QStringLiteral("R"));
+    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:R", "profileChange:2", "profileRenamedSaved:P->R",
+                                         "ok:DCT_MOT_PROFILE_UPDATED"}));
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "Q", "R"}));
+    select(panel, QStringLiteral("Q"));
+    log.clear();
     panel.form()->pBtnDeleteProfile->click();
-    EXPECT_EQ(log.events, tx(QStringList{"error:DCT_MOT_ERROR", "error:DCT_MOT_ERROR"}));
-    EXPECT_EQ(names(), (QVariantList{"P"}));
-    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "P"}));
+    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:", "profileChange:0", "ok:DCT_MOT_PROFILE_DELETED"}));
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "R"}));
+    EXPECT_EQ(names(), (QVariantList{"P", "Q"}));
+    EXPECT_EQ(stored("P", "ShowFactory").toInt(), 0);
+    EXPECT_EQ(defaults(), (QVariantList{"P"}));
 }
 
 // Panels of three windows over one store: each follows the others' changes and ignores the echo of its own.

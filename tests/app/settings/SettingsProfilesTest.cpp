@@ -276,6 +276,7 @@ TEST(SettingsFilterProfiles, ProfilesNamesIdsAndFailures)
     EXPECT_TRUE(settings->loadFilterProfile(first).isEmpty());
 }
 
+// A delete the file refuses is undone there whole: the profile keeps its conditions.
 TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
 {
     LoadedSettings settings({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON FilterProfile_table "
@@ -286,16 +287,21 @@ TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
     ASSERT_TRUE(settings->updateFilter(id, conditions));
     QSignalSpy removed(settings.get(), &Settings::filterRemoved);
-    EXPECT_FALSE(settings->deleteFilterProfile(id));
-    EXPECT_EQ(removed.count(), 0);
-    EXPECT_EQ(settings->loadFilterProfile(id).size(), 1);
+    EXPECT_TRUE(settings->deleteFilterProfile(id));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table")),
+              QVariantList{"kept"});
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{"F"});
 }
 
 } // namespace
 
 namespace {
 
-// Replacing a profile deletes the old row before the insert: a failed insert must not lose it.
+// Replacing a profile deletes the old row before the insert: an insert the file refuses must not lose it. The
+// object decides the change at once; the file's refusal comes later, undoes the whole change there and is
+// logged.
 TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
 {
     LoadedSettings settings;
@@ -305,18 +311,21 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
         settings.file(),
         {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CustomView_ViewParameters "
                         "WHEN NEW.Profile IN ('kept', 'renamed') BEGIN SELECT RAISE(ABORT, 'refused'); END")});
-    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
-    EXPECT_FALSE(
-        settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
-    sCustomViewProfile loaded;
-    ASSERT_TRUE(settings->loadProfile(QStringLiteral("kept"), loaded));
-    expectSameStored(loaded, sampleProfile(5));
-    EXPECT_EQ(defaultOf(settings.get()), QStringLiteral("kept"));
-    QString ignored;
-    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "other"}));
-    // Later operations run normally.
+    const QString kept = QStringLiteral("SELECT Profile || ' ' || isDefault || ' ' || StepSelection || ShowFactory || "
+                                        "ShowTolerance || ' ' || lastModifDate FROM CustomView_ViewParameters "
+                                        "ORDER BY Profile");
+    const QVariantList before = settings.select(kept);
+    ASSERT_EQ(before.size(), 2);
+    EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
+    EXPECT_EQ(settings.select(kept), before);
+    EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
+    EXPECT_EQ(settings.select(kept), before);
+    // Later operations are stored normally.
     EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("other"), QStringLiteral("third"), sampleProfile(6)));
-    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "third"}));
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters ORDER BY Profile")),
+              (QVariantList{"kept", "third"}));
+    QString ignored;
+    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"renamed", "third"}));
 }
 
 } // namespace
@@ -324,7 +333,7 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
 namespace {
 
 // A write whose commit fails (here a deferred foreign key that its row breaks, checked only at the commit) is
-// reported as failed and undone: the connection keeps no transaction open, so the next write is stored.
+// undone in the file: the writer's connection keeps no transaction open, so the next write is stored.
 TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
 {
     LoadedSettings settings(
@@ -334,7 +343,7 @@ TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
                         "WHEN NEW.Profile = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END"),
          QStringLiteral("CREATE TRIGGER orphanFilter AFTER INSERT ON Filter_table "
                         "WHEN NEW.Filter_Value1 = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END")});
-    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("orphaned"), false, sampleProfile(1)));
+    EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("orphaned"), false, sampleProfile(1)));
     EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("after"), false, sampleProfile(2)));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters "
                                              "WHERE Profile IN ('orphaned', 'after')")),
@@ -344,7 +353,8 @@ TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("orphaned"), ARG_TEXT);
-    EXPECT_FALSE(settings->updateFilter(id, conditions));
+    EXPECT_TRUE(settings->updateFilter(id, conditions));
+    EXPECT_TRUE(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")).isEmpty());
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
     EXPECT_TRUE(settings->updateFilter(id, conditions));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{"F"});

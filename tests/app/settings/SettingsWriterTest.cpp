@@ -1,15 +1,18 @@
 // The settings object's writes off the GUI thread, over a real settings file that another connection holds
 // locked: a change returns at once and is read back from the object, the file takes the changes in their order
-// once the lock goes, and the end of the object waits for every queued change.
+// once the lock goes, and the end of the object waits for every queued change. The custom view profiles and the
+// filter profiles are changed the same way, their outcomes decided at once.
 #include "SettingsTestSupport.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
-#include <condition_variable>
-#include <mutex>
+#include <future>
 #include <thread>
 
 namespace {
@@ -49,6 +52,21 @@ public:
 private:
     QString m_name;
 };
+
+// A thread of its own that holds the write lock of the file from before the call returns until 300 ms later;
+// joining it waits until the lock is gone.
+std::thread holdLockAWhile(const QString& file)
+{
+    std::promise<void> taken;
+    std::future<void> ready = taken.get_future();
+    std::thread holder([file, taken = std::move(taken)]() mutable {
+        const WriteLock lock(file);
+        taken.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    ready.wait();
+    return holder;
+}
 
 const QByteArray kGeometry("\x01\x00g", 3);
 const QByteArray kState("\x02\x00s", 3);
@@ -109,23 +127,8 @@ TEST(SettingsWriter, TheEndWaitsForEveryQueuedChangeInItsOrder)
     settings->load();
     const QString file = Settings::dataBasePath();
 
-    // The lock is held on a thread of its own until a moment after the end of the object has begun.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool locked = false;
-    std::thread holder([&] {
-        const WriteLock lock(file);
-        {
-            std::lock_guard<std::mutex> guard(mutex);
-            locked = true;
-        }
-        changed.notify_all();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    {
-        std::unique_lock<std::mutex> guard(mutex);
-        changed.wait(guard, [&] { return locked; });
-    }
+    // The lock is held until a moment after the end of the object has begun.
+    std::thread holder = holdLockAWhile(file);
     for (int index : {1, 2, 3})
         settings->changePageSizeIndex(index);
     settings->addTimeFormat(QStringLiteral("a"));
@@ -151,6 +154,274 @@ TEST(SettingsWriter, TheEndWaitsForEveryQueuedChangeInItsOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(apptest::selectColumn(file, QLatin1String(c.statement)), c.stored) << c.statement;
+}
+
+// ---- Profiles ---------------------------------------------------------------------------------------------
+
+// A profile whose stored members depend on seed.
+sCustomViewProfile viewProfile(int seed)
+{
+    sCustomViewProfile p;
+    p.iStepSelection = seed % 2;
+    p.bShowFactory = seed % 3 == 0;
+    p.bShowAPID = true;
+    p.bShowValues[seed % sCustomViewProfile::kMeasureCount] = seed % 2 == 0;
+    p.bShowTightCodes[seed % sCustomViewProfile::kTightCodeCount] = true;
+    p.dtLastModifDate = QDateTime(QDate(2024, 2, seed), QTime(8, 9, 10, 120 + seed));
+    return p;
+}
+
+struct_FilterConfiguration queuedCondition(const QVariant& value, Enum_ARG_Types kind)
+{
+    struct_FilterConfiguration c;
+    c.value = value;
+    c.valuesType = kind;
+    c.applyType = FILTER_APPLY_RESULT;
+    return c;
+}
+
+QString shown(const QVariant& value)
+{
+    if (value.type() != QVariant::List)
+        return QLatin1String(value.typeName()) + QLatin1Char(':') + value.toString();
+    QStringList items;
+    for (const QVariant& item : value.toList())
+        items << shown(item);
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// The view profiles as the object lists them, the default one starred: "c* d".
+QString viewProfiles(Settings* s)
+{
+    QString defaultName;
+    QStringList names = s->CustomViewprofiles(defaultName);
+    for (QString& name : names)
+        if (name == defaultName)
+            name += QLatin1Char('*');
+    return names.join(QLatin1Char(' '));
+}
+
+// The filter profiles as the object lists them, by id: "1:x 2:y".
+QString filterProfiles(Settings* s)
+{
+    QMap<int, QString> byId;
+    const QMap<QString, int> profiles = s->filterProfiles();
+    for (auto it = profiles.cbegin(); it != profiles.cend(); ++it)
+        byId.insert(it.value(), it.key());
+    QStringList entries;
+    for (auto it = byId.cbegin(); it != byId.cend(); ++it)
+        entries << QString::number(it.key()) + QLatin1Char(':') + it.value();
+    return entries.join(QLatin1Char(' '));
+}
+
+// Everything the object answers about its profiles: lists, dates, stored members and conditions.
+QStringList answers(Settings* s)
+{
+    QStringList all{viewProfiles(s), filterProfiles(s)};
+    QString ignored;
+    QList<QDateTime> dates;
+    for (const QString& name : s->CustomViewprofiles(ignored, dates)) {
+        sCustomViewProfile p;
+        EXPECT_TRUE(s->loadProfile(name, p)) << name.toStdString();
+        QString flags;
+        for (bool shownValue : p.bShowValues)
+            flags += shownValue ? QLatin1Char('1') : QLatin1Char('0');
+        for (bool code : p.bShowTightCodes)
+            flags += code ? QLatin1Char('1') : QLatin1Char('0');
+        all << name
+                   + QStringLiteral(" %1 %2 %3 %4 ")
+                         .arg(p.iStepSelection)
+                         .arg(p.bShowFactory)
+                         .arg(p.bShowAPID)
+                         .arg(p.dtLastModifDate.toString(Qt::ISODateWithMs))
+                   + flags;
+    }
+    for (const QDateTime& date : dates)
+        all << date.toString(Qt::ISODateWithMs);
+    for (int id : s->filterProfiles().values()) {
+        const auto conditions = s->loadFilterProfile(id);
+        for (auto it = conditions.cbegin(); it != conditions.cend(); ++it)
+            all << QStringLiteral("%1/%2 %3 %4 ")
+                           .arg(id)
+                           .arg(it.key())
+                           .arg(it.value().valuesType)
+                           .arg(it.value().applyType)
+                       + shown(it.value().value);
+    }
+    return all;
+}
+
+// Every row of a table in the file's order, rowid first, each value with its stored type.
+QStringList rowsOf(const QString& file, const char* table)
+{
+    return apptest::rowTexts(file, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+}
+
+using Conditions = QMap<Enum_ProfileColumn, struct_FilterConfiguration>;
+
+// One change of a profile with its outcome and the lists that follow it at once.
+struct ProfileStep {
+    const char* what;
+    std::function<bool(Settings*, int&)> change; // the int is a filter id, when the change makes one
+    bool result;
+    int newId; // the id of a new filter, or 0
+    const char* views;
+    const char* filters;
+};
+
+const std::vector<ProfileStep>& profileSteps()
+{
+    static const std::vector<ProfileStep> steps = {
+        {"save b", [](Settings* s, int&) { return s->saveCustomViewProfile("b", false, viewProfile(1)); }, true, 0,
+         "b*", ""},
+        {"save a asking the mark",
+         [](Settings* s, int&) { return s->saveCustomViewProfile("a", true, viewProfile(2)); }, true, 0, "a* b", ""},
+        {"save over b", [](Settings* s, int&) { return s->saveCustomViewProfile("b", false, viewProfile(3)); }, true, 0,
+         "a* b", ""},
+        {"rename a to c", [](Settings* s, int&) { return s->renameCustomViewProfile("a", "c", viewProfile(4)); }, true,
+         0, "b c*", ""},
+        {"update b with the mark",
+         [](Settings* s, int&) { return s->updateCustomViewProfile("b", true, viewProfile(5)); }, true, 0, "b* c", ""},
+        {"delete b", [](Settings* s, int&) { return s->deleteCustomViewProfile("b"); }, true, 0, "c*", ""},
+        {"save d", [](Settings* s, int&) { return s->saveCustomViewProfile("d", false, viewProfile(6)); }, true, 0,
+         "c* d", ""},
+        {"new filter x", [](Settings* s, int& id) { return s->createNewFilterProfile("x", id); }, true, 1, "c* d",
+         "1:x"},
+        {"new filter y", [](Settings* s, int& id) { return s->createNewFilterProfile("y", id); }, true, 2, "c* d",
+         "1:x 2:y"},
+        {"conditions of y",
+         [](Settings* s, int&) {
+             Conditions c;
+             c[PROFILE_COL_STATION] = queuedCondition(QVariantList{2.0, QStringLiteral("s")}, ARG_TEXT);
+             c[PROFILE_COL_TORQUE_OFFSET] = queuedCondition(QVariantList{0.1 + 0.2, -1.5}, ARG_NUMBER_INTERVAL);
+             c[PROFILE_COL_RESULT_DATE] = queuedCondition(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)},
+                                                          ARG_DATE_INTERVAL);
+             return s->updateFilter(2, c);
+         },
+         true, 0, "c* d", "1:x 2:y"},
+        {"conditions of a missing filter",
+         [](Settings* s, int&) {
+             Conditions c;
+             c[PROFILE_COL_FACTORY] = queuedCondition(QStringLiteral("F"), ARG_TEXT);
+             return s->updateFilter(9, c);
+         },
+         false, 0, "c* d", "1:x 2:y"},
+        {"rename x", [](Settings* s, int&) { return s->updateFilterName(1, "x2"); }, true, 0, "c* d", "1:x2 2:y"},
+        {"conditions of x",
+         [](Settings* s, int&) {
+             Conditions c;
+             c[PROFILE_COL_FACTORY] = queuedCondition(7, ARG_INTEGER_CODE);
+             c[PROFILE_COL_AP_STATUS] = queuedCondition(true, ARG_INTEGER_CODE);
+             c[PROFILE_COL_ZERO_T_ANGLE] = queuedCondition(QVariant(), ARG_NUMBER_INTERVAL);
+             return s->updateFilter(1, c);
+         },
+         true, 0, "c* d", "1:x2 2:y"},
+        {"new filter w", [](Settings* s, int& id) { return s->createNewFilterProfile("w", id); }, true, 3, "c* d",
+         "1:x2 2:y 3:w"},
+        {"conditions of w",
+         [](Settings* s, int&) {
+             Conditions c;
+             c[PROFILE_COL_FACTORY] = queuedCondition(QStringLiteral("w"), ARG_TEXT);
+             return s->updateFilter(3, c);
+         },
+         true, 0, "c* d", "1:x2 2:y 3:w"},
+        {"delete w", [](Settings* s, int&) { return s->deleteFilterProfile(3); }, true, 0, "c* d", "1:x2 2:y"},
+        // The id the table gives: one past the highest left, so w's id again.
+        {"new filter z", [](Settings* s, int& id) { return s->createNewFilterProfile("z", id); }, true, 3, "c* d",
+         "1:x2 2:y 3:z"},
+    };
+    return steps;
+}
+
+void runProfileSteps(Settings* s)
+{
+    for (const ProfileStep& step : profileSteps()) {
+        int id = 0;
+        EXPECT_EQ(step.change(s, id), step.result) << step.what;
+        EXPECT_EQ(id, step.newId) << step.what;
+        EXPECT_EQ(viewProfiles(s), QLatin1String(step.views)) << step.what;
+        EXPECT_EQ(filterProfiles(s), QLatin1String(step.filters)) << step.what;
+    }
+}
+
+// The rows the steps leave, as the statements of each change give them: the rowid of a new row is one past the
+// highest, the default mark is an integer, the unset columns are null.
+void expectStepRows(const QString& file)
+{
+    const auto keyColumns = [&file](const char* statement) {
+        return apptest::selectColumn(file, QLatin1String(statement));
+    };
+    EXPECT_EQ(
+        keyColumns("SELECT rowid || ' ' || Profile || ' ' || typeof(isDefault) || isDefault || ' ' || "
+                   "StepSelection || ShowFactory || ' ' || lastModifDate || ' ' || "
+                   "coalesce(Show2Angle, Show2Torque, 'null') FROM CustomView_ViewParameters ORDER BY rowid"),
+        (QVariantList{"4 c integer1 00 2024-02-04T08:09:10.124 null", "5 d integer0 01 2024-02-06T08:09:10.126 null"}));
+    EXPECT_EQ(keyColumns("SELECT FilterProfile_id || ' ' || FilterProfile_name FROM FilterProfile_table "
+                         "ORDER BY rowid"),
+              (QVariantList{"1 x2", "2 y", "3 z"}));
+    EXPECT_EQ(keyColumns("SELECT Filter_Id || ' ' || Filter_Column_Id || ' ' || typeof(Filter_ValuesType) || "
+                         "Filter_ValuesType || ' ' || Filter_ApplyType || ' ' || quote(Filter_Value1) || ' ' || "
+                         "quote(Filter_Value2) FROM Filter_table ORDER BY rowid"),
+              (QVariantList{"2 1 text4 0 '5/3/2024' '7/3/2024'", "2 8 text3 0 '2.0' 's'", "2 83 text2 0 '0.3' '-1.5'",
+                            "1 6 text0 0 '7' ''", "1 20 text0 0 '1' ''", "1 52 text2 0 NULL ''"}));
+}
+
+TEST(SettingsWriterProfiles, ChangesReturnAtOnceWithTheirOutcomeWhileTheFileIsLocked)
+{
+    QStringList lockedAnswers;
+    QStringList lockedRows;
+    {
+        LoadedSettings settings;
+        QSignalSpy deleted(settings.get(), &Settings::profileDeleted);
+        QSignalSpy removed(settings.get(), &Settings::filterRemoved);
+        {
+            const WriteLock lock(settings.file());
+            QElapsedTimer clock;
+            clock.start();
+            runProfileSteps(settings.get());
+            // A write that waited for the lock would wait out the connection's busy time-out (five seconds).
+            EXPECT_LT(clock.elapsed(), 2000);
+            for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
+                EXPECT_EQ(lock.value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), 0)
+                    << table << ": written while locked";
+        }
+        EXPECT_EQ(deleted.count(), 2); // b saved over, then b deleted
+        EXPECT_EQ(removed.count(), 1);
+        lockedAnswers = answers(settings.get());
+        settings->flushWrites();
+        expectStepRows(settings.file());
+        for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
+            lockedRows << rowsOf(settings.file(), table);
+
+        // The object loaded again from the file answers as the one that made the changes.
+        Settings::deleteInstance();
+        Settings::getInstance()->load();
+        EXPECT_EQ(answers(Settings::getInstance()), lockedAnswers);
+    }
+    // The same changes, each stored before the next is made, leave the same rows.
+    LoadedSettings settings;
+    QStringList rows;
+    for (const ProfileStep& step : profileSteps()) {
+        int id = 0;
+        step.change(settings.get(), id);
+        settings->flushWrites();
+    }
+    for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
+        rows << rowsOf(settings.file(), table);
+    EXPECT_EQ(rows, lockedRows);
+    EXPECT_EQ(answers(settings.get()), lockedAnswers);
+}
+
+TEST(SettingsWriterProfiles, TheEndWaitsForQueuedProfileChangesInTheirOrder)
+{
+    apptest::DataFolder folder;
+    Settings::getInstance()->load();
+    const QString file = Settings::dataBasePath();
+    std::thread holder = holdLockAWhile(file);
+    runProfileSteps(Settings::getInstance());
+    Settings::deleteInstance();
+    holder.join();
+    expectStepRows(file);
 }
 
 } // namespace

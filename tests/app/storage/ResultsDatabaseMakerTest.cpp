@@ -31,29 +31,7 @@ ResultsDatabaseMaker::Sizes smallSizes()
 // Every row of a table, each as the text of its values in column order, sorted.
 QStringList tableRows(const QString& file, const QString& table)
 {
-    QStringList rows;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        EXPECT_TRUE(db.open());
-        QSqlQuery query(db);
-        // The driver's type of each value is the stored type (an integer stored as text reads as text).
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM ") + table)) << query.lastError().text().toStdString();
-        while (query.next()) {
-            QStringList values;
-            for (int c = 0; c < query.record().count(); ++c) {
-                const QVariant v = query.value(c);
-                values << (v.isNull()
-                               ? QStringLiteral("NULL")
-                               : QString::fromLatin1(v.typeName()) + QLatin1Char(':')
-                                     + (v.type() == QVariant::ByteArray ? QString::fromLatin1(v.toByteArray().toHex())
-                                                                        : v.toString()));
-            }
-            rows << values.join(QLatin1Char('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    QStringList rows = apptest::rowTexts(file, QStringLiteral("SELECT * FROM ") + table);
     rows.sort();
     return rows;
 }

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -99,6 +100,36 @@ inline QVariantList selectColumn(const QString& file, const QString& statement)
     }
     QSqlDatabase::removeDatabase(name);
     return values;
+}
+
+// Every row of a statement run on the file over a connection of its own, each as its values in column order
+// joined by '|': "NULL", or the driver's type of the value (the stored type: an integer stored as text reads as
+// text), ':' and its text (a blob in hex).
+inline QStringList rowTexts(const QString& file, const QString& statement)
+{
+    QStringList rows;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        while (query.next()) {
+            QStringList values;
+            for (int c = 0; c < query.record().count(); ++c) {
+                const QVariant v = query.value(c);
+                values << (v.isNull()
+                               ? QStringLiteral("NULL")
+                               : QString::fromLatin1(v.typeName()) + QLatin1Char(':')
+                                     + (v.type() == QVariant::ByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                        : v.toString()));
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
 }
 
 // Turns auto-vacuum off in the SQLite file and adds filler pages to it (one row a page), kept of them used and

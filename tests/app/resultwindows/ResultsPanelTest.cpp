@@ -183,8 +183,9 @@ TEST_F(ResultsPanelOnResults, FormAndStartState)
             ASSERT_NE(found, nullptr);
             EXPECT_STREQ(found->metaObject()->className(), w.className);
         }
-        if (asked)
+        if (asked) {
             EXPECT_EQ(details, panel.detailsForm()) << "made once";
+        }
     }
     EXPECT_EQ(panel.objectName(), QStringLiteral("ResultsPanel"));
     const ResultsPanelDetailsForm* details = panel.detailsForm();

@@ -223,7 +223,7 @@ TEST_F(PanelSelection, FilterMenuFiltersThePanelsTreeAndClearsTheSelection)
 
 TEST_F(PanelSelection, ArchiveDatabaseDisablesEveryChange)
 {
-    sqlOnFile({QStringLiteral("UPDATE InfoBase_table SET info_value='Archive' WHERE info_name='BaseType'")});
+    ASSERT_TRUE(Datas::setDbType(file(), TYPE_DATABASE_ARCHIVE));
     ControllerTreePanel* panel = loadedPanel();
     ControllerTreePanelForm* ui = panel->ui();
     panel->onTreeItemSelect(firstOfKind(panel, ItemWorkingArea));

@@ -184,19 +184,23 @@ void ControllerTreePanel::expandFirstLevels()
     }
 }
 
+int ControllerTreePanel::storedControllerCount() const
+{
+    return m_pModel ? m_pModel->storedControllerCount() : 0;
+}
+
 void ControllerTreePanel::updateSortActionState()
 {
-    // A count that cannot be read is taken as none: nothing to sort.
-    m_pUi->actionAlphabeticalSort->setEnabled(Datas::getInstance()->controllerCount() > 1);
+    // A count that could not be read is taken as none: nothing to sort.
+    m_pUi->actionAlphabeticalSort->setEnabled(storedControllerCount() > 1);
 }
 
 void ControllerTreePanel::updateActionStates()
 {
-    Datas* datas = Datas::getInstance();
-    m_eDbType = datas->getCurrentDbType();
+    m_eDbType = Datas::getInstance()->getCurrentDbType();
     const bool archive = m_eDbType == 1;
     const int type = m_currentSelection.iType;
-    const bool workingAreas = datas->hasWorkingAreas();
+    const bool workingAreas = m_pModel && m_pModel->hasStoredWorkingAreas();
     m_pUi->actionAddFactory->setEnabled(!archive);
     m_pUi->actionAddAssemblyLine->setEnabled(type >= ItemFactory && type <= ItemWorkingArea && !archive);
     m_pUi->actionAddWorkingArea->setEnabled((type == ItemAssemblyLine || type == ItemWorkingArea) && !archive);

@@ -173,9 +173,12 @@ private:
     void createControllerMenu();
     void updateActionStates();
     void expandFirstLevels();
-    // Enables the sort action when the database holds more than one controller; disabled when the count cannot
-    // be read.
+    // The actions' states follow what the tree's build counted in the database (storedControllerCount,
+    // hasStoredWorkingAreas) and the loaded file's kept type: the panel runs no statement for them.
+    // Enables the sort action when the database holds more than one controller; disabled when the count could
+    // not be read or no tree was built yet.
     void updateSortActionState();
+    int storedControllerCount() const;
     // Connects the model's signals the panel listens to and gives it to the view (ControllerTreePanelModel.cpp).
     void attachModel(ControllersTree* model);
     // Takes the tree of the finished build, when it is still the latest request (ControllerTreePanelModel.cpp).

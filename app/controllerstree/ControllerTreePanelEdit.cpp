@@ -357,7 +357,7 @@ void ControllerTreePanel::onDeleteCurrentItem()
             startDeletion(this, scope, target);
         }
         updateActionStates();
-        if (datas->controllerCount() > 1)
+        if (storedControllerCount() > 1)
             updateSortActionState();
     });
 }

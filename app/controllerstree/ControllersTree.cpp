@@ -19,6 +19,10 @@ ControllersTree::ControllersTree(ControllersTree* source) : FilteredTreeModel(nu
     std::fill(std::begin(itsLoadedCount), std::end(itsLoadedCount), -1);
     if (source && source->rootItem())
         m_rootItem = FilteredTreeItem::copy(nullptr, source->rootItem());
+    if (source) {
+        itsStoredControllers = source->itsStoredControllers;
+        itsStoredWorkingAreas = source->itsStoredWorkingAreas;
+    }
     connectRelays();
 }
 

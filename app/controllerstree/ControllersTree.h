@@ -96,6 +96,11 @@ public:
     bool isBuilding() const;
     // The running counts of the last build, -1 for a kind not met (or no build).
     int loadedCount(TypeEltCtrlProgression kind) const;
+    // What the last build counted in the database beside the tree (a copy has its source's): the stored
+    // controllers, placed or not, and whether a working area is stored (also once one was added in memory). None
+    // before a build.
+    int storedControllerCount() const { return itsStoredControllers; }
+    bool hasStoredWorkingAreas() const { return itsStoredWorkingAreas; }
 
     // Kinds and predicates (ControllersTree.cpp); false (or 0) for a null item.
     static QString controllerTypeIconPath(int controllerType);
@@ -191,6 +196,8 @@ private:
 
     QList<QModelIndex> itsExpanded;
     int itsLoadedCount[ELT_COUNT];
+    int itsStoredControllers = 0;
+    bool itsStoredWorkingAreas = false;
     // The running build: its worker thread and the builder living on it; null between builds.
     QThread* itsBuildThread = nullptr;
     std::unique_ptr<ControllersTreeBuilder> itsBuilder;

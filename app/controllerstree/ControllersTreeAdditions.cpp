@@ -65,6 +65,8 @@ void ControllersTree::addAssemblyLine(const QString& name, const QVariantList& p
 
 void ControllersTree::addWorkingArea(const QString& name, const QVariantList& path)
 {
+    // The database holds the area now, whether this tree shows its line or not.
+    itsStoredWorkingAreas = true;
     if (!m_rootItem || path.size() < 2)
         return;
     FilteredTreeItem* line = FilteredTreeModel::findItem({{kItemTypeKey, int(ItemAssemblyLine)},

@@ -20,6 +20,8 @@ void ControllersTree::setupModelData()
     std::fill(std::begin(itsLoadedCount), std::end(itsLoadedCount), -1);
     builder.build();
     builder.takeRoot();
+    itsStoredControllers = builder.storedControllerCount();
+    itsStoredWorkingAreas = builder.hasStoredWorkingAreas();
     endResetModel();
 }
 
@@ -72,6 +74,8 @@ void ControllersTree::onBuildHandedOver()
     delete itsBuildThread;
     itsBuildThread = nullptr;
     FilteredTreeItem* root = itsBuilder->takeRoot();
+    itsStoredControllers = itsBuilder->storedControllerCount();
+    itsStoredWorkingAreas = itsBuilder->hasStoredWorkingAreas();
     itsBuilder.reset();
     beginResetModel();
     delete m_rootItem;

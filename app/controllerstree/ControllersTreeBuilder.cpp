@@ -1,6 +1,7 @@
 #include "controllerstree/ControllersTreeBuilder.h"
 
 #include "controllerstree/ControllersTree.h"
+#include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
 
@@ -97,6 +98,10 @@ void ControllersTreeBuilder::build()
     }
     // The connection keeps and later deletes the statements; their reads end here so that writes can lock.
     itsReader.finishAll();
+    // Counted on this thread's connection, so that the window that takes the tree reads nothing itself.
+    Datas* datas = Datas::getInstance();
+    itsStoredControllers = stopAsked() ? 0 : datas->controllerCount();
+    itsStoredWorkingAreas = !stopAsked() && datas->hasWorkingAreas();
 }
 
 bool ControllersTreeBuilder::run(Level handle)

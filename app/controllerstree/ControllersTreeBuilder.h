@@ -2,7 +2,8 @@
 // first their assembly lines, working areas, controllers, tightening units with their tools and PSets folders,
 // spindles with their tool histories and tools, PSet numbers with their PSet histories and PSets. One prepared
 // statement serves each level and is re-bound for every parent. It counts the factories, lines, areas and
-// controllers it starts and reports each by sg_loadedElementsProgression.
+// controllers it starts and reports each by sg_loadedElementsProgression, and counts the stored controllers and
+// working areas that the panel's actions depend on.
 // Not thread-safe: made on one thread and built on one thread (a worker, or the caller for a build in place),
 // on that thread's own connection to the results database; the root it made belongs to it until taken.
 #pragma once
@@ -29,6 +30,10 @@ public:
     // The root built, now the caller's; null when taken already.
     FilteredTreeItem* takeRoot();
     int loadedCount(TypeEltCtrlProgression kind) const;
+    // What the build counted in the database beside the tree, on its own connection: the stored controllers
+    // (placed or not; 0 when the count could not be read) and whether a working area is stored.
+    int storedControllerCount() const { return itsStoredControllers; }
+    bool hasStoredWorkingAreas() const { return itsStoredWorkingAreas; }
 
 public slots:
     // The whole build on the calling thread. On a worker the root (with its items) then moves to target
@@ -63,4 +68,6 @@ private:
     // The level statements, prepared on the building thread's connection for one build.
     ControllersTreeReader itsReader;
     int itsLoadedCount[ELT_COUNT];
+    int itsStoredControllers = 0;
+    bool itsStoredWorkingAreas = false;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QThread>
@@ -127,9 +128,34 @@ bool Datas::compactsOnLoad(const QString& path) const
     // the GUI thread (the loading thread), on a file that no connection of the program uses yet.
     if (isGuiThread())
         return false;
-    const QString loaded = getDatabaseLocation();
+    return !sameFile(path, getDatabaseLocation());
+}
+
+bool Datas::sameFile(const QString& path, const QString& other)
+{
+    if (path == other)
+        return true;
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return path != loaded && (canonical.isEmpty() || canonical != QFileInfo(loaded).canonicalFilePath());
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
+TypeDatabase Datas::typeOf(GenericDataBase& connection)
+{
+    QSqlDatabase* db = connection.getDataBase();
+    if (!db || !db->isOpen())
+        return TYPE_DATABASE_UNKNOWN;
+    QSqlQuery query(*db);
+    return getDbTypeFromQuery(query);
+}
+
+void Datas::noteTypeWritten(const QString& path, TypeDatabase type)
+{
+    std::lock_guard<std::mutex> instanceLock(instanceMutex());
+    if (!s_instance)
+        return;
+    std::lock_guard<std::mutex> lock(s_instance->m_mutex);
+    if (sameFile(path, s_instance->m_sLoadedFile))
+        s_instance->m_loadedType = type;
 }
 
 GenericDataBase* Datas::threadConnection()
@@ -200,10 +226,13 @@ void Datas::dropThreadConnection(QThread* thread)
 void Datas::adoptConnection(GenericDataBase* connection, const QString& path)
 {
     std::unique_ptr<GenericDataBase> adopted(connection);
+    // Read before the file is shared: the windows ask for the type without a statement of their own.
+    const TypeDatabase type = typeOf(*adopted);
     std::unique_ptr<GenericDataBase> old;
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_generation;
     m_sLoadedFile = path;
+    m_loadedType = type;
     if (isGuiThread()) {
         old = std::move(m_pDataBase);
         m_pDataBase = std::move(adopted);
@@ -285,6 +314,11 @@ bool Datas::connectDataBase()
 {
     if (!m_pDataBase->connection())
         return false;
+    const TypeDatabase type = typeOf(*m_pDataBase);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loadedType = type;
+    }
     // A file of this version made by an earlier build gets the indexes the result views read through.
     if (!updateIndexes(*m_pDataBase))
         APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + m_pDataBase->fileName());
@@ -385,6 +419,12 @@ QString Datas::getDatabaseLocation() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_sLoadedFile;
+}
+
+int Datas::getCurrentDbType() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loadedType;
 }
 
 int Datas::getVersion()

@@ -105,6 +105,7 @@ public:
     static bool updateIndexes(GenericDataBase& database);
     static TypeDatabase getDbTypeFromQuery(QSqlQuery& query);
     static TypeDatabase getDbTypeFromFile(const QString& path);
+    // Writes the file's type; when the file is the loaded one, its kept type follows.
     static bool setDbType(const QString& path, TypeDatabase type);
     static QString dbTypeToString(TypeDatabase type);
     static QString sizeToMegaBytesText(qint64 bytes);
@@ -125,7 +126,9 @@ public:
     HierarchyMap getFactoryTree();
     bool hasWorkingAreas();
     int controllerCount();
-    int getCurrentDbType();
+    // The type of the loaded file, read once where the file was loaded and kept up to date by setDbType: no
+    // statement runs.
+    int getCurrentDbType() const;
     bool addFactory(const QString& name, const QString& description);
     bool addAssemblyLine(const QString& factory, const QString& name, const QString& description);
     bool addStation(const QString& factory, const QString& assemblyLine, const QString& name,
@@ -180,8 +183,15 @@ private:
 
     // The connection of the calling thread, opened on the loaded file when missing or older than it.
     GenericDataBase* threadConnection();
-    // Makes the object the calling thread's connection to path, which becomes the loaded file.
+    // Makes the object the calling thread's connection to path, which becomes the loaded file; its type is read
+    // on that connection and kept.
     void adoptConnection(GenericDataBase* connection, const QString& path);
+    // The type read on an opened connection (unknown without one).
+    static TypeDatabase typeOf(GenericDataBase& connection);
+    // Keeps type as the loaded file's when path names the loaded file.
+    static void noteTypeWritten(const QString& path, TypeDatabase type);
+    // Whether both paths name one file (the same text, or the same file once links are resolved).
+    static bool sameFile(const QString& path, const QString& other);
     bool isGuiThread() const;
     // Whether a load of path on the calling thread compacts the file when a good share of it is free pages.
     bool compactsOnLoad(const QString& path) const;
@@ -212,6 +222,7 @@ private:
     std::unique_ptr<GenericDataBase> m_pDataBase; // the GUI thread's connection
     quint64 m_guiGeneration = 0;
     QString m_sLoadedFile;
+    TypeDatabase m_loadedType = TYPE_DATABASE_UNKNOWN;
     quint64 m_generation = 0;
     std::unordered_map<QThread*, WorkerConnection> m_workerConnections;
     QMap<QString, QString> m_attributeTranslations;

@@ -380,6 +380,8 @@ bool Datas::setDbType(const QString& path, TypeDatabase type)
         }
     }
     db.disconnection();
+    if (ok)
+        noteTypeWritten(path, type);
     return ok;
 }
 

@@ -229,14 +229,6 @@ int Datas::controllerCount()
     return selectCount("controllerCount", QStringLiteral("SELECT COUNT(*) FROM Controllers_table"));
 }
 
-int Datas::getCurrentDbType()
-{
-    std::unique_ptr<QSqlQuery> query(createQuery(false));
-    if (!query)
-        return TYPE_DATABASE_UNKNOWN;
-    return getDbTypeFromQuery(*query);
-}
-
 bool Datas::addFactory(const QString& name, const QString& description)
 {
     if (!insertRow("addFactory", QStringLiteral("INSERT INTO Factory_table VALUES(:factory, :descript)"),

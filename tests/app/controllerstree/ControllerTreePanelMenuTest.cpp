@@ -105,7 +105,7 @@ TEST_F(PanelMenu, EntriesAndStatesByKind)
 
 TEST_F(PanelMenu, ArchiveKeepsTheEntriesAndDisablesTheChanges)
 {
-    sqlOnFile({QStringLiteral("UPDATE InfoBase_table SET info_value='Archive' WHERE info_name='BaseType'")});
+    ASSERT_TRUE(Datas::setDbType(file(), TYPE_DATABASE_ARCHIVE));
     ControllerTreePanel* panel = loadedPanel();
     panel->onControllerMenu(firstOfKind(panel, ItemWorkingArea), QPoint(20, 20));
     EXPECT_EQ(entries(panel->controllerMenu()).size(), 10);

@@ -223,7 +223,7 @@ TEST_F(PanelSelection, FilterMenuFiltersThePanelsTreeAndClearsTheSelection)
 
 TEST_F(PanelSelection, ArchiveDatabaseDisablesEveryChange)
 {
-    sqlOnFile({QStringLiteral("UPDATE InfoBase_table SET info_value='Archive' WHERE info_name='BaseType'")});
+    ASSERT_TRUE(Datas::setDbType(file(), TYPE_DATABASE_ARCHIVE));
     ControllerTreePanel* panel = loadedPanel();
     ControllerTreePanelForm* ui = panel->ui();
     panel->onTreeItemSelect(firstOfKind(panel, ItemWorkingArea));
@@ -254,11 +254,9 @@ TEST_F(PanelSelection, SortNeedsMoreThanOneReadableController)
         ControllerTreePanel* panel = loadedPanel();
         EXPECT_EQ(panel->ui()->actionAlphabeticalSort->isEnabled(), c.sortable) << c.name;
     }
-    // A count that cannot be read offers no sort.
-    ControllerTreePanel* panel = m_panels.front().get();
+    // A count that the tree's build cannot read offers no sort.
     sqlOnFile({QStringLiteral("ALTER TABLE Controllers_table RENAME TO Controllers_gone")});
-    panel->setSourceTree(panel->getControllersTree());
-    EXPECT_FALSE(panel->ui()->actionAlphabeticalSort->isEnabled());
+    EXPECT_FALSE(loadedPanel()->ui()->actionAlphabeticalSort->isEnabled());
     sqlOnFile({QStringLiteral("ALTER TABLE Controllers_gone RENAME TO Controllers_table")});
 }
 

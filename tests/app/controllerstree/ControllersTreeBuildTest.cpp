@@ -351,6 +351,60 @@ TEST_F(TreeBuild, ALevelThatFailsForOneParentLeavesItChildlessAndTheWalkGoesOn)
     EXPECT_EQ(texts(children(factories.at(2)), "AssemblyLineName"), (QStringList{"G1"}));
 }
 
+// Beside the tree, the build counts what the panel's actions follow: every stored controller, placed in a listed
+// area or not (the tree shows the placed ones), and whether a working area is stored. A copy of the tree takes the
+// counts, an area added in memory marks them.
+TEST_F(TreeBuild, CountsTheStoredControllersAndWorkingAreasBesideTheTree)
+{
+    const struct {
+        const char* name;
+        QStringList statements;
+        int shownControllers;
+        int storedControllers;
+        bool workingAreas;
+    } cases[] = {
+        {"as made", {}, 4, 4, true},
+        {"a controller in an area not listed",
+         {QStringLiteral("UPDATE Controllers_table SET ctrl_workingArea = 'Unlisted' WHERE rowid = "
+                         "(SELECT MIN(rowid) FROM Controllers_table)")},
+         3,
+         4,
+         true},
+        {"no controller table",
+         {QStringLiteral("ALTER TABLE Controllers_table RENAME TO Controllers_gone")},
+         0,
+         0,
+         true},
+        {"no area listed",
+         {QStringLiteral("ALTER TABLE Controllers_gone RENAME TO Controllers_table"),
+          QStringLiteral("DELETE FROM WorkingArea_table")},
+         0,
+         4,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sqlOnFile(c.statements);
+        ControllersTree inPlace(true, nullptr);
+        ControllersTree tree(false, nullptr);
+        QSignalSpy built(&tree, &ControllersTree::sg_modelBuilt);
+        tree.startModelBuild();
+        ASSERT_TRUE(built.wait(20000));
+        for (const ControllersTree* counted : {&tree, &inPlace}) {
+            EXPECT_EQ(counted->loadedCount(ELT_CONTROLLER) + 1, c.shownControllers);
+            EXPECT_EQ(counted->storedControllerCount(), c.storedControllers);
+            EXPECT_EQ(counted->hasStoredWorkingAreas(), c.workingAreas);
+        }
+        ControllersTree copy(&tree);
+        EXPECT_EQ(copy.storedControllerCount(), c.storedControllers);
+        EXPECT_EQ(copy.hasStoredWorkingAreas(), c.workingAreas);
+        copy.addWorkingArea(QStringLiteral("New area"), {QStringLiteral("Factory"), QStringLiteral("Line 1")});
+        EXPECT_TRUE(copy.hasStoredWorkingAreas());
+    }
+    EXPECT_EQ(ControllersTree(false, nullptr).storedControllerCount(), 0);
+    EXPECT_FALSE(ControllersTree(false, nullptr).hasStoredWorkingAreas());
+}
+
 TEST_F(TreeBuild, AnEmptyOrUnreadableFactoryTableLeavesTheRootAlone)
 {
     const QStringList cases[] = {{QStringLiteral("DELETE FROM Factory_table")},

@@ -3,8 +3,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -204,6 +207,48 @@ TEST_F(DatasFiles, TheTypeOfADatabaseFile)
     EXPECT_EQ(Datas::dbTypeToString(TYPE_DATABASE_CURRENT), QStringLiteral("Current"));
     EXPECT_EQ(Datas::dbTypeToString(TYPE_DATABASE_ARCHIVE), QStringLiteral("Archive"));
     EXPECT_EQ(Datas::dbTypeToString(static_cast<TypeDatabase>(7)), QStringLiteral("N/A"));
+}
+
+// The loaded file's type is read where the file is loaded, on the loading thread too, and follows the program's
+// own writes of it; a write to another file leaves it.
+TEST_F(DatasFiles, TheLoadedFilesTypeIsReadAtItsLoadAndFollowsItsWrites)
+{
+    Datas* datas = loaded();
+    const QString plain = m_folder.file(QStringLiteral("plain.db"));
+    const QString archive = m_folder.file(QStringLiteral("archive.db"));
+    const QString untyped = m_folder.file(QStringLiteral("untyped.db"));
+    for (const QString& path : {plain, archive, untyped})
+        apptest::copyTemplate(path);
+    apptest::runSql(untyped, {QStringLiteral("DELETE FROM InfoBase_table")});
+    const QString otherSpelling = QFileInfo(defaultPath()).path() + QStringLiteral("/./")
+                                  + QFileInfo(defaultPath()).fileName();
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        TypeDatabase type;
+    } steps[] = {
+        {"loaded at start", [] {}, TYPE_DATABASE_CURRENT},
+        {"another file marked", [&] { EXPECT_TRUE(Datas::setDbType(archive, TYPE_DATABASE_ARCHIVE)); },
+         TYPE_DATABASE_CURRENT},
+        {"the loaded file marked, named otherwise",
+         [&] { EXPECT_TRUE(Datas::setDbType(otherSpelling, TYPE_DATABASE_ARCHIVE)); }, TYPE_DATABASE_ARCHIVE},
+        {"another file loaded", [&] { EXPECT_TRUE(datas->loadUserDataBase(plain)); }, TYPE_DATABASE_CURRENT},
+        {"an archive loaded by the loading thread",
+         [&] {
+             QSignalSpy done(datas, &Datas::userDBLoaded);
+             datas->loadUserDataBaseInBackground(archive);
+             EXPECT_TRUE(done.wait(10000));
+         },
+         TYPE_DATABASE_ARCHIVE},
+        {"a file without a type opened", [&] { datas->openDataBase(untyped); }, TYPE_DATABASE_UNKNOWN},
+        {"the default file loaded again", [&] { EXPECT_TRUE(datas->loadDefaultDataBase()); }, TYPE_DATABASE_ARCHIVE},
+        {"the loaded file marked back", [&] { EXPECT_TRUE(Datas::setDbType(defaultPath(), TYPE_DATABASE_CURRENT)); },
+         TYPE_DATABASE_CURRENT},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_EQ(datas->getCurrentDbType(), step.type) << step.step;
+    }
 }
 
 TEST(DatasSizes, MebibytesAndKibibytes)

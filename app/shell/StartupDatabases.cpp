@@ -11,12 +11,15 @@
 #include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/AppLog.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -46,6 +49,36 @@ struct OpenedDataBase {
     bool ok() const { return loaded && connected; }
 };
 
+// What the update's worker found: whether the update failed, then the file compared again with the template.
+struct WorkerOutcome {
+    bool updateFailed = false;
+    int code = DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE;
+    DatabaseVersionChecker checker;
+};
+
+// On the update's worker: the update, then the comparison of the file with the template, both opened read-only on
+// connections of this thread.
+void updateAndCompare(const StartupDatabases::ResultsFileUpdate& update, const QString& path, WorkerOutcome& outcome)
+{
+    outcome.updateFailed = !update(path);
+    const QString templateName = QStringLiteral("DBVirginUpdated");
+    const QString updatedName = QStringLiteral("DBUpdated");
+    {
+        OpenedDataBase virgin(Datas::templateDataBasePath(), templateName, true);
+        OpenedDataBase updated(path, updatedName, true);
+        if (!updated.ok())
+            outcome.code = DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE;
+        else if (!virgin.ok())
+            outcome.code = DatabaseVersionChecker::DB_TABLES_UNREADABLE;
+        else
+            outcome.code = outcome.checker.compare(*virgin.database->getDataBase(), *updated.database->getDataBase());
+        updated.database->disconnection();
+        virgin.database->disconnection();
+    }
+    GenericDataBase::closeAndRemoveConnection(updatedName);
+    GenericDataBase::closeAndRemoveConnection(templateName);
+}
+
 void copyWritable(const QString& from, const QString& to, bool& copied)
 {
     copied = QFile::copy(from, to);
@@ -56,7 +89,11 @@ void copyWritable(const QString& from, const QString& to, bool& copied)
 } // namespace
 
 StartupDatabases::StartupDatabases(StartupStatus& status, UserAsker* asker, QObject* parent)
-    : QObject(parent), m_status(status), m_pAsker(asker), m_pOldDatabaseManager(new TransferManagerOldDatabase)
+    : QObject(parent),
+      m_status(status),
+      m_pAsker(asker),
+      m_pOldDatabaseManager(new TransferManagerOldDatabase),
+      m_resultsFileUpdate(&OptnDbUpdate::updateThroughCopy)
 {
     if (!m_pAsker) {
         m_pOwnAsker.reset(new UserAsker);
@@ -65,6 +102,11 @@ StartupDatabases::StartupDatabases(StartupStatus& status, UserAsker* asker, QObj
 }
 
 StartupDatabases::~StartupDatabases() = default;
+
+void StartupDatabases::setResultsFileUpdate(ResultsFileUpdate update)
+{
+    m_resultsFileUpdate = update ? std::move(update) : ResultsFileUpdate(&OptnDbUpdate::updateThroughCopy);
+}
 
 void StartupDatabases::setOldDatabaseManager(TransferManagerOldDatabase* manager)
 {
@@ -351,14 +393,8 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
     const int before = tested->getVersion();
     bool stepFailed = false;
     if (before >= 1005) {
-        const QString connectionName = tested->connectionName();
         tested->disconnection();
-        stepFailed = !OptnDbUpdate::updateThroughCopy(path);
-        tested->setReadOnly(true);
-        if (tested->loadDataBase(path, connectionName) && tested->connection())
-            r = checker.compare(templateDb, *tested->getDataBase());
-        else
-            r = DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE;
+        r = updateOnWorker(path, checker, stepFailed);
     }
     // The files are closed before one of them may be moved.
     tested->disconnection();
@@ -390,6 +426,29 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
         break;
     }
     return r;
+}
+
+int StartupDatabases::updateOnWorker(const QString& path, DatabaseVersionChecker& checker, bool& updateFailed)
+{
+    // The copy of a large file and its steps take many seconds: the window system keeps being answered meanwhile.
+    // The start-up is one walk that the program's entry reads the outcome of, so the walk waits here, in a loop
+    // of its own, for the worker's end (delivered through the queue).
+    const auto outcome = std::make_shared<WorkerOutcome>();
+    const ResultsFileUpdate update = m_resultsFileUpdate;
+    QThread* worker = QThread::create([update, path, outcome] { updateAndCompare(update, path, *outcome); });
+    LoadingWheel box(nullptr, false);
+    box.setText(appText("DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+    box.show();
+    QEventLoop wait;
+    connect(worker, &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    wait.exec();
+    worker->wait();
+    delete worker;
+    box.hide();
+    updateFailed = outcome->updateFailed;
+    checker = outcome->checker;
+    return outcome->code;
 }
 
 bool StartupDatabases::copyDBToUpdate(QString& path)

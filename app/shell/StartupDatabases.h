@@ -6,7 +6,9 @@
 // brought up to date from 1.0.0.5 on through a copy that replaces it once complete, or, when too old for
 // that, prepared for the import into a fresh database. Every outcome goes into the start-up status; nothing
 // is thrown, the templates are never written and the user's data is never replaced by an empty database.
-// Loop thread only: runs on the GUI thread during start-up.
+// Loop thread only: runs on the GUI thread during start-up; the update of an older results file (the copy, its
+// steps and the check that follows) runs on a worker thread of its own while the GUI thread shows a wait box and
+// keeps its event loop running.
 #pragma once
 
 #include "shell/StartupStatus.h"
@@ -15,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class DatabaseVersionChecker;
@@ -45,6 +48,10 @@ public:
     bool verifyResultDataDB(QString& path);
     int updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
                            QSqlDatabase& templateDb, QString& path);
+    // What brings an older results file from 1.0.0.5 on up to the template's version (true when it did); it runs
+    // on the update's worker thread. OptnDbUpdate::updateThroughCopy unless another is set.
+    using ResultsFileUpdate = std::function<bool(const QString& path)>;
+    void setResultsFileUpdate(ResultsFileUpdate update);
     bool copyDBToUpdate(QString& path);
     // A fresh database from the template for the import of path: beside it in Backup/ for another file; for the
     // default database, the file is moved aside first (path then names it) and the fresh copy takes its place.
@@ -76,11 +83,16 @@ public:
 private:
     // The settings object, created and loaded on the first call.
     Settings* loadedSettings();
+    // Runs the update of the file at path, then compares it again with the template, on a worker thread with
+    // connections of its own, under a wait box; returns once the worker reported, with the comparison's code and
+    // checker, and whether the update failed.
+    int updateOnWorker(const QString& path, DatabaseVersionChecker& checker, bool& updateFailed);
 
     StartupStatus& m_status;
     std::unique_ptr<UserAsker> m_pOwnAsker;
     UserAsker* m_pAsker = nullptr;
     std::unique_ptr<TransferManagerOldDatabase> m_pOldDatabaseManager;
+    ResultsFileUpdate m_resultsFileUpdate;
     bool m_bOldDatabaseManagerWired = false;
     bool m_bOldFormatUpdate = false;
     bool m_bSettingsLoaded = false; // the settings object was created and loaded by these steps

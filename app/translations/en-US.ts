@@ -233,6 +233,7 @@
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
     <message><source>DCT_MOT_UPDATE_OLD_DATABASE</source><translation>The database is of an older version: its data will be imported into the new database.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
+    <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
 </context>
 <context>

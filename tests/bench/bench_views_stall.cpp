@@ -27,6 +27,7 @@
 
 #include "GuiThreadStatements.h"
 #include "MillionResultsFile.h"
+#include "StallMeter.h"
 #include "RecordingAsker.h"
 #include "SimulatedControllerAnswers.h"
 
@@ -77,36 +78,6 @@
 #include <vector>
 
 namespace {
-
-// The largest gap between two ticks of a 1 ms timer on the GUI thread since the last reset.
-class StallMeter {
-public:
-    StallMeter()
-    {
-        itsTimer.setTimerType(Qt::PreciseTimer);
-        itsTimer.setInterval(1);
-        QObject::connect(&itsTimer, &QTimer::timeout, [this] {
-            const qint64 now = itsClock.nsecsElapsed();
-            itsLongest = std::max(itsLongest, now - itsLast);
-            itsLast = now;
-        });
-        itsClock.start();
-        itsTimer.start();
-    }
-    void reset()
-    {
-        itsLast = itsClock.nsecsElapsed();
-        itsLongest = 0;
-    }
-    // The longest gap so far, the one still open included.
-    double longestMs() const { return std::max(itsLongest, itsClock.nsecsElapsed() - itsLast) / 1e6; }
-
-private:
-    QTimer itsTimer;
-    QElapsedTimer itsClock;
-    qint64 itsLast = 0;
-    qint64 itsLongest = 0;
-};
 
 // Runs the event loop until done holds (checked every 5 ms) or timeoutMs passed; whether done held.
 bool runUntil(const std::function<bool()>& done, int timeoutMs)

@@ -8,32 +8,6 @@
 
 namespace {
 
-// A results database at path as a program of the given schema version (1005 .. 1009) left it, with one
-// controller row.
-void resultsFile(const QString& path, int version)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    apptest::copyTemplate(path);
-    QStringList sql{
-        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
-    if (version <= 1008)
-        for (const char* index :
-             {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID", "IDX_RESULT_UNIT_DATE",
-              "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM", "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME",
-              "IDX_RESULT_VIEW_COUNT", "IDX_RESULT_CTRL_NUM", "IDX_RESULT_UNIT_NUM", "IDX_RESULT_UNIT_PSET"})
-            sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
-    if (version <= 1007)
-        sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");
-    if (version <= 1006)
-        sql << QStringLiteral("DROP TABLE InfoBase_table");
-    if (version <= 1005)
-        sql << QStringLiteral("ALTER TABLE Controllers_table DROP COLUMN ctrl_displayOrder");
-    sql << QStringLiteral("UPDATE BDDVersion_table SET vers_thirdDigit=%1, vers_fourthDigit=%2")
-               .arg((version / 10) % 10)
-               .arg(version % 10);
-    apptest::runSql(path, sql);
-}
-
 int versionOf(const QString& path)
 {
     const QVariantList v = apptest::selectColumn(
@@ -88,7 +62,7 @@ TEST_F(OptnDbUpdateTest, UserFileOfEveryOlderVersionIsKeptInBackupUpdatedAndLoad
     Datas* datas = loaded();
     int copies = 0;
     for (int version = 1005; version <= 1009; ++version) {
-        resultsFile(userFile(), version);
+        apptest::olderResultsFile(userFile(), version);
         QSignalSpy done(datas, &Datas::userDBLoaded);
         OptnDbUpdate update;
         ASSERT_TRUE(update.processDb(userFile(), true)) << version;
@@ -109,7 +83,7 @@ TEST_F(OptnDbUpdateTest, UserFileOfEveryOlderVersionIsKeptInBackupUpdatedAndLoad
 TEST_F(OptnDbUpdateTest, FailingStepIsReportedAndNotLoaded)
 {
     Datas* datas = loaded();
-    resultsFile(userFile(), 1006);
+    apptest::olderResultsFile(userFile(), 1006);
     apptest::runSql(userFile(), {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT)")});
     QSignalSpy done(datas, &Datas::userDBLoaded);
     OptnDbUpdate update;
@@ -121,7 +95,7 @@ TEST_F(OptnDbUpdateTest, FailingStepIsReportedAndNotLoaded)
 
 TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFails)
 {
-    resultsFile(userFile(), 1008);
+    apptest::olderResultsFile(userFile(), 1008);
     apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
     GenericDataBase db(userFile(), QStringLiteral("QSQLITE"));
     ASSERT_TRUE(db.loadDataBase() && db.connection());
@@ -145,7 +119,7 @@ TEST_F(OptnDbUpdateTest, FilesWithTriggersOrViewsOfTheirOwnAreRefusedUntouchedAn
     Datas* datas = loaded();
     for (const HostileFile& hostile : hostileFiles()) {
         QFile::remove(userFile());
-        resultsFile(userFile(), hostile.version);
+        apptest::olderResultsFile(userFile(), hostile.version);
         apptest::runSql(userFile(), {hostile.statement});
         const apptest::FileState before = apptest::fileState(userFile());
         QElapsedTimer timer;
@@ -173,7 +147,7 @@ TEST_F(OptnDbUpdateTest, FilesWithTriggersOrViewsOfTheirOwnAreRefusedUntouchedAn
 TEST_F(OptnDbUpdateTest, AnUpdateFailingHalfWayLeavesTheFileAsItWas)
 {
     Datas* datas = loaded();
-    resultsFile(userFile(), 1006);
+    apptest::olderResultsFile(userFile(), 1006);
     // The last step's index exists already: 1.0.0.7 and 1.0.0.8 are reached, 1.0.0.9 is not.
     apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
     const apptest::FileState before = apptest::fileState(userFile());
@@ -196,7 +170,7 @@ TEST_F(OptnDbUpdateTest, AGoodOldFileIsUpdatedThroughACopyThatReplacesIt)
     for (int version : {1005, 1006, 1008}) {
         QDir(m_folder.file(QStringLiteral("Backup"))).removeRecursively();
         QFile::remove(userFile());
-        resultsFile(userFile(), version);
+        apptest::olderResultsFile(userFile(), version);
         const apptest::FileState before = apptest::fileState(userFile());
         OptnDbUpdate update;
         ASSERT_TRUE(update.processDb(userFile(), false)) << version;

@@ -259,6 +259,39 @@ TEST_F(ProgramStart, ATerminationRequestQuitsCleanlyAndNormalRunsLogNoCriticalLi
     EXPECT_TRUE(shelltest::filesIn(data(), QStringLiteral("crash_*.zip")).isEmpty());
 }
 
+// A scripted start on a default results database of an older version: the update runs under the wait box, the
+// program goes on to its main window and quits with 0, the file is at the template's version with its rows, and
+// the next start finds it current.
+TEST_F(ProgramStart, AScriptedStartUpdatesAnOlderDefaultDatabaseAndQuits)
+{
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start")}).exitCode, 0);
+    const QString results = data() + QStringLiteral("/DataBases/datas.db");
+    apptest::olderResultsFile(results, 1006);
+    const QString version = QStringLiteral(
+        "SELECT vers_firstDigit || '.' || vers_secondDigit || '.' || vers_thirdDigit || '.' || vers_fourthDigit "
+        "FROM BDDVersion_table");
+    ASSERT_EQ(apptest::selectColumn(results, version), QVariantList{QStringLiteral("1.0.0.6")});
+    const QString history = data() + QStringLiteral("/logHistory");
+    const QStringList firstRun = shelltest::filesIn(history, QStringLiteral("oldLog_*.zip"));
+    const Ended updated = run({QStringLiteral("--quit-after-start")});
+    EXPECT_EQ(updated.exitCode, 0) << updated.errors.toStdString();
+    EXPECT_FALSE(updated.errors.contains(QStringLiteral("Kelvo Analyzer:"))) << updated.errors.toStdString();
+    EXPECT_EQ(apptest::selectColumn(results, version), QVariantList{QStringLiteral("1.0.0.9")});
+    EXPECT_EQ(apptest::selectColumn(results, QStringLiteral("SELECT ctrl_name FROM Controllers_table")),
+              QVariantList{QStringLiteral("line 7")});
+    EXPECT_FALSE(QFileInfo::exists(results + QStringLiteral(".updating")));
+    QStringList archives = shelltest::filesIn(history, QStringLiteral("oldLog_*.zip"));
+    for (const QString& name : firstRun)
+        archives.removeAll(name);
+    ASSERT_EQ(archives.size(), 1);
+    EXPECT_EQ(criticalLinesOf(history + QLatin1Char('/') + archives.first(), m_dir.path() + "/updated.log"),
+              QStringList());
+
+    const Ended next = run({QStringLiteral("--quit-after-start")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    EXPECT_FALSE(next.errors.contains(QStringLiteral("Kelvo Analyzer:"))) << next.errors.toStdString();
+}
+
 TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)
 {
     ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);

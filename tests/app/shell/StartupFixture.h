@@ -7,15 +7,23 @@
 #include "../settings/SettingsTestSupport.h"
 
 #include "database/Datas.h"
+#include "maintenance/OptnDbUpdate.h"
 #include "shell/StartupDatabases.h"
 #include "RecordingAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
+#include "widgets/LoadingWheel.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 // An old-database manager whose answers the test chooses.
 class ChosenOldDatabaseManager : public TransferManagerOldDatabase {
@@ -45,6 +53,70 @@ public:
 private:
     std::atomic<bool> m_updatable;
     bool m_opens;
+};
+
+// The update of an older results file, held on the thread it runs on until the GUI thread has seen a given number
+// of ticks of its timer (10 ms apart) since the update began: it can only go on while the GUI thread's event loop
+// runs. It then runs the real update, or fails as a refused step does. What a tick sees (the wait boxes shown) is
+// handed to a callback.
+class HeldUpdate : public QObject {
+public:
+    explicit HeldUpdate(int ticksHeld) : m_ticksHeld(ticksHeld)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &HeldUpdate::onTick);
+        m_timer.start();
+    }
+    StartupDatabases::ResultsFileUpdate update(bool fails)
+    {
+        return [this, fails](const QString& path) {
+            ranOn = QThread::currentThread();
+            m_began.release();
+            // A GUI thread that does not run its loop never opens it: the update then fails.
+            if (!m_open.tryAcquire(1, 20000))
+                return false;
+            return !fails && OptnDbUpdate::updateThroughCopy(path);
+        };
+    }
+    // The texts of the wait boxes shown, each followed by " (cut)" when its label is narrower than the text.
+    static QStringList shownBoxes()
+    {
+        QStringList boxes;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<LoadingWheel*>(widget))
+                if (box->isVisible()) {
+                    const QLabel* label = box->messageLabel();
+                    const bool cut = QFontMetrics(label->font()).horizontalAdvance(label->text()) > label->width();
+                    boxes << label->text() + (cut ? QStringLiteral(" (cut)") : QString());
+                }
+        return boxes;
+    }
+
+    std::atomic<QThread*> ranOn{nullptr};
+    int ticksWhileHeld = 0;
+    QStringList boxesWhileHeld;
+    // Called on the tick that opens the update.
+    std::function<void()> beforeOpening;
+
+private:
+    void onTick()
+    {
+        if (ticksWhileHeld == 0 && !m_began.tryAcquire(1, 0))
+            return;
+        if (++ticksWhileHeld == 1)
+            boxesWhileHeld = shownBoxes();
+        if (ticksWhileHeld < m_ticksHeld)
+            return;
+        if (beforeOpening)
+            beforeOpening();
+        m_timer.stop();
+        m_open.release();
+    }
+
+    const int m_ticksHeld;
+    QTimer m_timer;
+    QSemaphore m_began;
+    QSemaphore m_open;
 };
 
 class StartupFixture : public ::testing::Test {
@@ -95,33 +167,7 @@ protected:
 
     // A results database at path as a program of the given schema version (1004 .. 1009) left it, with one
     // controller row.
-    static void resultsFile(const QString& path, int version)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        apptest::copyTemplate(path);
-        QStringList sql{
-            QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
-        if (version <= 1008)
-            for (const char* index :
-                 {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID", "IDX_RESULT_UNIT_DATE",
-                  "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM", "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME",
-                  "IDX_RESULT_VIEW_COUNT", "IDX_RESULT_CTRL_NUM", "IDX_RESULT_UNIT_NUM", "IDX_RESULT_UNIT_PSET"})
-                sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
-        if (version <= 1007)
-            sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");
-        if (version <= 1006)
-            sql << QStringLiteral("DROP TABLE InfoBase_table");
-        if (version <= 1005)
-            sql << QStringLiteral("ALTER TABLE Controllers_table DROP COLUMN ctrl_displayOrder");
-        sql << QStringLiteral(
-                   "UPDATE BDDVersion_table SET vers_firstDigit=%1, vers_secondDigit=%2, vers_thirdDigit=%3, "
-                   "vers_fourthDigit=%4")
-                   .arg(version / 1000)
-                   .arg((version / 100) % 10)
-                   .arg((version / 10) % 10)
-                   .arg(version % 10);
-        apptest::runSql(path, sql);
-    }
+    static void resultsFile(const QString& path, int version) { apptest::olderResultsFile(path, version); }
     static int versionOf(const QString& path) { return settingstest::storedVersion(path); }
     static QStringList controllerNames(const QString& path)
     {

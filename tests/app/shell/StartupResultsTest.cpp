@@ -112,6 +112,57 @@ TEST_F(StartupResults, EveryOlderVersionFrom1005IsUpdatedThroughACopyKeepingItsD
     }
 }
 
+// The copy of an older file and its steps run on a worker thread while the GUI thread goes on running its loop
+// under the wait box; the start-up ends as it would have without the wait: the file updated and opened, or a
+// failed update reported and the file left as it was.
+TEST_F(StartupResults, TheUpdateRunsOnAWorkerWhileTheEventLoopGoesOnUnderTheWaitBox)
+{
+    const struct {
+        const char* name;
+        bool isDefault;
+        bool fails;
+    } cases[] = {
+        {"default updated", true, false},
+        {"remembered updated", false, false},
+        {"update fails", true, true},
+    };
+    shelltest::EnglishTranslation english;
+    for (const auto& c : cases) {
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        const QString path = c.isDefault ? defaultPath() : userFile();
+        resultsFile(path, 1006);
+        if (!c.isDefault)
+            rememberLastDatabase(path);
+        const apptest::FileState before = apptest::fileState(path);
+        HeldUpdate held(5);
+        start().setResultsFileUpdate(held.update(c.fails));
+        EXPECT_EQ(run(), !c.fails) << c.name;
+        EXPECT_EQ(held.ticksWhileHeld, 5) << c.name;
+        EXPECT_NE(held.ranOn.load(), nullptr) << c.name;
+        EXPECT_NE(held.ranOn.load(), QThread::currentThread()) << c.name;
+        EXPECT_EQ(held.boxesWhileHeld, QStringList{QStringLiteral("Updating the database...")}) << c.name;
+        EXPECT_TRUE(HeldUpdate::shownBoxes().isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".updating"))) << c.name;
+        EXPECT_EQ(controllerNames(path), QStringList{QStringLiteral("line 7")}) << c.name;
+        EXPECT_FALSE(start().isOldFormatUpdatePending()) << c.name;
+        if (c.fails) {
+            EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_NOT_UPDATABLE) << c.name;
+            EXPECT_TRUE(m_status.isFatal()) << c.name;
+            EXPECT_TRUE(apptest::fileState(path) == before) << c.name;
+            EXPECT_EQ(versionOf(path), 1006) << c.name;
+        } else {
+            EXPECT_EQ(m_status.databaseStatus, 0) << c.name;
+            EXPECT_EQ(opened(), path) << c.name;
+            EXPECT_EQ(versionOf(path), 1009) << c.name;
+            EXPECT_EQ(settingstest::structureOf(path), settingstest::structureOf(Datas::templateDataBasePath()))
+                << c.name;
+            EXPECT_EQ(StartupMessage(m_status), QString()) << c.name;
+        }
+    }
+}
+
 TEST_F(StartupResults, UnusableFilesAreReportedAndLeftInPlace)
 {
     const struct {

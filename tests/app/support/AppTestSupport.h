@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -204,6 +205,35 @@ inline void copyTemplate(const QString& path)
     ASSERT_TRUE(QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), path))
         << AppFolders::templatePath(QStringLiteral("datas.db")).toStdString();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A results database at path (its folder made) as a program of the given schema version (1004 .. 1009) left it,
+// with one controller row ("line 7").
+inline void olderResultsFile(const QString& path, int version)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    copyTemplate(path);
+    QStringList sql{
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (7, 'line 7')")};
+    if (version <= 1008)
+        for (const char* index :
+             {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_DATE", "IDX_RESULT_ID", "IDX_RESULT_UNIT_DATE",
+              "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM", "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME",
+              "IDX_RESULT_VIEW_COUNT", "IDX_RESULT_CTRL_NUM", "IDX_RESULT_UNIT_NUM", "IDX_RESULT_UNIT_PSET"})
+            sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
+    if (version <= 1007)
+        sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");
+    if (version <= 1006)
+        sql << QStringLiteral("DROP TABLE InfoBase_table");
+    if (version <= 1005)
+        sql << QStringLiteral("ALTER TABLE Controllers_table DROP COLUMN ctrl_displayOrder");
+    sql << QStringLiteral("UPDATE BDDVersion_table SET vers_firstDigit=%1, vers_secondDigit=%2, vers_thirdDigit=%3, "
+                          "vers_fourthDigit=%4")
+               .arg(version / 1000)
+               .arg((version / 100) % 10)
+               .arg((version / 10) % 10)
+               .arg(version % 10);
+    runSql(path, sql);
 }
 
 } // namespace apptest

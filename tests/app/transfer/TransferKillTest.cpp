@@ -322,8 +322,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TransferBerthKillSeeds, testing::Values(3u, 8u))
 TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryResultOnce)
 {
     Settings::getInstance()->changeNumberToRetrieve(5000);
-    // Big enough for a commit while a tool's results are stored.
-    const int results[] = {600, 600};
+    // Big enough for several commits while a tool's results are stored (one every two seconds): the test's reads
+    // of the count can each wait up to two seconds for the child's lock, and a tool stored before a read gets
+    // through is killed too late.
+    const int results[] = {1200, 1200};
     tools.reset(new dockedtest::DockedTools);
     ASSERT_NE(tools->add(45, 11u, results[0]), nullptr);
     ASSERT_NE(tools->add(41, 12u, results[1]), nullptr);

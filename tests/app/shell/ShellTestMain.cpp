@@ -1,4 +1,6 @@
 // The shell tests run under one QApplication (offscreen), made before the first test.
+#include "GuiThreadStatements.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +10,8 @@ class WidgetsApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // Before the first connection: a test can count the statements its steps run on the GUI thread.
+        apptest::GuiThreadStatements::install();
         if (!QCoreApplication::instance()) {
             static int argc = 1;
             static char name[] = "kelvo_shell_tests";

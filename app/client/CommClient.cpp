@@ -417,7 +417,8 @@ void CommClient::onReplyTimeout()
 void CommClient::disconnectCommClient(bool bFlag)
 {
     m_pReconnectionTimer->stop();
-    if (!m_pSocket) {
+    QSslSocket* socket = m_pSocket;
+    if (!socket) {
         // Closed already (the end of a transfer closes, and so does the client's owner): nothing to do.
         APP_DEBUG(kCommClientUnit, QStringLiteral(": tcpSocketClient is NULL, nothing to close"));
     } else {
@@ -425,7 +426,10 @@ void CommClient::disconnectCommClient(bool bFlag)
             endSession(bFlag);
         if (m_pEchoTimer)
             m_pEchoTimer->stop();
-        QSslSocket* socket = m_pSocket;
+    }
+    // The end-session frame is written at once, and a write that fails reports its error at once too: what
+    // handled that error may have closed this socket already.
+    if (socket && m_pSocket == socket) {
         m_pSocket = nullptr;
         m_pReceiving = nullptr;
         socket->disconnect(this);

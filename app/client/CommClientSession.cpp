@@ -94,8 +94,15 @@ void CommClient::writeFrame(const QByteArray& bytes)
         APP_CRITICAL(kCommClientSessionUnit, QStringLiteral(" cannot emit : Connection state != ConnectedState"));
         return;
     }
-    if (m_pSocket) {
-        const qint64 written = m_pSocket->write(bytes);
+    if (QSslSocket* socket = m_pSocket) {
+        const qint64 written = socket->write(bytes);
+        // The frame leaves now rather than from the event loop's next pass: the controller answers one request
+        // at a time, so each round trip would otherwise wait for that pass, and the work the loop does first.
+        if (written != -1)
+            socket->flush();
+        // A write that fails at once reports its error right away (displayError), which ends the connection.
+        if (m_pSocket != socket)
+            return;
         if (m_pEchoTimer)
             m_pEchoTimer->start(m_iEchoIntervalMs);
         if (written != -1)

@@ -37,6 +37,11 @@ public:
                       const ControllerRetrieveParameterData* parameters);
 
     float getPercentage() const { return m_fPercentage; }
+    // Finishes what the reader put off after sending its last request (an answer converted while the source
+    // prepares the next one), so that its storage objects are queued before anything that follows them. The
+    // transfer calls it once each request is written and before it acts on a notice or queues storage itself.
+    // Nothing by default.
+    virtual void finishDeferredWork() {}
 
 signals:
     void sg_Percentage(ETransferAction eType, float fPercentage);

@@ -29,6 +29,7 @@ RetrieverEthernetCurve::~RetrieverEthernetCurve() = default;
 void RetrieverEthernetCurve::init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
                                   const ControllerRetrieveParameterData* parameters)
 {
+    finishDeferredWork();
     ItemRetriever::init(iControllerId, iTU, configuration, parameters);
     m_pParameterData = parameters;
     m_iCurveIndex = 0;
@@ -67,6 +68,7 @@ void RetrieverEthernetCurve::start()
 void RetrieverEthernetCurve::ethernetAnswer(CurveListsReadingReplyData* pData)
 {
     APP_DEBUG(kRetrieverEthernetCurveUnit, QStringLiteral("ethernetAnswer curve list"));
+    finishDeferredWork();
     if (pData == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled())) {
         APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_CURVES);
@@ -130,6 +132,7 @@ void RetrieverEthernetCurve::requestCurve()
 
 void RetrieverEthernetCurve::ethernetAnswer(CurveReadingReplyData* pData)
 {
+    finishDeferredWork();
     if (pData == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled())) {
         APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Data is NULL"));
         pushRetrieveFinished(TRANSFER_ACTION_CURVES);
@@ -137,17 +140,27 @@ void RetrieverEthernetCurve::ethernetAnswer(CurveReadingReplyData* pData)
     }
     if (m_iCurveIndex >= m_curves.size())
         return; // no curve of this retriever is waiting for an answer
+    m_pendingCurve = pData->getSCurve();
+    m_bCurvePending = true;
+    nextCurve();
+}
+
+void RetrieverEthernetCurve::finishDeferredWork()
+{
+    if (!m_bCurvePending)
+        return;
+    m_bCurvePending = false;
     m_storageObject.baData.clear();
     Curve curve;
     Enum_SerializationType type = SERIALIZATION_MARKUP;
     QByteArray bytes;
-    if (!curve.unserialize(pData->getSCurve(), type))
+    if (!curve.unserialize(m_pendingCurve, type))
         APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Curve can't be unserialized"));
     else if (!binaryForm(curve, bytes))
         APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Curve can't be serialized"));
     else
         pushStorage(STORAGE_CURVE, bytes);
-    nextCurve();
+    m_pendingCurve.clear();
 }
 
 void RetrieverEthernetCurve::nextCurve()
@@ -163,14 +176,18 @@ void RetrieverEthernetCurve::nextCurve()
 
 void RetrieverEthernetCurve::nextTool()
 {
-    if (m_tools.isEmpty())
+    if (m_tools.isEmpty()) {
+        // No request follows: the last curve is queued before the end of the step.
+        finishDeferredWork();
         pushRetrieveFinished(TRANSFER_ACTION_CURVES);
-    else
+    } else {
         pushRequest(REQUEST_CURVE_LIST, m_storageObject.iTuId, m_tools.first());
+    }
 }
 
 void RetrieverEthernetCurve::ethernetError(int, int iErrorId, int iFrameId)
 {
+    finishDeferredWork();
     if (iFrameId == 217 || iFrameId == 218) {
         if (m_tools.isEmpty())
             return;

@@ -2,7 +2,9 @@
 // of a unit. It visits the tools (spindles) whose curves the tightening-result retriever collected, asks the
 // controller for each tool's list of curve GUIDs, keeps those collected (and, in update mode, not yet stored),
 // reads them one by one and pushes each curve in its binary form; a curve the controller does not have is pushed
-// as missing.
+// as missing. A curve's conversion to its binary form waits until the request for the next one is written, so
+// that it is done while the controller prepares that answer (finishDeferredWork; every answer and error does it
+// first, so the curves are queued in their order all the same).
 // Loop thread only: lives on its manager's worker thread, where its slots run.
 #pragma once
 
@@ -37,6 +39,8 @@ public:
     // Also takes the tools whose curves were collected, in ascending order.
     void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
               const ControllerRetrieveParameterData* parameters) override;
+    // Converts and pushes the curve received last, if it still waits.
+    void finishDeferredWork() override;
 
 public slots:
     void ethernetAnswer(CurveReadingReplyData* pData);
@@ -52,6 +56,9 @@ private:
     void nextTool();
     void requestCurve();
 
+    // The markup of the curve received last, not converted yet.
+    RhpString m_pendingCurve;
+    bool m_bCurvePending = false;
     int m_iCurveIndex = 0;
     QList<QPair<int, QString>> m_curves;
     const ControllerRetrieveParameterData* m_pParameterData = nullptr;

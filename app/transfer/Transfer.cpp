@@ -68,11 +68,15 @@ void Transfer::doTransfer()
         switch (object->getType()) {
         case CommunicationObject::TYPE_REQUEST:
             processRequest(static_cast<RequestObject*>(object.get()));
+            // The request is on its way: what the retrievers put off until then is done while the source answers.
+            finishDeferredWork();
             break;
         case CommunicationObject::TYPE_RETRIEVE_FINISHED:
+            finishDeferredWork();
             processRetrieveFinished(static_cast<RetrieveFinishedObject*>(object.get()));
             break;
         case CommunicationObject::TYPE_ERROR:
+            finishDeferredWork();
             processError(static_cast<ErrorObject*>(object.get()));
             break;
         default:
@@ -83,9 +87,19 @@ void Transfer::doTransfer()
     transferFinished();
 }
 
+void Transfer::finishDeferredWork()
+{
+    if (!m_retrievers)
+        return;
+    for (int action = 0; action < TRANSFER_ACTION_SLOTS; ++action)
+        if (m_retrievers[action])
+            m_retrievers[action]->finishDeferredWork();
+}
+
 void Transfer::transferFinished()
 {
     APP_DEBUG(kTransferUnit, QString());
+    finishDeferredWork();
     if (m_context->isTransferFinished())
         return;
     m_context->setTransferFinished(true);
@@ -245,6 +259,7 @@ void Transfer::pushError(int type)
 
 void Transfer::pushStorage(int type, const QByteArray& data)
 {
+    finishDeferredWork();
     m_storageObject.eType = type;
     m_storageObject.baData = data;
     m_storageStack->push(m_storageObject);

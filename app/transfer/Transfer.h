@@ -106,8 +106,10 @@ protected:
     // Asks whether the stored controller at sPath is to be updated (sg_controllerUpdateRequest) and waits for the
     // answer, or for a cancellation; true when the user accepted.
     bool askControllerUpdate(const QString& sPath);
-    // Pushes m_storageObject with the given kind and payload.
+    // Pushes m_storageObject with the given kind and payload, after what the retrievers put off.
     void pushStorage(int type, const QByteArray& data);
+    // Lets every retriever finish what it put off after its last request (ItemRetriever::finishDeferredWork).
+    void finishDeferredWork();
 
     QList<ControllerInfo> m_controllerToRetrieve;
     ControllerRetrieveParameterData m_retrieveParameters;

@@ -96,6 +96,31 @@ TEST_F(CurveRetrieval, ReadsTheCollectedCurvesToolByTool)
     EXPECT_EQ(kinds, (QList<int>{20, 22}));
 }
 
+// A curve's conversion waits until the request for the next curve is out, so that it is done while the controller
+// prepares that answer: the curve is queued by finishDeferredWork (which the transfer calls once the request is
+// written), once.
+TEST_F(CurveRetrieval, ACurveIsQueuedAfterTheNextRequestIsOut)
+{
+    m_retriever.init(1, 1, &m_configuration, &m_parameters);
+    m_retriever.start();
+    // The list and the first curve are answered; the request for the second is taken, not answered.
+    EXPECT_FALSE(m_controller.serve(m_communication, 2));
+    EXPECT_EQ(asked(), (QStringList{"20:1", "21:1:1", "21:1:2"}));
+    QList<int> kinds;
+    for (const StorageObject& o : drained())
+        kinds << o.eType;
+    EXPECT_EQ(kinds, (QList<int>{STORAGE_CURVE_TARGET}));
+
+    m_retriever.finishDeferredWork();
+    m_retriever.finishDeferredWork();
+    const QList<StorageObject> pushed = drained();
+    ASSERT_EQ(pushed.size(), 1);
+    EXPECT_EQ(pushed.first().eType, STORAGE_CURVE);
+    Curve back;
+    ASSERT_TRUE(readBinary(pushed.first().baData, back));
+    EXPECT_EQ(QString::fromUtf8(back.getSCurveGUID().getUUIVString().c_str()), g(1));
+}
+
 // Error frames: a curve list that cannot be read drops its tool; a tool that is not connected (or an unknown
 // error) drops the tool's remaining curves; frames of other requests change nothing.
 TEST_F(CurveRetrieval, ErrorFrames)

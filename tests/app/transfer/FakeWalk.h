@@ -1,6 +1,8 @@
 // A transfer over a scripted source and retrievers that only report what they were asked to do, for the tests
 // of the walk. Every step is written to one shared log: "C:<address>" when a controller is connected, "U:<unit>"
-// when a tightening unit is stored, "<action>:<unit>" when a retriever starts.
+// when a tightening unit is stored, "<action>:<unit>" when a retriever starts, "R:<kind>" when the source writes
+// a retriever's own request and "A:<kind>" when its answer comes (from the event loop, with the curve step's
+// finished notice), "D:<action>:<unit>" when a retriever finishes the work it put off.
 // Loop thread only.
 #pragma once
 
@@ -13,6 +15,7 @@
 #include <QMap>
 #include <QPair>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -32,6 +35,11 @@ public:
     QList<int> silentUnits;
     // Run when the retriever starts, before it answers.
     std::function<void()> onStart;
+    // Requests of its own that it posts when it starts, before its notices.
+    QList<int> requests;
+    // Whether it puts work off when it starts; finishing it pushes a storage object of kind kDeferredStorage.
+    bool defers = false;
+    static constexpr int kDeferredStorage = 77;
 
     void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
               const ControllerRetrieveParameterData* parameters) override
@@ -44,11 +52,22 @@ public:
         m_log << QStringLiteral("%1:%2").arg(m_action).arg(m_storageObject.iTuId);
         if (onStart)
             onStart();
+        m_bPending = defers;
         const int unit = m_storageObject.iTuId;
+        for (int kind : requests)
+            pushRequest(kind, unit);
         for (int type : errors.value(unit))
             pushError(type);
         if (!silentUnits.contains(unit))
             pushRetrieveFinished(m_action);
+    }
+    void finishDeferredWork() override
+    {
+        if (!m_bPending)
+            return;
+        m_bPending = false;
+        m_log << QStringLiteral("D:%1:%2").arg(m_action).arg(m_storageObject.iTuId);
+        pushStorage(kDeferredStorage, QByteArray());
     }
     int lastController() const { return m_lastController; }
     int source() const { return m_storageObject.eSource; }
@@ -57,6 +76,7 @@ private:
     ETransferAction m_action;
     QStringList& m_log;
     int m_lastController = -2;
+    bool m_bPending = false;
 };
 
 class FakeTransfer : public Transfer {
@@ -100,6 +120,13 @@ public:
                 storeCurrentTighteningUnit();
             else
                 pushRetrieveFinished(TRANSFER_ACTION_TU_DONE);
+        } else {
+            const int kind = request->getKind();
+            m_log << QStringLiteral("R:%1").arg(kind);
+            QTimer::singleShot(0, this, [this, kind] {
+                m_log << QStringLiteral("A:%1").arg(kind);
+                pushRetrieveFinished(TRANSFER_ACTION_CURVES);
+            });
         }
     }
 
@@ -108,6 +135,7 @@ public:
 
     using Transfer::askControllerUpdate;
     using Transfer::m_storageObject;
+    using Transfer::pushStorage;
 
 protected:
     void connectSourceSignals() override {}

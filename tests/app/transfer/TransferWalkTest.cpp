@@ -184,6 +184,65 @@ TEST_F(TransferWalk, CancellingWhileWaitingEndsTheRunWithoutFurtherRequests)
     EXPECT_EQ(w.log.size(), 4);
 }
 
+// A retriever that puts work off (the conversion of an answer, done while the source prepares the next one)
+// finishes it once its request is written, and before anything the walk does next: a notice, the end of the
+// run, or a storage object of the transfer's own, so that its storage objects keep their place in the queue.
+TEST_F(TransferWalk, WorkPutOffIsFinishedAfterTheRequestAndBeforeWhatFollows)
+{
+    const int kOwnRequest = 21;
+    const struct {
+        const char* name;
+        QList<int> requests;
+        QList<int> errors;
+        bool cancels;
+        QStringList log;
+    } cases[] = {
+        {"own request",
+         {kOwnRequest},
+         {},
+         false,
+         {"7:1", "R:21", "D:7:1", "A:21", "U:2", "7:2", "R:21", "D:7:2", "A:21"}},
+        {"finished notice", {}, {}, false, {"7:1", "D:7:1", "U:2", "7:2", "D:7:2"}},
+        {"unit error", {}, {4}, false, {"7:1", "D:7:1", "U:2", "7:2", "D:7:2"}},
+        {"cancelled", {}, {}, true, {"7:1", "D:7:1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walk w;
+        w.retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = nullptr;
+        w.retrievers[TRANSFER_ACTION_PSETS] = nullptr;
+        w.transfer->addController(controller(QStringLiteral("10.0.0.11"), {1, 2}));
+        FakeRetriever* curves = w.retriever(TRANSFER_ACTION_CURVES);
+        curves->defers = true;
+        curves->requests = c.requests;
+        for (int unit : {1, 2})
+            curves->errors[unit] = c.errors;
+        if (!c.errors.isEmpty() || !c.requests.isEmpty())
+            curves->silentUnits = {1, 2}; // the error, or the answer, moves the walk on
+        if (c.cancels) {
+            curves->silentUnits = {1};
+            curves->onStart = [&w] { QTimer::singleShot(20, &w.context, [&w] { w.context.setCanceled(true); }); };
+        }
+        w.run();
+        EXPECT_EQ(w.log.mid(2), c.log) << w.log.join(QLatin1Char(' ')).toStdString();
+        QList<int> units;
+        while (!w.storage.isEmpty())
+            units << w.storage.pop().iTuId;
+        EXPECT_EQ(units, c.cancels ? QList<int>{1} : QList<int>({1, 2}));
+    }
+
+    // A storage object of the transfer's own comes after what a retriever put off.
+    Walk w;
+    w.retrievers[TRANSFER_ACTION_CURVES]->init(101, 3, nullptr, nullptr);
+    w.retriever(TRANSFER_ACTION_CURVES)->defers = true;
+    w.retrievers[TRANSFER_ACTION_CURVES]->start();
+    w.transfer->pushStorage(STORAGE_NEXT_CONTROLLER, QByteArray("10.0.0.12"));
+    QList<int> kinds;
+    while (!w.storage.isEmpty())
+        kinds << w.storage.pop().eType;
+    EXPECT_EQ(kinds, (QList<int>{FakeRetriever::kDeferredStorage, STORAGE_NEXT_CONTROLLER}));
+}
+
 TEST_F(TransferWalk, NextRetrieverSkipsEmptySlots)
 {
     Walk w;

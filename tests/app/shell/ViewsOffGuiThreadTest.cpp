@@ -133,7 +133,8 @@ TEST_F(ViewsOffGuiThread, NoStepOfTheViewsRunsAStatementOnTheGuiThread)
             auto* view = window->findChild<ResultTreeView*>();
             ASSERT_TRUE(panel && view);
             settle(window, [&] { panel->pagingAction(ModelResultPanel::kNextAction)->trigger(); });
-            settle(window, [&] { view->form()->tWdgFilter->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder); });
+            settle(window,
+                   [&] { view->form()->tWdgFilter->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder); });
             if (FilterColumnMenu* menu = view->columnMenus().value(PROFILE_COL_RESULT_STATUS)) {
                 const Filter filter = makeFilters({{PROFILE_COL_RESULT_STATUS, nok}}).value(PROFILE_COL_RESULT_STATUS);
                 settle(window, [&] { emit menu->applyFilter(PROFILE_COL_RESULT_STATUS, filter); });

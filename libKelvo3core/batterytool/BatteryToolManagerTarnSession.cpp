@@ -513,6 +513,17 @@ void BatteryToolManagerTarnSession::requestTermination()
     send(new evTerminate());
 }
 
+void BatteryToolManagerTarnSession::leaveStackSession()
+{
+    bDisconnecting.store(true);
+    if (isMyThread()) {
+        bStackSessionLeft = true;
+        return;
+    }
+    std::lock_guard<std::mutex> hold(itsOwnEventLock);
+    bStackSessionLeft = true;
+}
+
 void BatteryToolManagerTarnSession::logToManager(const OMString& text)
 {
     if (itsIBatteryToolTarnDeviceManagerLogger == nullptr)
@@ -1407,11 +1418,20 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
     if (event == nullptr || rootState_active == 0)
         return NotConsumed;
     const IOxfEvent::ID id = event->getId();
+    std::lock_guard<std::mutex> hold(itsOwnEventLock);
     if (id == evTerminate::Id) {
         cancelTimeout(&itsTimeout);
         watchState = watchNone;
         rootState_active = 0;
         markTerminated(0);
+        return Consumed;
+    }
+    if (bStackSessionLeft) {
+        // The stack session may be gone: nothing more reaches it, and the watch ends.
+        if (event == itsTimeout)
+            itsTimeout = nullptr; // delivered: the framework frees it
+        cancelTimeout(&itsTimeout);
+        watchState = watchIdle;
         return Consumed;
     }
     if (id == evActivateLed::Id) {

@@ -13,9 +13,11 @@
 // or an index out of range, 7, 8, 9 and 12 passed through from the adapter (12 also for an operation the
 // interface version does not handle), 21 a refused reference write. Failures are logged, never thrown.
 // Thread rule: the operations run on the caller's thread, the device manager's, under the manager's lock; the
-// session takes no lock of its own. Its own thread dispatches only its events (LED requests, the result watch,
-// termination) and runs the destructor. bDisconnecting may be set from any thread at any time. A reference read
-// or write blocks while the stack session exchanges packets and sleeps between its attempts.
+// session takes no lock of its own for them. Its own thread dispatches only its events (LED requests, the result
+// watch, termination) and runs the destructor; it reaches the stack session too (the watch's reads and writes, the
+// LED writes), under itsOwnEventLock, which leaveStackSession takes to wait for the event in hand before the stack
+// session may go. bDisconnecting may be set from any thread at any time. A reference read or write blocks while
+// the stack session exchanges packets and sleeps between its attempts.
 #pragma once
 
 #include "framework/OMReactive.h"
@@ -31,6 +33,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 class BatteryToolAPIAdapter;
 class IOxfTimeout;
@@ -236,6 +239,10 @@ public:
     void flashTool(int led, double frequency, int count, int onTime, int offTime) override;
     // Queues evTerminate to the session's own thread.
     void requestTermination();
+    // Before the stack session ends or the session is let go: sets bDisconnecting, waits until the session's own
+    // thread has finished the event in hand, and from then on its events leave the stack session alone (the
+    // result watch stops). From the session's own thread it does not wait (that event is the caller's).
+    void leaveStackSession();
     // The text to the device manager's log history; nothing without a logger.
     void logToManager(const OMString& text);
     // The trigger equipment of the held parameters from bits 0 to 3.
@@ -801,6 +808,10 @@ private:
     // Spindle-model flags that nothing reads.
     bool bSpareFlags[4] = {};
 
+    // Held by the session's own thread for each event it handles; leaveStackSession takes it to wait for the
+    // event in hand. bStackSessionLeft is set under it.
+    std::mutex itsOwnEventLock;
+    bool bStackSessionLeft = false;
     // Read on the session's thread (the result watch) while the manager's thread replaces it.
     std::atomic<BatteryToolAPIAdapter*> itsBatteryToolAPIAdapter{nullptr};
     // The adapters replaced so far, deleted with the session.

@@ -118,7 +118,7 @@ void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
         if (itsBatteryToolManagerTarnSession != nullptr) {
             // The session deletes itself once terminated: nothing may reach it afterwards.
             BatteryToolManagerTarnSession* ending = takeSession(nullptr);
-            ending->setBDisconnecting(true);
+            ending->leaveStackSession();
             ending->requestTermination();
         }
     }
@@ -234,7 +234,9 @@ BatteryToolManagerTarnSession* BatteryToolTarnDeviceManager::startNewSession(ITa
 
 void BatteryToolTarnDeviceManager::endSession(BatteryToolManagerTarnSession* session)
 {
-    session->setBDisconnecting(true);
+    // Its own thread may be reading through the stack session (the result watch): the stack session goes once the
+    // disconnection notice returns, so the session lets it go here.
+    session->leaveStackSession();
     session->destroy();
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -94,6 +95,35 @@ TEST_F(BerthLibStationModesTest, VersionReadsWhileTheResultWatchPollsLeaveItAnAd
                                 kBatteryToolWaitMs));
     ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); }));
     EXPECT_EQ(1, station.tool().remotePresses());
+}
+
+// Unplugged while the result watch waits for the tool's answer to its result-count read: the watch's read ends
+// before the stack session goes, and the tool is reported gone.
+TEST_F(BerthLibStationModesTest, UnpluggingWhileTheResultWatchReadsEndsInOrder)
+{
+    BerthLibStation station(kVersion);
+    ASSERT_TRUE(station.connect());
+    const OMList<Enum_BTMaintenanceService> services = remoteControlServices();
+    ASSERT_EQ(0, station.call([&](RecordingBerthLib& lib) { return lib.enterMaintenanceMode(services, false); }));
+    ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlPressTrigger(); }));
+
+    // From now on the tool leaves the result count unanswered: the watch's next check waits for it.
+    const uint8_t resultCountReference = 158;
+    std::atomic<bool> asked{false};
+    station.station().withDevice(2, [&](SimulatedStationDevice& device) {
+        device.requestHook = [&](SimulatedStationDevice&, uint8_t, uint8_t key, const std::vector<uint16_t>&,
+                                 SimulatedStationDevice::Answer& answer) {
+            if (key != resultCountReference)
+                return false;
+            asked = true;
+            answer.kind = SimulatedStationDevice::Answer::none;
+            return true;
+        };
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return asked.load(); }, kBatteryToolWaitMs));
+    station.close();
+    EXPECT_EQ(TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT,
+              station.recorder().deviceStatuses().back());
 }
 
 TEST_F(BerthLibStationModesTest, TheToolGoesToItsBootLoaderAndBack)

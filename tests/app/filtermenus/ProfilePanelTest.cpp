@@ -506,6 +506,8 @@ TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
     store(QStringLiteral("Q"));
     ProfilePanel panel;
     select(panel, QStringLiteral("P"));
+    // Both stores are in the file before the triggers are: a store still queued would meet them.
+    (*settings)->flushWrites();
     apptest::runSql(settings->file(),
                     {QStringLiteral("CREATE TRIGGER noUpdate BEFORE UPDATE ON CustomView_ViewParameters "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"),

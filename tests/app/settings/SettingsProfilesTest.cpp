@@ -307,6 +307,8 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
     LoadedSettings settings;
     ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), true, sampleProfile(5)));
     ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("other"), false, sampleProfile(6)));
+    // Both saves are in the file before the trigger is: a save still queued would meet it.
+    settings->flushWrites();
     apptest::runSql(
         settings.file(),
         {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CustomView_ViewParameters "

@@ -54,8 +54,7 @@ TEST_F(PanelEditsOffGuiThread, WaitForAHeldWriteLockOnAWorkerWhileTheWindowAnswe
              dialogs.names = QStringList{QStringLiteral("Plant")};
              panel->onAddFactory();
          },
-         "SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Plant'",
-         placeOf(ItemFactory, {"Plant"})},
+         "SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Plant'", placeOf(ItemFactory, {"Plant"})},
         {"assembly line added",
          [&](ControllerTreePanel* panel, apptest::FakeTreePanelDialogs& dialogs) {
              selectPlace(panel, placeOf(ItemFactory, {"Factory"}));

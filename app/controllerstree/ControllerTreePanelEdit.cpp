@@ -1,7 +1,9 @@
 // ControllerTreePanel: adding factories, assembly lines and working areas, keeping the current item and the view
 // in step with renames and moves made in this panel's tree or in another one, deleting the current item and
 // sorting the controllers by name. The database changes first; every panel then repeats the change in its own
-// tree in memory. A deletion runs on a worker thread and ends in a rebuild of every panel.
+// tree in memory. An addition runs on a worker thread as an edit job (the names taken are those of the tree,
+// which holds every factory, line and area of the file); a deletion runs on a worker thread too and ends in a
+// rebuild of every panel.
 #include "controllerstree/ControllerTreePanel.h"
 
 #include "controllerstree/ControllersTree.h"
@@ -10,6 +12,7 @@
 #include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
 #include "database/Enum_DeleteType.h"
+#include "database/HierarchyEditJob.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/TreeSort.h"
@@ -130,6 +133,16 @@ QString proposeName(const QString& base, const QStringList& taken)
     return proposal;
 }
 
+// The names the children of item carry under key: those taken at its level.
+QStringList childNames(const TreeItem* item, const char* key)
+{
+    QStringList names;
+    if (item)
+        for (const TreeItem* child : item->m_childItems)
+            names << child->data(QLatin1String(key)).toString();
+    return names;
+}
+
 // Runs the deleter on a thread of its own behind its progress dialog; the panel tells when the thread ended.
 void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSelectionItem& target)
 {
@@ -168,13 +181,9 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
 void ControllerTreePanel::onAddFactory()
 {
     const QString base = tr("DCT_MOT_FACTORY");
-    const QStringList taken = Datas::getInstance()->getFactoryList();
+    const QStringList taken = childNames(m_pModel ? m_pModel->rootItem() : nullptr, "fact_name");
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
-        m_bItemAddedHere = true;
-        emit killLoading();
-        // A refused insert reports nothing: the next addition, maybe another panel's, is not this one's.
-        if (!Datas::getInstance()->addFactory(name, QString()))
-            m_bItemAddedHere = false;
+        startAddition([name] { return Datas::getInstance()->addFactory(name, QString()); }, false);
     });
 }
 
@@ -185,12 +194,10 @@ void ControllerTreePanel::onAddAssemblyLine()
         return;
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
     const QString base = tr("DCT_MOT_ASSEMBLY_LINE");
-    const QStringList taken = Datas::getInstance()->getAssemblyLineList(factoryName);
+    const QStringList taken = childNames(factory, "AssemblyLineName");
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
-        m_bItemAddedHere = true;
-        emit killLoading();
-        if (!Datas::getInstance()->addAssemblyLine(factoryName, name, QString()))
-            m_bItemAddedHere = false;
+        startAddition(
+            [factoryName, name] { return Datas::getInstance()->addAssemblyLine(factoryName, name, QString()); }, false);
     });
 }
 
@@ -212,14 +219,26 @@ void ControllerTreePanel::onAddStation()
     const QString lineName = line->data(QStringLiteral("AssemblyLineName")).toString();
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
     const QString base = tr("DCT_MOT_WORKING_AREA");
-    const QStringList taken = Datas::getInstance()->getStationList(factoryName, lineName);
+    const QStringList taken = childNames(line, "wka_name");
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName, lineName](QString name) {
-        m_bItemAddedHere = true;
-        emit killLoading();
-        if (Datas::getInstance()->addStation(factoryName, lineName, name, QString()))
-            updateActionStates();
-        else
+        startAddition([factoryName, lineName,
+                       name] { return Datas::getInstance()->addStation(factoryName, lineName, name, QString()); },
+                      true);
+    });
+}
+
+void ControllerTreePanel::startAddition(std::function<bool()> insert, bool updatesActions)
+{
+    m_bItemAddedHere = true;
+    emit killLoading();
+    // The insert's tree update reaches the panels before its outcome does. A refused insert reports nothing: the
+    // next addition, maybe another panel's, is not this one's.
+    HierarchyEditJob::start(this, std::move(insert), [this, updatesActions](bool added) {
+        if (!added)
             m_bItemAddedHere = false;
+        else if (updatesActions)
+            updateActionStates();
+        emit sg_editEnded(added);
     });
 }
 

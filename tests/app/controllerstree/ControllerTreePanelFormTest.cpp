@@ -156,7 +156,8 @@ TEST_F(PanelForm, SignalsAndSlotsInTheirOrder)
                                         "startLoadingWheel()",
                                         "stopLoadingWheel()",
                                         "exportToCSVForResultScan()",
-                                        "sg_modelChangeFromDeletion()"};
+                                        "sg_modelChangeFromDeletion()",
+                                        "sg_editEnded(bool)"};
     const QStringList slotsInOrder = {"onChangeDataBase()",
                                       "onModelChangeFromDeletion()",
                                       "onModelChangeFromAdd_Accept()",

@@ -65,7 +65,7 @@ TEST_F(Rename, RenamesReachEveryRowAndCopyBelowTheItem)
         open();
         const QStringList before = hierarchy();
         QSignalSpy renamed(m_tree.get(), &ControllersTree::itemNameChange);
-        EXPECT_TRUE(m_tree->setData(at(c.type, c.item), c.name, Qt::EditRole)) << c.what;
+        EXPECT_TRUE(rename(at(c.type, c.item), c.name, Qt::EditRole)) << c.what;
         QStringList expected = before;
         for (const QString& change : c.changed) {
             if (change.startsWith('-'))
@@ -138,7 +138,7 @@ TEST_F(Rename, EditsThatCannotBeMadeChangeNothing)
         const QStringList memoryPlaces = places(*m_tree);
         const QStringList names = texts(column("SELECT ctrl_name FROM Controllers_table ORDER BY 1"));
         QSignalSpy renamed(m_tree.get(), &ControllersTree::itemNameChange);
-        EXPECT_EQ(m_tree->setData(index, c.value, c.role), c.result) << c.what;
+        EXPECT_EQ(rename(index, c.value, c.role), c.result) << c.what;
         EXPECT_EQ(hierarchy(), hierarchyBefore) << c.what;
         EXPECT_EQ(places(), placesBefore) << c.what;
         EXPECT_EQ(texts(column("SELECT ctrl_name FROM Controllers_table ORDER BY 1")), names) << c.what;
@@ -177,17 +177,17 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
         {"controller onto an area item", [&] { return drop({controller(7)}, -1, at(ItemWorkingArea, kArea1)); }},
         {"line renamed",
          [&] {
-             return m_tree->setData(at(ItemAssemblyLine, {"Factory", "Line 2"}), "Press");
+             return rename(at(ItemAssemblyLine, {"Factory", "Line 2"}), "Press");
          }},
         {"area moved to the other factory",
          [&] {
              return drop({at(ItemWorkingArea, {"Factory", "Press", "Area 2"})}, -1,
                          at(ItemAssemblyLine, {"Other", "Line 1"}));
          }},
-        {"factory renamed", [&] { return m_tree->setData(at(ItemFactory, {"Other"}), "Plant"); }},
+        {"factory renamed", [&] { return rename(at(ItemFactory, {"Other"}), "Plant"); }},
         {"line renamed in the renamed factory",
          [&] {
-             return m_tree->setData(at(ItemAssemblyLine, {"Plant", "Line 1"}), "Weld");
+             return rename(at(ItemAssemblyLine, {"Plant", "Line 1"}), "Weld");
          }},
         {"line moved back to the first factory",
          [&] {
@@ -199,7 +199,7 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
          }},
         {"area renamed",
          [&] {
-             return m_tree->setData(at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}), "Cell");
+             return rename(at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}), "Cell");
          }},
     };
     for (const Step& step : steps) {

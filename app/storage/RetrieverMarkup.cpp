@@ -47,7 +47,8 @@ bool mainAttributeOf(const QString& part, const QString& name, QStringView& valu
         if (open >= 0 && close > open)
             depth += line.at(open + 1) == QLatin1Char('/') ? -1 : 1;
     }
-    return found;
+    // A part that does not close the root opened before it was cut short: its id says nothing of what was read.
+    return found && depth < 0;
 }
 
 bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item)

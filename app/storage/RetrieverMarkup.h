@@ -24,7 +24,8 @@ class SerializableCompatiblePersistentItem;
 QStringList splitPackage(const OMString& text, const QString& opening);
 // The value text of the attribute name of the main object of a part of a package answer (a part as splitPackage
 // gives it, without the root opening and ident line), read line by line as the markup reader classifies the lines,
-// without loading the item. False when the main object has no such attribute line or more than one.
+// without loading the item. False when the main object has no such attribute line or more than one, or when the
+// part does not end by closing the root opened before it (a part cut short).
 bool mainAttributeOf(const QString& part, const QString& name, QStringView& value);
 // Loads the item from a markup text; false when the text does not hold such an item.
 bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item);

@@ -322,6 +322,21 @@ TEST_F(ResultRetrieval, TheNextPackageFollowsFromTheHighestIdOfAnAnswer)
     }
 }
 
+// An answer cut short inside a result, after its id line: that result is asked for again, not counted as read.
+TEST_F(ResultRetrieval, AResultCutShortInItsAnswerIsAskedForAgain)
+{
+    Settings::getInstance()->changeNumberToRetrieve(30);
+    m_controller.maxPerAnswer = 10;
+    m_controller.addResults(1, 1, 30);
+    m_controller.cutOnceAtId = 5;
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_controller.ranges(13).mid(0, 2), (QStringList{"1-16", "5-16"}));
+    QList<QPair<int, QByteArray>> pushed;
+    for (const StorageObject& o : drained())
+        pushed << qMakePair(o.eType, o.baData);
+    EXPECT_EQ(ofKindCount(pushed, STORAGE_RESULT), 30) << "every result read once";
+}
+
 // In update mode a result already stored is not pushed again; the unit's end reports how many were found.
 TEST_F(ResultRetrieval, StoredResultsAreSkippedAndReported)
 {

@@ -14,17 +14,20 @@ TEST(MainAttributeOf, ReadsTheMainObjectsLineOnly)
         const char* value;
     } cases[] = {
         {"\n<Result>\nuiIdAP : 7\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
-        {"\r\n<Result>\r\nuiIdRes : 42\r\n</Result>\r\n", true, "42"},
-        {"\n<Result>\nuiIdRes : \n</Result>\n", true, ""},
+        {"\r\n<Result>\r\nuiIdRes : 42\r\n</Result>\r\n</Result>\r\n", true, "42"},
+        {"\n<Result>\nuiIdRes : \n</Result>\n</Result>\n", true, ""},
         // A nested object's line of the same name is not the main object's.
-        {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\nuiIdRes : 42\n</Result>\n", true, "42"},
-        {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\n</Result>\n", false, ""},
+        {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
+        {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\n</Result>\n</Result>\n", false, ""},
         // A string value holding brackets is an attribute line, not an opening.
-        {"\n<Result>\nsName : <x>\nuiIdRes : 42\n</Result>\n", true, "42"},
-        {"\n<Result>\nuiIdRes : 42\nuiIdRes : 43\n</Result>\n", false, ""},
-        {"\n<Result>\nuiIdRes: 42\nxuiIdRes : 1\n</Result>\n", false, ""},
-        {"\n<Result>\n__Ident : 5\nuiIdRes : 42", true, "42"},
-        {"uiIdRes : 42\n<Result>\n</Result>\n", false, ""},
+        {"\n<Result>\nsName : <x>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
+        {"\n<Result>\nuiIdRes : 42\nuiIdRes : 43\n</Result>\n</Result>\n", false, ""},
+        {"\n<Result>\nuiIdRes: 42\nxuiIdRes : 1\n</Result>\n</Result>\n", false, ""},
+        {"\n<Result>\n__Ident : 5\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
+        // Cut short: the id line is there, the objects are not closed.
+        {"\n<Result>\n__Ident : 5\nuiIdRes : 42", false, ""},
+        {"\n<Result>\nuiIdRes : 42\n</Result>\n", false, ""},
+        {"uiIdRes : 42\n<Result>\n</Result>\n</Result>\n", false, ""},
         {"", false, ""},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #include "database/SqlStatements.h"
 
+#include <QStringList>
+
 // Defined in this order in one unit, so that each constant is built after the texts it extends.
 
 const QString SQL_SELECT_MAX_DISPLAY_ORDER = QStringLiteral(
@@ -55,6 +57,17 @@ const QString SQL_SELECT_AP_RESULT_EXISTS = QStringLiteral(
 const QString SQL_SELECT_CURVE_EXISTS = QStringLiteral(
     "SELECT curve_cUniqueIdentifier FROM CurvesResults_table WHERE curve_GUIDFirstPart=:guid1 AND "
     "curve_GUIDSecondPart=:guid2");
+QString sqlSelectStoredCurves(int count)
+{
+    // Each GUID half is compared with the column as in SQL_SELECT_CURVE_EXISTS, through the primary key.
+    QStringList rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows << QStringLiteral("(:index%1, :guid1_%1, :guid2_%1)").arg(i);
+    return QStringLiteral("SELECT v.column1 FROM (VALUES %1) AS v WHERE EXISTS (SELECT 1 FROM CurvesResults_table "
+                          "WHERE curve_GUIDFirstPart=v.column2 AND curve_GUIDSecondPart=v.column3)")
+        .arg(rows.join(QStringLiteral(", ")));
+}
 const QString SQL_SELECT_RESULTS_MISSING_CURVES = QStringLiteral(
     "SELECT r.res_markup FROM Result_table r WHERE r.res_cUniqueIdentifier=:cid AND r.res_tuID=:tuId AND "
     "r.res_resNum BETWEEN :first AND :last AND r.res_spindleCount > (SELECT COUNT(*) FROM CurvesResults_table c "

@@ -28,6 +28,9 @@ extern const QString SQL_INSERT_CURVE;
 extern const QString SQL_SELECT_RESULT_EXISTS;
 extern const QString SQL_SELECT_AP_RESULT_EXISTS;
 extern const QString SQL_SELECT_CURVE_EXISTS;
+// Which of count curves have a row: the :index<i> of each curve i (from 0) whose GUID halves :guid1_<i> and
+// :guid2_<i> are stored. The text depends on count only; the values are bound.
+QString sqlSelectStoredCurves(int count);
 // The stored markups of a unit's results within a range of result numbers that have fewer curve rows than
 // spindles: :cid, :tuId, :first, :last.
 extern const QString SQL_SELECT_RESULTS_MISSING_CURVES;

@@ -12,10 +12,34 @@
 #include "transfer/TransferContext.h"
 
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 namespace {
 const char* const kRetrieverEthernetCurveUnit = "RetrieverEthernetCurve";
+// How many curves one statement looks for in the database.
+constexpr int kStoredCurvesBatch = 100;
+
+// The placeholder names of curve i of a look-up.
+struct Placeholders {
+    QString index;
+    QString first;
+    QString second;
+};
+
+const QVector<Placeholders>& placeholders()
+{
+    static const QVector<Placeholders> names = [] {
+        QVector<Placeholders> all;
+        for (int i = 0; i < kStoredCurvesBatch; ++i)
+            all.push_back({QStringLiteral(":index%1").arg(i), QStringLiteral(":guid1_%1").arg(i),
+                           QStringLiteral(":guid2_%1").arg(i)});
+        return all;
+    }();
+    return names;
+}
 } // namespace
 
 RetrieverEthernetCurve::RetrieverEthernetCurve(CommunicationStack* communicationStack, TransferContext* context,
@@ -43,7 +67,7 @@ void RetrieverEthernetCurve::init(const int& iControllerId, const int& iTU, cons
     m_storageObject.baData.clear();
     m_pExistQuery = Datas::getInstance()->createQuery(true);
     if (m_pExistQuery)
-        m_pExistQuery->prepare(SQL_SELECT_CURVE_EXISTS);
+        m_pExistQuery->prepare(sqlSelectStoredCurves(kStoredCurvesBatch));
 }
 
 void RetrieverEthernetCurve::start()
@@ -101,27 +125,63 @@ void RetrieverEthernetCurve::fillCurves(const OMList<OMString>& guids)
     const int tool = m_tools.first();
     const QStringList list = m_pParameterData->curvesToRead.value(tool);
     const QSet<QString> collected(list.begin(), list.end());
+    QStringList listed;
     for (const OMString& guid : guids) {
+        const QString text = QString::fromUtf8(guid.GetBuffer(), static_cast<int>(guid.size()));
+        if (collected.contains(text))
+            listed << text;
+    }
+    // The collected curves include those of results stored by an earlier run, so a curve is looked for in the
+    // database in every mode: each curve is read once. A curve whose test fails is read all the same (logged): a
+    // curve the table holds already is refused there, a curve skipped would be lost.
+    for (int from = 0; from < listed.size(); from += kStoredCurvesBatch) {
         if (m_pSharedContext && m_pSharedContext->isCanceled())
             return;
-        const QString text = QString::fromUtf8(guid.GetBuffer(), static_cast<int>(guid.size()));
-        if (!collected.contains(text))
-            continue;
-        // The collected curves include those of results stored by an earlier run, so a curve is looked for in
-        // the database in every mode: each curve is read once. A curve whose test fails is read all the same
-        // (logged): a curve the table holds already is refused there, a curve skipped would be lost.
+        const QStringList batch = listed.mid(from, kStoredCurvesBatch);
+        const QVector<bool> stored = storedCurves(batch);
+        for (int i = 0; i < batch.size(); ++i) {
+            if (!stored.at(i))
+                m_curves.append(qMakePair(tool, batch.at(i)));
+        }
+    }
+}
+
+QVector<bool> RetrieverEthernetCurve::storedCurves(const QStringList& batch) const
+{
+    QVector<bool> stored(batch.size(), false);
+    std::unique_ptr<QSqlQuery> rest;
+    QSqlQuery* query = m_pExistQuery;
+    if (batch.size() != kStoredCurvesBatch) {
+        rest.reset(Datas::getInstance()->createQuery(false));
+        query = rest.get();
+        if (query)
+            query->prepare(sqlSelectStoredCurves(batch.size()));
+    }
+    if (query == nullptr) {
+        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("SQL Error no query on the results database"));
+        return stored;
+    }
+    for (int i = 0; i < batch.size(); ++i) {
         quint64 first = 0;
         quint64 second = 0;
-        splitGUID(text, first, second);
-        bool stored = false;
-        existsInDatabase(m_pExistQuery,
-                         {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
-                          {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))}},
-                         stored, kRetrieverEthernetCurveUnit);
-        if (stored)
-            continue;
-        m_curves.append(qMakePair(tool, text));
+        splitGUID(batch.at(i), first, second);
+        const Placeholders& names = placeholders().at(i);
+        query->bindValue(names.index, i);
+        query->bindValue(names.first, QVariant(static_cast<qulonglong>(first)));
+        query->bindValue(names.second, QVariant(static_cast<qulonglong>(second)));
     }
+    if (!query->exec()) {
+        APP_CRITICAL(kRetrieverEthernetCurveUnit,
+                     QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
+        return stored;
+    }
+    while (query->next()) {
+        const int index = query->value(0).toInt();
+        if (index >= 0 && index < stored.size())
+            stored[index] = true;
+    }
+    query->finish();
+    return stored;
 }
 
 void RetrieverEthernetCurve::requestCurve()

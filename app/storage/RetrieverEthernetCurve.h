@@ -16,6 +16,7 @@
 #include "framework/OMString.h"
 
 #include <QList>
+#include <QVector>
 #include <QPair>
 #include <QString>
 
@@ -50,6 +51,9 @@ public slots:
 private:
     // Keeps the GUIDs of the list that were collected for the tool being asked and are to be read.
     void fillCurves(const OMList<OMString>& guids);
+    // Which curves of the batch (GUID texts) the database holds, looked for by one statement; none when the
+    // statement fails (logged).
+    QVector<bool> storedCurves(const QStringList& batch) const;
     // One curve is done: progress, then the next curve, the next tool or the end of the step.
     void nextCurve();
     // The tool's remaining curves are left: the next tool or the end of the step.
@@ -63,5 +67,6 @@ private:
     QList<QPair<int, QString>> m_curves;
     const ControllerRetrieveParameterData* m_pParameterData = nullptr;
     QList<int> m_tools;
+    // The look-up of a full batch of curves, prepared once.
     QSqlQuery* m_pExistQuery = nullptr;
 };

@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -43,6 +44,29 @@ const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
 // database is busy.
 constexpr int kStoredRowsAttempts = 100;
 constexpr unsigned long kStoredRowsRetryMs = 30;
+
+// The highest result id among the parts of a package answer, read from each result's id line without loading the
+// results; false when a part's id line is missing, repeated or not a plain unsigned 32-bit number.
+bool highestResultId(const QStringList& parts, int& highest)
+{
+    static const QString kIdName = QStringLiteral("uiIdRes");
+    highest = -1;
+    for (const QString& part : parts) {
+        QStringView text;
+        if (!mainAttributeOf(part, kIdName, text) || text.isEmpty() || text.size() > 10)
+            return false;
+        quint64 id = 0;
+        for (const QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            id = id * 10 + static_cast<quint64>(c.unicode() - '0');
+        }
+        if (id > std::numeric_limits<quint32>::max())
+            return false;
+        highest = std::max(highest, static_cast<int>(static_cast<quint32>(id)));
+    }
+    return true;
+}
 
 void addCurve(ControllerRetrieveParameterData& data, QSet<QString>& collected, const Result& result, int spindle)
 {
@@ -72,6 +96,7 @@ void RetrieverEthernetTighteningResult::init(const int& iControllerId, const int
                                              const RetrieveConfiguration* configuration,
                                              const ControllerRetrieveParameterData* parameters)
 {
+    finishDeferredWork();
     ItemRetriever::init(iControllerId, iTU, configuration, parameters);
     m_iStrategy = STRATEGY_RANGE;
     m_packages.reset(0);
@@ -110,6 +135,7 @@ unsigned int RetrieverEthernetTighteningResult::storedNumber() const
 
 void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyData* pData)
 {
+    finishDeferredWork();
     m_iAlreadyStoredCount = 0;
     m_iStrategy = STRATEGY_RANGE;
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 0.0f);
@@ -210,6 +236,7 @@ void RetrieverEthernetTighteningResult::requestPackage(const IdPackages::Range& 
 
 void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingReplyData* pData)
 {
+    finishDeferredWork();
     if (m_pSharedContext && m_pSharedContext->isCanceled())
         return;
     if (pData == nullptr) {
@@ -277,6 +304,22 @@ void RetrieverEthernetTighteningResult::pushResult(Result& result, int number)
 void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
 {
     const int packageFirst = m_packages.packageFirstId();
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
+    m_iHandledCount += parts.size();
+    int highest = -1;
+    if (!highestResultId(parts, highest)) {
+        // A result id that the light reading does not find: the results themselves tell the last one received.
+        highest = convertResults(parts, packageFirst, m_iHandledCount);
+    } else {
+        m_pendingParts = parts;
+        m_iPendingFirstNumber = packageFirst;
+        m_iPendingHandledCount = m_iHandledCount;
+    }
+    m_packages.received(parts.size(), highest);
+}
+
+int RetrieverEthernetTighteningResult::convertResults(const QStringList& parts, int packageFirst, int handledCount)
+{
     int highest = -1;
     for (int i = 0; i < parts.size(); ++i) {
         m_storageObject.baData.clear();
@@ -285,12 +328,19 @@ void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
             highest = std::max(highest, static_cast<int>(result.getUiIdRes()));
             pushResult(result, packageFirst + i + 1);
         }
-        ++m_iHandledCount;
     }
-    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
-    m_packages.received(parts.size(), highest);
-    pushCount(STORAGE_RETRIEVED_COUNT, m_iHandledCount);
+    pushCount(STORAGE_RETRIEVED_COUNT, handledCount);
     m_storageObject.eType = STORAGE_RESULT;
+    return highest;
+}
+
+void RetrieverEthernetTighteningResult::finishDeferredWork()
+{
+    if (m_pendingParts.isEmpty())
+        return;
+    const QStringList parts = std::move(m_pendingParts);
+    m_pendingParts.clear();
+    convertResults(parts, m_iPendingFirstNumber, m_iPendingHandledCount);
 }
 
 void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& parts)
@@ -412,6 +462,8 @@ void RetrieverEthernetTighteningResult::endReport()
 
 void RetrieverEthernetTighteningResult::finishUnit()
 {
+    // No request follows: the results of the last package are queued before the end of the unit.
+    finishDeferredWork();
     collectCurvesOfStoredResults();
     collectPsetsOfStoredResults();
     pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
@@ -527,6 +579,7 @@ void RetrieverEthernetTighteningResult::collectCurveGuids(const Result& result)
 
 void RetrieverEthernetTighteningResult::ethernetError(int, int iErrorId, int iFrameId)
 {
+    finishDeferredWork();
     if (iFrameId != 240 && iFrameId != 241 && iFrameId != 243 && iFrameId != 244)
         return;
     APP_WARNING(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Error : %1").arg(iErrorId));

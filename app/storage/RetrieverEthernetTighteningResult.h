@@ -4,7 +4,11 @@
 // other), reads them in packages of consecutive ids and pushes each result not yet stored onto the storage queue
 // in its binary form. On the way it collects, for the PSet and curve retrievers of the same unit, the GUIDs of
 // the PSets and curves that the results refer to; at the unit's end it adds those that the unit's stored results
-// refer to and that are not stored (the curves only of results the controller still holds).
+// refer to and that are not stored (the curves only of results the controller still holds). A package's results
+// are loaded and converted once the request for the next package is written, so that it is done while the
+// controller prepares that answer; the next request needs only the highest result id of the package, which a light
+// reading of each result's id line gives (finishDeferredWork; every answer, error and the unit's end do it first,
+// so the results are queued in their order all the same).
 // Loop thread only: lives on its manager's worker thread, where its slots run.
 #pragma once
 
@@ -45,6 +49,8 @@ public:
     // Also empties the two maps of parameters, which the results of the unit fill.
     void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
               const ControllerRetrieveParameterData* parameters) override;
+    // Loads, converts and pushes the results of the package received last, if they still wait.
+    void finishDeferredWork() override;
 
     int getPackageSize() const { return m_packages.packageSize(); }
     int getStrategy() const { return m_iStrategy; }
@@ -62,6 +68,9 @@ private:
     bool processStrategy(const QStringList& parts);
     void processMarkup(const QStringList& parts);
     void processUpdateMarkup(const QStringList& parts);
+    // Loads and pushes the results of the parts (numbered from packageFirst + 1 in the log), then the retrieved
+    // count handledCount; the highest id of the results loaded, -1 when none is.
+    int convertResults(const QStringList& parts, int packageFirst, int handledCount);
     void collectResultGuids(Result& result);
     void collectCurveGuids(const Result& result);
     // Adds the curves of the unit's stored results that the controller still holds and whose curves are not
@@ -108,4 +117,9 @@ private:
     unsigned int m_uiNumberToRetrieve = 0;
     int m_iAlreadyStoredCount = 0;
     IdPackages m_packages;
+    // The parts of the package received last, not converted yet, with their first number and the retrieved count
+    // pushed after them.
+    QStringList m_pendingParts;
+    int m_iPendingFirstNumber = 0;
+    int m_iPendingHandledCount = 0;
 };

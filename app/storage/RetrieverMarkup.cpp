@@ -12,6 +12,45 @@ QStringList splitPackage(const OMString& text, const QString& opening)
     return QString::fromUtf8(text.GetBuffer(), static_cast<int>(text.size())).split(opening, Qt::SkipEmptyParts);
 }
 
+bool mainAttributeOf(const QString& part, const QString& name, QStringView& value)
+{
+    static const QString kIdent = QStringLiteral("__Ident : ");
+    static const QString kSeparator = QStringLiteral(" : ");
+    const QStringView text(part);
+    // The root is opened before the part: the main object's attributes are those at depth 1.
+    int depth = 0;
+    bool found = false;
+    int start = 0;
+    while (start < text.size()) {
+        int end = part.indexOf(QLatin1Char('\n'), start);
+        const int next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        if (end > start && text.at(end - 1) == QLatin1Char('\r'))
+            --end;
+        const QStringView line = text.mid(start, end - start);
+        start = next;
+        if (line.size() > kIdent.size() && line.startsWith(kIdent))
+            continue;
+        const int separator = line.indexOf(kSeparator, 1);
+        if (separator >= 0) {
+            if (depth == 1 && line.left(separator) == name) {
+                if (found)
+                    return false;
+                value = line.mid(separator + kSeparator.size());
+                found = true;
+            }
+            continue;
+        }
+        const int open = line.indexOf(QLatin1Char('<'));
+        const int close = line.lastIndexOf(QLatin1Char('>'));
+        if (open >= 0 && close > open)
+            depth += line.at(open + 1) == QLatin1Char('/') ? -1 : 1;
+    }
+    // A part that does not close the root opened before it was cut short: its id says nothing of what was read.
+    return found && depth < 0;
+}
+
 bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item)
 {
     const QByteArray bytes = markup.toUtf8();

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QPair>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVariant>
 
@@ -21,6 +22,11 @@ class SerializableCompatiblePersistentItem;
 
 // The UTF-8 text of an answer split at each opening, empty parts dropped.
 QStringList splitPackage(const OMString& text, const QString& opening);
+// The value text of the attribute name of the main object of a part of a package answer (a part as splitPackage
+// gives it, without the root opening and ident line), read line by line as the markup reader classifies the lines,
+// without loading the item. False when the main object has no such attribute line or more than one, or when the
+// part does not end by closing the root opened before it (a part cut short).
+bool mainAttributeOf(const QString& part, const QString& name, QStringView& value);
 // Loads the item from a markup text; false when the text does not hold such an item.
 bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item);
 // The item serialised in the binary form with host byte order; false when it cannot be serialised.

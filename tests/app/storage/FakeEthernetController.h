@@ -149,6 +149,9 @@ public:
     int maxPerAnswer = -1;
     // Package answers bring no item at all.
     bool emptyAnswers = false;
+    // The first package answer that holds this result id ends inside that result, right after its id line, as an
+    // answer cut short in transit; later answers are whole. -1: none.
+    mutable int cutOnceAtId = -1;
     // Per request kind, the frame id of an error frame sent in place of the answer, and its error id.
     QMap<int, QPair<int, int>> errorFor;
 
@@ -176,6 +179,13 @@ private:
         for (auto it = items.lowerBound(from); it != items.end() && it.key() <= to; ++it) {
             if (emptyAnswers || (maxPerAnswer >= 0 && count == maxPerAnswer))
                 break;
+            if (it.key() == cutOnceAtId) {
+                const QByteArray line = "\nuiIdRes : " + QByteArray::number(it.key()) + "\n";
+                const int at = it.value().indexOf(line);
+                all += it.value().left(at < 0 ? it.value().size() / 2 : at + line.size());
+                cutOnceAtId = -1;
+                break;
+            }
             all += it.value();
             ++count;
         }

@@ -121,6 +121,41 @@ TEST_F(CurveRetrieval, ACurveIsQueuedAfterTheNextRequestIsOut)
     EXPECT_EQ(QString::fromUtf8(back.getSCurveGUID().getUUIVString().c_str()), g(1));
 }
 
+// The listed curves are looked for in the database a batch at a time: over several batches and both lists of a
+// tool, with GUID halves whose top bit is set, exactly the stored curves are passed and the others are read in the
+// order listed.
+TEST_F(CurveRetrieval, StoredCurvesAreFoundAcrossBatches)
+{
+    QStringList all;
+    QStringList stored;
+    QStringList toRead;
+    for (quint32 i = 1; i <= 250; ++i) {
+        const QString guid = guidHex(0xF0000000u + i, 7, 0x80000000u + i, 0xC);
+        all << guid;
+        (i % 3 == 0 || i == 100 || i == 101 ? stored : toRead) << guid;
+        m_controller.curves[guid] = curveMarkup(guid, resultGuid(static_cast<int>(i)), 7);
+    }
+    m_parameters.curvesToRead = {{7, stored}};
+    m_controller.curveLists = {{7, {stored, {}}}};
+    ASSERT_TRUE(readUnit());
+    for (const StorageObject& o : drained())
+        m_storage.push(o);
+    storeQueued();
+    ASSERT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")), stored.size());
+
+    m_controller.requests.clear();
+    m_parameters.curvesToRead = {{7, all}};
+    m_controller.curveLists = {{7, {all.mid(0, 130), all.mid(130)}}};
+    ASSERT_TRUE(readUnit());
+    QStringList read;
+    for (const SentRequest& r : m_controller.requests) {
+        if (r.kind == RetrieverEthernetCurve::REQUEST_CURVE)
+            read << r.second.toString();
+    }
+    EXPECT_EQ(read, toRead);
+    EXPECT_EQ(countOf(ofKind(drained(), STORAGE_CURVE_TARGET).first()), toRead.size());
+}
+
 // Error frames: a curve list that cannot be read drops its tool; a tool that is not connected (or an unknown
 // error) drops the tool's remaining curves; frames of other requests change nothing.
 TEST_F(CurveRetrieval, ErrorFrames)

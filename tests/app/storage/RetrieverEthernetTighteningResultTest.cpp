@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace storagetest;
@@ -59,6 +60,12 @@ protected:
     int storedResults(int tu = 1)
     {
         return rows(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_tuID=%1").arg(tu));
+    }
+
+    static int ofKindCount(const QList<QPair<int, QByteArray>>& pushed, int kind)
+    {
+        return static_cast<int>(std::count_if(pushed.begin(), pushed.end(),
+                                              [kind](const QPair<int, QByteArray>& o) { return o.first == kind; }));
     }
 
     std::unique_ptr<RetrieverEthernetTighteningResult> m_retriever;
@@ -216,6 +223,118 @@ TEST_F(ResultRetrieval, HolesAndAnswersWithoutResults)
     EXPECT_EQ(m_controller.finished, twoUnits);
     EXPECT_TRUE(ofKind(drained(), STORAGE_RESULT).isEmpty());
     EXPECT_EQ(m_retriever->getPercentage(), 100.0f);
+}
+
+// A package's results are loaded and converted once the request for the next package is out, so that it is done
+// while the controller prepares that answer: they are queued by finishDeferredWork (which the transfer calls once
+// the request is written), once, in their order, and before the retrieved count.
+TEST_F(ResultRetrieval, APackageIsQueuedAfterTheNextRequestIsOut)
+{
+    Settings::getInstance()->changeNumberToRetrieve(40);
+    m_controller.addResults(1, 1, 40);
+    m_retriever->init(1, 1, &m_configuration, &m_parameters);
+    m_retriever->start();
+    // The unit's range and the first package are answered; the request for the second is taken, not answered.
+    EXPECT_FALSE(m_controller.serve(m_communication, 2));
+    EXPECT_EQ(m_controller.ranges(13), (QStringList{"1-16", "17-32"}));
+    QList<int> kinds;
+    for (const StorageObject& o : drained())
+        kinds << o.eType;
+    EXPECT_EQ(kinds, (QList<int>{STORAGE_RESULT_TARGET}));
+    EXPECT_EQ(m_retriever->getHandledCount(), 16);
+
+    m_retriever->finishDeferredWork();
+    m_retriever->finishDeferredWork();
+    const QList<StorageObject> pushed = drained();
+    ASSERT_EQ(pushed.size(), 17);
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(pushed.at(i).eType, STORAGE_RESULT);
+        Result result;
+        ASSERT_TRUE(readBinary(pushed.at(i).baData, result));
+        EXPECT_EQ(result.getUiIdRes(), static_cast<quint32>(i + 1));
+    }
+    EXPECT_EQ(pushed.last().eType, STORAGE_RETRIEVED_COUNT);
+    EXPECT_EQ(countOf(pushed.last()), 16);
+}
+
+// The next package follows from the highest result id of an answer, read from each result's id line; results whose
+// id line that reading does not take are loaded first. Either way the same ranges are asked, the same bytes are
+// queued in the same order and the progress is the same, also when a controller skips ids and cuts answers short.
+TEST_F(ResultRetrieval, TheNextPackageFollowsFromTheHighestIdOfAnAnswer)
+{
+    const struct {
+        const char* name;
+        QByteArray (*change)(const QByteArray& markup, int id);
+    } forms[] = {
+        {"as sent", [](const QByteArray& m, int) { return m; }},
+        // Past the opening that each result of an answer starts with.
+        {"lines ended by CR LF",
+         [](const QByteArray& m, int) {
+             return QByteArray(m).replace("\n", "\r\n").replace("<Result>\r\n__Ident", "<Result>\n__Ident");
+         }},
+        {"id with a plus sign",
+         [](const QByteArray& m, int id) {
+             return QByteArray(m).replace("\nuiIdRes : " + QByteArray::number(id) + "\n",
+                                          "\nuiIdRes : +" + QByteArray::number(id) + "\n");
+         }},
+        {"id line twice",
+         [](const QByteArray& m, int id) {
+             const QByteArray line = "\nuiIdRes : " + QByteArray::number(id) + "\n";
+             return QByteArray(m).replace(line, line + line.mid(1));
+         }},
+    };
+    Settings::getInstance()->changeNumberToRetrieve(50);
+    m_controller.maxPerAnswer = 10;
+    QStringList referenceRanges;
+    QList<QPair<int, QByteArray>> referencePushed;
+    QList<float> referenceProgress;
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        m_controller.results.clear();
+        m_controller.requests.clear();
+        m_controller.addResults(1, 1, 200);
+        for (int id = 153; id <= 157; ++id)
+            m_controller.results[1].remove(id);
+        for (auto it = m_controller.results[1].begin(); it != m_controller.results[1].end(); ++it)
+            it.value() = form.change(it.value(), it.key());
+        QSignalSpy progress(m_retriever.get(), &ItemRetriever::sg_Percentage);
+
+        ASSERT_TRUE(readUnit(1));
+        const QStringList ranges = m_controller.ranges(13);
+        EXPECT_EQ(ranges.mid(0, 3), (QStringList{"151-166", "166-166", "167-182"}));
+        QList<QPair<int, QByteArray>> pushed;
+        for (const StorageObject& o : drained())
+            pushed << qMakePair(o.eType, o.baData);
+        // The newest 50 ids hold 45 results.
+        EXPECT_EQ(ofKindCount(pushed, STORAGE_RESULT), 45);
+        QList<float> values;
+        for (const QList<QVariant>& args : progress)
+            values << args.at(1).toFloat();
+        if (referenceRanges.isEmpty()) {
+            referenceRanges = ranges;
+            referencePushed = pushed;
+            referenceProgress = values;
+            continue;
+        }
+        EXPECT_EQ(ranges, referenceRanges);
+        EXPECT_TRUE(pushed == referencePushed);
+        EXPECT_EQ(values, referenceProgress);
+    }
+}
+
+// An answer cut short inside a result, after its id line: that result is asked for again, not counted as read.
+TEST_F(ResultRetrieval, AResultCutShortInItsAnswerIsAskedForAgain)
+{
+    Settings::getInstance()->changeNumberToRetrieve(30);
+    m_controller.maxPerAnswer = 10;
+    m_controller.addResults(1, 1, 30);
+    m_controller.cutOnceAtId = 5;
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(m_controller.ranges(13).mid(0, 2), (QStringList{"1-16", "5-16"}));
+    QList<QPair<int, QByteArray>> pushed;
+    for (const StorageObject& o : drained())
+        pushed << qMakePair(o.eType, o.baData);
+    EXPECT_EQ(ofKindCount(pushed, STORAGE_RESULT), 30) << "every result read once";
 }
 
 // In update mode a result already stored is not pushed again; the unit's end reports how many were found.

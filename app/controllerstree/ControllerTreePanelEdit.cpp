@@ -386,38 +386,36 @@ void ControllerTreePanel::onAlphabeticalSort()
     auto* tree = getControllersTree();
     if (!tree || !m_currentIndex.isValid() || !m_currentIndex.model())
         return;
-    ControllerDisplayOrderWriter writer;
-    QString error;
-    if (!writer.prepare(error)) {
-        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + error);
-        return;
-    }
-    // The orders are stored as one change: when one of them fails, none is kept and the tree is read again,
-    // so that memory keeps the database's order.
-    if (!writer.begin(error)) {
-        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + error);
-        return;
-    }
+    // The tree sorts in memory at once and notes the new orders; they are stored as one change on a worker, so
+    // that a write waiting for another connection's lock never holds the window. When one of them fails, none
+    // is kept and the tree is read again, so that memory keeps the database's order.
+    auto writer = std::make_shared<ControllerDisplayOrderWriter>();
     RightClickTreeView* view = this->view();
     m_currentIndex = sortControllersByName(tree, view, m_currentIndex, sortControllerCallBack,
-                                           QVariant::fromValue(&writer));
-    if (!writer.commit(error)) {
-        APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
-                                    + QString::number(writer.failures()) + QStringLiteral(" failed; ") + error);
-        writer.rollback();
-        const sSelectionItem kept = m_currentSelection;
-        rebuildModel([this, kept]() {
-            m_currentSelection = kept;
-            m_currentIndex = m_pModel->findIndex(kept);
-            if (m_currentIndex.isValid()) {
-                this->view()->expandTo(m_currentIndex);
-                giveViewSelection(this->view(), m_pModel, m_currentIndex);
-            }
-        });
-        return;
-    }
+                                           QVariant::fromValue(writer.get()));
     giveViewSelection(view, tree, m_currentIndex);
-    emit alphabeticalSorted();
+    auto errors = std::make_shared<QStringList>();
+    HierarchyEditJob::start(
+        this, [writer, errors] { return writer->store(*errors); },
+        [this, writer, errors](bool stored) {
+            if (stored) {
+                emit alphabeticalSorted();
+                return;
+            }
+            for (const QString& error : *errors)
+                APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + error);
+            APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
+                                        + QString::number(writer->failures()) + QStringLiteral(" failed"));
+            const sSelectionItem kept = m_currentSelection;
+            rebuildModel([this, kept]() {
+                m_currentSelection = kept;
+                m_currentIndex = m_pModel->findIndex(kept);
+                if (m_currentIndex.isValid()) {
+                    this->view()->expandTo(m_currentIndex);
+                    giveViewSelection(this->view(), m_pModel, m_currentIndex);
+                }
+            });
+        });
 }
 
 void ControllerTreePanel::onAlphabeticalSortFromOtherTree()

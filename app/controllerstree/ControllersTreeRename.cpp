@@ -135,11 +135,8 @@ void sortControllerCallBack(TreeItem* item, int position, QVariant userValue)
     auto* writer = userValue.canConvert<ControllerDisplayOrderWriter*>()
                        ? userValue.value<ControllerDisplayOrderWriter*>()
                        : nullptr;
-    if (!writer)
-        return;
-    QString error;
-    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error))
-        APP_CRITICAL(kRenameUnit, QStringLiteral("SQL Error ") + error);
+    if (writer)
+        writer->write(item->data(QStringLiteral("Controller_Identifier")), position);
 }
 
 void sortControllerFromOtherTreeCallBack(TreeItem* item, int position, QVariant userValue)

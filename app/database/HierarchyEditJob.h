@@ -3,7 +3,7 @@
 // connection's write lock (a transfer's storage thread) never holds the GUI thread. The edits run one after
 // another in the order they were started; each outcome reaches the context's thread by the worker's queued end,
 // and is dropped when the context is gone by then. A quit of the program waits for a running edit before the
-// database closes.
+// database closes. A read of the hierarchy may run through it too, so that it sees every edit started before it.
 // GUI thread only.
 #pragma once
 

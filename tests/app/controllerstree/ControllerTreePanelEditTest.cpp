@@ -393,6 +393,7 @@ TEST_F(PanelEdits, TheSortStoresEveryOrderAndTheOtherPanelRepeatsIt)
     QSignalSpy sorted(m_first.get(), &ControllerTreePanel::alphabeticalSorted);
     m_first->onAlphabeticalSort();
 
+    ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
     EXPECT_EQ(sorted.count(), 1);
     // Names E to A for ids 1 to 5: the database's order is the names'.
     EXPECT_EQ(ordered(kArea1), (QStringList{"5", "4", "3", "2", "1"}));

@@ -8,9 +8,11 @@
 
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -33,7 +35,66 @@ void dropOn(ControllersTree* tree, const sSelectionItem& from, const sSelectionI
     tree->dropMimeData(mime.get(), Qt::MoveAction, -1, 0, tree->findIndex(onto));
 }
 
-class PanelEditsOffGuiThread : public PanelFixture {};
+// The controllers' names below each working area of the tree, in the order shown: "area:name,name".
+QStringList shownNames(const ControllersTree& tree)
+{
+    QStringList areas;
+    for (const FilteredTreeItem* area : tree.findItems({{ControllersTree::kItemTypeKey, int(ItemWorkingArea)}})) {
+        QStringList names;
+        for (const FilteredTreeItem* controller : area->filteredChildItems())
+            names << controller->data(QStringLiteral("Name")).toString();
+        areas << area->data(QStringLiteral("wka_name")).toString() + QLatin1Char(':') + names.join(QLatin1Char(','));
+    }
+    return areas;
+}
+
+// The same with each area's names sorted.
+QStringList sortedNames(QStringList areas)
+{
+    for (QString& area : areas) {
+        const int colon = area.indexOf(QLatin1Char(':'));
+        QStringList names = area.mid(colon + 1).split(QLatin1Char(','));
+        names.sort();
+        area = area.left(colon + 1) + names.join(QLatin1Char(','));
+    }
+    return areas;
+}
+
+// The GUI thread's loop from start() on, seen by a timer that fires every 20 ms: how often it fired and its
+// longest pause.
+class LoopWatch {
+public:
+    LoopWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longestPause = std::max(m_longestPause, m_sinceTick.restart());
+            ++m_ticks;
+        });
+    }
+    void start()
+    {
+        m_timer.start(20);
+        m_sinceTick.start();
+    }
+    int ticks() const { return m_ticks; }
+    qint64 longestPause() const { return std::max(m_longestPause, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestPause = 0;
+    int m_ticks = 0;
+};
+
+class PanelEditsOffGuiThread : public PanelFixture {
+protected:
+    // Before the fixture's connections open, so that they are traced when the test runs alone too.
+    void SetUp() override
+    {
+        apptest::GuiThreadStatements::install();
+        PanelFixture::SetUp();
+    }
+};
 
 TEST_F(PanelEditsOffGuiThread, WaitForAHeldWriteLockOnAWorkerWhileTheWindowAnswers)
 {
@@ -98,23 +159,13 @@ TEST_F(PanelEditsOffGuiThread, WaitForAHeldWriteLockOnAWorkerWhileTheWindowAnswe
 
         apptest::HeldWriteTransaction held(apptest::HeldWriteTransaction::kUntilFinished);
         held.take();
-        // The loop's longest pause from the step on, seen by a timer that fires every 20 ms.
-        QElapsedTimer sinceTick;
-        qint64 longestPause = 0;
-        int ticks = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            longestPause = std::max(longestPause, sinceTick.restart());
-            ++ticks;
-        });
-        timer.start(20);
-        sinceTick.start();
+        LoopWatch loop;
+        loop.start();
         c.step(panel, dialogs);
         // Longer than the step would stall on the lock, shorter than the busy time-out.
         QTest::qWait(1500);
-        longestPause = std::max(longestPause, sinceTick.elapsed());
-        EXPECT_GE(ticks, 20);
-        EXPECT_LT(longestPause, 1000);
+        EXPECT_GE(loop.ticks(), 20);
+        EXPECT_LT(loop.longestPause(), 1000);
         QStringList texts;
         EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(panel->getControllersTree()->itemExists(c.shown)) << "before the write";
@@ -124,6 +175,51 @@ TEST_F(PanelEditsOffGuiThread, WaitForAHeldWriteLockOnAWorkerWhileTheWindowAnswe
         EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(columnOnFile(c.stored).value(0).toInt(), 1);
     }
+}
+
+TEST_F(PanelEditsOffGuiThread, TheSortShowsAtOnceAndStoresItsOrdersOnAWorkerOnceTheLockIsFree)
+{
+    // Each area's controllers shown by id, their names the other way round.
+    sqlOnFile({QStringLiteral("UPDATE Controllers_table SET ctrl_displayOrder = ctrl_uniqueIdentifier,"
+                              " ctrl_name = 'C' || char(80 - ctrl_uniqueIdentifier)")});
+    const QString unsortedOnFile = QStringLiteral(
+        "SELECT COUNT(*) FROM Controllers_table c WHERE c.ctrl_displayOrder <> (SELECT COUNT(*) FROM"
+        " Controllers_table d WHERE d.ctrl_factory = c.ctrl_factory AND d.ctrl_assemblyLine = c.ctrl_assemblyLine"
+        " AND d.ctrl_workingArea = c.ctrl_workingArea AND d.ctrl_name < c.ctrl_name)");
+    ASSERT_GT(columnOnFile(unsortedOnFile).value(0).toInt(), 0);
+    ControllerTreePanel* panel = loadedPanel();
+    panel->show();
+    ControllersTree* tree = panel->getControllersTree();
+    const QStringList before = shownNames(*tree);
+    ASSERT_NE(before, sortedNames(before)) << before.join(QStringLiteral(" | ")).toStdString();
+    panel->onTreeItemSelect(firstOfKind(panel, ItemController));
+    const sSelectionItem current = panel->getCurrentSelection();
+    ASSERT_EQ(current.iType, int(ItemController));
+    QSignalSpy sorted(panel, &ControllerTreePanel::alphabeticalSorted);
+    apptest::GuiThreadStatements::take();
+
+    apptest::HeldWriteTransaction held(apptest::HeldWriteTransaction::kUntilFinished);
+    held.take();
+    LoopWatch loop;
+    loop.start();
+    panel->onAlphabeticalSort();
+    QTest::qWait(1500);
+    EXPECT_GE(loop.ticks(), 20);
+    EXPECT_LT(loop.longestPause(), 1000);
+    QStringList texts;
+    EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(shownNames(*tree), sortedNames(before)) << "the tree shows the new order at once";
+    EXPECT_EQ(sorted.count(), 0) << "before the write";
+
+    ASSERT_TRUE(held.finish());
+    ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
+    EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(sorted.count(), 1);
+    EXPECT_EQ(columnOnFile(unsortedOnFile).value(0).toInt(), 0);
+    EXPECT_EQ(panel->getControllersTree(), tree);
+    EXPECT_EQ(shownNames(*tree), sortedNames(before));
+    EXPECT_EQ(panel->getCurrentSelection().iType, current.iType);
+    EXPECT_EQ(panel->getCurrentSelection().vPath, current.vPath);
 }
 
 } // namespace

@@ -238,16 +238,15 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
     EXPECT_EQ(places(second), before);
 }
 
-// The panel's alphabetical sort stores each controller's new row as its display order through the callback's
-// display-order writer (a failing row is logged and the others still written); the mirror callback and a null
-// item touch no database.
+// The panel's alphabetical sort notes each controller's new row through the callback's display-order writer,
+// which stores them as display orders in one change: when one row fails, none is kept. The mirror callback and a
+// null item touch no database.
 TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
 {
     ControllerDisplayOrderWriter writer;
-    QString error;
-    ASSERT_TRUE(writer.prepare(error)) << error.toStdString();
     apptest::runSql(defaultPath(), {"CREATE TRIGGER refuse BEFORE UPDATE OF ctrl_displayOrder ON Controllers_table"
                                     " WHEN NEW.ctrl_uniqueIdentifier = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+    const QStringList unsorted = places();
     auto* sorter = new TreeSort();
     sTreeSortLevel level;
     level.keys = QStringList{QStringLiteral("Name")};
@@ -256,14 +255,19 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
     level.callbackData = QVariant::fromValue<ControllerDisplayOrderWriter*>(&writer);
     sorter->setLevel(3, level);
     m_tree->setSorter(sorter);
-    {
-        LogCapture log;
-        m_tree->sort();
-        EXPECT_NE(log.text().find("SQL Error"), std::string::npos) << log.text();
-    }
+    m_tree->sort();
+    EXPECT_EQ(places(), unsorted) << "noted only";
+    QStringList errors;
+    EXPECT_FALSE(writer.store(errors));
     EXPECT_EQ(writer.failures(), 1);
-    Datas::getInstance()->getDataBase()->commit();
-    // Names E to A: the area now lists 5, 4, 3, 2, 1; 3 kept its stored order 2, which is also its new row.
+    EXPECT_TRUE(errors.join(QLatin1Char(' ')).contains(QLatin1String("refused"))) << errors.join(' ').toStdString();
+    EXPECT_EQ(places(), unsorted) << "nothing kept of a change with a failed row";
+
+    apptest::runSql(defaultPath(), {"DROP TRIGGER refuse"});
+    errors.clear();
+    EXPECT_TRUE(writer.store(errors)) << errors.join(' ').toStdString();
+    EXPECT_EQ(writer.failures(), 0);
+    // Names E to A: the area now lists 5, 4, 3, 2, 1.
     EXPECT_EQ(shown(*m_tree, kArea1), (QStringList{"5", "4", "3", "2", "1"}));
     EXPECT_EQ(places().mid(0, 5),
               (QStringList{"1:Factory/Line 1/Area 1@4", "2:Factory/Line 1/Area 1@3", "3:Factory/Line 1/Area 1@2",

@@ -111,8 +111,6 @@ signals:
     void stopLoadingWheel();
     void exportToCSVForResultScan();
     void sg_modelChangeFromDeletion();
-    // An addition of this panel ended (its write ran on an edit job): added, or refused by the database.
-    void sg_editEnded(bool added);
 
 public slots:
     // Refreshes (ControllerTreePanelRefresh.cpp).
@@ -170,9 +168,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // ControllerTreePanelEdit.cpp: runs insert as an edit job; the tree update it sends selects the new item.
-    void startAddition(std::function<bool()> insert, bool updatesActions);
-
     // ControllerTreePanel.cpp.
     void initDlg();
     void createControllerMenu();

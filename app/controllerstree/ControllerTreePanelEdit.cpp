@@ -1,9 +1,7 @@
 // ControllerTreePanel: adding factories, assembly lines and working areas, keeping the current item and the view
 // in step with renames and moves made in this panel's tree or in another one, deleting the current item and
 // sorting the controllers by name. The database changes first; every panel then repeats the change in its own
-// tree in memory. An addition runs on a worker thread as an edit job (the names taken are those of the tree,
-// which holds every factory, line and area of the file); a deletion runs on a worker thread too and ends in a
-// rebuild of every panel.
+// tree in memory. A deletion runs on a worker thread and ends in a rebuild of every panel.
 #include "controllerstree/ControllerTreePanel.h"
 
 #include "controllerstree/ControllersTree.h"
@@ -12,7 +10,6 @@
 #include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
 #include "database/Enum_DeleteType.h"
-#include "database/HierarchyEditJob.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/TreeSort.h"
@@ -133,16 +130,6 @@ QString proposeName(const QString& base, const QStringList& taken)
     return proposal;
 }
 
-// The names the children of item carry under key: those taken at its level.
-QStringList childNames(const TreeItem* item, const char* key)
-{
-    QStringList names;
-    if (item)
-        for (const TreeItem* child : item->m_childItems)
-            names << child->data(QLatin1String(key)).toString();
-    return names;
-}
-
 // Runs the deleter on a thread of its own behind its progress dialog; the panel tells when the thread ended.
 void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSelectionItem& target)
 {
@@ -181,9 +168,13 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
 void ControllerTreePanel::onAddFactory()
 {
     const QString base = tr("DCT_MOT_FACTORY");
-    const QStringList taken = childNames(m_pModel ? m_pModel->rootItem() : nullptr, "fact_name");
+    const QStringList taken = Datas::getInstance()->getFactoryList();
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
-        startAddition([name] { return Datas::getInstance()->addFactory(name, QString()); }, false);
+        m_bItemAddedHere = true;
+        emit killLoading();
+        // A refused insert reports nothing: the next addition, maybe another panel's, is not this one's.
+        if (!Datas::getInstance()->addFactory(name, QString()))
+            m_bItemAddedHere = false;
     });
 }
 
@@ -194,10 +185,12 @@ void ControllerTreePanel::onAddAssemblyLine()
         return;
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
     const QString base = tr("DCT_MOT_ASSEMBLY_LINE");
-    const QStringList taken = childNames(factory, "AssemblyLineName");
+    const QStringList taken = Datas::getInstance()->getAssemblyLineList(factoryName);
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
-        startAddition(
-            [factoryName, name] { return Datas::getInstance()->addAssemblyLine(factoryName, name, QString()); }, false);
+        m_bItemAddedHere = true;
+        emit killLoading();
+        if (!Datas::getInstance()->addAssemblyLine(factoryName, name, QString()))
+            m_bItemAddedHere = false;
     });
 }
 
@@ -219,26 +212,14 @@ void ControllerTreePanel::onAddStation()
     const QString lineName = line->data(QStringLiteral("AssemblyLineName")).toString();
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
     const QString base = tr("DCT_MOT_WORKING_AREA");
-    const QStringList taken = childNames(line, "wka_name");
+    const QStringList taken = Datas::getInstance()->getStationList(factoryName, lineName);
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName, lineName](QString name) {
-        startAddition([factoryName, lineName,
-                       name] { return Datas::getInstance()->addStation(factoryName, lineName, name, QString()); },
-                      true);
-    });
-}
-
-void ControllerTreePanel::startAddition(std::function<bool()> insert, bool updatesActions)
-{
-    m_bItemAddedHere = true;
-    emit killLoading();
-    // The insert's tree update reaches the panels before its outcome does. A refused insert reports nothing: the
-    // next addition, maybe another panel's, is not this one's.
-    HierarchyEditJob::start(this, std::move(insert), [this, updatesActions](bool added) {
-        if (!added)
-            m_bItemAddedHere = false;
-        else if (updatesActions)
+        m_bItemAddedHere = true;
+        emit killLoading();
+        if (Datas::getInstance()->addStation(factoryName, lineName, name, QString()))
             updateActionStates();
-        emit sg_editEnded(added);
+        else
+            m_bItemAddedHere = false;
     });
 }
 
@@ -386,36 +367,38 @@ void ControllerTreePanel::onAlphabeticalSort()
     auto* tree = getControllersTree();
     if (!tree || !m_currentIndex.isValid() || !m_currentIndex.model())
         return;
-    // The tree sorts in memory at once and notes the new orders; they are stored as one change on a worker, so
-    // that a write waiting for another connection's lock never holds the window. When one of them fails, none
-    // is kept and the tree is read again, so that memory keeps the database's order.
-    auto writer = std::make_shared<ControllerDisplayOrderWriter>();
+    ControllerDisplayOrderWriter writer;
+    QString error;
+    if (!writer.prepare(error)) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + error);
+        return;
+    }
+    // The orders are stored as one change: when one of them fails, none is kept and the tree is read again,
+    // so that memory keeps the database's order.
+    if (!writer.begin(error)) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + error);
+        return;
+    }
     RightClickTreeView* view = this->view();
     m_currentIndex = sortControllersByName(tree, view, m_currentIndex, sortControllerCallBack,
-                                           QVariant::fromValue(writer.get()));
-    giveViewSelection(view, tree, m_currentIndex);
-    auto errors = std::make_shared<QStringList>();
-    HierarchyEditJob::start(
-        this, [writer, errors] { return writer->store(*errors); },
-        [this, writer, errors](bool stored) {
-            if (stored) {
-                emit alphabeticalSorted();
-                return;
+                                           QVariant::fromValue(&writer));
+    if (!writer.commit(error)) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
+                                    + QString::number(writer.failures()) + QStringLiteral(" failed; ") + error);
+        writer.rollback();
+        const sSelectionItem kept = m_currentSelection;
+        rebuildModel([this, kept]() {
+            m_currentSelection = kept;
+            m_currentIndex = m_pModel->findIndex(kept);
+            if (m_currentIndex.isValid()) {
+                this->view()->expandTo(m_currentIndex);
+                giveViewSelection(this->view(), m_pModel, m_currentIndex);
             }
-            for (const QString& error : *errors)
-                APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + error);
-            APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
-                                        + QString::number(writer->failures()) + QStringLiteral(" failed"));
-            const sSelectionItem kept = m_currentSelection;
-            rebuildModel([this, kept]() {
-                m_currentSelection = kept;
-                m_currentIndex = m_pModel->findIndex(kept);
-                if (m_currentIndex.isValid()) {
-                    this->view()->expandTo(m_currentIndex);
-                    giveViewSelection(this->view(), m_pModel, m_currentIndex);
-                }
-            });
         });
+        return;
+    }
+    giveViewSelection(view, tree, m_currentIndex);
+    emit alphabeticalSorted();
 }
 
 void ControllerTreePanel::onAlphabeticalSortFromOtherTree()

@@ -7,8 +7,8 @@
 // The tree is built either synchronously (setupModelData) or on a worker thread with a connection of its own
 // (startModelBuild): the worker fills a root that it hands over by a queued signal, and its progress reaches
 // the tree (and the loading wheel connected to it) by queued signals as well. Edits write the results database
-// first, through Datas' hierarchy operations on an edit job's worker thread, and change memory only when the
-// database accepted them; every tree relays its moves and renames through Datas so that the other trees can repeat them in memory.
+// first, through Datas' hierarchy operations, and change memory only when the database accepted them; every
+// tree relays its moves and renames through Datas so that the other trees can repeat them in memory.
 // GUI thread only: the model, its items and its slots live and run on the GUI thread; only the worker of a
 // build touches the database off it, on items it alone holds until the handover.
 #pragma once
@@ -27,7 +27,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include <functional>
 #include <memory>
 
 class ControllersTreeBuilder;
@@ -101,8 +100,6 @@ public:
     // controllers, placed or not, and whether a working area is stored (also once one was added in memory). None
     // before a build.
     int storedControllerCount() const { return itsStoredControllers; }
-    // The renames and moves started whose outcome (editEnded) has not come back yet.
-    int pendingEdits() const { return itsPendingEdits; }
     bool hasStoredWorkingAreas() const { return itsStoredWorkingAreas; }
 
     // Kinds and predicates (ControllersTree.cpp); false (or 0) for a null item.
@@ -167,8 +164,6 @@ signals:
     void refresh();
     void itemMoved(int type, QVariantList oldpath, QVariantList newpath, ControllersTree* model);
     void itemNameChange(int type, QVariantList oldpath, QString newName, ControllersTree* model);
-    // A rename or a move of this tree ended: written and made in memory, or refused by the database.
-    void editEnded(bool written);
     // An element of that kind is being loaded; the integer is its running index over the whole build.
     void sg_loadedElementsProgression(TypeEltCtrlProgression kind, int index);
     // A build started with startModelBuild was handed over and the model reset to it.
@@ -198,12 +193,9 @@ private:
     void moveWorkingAreaInMemory(FilteredTreeItem* area, FilteredTreeItem* line);
     void moveControllerInMemory(FilteredTreeItem* controller, FilteredTreeItem* area, int row);
     void renameInMemory(FilteredTreeItem* item, int type, const QString& name);
-    // Runs write as an edit job; apply changes memory once the job wrote the database.
-    void startEdit(std::function<bool()> write, std::function<void()> apply);
 
     QList<QModelIndex> itsExpanded;
     int itsLoadedCount[ELT_COUNT];
-    int itsPendingEdits = 0;
     int itsStoredControllers = 0;
     bool itsStoredWorkingAreas = false;
     // The running build: its worker thread and the builder living on it; null between builds.

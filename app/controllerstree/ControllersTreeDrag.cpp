@@ -1,9 +1,8 @@
 // ControllersTree: drag and drop of assembly lines, working areas and controllers. A drag carries the kind and
 // the path of each dragged item, so that a drop finds the items again by their values (an item gone since the
-// drag began is found no more, and ignored). A drop writes the results database first, through Datas on an
-// edit job's worker thread, and moves the item in memory when the job tells that every statement of the move
-// ran (item and target found again by their paths); a controller's place among the controllers of its working
-// area is its display order, kept equal in memory and in the database.
+// drag began is found no more, and ignored). A drop writes the results database first, through Datas, and moves
+// the item in memory only when every statement of the move ran; a controller's place among the controllers of
+// its working area is its display order, kept equal in memory and in the database.
 #include "controllerstree/ControllersTree.h"
 
 #include "database/Datas.h"
@@ -107,45 +106,28 @@ bool ControllersTree::dropMimeData(const QMimeData* data, Qt::DropAction action,
         const QVariantList oldPath = getItemPath(item);
         const QStringList oldKeys = getItemDbKeys(item);
         const QStringList newParentKeys = getItemDbKeys(target);
-        const sSelectionItem to = getSelectionItem(target);
+        Datas* datas = Datas::getInstance();
         if (type == ItemController) {
-            const int oldOrder = orderOf(item);
-            const int newOrder = orderAtRow(target, row);
-            const QStringList controller = keyTexts(item, {"MAC_Address", "Serial_Number"});
-            startEdit(
-                [controller, oldKeys, newParentKeys, oldOrder, newOrder] {
-                    int from = oldOrder;
-                    int at = newOrder;
-                    return Datas::getInstance()->moveTreeItemWithOrder(ItemController, controller, oldKeys,
-                                                                       newParentKeys, from, at);
-                },
-                [this, dragged, to, oldPath, newOrder] {
-                    FilteredTreeItem* moved = findItem(dragged);
-                    FilteredTreeItem* area = findItem(to);
-                    if (!moved || !area)
-                        return;
-                    moveControllerInMemory(moved, area, newOrder);
-                    QVariantList newPath = getItemPath(moved);
-                    newPath.append(newOrder);
-                    emit itemMoved(ItemController, oldPath, newPath, this);
-                });
+            int oldOrder = orderOf(item);
+            int newOrder = orderAtRow(target, row);
+            if (!datas->moveTreeItemWithOrder(ItemController, keyTexts(item, {"MAC_Address", "Serial_Number"}), oldKeys,
+                                              newParentKeys, oldOrder, newOrder))
+                return false;
+            moveControllerInMemory(item, target, newOrder);
+            QVariantList newPath = getItemPath(item);
+            newPath.append(newOrder);
+            emit itemMoved(type, oldPath, newPath, this);
             return true;
         }
         const QStringList name = type == ItemAssemblyLine ? keyTexts(item, {"AssemblyLineName"})
                                                           : keyTexts(item, {"wka_name"});
-        startEdit([type, name, oldKeys,
-                   newParentKeys] { return Datas::getInstance()->moveTreeItem(type, name, oldKeys, newParentKeys); },
-                  [this, type, dragged, to, oldPath] {
-                      FilteredTreeItem* moved = findItem(dragged);
-                      FilteredTreeItem* parent = findItem(to);
-                      if (!moved || !parent)
-                          return;
-                      if (type == ItemAssemblyLine)
-                          moveAssemblyLineInMemory(moved, parent);
-                      else
-                          moveWorkingAreaInMemory(moved, parent);
-                      emit itemMoved(type, oldPath, getItemPath(moved), this);
-                  });
+        if (!datas->moveTreeItem(type, name, oldKeys, newParentKeys))
+            return false;
+        if (type == ItemAssemblyLine)
+            moveAssemblyLineInMemory(item, target);
+        else
+            moveWorkingAreaInMemory(item, target);
+        emit itemMoved(type, oldPath, getItemPath(item), this);
         return true;
     }
     return true;

@@ -1,12 +1,11 @@
 // ControllersTree: renaming by the user, the mirrors of other trees' moves and renames, and the display order
-// the alphabetical sort stores. A rename writes the results database first, through Datas on an edit job's
-// worker thread, and changes memory when the job tells that every statement ran; a mirror changes memory only,
-// since the tree where the user acted wrote the database already.
+// the alphabetical sort stores. A rename writes the results database first, through Datas, and changes memory
+// only when every statement ran; a mirror changes memory only, since the tree where the user acted wrote the
+// database already.
 #include "controllerstree/ControllersTree.h"
 
 #include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
-#include "database/HierarchyEditJob.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
 
@@ -38,25 +37,12 @@ bool ControllersTree::setData(const QModelIndex& index, const QVariant& value, i
     const int type = getItemType(item);
     if (type != ItemFactory && type != ItemAssemblyLine && type != ItemWorkingArea)
         return false;
-    const QStringList keys = getItemDbKeys(item);
-    startEdit([type, keys, name] { return Datas::getInstance()->renameTreeItem(type, keys, name); },
-              [this, type, old, name] {
-                  // Found again by its path: the tree may have changed while the database was written.
-                  changeItemName(type, old.vPath, name);
-                  emit itemNameChange(type, old.vPath, name, this);
-              });
+    if (!Datas::getInstance()->renameTreeItem(type, getItemDbKeys(item), name))
+        return false;
+    renameInMemory(item, type, name);
+    emit dataChanged(index, index);
+    emit itemNameChange(type, old.vPath, name, this);
     return true;
-}
-
-void ControllersTree::startEdit(std::function<bool()> write, std::function<void()> apply)
-{
-    ++itsPendingEdits;
-    HierarchyEditJob::start(this, std::move(write), [this, apply = std::move(apply)](bool written) {
-        --itsPendingEdits;
-        if (written)
-            apply();
-        emit editEnded(written);
-    });
 }
 
 void ControllersTree::moveItem(int type, QVariantList oldpath, QVariantList newpath)
@@ -135,8 +121,11 @@ void sortControllerCallBack(TreeItem* item, int position, QVariant userValue)
     auto* writer = userValue.canConvert<ControllerDisplayOrderWriter*>()
                        ? userValue.value<ControllerDisplayOrderWriter*>()
                        : nullptr;
-    if (writer)
-        writer->write(item->data(QStringLiteral("Controller_Identifier")), position);
+    if (!writer)
+        return;
+    QString error;
+    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error))
+        APP_CRITICAL(kRenameUnit, QStringLiteral("SQL Error ") + error);
 }
 
 void sortControllerFromOtherTreeCallBack(TreeItem* item, int position, QVariant userValue)

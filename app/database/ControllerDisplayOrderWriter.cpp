@@ -15,41 +15,53 @@ const char* const kDisplayOrderStatement
 
 } // namespace cdow
 
-void ControllerDisplayOrderWriter::write(const QVariant& controllerId, int order)
+bool ControllerDisplayOrderWriter::prepare(QString& error)
 {
-    m_orders.append({controllerId, order});
+    m_query = Datas::getInstance()->createQuery(true);
+    if (!m_query || !m_query->prepare(QLatin1String(cdow::kDisplayOrderStatement))) {
+        error = QLatin1String(cdow::kDisplayOrderStatement) + QLatin1Char(' ')
+                + (m_query ? m_query->lastError().text() : QString());
+        m_query = nullptr;
+        return false;
+    }
+    return true;
 }
 
-bool ControllerDisplayOrderWriter::store(QStringList& errors)
+bool ControllerDisplayOrderWriter::begin(QString& error)
 {
     m_failures = 0;
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    if (!database || !database->isOpen()) {
-        errors << QStringLiteral("no database is open");
+    if (!database || !database->transaction()) {
+        error = database ? database->lastError().text() : QString();
         return false;
     }
-    QSqlQuery query(*database);
-    if (!query.prepare(QLatin1String(cdow::kDisplayOrderStatement))) {
-        errors << QLatin1String(cdow::kDisplayOrderStatement) + QLatin1Char(' ') + query.lastError().text();
-        return false;
-    }
-    if (!database->transaction()) {
-        errors << QStringLiteral("BEGIN ") + database->lastError().text();
-        return false;
-    }
-    for (const Order& order : m_orders) {
-        query.bindValue(QStringLiteral(":iOrder"), order.order);
-        query.bindValue(QStringLiteral(":iUID"), order.controllerId);
-        if (!query.exec()) {
-            ++m_failures;
-            errors << query.lastQuery() + QLatin1Char(' ') + query.lastError().text();
-        }
-    }
-    query.finish();
-    if (m_failures == 0 && database->commit())
+    return true;
+}
+
+bool ControllerDisplayOrderWriter::write(const QVariant& controllerId, int order, QString& error)
+{
+    if (!m_query)
         return true;
-    if (m_failures == 0)
-        errors << QStringLiteral("COMMIT ") + database->lastError().text();
-    database->rollback();
+    m_query->bindValue(QStringLiteral(":iOrder"), order);
+    m_query->bindValue(QStringLiteral(":iUID"), controllerId);
+    if (m_query->exec())
+        return true;
+    ++m_failures;
+    error = m_query->lastQuery() + QLatin1Char(' ') + m_query->lastError().text();
     return false;
+}
+
+bool ControllerDisplayOrderWriter::commit(QString& error)
+{
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    const bool stored = m_failures == 0 && database && database->commit();
+    if (!stored)
+        error = database ? database->lastError().text() : QString();
+    return stored;
+}
+
+void ControllerDisplayOrderWriter::rollback()
+{
+    if (QSqlDatabase* database = Datas::getInstance()->getDataBase())
+        database->rollback();
 }

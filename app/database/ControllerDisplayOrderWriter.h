@@ -1,31 +1,33 @@
-// ControllerDisplayOrderWriter: the controllers' display orders of an alphabetical sort, noted while the tree
-// sorts in memory and then stored as one change on the results database.
-// Notes on any thread; store() on the thread that writes, through that thread's connection from Datas.
+// ControllerDisplayOrderWriter: stores the controllers' display orders of an alphabetical sort as one change on
+// the results database, through one prepared statement kept by Datas.
+// GUI thread only: runs on the GUI thread's connection from Datas.
 #pragma once
 
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <QVector>
+
+class QSqlQuery;
 
 class ControllerDisplayOrderWriter {
 public:
-    // Notes the display order of the controller with that identifier; nothing is written yet.
-    void write(const QVariant& controllerId, int order);
-    // Stores every noted order as one change on the calling thread's connection. False when no database is open,
-    // the statement does not prepare, the change does not begin, a write fails or the commit fails: nothing is
-    // kept then, and errors receives the statements and the database's texts.
-    bool store(QStringList& errors);
-    // The writes that failed in the last store().
+    // Prepares the display-order statement. False when no database is open or the statement does not prepare;
+    // error then receives the statement and the database's text.
+    bool prepare(QString& error);
+    // Begins the change. False when no database is open or it does not begin; error receives the database's text.
+    bool begin(QString& error);
+    // Writes the display order of the controller with that identifier. False when the statement failed (counted);
+    // error then receives the statement and the database's text.
+    bool write(const QVariant& controllerId, int order, QString& error);
+    // The writes that failed since begin().
     int failures() const { return m_failures; }
+    // Commits the change when no write failed. False otherwise; error receives the database's text.
+    bool commit(QString& error);
+    // Rolls the change back.
+    void rollback();
 
 private:
-    struct Order {
-        QVariant controllerId;
-        int order = 0;
-    };
-    QVector<Order> m_orders;
+    QSqlQuery* m_query = nullptr;
     int m_failures = 0;
 };
 

@@ -228,13 +228,11 @@ void Datas::adoptConnection(GenericDataBase* connection, const QString& path)
     std::unique_ptr<GenericDataBase> adopted(connection);
     // Read before the file is shared: the windows ask for the type without a statement of their own.
     const TypeDatabase type = typeOf(*adopted);
-    const int version = adopted->getVersion();
     std::unique_ptr<GenericDataBase> old;
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_generation;
     m_sLoadedFile = path;
     m_loadedType = type;
-    m_loadedVersion = version;
     if (isGuiThread()) {
         old = std::move(m_pDataBase);
         m_pDataBase = std::move(adopted);
@@ -317,11 +315,9 @@ bool Datas::connectDataBase()
     if (!m_pDataBase->connection())
         return false;
     const TypeDatabase type = typeOf(*m_pDataBase);
-    const int version = m_pDataBase->getVersion();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_loadedType = type;
-        m_loadedVersion = version;
     }
     // A file of this version made by an earlier build gets the indexes the result views read through.
     if (!updateIndexes(*m_pDataBase))
@@ -431,10 +427,9 @@ int Datas::getCurrentDbType() const
     return m_loadedType;
 }
 
-int Datas::getVersion() const
+int Datas::getVersion()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_loadedVersion;
+    return threadConnection()->getVersion();
 }
 
 SQLITE_JOURNAL_MODE Datas::getJournalMode()

@@ -65,9 +65,7 @@ public:
     void emitDataBaseChange();
 
     QString getDatabaseLocation() const;
-    // The loaded file's version, read once where the file was loaded (a file is brought up to date through a
-    // copy, never while it is loaded): no statement runs. 0 when it could not be read.
-    int getVersion() const;
+    int getVersion();
     SQLITE_JOURNAL_MODE getJournalMode();
     SQLITE_JOURNAL_MODE setJournalMode(SQLITE_JOURNAL_MODE mode);
     void releaseQueries();
@@ -225,7 +223,6 @@ private:
     quint64 m_guiGeneration = 0;
     QString m_sLoadedFile;
     TypeDatabase m_loadedType = TYPE_DATABASE_UNKNOWN;
-    int m_loadedVersion = 0;
     quint64 m_generation = 0;
     std::unordered_map<QThread*, WorkerConnection> m_workerConnections;
     QMap<QString, QString> m_attributeTranslations;

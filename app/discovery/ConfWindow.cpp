@@ -1,7 +1,6 @@
 #include "discovery/ConfWindow.h"
 
 #include "berth/berthDiscovery.h"
-#include "database/HierarchyEditJob.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
@@ -27,8 +26,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 const char* const kConfWindowUnit = "ConfWindow";
@@ -161,30 +158,11 @@ void ConfWindow::fillLocations()
     m_pForm->cBoFactory->clear();
     m_pForm->cBoAssemblyLine->clear();
     m_pForm->cBoStation->clear();
-    m_pendingLocation.clear();
-    // Read on a worker after the hierarchy edits started before it, so that a place just added is offered; only
-    // the last read asked for fills the boxes.
-    const quint64 generation = ++m_locationReads;
-    auto places = std::make_shared<Datas::HierarchyMap>();
-    HierarchyEditJob::start(
-        this,
-        [places] {
-            *places = Datas::getInstance()->getFactoryTree();
-            return true;
-        },
-        [this, places, generation](bool) {
-            if (generation != m_locationReads)
-                return;
-            m_locationTree = *places;
-            const QIcon icon(QStringLiteral(":/img/icones/assemblyline.png"));
-            for (auto it = m_locationTree.constBegin(); it != m_locationTree.constEnd(); ++it)
-                m_pForm->cBoFactory->addItem(icon, it.key());
-            m_pForm->cBoFactory->setCurrentIndex(0);
-            const QStringList pending = m_pendingLocation;
-            m_pendingLocation.clear();
-            m_locationRead = generation;
-            selectLocation(pending);
-        });
+    m_locationTree = Datas::getInstance()->getFactoryTree();
+    const QIcon icon(QStringLiteral(":/img/icones/assemblyline.png"));
+    for (auto it = m_locationTree.constBegin(); it != m_locationTree.constEnd(); ++it)
+        m_pForm->cBoFactory->addItem(icon, it.key());
+    m_pForm->cBoFactory->setCurrentIndex(0);
 }
 
 void ConfWindow::onSelectFactory(const QString& factory)
@@ -218,24 +196,14 @@ void ConfWindow::onSelectAssemblyLine(const QString& assemblyLine)
     m_pForm->cBoStation->setCurrentIndex(0);
 }
 
-void ConfWindow::selectLocation(const QStringList& path)
+void ConfWindow::selectControllerPath(const QStringList& sPath)
 {
-    if (m_locationRead != m_locationReads) {
-        // The places are still being read: chosen once they are in the boxes.
-        m_pendingLocation = path.mid(0, 3);
-        return;
-    }
     QComboBox* const boxes[] = {m_pForm->cBoFactory, m_pForm->cBoAssemblyLine, m_pForm->cBoStation};
-    for (int i = 0; i < 3 && i < path.size(); ++i) {
-        const int index = boxes[i]->findText(path.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    for (int i = 0; i < 3 && i < sPath.size(); ++i) {
+        const int index = boxes[i]->findText(sPath.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             boxes[i]->setCurrentIndex(index);
     }
-}
-
-void ConfWindow::selectControllerPath(const QStringList& sPath)
-{
-    selectLocation(sPath);
     if (sPath.size() < 4)
         return;
     m_pForm->lblResultsDBNotFound->hide();
@@ -425,7 +393,7 @@ void ConfWindow::onSetManual(bool bCheck)
         m_pForm->pBtnFromIPSelect->setChecked(false);
         m_pForm->stkWdgMain->setCurrentIndex(0);
         m_pForm->stkWdgInterface->setCurrentWidget(m_pForm->pageManual);
-        if (m_pForm->cBoFactory->count() == 0 && m_locationRead == m_locationReads)
+        if (m_pForm->cBoFactory->count() == 0)
             fillLocations();
         show();
         APP_DEBUG(kConfWindowUnit, QStringLiteral("Refused address ") + m_pForm->lEdIPAddress->text());

@@ -85,11 +85,8 @@ protected:
 
 private:
     void connectForm();
-    // Empties the location boxes and reads the places again on a worker; the boxes are filled from them when the
-    // read ends (the GUI thread runs no statement).
+    // Reads the places again and fills the location boxes from them.
     void fillLocations();
-    // Chooses the places of path (factory, assembly line, working area) in the boxes, once they are filled.
-    void selectLocation(const QStringList& path);
     QStringList currentLocation() const;
     // Hides the verdicts of a zip file check.
     void hideDatabaseVerdicts();
@@ -99,10 +96,6 @@ private:
     bool m_bFilling = false;
     ControllerInfo m_importRecord;
     Datas::HierarchyMap m_locationTree;
-    // The reads of the places asked for, and the one whose places fill the boxes.
-    quint64 m_locationReads = 0;
-    quint64 m_locationRead = 0;
-    QStringList m_pendingLocation;
     int m_iSelectedNetCount = 0;
     int m_iSelectedTamselCount = 0;
     bool m_bScanNetworkFinished = false;

@@ -119,11 +119,7 @@ TEST_F(NameEditor, CommitRenamesThePlaceInTheDatabase)
     ASSERT_TRUE(field);
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("Cell 1"));
-    // The rename is written on a worker: its outcome comes back later.
-    QSignalSpy renamed(m_tree.get(), &ControllersTree::editEnded);
     commit(field);
-    ASSERT_TRUE(renamed.count() > 0 || renamed.wait(20000));
-    EXPECT_TRUE(renamed.first().first().toBool());
     EXPECT_EQ(texts(column(QStringLiteral("SELECT wka_name FROM WorkingArea_table WHERE wka_factory = 'Factory'"
                                           " AND wka_assemblyLine = 'Line 1' ORDER BY wka_name"))),
               (QStringList{"Area 3", "Cell 1"}));

@@ -140,9 +140,7 @@ TEST_F(PanelActionStates, FollowThePanelsOwnEdits)
     EXPECT_EQ(enabled(panel), QStringList{"actionAddFactory"});
     panel->onTreeItemSelect(firstOfKind(panel, ItemAssemblyLine));
     dialogs.names = QStringList{QStringLiteral("New area")};
-    QSignalSpy added(panel, &ControllerTreePanel::sg_editEnded);
     panel->onAddStation();
-    ASSERT_TRUE(added.wait(20000));
     ASSERT_TRUE(firstOfKind(panel, ItemWorkingArea).isValid());
     for (const QString& name : kPlacingActions)
         EXPECT_TRUE(panel->action(name)->isEnabled()) << name.toStdString();

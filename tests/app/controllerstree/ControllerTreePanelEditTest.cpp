@@ -119,22 +119,6 @@ protected:
             {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), id}});
         return item ? tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
     }
-    // Runs the panel's addition and waits for its outcome; false when none came.
-    static bool addIn(ControllerTreePanel& panel, void (ControllerTreePanel::*add)())
-    {
-        QSignalSpy ended(&panel, &ControllerTreePanel::sg_editEnded);
-        (panel.*add)();
-        return ended.count() > 0 || ended.wait(20000);
-    }
-    // The names taken come from the panels' trees: they are built again on the file as it is now.
-    void rebuildPanels()
-    {
-        for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
-            QSignalSpy built(panel, &ControllerTreePanel::stopLoadingWheel);
-            panel->loadModel();
-            ASSERT_TRUE(built.count() > 0 || built.wait(20000));
-        }
-    }
     QVariant scalar(const QString& statement) const
     {
         const QVariantList values = column(statement);
@@ -210,7 +194,6 @@ TEST_F(PanelEdits, ProposesTheFirstFreeNameAmongThoseOfTheLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql(c.statements);
-        rebuildPanels();
         select(*m_first, c.currentType, c.current);
         m_dialogs.asks.clear();
         (m_first.get()->*c.add)();
@@ -277,7 +260,7 @@ TEST_F(PanelEdits, AnAdditionShowsInBothPanelsAndOnlyTheCreatingOneSelectsIt)
         QSignalSpy secondAnnounced(m_second.get(), QOverload<sSelectionItem>::of(&ControllerTreePanel::itemSelected));
         QSignalSpy killed(m_first.get(), &ControllerTreePanel::killLoading);
         m_dialogs.names = QStringList{QLatin1String(c.entered)};
-        ASSERT_TRUE(addIn(*m_first, c.add));
+        (m_first.get()->*c.add)();
 
         EXPECT_EQ(scalar(QLatin1String(c.countStatement)).toInt(), 1);
         EXPECT_EQ(killed.count(), 1);
@@ -330,8 +313,7 @@ TEST_F(PanelEdits, ARenameInOnePanelIsRepeatedInTheOtherWhichKeepsItsCurrentItem
         QVariantList renamed = now.vPath.mid(0, c.renamed.size());
         const QModelIndex index = m_first->getControllersTree()->findIndex(selected(c.renamedType, renamed));
         ASSERT_TRUE(index.isValid());
-        ControllersTree* tree = m_first->getControllersTree();
-        ASSERT_TRUE(ended(*tree, tree->setData(index, QString::fromLatin1(c.newName), Qt::EditRole)));
+        ASSERT_TRUE(m_first->getControllersTree()->setData(index, QString::fromLatin1(c.newName), Qt::EditRole));
 
         EXPECT_EQ(scalar(QLatin1String(c.countStatement)).toInt(), 5);
         EXPECT_EQ(m_second->getCurrentItem(), secondArea);
@@ -350,7 +332,7 @@ TEST_F(PanelEdits, AMovedControllerIsFollowedByEveryPanelWhoseCurrentItemItIs)
     ControllersTree* tree = m_first->getControllersTree();
     const QModelIndex area2 = tree->findIndex(selected(ItemWorkingArea, kArea2));
     std::unique_ptr<QMimeData> mime(tree->mimeData({controllerIn(*m_first, 2)}));
-    ASSERT_TRUE(ended(*tree, tree->dropMimeData(mime.get(), Qt::MoveAction, 0, 0, area2)));
+    ASSERT_TRUE(tree->dropMimeData(mime.get(), Qt::MoveAction, 0, 0, area2));
 
     EXPECT_EQ(scalar(QStringLiteral("SELECT ctrl_workingArea || '@' || ctrl_displayOrder FROM Controllers_table"
                                     " WHERE ctrl_uniqueIdentifier = 2"))
@@ -368,7 +350,7 @@ TEST_F(PanelEdits, AMovedControllerIsFollowedByEveryPanelWhoseCurrentItemItIs)
     select(*m_second, ItemController, kArea1 + QVariantList{3});
     const QModelIndex line2 = tree->findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"}));
     mime.reset(tree->mimeData({tree->findIndex(selected(ItemWorkingArea, kArea1))}));
-    ASSERT_TRUE(ended(*tree, tree->dropMimeData(mime.get(), Qt::MoveAction, -1, 0, line2)));
+    ASSERT_TRUE(tree->dropMimeData(mime.get(), Qt::MoveAction, -1, 0, line2));
     EXPECT_EQ(hierarchy(*m_second->getControllersTree()), hierarchy());
     EXPECT_EQ(m_second->getCurrentIndex(), controllerIn(*m_second, 3));
     EXPECT_EQ(currentText(*m_second), "4:Factory/Line 2/Area 1/3");
@@ -393,7 +375,6 @@ TEST_F(PanelEdits, TheSortStoresEveryOrderAndTheOtherPanelRepeatsIt)
     QSignalSpy sorted(m_first.get(), &ControllerTreePanel::alphabeticalSorted);
     m_first->onAlphabeticalSort();
 
-    ASSERT_TRUE(sorted.count() > 0 || sorted.wait(20000));
     EXPECT_EQ(sorted.count(), 1);
     // Names E to A for ids 1 to 5: the database's order is the names'.
     EXPECT_EQ(ordered(kArea1), (QStringList{"5", "4", "3", "2", "1"}));
@@ -658,9 +639,9 @@ TEST_F(PanelEdits, ARefusedAdditionLeavesTheNextOneOfAnotherPanelUnselectedHere)
         select(*m_second, c.currentType, c.current);
         // The first panel's insert is refused by the database (the name is taken).
         m_dialogs.names = QStringList{QLatin1String(c.taken)};
-        ASSERT_TRUE(addIn(*m_first, c.add));
+        (m_first.get()->*c.add)();
         m_dialogs.names = QStringList{QLatin1String(c.fresh)};
-        ASSERT_TRUE(addIn(*m_second, c.add));
+        (m_second.get()->*c.add)();
 
         EXPECT_TRUE(m_second->getCurrentSelection().hasPath(c.added));
         EXPECT_EQ(m_first->getCurrentSelection().iType, c.currentType);
@@ -678,16 +659,15 @@ TEST_F(PanelEdits, AfterAnEditElsewhereInItsTreeThePanelFollowsTheNextSelection)
     const Case cases[] = {
         {"a rename in another factory",
          [](ControllersTree& tree) {
-             ASSERT_TRUE(ended(tree, tree.setData(tree.findIndex(selected(ItemFactory, {"Other"})),
-                                                  QStringLiteral("Other 2"), Qt::EditRole)));
+             ASSERT_TRUE(tree.setData(tree.findIndex(selected(ItemFactory, {"Other"})), QStringLiteral("Other 2"),
+                                      Qt::EditRole));
          }},
         {"a move in another factory",
          [](ControllersTree& tree) {
              const QModelIndex area = tree.findIndex(selected(ItemWorkingArea, {"Other 2", "Line 1", "Area 1"}));
              std::unique_ptr<QMimeData> mime(tree.mimeData({area}));
-             ASSERT_TRUE(
-                 ended(tree, tree.dropMimeData(mime.get(), Qt::MoveAction, -1, 0,
-                                               tree.findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"})))));
+             ASSERT_TRUE(tree.dropMimeData(mime.get(), Qt::MoveAction, -1, 0,
+                                           tree.findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"}))));
          }},
     };
     for (const Case& c : cases) {

@@ -156,8 +156,7 @@ TEST_F(PanelForm, SignalsAndSlotsInTheirOrder)
                                         "startLoadingWheel()",
                                         "stopLoadingWheel()",
                                         "exportToCSVForResultScan()",
-                                        "sg_modelChangeFromDeletion()",
-                                        "sg_editEnded(bool)"};
+                                        "sg_modelChangeFromDeletion()"};
     const QStringList slotsInOrder = {"onChangeDataBase()",
                                       "onModelChangeFromDeletion()",
                                       "onModelChangeFromAdd_Accept()",

@@ -51,7 +51,7 @@ TEST_F(EditsOnScreenChild, DropAndRenameInATreeView)
     view.selectionModel()->setCurrentIndex(controller(2), QItemSelectionModel::ClearAndSelect);
     // Controller 2 (named D) first into Area 2, which is then renamed; Area 1 keeps E, C, B, A.
     ASSERT_TRUE(drop({controller(2)}, -1, at(ItemWorkingArea, kArea2)));
-    ASSERT_TRUE(rename(at(ItemWorkingArea, kArea2), QStringLiteral("Press cell")));
+    ASSERT_TRUE(m_tree->setData(at(ItemWorkingArea, kArea2), QStringLiteral("Press cell")));
     EXPECT_EQ(view.currentIndex(), controller(2));
     EXPECT_EQ(places(*m_tree), places());
     QTest::qWait(400);

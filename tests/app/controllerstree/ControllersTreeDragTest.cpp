@@ -425,7 +425,7 @@ TEST_F(EditedTree, AViewKeepsItsSelectionOnTheMovedItems)
     view.selectionModel()->setCurrentIndex(dragged, QItemSelectionModel::ClearAndSelect);
     const QPersistentModelIndex area3(at(ItemWorkingArea, {"Factory", "Line 1", "Area 3"}));
     ASSERT_TRUE(drop({dragged}, -1, at(ItemWorkingArea, kArea2)));
-    ASSERT_TRUE(rename(at(ItemWorkingArea, kArea2), QStringLiteral("Press cell")));
+    ASSERT_TRUE(m_tree->setData(at(ItemWorkingArea, kArea2), QStringLiteral("Press cell")));
     const QModelIndex moved = controller(2);
     ASSERT_TRUE(moved.isValid());
     EXPECT_EQ(view.currentIndex(), moved);

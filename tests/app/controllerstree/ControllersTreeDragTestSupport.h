@@ -189,27 +189,11 @@ protected:
             {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), id}});
         return item ? m_tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
     }
-    // Drags the indexes and drops them at row below parent, as the view does; a drop that started a move gives
-    // the move's outcome once it came back.
+    // Drags the indexes and drops them at row below parent, as the view does.
     bool drop(const QModelIndexList& dragged, int row, const QModelIndex& parent)
     {
         std::unique_ptr<QMimeData> mime(m_tree->mimeData(dragged));
-        return ended(*m_tree, m_tree->dropMimeData(mime.get(), Qt::MoveAction, row, 0, parent));
-    }
-    // Edits the item as the view's editor does; a rename started gives its outcome once it came back.
-    bool rename(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole)
-    {
-        return ended(*m_tree, m_tree->setData(index, value, role));
-    }
-    // The outcome of the tree's edit that is under way, or accepted when none is.
-    static bool ended(ControllersTree& tree, bool accepted)
-    {
-        if (tree.pendingEdits() == 0)
-            return accepted;
-        QSignalSpy outcome(&tree, &ControllersTree::editEnded);
-        if (!outcome.wait(20000))
-            return false;
-        return outcome.at(0).at(0).toBool();
+        return m_tree->dropMimeData(mime.get(), Qt::MoveAction, row, 0, parent);
     }
 
     static QStringList texts(const QVariantList& values)

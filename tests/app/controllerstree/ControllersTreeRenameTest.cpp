@@ -65,7 +65,7 @@ TEST_F(Rename, RenamesReachEveryRowAndCopyBelowTheItem)
         open();
         const QStringList before = hierarchy();
         QSignalSpy renamed(m_tree.get(), &ControllersTree::itemNameChange);
-        EXPECT_TRUE(rename(at(c.type, c.item), c.name, Qt::EditRole)) << c.what;
+        EXPECT_TRUE(m_tree->setData(at(c.type, c.item), c.name, Qt::EditRole)) << c.what;
         QStringList expected = before;
         for (const QString& change : c.changed) {
             if (change.startsWith('-'))
@@ -138,7 +138,7 @@ TEST_F(Rename, EditsThatCannotBeMadeChangeNothing)
         const QStringList memoryPlaces = places(*m_tree);
         const QStringList names = texts(column("SELECT ctrl_name FROM Controllers_table ORDER BY 1"));
         QSignalSpy renamed(m_tree.get(), &ControllersTree::itemNameChange);
-        EXPECT_EQ(rename(index, c.value, c.role), c.result) << c.what;
+        EXPECT_EQ(m_tree->setData(index, c.value, c.role), c.result) << c.what;
         EXPECT_EQ(hierarchy(), hierarchyBefore) << c.what;
         EXPECT_EQ(places(), placesBefore) << c.what;
         EXPECT_EQ(texts(column("SELECT ctrl_name FROM Controllers_table ORDER BY 1")), names) << c.what;
@@ -177,17 +177,17 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
         {"controller onto an area item", [&] { return drop({controller(7)}, -1, at(ItemWorkingArea, kArea1)); }},
         {"line renamed",
          [&] {
-             return rename(at(ItemAssemblyLine, {"Factory", "Line 2"}), "Press");
+             return m_tree->setData(at(ItemAssemblyLine, {"Factory", "Line 2"}), "Press");
          }},
         {"area moved to the other factory",
          [&] {
              return drop({at(ItemWorkingArea, {"Factory", "Press", "Area 2"})}, -1,
                          at(ItemAssemblyLine, {"Other", "Line 1"}));
          }},
-        {"factory renamed", [&] { return rename(at(ItemFactory, {"Other"}), "Plant"); }},
+        {"factory renamed", [&] { return m_tree->setData(at(ItemFactory, {"Other"}), "Plant"); }},
         {"line renamed in the renamed factory",
          [&] {
-             return rename(at(ItemAssemblyLine, {"Plant", "Line 1"}), "Weld");
+             return m_tree->setData(at(ItemAssemblyLine, {"Plant", "Line 1"}), "Weld");
          }},
         {"line moved back to the first factory",
          [&] {
@@ -199,7 +199,7 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
          }},
         {"area renamed",
          [&] {
-             return rename(at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}), "Cell");
+             return m_tree->setData(at(ItemWorkingArea, {"Factory", "Weld", "Area 2"}), "Cell");
          }},
     };
     for (const Step& step : steps) {
@@ -238,15 +238,16 @@ TEST_F(Rename, ASecondTreeFollowsMovesAndRenamesThroughTheRelay)
     EXPECT_EQ(places(second), before);
 }
 
-// The panel's alphabetical sort notes each controller's new row through the callback's display-order writer,
-// which stores them as display orders in one change: when one row fails, none is kept. The mirror callback and a
-// null item touch no database.
+// The panel's alphabetical sort stores each controller's new row as its display order through the callback's
+// display-order writer (a failing row is logged and the others still written); the mirror callback and a null
+// item touch no database.
 TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
 {
     ControllerDisplayOrderWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.prepare(error)) << error.toStdString();
     apptest::runSql(defaultPath(), {"CREATE TRIGGER refuse BEFORE UPDATE OF ctrl_displayOrder ON Controllers_table"
                                     " WHEN NEW.ctrl_uniqueIdentifier = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-    const QStringList unsorted = places();
     auto* sorter = new TreeSort();
     sTreeSortLevel level;
     level.keys = QStringList{QStringLiteral("Name")};
@@ -255,19 +256,14 @@ TEST_F(Rename, TheSortStoresTheNewRowsAsDisplayOrders)
     level.callbackData = QVariant::fromValue<ControllerDisplayOrderWriter*>(&writer);
     sorter->setLevel(3, level);
     m_tree->setSorter(sorter);
-    m_tree->sort();
-    EXPECT_EQ(places(), unsorted) << "noted only";
-    QStringList errors;
-    EXPECT_FALSE(writer.store(errors));
+    {
+        LogCapture log;
+        m_tree->sort();
+        EXPECT_NE(log.text().find("SQL Error"), std::string::npos) << log.text();
+    }
     EXPECT_EQ(writer.failures(), 1);
-    EXPECT_TRUE(errors.join(QLatin1Char(' ')).contains(QLatin1String("refused"))) << errors.join(' ').toStdString();
-    EXPECT_EQ(places(), unsorted) << "nothing kept of a change with a failed row";
-
-    apptest::runSql(defaultPath(), {"DROP TRIGGER refuse"});
-    errors.clear();
-    EXPECT_TRUE(writer.store(errors)) << errors.join(' ').toStdString();
-    EXPECT_EQ(writer.failures(), 0);
-    // Names E to A: the area now lists 5, 4, 3, 2, 1.
+    Datas::getInstance()->getDataBase()->commit();
+    // Names E to A: the area now lists 5, 4, 3, 2, 1; 3 kept its stored order 2, which is also its new row.
     EXPECT_EQ(shown(*m_tree, kArea1), (QStringList{"5", "4", "3", "2", "1"}));
     EXPECT_EQ(places().mid(0, 5),
               (QStringList{"1:Factory/Line 1/Area 1@4", "2:Factory/Line 1/Area 1@3", "3:Factory/Line 1/Area 1@2",

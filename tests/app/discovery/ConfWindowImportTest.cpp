@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStackedWidget>
 
 using namespace exporttest;
@@ -118,8 +117,6 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
 TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)
 {
     window->loadKelvo3DB({});
-    // The places are read on the window's worker.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return f->cBoStation->count() > 0; }, 20000));
     const QString factory = f->cBoFactory->currentText();
     const QString station = f->cBoStation->currentText();
     ASSERT_FALSE(station.isEmpty());

@@ -3,8 +3,6 @@
 // over the network and docking-station lists, and the records the lists hand to the transfer manager.
 #include "DatasFixture.h"
 #include "DiscoveryTestSupport.h"
-#include "GuiThreadStatements.h"
-#include "HeldWriteTransaction.h"
 #include "TransferSingletons.h"
 
 #include "berth/berthDiscovery.h"
@@ -35,7 +33,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -97,11 +94,6 @@ protected:
             texts << box->itemText(i);
         return texts;
     }
-    // Waits for the window's places read on its worker to fill the factory box; false when none came.
-    bool placesFilled() const
-    {
-        return QTest::qWaitFor([this] { return f->cBoFactory->count() > 0; }, 20000);
-    }
     QStringList place() const
     {
         return {f->cBoFactory->currentText(), f->cBoAssemblyLine->currentText(), f->cBoStation->currentText()};
@@ -150,54 +142,13 @@ TEST_F(ConfWindowTest, OffersOnlyPlacesThatLeadToAWorkingAreaAndSelectsTheGivenO
     };
     for (const Case& c : cases) {
         window->newConfiguration(1, c.path);
-        ASSERT_TRUE(placesFilled());
         EXPECT_EQ(items(f->cBoFactory), QStringList({"Plant A", "Plant B"}));
         EXPECT_EQ(place(), c.place) << c.path.join('/').toStdString();
     }
     // Working areas come in the order the database gives them.
     window->newConfiguration(1, {"Plant B", "Line 1"});
-    ASSERT_TRUE(placesFilled());
     EXPECT_EQ(items(f->cBoStation), Datas::getInstance()->getStationList("Plant B", "Line 1"));
     EXPECT_EQ(f->cBoStation->count(), 2);
-}
-
-// The connections are traced from the fixture's first one on, so that the GUI thread's statements are counted.
-class ConfWindowPlacesTest : public ConfWindowTest {
-protected:
-    void SetUp() override
-    {
-        apptest::GuiThreadStatements::install();
-        ConfWindowTest::SetUp();
-    }
-};
-
-TEST_F(ConfWindowPlacesTest, ThePlacesAreReadOnAWorkerWhileTheWindowAnswersAndFillTheBoxesWhenTheyCome)
-{
-    sql({"INSERT INTO Factory_table VALUES('Plant B', '')", "INSERT INTO Factory_table VALUES('Hidden', '')",
-         "INSERT INTO AssemblyLine_table VALUES('Plant B', 'Line 1', '')",
-         "INSERT INTO WorkingArea_table VALUES('Plant B', 'Line 1', 'Area Z', '')",
-         "INSERT INTO WorkingArea_table VALUES('Plant B', 'Line 1', 'Area A', '')"});
-    const Datas::HierarchyMap places = Datas::getInstance()->getFactoryTree();
-    ASSERT_FALSE(places.contains(QStringLiteral("Hidden")));
-    apptest::GuiThreadStatements::take();
-    // Another connection writing meanwhile, as a transfer's storage does.
-    apptest::HeldWriteTransaction held(apptest::HeldWriteTransaction::kUntilFinished);
-    held.take();
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(20);
-
-    window->newConfiguration(1, {"Plant B", "Line 1", "Area Z"});
-    ASSERT_TRUE(placesFilled());
-    QTest::qWait(200);
-    EXPECT_GE(ticks, 5);
-    QStringList texts;
-    EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(items(f->cBoFactory), places.keys());
-    EXPECT_EQ(items(f->cBoStation), places.value("Plant B").value("Line 1"));
-    EXPECT_EQ(place(), QStringList({"Plant B", "Line 1", "Area Z"}));
-    EXPECT_TRUE(held.finish());
 }
 
 TEST_F(ConfWindowTest, EachPageHasItsTitleAndOnlyTheScanAndPortPagesSearch)

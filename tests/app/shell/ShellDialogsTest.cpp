@@ -1,4 +1,3 @@
-#include "GuiThreadStatements.h"
 #include "StartupFixture.h"
 
 #include "shell/AboutDialog.h"
@@ -127,11 +126,7 @@ TEST_F(ShellDialogs, AboutDialogShowsInfoVersionsAndStaysForTheNextShowing)
         resultsFile(defaultPath(), 1009);
         ASSERT_TRUE(Datas::getInstance()->loadDataBase() && Datas::getInstance()->connectDataBase());
         QWidget parent;
-        // The file's version is the one kept where the file was loaded: the dialog reads nothing.
-        apptest::GuiThreadStatements::take();
         auto* about = new AboutDialog(&parent);
-        QStringList texts;
-        EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QLatin1String(" | ")).toStdString();
         EXPECT_TRUE(about->isVisible());
         EXPECT_TRUE(about->isModal());
         EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblInfo"))->text(), QLatin1String(info));

@@ -100,8 +100,9 @@ void CommClient::writeFrame(const QByteArray& bytes)
         // at a time, so each round trip would otherwise wait for that pass, and the work the loop does first.
         if (written != -1)
             socket->flush();
-        // A write that fails at once reports its error right away (displayError), which ends the connection.
-        if (m_pSocket != socket)
+        // A write that fails at once reports its error right away (displayError): the connection is then down, or
+        // another socket took its place, and the echo timer that the error stopped stays stopped.
+        if (m_pSocket != socket || m_eConnectionState != ConnectedState)
             return;
         if (m_pEchoTimer)
             m_pEchoTimer->start(m_iEchoIntervalMs);

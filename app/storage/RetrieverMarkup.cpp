@@ -32,20 +32,20 @@ bool mainAttributeOf(const QString& part, const QString& name, QStringView& valu
         start = next;
         if (line.size() > kIdent.size() && line.startsWith(kIdent))
             continue;
-        const int separator = line.indexOf(kSeparator, 1);
-        if (separator >= 0) {
-            if (depth == 1 && line.left(separator) == name) {
-                if (found)
-                    return false;
-                value = line.mid(separator + kSeparator.size());
-                found = true;
-            }
+        // As the markup reader takes a line: a tag when it is bracketed whole, an empty element ignored, and only
+        // then an attribute line.
+        if (line.size() > 1 && line.front() == QLatin1Char('<') && line.back() == QLatin1Char('>')) {
+            if (line.at(line.size() - 2) != QLatin1Char('/'))
+                depth += line.at(1) == QLatin1Char('/') ? -1 : 1;
             continue;
         }
-        const int open = line.indexOf(QLatin1Char('<'));
-        const int close = line.lastIndexOf(QLatin1Char('>'));
-        if (open >= 0 && close > open)
-            depth += line.at(open + 1) == QLatin1Char('/') ? -1 : 1;
+        const int separator = line.indexOf(kSeparator, 1);
+        if (separator >= 0 && depth == 1 && line.left(separator) == name) {
+            if (found)
+                return false;
+            value = line.mid(separator + kSeparator.size());
+            found = true;
+        }
     }
     // A part that does not close the root opened before it was cut short: its id says nothing of what was read.
     return found && depth < 0;

@@ -19,6 +19,8 @@ TEST(MainAttributeOf, ReadsTheMainObjectsLineOnly)
         // A nested object's line of the same name is not the main object's.
         {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
         {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\n</Result>\n</Result>\n", false, ""},
+        // An empty element opens nothing.
+        {"\n<Result>\n<itsAction/>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
         // A string value holding brackets is an attribute line, not an opening.
         {"\n<Result>\nsName : <x>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
         {"\n<Result>\nuiIdRes : 42\nuiIdRes : 43\n</Result>\n</Result>\n", false, ""},

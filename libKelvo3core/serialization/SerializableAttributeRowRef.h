@@ -13,19 +13,15 @@ public:
     explicit SerializableAttributeRowRef(const SerializableAttributeRowBase* row) : m_row(row) {}
 
     const SerializableAttributeRowRef* operator->() const { return this; }
-    const SerializableAttributeRowBase& row() const { return *m_row; }
 
     uint32_t getNumber() const { return m_row->getNumber(); }
     const char* getName() const { return m_row->getName(); }
-    const SerializableRowOptions& getOptions() const { return m_row->getOptions(); }
 
     void write(const Owner& owner, SerializerForAttributes& s) const { m_row->writeAt(&owner, s); }
     void read(Owner& owner, UnserializerForAttributes& u) const { m_row->readAt(&owner, u); }
     void reset(Owner& owner) const { m_row->resetAt(&owner); }
     // The row's own equality (no tolerance).
     bool equal(const Owner& a, const Owner& b) const { return m_row->equalAt(&a, &b, -1.0); }
-    void copy(Owner& to, const Owner& from) const { m_row->copyAt(&to, &from); }
-    void fill(Owner& owner, uint32_t seed) const { m_row->fillAt(&owner, seed); }
 
 private:
     const SerializableAttributeRowBase* m_row;

@@ -28,7 +28,6 @@
 
 class GenericDataBase;
 class QSqlQuery;
-class QSqlTableModel;
 
 class Settings : public SoftSettings {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "settings/SettingsWriter.h"
 
+#include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
 #include "settings/SettingsSql.h"
 
@@ -76,13 +77,17 @@ void SettingsWriter::postTransaction(const Statements& statements, Outcome outco
         [statements](QSqlDatabase& db) {
             TransactionGuard transaction(
                 db, TRANSACTION_STEP_LOG(Loggable::WARNING, kSettingsWriterUnit, QStringLiteral("SQL Error ")));
+            // The writer's connection is in no other transaction: a refused BEGIN is a failed write, not a cue to
+            // run the statements one by one.
+            if (!transaction.began())
+                return false;
             {
                 QSqlQuery query(db);
                 for (const Statement& statement : statements)
                     if (!runStatement(query, statement))
                         return false;
             }
-            return !transaction.began() || transaction.commit();
+            return transaction.commit();
         },
         std::move(outcome));
 }
@@ -113,6 +118,8 @@ void SettingsWriter::run(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        // Waits for another connection's lock as long as the program's other connections do.
+        db.setConnectOptions(GenericDataBase::connectOptions());
         bool ready = db.open();
         if (!ready) {
             APP_WARNING(kSettingsWriterUnit, QStringLiteral("DB connection failed ") + db.lastError().text());

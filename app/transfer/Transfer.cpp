@@ -83,6 +83,10 @@ void Transfer::doTransfer()
             APP_CRITICAL(kTransferUnit, QStringLiteral("Not supported communication object type !"));
             break;
         }
+        // Whatever the object read through the transfer's query, no read lock of it outlives the object: the
+        // storage thread commits on its own connection while the run goes on.
+        if (m_query)
+            m_query->finish();
     }
     transferFinished();
 }

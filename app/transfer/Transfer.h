@@ -128,6 +128,9 @@ private:
     };
     // Prepares the statement on m_query, binds the named values and runs it; false when it failed.
     bool runStatement(const QString& statement, std::initializer_list<Binding> bindings);
+    // runStatement, then the values of the first row (none without a row) into row; the statement is finished
+    // before it returns, so that it holds no read lock afterwards. False when the statement failed.
+    bool readFirstRow(const QString& statement, std::initializer_list<Binding> bindings, QVariantList& row);
     // "SQL Error", the last query and the error text.
     QString sqlErrorText() const;
     void addStorageError(int code, int iTUId);

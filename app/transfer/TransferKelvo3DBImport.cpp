@@ -166,9 +166,6 @@ void TransferKelvo3DBImport::processRequest(RequestObject* request)
         processTableRequest(kind, request->getValue());
         break;
     }
-    // A finished read holds no lock on the results database while the storage thread writes into it.
-    if (m_query)
-        m_query->finish();
 }
 
 void TransferKelvo3DBImport::connectController()

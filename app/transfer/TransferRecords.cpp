@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 const char* const kTransferRecordsUnit = "Transfer";
@@ -29,6 +30,23 @@ bool Transfer::runStatement(const QString& statement, std::initializer_list<Bind
     for (const Binding& binding : bindings)
         m_query->bindValue(QLatin1String(binding.name), binding.value);
     return m_query->exec();
+}
+
+bool Transfer::readFirstRow(const QString& statement, std::initializer_list<Binding> bindings, QVariantList& row)
+{
+    row.clear();
+    if (!runStatement(statement, bindings))
+        return false;
+    if (m_query->next()) {
+        const int columns = m_query->record().count();
+        for (int i = 0; i < columns; ++i)
+            row << m_query->value(i);
+    }
+    // Done with: left active, the statement keeps its read lock on the results database until m_query runs the
+    // next one, and the storage thread can commit nothing meanwhile (on the docking road the next one may only
+    // come with the next tool).
+    m_query->finish();
+    return true;
 }
 
 QString Transfer::sqlErrorText() const
@@ -72,30 +90,26 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
         return false;
     }
     ControllerInfo& controller = m_controllerToRetrieve.first();
-    if (!runStatement(QStringLiteral("SELECT ctrl_uniqueIdentifier,ctrl_name,ctrl_workingArea,ctrl_assemblyLine,"
+    QVariantList row;
+    if (!readFirstRow(QStringLiteral("SELECT ctrl_uniqueIdentifier,ctrl_name,ctrl_workingArea,ctrl_assemblyLine,"
                                      "ctrl_factory,ctrl_ip  FROM Controllers_table WHERE ctrl_MAC=:mac AND "
                                      "ctrl_serial=:sn"),
-                      {{":mac", controller.m_previousMacAddress}, {":sn", controller.m_previousSerialNumber}})) {
+                      {{":mac", controller.m_previousMacAddress}, {":sn", controller.m_previousSerialNumber}}, row)) {
         APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_TEST_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
         return false;
     }
-    if (!m_query->next()) {
-        m_query->finish();
+    if (row.isEmpty())
         return true;
-    }
 
     bFound = true;
-    const QString name = m_query->value(1).toString();
-    const QString area = m_query->value(2).toString();
-    const QString line = m_query->value(3).toString();
-    const QString factory = m_query->value(4).toString();
-    sStoredAddress = m_query->value(5).toString();
-    const int id = m_query->value(0).toInt();
-    // Done with: left active, the statement would keep its read lock on the database while the user is asked
-    // whether to update the controller, and the storage thread could not commit meanwhile.
-    m_query->finish();
+    const QString name = row.at(1).toString();
+    const QString area = row.at(2).toString();
+    const QString line = row.at(3).toString();
+    const QString factory = row.at(4).toString();
+    sStoredAddress = row.at(5).toString();
+    const int id = row.at(0).toInt();
     APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Controller ") + controller.m_address
                                         + QStringLiteral("already exist in database as ") + sStoredAddress);
     sPath += factory + QLatin1Char('>') + line + QLatin1Char('>') + area + QLatin1Char('>') + name;
@@ -121,11 +135,12 @@ bool Transfer::storeNewController()
     const QVariant area = text(m_controllerLocation.at(2));
 
     int order = 0;
-    if (runStatement(QStringLiteral("SELECT MAX(ctrl_displayOrder) FROM Controllers_table WHERE ctrl_factory=:fact "
+    QVariantList row;
+    if (readFirstRow(QStringLiteral("SELECT MAX(ctrl_displayOrder) FROM Controllers_table WHERE ctrl_factory=:fact "
                                     "AND ctrl_assemblyLine=:asline AND ctrl_workingArea=:workingArea"),
-                     {{":fact", factory}, {":asline", line}, {":workingArea", area}})) {
-        if (m_query->next())
-            order = m_query->value(0).toInt() + 1;
+                     {{":fact", factory}, {":asline", line}, {":workingArea", area}}, row)) {
+        if (!row.isEmpty())
+            order = row.at(0).toInt() + 1;
     } else {
         APP_WARNING(kTransferRecordsUnit, sqlErrorText());
     }
@@ -156,20 +171,20 @@ bool Transfer::storeNewController()
     } else {
         APP_DEBUG(kTransferRecordsUnit,
                   QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
-        if (!runStatement(
+        if (!readFirstRow(
                 QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory = :fact "
                                "AND ctrl_assemblyLine = :asline AND ctrl_workingArea = :workingArea AND "
                                "ctrl_MAC = :mac AND ctrl_serial = :sn AND ctrl_name = :name AND ctrl_IP = :ip "
                                "AND ctrl_type = :type AND ctrl_softVers = :softVersion AND ctrl_isWorkgroup = "
                                ":isWkgrp AND ctrl_displayOrder = :iorder"),
-                values)) {
+                values, row)) {
             m_storageObject.iId = -1;
             APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
             addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
             pushError(ERROR_CONTROLLER);
             result = false;
-        } else if (m_query->next()) {
-            m_storageObject.iId = m_query->value(0).toInt();
+        } else if (!row.isEmpty()) {
+            m_storageObject.iId = row.at(0).toInt();
         } else {
             APP_WARNING(kTransferRecordsUnit,
                         QStringLiteral("No valid result for the last inserted controler id query"));
@@ -249,10 +264,11 @@ bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFo
 {
     APP_DEBUG(kTransferRecordsUnit, QString());
     bFound = false;
-    if (runStatement(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table WHERE "
+    QVariantList row;
+    if (readFirstRow(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table WHERE "
                                     "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
-                     {{":cIdentifier", m_storageObject.iId}, {":place", iTUId}})) {
-        if (m_query->next() && m_query->value(0).toInt() > 0) {
+                     {{":cIdentifier", m_storageObject.iId}, {":place", iTUId}}, row)) {
+        if (row.value(0).toInt() > 0) {
             bFound = true;
             APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Tightening unit ") + QString::number(iTUId)
                                                 + QStringLiteral("already exist in database"));
@@ -341,15 +357,16 @@ void Transfer::storeCurrentTighteningUnit()
 void Transfer::getControllerPath(const int& iControllerId, QString& sPath, int& iType)
 {
     APP_DEBUG(kTransferRecordsUnit, QString());
-    if (!runStatement(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_type "
+    QVariantList row;
+    if (!readFirstRow(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_type "
                                      "FROM Controllers_table WHERE ctrl_uniqueIdentifier =:cIdentifier"),
-                      {{":cIdentifier", iControllerId}})) {
+                      {{":cIdentifier", iControllerId}}, row)) {
         APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         return;
     }
-    if (!m_query->next())
+    if (row.isEmpty())
         return;
-    sPath = m_query->value(0).toString() + QLatin1Char('>') + m_query->value(1).toString() + QLatin1Char('>')
-            + m_query->value(2).toString() + QLatin1Char('>') + m_query->value(3).toString();
-    iType = m_query->value(4).toInt();
+    sPath = row.at(0).toString() + QLatin1Char('>') + row.at(1).toString() + QLatin1Char('>') + row.at(2).toString()
+            + QLatin1Char('>') + row.at(3).toString();
+    iType = row.at(4).toInt();
 }

@@ -3,8 +3,11 @@
 // made its results permanent before their curves.
 #include "DockedTools.h"
 #include "EthernetLoopback.h"
+#include "PollingReader.h"
 
 #include "SimulatedControllerData.h"
+
+#include "storage/StorageThread.h"
 
 #include <QEventLoop>
 #include <QProcess>
@@ -12,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -390,6 +394,62 @@ TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryRe
             << "run " << run;
     }
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// A tool already stored is stored as it is read, as a new one is: during a first run, an update of the stored tool
+// and the run that resumes the update after a kill, another connection reads the file without waiting for its
+// locks, is never refused for longer than a commit takes and sees the stored count grow commit after commit; a
+// kill loses nothing of what it saw, and the resumed run stores the rest.
+TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
+{
+    Settings::getInstance()->changeNumberToRetrieve(5000);
+    // Enough for the resumed run to go on through a few commits (one every two seconds while it stores).
+    const int results = 2000;
+    // A commit keeps readers out while it writes what was stored since the last one (two seconds of storing at
+    // most); a read left active by the transfer kept them out from the first commit to the end of the run.
+    const qint64 longestLockMs = StorageThread::kBusyCommitIntervalMs;
+    tools.reset(new dockedtest::DockedTools);
+    ASSERT_NE(tools->add(45, 13u, results), nullptr);
+    apptest::PollingReader reader(Datas::getInstance()->getDatabaseLocation(), QStringLiteral("Result_table"), 20);
+    // A killed run dies once the reader has seen results of it made permanent.
+    const struct {
+        const char* name;
+        bool killed;
+    } runs[] = {{"first", true}, {"update", true}, {"resumed update", false}};
+    QProcess child;
+    bool killing = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &child, [&] {
+        if (killing && child.state() == QProcess::Running && reader.highest > reader.first) {
+            child.kill();
+            killing = false;
+        }
+    });
+    watch.start(5);
+    for (const auto& run : runs) {
+        killing = run.killed;
+        reader.start();
+        ASSERT_TRUE(runChild(child, berthArguments())) << run.name;
+        reader.stop();
+        const int stored = count(QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        std::printf("%s run: %d reads, %d refused, longest lock %lld ms, %d commits seen, stored %d -> %d\n", run.name,
+                    reader.polls, reader.refused, static_cast<long long>(reader.longestLockMs), reader.commits,
+                    reader.first, stored);
+        EXPECT_EQ(child.exitStatus(), run.killed ? QProcess::CrashExit : QProcess::NormalExit) << run.name;
+        if (run.killed) {
+            EXPECT_LT(stored, results) << run.name << ": nothing of the run was seen stored before its end";
+        }
+        EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << run.name;
+        EXPECT_GE(stored, reader.highest) << run.name << ": a kill lost results seen stored";
+        EXPECT_LT(reader.longestLockMs, longestLockMs) << run.name;
+        EXPECT_GT(reader.polls, 2 * reader.refused) << run.name;
+        // The run that goes to its end is seen growing before its last commit too.
+        EXPECT_GE(reader.growths, run.killed ? 1 : 2) << run.name;
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                   "res_resNum FROM Result_table)")),
+              results);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
 }
 
 } // namespace

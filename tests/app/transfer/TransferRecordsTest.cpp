@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -96,6 +97,23 @@ protected:
         for (const QVariant& v : column(statement))
             out << v.toString();
         return out;
+    }
+    // Whether another connection (the storage thread's) takes the write lock and commits at once: it waits for no
+    // lock, so any statement of the transfer still active on the file makes it fail.
+    bool otherWriterCommitsAtOnce() const
+    {
+        const QString name = QStringLiteral("other writer");
+        bool committed = false;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(defaultPath());
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QSqlQuery write(other);
+            committed = other.open() && write.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+                        && write.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(name);
+        return committed;
     }
     QList<int> storageCodes() const
     {
@@ -205,26 +223,49 @@ TEST_F(TransferRecords, ControllerCheckKeepsNoLockWhileTheUserIsAsked)
     sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine,"
                         " ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type) VALUES"
                         " (9, 'F0', 'L0', 'W0', '00:1B:C5:00:00:05', 'SN5', 'Old', '10.0.0.5', 1)")});
-    const QString name = QStringLiteral("other writer");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        other.setDatabaseName(defaultPath());
-        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        ASSERT_TRUE(other.open());
-        for (const QString& serial : {QStringLiteral("SN5"), QStringLiteral("SN6")}) {
-            m_transfer->clearControllerList();
-            m_transfer->addController(controller(QStringLiteral("00:1B:C5:00:00:05"), serial));
-            bool found = false;
-            QString path;
-            QString stored;
-            ASSERT_TRUE(m_transfer->doesCurrentControllerAlreadyExist(found, path, stored));
-            EXPECT_EQ(found, serial == QStringLiteral("SN5"));
-            QSqlQuery write(other);
-            EXPECT_TRUE(write.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << serial.toStdString();
-            EXPECT_TRUE(write.exec(QStringLiteral("COMMIT"))) << serial.toStdString();
-        }
+    for (const QString& serial : {QStringLiteral("SN5"), QStringLiteral("SN6")}) {
+        m_transfer->clearControllerList();
+        m_transfer->addController(controller(QStringLiteral("00:1B:C5:00:00:05"), serial));
+        bool found = false;
+        QString path;
+        QString stored;
+        ASSERT_TRUE(m_transfer->doesCurrentControllerAlreadyExist(found, path, stored));
+        EXPECT_EQ(found, serial == QStringLiteral("SN5"));
+        EXPECT_TRUE(otherWriterCommitsAtOnce()) << serial.toStdString();
     }
-    QSqlDatabase::removeDatabase(name);
+}
+
+// Nor does any other read of the rows: on the docking road nothing may run on the transfer's query after the
+// unit check until the next tool, and a read left active there kept the storage thread from committing the
+// whole run.
+TEST_F(TransferRecords, RowReadsKeepNoLockAfterThem)
+{
+    sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine,"
+                        " ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type) VALUES"
+                        " (9, 'F', 'L', 'W', '00:1B:C5:00:00:05', 'SN5', 'Old', '10.0.0.5', 1)"),
+         QStringLiteral("INSERT INTO TighteningUnits_table VALUES (9, -1, '')")});
+    m_transfer->addController(controller(QStringLiteral("00:1B:C5:00:00:06"), QStringLiteral("SN6")));
+    m_transfer->m_storageObject.iId = 9;
+    bool found = false;
+    QString path;
+    int type = -1;
+    const struct {
+        const char* name;
+        std::function<bool()> read;
+    } reads[] = {
+        {"unit found", [&] { return m_transfer->doesCurrentTighteningUnitAlreadyExist(-1, found) && found; }},
+        {"unit not found", [&] { return m_transfer->doesCurrentTighteningUnitAlreadyExist(2, found) && !found; }},
+        {"controller path",
+         [&] {
+             m_transfer->getControllerPath(9, path, type);
+             return path == QStringLiteral("F>L>W>Old") && type == 1;
+         }},
+        {"new controller", [&] { return m_transfer->storeNewController() && m_transfer->m_storageObject.iId > 9; }},
+    };
+    for (const auto& r : reads) {
+        EXPECT_TRUE(r.read()) << r.name;
+        EXPECT_TRUE(otherWriterCommitsAtOnce()) << r.name;
+    }
 }
 
 TEST_F(TransferRecords, UpdatesKeepOrMoveTheRow)

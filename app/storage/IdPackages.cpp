@@ -33,10 +33,20 @@ IdPackages::Range IdPackages::packageFrom(int packageFirst) const
     return {packageFirst, std::min(m_iLastId, packageFirst + m_iPackageSize)};
 }
 
+int IdPackages::requestFirstId() const
+{
+    return m_iLastReceivedId == -1 ? m_iPackageFirstId : m_iLastReceivedId;
+}
+
+bool IdPackages::asked(int id) const
+{
+    return id >= requestFirstId() && id <= m_iPackageLastId;
+}
+
 void IdPackages::received(int count, int highestId)
 {
-    const int requestFirst = m_iLastReceivedId == -1 ? m_iPackageFirstId : m_iLastReceivedId;
-    if (count > 0 && highestId >= requestFirst)
+    const int requestFirst = requestFirstId();
+    if (count > 0 && asked(highestId))
         m_iLastReceivedId = highestId;
     else
         m_iLastReceivedId = requestFirst + count - 1;

@@ -36,10 +36,12 @@ public:
     // A package starting at packageFirst, as long as the package size allows and the range's last id.
     Range packageFrom(int packageFirst) const;
 
+    // Whether id lies in the range of the last request: from its first id to the package's last id.
+    bool asked(int id) const;
     // Notes an answer to the last request that carried count items. The last id received is highestId, the
-    // highest id among the items, when it is known (0 or above the request's first id); otherwise the items
-    // are taken as the consecutive ids from the request's first id. A controller whose oldest items were
-    // overwritten since the request answers from a later id on: its items are not asked again.
+    // highest id among the items, when it is known and asked; otherwise the items are taken as the consecutive
+    // ids from the request's first id. A controller whose oldest items were overwritten since the request
+    // answers from a later id on: its items are not asked again.
     void received(int count, int highestId = -1);
     // After an answer: when items of the package are still missing and may be asked again, the range to ask
     // (from the first missing id to the package's end). When the same range brought nothing too often, its ids
@@ -65,6 +67,8 @@ public:
     int lastReceivedId() const { return m_iLastReceivedId; }
 
 private:
+    int requestFirstId() const;
+
     int m_iPackageSize = DEFAULT_PACKAGE_SIZE;
     int m_iLastId = 0;
     int m_iPackageFirstId = 0;

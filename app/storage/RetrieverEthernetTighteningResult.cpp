@@ -26,7 +26,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -46,24 +45,17 @@ constexpr int kStoredRowsAttempts = 100;
 constexpr unsigned long kStoredRowsRetryMs = 30;
 
 // The highest result id among the parts of a package answer, read from each result's id line without loading the
-// results; false when a part's id line is missing, repeated or not a plain unsigned 32-bit number.
+// results; false when the light reading does not give a part's id.
 bool highestResultId(const QStringList& parts, int& highest)
 {
+    static const QString kClassName = QStringLiteral("Result");
     static const QString kIdName = QStringLiteral("uiIdRes");
     highest = -1;
     for (const QString& part : parts) {
-        QStringView text;
-        if (!mainAttributeOf(part, kIdName, text) || text.isEmpty() || text.size() > 10)
+        quint32 id = 0;
+        if (!mainIdOf(kResultOpening + part, kClassName, kIdName, id))
             return false;
-        quint64 id = 0;
-        for (const QChar c : text) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-            id = id * 10 + static_cast<quint64>(c.unicode() - '0');
-        }
-        if (id > std::numeric_limits<quint32>::max())
-            return false;
-        highest = std::max(highest, static_cast<int>(static_cast<quint32>(id)));
+        highest = std::max(highest, static_cast<int>(id));
     }
     return true;
 }
@@ -307,8 +299,9 @@ void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
     APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
     m_iHandledCount += parts.size();
     int highest = -1;
-    if (!highestResultId(parts, highest)) {
-        // A result id that the light reading does not find: the results themselves tell the last one received.
+    if (!highestResultId(parts, highest) || !m_packages.asked(highest)) {
+        // A result id that the light reading does not find, or not one asked for: the results themselves tell the
+        // last one received.
         highest = convertResults(parts, packageFirst, m_iHandledCount);
     } else {
         m_pendingParts = parts;

@@ -22,11 +22,16 @@ class SerializableCompatiblePersistentItem;
 
 // The UTF-8 text of an answer split at each opening, empty parts dropped.
 QStringList splitPackage(const OMString& text, const QString& opening);
-// The value text of the attribute name of the main object of a part of a package answer (a part as splitPackage
-// gives it, without the root opening and ident line), read line by line as the markup reader classifies the lines,
-// without loading the item. False when the main object has no such attribute line or more than one, or when the
-// part does not end by closing the root opened before it (a part cut short).
-bool mainAttributeOf(const QString& part, const QString& name, QStringView& value);
+// The value text of the attribute name of the main object of a markup text, read line by line as the markup
+// reader reads the text into an object of class className, without loading it. False, and the text is to be
+// loaded to know, when the reader would not read the text whole (a line it takes for no element, a tag out of
+// its place or closed under another name, an attribute line after a block, an owned object's identity repeated or
+// not a plain number, objects nested too deep, a text cut short) or when the main object has no such attribute line
+// or more than one.
+bool mainAttributeOf(const QString& markup, const QString& className, const QString& name, QStringView& value);
+// The same attribute's value as a plain unsigned 32-bit decimal number; false when mainAttributeOf gives none or
+// the value is not such a number.
+bool mainIdOf(const QString& markup, const QString& className, const QString& name, quint32& id);
 // Loads the item from a markup text; false when the text does not hold such an item.
 bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item);
 // The item serialised in the binary form with host byte order; false when it cannot be serialised.

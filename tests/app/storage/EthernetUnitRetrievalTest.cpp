@@ -102,4 +102,63 @@ TEST_F(EthernetUnitRetrieval, ResultsPsetsAndCurvesOfTwoUnitsThenNothingNew)
     EXPECT_EQ(count("CurvesResults_table"), 80);
 }
 
+// Answers of 10 results whose lines an id reading could take otherwise than the markup reader: the main object's
+// and the tightening's open tags indented by one blank, the tightening holding an id line of its own. Every result
+// and curve the controller serves is stored once.
+TEST_F(EthernetUnitRetrieval, OddlyLaidOutAnswersStoreEveryResultAndCurveOnce)
+{
+    const struct {
+        const char* name;
+        bool ownId; // the result keeps its id line
+        const char* nestedId; // %1: the result's id
+    } forms[] = {
+        {"a nested id 1000 above", true, "uiIdRes : 1%1"},
+        {"no id of its own, a nested 999", false, "uiIdRes : 999"},
+    };
+    const QString pset = guidHex(0xA, 0xB, 0xC, 0xD);
+    m_controller.psets[pset] = psetMarkup(5, pset, 1700000000);
+    m_controller.maxPerAnswer = 10;
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM CurvesResults_table")});
+        m_controller.results.clear();
+        m_controller.curves.clear();
+        m_controller.curveLists.clear();
+        m_controller.requests.clear();
+        m_controller.addResults(1, 1, 40, {1, 2});
+        for (auto it = m_controller.results[1].begin(); it != m_controller.results[1].end(); ++it) {
+            const QByteArray id = QByteArray::number(it.key());
+            QByteArray& markup = it.value();
+            markup.replace("__Ident : 0\n<Result>\n", "__Ident : 0\n <Result>\n");
+            markup.replace("\n<TighteningResult>\n",
+                           "\n <TighteningResult>\n"
+                               + QByteArray(form.nestedId).replace("%1", id.rightJustified(3, '0')) + "\n");
+            if (!form.ownId)
+                markup.replace("\nuiIdRes : " + id + "\n", "\n");
+            ASSERT_TRUE(markup.contains("\n <Result>\n") && markup.contains("\n <TighteningResult>\nuiIdRes : "));
+        }
+        for (int spindle : {1, 2}) {
+            for (int id = 1; id <= 40; ++id) {
+                const QString curve = curveGuid(id, spindle);
+                m_controller.curveLists[spindle].first << curve;
+                m_controller.curves[curve] = curveMarkup(curve, resultGuid(id), static_cast<quint32>(spindle));
+            }
+        }
+
+        readUnit(1);
+        const QStringList ranges = m_controller.ranges(13);
+        EXPECT_EQ(ranges.mid(0, 2), (QStringList{"1-16", "11-16"}));
+        EXPECT_TRUE(ranges.contains(QStringLiteral("27-32"))) << ranges.join(QLatin1Char(' ')).toStdString();
+        storeQueued();
+        EXPECT_EQ(count("Result_table"), 40);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_GUIDFirstPart || '-' || res_GUIDSecondPart) FROM "
+                                      "Result_table")),
+                  40);
+        EXPECT_EQ(count("CurvesResults_table"), 80);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT curve_GUIDFirstPart || '-' || curve_GUIDSecondPart) "
+                                      "FROM CurvesResults_table")),
+                  80);
+    }
+}
+
 } // namespace

@@ -87,7 +87,7 @@ TEST(IdPackagesTest, HolesAndGivingUp)
     EXPECT_EQ(packages.nextPackage().first, 17);
 }
 
-// The last id received is the highest id the answer carried, when it is known: an answer that starts after the
+// The last id received is the highest id the answer carried, when it is known and was asked: an answer that starts after the
 // request's first id (its oldest items were overwritten since) leaves no hole to ask again; a short answer
 // still does, from the id after its highest; during a hole request the same holds.
 TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
@@ -102,6 +102,8 @@ TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
         {10, 10, true, 11}, // ids 1 to 10
         {8, 12, true, 13}, // ids 5 to 12
         {10, -1, true, 11}, // ids unknown: taken from the first id on
+        {10, 1010, true, 11}, // an id above the package is not one asked: the same
+        {10, 0, true, 11}, // nor one below it
         {0, -1, true, 1}, // nothing
     };
     for (const auto& c : cases) {
@@ -124,6 +126,9 @@ TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
     int givenUp = 0;
     ASSERT_TRUE(packages.hole(hole, givenUp));
     EXPECT_EQ(hole.first, 5);
+    packages.received(3, 40); // not asked: ids 5 to 7
+    ASSERT_TRUE(packages.hole(hole, givenUp));
+    EXPECT_EQ(hole.first, 8);
     packages.received(3, 16); // the hole's oldest ids were overwritten
     EXPECT_FALSE(packages.hole(hole, givenUp));
     EXPECT_EQ(packages.lastReceivedId(), 16);

@@ -1,10 +1,37 @@
-// The light reading of a main object's attribute in a part of a package answer, against the lines the markup
-// reader would take.
+// The light reading of a main object's attribute in a markup text, against the lines the markup reader would take
+// and against what it reads.
+#include "FakeEthernetController.h"
+
 #include "storage/RetrieverMarkup.h"
 
 #include <gtest/gtest.h>
 
+using namespace storagetest;
+
 namespace {
+
+const QString kOpening = QStringLiteral("<Result>\n__Ident : 0");
+const QString kClass = QStringLiteral("Result");
+const QString kIdName = QStringLiteral("uiIdRes");
+
+// The result id of the text, read lightly; -1 when that reading gives none.
+qint64 lightId(const QString& markup)
+{
+    quint32 id = 0;
+    return mainIdOf(markup, kClass, kIdName, id) ? static_cast<qint64>(id) : -1;
+}
+
+// The light reading gives an id only for a text the markup reader reads, and then the id it reads.
+void expectAgreesWithTheReader(const QString& markup)
+{
+    const qint64 light = lightId(markup);
+    if (light < 0)
+        return;
+    ensureSerializers();
+    Result result;
+    ASSERT_TRUE(loadFromMarkup(markup, result)) << "the light reading took a text the reader refuses";
+    EXPECT_EQ(static_cast<qint64>(result.getUiIdRes()), light);
+}
 
 TEST(MainAttributeOf, ReadsTheMainObjectsLineOnly)
 {
@@ -17,15 +44,19 @@ TEST(MainAttributeOf, ReadsTheMainObjectsLineOnly)
         {"\r\n<Result>\r\nuiIdRes : 42\r\n</Result>\r\n</Result>\r\n", true, "42"},
         {"\n<Result>\nuiIdRes : \n</Result>\n</Result>\n", true, ""},
         // A nested object's line of the same name is not the main object's.
-        {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
+        {"\n<Result>\nuiIdRes : 42\n<itsActionResult>\n__Ident : 1\n<TighteningResult>\nuiIdRes : 9\n"
+         "</TighteningResult>\n</itsActionResult>\n</Result>\n</Result>\n",
+         true, "42"},
+        // The reader refuses an attribute line in a block, after a block or after an identity line, and an empty
+        // element (which it takes for a block's opening).
+        {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\nuiIdRes : 42\n</Result>\n</Result>\n", false, ""},
         {"\n<Result>\n<itsAction>\nuiIdRes : 9\n</itsAction>\n</Result>\n</Result>\n", false, ""},
-        // An empty element opens nothing.
-        {"\n<Result>\n<itsAction/>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
+        {"\n<Result>\n<itsAction/>\nuiIdRes : 42\n</Result>\n</Result>\n", false, ""},
+        {"\n<Result>\n__Ident : 5\nuiIdRes : 42\n</Result>\n</Result>\n", false, ""},
         // A string value holding brackets is an attribute line, not an opening.
         {"\n<Result>\nsName : <x>\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
         {"\n<Result>\nuiIdRes : 42\nuiIdRes : 43\n</Result>\n</Result>\n", false, ""},
         {"\n<Result>\nuiIdRes: 42\nxuiIdRes : 1\n</Result>\n</Result>\n", false, ""},
-        {"\n<Result>\n__Ident : 5\nuiIdRes : 42\n</Result>\n</Result>\n", true, "42"},
         // Cut short: the id line is there, the objects are not closed.
         {"\n<Result>\n__Ident : 5\nuiIdRes : 42", false, ""},
         {"\n<Result>\nuiIdRes : 42\n</Result>\n", false, ""},
@@ -34,12 +65,71 @@ TEST(MainAttributeOf, ReadsTheMainObjectsLineOnly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
-        const QString part = QString::fromUtf8(c.part);
+        const QString markup = kOpening + QString::fromUtf8(c.part);
         QStringView value;
-        EXPECT_EQ(mainAttributeOf(part, QStringLiteral("uiIdRes"), value), c.found);
+        EXPECT_EQ(mainAttributeOf(markup, kClass, kIdName, value), c.found);
         if (c.found) {
             EXPECT_EQ(value.toString(), QString::fromUtf8(c.value));
         }
+        expectAgreesWithTheReader(markup);
+    }
+}
+
+// Results laid out otherwise than the writer lays them out: the light reading gives the id the reader reads, or
+// none, and never one of a nested object.
+TEST(MainAttributeOf, TakesAResultAsTheReaderDoesOrDeclines)
+{
+    Result written;
+    fillTighteningResult(written, 5, resultGuid(5), {1, 2});
+    const QString result = QString::fromUtf8(markupOf(written));
+    ASSERT_EQ(lightId(result), 5);
+    const QString idLine = QStringLiteral("\nuiIdRes : 5\n");
+    const QString mainTag = QStringLiteral("__Ident : 0\n<Result>\n");
+    const QString tighteningTag = QStringLiteral("\n<TighteningResult>\n");
+    // The main object's and the tightening's open tags indented by one blank, the tightening holding idLine.
+    const auto indented = [&](const QString& text, const QString& nestedIdLine) {
+        return QString(text)
+            .replace(mainTag, QStringLiteral("__Ident : 0\n <Result>\n"))
+            .replace(tighteningTag, QStringLiteral("\n <TighteningResult>") + nestedIdLine);
+    };
+    const QString withoutId = QString(result).replace(idLine, QStringLiteral("\n"));
+    // The text with what inserted right after the first anchor.
+    const auto inserted = [](const QString& text, const QString& anchor, const QString& what) {
+        return QString(text).insert(text.indexOf(anchor) + anchor.size(), what);
+    };
+    const QString block = QStringLiteral("\n<itsActionResult>\n");
+    const QString blockEnd = QStringLiteral("</itsActionResult>\n");
+    const struct {
+        const char* name;
+        QString text;
+        qint64 id; // -1: declined
+    } cases[] = {
+        {"indented tags, a nested id 1000 above", indented(result, QStringLiteral("\nuiIdRes : 1005\n")), 5},
+        {"indented tags, no id of its own, a nested 999", indented(withoutId, QStringLiteral("\nuiIdRes : 999\n")), -1},
+        {"text around a tag", QString(result).replace(block, QStringLiteral("\nx<itsActionResult>y\n")), 5},
+        {"lines ended by CR LF", QString(result).replace(QLatin1Char('\n'), QStringLiteral("\r\n")), 5},
+        {"text after the root's close", result + QStringLiteral("<x>\nuiIdRes : 77\n</x>\n"), 5},
+        {"a one-character line in a block", inserted(result, block, QStringLiteral("<\n")), -1},
+        {"a one-character line among the attributes", inserted(result, idLine, QStringLiteral("x\n")), -1},
+        {"an empty line among the attributes", inserted(result, idLine, QStringLiteral("\n")), -1},
+        {"a misspelt closing tag",
+         QString(result).replace(QStringLiteral("</TighteningResult>"), QStringLiteral("</TighteningReslt>")), -1},
+        {"the id line after a composition", inserted(withoutId, blockEnd, QStringLiteral("uiIdRes : 5\n")), -1},
+        {"an empty element", inserted(result, idLine, QStringLiteral("<itsLedState/>\n")), -1},
+        {"an identity line among the attributes",
+         QString(result).replace(idLine, QStringLiteral("\n__Ident : 7") + idLine), -1},
+        {"an owned object's identity given twice",
+         QString(result).replace(QStringLiteral("\n__Ident : 2\n<"), QStringLiteral("\n__Ident : 1\n<")), -1},
+        {"a main object of another class", QString(result).replace(mainTag, QStringLiteral("__Ident : 0\n<Reslt>\n")),
+         -1},
+        {"the root closed under another name", result.left(result.size() - 10) + QStringLiteral("</Rslt>\n"), -1},
+        {"cut short", result.left(result.size() / 2), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.text, result);
+        EXPECT_EQ(lightId(c.text), c.id);
+        expectAgreesWithTheReader(c.text);
     }
 }
 

@@ -12,6 +12,14 @@ namespace {
 const char* const kOptnDbDeleteUnit = "OptnDbDelete";
 const QString kToolsTable = QStringLiteral("Tools_table");
 const QString kResultTable = QStringLiteral("Result_table");
+const QString kCurvesTable = QStringLiteral("CurvesResults_table");
+const QString kAssemblyProcessTable = QStringLiteral("AssemblyProcessResults_table");
+
+// The old results of the current controller, and every other result (one without a date is not old), as the
+// clauses below name them.
+const QString kOldResult = QStringLiteral("res_cUniqueIdentifier = :ctrl AND res_date < :limit");
+const QString kKeptResult = QStringLiteral(
+    "(res_cUniqueIdentifier IS NOT :ctrl OR res_date IS NULL OR res_date >= :limit)");
 
 // res_date holds "yyyy-MM-ddThh:mm:ss" text and is compared as text: the limit is bound in the same form, since
 // a bound date-time would carry its milliseconds and let a result of the limit's own second fall before it.
@@ -36,7 +44,7 @@ void OptnDbDelete::onStopRequest()
 bool OptnDbDelete::deleteAllRecord(QSqlDatabase& db, const QString& table, const QString& clause,
                                    std::initializer_list<Binding> bindings)
 {
-    if (table != kToolsTable && table != kResultTable) {
+    if (table != kToolsTable && table != kResultTable && table != kCurvesTable && table != kAssemblyProcessTable) {
         APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("SQL Error : no deletion from ") + table);
         return false;
     }
@@ -55,14 +63,38 @@ bool OptnDbDelete::deleteAllRecord(QSqlDatabase& db, const QString& table, const
 bool OptnDbDelete::deleteControllerResults(QSqlDatabase& db)
 {
     const QString limit = dateText(m_limitDate);
-    return deleteAllRecord(db, kToolsTable,
-                           QStringLiteral(" WHERE EXISTS ( SELECT * FROM Result_table WHERE "
-                                          "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
-                                          "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum "
-                                          "AND tools_cUniqueIdentifier = :ctrl AND res_date < :limit)"),
+    // The archive copies a controller's curves and assembly-process results whole: those that belong only to old
+    // results leave with them, those that a kept result refers to, or none, stay. They go first, while the
+    // results that name them are still there. A curve's result is found through its primary key; the
+    // assembly processes that kept results name are read in one pass.
+    return deleteAllRecord(db, kCurvesTable,
+                           QStringLiteral(" WHERE curve_cUniqueIdentifier = :ctrl AND "
+                                          "(curve_resGUIDFirstPart, curve_resGUIDecondPart) IN "
+                                          "(SELECT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table WHERE ")
+                               + kOldResult
+                               + QStringLiteral(") AND NOT EXISTS (SELECT * FROM Result_table WHERE "
+                                                "res_GUIDFirstPart = curve_resGUIDFirstPart AND "
+                                                "res_GUIDSecondPart = curve_resGUIDecondPart AND ")
+                               + kKeptResult + QStringLiteral(")"),
                            {{":ctrl", m_iCurrentController}, {":limit", limit}})
-           && deleteAllRecord(db, kResultTable,
-                              QStringLiteral(" WHERE res_cUniqueIdentifier = :ctrl AND res_date < :limit"),
+           && deleteAllRecord(db, kAssemblyProcessTable,
+                              QStringLiteral(" WHERE ap_cUniqueIdentifier = :ctrl AND "
+                                             "(ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num) IN "
+                                             "(SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
+                                             "FROM Result_table WHERE ")
+                                  + kOldResult
+                                  + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, "
+                                                   "res_apNum FROM Result_table WHERE res_apGUIDFirstPart IS NOT "
+                                                   "NULL AND ")
+                                  + kKeptResult + QStringLiteral(")"),
+                              {{":ctrl", m_iCurrentController}, {":limit", limit}})
+           && deleteAllRecord(db, kToolsTable,
+                              QStringLiteral(" WHERE EXISTS ( SELECT * FROM Result_table WHERE "
+                                             "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                                             "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum "
+                                             "AND tools_cUniqueIdentifier = :ctrl AND res_date < :limit)"),
+                              {{":ctrl", m_iCurrentController}, {":limit", limit}})
+           && deleteAllRecord(db, kResultTable, QStringLiteral(" WHERE ") + kOldResult,
                               {{":ctrl", m_iCurrentController}, {":limit", limit}});
 }
 

@@ -6,6 +6,8 @@
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -62,6 +64,14 @@ void ApplicationPrompts::onArchive()
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
     connect(run, &OptnDbArchive::sg_archiveFailed, this, &ApplicationPrompts::onArchiveFailed);
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
+    // Once the results are moved, the user is told where their archive lies.
+    connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run](bool success) {
+        if (success && QFileInfo::exists(run->archiveFileName()))
+            m_pAsker->acknowledge(m_pMainWindow,
+                                  QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+                                  QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_DONE")
+                                      .arg(QDir::toNativeSeparators(run->archiveFileName())));
+    });
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this] { m_pArchiveRun = nullptr; });
     connect(run, &OptnDbArchive::sg_archiveTerminated, run, &QObject::deleteLater);
 

@@ -284,6 +284,8 @@
     <name>OptnDbArchive</name>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE</source><translation>Archive</translation></message>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_ERROR</source><translation>The archive of the database failed: no result has been deleted.</translation></message>
+    <message><source>DCT_MOT_CONTROLLER_ARCHIVE_DONE</source><translation>The old results have been moved into the archive:
+%1</translation></message>
 </context>
 <context>
     <name>LanguageMenu</name>

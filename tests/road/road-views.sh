@@ -320,13 +320,20 @@ archives=$ROAD_DATA/DataBases/Archives
 road_wait_until "the archive file" 60 bash -c "ls '$archives'/*.db"
 old=$(sq "$backup" "SELECT COUNT(*) FROM Result_table WHERE res_date < datetime('now', '-1 month')")
 road_wait_sql "results left after the archive" "$((total - old))" "SELECT COUNT(*) FROM Result_table;" 60
+# Then the program tells where the archive lies.
+road_wait_window "^Archive$" 60
+told=$ROAD_WINDOW
+road_shot maintenance-archived
+road_key "$told" Return                     # OK
+road_wait_no_window "^Archive$"
 road_wait_window "^Kelvo Analyzer$"
 ROAD_MAIN=$ROAD_WINDOW
-road_shot maintenance-archived
 archive=$(ls "$archives"/*.db | head -1)
 road_expect "results moved into the archive" "$(sq "$archive" "SELECT COUNT(*) FROM Result_table")" "$old"
 road_expect "the archive's type" "$(sq "$archive" "SELECT info_value FROM InfoBase_table WHERE info_name = 'BaseType'")" Archive
 road_expect "curves in the archive" "$(sq "$archive" "SELECT COUNT(*) FROM CurvesResults_table")" "$curves"
+road_expect "curves left" "$(road_count CurvesResults_table)" \
+    "$(sq "$backup" "SELECT COUNT(*) FROM CurvesResults_table WHERE EXISTS (SELECT * FROM Result_table WHERE res_GUIDFirstPart = curve_resGUIDFirstPart AND res_GUIDSecondPart = curve_resGUIDecondPart AND res_date >= datetime('now', '-1 month'))")"
 road_expect "tool rows left" "$(road_count Tools_table)" \
     "$(sq "$backup" "SELECT COUNT(*) FROM Tools_table t JOIN Result_table r ON t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum WHERE r.res_date >= datetime('now', '-1 month')")"
 

@@ -257,6 +257,8 @@ TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoAN
               (QStringList{"00:1B:C5:00:00:01 F1/A1", "00:1B:C5:00:00:02 F2/A2"}));
     EXPECT_EQ(texts(file, "wka_factory || '/' || wka_name FROM WorkingArea_table"), (QStringList{"F1/A1", "F2/A2"}));
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).value(0), 5);
+    // The archived results' curves leave the results database with them: none is left without its result.
+    EXPECT_EQ(texts(loadedFile, "curve_GUIDFirstPart FROM CurvesResults_table"), (QStringList{"k3", "k5"}));
     EXPECT_EQ(integrity(file), QStringLiteral("ok"));
     EXPECT_EQ(integrity(loadedFile), QStringLiteral("ok"));
 }

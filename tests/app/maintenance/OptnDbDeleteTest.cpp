@@ -186,6 +186,52 @@ TEST_F(OptnDbDeleteTest, AFailingControllerRollsTheWholeRunBack)
     EXPECT_TRUE(tools().isEmpty());
 }
 
+TEST_F(OptnDbDeleteTest, CurvesAndAssemblyProcessesThatOnlyOldResultsNameLeaveWithThem)
+{
+    // Controller 1 (listed) and 2 (not), the limit at 10:00:00. Result "c" has an old and a kept row under one
+    // GUID; "d" has no date, so it is not old. Each result names the assembly process given beside it.
+    struct Row {
+        const char* guid;
+        int number;
+        int controller;
+        const char* date;
+        const char* process;
+    };
+    const Row rows[] = {{"a", 0, 1, "2026-03-01T09:59:59", "p1"}, {"a2", 0, 1, "2026-03-01T09:59:59", "p2"},
+                        {"b", 0, 1, "2026-03-01T10:00:01", "p2"}, {"c", 0, 1, "2026-03-01T09:59:59", "p3"},
+                        {"c", 1, 1, "2026-03-01T10:00:01", "p3"}, {"d", 0, 1, nullptr, "p4"},
+                        {"e", 0, 2, "2026-03-01T09:59:59", "p5"}};
+    QStringList statements{QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table")};
+    for (const Row& row : rows)
+        statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                     "res_cUniqueIdentifier, res_date, res_apGUIDFirstPart, res_apGUIDSecondPart, "
+                                     "res_apNum) VALUES ('%1', 'x', %2, %3, %4, '%5', 'x', 7)")
+                          .arg(QLatin1String(row.guid))
+                          .arg(row.number)
+                          .arg(row.controller)
+                          .arg(row.date ? QStringLiteral("'%1'").arg(QLatin1String(row.date)) : QStringLiteral("NULL"))
+                          .arg(QLatin1String(row.process));
+    // A curve for each result GUID and one whose result is not stored; one assembly process of each name and one
+    // that no result names ("p6").
+    for (const char* guid : {"a", "a2", "b", "c", "d", "e", "z"})
+        statements << QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                                     "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier) "
+                                     "VALUES ('k%1', 'x', '%1', 'x', %2)")
+                          .arg(QLatin1String(guid))
+                          .arg(QLatin1String(guid) == QLatin1String("e") ? 2 : 1);
+    for (int p = 1; p <= 6; ++p)
+        statements << QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
+                                     "ap_num, ap_cUniqueIdentifier) VALUES ('p%1', 'x', 7, %2)")
+                          .arg(p)
+                          .arg(p == 5 ? 2 : 1);
+    sql(statements);
+
+    EXPECT_TRUE(run(at("2026-03-01T10:00:00"), {1}));
+    EXPECT_EQ(texts("res_GUIDFirstPart || res_resNum FROM Result_table"), (QStringList{"b0", "c1", "d0", "e0"}));
+    EXPECT_EQ(texts("curve_GUIDFirstPart FROM CurvesResults_table"), (QStringList{"kb", "kc", "kd", "ke", "kz"}));
+    EXPECT_EQ(texts("ap_GUIDFirstPart FROM AssemblyProcessResults_table"), (QStringList{"p2", "p3", "p4", "p5", "p6"}));
+}
+
 TEST_F(OptnDbDeleteTest, AStoppedJobDeletesNothingMore)
 {
     EXPECT_TRUE(run(at("2026-03-02T00:00:00"), {1, 2}, true));

@@ -154,14 +154,19 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
         int inArchive;
         int left;
     };
-    // The archived controllers' curves go whole into the archive, and stay.
+    // The archived controllers' curves go whole into the archive; those of the archived results leave the
+    // results database with them.
     const Case cases[] = {
-        {"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 4, 4}, {"Controllers_table", 2, 2}};
+        {"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 4, 1}, {"Controllers_table", 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(count(archive, c.table), c.inArchive) << c.table;
         EXPECT_EQ(count(loaded(), c.table), c.left) << c.table;
     }
     EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT res_resNum FROM Result_table")), QVariantList{2});
+    // The user is told once where the archive lies.
+    EXPECT_EQ(m_script.acknowledged,
+              QStringList{QStringLiteral("Archive: The old results have been moved into the archive:\n")
+                          + QDir::toNativeSeparators(archive)});
 }
 
 TEST_F(ApplicationPromptsTest, TransfersEndingWhileARunAsksOfferNoSecondRun)

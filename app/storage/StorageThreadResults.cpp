@@ -267,10 +267,11 @@ void StorageThread::storeTighteningResult(const StorageObject& object, Result& r
                 continue;
             walked << spindleId;
             addControllerTool(object.iTuId, spindleId, spindleSerial(result, spindleId));
-            if (object.eSource != 1)
-                addToolRow(*step, spindleId);
+            addToolRow(*step, spindleId);
         }
-    } else if (object.eSource != 1) {
+    } else {
+        // A docking station's tightenings get their tool rows as every other source's: the report, the statistics
+        // and the tool filters count tool rows.
         const auto& spindles = tightening->getItsTighteningResultBySpindle();
         for (auto it = spindles.begin(); it != spindles.end(); ++it) {
             const TighteningResultBySpindle* spindle = *it;

@@ -240,6 +240,17 @@ station_transfer()
         "SELECT COUNT(*) > 0 FROM Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE c.ctrl_IP IN ($ports);"
     road_expect_stored_once "station transfer: results" Result_table "res_GUIDFirstPart, res_GUIDSecondPart"
     road_expect_stored_once "station transfer: curves" CurvesResults_table "curve_GUIDFirstPart, curve_GUIDSecondPart"
+    # The report and the statistics count the results through their spindle rows: every tightening and
+    # loosening of the tool has one (batch counts have none).
+    road_expect_sql "results of the battery tool without a spindle row" 0 \
+        "SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier
+         WHERE c.ctrl_IP IN ($ports) AND r.res_spindleCount > 0 AND NOT EXISTS (SELECT * FROM Tools_table t
+         WHERE t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = r.res_GUIDSecondPart
+         AND t.tools_resNum = r.res_resNum);"
+    road_expect_sql "tightenings of the battery tool with a spindle row" 1 \
+        "SELECT COUNT(*) > 0 FROM Result_table r JOIN Controllers_table c ON r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier
+         JOIN Tools_table t ON t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = r.res_GUIDSecondPart
+         AND t.tools_resNum = r.res_resNum WHERE c.ctrl_IP IN ($ports) AND r.res_lastStepNo >= 0;"
 }
 if [ "$ROAD_STATION_EXPECTED" = fail ]; then
     # Its failure is told and the road goes on (a subshell: its exit ends the step only).

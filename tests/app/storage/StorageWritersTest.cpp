@@ -97,15 +97,26 @@ TEST_F(StorageWriters, TighteningResultRowToolRowsAndControllerTools)
     }
     EXPECT_FALSE(query.next());
 
-    // The same kind of result from a docking station: dated when stored, no tool rows, its tools still noted.
+    // The same kind of result from a docking station: dated when stored, its tool row written and its tool noted
+    // as every other source's.
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     store(tighteningResult(8, guidHex(9, 9, 9, 9), {4}), 1);
+    // A battery tool's result is of another version: its spindles are walked as for every other source.
+    Result battery;
+    fillTighteningResult(battery, 9, guidHex(9, 9, 9, 8), {5});
+    battery.setUiVersion(2);
+    store(binaryOf(battery), 1);
     m_thread.submitTighteningResults(true);
-    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 3);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 5);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(tools_resNum || ':' || tools_spindleID || ':' || "
+                                    "tools_stopReason) FROM Tools_table WHERE tools_resNum IN (8, 9)"))
+                  .toString(),
+              QStringLiteral("8:4:3,9:5:3"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT res_spindleCount FROM Result_table WHERE res_resNum=9")).toInt(), 1);
     EXPECT_GE(scalar(QStringLiteral("SELECT res_date FROM Result_table WHERE res_resNum=8")).toDateTime(), before);
     m_thread.storeControllerTools();
-    EXPECT_EQ(rows(QStringLiteral("ControllerTool_table")), 4);
-    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 2);
+    EXPECT_EQ(rows(QStringLiteral("ControllerTool_table")), 5);
+    EXPECT_EQ(m_thread.loadInfo().iResultsStored, 3);
 }
 
 TEST_F(StorageWriters, ResultWithoutGuidGetsTheChecksumGuid)

@@ -302,8 +302,10 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
         ++m_iResultsAlreadyStored;
         store = false;
     } else if (elsewhere) {
-        APP_WARNING(kRetrieverBerthTighteningResultUnit,
-                    QStringLiteral("Result %1 already stored under another system").arg(result.getUiIdRes()));
+        // One text for every such result, so that a transfer's log folds their lines into one with the count.
+        APP_DEBUG(kRetrieverBerthTighteningResultUnit,
+                  QStringLiteral("Result %1 already stored under another system").arg(result.getUiIdRes()));
+        APP_WARNING(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result already stored under another system"));
         ++m_iResultsOfAnotherSystem;
         store = false;
     }

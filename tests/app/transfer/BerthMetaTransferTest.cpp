@@ -325,10 +325,18 @@ TEST_F(BerthMetaTransferTest, ToolsGivingOutTheSameResultsTellWhatWasNotStored)
         return count;
     };
 
+    SessionLogRecords log;
     EXPECT_EQ(runEntries({scannedEntry(first->port), scannedEntry(second->port)}), 1);
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(told(first->port), 0);
     EXPECT_EQ(told(second->port), 4);
+    // The log tells it once, then once more with the count as the transfer ends.
+    int warnings = 0;
+    for (const SessionLogRecords::Record& record : log.records())
+        warnings += record.level <= Loggable::WARNING
+                    && record.text.find("already stored under another system") != std::string::npos;
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(log.count("Result already stored under another system (4 times)"), 1);
 
     EXPECT_EQ(runEntries({scannedEntry(second->port)}), 1);
     EXPECT_EQ(stored(), expected);

@@ -294,6 +294,8 @@ bool BerthClient::readAndEmit(int offset, bool bLast)
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
         return false;
     }
+    if (status != DEVICE_RW_SUCCESS)
+        m_iUnreadableRecord = offset;
     if (status == CBerthConnection::DEVICE_RW_RESULT_CORRUPTED) {
         APP_CRITICAL(kBerthClientUnit,
                      QStringLiteral("corrupted result skipped at offset : ") + QString::number(offset));
@@ -311,11 +313,17 @@ bool BerthClient::readAndEmit(int offset, bool bLast)
     return true;
 }
 
+void BerthClient::beginRead()
+{
+    // A stop asked for during an earlier read must not end this one.
+    m_bStop = false;
+    m_iUnreadableRecord = -1;
+}
+
 bool BerthClient::readResult(const int& offset)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
-    // A stop asked for during an earlier read must not end this one.
-    m_bStop = false;
+    beginRead();
     if (!enterMaintenance())
         return false;
     RhpPositive count = 0;
@@ -332,7 +340,7 @@ bool BerthClient::readResult(const int& offset)
 bool BerthClient::readResultPackage(const int& first, const int& last)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
-    m_bStop = false;
+    beginRead();
     // The 16-bit index cannot address such a range: refused before the tool is touched.
     if (first < 0 || last > kLastIndex) {
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Range out of the tool's indexes : ") + QString::number(first)
@@ -355,7 +363,7 @@ bool BerthClient::readResultPackage(const int& first, const int& last)
 bool BerthClient::readAllResult(const int& n)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
-    m_bStop = false;
+    beginRead();
     if (!enterMaintenance())
         return false;
     RhpPositive count = 0;

@@ -3,7 +3,8 @@
 // level, result count and results by offset (0 the oldest), each result handed to sg_resultRead before the next
 // one is read. A running read stops after the current result once onStopReading was called. A record that the
 // tool flags as corrupted is reported through sg_error with the connection's corrupted status and skipped: the
-// read goes on with the next record, so one bad record does not hold back every later one.
+// read goes on with the next record, so one bad record does not hold back every later one. After a read, the
+// client tells whether it met a record that could not be read while the tool answered around it.
 // Lives in the thread of the transfer that owns it; the discovery's operations run in the discovery's thread, and
 // onBerthStatusChanged and onDeleteBerth are called directly from there. The connection is used under a lock
 // that those slots take to clear it, so the discovery cannot delete it while a call into it is running.
@@ -51,6 +52,9 @@ public:
     bool readResultPackage(const int& first, const int& last);
     // The newest n results.
     bool readAllResult(const int& n);
+    // The offset of the record that the last read could not read (one that fails its check or that the tool flags
+    // as corrupted, a read refused or not answered) in maintenance mode with the count read; -1 when it met none.
+    int unreadableRecord() const { return m_iUnreadableRecord; }
 
 public slots:
     void onBerthStatusChanged(const berthInfo& berth);
@@ -77,6 +81,8 @@ private:
 
     bool enterMaintenance();
     void leaveMaintenance();
+    // Clears the stop flag and the unreadable record at the start of a read.
+    void beginRead();
     // Reads the count while in maintenance mode; logs and signals a failure.
     bool readCount(RhpPositive& uiCount);
     // Reads and hands over one result; false after sg_error for a failed read. A corrupted record is signalled
@@ -92,4 +98,5 @@ private:
     QMutex m_connectionMutex{QMutex::Recursive};
     QString m_sPort;
     std::atomic<bool> m_bStop{false};
+    int m_iUnreadableRecord = -1;
 };

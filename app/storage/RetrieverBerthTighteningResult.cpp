@@ -30,6 +30,8 @@ const QString kStoredSinceStatement = QStringLiteral(
 enum ERequest : int { REQUEST_COUNT = 12, REQUEST_TEST_READ = 14, REQUEST_CHECK_AND_READ = 27 };
 // The error notice of a failed test step: the base skips the tool.
 const int kErrorTest = 12;
+// The records of the tool that a boundary search steps past before it gives the tool up.
+const int kMostUnreadableRecords = 8;
 
 int numberToRetrieve()
 {
@@ -100,6 +102,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_iResultsProcessed = 0;
     m_iResultsAlreadyStored = 0;
     m_iResultsOfAnotherSystem = 0;
+    m_iUnreadableRecords = 0;
     m_uiResultsToRead = 0;
     m_uiToolCount = 0;
     // The results database of this thread, for this tool.
@@ -299,8 +302,10 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
         ++m_iResultsAlreadyStored;
         store = false;
     } else if (elsewhere) {
-        APP_WARNING(kRetrieverBerthTighteningResultUnit,
-                    QStringLiteral("Result %1 already stored under another system").arg(result.getUiIdRes()));
+        // One text for every such result, so that a transfer's log folds their lines into one with the count.
+        APP_DEBUG(kRetrieverBerthTighteningResultUnit,
+                  QStringLiteral("Result %1 already stored under another system").arg(result.getUiIdRes()));
+        APP_WARNING(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result already stored under another system"));
         ++m_iResultsOfAnotherSystem;
         store = false;
     }
@@ -327,7 +332,28 @@ void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorTyp
 {
     APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("onBerthClientError ") + QString::number(eType)
                                                        + QLatin1Char(' ') + QString::number(eResult));
-    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+    if (eType != BERTH_CLIENT_ERROR_READ || (m_iMode != MODE_TEST_OLDEST && m_iMode != MODE_TEST_STORED_NEWEST)) {
+        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return;
+    }
+    // The record tested could not be read: it is told, and the search goes on past it, so that one bad record
+    // does not hold back the newer results. A tool with many such records is given up as after a failed read.
+    const int offset = m_iMode == MODE_TEST_OLDEST ? 0 : m_iTestedOffset;
+    APP_WARNING(kRetrieverBerthTighteningResultUnit,
+                QStringLiteral("Record %1 of the tool could not be read").arg(offset));
+    if (m_pSharedContext)
+        m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RECORD_NOT_READ, m_storageObject.iTuId,
+                                                        getCurrentControllerName(), getCurrentControllerAddress(),
+                                                        offset));
+    if (++m_iUnreadableRecords > kMostUnreadableRecords) {
+        m_iMode = MODE_READ;
+        pushError(kErrorTest);
+        return;
+    }
+    if (m_iMode == MODE_TEST_OLDEST)
+        m_boundary = ToolResultBoundary(m_uiToolCount);
+    m_boundary.setUnreadable(offset);
+    testNextOrRead();
 }
 
 QString RetrieverBerthTighteningResult::getCurrentControllerName() const

@@ -3,7 +3,8 @@
 // them all, except those whose GUIDs are stored under another system already (counted and told in the transfer's
 // errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
 // oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
-// reads every newer one, looking each one up before it is stored. The tool holds its results at offsets 0
+// reads every newer one, looking each one up before it is stored. A record that the search cannot read is told in
+// the transfer's errors and stepped past. The tool holds its results at offsets 0
 // (oldest) to count - 1 (newest). The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
 // the docking-station client hands each result to onBerthClientResultRead before it reads the next one.
 // Loop thread only: created without parent and moved to its manager's worker thread.
@@ -55,6 +56,8 @@ signals:
 public slots:
     void start() override;
     void onBerthClientResultRead(Result& result, bool p_bLast);
+    // A read failed. During the boundary search a read error (type 4) means that the record tested could not be
+    // read: it is told in the transfer's errors and stepped past. Otherwise the retrieval ends.
     void onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult);
 
 private:
@@ -78,6 +81,8 @@ private:
     int m_iResultsAlreadyStored = 0;
     // Results of the current read not stored because their GUIDs are stored under another system.
     int m_iResultsOfAnotherSystem = 0;
+    // Records of the tool that the boundary search could not read.
+    int m_iUnreadableRecords = 0;
     std::unique_ptr<QSqlQuery> m_pExistQuery;
     quint16 m_uiResultsToRead = 0;
     int m_iMode = MODE_READ;

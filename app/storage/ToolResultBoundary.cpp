@@ -12,9 +12,42 @@ void ToolResultBoundary::addGuess(int offset)
 int ToolResultBoundary::openGuess() const
 {
     for (int guess : itsGuesses)
-        if (guess > itsLow && guess < itsHigh && !(guess == 0 && itsOldestNotStored))
+        if (guess > itsLow && guess < itsHigh && !(guess == 0 && itsOldestNotStored) && !isUnreadable(guess))
             return guess;
     return kNoOffset;
+}
+
+bool ToolResultBoundary::isUnreadable(int offset) const
+{
+    return std::binary_search(itsUnreadable.begin(), itsUnreadable.end(), offset);
+}
+
+int ToolResultBoundary::readableNear(int offset, int lowest, int highest) const
+{
+    for (int distance = 0; offset - distance >= lowest || offset + distance <= highest; ++distance) {
+        if (offset - distance >= lowest && !isUnreadable(offset - distance))
+            return offset - distance;
+        if (offset + distance <= highest && !isUnreadable(offset + distance))
+            return offset + distance;
+    }
+    return kNoOffset;
+}
+
+void ToolResultBoundary::setUnreadable(int offset)
+{
+    if (offset < 0 || offset >= itsCount || isUnreadable(offset))
+        return;
+    itsUnreadable.insert(std::upper_bound(itsUnreadable.begin(), itsUnreadable.end(), offset), offset);
+    const auto found = std::find(itsGuesses.begin(), itsGuesses.end(), offset);
+    if (found == itsGuesses.end())
+        return;
+    // What made the guess points at its neighbours as well: they are tried next.
+    const auto next = itsGuesses.erase(found);
+    std::vector<int> neighbours;
+    for (int neighbour : {offset - 1, offset + 1})
+        if (neighbour >= 0 && neighbour < itsCount && !isUnreadable(neighbour))
+            neighbours.push_back(neighbour);
+    itsGuesses.insert(next, neighbours.begin(), neighbours.end());
 }
 
 void ToolResultBoundary::setStored(int offset, bool stored)
@@ -55,19 +88,18 @@ void ToolResultBoundary::setStored(int offset, bool stored)
 
 int ToolResultBoundary::nextProbe() const
 {
-    if (itsHigh == itsLow + 1)
+    const int lowest = itsLow >= 0 ? itsLow + 1 : (itsOldestNotStored ? 1 : 0);
+    if (itsHigh <= lowest)
         return kNoOffset;
     const int guess = openGuess();
     if (guess != kNoOffset)
         return guess;
-    if (itsLow >= 0) {
-        if (itsHigh == itsCount || itsUpward)
-            return std::min(itsHigh - 1, itsLow + itsStep);
-        return itsLow + (itsHigh - itsLow) / 2;
-    }
-    // No stored result known: downwards from the newest.
-    const int lowest = itsOldestNotStored ? 1 : 0;
-    if (itsHigh <= lowest)
-        return kNoOffset;
-    return std::max(lowest, itsHigh - itsStep);
+    int probe = 0;
+    if (itsLow < 0)
+        probe = std::max(lowest, itsHigh - itsStep); // No stored result known: downwards from the newest.
+    else if (itsHigh == itsCount || itsUpward)
+        probe = std::min(itsHigh - 1, itsLow + itsStep);
+    else
+        probe = itsLow + (itsHigh - itsLow) / 2;
+    return readableNear(probe, lowest, itsHigh - 1);
 }

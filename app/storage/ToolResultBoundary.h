@@ -6,7 +6,9 @@
 // The search: guesses first (where the result numbers or the stored order put the newest stored one), then
 // galloping steps from the
 // highest known stored offset up (or, with none known, from the newest down), then halving the gap
-// between the highest known stored offset and the lowest not stored above it.
+// between the highest known stored offset and the lowest not stored above it. A result that cannot be read says
+// nothing and is never looked up again: the search takes the nearest other offset instead (for a guess its two
+// neighbours, as guesses), and the results that cannot be read right after the stored ones are not read.
 // Pure value type, any thread.
 #pragma once
 
@@ -23,18 +25,24 @@ public:
     void addGuess(int offset);
     // What a lookup of the result at offset said.
     void setStored(int offset, bool stored);
+    // The result at offset could not be read.
+    void setUnreadable(int offset);
     // The offset to look up next; kNoOffset once the boundary is known.
     int nextProbe() const;
     bool isDone() const { return nextProbe() == kNoOffset; }
     // Whether a stored result was found in the tool.
     bool foundStored() const { return itsLow >= 0; }
-    // The first offset to read once done: the one after the newest stored result (count when no result is
-    // newer), 0 when no stored result was found.
-    int firstToRead() const { return itsLow + 1; }
+    // The first offset to read once done: the one after the newest stored result and the unreadable ones that
+    // follow it (count when no result is newer), 0 when no stored result was found.
+    int firstToRead() const { return foundStored() ? itsHigh : 0; }
 
 private:
     // The first guess that can still be the boundary; kNoOffset when none can.
     int openGuess() const;
+    bool isUnreadable(int offset) const;
+    // The readable offset of [lowest, highest] nearest to offset, which lies in it (the lower first); kNoOffset
+    // when none is.
+    int readableNear(int offset, int lowest, int highest) const;
 
     int itsCount;
     // The highest offset known stored; -1 while none is.
@@ -48,4 +56,6 @@ private:
     bool itsUpward = false;
     // The oldest result is not stored: the downward steps stop above it.
     bool itsOldestNotStored = false;
+    // The offsets whose results could not be read, ascending.
+    std::vector<int> itsUnreadable;
 };

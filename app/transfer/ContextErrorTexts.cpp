@@ -4,11 +4,12 @@
 #include <QObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 24 (index = code - 1).
+// Keys of the transfer-error codes 1 to 25 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -34,6 +35,7 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_TLS_ERROR_CHECK_VERSION"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SKIPPED_BY_USER"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RECORDS_NOT_READ_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -120,6 +122,17 @@ QString transferErrorText(const int& code, const QVariantList& values)
             count += value.toInt();
         return QString(text).replace(QStringLiteral("%1"), QString::number(count));
     }
+    if (code == TRANSFER_ERROR_RECORD_NOT_READ) {
+        QList<int> records;
+        for (const QVariant& value : values)
+            if (!records.contains(value.toInt()))
+                records << value.toInt();
+        std::sort(records.begin(), records.end());
+        QStringList texts;
+        for (int record : records)
+            texts << QString::number(record);
+        return QString(text).replace(QStringLiteral("%1"), texts.join(QStringLiteral(", ")));
+    }
     if (code == TRANSFER_ERROR_TLS) {
         // What the TLS layer said, once per distinct text.
         QStringList details;
@@ -149,7 +162,7 @@ QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const S
 
 QString resultErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {17, 24}, storageErrors, {5, 9, 10, 17});
+    return sectionText(transferErrors, {17, 24, 25}, storageErrors, {5, 9, 10, 17});
 }
 
 QString curveErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -175,7 +188,7 @@ bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageE
 
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return containsAny(transferErrors, {17, 24}) || containsAny(storageErrors, {5, 9, 10, 17});
+    return containsAny(transferErrors, {17, 24, 25}) || containsAny(storageErrors, {5, 9, 10, 17});
 }
 
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)

@@ -37,7 +37,9 @@ enum ETransferErrorCode : int {
     TRANSFER_ERROR_SKIPPED_BY_USER = 23,
     // Results of the tool not stored because results with their GUIDs are stored under another system. Value: how
     // many.
-    TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM = 24
+    TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM = 24,
+    // A stored record of the tool that could not be read and was stepped past. Value: its offset in the tool.
+    TRANSFER_ERROR_RECORD_NOT_READ = 25
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -80,8 +82,8 @@ using TransferErrorMap = QMap<int, QVariantList>;
 using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
-// empty), code 24 the sum of its values (counts of several reads); code 22 adds the distinct texts of its values,
-// what the TLS layer said. Empty for codes without a text.
+// empty), code 24 the sum of its values (counts of several reads), code 25 its distinct values ascending (the
+// records); code 22 adds the distinct texts of its values, what the TLS layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);
 // The text of a storage-error code; empty for codes without a text.
 QString storageErrorText(const int& code);

@@ -202,6 +202,12 @@ void TransferBerth::addDeviceError(int code, Enum_DeviceRwResult eResult)
 void TransferBerth::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
 {
     m_pConnectionTimer->stop();
+    m_eLastDeviceResult = eResult;
+    // A record of the boundary search that cannot be read is the retriever's to step past (it tells which):
+    // the tool has answered around it.
+    if (m_iCurrentRequest == REQUEST_TEST_READ && eType == BERTH_CLIENT_ERROR_READ
+        && m_pBerthClient->unreadableRecord() >= 0)
+        return;
     const bool running = !m_context->isCanceled() && !m_controllerToRetrieve.isEmpty();
     if (eType == BERTH_CLIENT_ERROR_DEVICE || eType == BERTH_CLIENT_ERROR_READ
         || eType == BERTH_CLIENT_ERROR_LOW_BATTERY) {
@@ -309,7 +315,11 @@ void TransferBerth::processTighteningResultRequest(const int& first, const int& 
 
 void TransferBerth::processTighteningResultRequestTest(const int& first, const int& last)
 {
-    if (!readResults(first, last))
+    const bool read = readResults(first, last);
+    RetrieverBerthTighteningResult* retriever = resultRetriever();
+    if (retriever && m_pBerthClient->unreadableRecord() >= 0)
+        retriever->onBerthClientError(BERTH_CLIENT_ERROR_READ, m_eLastDeviceResult);
+    else if (!read)
         pushError(kErrorRead);
 }
 

@@ -145,6 +145,7 @@
     <message><source>DCT_MOT_PSETS</source><translation>PSets</translation></message>
     <message><source>DCT_MOT_PSETS_RETRIEVED</source><translation>PSets retrieved</translation></message>
     <message><source>DCT_MOT_PSET_NOT_FOUND</source><translation>PSet not found.</translation></message>
+    <message><source>DCT_MOT_RECORDS_NOT_READ_PERCENT1</source><translation>Stored records %1 of the tool (0 the oldest) could not be read.</translation></message>
     <message><source>DCT_MOT_REQUEST_FAILED</source><translation>The request failed.</translation></message>
     <message><source>DCT_MOT_RESULT_NOT_FOUND</source><translation>Result not found.</translation></message>
     <message><source>DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1</source><translation>%1 tightening results were not stored: results with the same identifiers are already stored under another system.</translation></message>

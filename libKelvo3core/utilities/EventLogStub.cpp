@@ -1,8 +1,12 @@
 #include "utilities/EventLogStub.h"
 
+#include "base/Loggable.h"
+#include "base/RepeatedLogRecords.h"
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 char* copyText(const char* text)
@@ -12,6 +16,27 @@ char* copyText(const char* text)
     char* copy = new char[size];
     std::memcpy(copy, source, size);
     return copy;
+}
+
+// The level of the model's log records that an event's severity stands for.
+int32_t recordLevel(uint32_t severity)
+{
+    switch (severity) {
+    case IEventLog::SEVERITY_EMERGENCY:
+    case IEventLog::SEVERITY_ALERT:
+    case IEventLog::SEVERITY_CRITICAL:
+        return Loggable::CRITICAL;
+    case IEventLog::SEVERITY_ERROR:
+        return Loggable::ERROR;
+    case IEventLog::SEVERITY_WARNING:
+        return Loggable::WARNING;
+    case IEventLog::SEVERITY_NOTICE:
+        return Loggable::NOTICE;
+    case IEventLog::SEVERITY_INFO:
+        return Loggable::INFO;
+    default:
+        return Loggable::DEBUG1;
+    }
 }
 } // namespace
 
@@ -80,13 +105,18 @@ void EventLogStub::write(uint32_t eventCategory, uint32_t severity, bool ownCate
     char message[256] = "";
     if (format != nullptr)
         std::vsnprintf(message, sizeof message, format, args);
+    // A warning or error that comes again while a transfer runs (a station's every stray frame) is counted as the
+    // model's records are, and written once more with its count when the transfer ends.
+    const std::string line = std::string(categoryBuffer) + ' ' + severityText(severity) + ' ' + name + ' ' + message;
+    if (!RepeatedLogRecords::admit(recordLevel(severity), OMString(line.c_str())))
+        return;
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%u:%06u]", static_cast<unsigned>(now.tv_sec),
                   static_cast<unsigned>(now.tv_nsec / 1000));
     // One formatted print: the stream's lock keeps the line whole.
-    std::printf("%s %s %s %s %s\n", stamp, categoryBuffer, severityText(severity), name, message);
+    std::printf("%s %s\n", stamp, line.c_str());
 }
 
 void EventLogStub::logEvent(uint32_t severity, const char* format, ...)

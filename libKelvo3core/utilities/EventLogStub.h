@@ -1,5 +1,7 @@
 // EventLogStub: the event-log sink that filters events by a bit mask and prints the accepted ones as single
-// lines on standard output. Thread-safe for logEvent (one print per line); setMask is an unsynchronised store.
+// lines on standard output; while a transfer holds RepeatedLogRecords, a warning or error line that came already
+// is counted as the model's records are instead of printed again. Thread-safe for logEvent (one print per line);
+// setMask is an unsynchronised store.
 #pragma once
 
 #include "utilities/IEventLog.h"

@@ -1,11 +1,12 @@
 // Where the stored results of a battery tool end, found from single lookups: after a read stopped half-way
-// (a stored part of any length, whatever the result numbers guess), with parts left out by a limit, and in the
-// few lookups of the usual case.
+// (a stored part of any length, whatever the result numbers guess), with parts left out by a limit, past results
+// that cannot be read, and in the few lookups of the usual case.
 #include "storage/ToolResultBoundary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,35 @@ struct Outcome {
     bool found;
     int first;
     int lookups;
+    // An offset was looked up twice.
+    bool repeated;
 };
 
-// The search as the retriever runs it: the oldest result first, then the guess, then what the search asks.
-Outcome search(const std::vector<bool>& stored, int guess)
+// The search as the retriever runs it: the oldest result first, then the guess, then what the search asks. The
+// results at the offsets of unreadable cannot be read (the oldest one too: then no guess is made).
+Outcome search(const std::vector<bool>& stored, int guess, const std::set<int>& unreadable = {})
 {
     const int count = static_cast<int>(stored.size());
     ToolResultBoundary boundary(count);
-    boundary.setStored(0, stored[0]);
-    boundary.addGuess(guess);
+    std::set<int> looked{0};
+    bool repeated = false;
+    if (unreadable.count(0)) {
+        boundary.setUnreadable(0);
+    } else {
+        boundary.setStored(0, stored[0]);
+        boundary.addGuess(guess);
+    }
     int lookups = 1;
     for (int offset = boundary.nextProbe(); offset != ToolResultBoundary::kNoOffset && lookups <= 4 * count + 8;
          offset = boundary.nextProbe()) {
-        boundary.setStored(offset, stored[static_cast<std::size_t>(offset)]);
+        repeated = repeated || !looked.insert(offset).second;
+        if (unreadable.count(offset))
+            boundary.setUnreadable(offset);
+        else
+            boundary.setStored(offset, stored[static_cast<std::size_t>(offset)]);
         ++lookups;
     }
-    return {boundary.foundStored(), boundary.firstToRead(), lookups};
+    return {boundary.foundStored(), boundary.firstToRead(), lookups, repeated};
 }
 
 // A tool of count results whose offsets [from, to) are stored.
@@ -76,6 +90,40 @@ TEST(ToolResultBoundary, FindsTheEndOfTheStoredPartWhateverTheGuess)
         EXPECT_EQ(got.found, c.found) << c.name;
         EXPECT_EQ(got.first, c.first) << c.name;
         EXPECT_LE(got.lookups, c.mostLookups) << c.name;
+    }
+}
+
+// Results that cannot be read are never looked up again: the search takes the nearest others (a guess's
+// neighbours first), and the read begins after those that follow the newest stored one.
+TEST(ToolResultBoundary, StepsPastResultsThatCannotBeRead)
+{
+    struct Case {
+        const char* name;
+        std::vector<bool> stored;
+        std::set<int> unreadable;
+        int guess;
+        bool found;
+        int first;
+        int mostLookups;
+    };
+    const Case cases[] = {
+        {"the guess, the newest stored", tool(40, 0, 30), {29}, 29, true, 30, 4},
+        {"the one after the newest stored", tool(40, 0, 30), {30}, 29, true, 31, 4},
+        {"a run up to the newest stored", tool(40, 0, 30), {26, 27, 28, 29}, 29, true, 30, 7},
+        {"a run across the boundary", tool(40, 0, 30), {28, 29, 30, 31}, 29, true, 32, 7},
+        {"the oldest, no guess", tool(2000, 0, 1352), {0}, 0, true, 1352, 40},
+        {"the oldest and the newest stored", tool(2000, 0, 1352), {0, 1351}, 0, true, 1352, 42},
+        {"halving steps and both sides of the boundary", tool(2000, 0, 1352), {1512, 1351, 1352}, 3, true, 1353, 30},
+        {"the newest of a tool with nothing stored", tool(300, 0, 0), {299}, 0, false, 0, 22},
+        {"every result", tool(12, 0, 6), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, false, 0, 12},
+        {"every result but the oldest", tool(12, 0, 6), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 5, true, 12, 12},
+    };
+    for (const Case& c : cases) {
+        const Outcome got = search(c.stored, c.guess, c.unreadable);
+        EXPECT_EQ(got.found, c.found) << c.name;
+        EXPECT_EQ(got.first, c.first) << c.name;
+        EXPECT_LE(got.lookups, c.mostLookups) << c.name;
+        EXPECT_FALSE(got.repeated) << c.name;
     }
 }
 

@@ -325,15 +325,56 @@ TEST_F(BerthMetaTransferTest, ToolsGivingOutTheSameResultsTellWhatWasNotStored)
         return count;
     };
 
+    SessionLogRecords log;
     EXPECT_EQ(runEntries({scannedEntry(first->port), scannedEntry(second->port)}), 1);
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(told(first->port), 0);
     EXPECT_EQ(told(second->port), 4);
+    // The log tells it once, then once more with the count as the transfer ends.
+    int warnings = 0;
+    for (const SessionLogRecords::Record& record : log.records())
+        warnings += record.level <= Loggable::WARNING
+                    && record.text.find("already stored under another system") != std::string::npos;
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(log.count("Result already stored under another system (4 times)"), 1);
 
     EXPECT_EQ(runEntries({scannedEntry(second->port)}), 1);
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(errorCodes(), QList<int>{TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM});
     EXPECT_EQ(told(second->port), 4);
+}
+
+// A tool whose first 30 results are stored holds 40, its record 29 (the newest stored) no longer readable: the
+// update's search steps past it, the ten newer results are stored, and the run tells which record could not be
+// read, on the tool's row of the information dialog too.
+TEST_F(BerthMetaTransferTest, AStoredRecordThatCannotBeReadNoLongerHoldsBackTheUpdate)
+{
+    SimulatedToolPopulation::Tool setup;
+    setup.version = 57;
+    setup.seed = 71;
+    setup.results = 30;
+    setup.serial = "0001";
+    DockedTool* before = m_tools->add(setup);
+    setup.results = 40;
+    setup.faults.corruptedAt = 29;
+    DockedTool* after = m_tools->add(setup);
+    ASSERT_TRUE(before && after);
+    scan();
+    EXPECT_EQ(runEntries({scannedEntry(before->port)}), 1);
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("0001: 30 results, 0 curves")});
+
+    EXPECT_EQ(runEntries({scannedEntry(after->port)}), 1);
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("0001: 40 results, 0 curves")});
+    QStringList told;
+    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+        told << QStringLiteral("%1 %2").arg(e.getCode()).arg(e.getValue().toString());
+    EXPECT_EQ(told, QStringList{QStringLiteral("25 29")});
+    InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
+    QString tips;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->data(model->index(r, InfoModel::COLUMN_ADDRESS), Qt::DisplayRole).toString() == after->port)
+            tips += model->data(model->index(r, InfoModel::COLUMN_RESULTS), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tips.contains(transferErrorText(TRANSFER_ERROR_RECORD_NOT_READ, {29}))) << tips.toStdString();
 }
 
 // More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Translates every key to "<key>!" and the three keys that carry an argument to texts with "%1".
+// Translates every key to "<key>!" and the four keys that carry an argument to texts with "%1".
 class KeyTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -19,6 +19,8 @@ public:
             return QStringLiteral("Version %1 refused");
         if (key == QLatin1String("DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1"))
             return QStringLiteral("%1 held by another system");
+        if (key == QLatin1String("DCT_MOT_RECORDS_NOT_READ_PERCENT1"))
+            return QStringLiteral("Records %1 unread");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -55,7 +57,7 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {19, "DCT_MOT_AP_RESULTS_ALREADY_EXIST"},
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
-                             {25, nullptr},
+                             {26, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -82,6 +84,8 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     // The counts of several reads of one tool add up; no count reads as none.
     EXPECT_EQ(transferErrorText(24, {4, 3}), QStringLiteral("7 held by another system"));
     EXPECT_EQ(transferErrorText(24, {}), QStringLiteral("0 held by another system"));
+    // The records of several searches of one tool, each once, ascending.
+    EXPECT_EQ(transferErrorText(25, {31, 0, 29, 31}), QStringLiteral("Records 0, 29, 31 unread"));
 }
 
 TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
@@ -89,6 +93,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     TransferErrorMap transfer = codes({22, 3, 1, 17, 18, 10, 15, 16, 19});
     transfer[21] = {};
     transfer[24] = {2};
+    transfer[25] = {29};
     const StorageErrorMap storage = codes(
         {26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
@@ -99,7 +104,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
             .join(QLatin1Char('\n')));
     EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
     EXPECT_EQ(resultErrorsText(transfer, storage), t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST")
-                                                       + "\n2 held by another system\n"
+                                                       + "\n2 held by another system\nRecords 29 unread\n"
                                                        + t("DCT_MOT_CANT_LOAD_RESULT"));
     EXPECT_EQ(curveErrorsText(transfer, storage),
               t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
@@ -131,7 +136,7 @@ TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
         {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}, {22, 24, 25, 26}},
         {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
         {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23}, {}},
-        {"results", hasResultErrors, {17, 24}, {5, 9, 10, 17}},
+        {"results", hasResultErrors, {17, 24, 25}, {5, 9, 10, 17}},
         {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
     };
     for (const Case& c : cases) {

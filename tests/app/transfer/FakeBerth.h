@@ -1,5 +1,5 @@
 // Docking stations for the tests: a tool that holds consecutive results (GUID from the number) and can fail its
-// count, a read at one offset or its battery level, a discovery that knows such tools by port name, announces
+// count, a read at one offset (or at several, with a status of choice) or its battery level, a discovery that knows such tools by port name, announces
 // a station as connected when asked to connect it, and can forget a port's station after some look-ups, and the
 // controller entry that the scan widget makes of a station's tool.
 // GUI thread (the discovery) and the reading thread (the tool), one at a time.
@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace berthtest {
 
@@ -55,6 +56,8 @@ public:
     {
         if (iOffset == failReadAt || iOffset < 0 || iOffset >= m_iCount)
             return static_cast<Enum_DeviceRwResult>(9);
+        if (unreadable.count(iOffset))
+            return unreadableStatus;
         ++reads;
         if (onRead)
             onRead(reads);
@@ -73,6 +76,9 @@ public:
 
     bool countFails = false;
     int failReadAt = -1;
+    // Records that cannot be read, and the status their reads give.
+    std::set<int> unreadable;
+    Enum_DeviceRwResult unreadableStatus = static_cast<Enum_DeviceRwResult>(9);
     bool batteryFails = false;
     RhpPositive batteryLevel = 80;
     std::atomic<int> reads{0};

@@ -3,12 +3,14 @@
 // device reads, the refusals of the tool registration, and the connection with its rescan and time-out.
 #include "BerthFixture.h"
 
+#include "berth/CBerthConnection.h"
 #include "transfer/ContextErrorTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
+#include <set>
 
 namespace berthtest {
 namespace {
@@ -148,6 +150,54 @@ TEST_F(TransferBerthTest, UpdateWithoutTheToolsLastStoredResultSearchesTheStored
             EXPECT_EQ(errors.first().getValue().toInt(), c.alreadyStored);
         }
         EXPECT_TRUE(StandInApplication::instance()->questions().isEmpty());
+    }
+}
+
+// Stored records of the tool that cannot be read (they fail their check, or the tool flags them corrupted) where
+// the search looks: each is told with its offset and stepped past, and the newer results are read; a tool with
+// too many of them is given up.
+TEST_F(TransferBerthTest, UpdateStepsPastStoredRecordsThatCannotBeRead)
+{
+    const Enum_DeviceRwResult failed = static_cast<Enum_DeviceRwResult>(9);
+    const Enum_DeviceRwResult flagged = CBerthConnection::DEVICE_RW_RESULT_CORRUPTED;
+    struct Case {
+        const char* name;
+        std::set<int> unreadable;
+        Enum_DeviceRwResult status;
+        QList<quint32> read;
+        QList<int> told; // offsets, as the transfer's errors give them
+    };
+    std::set<int> many;
+    for (int offset = 15; offset < 30; ++offset)
+        many.insert(offset);
+    // A tool holding results 1001 to 1040, of which 1001 to 1030 are stored.
+    const Case cases[] = {
+        {"the newest stored", {29}, failed, numbers(1031, 1040), {29}},
+        {"the newest stored, flagged corrupted", {29}, flagged, numbers(1031, 1040), {29}},
+        {"the oldest", {0}, failed, numbers(1031, 1040), {0}},
+        // The one after the newest stored cannot be read either: the read begins after it.
+        {"a run around the newest stored", {27, 28, 29, 30}, failed, numbers(1032, 1040), {29, 28, 27, 30}},
+        {"too many", many, failed, {}, {29, 28, 27, 26, 25, 24, 23, 22, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 40);
+        tool->unreadable = c.unreadable;
+        tool->unreadableStatus = c.status;
+        const ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), 1030);
+        storedResults(info.m_iId, numbers(1001, 1030));
+        ASSERT_TRUE(run({info}));
+
+        EXPECT_EQ(pushed().results, c.read);
+        QList<int> told;
+        for (const ContextError& e : m_context.getTransferErrors()) {
+            EXPECT_EQ(e.getCode(), TRANSFER_ERROR_RECORD_NOT_READ);
+            EXPECT_EQ(e.getControllerAddress(), kPort0);
+            told << e.getValue().toInt();
+        }
+        EXPECT_EQ(told, c.told);
     }
 }
 

@@ -1,3 +1,7 @@
+#include "../batterytool/SessionLogRecords.h"
+
+#include "base/Loggable.h"
+#include "base/RepeatedLogRecords.h"
 #include "utilities/EventLogStub.h"
 #include "utilities/ISystemCLI.h"
 #include "utilities/SystemCLIStub.h"
@@ -45,6 +49,42 @@ TEST(EventLogStub, DefaultPrintsEveryEvent)
     EXPECT_EQ(log.getMask(), -1);
     const std::string out = capture([&] { log.logEvent(128, 3, "value %d of %s", 42, "x"); });
     EXPECT_EQ(afterStamp(out), "DEFAULT    ERROR     dummyname value 42 of x\n");
+}
+
+// Lines that each count once: those holding part.
+int linesWith(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// While a transfer runs, the warning that a chattering station gives for every stray frame is printed once and
+// written once more with its count as the transfer ends; notices, and every line outside a transfer, print as they
+// come.
+TEST(EventLogStub, AWarningRepeatedDuringATransferIsPrintedOnceAndThenWithItsCount)
+{
+    // A model object exists, as in the program: the counted lines go to the model's log.
+    const Loggable model;
+    EventLogStub log;
+    SessionLogRecords records;
+    const auto lines = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            log.logEvent(IEventLog::SEVERITY_WARNING, "Checksum error.");
+            log.logEvent(IEventLog::SEVERITY_NOTICE, "Transaction reset");
+        }
+    };
+    std::string out = capture([&] {
+        RepeatedLogRecords transfer;
+        lines(500);
+    });
+    EXPECT_EQ(linesWith(out, "Checksum error."), 1);
+    EXPECT_EQ(linesWith(out, "Transaction reset"), 500);
+    EXPECT_EQ(records.count("DEFAULT    WARNING   dummyname Checksum error. (500 times)"), 1);
+
+    out = capture([&] { lines(3); });
+    EXPECT_EQ(linesWith(out, "Checksum error."), 3);
 }
 
 TEST(EventLogStub, CategoryAndSeverityTexts)

@@ -349,7 +349,7 @@ TEST(SettingsWriterProfiles, ChangesMadeWhileTheFileIsLockedAWhileAreStoredWithT
         EXPECT_EQ(deleted.count(), 2); // b saved over, then b deleted
         EXPECT_EQ(removed.count(), 1);
         lockedAnswers = answers(settings.get());
-        settings->flushWrites();
+        // In the file as the last change returned, without a flush.
         expectStepRows(settings.file());
         for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
             lockedRows << rowsOf(settings.file(), table);

@@ -17,6 +17,15 @@ namespace {
 const char* const kSettingsUnit = "Settings";
 const QString kConnectionName = QStringLiteral("settings.db");
 
+// The connection of a settings object: "settings.db" while no other object holds it, else one of its own, so that
+// two objects on one file (as two programs would be) never take each other's.
+QString freeConnectionName()
+{
+    static int s_others = 0;
+    return QSqlDatabase::contains(kConnectionName) ? kConnectionName + QLatin1Char('.') + QString::number(++s_others)
+                                                   : kConnectionName;
+}
+
 const char* const kProfileColumns[Settings::kProfileColumnCount] = {"StepSelection",
                                                                     "ShowFactory",
                                                                     "ShowAssemblyLine",
@@ -162,7 +171,7 @@ Settings::~Settings()
     m_dataBase = QSqlDatabase();
     // The connection goes with the object, so a later object can register the same name again.
     if (registered)
-        QSqlDatabase::removeDatabase(kConnectionName);
+        QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 QString Settings::dataBasePath()
@@ -215,7 +224,9 @@ void Settings::load()
         QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::ReadOwner);
     }
 
-    m_dataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    if (m_connectionName.isEmpty())
+        m_connectionName = freeConnectionName();
+    m_dataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_dataBase.setDatabaseName(path);
     if (!m_dataBase.isValid()) {
         m_bDataBaseReady = false;

@@ -2,9 +2,10 @@
 // It loads every stored setting into SoftSettings, keeps the recent files, the date and time formats, the
 // column visibility of the result views, the custom view profiles and the filter profiles, and relays the
 // profile and filter editors' signals to every window. The object is the truth: every read is answered from
-// memory, every outcome that the file's own rules decide (a name in use, a missing profile, the id of a new
-// filter) is decided there, and a change is made in it at once and queued to its SettingsWriter, which stores
-// the changes in their order off the GUI thread; the end of the object waits for them. Its static operations
+// memory, and a change is made in it at once and queued to its SettingsWriter, which stores the changes in
+// their order off the GUI thread; the end of the object waits for them. A change of a view or filter profile is
+// the user's own save and is told stored or not: it waits for its write (the file gives a new filter its id) and
+// is made in memory only when the file took it. Its static operations
 // create the file from its template and bring an older schema forward; they need no object.
 // Loop thread only: created, loaded and changed on the GUI thread; its connection is used by no other thread.
 #pragma once
@@ -213,14 +214,22 @@ private:
     bool viewProfileIsDefault(const QString& name) const;
     // Each step changes the rows in memory and adds its statements to the operation's.
     void removeViewProfile(const QString& name, SettingsWriter::Statements& statements);
-    void addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+    // True when it replaced a profile of the name.
+    bool addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
                         SettingsWriter::Statements& statements);
+    // Stores the statements of a profile change in one transaction and waits for it; false without a writer or
+    // when the file refused it.
+    bool storeNow(const SettingsWriter::Statements& statements, qlonglong* insertedId = nullptr);
+    // Stores the statements of a view profile change made in memory from before; when the file refuses them
+    // the profiles are put back as they were.
+    bool storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements);
     // The default mark moves to the first remaining profile (by name, as the file orders its texts).
     void passDefaultMark(SettingsWriter::Statements& statements);
     // Sets or clears the default mark of every row of one custom view profile (the name is a copy: it may be
     // one of the rows' own).
     void setDefaultMark(QString name, bool isDefault, SettingsWriter::Statements& statements);
 
+    QString m_connectionName;
     QSqlDatabase m_dataBase;
     std::unique_ptr<SettingsWriter> m_writer;
     // The columns of the single-row tables, the unit rows and what the getters read, as loaded and changed.

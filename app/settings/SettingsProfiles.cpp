@@ -1,6 +1,7 @@
 // The custom view profiles and the filter profiles of Settings: read once at load, kept in memory and
-// answered from there; a change is made in memory at once and its statements are queued to the writer, the
-// statements of one change in one transaction.
+// answered from there. A change is the user's save and waits for its outcome: its statements go to the writer in
+// one transaction, and the change stands in memory only when the file took them (a new filter's id is the one
+// the file gives its row), so that no change is reported saved before it is.
 #include "settings/Settings.h"
 
 #include "settings/SettingsSql.h"
@@ -232,25 +233,42 @@ bool Settings::loadProfile(const QString& name, sCustomViewProfile& profile)
     return true;
 }
 
+bool Settings::storeNow(const SettingsWriter::Statements& statements, qlonglong* insertedId)
+{
+    return m_writer && m_writer->postAndWait(SettingsWriter::transaction(statements, insertedId));
+}
+
+bool Settings::storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements)
+{
+    if (storeNow(statements))
+        return true;
+    // The file keeps what it had, and so does the object.
+    m_viewProfiles = before;
+    return false;
+}
+
 bool Settings::saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
     if (!m_writer)
         return false;
     // Saving over a name deletes the old row first: both go in one transaction, so a failed insert keeps the
     // profile that was there.
+    const QList<StoredViewProfile> before = m_viewProfiles;
     SettingsWriter::Statements statements;
-    addViewProfile(name, isDefault, profile, statements);
-    m_writer->postTransaction(statements);
+    const bool replaced = addViewProfile(name, isDefault, profile, statements);
+    if (!storeViewProfiles(before, statements))
+        return false;
+    if (replaced)
+        emit profileDeleted(name);
     return true;
 }
 
-void Settings::addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+bool Settings::addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
                               SettingsWriter::Statements& statements)
 {
-    if (profileExist(name)) {
+    const bool replaced = profileExist(name);
+    if (replaced)
         removeViewProfile(name, statements);
-        emit profileDeleted(name);
-    }
     // The first profile takes the mark whatever it asks; a later one only when it asks.
     bool mark = true;
     const auto holder = std::find_if(m_viewProfiles.cbegin(), m_viewProfiles.cend(),
@@ -270,12 +288,14 @@ void Settings::addViewProfile(const QString& name, bool isDefault, const sCustom
     bindings << qMakePair(QStringLiteral(":default"), QVariant(mark))
              << qMakePair(QStringLiteral(":profile"), QVariant(name));
     statements << SettingsWriter::Statement{insertStatement(), bindings};
+    return replaced;
 }
 
 bool Settings::updateCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
 {
     if (!m_writer)
         return false;
+    const QList<StoredViewProfile> before = m_viewProfiles;
     SettingsWriter::Statements statements;
     const auto holder = std::find_if(m_viewProfiles.cbegin(), m_viewProfiles.cend(),
                                      [](const StoredViewProfile& stored) { return stored.isDefault; });
@@ -292,7 +312,8 @@ bool Settings::updateCustomViewProfile(const QString& name, const bool& isDefaul
     bindings << qMakePair(QStringLiteral(":default"), QVariant(isDefault))
              << qMakePair(QStringLiteral(":profile"), QVariant(name));
     statements << SettingsWriter::Statement{updateStatement(), bindings};
-    m_writer->postTransaction(statements);
+    if (!storeViewProfiles(before, statements))
+        return false;
     emit profileUpdated(name);
     return true;
 }
@@ -343,11 +364,15 @@ bool Settings::renameCustomViewProfile(const QString& oldName, const QString& ne
     if (!m_writer)
         return false;
     // The delete and the save go in one transaction: a failed save keeps the profile under its old name.
+    const QList<StoredViewProfile> before = m_viewProfiles;
     const bool wasDefault = viewProfileIsDefault(oldName);
     SettingsWriter::Statements statements;
     removeViewProfile(oldName, statements);
-    addViewProfile(newName, wasDefault, profile, statements);
-    m_writer->postTransaction(statements);
+    const bool replaced = addViewProfile(newName, wasDefault, profile, statements);
+    if (!storeViewProfiles(before, statements))
+        return false;
+    if (replaced)
+        emit profileDeleted(newName);
     return true;
 }
 
@@ -355,9 +380,11 @@ bool Settings::deleteCustomViewProfile(const QString& name)
 {
     if (!m_writer)
         return false;
+    const QList<StoredViewProfile> before = m_viewProfiles;
     SettingsWriter::Statements statements;
     removeViewProfile(name, statements);
-    m_writer->postTransaction(statements);
+    if (!storeViewProfiles(before, statements))
+        return false;
     emit profileDeleted(name);
     return true;
 }
@@ -482,41 +509,38 @@ QVariant asStoredText(const QVariant& value)
 
 bool Settings::createNewFilterProfile(const QString& name, int& id)
 {
-    if (!m_writer)
+    // The file gives the id within the insert's own write: another writer of the file never gets the same one.
+    qlonglong newId = 0;
+    if (!storeNow({{QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"),
+                    {{QStringLiteral(":name"), name}}}},
+                  &newId))
         return false;
-    // The id the table would give: one past the highest, 1 for the first.
-    id = m_filterProfiles.isEmpty() ? 1 : m_filterProfiles.lastKey() + 1;
+    id = static_cast<int>(newId);
     m_filterProfiles.insert(id, name);
-    m_writer->post(
-        QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_id, FilterProfile_name) VALUES (:id, :name)"),
-        {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), name}});
     return true;
 }
 
 bool Settings::updateFilterName(const int& id, const QString& newName)
 {
-    if (!m_writer)
+    if (!storeNow(
+            {{QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"),
+              {{QStringLiteral(":newName"), newName}, {QStringLiteral(":id"), id}}}}))
         return false;
     const auto profile = m_filterProfiles.find(id);
     if (profile != m_filterProfiles.end())
         *profile = newName;
-    m_writer->post(
-        QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"),
-        {{QStringLiteral(":newName"), newName}, {QStringLiteral(":id"), id}});
     return true;
 }
 
 bool Settings::deleteFilterProfile(const int& id)
 {
-    if (!m_writer)
-        return false;
     // The conditions go first, so that no condition is left without its profile.
+    if (!storeNow({{QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}},
+                   {QStringLiteral("DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"),
+                    {{QStringLiteral(":id"), id}}}}))
+        return false;
     m_filterConditions.remove(id);
     m_filterProfiles.remove(id);
-    m_writer->postTransaction(
-        {{QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}},
-         {QStringLiteral("DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"),
-          {{QStringLiteral(":id"), id}}}});
     emit filterRemoved(id);
     return true;
 }
@@ -546,11 +570,12 @@ bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_Filte
              {QStringLiteral(":value1"), first},
              {QStringLiteral(":value2"), second}}};
     }
+    if (!storeNow(statements))
+        return false;
     if (stored.isEmpty())
         m_filterConditions.remove(id);
     else
         m_filterConditions.insert(id, stored);
-    m_writer->postTransaction(statements);
     return true;
 }
 

@@ -73,23 +73,41 @@ void SettingsWriter::post(const QString& statement, const Bindings& bindings, Ou
 
 void SettingsWriter::postTransaction(const Statements& statements, Outcome outcome)
 {
-    post(
-        [statements](QSqlDatabase& db) {
-            TransactionGuard transaction(
-                db, TRANSACTION_STEP_LOG(Loggable::WARNING, kSettingsWriterUnit, QStringLiteral("SQL Error ")));
-            // The writer's connection is in no other transaction: a refused BEGIN is a failed write, not a cue to
-            // run the statements one by one.
-            if (!transaction.began())
-                return false;
-            {
-                QSqlQuery query(db);
-                for (const Statement& statement : statements)
-                    if (!runStatement(query, statement))
-                        return false;
-            }
-            return transaction.commit();
-        },
-        std::move(outcome));
+    post(transaction(statements), std::move(outcome));
+}
+
+SettingsWriter::Write SettingsWriter::transaction(const Statements& statements, qlonglong* insertedId)
+{
+    return [statements, insertedId](QSqlDatabase& db) {
+        TransactionGuard transaction(
+            db, TRANSACTION_STEP_LOG(Loggable::WARNING, kSettingsWriterUnit, QStringLiteral("SQL Error ")));
+        // The writer's connection is in no other transaction: a refused BEGIN is a failed write, not a cue to run
+        // the statements one by one.
+        if (!transaction.began())
+            return false;
+        qlonglong lastId = 0;
+        {
+            QSqlQuery query(db);
+            for (const Statement& statement : statements)
+                if (!runStatement(query, statement))
+                    return false;
+            if (insertedId)
+                lastId = query.lastInsertId().toLongLong();
+        }
+        if (!transaction.commit())
+            return false;
+        if (insertedId)
+            *insertedId = lastId;
+        return true;
+    };
+}
+
+bool SettingsWriter::postAndWait(Write write)
+{
+    bool stored = false;
+    post(std::move(write), [&stored](bool result) { stored = result; });
+    flush();
+    return stored;
 }
 
 void SettingsWriter::flush()

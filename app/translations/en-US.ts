@@ -972,10 +972,10 @@
     <message><source>DCT_MOT_NO_FILTER</source><translation>No filter</translation></message>
     <message><source>DCT_MOT_FILTER</source><translation>Filter</translation></message>
     <message><source>DCT_MOT_FILTER_SAVED</source><translation>Filter saved</translation></message>
-    <message><source>DCT_MOT_SAVE_FAILS</source><translation>The filter could not be saved</translation></message>
+    <message><source>DCT_MOT_SAVE_FAILS</source><translation>The filter could not be saved: the settings file may be in use by another program. Close that program, or wait until it has finished with the file, and make the change again.</translation></message>
     <message><source>DCT_MOT_NEED_AT_LEAST_ONE_CHARACTER</source><translation>The name needs at least one character</translation></message>
     <message><source>DCT_MOT_FILTER_ALREADY_EXISTS</source><translation>A filter of this name already exists</translation></message>
-    <message><source>DCT_MOT_PROFILE_NOT_DELETED</source><translation>The profile could not be deleted</translation></message>
+    <message><source>DCT_MOT_PROFILE_NOT_DELETED</source><translation>The filter could not be deleted: the settings file may be in use by another program. Close that program, or wait until it has finished with the file, and delete it again.</translation></message>
     <message><source>DCT_MOT_PROFILE_DELETED</source><translation>Profile deleted</translation></message>
     <message><source>DCT_MOT_MINIMUM_SIZE</source><translation>At least %1 character(s)</translation></message>
     <message><source>DCT_MOT_N_DOT_M</source><translation>N.m</translation></message>
@@ -1082,7 +1082,7 @@
     <message><source>DCT_MOT_ANGLE_2PART2</source><translation>Angle 2 part 2</translation></message>
     <message><source>DCT_MOT_PULSES</source><translation>Pulses</translation></message>
     <message><source>DCT_MOT_DEFAULT</source><translation>Default</translation></message>
-    <message><source>DCT_MOT_ERROR</source><translation>Error</translation></message>
+    <message><source>DCT_MOT_ERROR</source><translation>The change of the profile could not be stored: the settings file may be in use by another program. Close that program, or wait until it has finished with the file, and make the change again.</translation></message>
     <message><source>DCT_MOT_PROFILE_ADDED</source><translation>The profile was added</translation></message>
     <message><source>DCT_MOT_PROFILE_UPDATED</source><translation>The profile was updated</translation></message>
     <message><source>DCT_MOT_PROFILE_DELETED</source><translation>The profile was deleted</translation></message>

@@ -12,6 +12,8 @@
 #include "widgets/AppContext.h"
 
 #include "FilterMenusTestSupport.h"
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "LoadedSettings.h"
 #include "RecordingAsker.h"
 
@@ -874,9 +876,9 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 
 // ---- Failures of the store -----------------------------------------------------------------------------------
 
-// The settings object decides a store at once and the panels go on from it; the file refusing the write later
-// undoes the whole store there (and logs it), so the file keeps the profile's stored conditions.
-TEST(FilterConfigPanelFailures, AStoreTheFileRefusesKeepsItsRowsAndTheNextNotificationIsHandled)
+// A store the file refuses is undone there whole and told to the user, not reported saved: the file and the
+// settings keep the profile's stored conditions, the panel keeps the user's change, and no other panel is told.
+TEST(FilterConfigPanelFailures, AStoreTheFileRefusesIsToldKeepsItsRowsAndTheNextNotificationIsHandled)
 {
     ensureApplication();
     KeyedSettings settings(
@@ -894,23 +896,24 @@ TEST(FilterConfigPanelFailures, AStoreTheFileRefusesKeepsItsRowsAndTheNextNotifi
     QSignalSpy saved(settings.get(), &Settings::filterSaved);
 
     pick(failing, 31);
-    EXPECT_EQ(recorder.all, (QStringList{"saved:1", "ok:DCT_MOT_FILTER_SAVED"}));
-    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
+    EXPECT_EQ(saved.count(), 0);
     EXPECT_EQ(storedRows(settings, 1), QVariantList{"6 3 0 F|"});
     EXPECT_NE(widgetOf(failing, 31), nullptr) << "the user's change stays in the panel";
     EXPECT_TRUE(failing.configurations().contains(PROFILE_COL_INFORMATION));
 
-    // The other panel stores a change: the failing panel, not waiting for an echo, loads it.
+    // The other panel stores a change: the failing panel, not waiting for an echo, loads the stored profile.
     pick(other, 7);
-    EXPECT_EQ(saved.count(), 2);
-    EXPECT_EQ(widgetOrder(failing), (QList<int>{31, 7, 6})) << "reloaded with the other panel's column";
-    EXPECT_EQ(failing.configurations().size(), 3);
-    EXPECT_EQ(storedRows(settings, 1), QVariantList{"6 3 0 F|"});
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(widgetOrder(failing), (QList<int>{7, 6})) << "reloaded with the other panel's column";
+    EXPECT_EQ(failing.configurations().size(), 2);
+    EXPECT_EQ(storedRows(settings, 1), (QVariantList{"6 3 0 F|", "7 3 0 |"}));
     EXPECT_EQ(asker.boxCount(), 0);
     AppContext::setUserAsker(nullptr);
 }
 
-TEST(FilterConfigPanelFailures, CreateRenameAndDeleteTheFileRefusesLeaveItsRows)
+// A create, rename or delete the file refuses is told to the user and changes neither the file nor any panel.
+TEST(FilterConfigPanelFailures, CreateRenameAndDeleteTheFileRefusesAreToldAndLeaveItsRows)
 {
     ensureApplication();
     KeyedSettings settings(
@@ -932,24 +935,52 @@ TEST(FilterConfigPanelFailures, CreateRenameAndDeleteTheFileRefusesLeaveItsRows)
     selectProfile(panel, QStringLiteral("kept"));
     panel.form()->lEdtProfile->setText(QStringLiteral("renamed"));
     panel.onProfileNameEditFinished();
-    EXPECT_EQ(recorder.all, (QStringList{"renamed:1", "ok:DCT_MOT_FILTER_SAVED"}));
-    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("renamed"));
-    EXPECT_EQ(other.currentProfileName(), QStringLiteral("renamed"));
+    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
+    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("kept"));
+    EXPECT_EQ(panel.form()->lEdtProfile->text(), QStringLiteral("renamed")) << "the typed name stays";
+    EXPECT_EQ(other.currentProfileName(), QStringLiteral("kept"));
     EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
 
     recorder.all.clear();
     panel.form()->pBtnDeleteFilter->click();
-    EXPECT_EQ(recorder.all, (QStringList{"deleted:1", "ok:DCT_MOT_PROFILE_DELETED"}));
-    EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER"}));
+    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_PROFILE_NOT_DELETED"});
+    EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "kept"}));
+    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("kept"));
     EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
 
     recorder.all.clear();
     panel.form()->lEdtProfile->setText(QStringLiteral("bad"));
     panel.onCreate();
-    EXPECT_EQ(recorder.all, (QStringList{"saved:1", "ok:DCT_MOT_FILTER_SAVED"}));
-    EXPECT_EQ(panel.currentProfileName(), QStringLiteral("bad"));
+    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
+    EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "kept"}));
+    EXPECT_EQ(panel.currentProfileIndex(), 0);
     EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
     EXPECT_TRUE(otherRecorder.all.isEmpty());
+}
+
+// Another program holds the settings file past the busy time-out: the new filter is told refused, not saved, and
+// no entry stands for it; once the file is free the same click stores it, and it is there after a restart.
+TEST(FilterConfigPanelFailures, ANewFilterTheLockedFileRefusesIsToldAndMadeAgainOnceItIsFree)
+{
+    ensureApplication();
+    const apptest::BusyTimeoutScope busy(100);
+    KeyedSettings settings;
+    FilterConfigPanel panel;
+    PanelRecorder recorder(panel);
+    {
+        const apptest::HeldFileLock lock(settings.file(), apptest::HeldFileLock::Exclusive);
+        panel.form()->pBtnNew->click();
+    }
+    EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
+    EXPECT_EQ(profileNames(panel), QStringList{"DCT_MOT_NO_FILTER"});
+    EXPECT_EQ(panel.currentProfileIndex(), 0);
+
+    recorder.all.clear();
+    panel.form()->pBtnNew->click();
+    EXPECT_EQ(recorder.all, (QStringList{"saved:1", "ok:DCT_MOT_FILTER_SAVED"}));
+    Settings::deleteInstance();
+    Settings::getInstance()->load();
+    EXPECT_EQ(Settings::getInstance()->filterProfiles(), (QMap<QString, int>{{QStringLiteral("DCT_MOT_FILTER"), 1}}));
 }
 
 TEST(FilterConfigPanelMessages, MinimumSizeNamesOneCharacter)

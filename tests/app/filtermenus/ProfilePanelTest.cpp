@@ -498,8 +498,8 @@ TEST_F(ProfilePanelTest, AssemblyProcessModeShowsOnlyItsColumnList)
     EXPECT_FALSE(panel.form()->gBxGeneral->isVisible());
 }
 
-// The settings object decides a change at once and the panel goes on from it; the file refusing the write later
-// undoes it there whole (and logs it), so the file keeps the stored profile as it was.
+// A change the file refuses is undone there whole and told to the user: the panel's list stays as stored, the
+// edited values stay in the panel, and the panel tells no other window of a change.
 TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
 {
     store(QStringLiteral("P"));
@@ -514,20 +514,20 @@ TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
                      QStringLiteral("CREATE TRIGGER noDelete BEFORE DELETE ON CustomView_ViewParameters "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     PanelLog log(&panel);
+    const QStringList refused = tx(QStringList{"error:DCT_MOT_ERROR"});
     box(panel, "chBxFactory")->click();
-    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:P", "profileSaved:P", "ok:DCT_MOT_PROFILE_UPDATED"}));
+    EXPECT_EQ(log.events, refused);
     EXPECT_TRUE(panel.workingProfile().bShowFactory) << "the edited value stays";
     EXPECT_EQ(stored("P", "ShowFactory").toInt(), 0);
     log.clear();
     rename(panel, QStringLiteral("R"));
-    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:R", "profileChange:2", "profileRenamedSaved:P->R",
-                                         "ok:DCT_MOT_PROFILE_UPDATED"}));
-    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "Q", "R"}));
+    EXPECT_EQ(log.events, refused);
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "P", "Q"}));
     select(panel, QStringLiteral("Q"));
     log.clear();
     panel.form()->pBtnDeleteProfile->click();
-    EXPECT_EQ(log.events, tx(QStringList{"changeProfile:", "profileChange:0", "ok:DCT_MOT_PROFILE_DELETED"}));
-    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "R"}));
+    EXPECT_EQ(log.events, refused);
+    EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "P", "Q"}));
     EXPECT_EQ(names(), (QVariantList{"P", "Q"}));
     EXPECT_EQ(stored("P", "ShowFactory").toInt(), 0);
     EXPECT_EQ(defaults(), (QVariantList{"P"}));

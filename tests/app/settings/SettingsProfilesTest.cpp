@@ -276,7 +276,8 @@ TEST(SettingsFilterProfiles, ProfilesNamesIdsAndFailures)
     EXPECT_TRUE(settings->loadFilterProfile(first).isEmpty());
 }
 
-// A delete the file refuses is undone there whole: the profile keeps its conditions.
+// A delete the file refuses is undone there whole and reported: the profile keeps its conditions, in the file and
+// in the object.
 TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
 {
     LoadedSettings settings({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON FilterProfile_table "
@@ -287,9 +288,10 @@ TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
     ASSERT_TRUE(settings->updateFilter(id, conditions));
     QSignalSpy removed(settings.get(), &Settings::filterRemoved);
-    EXPECT_TRUE(settings->deleteFilterProfile(id));
-    EXPECT_EQ(removed.count(), 1);
-    EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
+    EXPECT_FALSE(settings->deleteFilterProfile(id));
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(settings->loadFilterProfile(id).value(PROFILE_COL_FACTORY).value, QVariant(QStringLiteral("F")));
+    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("kept"), id}}));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table")),
               QVariantList{"kept"});
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{"F"});
@@ -300,8 +302,7 @@ TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
 namespace {
 
 // Replacing a profile deletes the old row before the insert: an insert the file refuses must not lose it. The
-// object decides the change at once; the file's refusal comes later, undoes the whole change there and is
-// logged.
+// refusal undoes the whole change in the file, is reported, and leaves the object as it was.
 TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
 {
     LoadedSettings settings;
@@ -318,16 +319,21 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
                                         "ORDER BY Profile");
     const QVariantList before = settings.select(kept);
     ASSERT_EQ(before.size(), 2);
-    EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
+    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
     EXPECT_EQ(settings.select(kept), before);
-    EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
+    EXPECT_FALSE(
+        settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
     EXPECT_EQ(settings.select(kept), before);
+    sCustomViewProfile loaded;
+    ASSERT_TRUE(settings->loadProfile(QStringLiteral("kept"), loaded));
+    expectSameStored(loaded, sampleProfile(5));
     // Later operations are stored normally.
     EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("other"), QStringLiteral("third"), sampleProfile(6)));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters ORDER BY Profile")),
               (QVariantList{"kept", "third"}));
     QString ignored;
-    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"renamed", "third"}));
+    EXPECT_EQ(settings->CustomViewprofiles(ignored), (QStringList{"kept", "third"}));
+    EXPECT_EQ(ignored, QStringLiteral("kept"));
 }
 
 } // namespace
@@ -335,7 +341,7 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
 namespace {
 
 // A write whose commit fails (here a deferred foreign key that its row breaks, checked only at the commit) is
-// undone in the file: the writer's connection keeps no transaction open, so the next write is stored.
+// undone in the file and reported: the writer's connection keeps no transaction open, so the next write is stored.
 TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
 {
     LoadedSettings settings(
@@ -345,7 +351,7 @@ TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
                         "WHEN NEW.Profile = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END"),
          QStringLiteral("CREATE TRIGGER orphanFilter AFTER INSERT ON Filter_table "
                         "WHEN NEW.Filter_Value1 = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END")});
-    EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("orphaned"), false, sampleProfile(1)));
+    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("orphaned"), false, sampleProfile(1)));
     EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("after"), false, sampleProfile(2)));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters "
                                              "WHERE Profile IN ('orphaned', 'after')")),
@@ -355,8 +361,9 @@ TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
     ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("orphaned"), ARG_TEXT);
-    EXPECT_TRUE(settings->updateFilter(id, conditions));
+    EXPECT_FALSE(settings->updateFilter(id, conditions));
     EXPECT_TRUE(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")).isEmpty());
+    EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
     EXPECT_TRUE(settings->updateFilter(id, conditions));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{"F"});

@@ -1,57 +1,25 @@
 // The settings object's writes off the GUI thread, over a real settings file that another connection holds
 // locked: a change returns at once and is read back from the object, the file takes the changes in their order
-// once the lock goes, and the end of the object waits for every queued change. The custom view profiles and the
-// filter profiles are changed the same way, their outcomes decided at once.
+// once the lock goes, and the end of the object waits for every queued change. A change of a custom view profile
+// or a filter profile waits for its write instead: it is stored once the lock goes, refused when the lock outlasts
+// the busy time-out (and then changes nothing), and a new filter's id is the file's, also with a second object on
+// the same file.
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "SettingsTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 
 #include <future>
 #include <thread>
 
 namespace {
 
+using apptest::HeldFileLock;
 using settingstest::LoadedSettings;
-
-// A connection of its own that holds the write lock of the file while it lives (readers may still read).
-class WriteLock {
-public:
-    explicit WriteLock(const QString& file) : m_name(QUuid::createUuid().toString())
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
-        QSqlQuery begin(db);
-        EXPECT_TRUE(begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) << begin.lastError().text().toStdString();
-    }
-    ~WriteLock()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    // What the file holds while locked, through the locking connection.
-    QVariant value(const QString& statement) const
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name));
-        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
-    }
-
-private:
-    QString m_name;
-};
 
 // A thread of its own that holds the write lock of the file from before the call returns until 300 ms later;
 // joining it waits until the lock is gone.
@@ -60,7 +28,7 @@ std::thread holdLockAWhile(const QString& file)
     std::promise<void> taken;
     std::future<void> ready = taken.get_future();
     std::thread holder([file, taken = std::move(taken)]() mutable {
-        const WriteLock lock(file);
+        const HeldFileLock lock(file, HeldFileLock::Write);
         taken.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     });
@@ -107,7 +75,7 @@ TEST(SettingsWriter, ChangesReturnWhileTheFileIsLockedAndReachItOnceItIsFree)
          QStringLiteral("/data/r.db")},
     };
     {
-        const WriteLock lock(settings.file());
+        const HeldFileLock lock(settings.file(), HeldFileLock::Write);
         for (const auto& c : cases) {
             const QVariant before = lock.value(QLatin1String(c.statement));
             ASSERT_NE(before, c.changed) << c.name;
@@ -366,7 +334,7 @@ void expectStepRows(const QString& file)
                             "1 6 text0 0 '7' ''", "1 20 text0 0 '1' ''", "1 52 text2 0 NULL ''"}));
 }
 
-TEST(SettingsWriterProfiles, ChangesReturnAtOnceWithTheirOutcomeWhileTheFileIsLocked)
+TEST(SettingsWriterProfiles, ChangesMadeWhileTheFileIsLockedAWhileAreStoredWithTheirOutcome)
 {
     QStringList lockedAnswers;
     QStringList lockedRows;
@@ -374,21 +342,14 @@ TEST(SettingsWriterProfiles, ChangesReturnAtOnceWithTheirOutcomeWhileTheFileIsLo
         LoadedSettings settings;
         QSignalSpy deleted(settings.get(), &Settings::profileDeleted);
         QSignalSpy removed(settings.get(), &Settings::filterRemoved);
-        {
-            const WriteLock lock(settings.file());
-            QElapsedTimer clock;
-            clock.start();
-            runProfileSteps(settings.get());
-            // A write that waited for the lock would wait out the connection's busy time-out (five seconds).
-            EXPECT_LT(clock.elapsed(), 2000);
-            for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
-                EXPECT_EQ(lock.value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), 0)
-                    << table << ": written while locked";
-        }
+        // The first change waits for the lock to go; none is reported before it is stored.
+        std::thread holder = holdLockAWhile(settings.file());
+        runProfileSteps(settings.get());
+        holder.join();
         EXPECT_EQ(deleted.count(), 2); // b saved over, then b deleted
         EXPECT_EQ(removed.count(), 1);
         lockedAnswers = answers(settings.get());
-        settings->flushWrites();
+        // In the file as the last change returned, without a flush.
         expectStepRows(settings.file());
         for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
             lockedRows << rowsOf(settings.file(), table);
@@ -422,6 +383,67 @@ TEST(SettingsWriterProfiles, TheEndWaitsForQueuedProfileChangesInTheirOrder)
     Settings::deleteInstance();
     holder.join();
     expectStepRows(file);
+}
+
+// Another program holds the file past the busy time-out: every profile change is refused and reported so, and
+// neither the object nor the file changes; once the lock has gone, a change made again is stored.
+TEST(SettingsWriterProfiles, AChangeTheLockedFileRefusesIsReportedAndChangesNothing)
+{
+    const apptest::BusyTimeoutScope busy(100);
+    LoadedSettings settings;
+    runProfileSteps(settings.get());
+    const QStringList stored = answers(settings.get());
+    QSignalSpy deleted(settings.get(), &Settings::profileDeleted);
+    QSignalSpy updated(settings.get(), &Settings::profileUpdated);
+    QSignalSpy removed(settings.get(), &Settings::filterRemoved);
+    {
+        const HeldFileLock lock(settings.file(), HeldFileLock::Exclusive);
+        for (const ProfileStep& step : profileSteps()) {
+            int id = 0;
+            EXPECT_FALSE(step.change(settings.get(), id)) << step.what;
+            EXPECT_EQ(id, 0) << step.what;
+            EXPECT_EQ(answers(settings.get()), stored) << step.what;
+        }
+    }
+    EXPECT_EQ(deleted.count() + updated.count() + removed.count(), 0);
+
+    Settings::deleteInstance();
+    Settings* again = Settings::getInstance();
+    again->load();
+    EXPECT_EQ(answers(again), stored);
+    int id = 0;
+    EXPECT_TRUE(again->createNewFilterProfile(QStringLiteral("w"), id));
+    EXPECT_EQ(id, 4);
+    EXPECT_EQ(filterProfiles(again), QStringLiteral("1:x2 2:y 3:z 4:w"));
+}
+
+// A second analyzer on the same settings file, loaded before either made a filter.
+class SecondAnalyzer : public Settings {
+public:
+    SecondAnalyzer() { load(); }
+};
+
+TEST(SettingsWriterProfiles, TwoObjectsOnOneFileGiveEachNewFilterAnIdOfItsOwn)
+{
+    LoadedSettings first;
+    SecondAnalyzer second;
+    int a = 0;
+    int b = 0;
+    ASSERT_TRUE(first->createNewFilterProfile(QStringLiteral("a"), a));
+    ASSERT_TRUE(second.createNewFilterProfile(QStringLiteral("b"), b));
+    EXPECT_NE(a, b);
+    Conditions ofA{{PROFILE_COL_FACTORY, queuedCondition(QStringLiteral("A"), ARG_TEXT)}};
+    Conditions ofB{{PROFILE_COL_STATION, queuedCondition(QStringLiteral("B"), ARG_TEXT)}};
+    EXPECT_TRUE(first->updateFilter(a, ofA));
+    EXPECT_TRUE(second.updateFilter(b, ofB));
+    first->flushWrites();
+    second.flushWrites();
+    EXPECT_EQ(apptest::selectColumn(first.file(),
+                                    QStringLiteral("SELECT FilterProfile_name || ':' || group_concat(Filter_Value1) "
+                                                   "FROM FilterProfile_table LEFT JOIN Filter_table ON "
+                                                   "Filter_Id = FilterProfile_id GROUP BY FilterProfile_id "
+                                                   "ORDER BY FilterProfile_name")),
+              (QVariantList{"a:A", "b:B"}));
 }
 
 } // namespace

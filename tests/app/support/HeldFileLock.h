@@ -1,0 +1,53 @@
+// Another program holding a database file: a connection of its own that takes a lock of the file when made and
+// holds it while it lives. The write lock (BEGIN IMMEDIATE) lets others read and makes their writes
+// wait; the exclusive one (BEGIN EXCLUSIVE) makes their reads wait too. A wait longer than the busy time-out fails.
+// One thread (the one that made it).
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace apptest {
+
+class HeldFileLock {
+public:
+    enum Kind { Write, Exclusive };
+
+    HeldFileLock(const QString& file, Kind kind) : m_name(QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery begin(db);
+        EXPECT_TRUE(begin.exec(kind == Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN EXCLUSIVE")))
+            << begin.lastError().text().toStdString();
+    }
+    ~HeldFileLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    HeldFileLock(const HeldFileLock&) = delete;
+    HeldFileLock& operator=(const HeldFileLock&) = delete;
+
+    // What the file holds while locked, through the locking connection.
+    QVariant value(const QString& statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    }
+
+private:
+    QString m_name;
+};
+
+} // namespace apptest

@@ -259,6 +259,26 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringLis
     return accepted;
 }
 
+DataBaseFileRefusal::Kind Datas::firstReadOf(QSqlDatabase& db, const QString& path, bool waitForLocks)
+{
+    // The first read takes the file's shared lock: a file that another program holds locked is told as such,
+    // at once when the caller does not wait for the lock, after the busy time-out otherwise.
+    QSqlQuery query(db);
+    if (!waitForLocks)
+        query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool read = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (!waitForLocks)
+        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
+    if (read)
+        return DataBaseFileRefusal::REFUSAL_NONE;
+    APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" not readable: ") + error.text());
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6") ? DataBaseFileRefusal::REFUSAL_LOCKED
+                                                                    : DataBaseFileRefusal::REFUSAL_UNREADABLE;
+}
+
 bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal, bool waitForLocks)
 {
     needsUpdate = false;
@@ -270,22 +290,10 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFi
     if (!candidate.loadDataBase() || !candidate.connection())
         return false;
     QSqlDatabase& db = *candidate.getDataBase();
-    // The first read takes the file's shared lock: a file that another program holds locked is told as such,
-    // at once when the caller does not wait for the lock, after the busy time-out otherwise.
-    {
-        QSqlQuery query(db);
-        if (!waitForLocks)
-            query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString code = query.lastError().nativeErrorCode();
-            APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" not readable: ") + query.lastError().text());
-            if (code == QLatin1String("5") || code == QLatin1String("6"))
-                refusal.kind = DataBaseFileRefusal::REFUSAL_LOCKED;
-            return false;
-        }
-        if (!waitForLocks)
-            query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
-    }
+    refusal.kind = firstReadOf(db, path, waitForLocks);
+    if (refusal.kind != DataBaseFileRefusal::REFUSAL_NONE)
+        return false;
+    refusal.kind = DataBaseFileRefusal::REFUSAL_UNREADABLE;
     // Its own triggers and views are looked for first, before any of its tables is read.
     QStringList objects;
     if (!foreignObjectsOf(db, objects))

@@ -287,7 +287,9 @@ void MainWindow::onRecentFile()
         qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("DB already loaded");
         return;
     }
-    loadInBackground(path);
+    // Checked as every other file the menu loads: one locked by another program, or changed since it was
+    // remembered, is told with its reason.
+    checkThenLoad(path);
 }
 
 void MainWindow::onLoadDataBase()

@@ -28,6 +28,14 @@ bool copyTemplate(const QString& target)
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
+
+// Whether the file open on db has a version table (BDDVersion_table), whatever it holds.
+bool hasVersionTable(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'BDDVersion_table'"))
+           && query.next();
+}
 } // namespace
 
 QString Datas::tempDataBasePath()
@@ -329,6 +337,14 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFi
         needsUpdate = true;
         refusal.kind = DataBaseFileRefusal::REFUSAL_NONE;
         return true;
+    case DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE:
+        // Neither current nor older: a version record that makes no version is neither loaded nor updated nor
+        // converted. A file without one is no results database at all.
+        if (!hasVersionTable(db))
+            return false;
+        APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" refused, its version record makes no version"));
+        refusal.kind = DataBaseFileRefusal::REFUSAL_NO_VERSION;
+        return false;
     default:
         return false;
     }

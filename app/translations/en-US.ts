@@ -333,6 +333,7 @@
     <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
     <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_IS_LOCKED</source><translation>The database %1 is locked by another program: it is not opened. Close the other program, or wait until it has finished with the file, and load it again.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION</source><translation>The database %1 holds a version record that makes no version (a number in it is negative, not a whole number, or too large): it is not opened, and nothing in it has been changed.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3</source><translation>The database %1 is of version %2, newer than this program reads (up to version %3): it is not opened, and nothing in it has been changed. Open it with a newer version of Kelvo Analyzer.</translation></message>
     <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>

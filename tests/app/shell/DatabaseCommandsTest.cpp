@@ -444,6 +444,41 @@ TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndL
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
 }
 
+// An old database whose version record makes no version (a negative number, a text, a fraction or a blob where a
+// number goes, a number beyond one digit) is refused with that reason once its check
+// has ended, neither updated nor converted, and left as it was; the loaded database stays.
+TEST_F(DatabaseCommandsTest, AnOldFileWithoutAVersionIsRefusedWithTheReasonAndLeftAsItWas)
+{
+    MainWindow& w = window();
+    const char* const versions[] = {
+        "UPDATE BDDVersion_table SET vers_fourthDigit = -1",
+        "UPDATE BDDVersion_table SET vers_firstDigit = -1",
+        "UPDATE BDDVersion_table SET vers_thirdDigit = 'x'",
+        "UPDATE BDDVersion_table SET vers_firstDigit = 1.5",
+        "UPDATE BDDVersion_table SET vers_fourthDigit = x'04'",
+        "UPDATE BDDVersion_table SET vers_firstDigit = 0, vers_fourthDigit = 12",
+    };
+    int index = 0;
+    for (const char* version : versions) {
+        SCOPED_TRACE(version);
+        const QString file = m_folder.file(QStringLiteral("noVersion%1.db").arg(index++));
+        const oldtest::OldDatabaseFile old(file, oldtest::schemaBefore1005());
+        apptest::runSql(file, {QLatin1String(version)});
+        const apptest::FileState before = apptest::fileState(file);
+        m_script.criticals.clear();
+        m_script.acknowledged.clear();
+        ASSERT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
+        EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                                                  + mw("DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION").arg(file)});
+        EXPECT_TRUE(m_script.acknowledged.isEmpty());
+        EXPECT_EQ(m_manager.started, 0);
+        EXPECT_EQ(loaded(), defaultPath());
+        EXPECT_TRUE(apptest::fileState(file) == before);
+        EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
+    }
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+}
+
 TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptForAFailedImport)
 {
     MainWindow& w = window();

@@ -1,6 +1,7 @@
 // DataBaseFileRefusal: why Datas::checkDataBaseFile refused a results database file, for the box that tells the
 // user: the file is locked by another program, it is of a newer version than this program reads (both versions
-// given), it holds triggers or views of its own (named), or it cannot be read as a results database at all.
+// given), it holds triggers or views of its own (named), its version record makes no version, or it cannot be read
+// as a results database at all.
 // Not thread-safe: a plain value.
 #pragma once
 
@@ -8,7 +9,15 @@
 #include <QStringList>
 
 struct DataBaseFileRefusal {
-    enum Kind { REFUSAL_NONE = 0, REFUSAL_UNREADABLE, REFUSAL_LOCKED, REFUSAL_NEWER, REFUSAL_FOREIGN_OBJECTS };
+    // REFUSAL_NO_VERSION: the numbers of the file's version record make no version (StoredVersion).
+    enum Kind {
+        REFUSAL_NONE = 0,
+        REFUSAL_UNREADABLE,
+        REFUSAL_LOCKED,
+        REFUSAL_NEWER,
+        REFUSAL_FOREIGN_OBJECTS,
+        REFUSAL_NO_VERSION
+    };
     Kind kind = REFUSAL_NONE;
     // REFUSAL_NEWER: the file's schema version and the newest this program reads, as "1.0.0.9".
     QString fileVersion;

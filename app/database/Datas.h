@@ -91,6 +91,10 @@ public:
     // when another program holds it locked. Without waitForLocks a locked file is refused at once (its reason
     // REFUSAL_LOCKED), so that the caller can wait for the lock on another thread.
     bool checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal, bool waitForLocks);
+    // The first read of the file at path open on db, which takes the file's shared lock: REFUSAL_NONE when it
+    // succeeds, REFUSAL_LOCKED when another program holds the file locked (told at once without waitForLocks,
+    // after the busy time-out otherwise), REFUSAL_UNREADABLE for any other failure. Any thread, on its own db.
+    static DataBaseFileRefusal::Kind firstReadOf(QSqlDatabase& db, const QString& path, bool waitForLocks);
     // The triggers and views of db that the template does not hold (see DatabaseVersionChecker::foreignObjects);
     // the template is opened read-only on the calling thread. False when either schema cannot be read.
     static bool foreignObjectsOf(QSqlDatabase& db, QStringList& objects);

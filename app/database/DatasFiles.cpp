@@ -28,6 +28,14 @@ bool copyTemplate(const QString& target)
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
+
+// Whether the file open on db has a version table (BDDVersion_table), whatever it holds.
+bool hasVersionTable(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'BDDVersion_table'"))
+           && query.next();
+}
 } // namespace
 
 QString Datas::tempDataBasePath()
@@ -259,6 +267,26 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringLis
     return accepted;
 }
 
+DataBaseFileRefusal::Kind Datas::firstReadOf(QSqlDatabase& db, const QString& path, bool waitForLocks)
+{
+    // The first read takes the file's shared lock: a file that another program holds locked is told as such,
+    // at once when the caller does not wait for the lock, after the busy time-out otherwise.
+    QSqlQuery query(db);
+    if (!waitForLocks)
+        query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool read = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (!waitForLocks)
+        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
+    if (read)
+        return DataBaseFileRefusal::REFUSAL_NONE;
+    APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" not readable: ") + error.text());
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6") ? DataBaseFileRefusal::REFUSAL_LOCKED
+                                                                    : DataBaseFileRefusal::REFUSAL_UNREADABLE;
+}
+
 bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal, bool waitForLocks)
 {
     needsUpdate = false;
@@ -270,22 +298,10 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFi
     if (!candidate.loadDataBase() || !candidate.connection())
         return false;
     QSqlDatabase& db = *candidate.getDataBase();
-    // The first read takes the file's shared lock: a file that another program holds locked is told as such,
-    // at once when the caller does not wait for the lock, after the busy time-out otherwise.
-    {
-        QSqlQuery query(db);
-        if (!waitForLocks)
-            query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString code = query.lastError().nativeErrorCode();
-            APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" not readable: ") + query.lastError().text());
-            if (code == QLatin1String("5") || code == QLatin1String("6"))
-                refusal.kind = DataBaseFileRefusal::REFUSAL_LOCKED;
-            return false;
-        }
-        if (!waitForLocks)
-            query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
-    }
+    refusal.kind = firstReadOf(db, path, waitForLocks);
+    if (refusal.kind != DataBaseFileRefusal::REFUSAL_NONE)
+        return false;
+    refusal.kind = DataBaseFileRefusal::REFUSAL_UNREADABLE;
     // Its own triggers and views are looked for first, before any of its tables is read.
     QStringList objects;
     if (!foreignObjectsOf(db, objects))
@@ -321,6 +337,14 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFi
         needsUpdate = true;
         refusal.kind = DataBaseFileRefusal::REFUSAL_NONE;
         return true;
+    case DatabaseVersionChecker::DB_VERSION_SECOND_UNREADABLE:
+        // Neither current nor older: a version record that makes no version is neither loaded nor updated nor
+        // converted. A file without one is no results database at all.
+        if (!hasVersionTable(db))
+            return false;
+        APP_CRITICAL(kDatasFilesUnit, path + QStringLiteral(" refused, its version record makes no version"));
+        refusal.kind = DataBaseFileRefusal::REFUSAL_NO_VERSION;
+        return false;
     default:
         return false;
     }

@@ -53,7 +53,8 @@ bool isCurrentDatabase(const QString& path)
 }
 
 // The box of a file that checkDataBaseFile refused: why, when the check knows it (locked by another program, of a
-// newer version, holding triggers or views of its own), otherwise as a file that cannot be loaded.
+// newer version, holding triggers or views of its own, a version record that makes no version), otherwise as a
+// file that cannot be loaded.
 void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusal& refusal)
 {
     const QString title = QCoreApplication::translate("MainWindow", "DCT_MOT_CANT_LOAD_DATABASE");
@@ -70,6 +71,10 @@ void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusa
         asker->critical(title,
                         QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path)
                             + QLatin1Char('\n') + refusal.foreignObjects.join(QStringLiteral(", ")));
+        break;
+    case DataBaseFileRefusal::REFUSAL_NO_VERSION:
+        asker->critical(title,
+                        QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION").arg(path));
         break;
     default:
         asker->critical(title, title + QLatin1Char('\n') + path);
@@ -233,7 +238,9 @@ bool MainWindow::updateOlderDatabase(const QString& path, int version, bool conv
     if (version == StoredVersion::kNotAVersion) {
         // A version that is none is not taken as an older one: the file is left as it is.
         qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("No version : ") + path;
-        onUserDBLoaded(false, path);
+        DataBaseFileRefusal refusal;
+        refusal.kind = DataBaseFileRefusal::REFUSAL_NO_VERSION;
+        showRefusal(m_pAsker, path, refusal);
         return false;
     }
     if (version < 1005)
@@ -287,7 +294,9 @@ void MainWindow::onRecentFile()
         qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("DB already loaded");
         return;
     }
-    loadInBackground(path);
+    // Checked as every other file the menu loads: one locked by another program, or changed since it was
+    // remembered, is told with its reason.
+    checkThenLoad(path);
 }
 
 void MainWindow::onLoadDataBase()

@@ -325,15 +325,19 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
     APP_DEBUG(kStartupDatabasesUnit, QString());
     bool result = false;
     bool foreign = false;
+    bool locked = false;
     {
         // Both files are only read here: the template beside the program is never written, and the file under
         // test changes only through an update that replaces it once complete.
         OpenedDataBase virgin(Datas::templateDataBasePath(), QStringLiteral("DBVirgin"), true);
         OpenedDataBase tested(path, QStringLiteral("DBToTest"), true);
         QStringList objects;
-        if (!virgin.ok() || !tested.ok()
-            || !DatabaseVersionChecker::foreignObjects(*virgin.database->getDataBase(), *tested.database->getDataBase(),
-                                                       objects)) {
+        if (virgin.ok() && tested.ok() && heldLocked(*tested.database->getDataBase(), path)) {
+            APP_CRITICAL(kStartupDatabasesUnit, path + QStringLiteral(" refused, another program holds it locked"));
+            locked = true;
+        } else if (!virgin.ok() || !tested.ok()
+                   || !DatabaseVersionChecker::foreignObjects(*virgin.database->getDataBase(),
+                                                              *tested.database->getDataBase(), objects)) {
             m_status.databaseStatus |= StartupStatus::DB_CANNOT_OPEN;
             m_status.loadedDatabasePath = path;
         } else if (!objects.isEmpty()) {
@@ -368,9 +372,9 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
     }
     GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBToTest"));
     GenericDataBase::closeAndRemoveConnection(QStringLiteral("DBVirgin"));
-    if (!foreign)
+    if (!foreign && !locked)
         return result;
-    m_status.databaseStatus |= StartupStatus::DB_FOREIGN_OBJECTS;
+    m_status.databaseStatus |= foreign ? StartupStatus::DB_FOREIGN_OBJECTS : StartupStatus::DB_LOCKED;
     const QString defaultPath = Datas::defaultDataBasePath();
     if (samePath(path, defaultPath))
         return false;
@@ -380,7 +384,28 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
     if (!QFileInfo::exists(defaultPath))
         return installVirginResultDB();
     QString fallback = defaultPath;
-    return verifyResultDataDB(fallback);
+    const bool usable = verifyResultDataDB(fallback);
+    // Without a default database to go on with, the start ends on the lock that kept the file out.
+    if (locked && !usable)
+        m_status.databaseStatus &= ~StartupStatus::DB_REPLACED;
+    return usable;
+}
+
+bool StartupDatabases::heldLocked(QSqlDatabase& db, const QString& path)
+{
+    if (Datas::firstReadOf(db, path, false) != DataBaseFileRefusal::REFUSAL_LOCKED)
+        return false;
+    // A lock held for a moment (another program writing a result) does not keep the file out: it is waited for,
+    // up to the busy time-out, on a connection of the worker's own.
+    APP_WARNING(kStartupDatabasesUnit, path + QStringLiteral(" locked by another program, waiting for it"));
+    DataBaseFileRefusal::Kind kind = DataBaseFileRefusal::REFUSAL_UNREADABLE;
+    runUnderWaitBox(appText("DCT_MOT_WAITING_FOR_LOCKED_DATABASE"), [&kind, path] {
+        GenericDataBase waiting(path, kDriver);
+        waiting.setReadOnly(true);
+        if (waiting.loadDataBase() && waiting.connection())
+            kind = Datas::firstReadOf(*waiting.getDataBase(), path, true);
+    });
+    return kind == DataBaseFileRefusal::REFUSAL_LOCKED;
 }
 
 int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
@@ -433,22 +458,27 @@ int StartupDatabases::updateOnWorker(const QString& path, DatabaseVersionChecker
     // The copy of a large file and its steps take many seconds: the window system keeps being answered meanwhile.
     // The start-up is one walk that the program's entry reads the outcome of, so the walk waits here, in a loop
     // of its own, for the worker's end (delivered through the queue).
-    const auto outcome = std::make_shared<WorkerOutcome>();
+    WorkerOutcome outcome;
     const ResultsFileUpdate update = m_resultsFileUpdate;
-    QThread* worker = QThread::create([update, path, outcome] { updateAndCompare(update, path, *outcome); });
+    runUnderWaitBox(appText("DCT_MOT_UPDATE_DATABASE_THREE_DOTS"),
+                    [&update, &path, &outcome] { updateAndCompare(update, path, outcome); });
+    updateFailed = outcome.updateFailed;
+    checker = outcome.checker;
+    return outcome.code;
+}
+
+void StartupDatabases::runUnderWaitBox(const QString& text, const std::function<void()>& job)
+{
+    const std::unique_ptr<QThread> worker(QThread::create(job));
     LoadingWheel box(nullptr, false);
-    box.setText(appText("DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+    box.setText(text);
     box.show();
     QEventLoop wait;
-    connect(worker, &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
     worker->start();
     wait.exec();
     worker->wait();
-    delete worker;
     box.hide();
-    updateFailed = outcome->updateFailed;
-    checker = outcome->checker;
-    return outcome->code;
 }
 
 bool StartupDatabases::copyDBToUpdate(QString& path)

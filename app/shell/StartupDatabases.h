@@ -87,6 +87,11 @@ private:
     // connections of its own, under a wait box; returns once the worker reported, with the comparison's code and
     // checker, and whether the update failed.
     int updateOnWorker(const QString& path, DatabaseVersionChecker& checker, bool& updateFailed);
+    // Whether another program holds the file open on db locked; a file found locked is waited for on a worker
+    // thread, under a wait box, up to the busy time-out.
+    bool heldLocked(QSqlDatabase& db, const QString& path);
+    // Runs the job on a worker thread under a wait box with the text, the event loop running, until it ends.
+    static void runUnderWaitBox(const QString& text, const std::function<void()>& job);
 
     StartupStatus& m_status;
     std::unique_ptr<UserAsker> m_pOwnAsker;

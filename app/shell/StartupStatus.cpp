@@ -15,7 +15,7 @@ bool StartupStatus::isFatal() const
         return true;
     if (settingsStatus == SETTINGS_MISSING || settingsStatus == SETTINGS_NOT_UPDATABLE)
         return true;
-    if ((databaseStatus & DB_FOREIGN_OBJECTS) != 0 && (databaseStatus & DB_REPLACED) == 0)
+    if ((databaseStatus & (DB_FOREIGN_OBJECTS | DB_LOCKED)) != 0 && (databaseStatus & DB_REPLACED) == 0)
         return true;
     return databaseStatus == DB_MISSING
            || (databaseStatus & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN)) != 0;
@@ -49,8 +49,13 @@ QString StartupMessage(const StartupStatus& status)
     };
     const int32_t db = status.databaseStatus;
     const QString& requested = status.requestedDatabasePath;
-    if (db & StartupStatus::DB_FOREIGN_OBJECTS) {
-        const QString refused = statusText("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(requested) + lineBreak;
+    if (db & (StartupStatus::DB_FOREIGN_OBJECTS | StartupStatus::DB_LOCKED)) {
+        // The reason the file was not used, as the Database menu tells it, then what the start-up did instead.
+        const QString refused = statusText((db & StartupStatus::DB_LOCKED)
+                                               ? "DCT_MOT_DB_PERCENT1_IS_LOCKED"
+                                               : "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS")
+                                    .arg(requested)
+                                + lineBreak;
         if (!(db & StartupStatus::DB_REPLACED) || status.isFatal())
             return refused + cannotStart();
         return refused

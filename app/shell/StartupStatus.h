@@ -30,6 +30,9 @@ struct StartupStatus {
     static constexpr int32_t DB_CANNOT_OPEN = 0x80;
     // The file holds triggers or views of its own and is not used (with DB_REPLACED the default one is).
     static constexpr int32_t DB_FOREIGN_OBJECTS = 0x100;
+    // Another program held the file locked past the busy time-out and it is not used (with DB_REPLACED the
+    // default one is).
+    static constexpr int32_t DB_LOCKED = 0x200;
 
     int32_t state = STATE_NORMAL;
     QString dataFolderPath; // the folder named by STATE_DATA_FOLDER_NOT_WRITABLE

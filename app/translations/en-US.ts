@@ -77,6 +77,7 @@
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_IS_INVALID</source><translation>The file %1 is invalid.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_IS_LOCKED</source><translation>The database %1 is locked by another program: it is not opened. Close the other program, or wait until it has finished with the file, and load it again.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3</source><translation>The file %1 is missing or can't be used.%2It has been replaced by %3</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 will be updated.%2Its data will be kept under %3</translation></message>
     <message><source>DCT_MOT_DD_S_MM_S_YYYY</source><translation>dd/MM/yyyy</translation></message>
@@ -235,6 +236,7 @@
     <message><source>DCT_MOT_UPDATE_OLD_DATABASE</source><translation>The database is of an older version: its data will be imported into the new database.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
     <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
+    <message><source>DCT_MOT_WAITING_FOR_LOCKED_DATABASE</source><translation>Waiting for the locked database...</translation></message>
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
 </context>
 <context>
@@ -334,6 +336,7 @@
     <message><source>DCT_MOT_USER_MANUAL</source><translation>User manual</translation></message>
     <message><source>DCT_MOT_CANT_LOAD_DATABASE</source><translation>The database can't be loaded.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_IS_LOCKED</source><translation>The database %1 is locked by another program: it is not opened. Close the other program, or wait until it has finished with the file, and load it again.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION</source><translation>The database %1 holds a version record that makes no version (a number in it is negative, not a whole number, or too large): it is not opened, and nothing in it has been changed.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3</source><translation>The database %1 is of version %2, newer than this program reads (up to version %3): it is not opened, and nothing in it has been changed. Open it with a newer version of Kelvo Analyzer.</translation></message>
     <message><source>DCT_MOT_LOADING</source><translation>Loading...</translation></message>
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>

@@ -102,7 +102,8 @@ TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)
 }
 
 // Why a file is refused: a newer schema version (with both versions), triggers of its own (named), a lock another
-// connection holds (at once without waiting for it, after the busy time-out with waiting), or nothing readable.
+// connection holds (at once without waiting for it, after the busy time-out with waiting), a version record that
+// makes no version, or nothing readable.
 TEST_F(DatasFiles, RefusedFilesTellWhy)
 {
     Datas* datas = loaded();
@@ -110,9 +111,11 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
     const QString foreign = m_folder.file(QStringLiteral("foreign.db"));
     const QString locked = m_folder.file(QStringLiteral("locked.db"));
     const QString garbage = m_folder.file(QStringLiteral("garbage.db"));
-    for (const QString& file : {newer, foreign, locked})
+    const QString noVersion = m_folder.file(QStringLiteral("noversion.db"));
+    for (const QString& file : {newer, foreign, locked, noVersion})
         apptest::copyTemplate(file);
     apptest::runSql(newer, {QStringLiteral("UPDATE BDDVersion_table SET vers_thirdDigit = 1, vers_fourthDigit = 0")});
+    apptest::runSql(noVersion, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = -1")});
     apptest::runSql(foreign, {QStringLiteral("CREATE VIEW mine AS SELECT 1")});
     {
         QFile file(garbage);
@@ -142,6 +145,7 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
          {QStringLiteral("view mine")}},
         {"locked, not waited for", locked, false, DataBaseFileRefusal::REFUSAL_LOCKED, QString(), {}},
         {"locked, waited for", locked, true, DataBaseFileRefusal::REFUSAL_LOCKED, QString(), {}},
+        {"no version", noVersion, true, DataBaseFileRefusal::REFUSAL_NO_VERSION, QString(), {}},
         {"not a database", garbage, true, DataBaseFileRefusal::REFUSAL_UNREADABLE, QString(), {}},
         {"absent",
          m_folder.file(QStringLiteral("absent.db")),

@@ -4,6 +4,7 @@
 // dialog of a cancelled conversion, the backup, and the archive configuration.
 #include "DatabaseCommandsFixture.h"
 #include "EventWait.h"
+#include "ExclusiveLock.h"
 #include "HeldWriteTransaction.h"
 #include "../transfer/OldDatabaseFile.h"
 
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -42,69 +44,7 @@ QString mw(const char* key)
     return QCoreApplication::translate("MainWindow", key);
 }
 
-// An exclusive lock on a results file held by another program (the sqlite3 shell) until released.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const QString& file) : m_file(file)
-    {
-        m_holder.setProgram(QStringLiteral(KELVO_SQLITE3_PROGRAM));
-        m_holder.setArguments({file});
-        m_holder.start();
-        if (!m_holder.waitForStarted(10000))
-            return;
-        // The outside program waits for a reader of the file to end before it takes the lock (it would otherwise
-        // give the lock up at once and go on without it), stops at its first error, and tells when it holds the
-        // lock.
-        m_holder.write(".bail on\n.timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
-        EventWait::until(
-            [&] {
-                m_said += m_holder.readAllStandardOutput();
-                return m_said.contains("held\n") || m_holder.state() == QProcess::NotRunning;
-            },
-            20000);
-        // Held: a reader that does not wait is refused.
-        m_held = m_said.contains("held\n") && isBusy();
-    }
-    ~ExclusiveLock() { release(); }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-
-    bool held() const { return m_held; }
-    // What the outside program said, for a lock that was not held.
-    std::string said() { return (m_said + m_holder.readAllStandardError()).toStdString(); }
-    // Commits and ends the holder; true when it ended.
-    bool release()
-    {
-        if (m_holder.state() == QProcess::NotRunning)
-            return true;
-        m_holder.write("COMMIT;\n.quit\n");
-        m_holder.closeWriteChannel();
-        return m_holder.waitForFinished(10000);
-    }
-
-private:
-    bool isBusy() const
-    {
-        bool busyNow = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-            db.setDatabaseName(m_file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                busyNow = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                          && query.lastError().nativeErrorCode() == QLatin1String("5");
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-        return busyNow;
-    }
-
-    QString m_file;
-    QProcess m_holder;
-    QByteArray m_said;
-    bool m_held = false;
-};
+using shelltest::ExclusiveLock;
 
 // A timer of the window's thread ticking every 20 ms from construction to stop(): the longest time between two
 // ticks tells how long the window did not answer.
@@ -504,6 +444,41 @@ TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndL
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
 }
 
+// An old database whose version record makes no version (a negative number, a text, a fraction or a blob where a
+// number goes, a number beyond one digit) is refused with that reason once its check
+// has ended, neither updated nor converted, and left as it was; the loaded database stays.
+TEST_F(DatabaseCommandsTest, AnOldFileWithoutAVersionIsRefusedWithTheReasonAndLeftAsItWas)
+{
+    MainWindow& w = window();
+    const char* const versions[] = {
+        "UPDATE BDDVersion_table SET vers_fourthDigit = -1",
+        "UPDATE BDDVersion_table SET vers_firstDigit = -1",
+        "UPDATE BDDVersion_table SET vers_thirdDigit = 'x'",
+        "UPDATE BDDVersion_table SET vers_firstDigit = 1.5",
+        "UPDATE BDDVersion_table SET vers_fourthDigit = x'04'",
+        "UPDATE BDDVersion_table SET vers_firstDigit = 0, vers_fourthDigit = 12",
+    };
+    int index = 0;
+    for (const char* version : versions) {
+        SCOPED_TRACE(version);
+        const QString file = m_folder.file(QStringLiteral("noVersion%1.db").arg(index++));
+        const oldtest::OldDatabaseFile old(file, oldtest::schemaBefore1005());
+        apptest::runSql(file, {QLatin1String(version)});
+        const apptest::FileState before = apptest::fileState(file);
+        m_script.criticals.clear();
+        m_script.acknowledged.clear();
+        ASSERT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
+        EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                                                  + mw("DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION").arg(file)});
+        EXPECT_TRUE(m_script.acknowledged.isEmpty());
+        EXPECT_EQ(m_manager.started, 0);
+        EXPECT_EQ(loaded(), defaultPath());
+        EXPECT_TRUE(apptest::fileState(file) == before);
+        EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
+    }
+    EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+}
+
 TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptForAFailedImport)
 {
     MainWindow& w = window();
@@ -578,36 +553,54 @@ TEST_F(DatabaseCommandsTest, AFileOfANewerVersionIsRefusedWithItsVersionAndTheNe
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
 }
 
-// A file that another program holds locked (the sqlite3 program in an exclusive transaction): the check waits for
-// the lock off the GUI thread, whose timers go on firing meanwhile, and then the box says the file is locked. Once
-// the other program has let go, the same file loads.
+// A file that another program holds locked (the sqlite3 program in an exclusive transaction), chosen through File >
+// Load database or from the recent files: the check waits for the lock off the GUI thread, whose timers go on
+// firing meanwhile, and then the box says the file is locked. Once the other program has let go, the same file
+// loads.
 TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowAndNamedLocked)
 {
     apptest::BusyTimeoutScope busy(4000);
+    const QString recent = currentFile(QStringLiteral("recent.db"));
+    ASSERT_TRUE(Settings::getInstance()->addRecentFile(recent));
     MainWindow& w = window();
-    const QString file = currentFile(QStringLiteral("locked.db"));
-    ExclusiveLock lock(file);
-    ASSERT_TRUE(lock.held()) << lock.said();
+    ASSERT_EQ(w.recentFileActions().size(), 1);
+    QAction* recentAction = w.recentFileActions().first();
+    const struct {
+        const char* name;
+        QString file;
+        std::function<void(const QString&)> command;
+    } cases[] = {
+        {"File > Load database", currentFile(QStringLiteral("locked.db")),
+         [&](const QString& file) { EXPECT_TRUE(w.loadBackupDB(file)); }},
+        {"Recent files", recent, [&](const QString&) { recentAction->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = loaded();
+        m_script.criticals.clear();
+        ExclusiveLock lock(c.file);
+        ASSERT_TRUE(lock.held()) << lock.said();
 
-    WindowTicks ticks;
-    EXPECT_TRUE(w.loadBackupDB(file));
-    const qint64 returned = ticks.elapsed();
-    EXPECT_LT(returned, 1000) << "the command returns at once";
-    EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
-    ASSERT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
-    ticks.stop();
-    EXPECT_GE(ticks.elapsed(), 3500) << "the busy time-out was waited for";
-    EXPECT_LT(ticks.longestGap(), 2000) << ticks.count() << " ticks";
-    EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
-                                              + mw("DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(file)});
-    EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));
-    EXPECT_EQ(loaded(), defaultPath());
+        WindowTicks ticks;
+        c.command(c.file);
+        const qint64 returned = ticks.elapsed();
+        EXPECT_LT(returned, 1000) << "the command returns at once";
+        EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
+        ASSERT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
+        ticks.stop();
+        EXPECT_GE(ticks.elapsed(), 3500) << "the busy time-out was waited for";
+        EXPECT_LT(ticks.longestGap(), 2000) << ticks.count() << " ticks";
+        EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                                                  + mw("DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(c.file)});
+        EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));
+        EXPECT_EQ(loaded(), before);
 
-    ASSERT_TRUE(lock.release());
-    m_script.criticals.clear();
-    ASSERT_TRUE(loadsAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
-    EXPECT_EQ(loaded(), file);
-    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(lock.release());
+        m_script.criticals.clear();
+        ASSERT_TRUE(loadsAfter([&] { c.command(c.file); }));
+        EXPECT_EQ(loaded(), c.file);
+        EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // The end of a load of a file that is not the one loaded reads that file's type off the window: while another

@@ -2,8 +2,9 @@
 // data folder with its databases and leaves its logs there; a second start while one runs ends with -1;
 // a lock left by a killed analyzer does not keep the next one out; a data folder that cannot be written is named; a fault ends it with a crash archive at the next
 // start while a termination request quits it cleanly; a normal run logs no critical line; a broken results
-// database stops the start without being replaced; -nolog writes no log; a settings error of a running analyzer
+// database stops the start without being replaced, a locked one is named locked; -nolog writes no log; a settings error of a running analyzer
 // is logged.
+#include "ExclusiveLock.h"
 #include "ShellTestSupport.h"
 
 #include <JlCompress.h>
@@ -302,6 +303,44 @@ TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)
     EXPECT_EQ(ended.exitCode, kFailedStart);
     EXPECT_TRUE(ended.errors.contains(QStringLiteral("Kelvo Analyzer: "))) << ended.errors.toStdString();
     EXPECT_EQ(shelltest::readAll(results), broken);
+}
+
+// A results file that another program holds locked past the busy time-out at the start (the sqlite3 program in an
+// exclusive transaction) is named locked, never invalid: a file remembered from the Database menu is left for the
+// default one and the program runs; a locked default one ends the start. The locked file is not changed.
+TEST_F(ProgramStart, AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid)
+{
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
+    const QString results = data() + QStringLiteral("/DataBases/datas.db");
+    const QString remembered = work() + QStringLiteral("/line.db");
+    apptest::copyTemplate(remembered);
+    const struct {
+        const char* name;
+        QString locked;
+        QString last; // the file the settings remember, empty for the default one
+        int exitCode;
+        QString then;
+    } cases[] = {
+        {"remembered file", remembered, remembered, 0, QStringLiteral("It has been replaced by ") + results},
+        {"default file", results, QString(), kFailedStart,
+         QStringLiteral("The application Kelvo Analyzer can't start.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::runSql(data() + QStringLiteral("/DataBases/settings.db"),
+                        {QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded='%1'").arg(c.last)});
+        shelltest::ExclusiveLock lock(c.locked);
+        ASSERT_TRUE(lock.held()) << lock.said();
+        const apptest::FileState before = apptest::fileState(c.locked);
+        const Ended ended = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+        EXPECT_EQ(ended.exitCode, c.exitCode) << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("The database ") + c.locked
+                                          + QStringLiteral(" is locked by another program")))
+            << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(c.then)) << ended.errors.toStdString();
+        EXPECT_FALSE(ended.errors.contains(QStringLiteral("invalid"))) << ended.errors.toStdString();
+        EXPECT_TRUE(apptest::fileState(c.locked) == before);
+    }
 }
 
 TEST_F(ProgramStart, NologWritesNoLogAndTheDataDirArgumentMovesTheDataFolder)

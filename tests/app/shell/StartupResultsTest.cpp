@@ -1,3 +1,5 @@
+#include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
 #include "StartupFixture.h"
 
 #include "maintenance/OptnDbUpdate.h"
@@ -5,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +165,82 @@ TEST_F(StartupResults, TheUpdateRunsOnAWorkerWhileTheEventLoopGoesOnUnderTheWait
                 << c.name;
             EXPECT_EQ(StartupMessage(m_status), QString()) << c.name;
         }
+    }
+}
+
+// A results file that another program holds locked (the sqlite3 program in an exclusive transaction) at the start:
+// the start waits for the lock under a wait box while its event loop goes on; a lock let go meanwhile opens the
+// file, one held past the busy time-out is told as the Database menu tells it, never as an invalid file: a
+// remembered file is left for the default one, a locked default one ends the start. The file stays as it was.
+TEST_F(StartupResults, ALockedFileIsWaitedForUnderABoxThenNamedLockedAndLeftForTheDefaultOne)
+{
+    apptest::BusyTimeoutScope busy(3000);
+    const QString locked = QStringLiteral("The database %1 is locked by another program: it is not opened. Close the "
+                                          "other program, or wait until it has finished with the file, and load it "
+                                          "again.\n");
+    const struct {
+        const char* name;
+        bool isDefault;
+        bool letGo; // the other program lets go of the file during the wait
+        int32_t status;
+        QString message; // %1 the locked file, %2 the default one
+    } cases[] = {
+        {"remembered, held", false, false, 0x210,
+         locked + QStringLiteral("The file %1 is missing or can't be used.\nIt has been replaced by %2")},
+        {"remembered, let go", false, true, 0, QString()},
+        {"default, held", true, false, 0x200, locked + QStringLiteral("The application Kelvo Analyzer can't start.")},
+    };
+    shelltest::EnglishTranslation english;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile();
+        resultsFile(defaultPath(), 1009);
+        const QString file = c.isDefault ? defaultPath() : userFile();
+        if (!c.isDefault) {
+            resultsFile(userFile(), 1009);
+            rememberLastDatabase(userFile());
+        }
+        shelltest::ExclusiveLock lock(file);
+        ASSERT_TRUE(lock.held()) << lock.said();
+        const apptest::FileState before = apptest::fileState(file);
+
+        // What the GUI thread's timer sees while the start runs: the wait boxes, and how long it went unanswered.
+        QStringList boxes;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+            for (const QString& box : HeldUpdate::shownBoxes())
+                if (!boxes.contains(box))
+                    boxes << box;
+            if (c.letGo && last >= 1000)
+                lock.release();
+        });
+        ticks.start(20);
+        const bool opened = run();
+        ticks.stop();
+
+        EXPECT_EQ(opened, !c.isDefault);
+        EXPECT_EQ(m_status.databaseStatus, c.status);
+        EXPECT_EQ(m_status.isFatal(), c.isDefault);
+        EXPECT_EQ(StartupMessage(m_status),
+                  QString(c.message).replace(QStringLiteral("%1"), file).replace(QStringLiteral("%2"), defaultPath()));
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("Waiting for the locked database...")});
+        EXPECT_TRUE(HeldUpdate::shownBoxes().isEmpty());
+        EXPECT_LT(longestGap, 1000);
+        EXPECT_GE(clock.elapsed(), c.letGo ? 1000 : 2500) << "the lock was waited for";
+        if (!c.isDefault) {
+            EXPECT_EQ(this->opened(), c.letGo ? userFile() : defaultPath());
+        }
+        EXPECT_TRUE(apptest::fileState(file) == before);
+        ASSERT_TRUE(lock.release());
+        EXPECT_EQ(controllerNames(file), QStringList{QStringLiteral("line 7")});
     }
 }
 

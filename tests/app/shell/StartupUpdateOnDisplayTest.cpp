@@ -1,17 +1,30 @@
-// The wait box of the start-up's update of an older results database on a real X display with a window manager, in
-// English, as a user meets it before any other window exists: this test program runs itself again on an X server of
-// its own with openbox, where the child holds the update on its worker, takes the whole screen while the box is
-// shown (into the build tree's artifacts) and lets the update end.
+// The wait boxes of the start-up, of its update of an older results database and of its wait for a results database
+// that another program holds locked, on a real X display with a window manager, in English, as a user meets them
+// before any other window exists: this test program runs itself again on an X server of its own with openbox, where
+// the child holds the update on its worker (or the lock in the sqlite3 program), takes the whole screen while the
+// box is shown (into the build tree's artifacts) and lets the start go on.
+#include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
 #include "StartupFixture.h"
 #include "DesktopSession.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 const char* const kShotsVariable = "KELVO_STARTUP_SHOTS";
 const char* const kShotName = "startup-update-wait-box.png";
+const char* const kLockShotName = "startup-lock-wait-box.png";
+
+// Takes the whole screen into the artifacts under the name; false when it could not.
+bool saveScreen(const char* name)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+}
 
 // Runs only as the child that the test below starts on its display.
 class StartupUpdateOnDisplayChild : public StartupFixture {
@@ -31,12 +44,7 @@ TEST_F(StartupUpdateOnDisplayChild, TheWaitBoxIsShownWhileTheUpdateRuns)
     // Held for about a second: the box is placed and drawn before the screen is taken.
     HeldUpdate held(100);
     bool saved = false;
-    held.beforeOpening = [&] {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-        saved = !shot.isNull()
-                && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShotName));
-    };
+    held.beforeOpening = [&] { saved = saveScreen(kShotName); };
     start().setResultsFileUpdate(held.update(false));
     EXPECT_TRUE(start().loadSettings());
     EXPECT_TRUE(start().loadResultsDB());
@@ -47,21 +55,57 @@ TEST_F(StartupUpdateOnDisplayChild, TheWaitBoxIsShownWhileTheUpdateRuns)
     EXPECT_TRUE(HeldUpdate::shownBoxes().isEmpty());
 }
 
+TEST_F(StartupUpdateOnDisplayChild, TheWaitBoxIsShownWhileALockIsWaitedFor)
+{
+    shelltest::EnglishTranslation english;
+    apptest::BusyTimeoutScope busy(4000);
+    resultsFile(defaultPath(), 1009);
+    const QString remembered = m_folder.file(QStringLiteral("line.db"));
+    resultsFile(remembered, 1009);
+    apptest::runSql(settingsPath(),
+                    {QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded='%1'").arg(remembered)});
+    shelltest::ExclusiveLock lock(remembered);
+    ASSERT_TRUE(lock.held()) << lock.said();
+    // A second into the wait: the box is placed and drawn before the screen is taken.
+    bool saved = false;
+    QStringList boxes;
+    QTimer::singleShot(1000, [&] {
+        boxes = HeldUpdate::shownBoxes();
+        saved = saveScreen(kLockShotName);
+    });
+    EXPECT_TRUE(start().loadSettings());
+    EXPECT_TRUE(start().loadResultsDB());
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Waiting for the locked database...")});
+    EXPECT_EQ(m_status.databaseStatus, StartupStatus::DB_LOCKED | StartupStatus::DB_REPLACED);
+    EXPECT_TRUE(HeldUpdate::shownBoxes().isEmpty());
+}
+
 TEST(StartupUpdateOnDisplay, TheWaitBoxOfTheStartupUpdateIsSeen)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QStringList names{QLatin1String(kShotName)};
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("StartupUpdateOnDisplayChild.*"), kShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
-    const QImage& shot = shots.first();
-    ASSERT_FALSE(shot.isNull());
-    // The box is drawn about the middle of the screen, the only window on it: its text, its face and its bar.
-    const QRect middle(shot.width() / 2 - 240, shot.height() / 2 - 160, 480, 320);
-    EXPECT_TRUE(XvfbTest::hasColours(shot, 3, 2, middle));
-    EXPECT_FALSE(XvfbTest::hasColours(shot, 2, 8, QRect(0, 0, shot.width(), shot.height() / 4)));
+    const struct {
+        const char* child;
+        const char* shot;
+    } cases[] = {
+        {"StartupUpdateOnDisplayChild.TheWaitBoxIsShownWhileTheUpdateRuns", kShotName},
+        {"StartupUpdateOnDisplayChild.TheWaitBoxIsShownWhileALockIsWaitedFor", kLockShotName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const QVector<QImage> shots = XvfbTest::childShots(QLatin1String(c.child), kShotsVariable,
+                                                           QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                           QStringList{QLatin1String(c.shot)}, 120000);
+        const QImage& shot = shots.first();
+        ASSERT_FALSE(shot.isNull());
+        // The box is drawn about the middle of the screen, the only window on it: its text, its face and its bar.
+        const QRect middle(shot.width() / 2 - 240, shot.height() / 2 - 160, 480, 320);
+        EXPECT_TRUE(XvfbTest::hasColours(shot, 3, 2, middle));
+        EXPECT_FALSE(XvfbTest::hasColours(shot, 2, 8, QRect(0, 0, shot.width(), shot.height() / 4)));
+    }
 }
 
 } // namespace

@@ -422,6 +422,7 @@ TEST_F(BerthStationTransactionTest, ABroadcastReachesEveryDeviceAndTheNextReques
     TarnTransaction broadcast(nullptr);
     std::vector<uint16_t> words{1, 2, 71, 72};
     broadcast.initGic(m_messageId++, 0, kHost, 27, 5, 127, nullptr, 0, words.data(), 4);
+    const auto handed = std::chrono::steady_clock::now();
     m_layer->sendTransaction(&broadcast);
     const Exchange read = exchange(kDevice, 28, 5, {0, 4}, 4);
     ASSERT_TRUE(broadcast.isDone());
@@ -434,11 +435,12 @@ TEST_F(BerthStationTransactionTest, ABroadcastReachesEveryDeviceAndTheNextReques
     ASSERT_EQ(2u, requests.size());
     EXPECT_EQ(0, requests[0].destination);
     EXPECT_FALSE(requests[0].answered);
-    // The pause is 50 ms on a timer of 10 ms ticks, so the layer sends the read at least 40 ms after the broadcast;
-    // the station stamps both on arrival, where a late first frame shortens the gap by its delay. Without the
-    // pause the read follows within a millisecond or two.
-    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(requests[1].at - requests[0].at).count();
-    EXPECT_GE(gap, 30);
+    // The pause is 50 ms on a timer of 10 ms ticks, so the layer sends the read at least 40 ms after the broadcast,
+    // which it sends after it was handed over. The station stamps the read on arrival, never before it was sent:
+    // measured from the hand-over, a late arrival of either frame (a loaded machine) cannot shorten the gap.
+    // Without the pause the read follows within a millisecond or two.
+    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(requests[1].at - handed).count();
+    EXPECT_GE(gap, 40);
 }
 
 TEST_F(BerthStationTransactionTest, ASegmentedSubscriptionIsSentUnsolicitedAndItsAcknowledgeRecorded)

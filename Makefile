@@ -29,9 +29,10 @@ test: build
 format-check: deps
 	@bash scripts/check-format
 
+# Every benchmark in turn (scripts/run-bench); one that changes the million-result file they share fails.
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD_DIR)/tests/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
+	@bash scripts/run-bench $(BUILD_DIR)
 
 # Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build tree of their own. Leaks of the font
 # library, Qt's platform plugins and D-Bus are suppressed (tests/lsan.supp); programs under Xvfb load no GL driver

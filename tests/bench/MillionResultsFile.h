@@ -1,7 +1,7 @@
 // The million-result file the results benchmarks read, made when missing (KELVO_BENCH_RESULTS=10000000 makes and
 // reads a file of ten million results of the same hierarchy instead), and what the benchmarks that time runs on it
-// share: the number of runs, the file they read, opening it as the results database and the median
-// of their ratios.
+// share: the number of runs, the file they read (or a copy of their own for those that write), opening it as the
+// results database and the median of their ratios.
 #pragma once
 
 #include "ResultsDatabaseMaker.h"
@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -32,6 +33,24 @@ inline QString benchMillionResultsFile(const QString& detail = QString())
                 static_cast<unsigned long long>(ResultsDatabaseMaker::benchSizes().resultCount()),
                 timer.elapsed() / 1000.0, qPrintable(detail));
     return path;
+}
+
+// A copy of the million-result file in folder, for a benchmark that writes to its database: the kept file is
+// shared by every benchmark (and read by the others while one runs). Empty (told on standard error) when it
+// cannot be had.
+inline QString benchMillionResultsCopy(const QString& folder, const QString& detail = QString())
+{
+    const QString kept = benchMillionResultsFile(detail);
+    if (kept.isEmpty())
+        return QString();
+    const QString copy = folder + QStringLiteral("/million.db");
+    QFile::remove(copy);
+    if (!QFile::copy(kept, copy)) {
+        std::fprintf(stderr, "cannot copy %s to %s\n", qPrintable(kept), qPrintable(copy));
+        return QString();
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
 }
 
 // The runs of a benchmark: KELVO_BENCH_RUNS, 3 unless set.

@@ -10,6 +10,7 @@
 // that the baseline's figures are the report's. Each ratio is the report's seconds over its baseline's in the
 // same run ("whole": the complete report over the three baselines one after another); the last line gives
 // the median of the runs.
+#include "BenchList.h"
 #include "MillionResultsFile.h"
 
 #include "database/Datas.h"
@@ -153,6 +154,8 @@ bool sameShares(const QMap<int, double>& a, const QMap<int, double>& b)
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListSelf(argv[0]);
     QCoreApplication app(argc, argv);
     QTemporaryDir dataFolder;
     qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());

@@ -20,6 +20,7 @@
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (default 5).
 #include "utils/AppLog.h"
 
+#include "BenchList.h"
 #include "MillionResultsFile.h"
 #include "ResultsDatabaseMaker.h"
 #include "SimulatedControllerAnswers.h"
@@ -472,6 +473,8 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListSelf(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,8 +1,9 @@
 // The first page of each result view's statement on the million-result database (made once per build tree by
-// ResultsDatabaseMaker, then reused), with the template's indexes and, in the same run, with the indexes of the
-// template before the view indexes (dropped inside a transaction that is rolled back). Prints the times, the
-// query plans and a full count of Result_table for scale.
+// ResultsDatabaseMaker, then reused; a copy of its own, as the transaction below writes), with the template's
+// indexes and, in the same run, with the indexes of the template before the view indexes (dropped inside a
+// transaction that is rolled back). Prints the times, the query plans and a full count of Result_table for scale.
 #include "ResultViewStatements.h"
+#include "BenchList.h"
 #include "MillionResultsFile.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -97,8 +99,11 @@ QList<double> measureAll(QSqlDatabase& db, const QList<resultviews::Statement>& 
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListSelf(argv[0]);
     QCoreApplication app(argc, argv);
-    const QString path = benchMillionResultsFile();
+    QTemporaryDir copyFolder;
+    const QString path = benchMillionResultsCopy(copyFolder.path());
     if (path.isEmpty())
         return 1;
     QElapsedTimer timer;

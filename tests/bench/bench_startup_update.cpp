@@ -12,6 +12,7 @@
 // (their difference; the goal: at most 100), "gui_thread_stall_ms" (OptnDbUpdate::updateThroughCopy called on the
 // GUI thread on the same copy, as the start-up did before) with "ratio" = stall_ms / gui_thread_stall_ms, and the
 // wall times of both ("update_wall_ms", "gui_thread_wall_ms"). Run with --benchmark_repetitions=3 for medians.
+#include "BenchList.h"
 #include "ResultsDatabaseMaker.h"
 #include "RecordingAsker.h"
 #include "StallMeter.h"
@@ -156,6 +157,8 @@ BENCHMARK(BM_StartupUpdateStall)->Iterations(1)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListRegistered(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 // results summed per stored PSet of them with the PSet's number, date, version and name; and it checks that the
 // baseline's figures are the thread's. Each ratio is the thread's seconds over its baseline's in the same run;
 // the last line gives the median of the runs.
+#include "BenchList.h"
 #include "MillionResultsFile.h"
 
 #include "database/Datas.h"
@@ -198,6 +199,8 @@ BaselineFigure threadFigure(StatisticsQueryThread& thread, const BenchSelection&
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListSelf(argv[0]);
     QCoreApplication app(argc, argv);
     QTemporaryDir dataFolder;
     qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());

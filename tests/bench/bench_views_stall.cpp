@@ -1,6 +1,6 @@
 // The longest stall of the GUI thread's event loop while the result views are tried as a user tries them, on the
-// million-result database (made once per build tree by ResultsDatabaseMaker, then reused), against the longest
-// stall of the same loop left idle in the same run.
+// million-result database (made once per build tree by ResultsDatabaseMaker, then reused; a copy of its own, as
+// the tour writes to it), against the longest stall of the same loop left idle in the same run.
 //
 // The real main window, in this process (QApplication: offscreen unless QT_QPA_PLATFORM says otherwise, e.g.
 // xcb under Xvfb with openbox), with its settings from the template in a temporary data folder. Steps, each a
@@ -25,6 +25,7 @@
 // after each tour the longest stall of every step, the worst first.
 #include "utils/AppLog.h"
 
+#include "BenchList.h"
 #include "GuiThreadStatements.h"
 #include "MillionResultsFile.h"
 #include "StallMeter.h"
@@ -459,6 +460,8 @@ BENCHMARK(BM_ViewsStall)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListRegistered(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Before the first connection: every statement the GUI thread runs is counted from here on.
@@ -467,7 +470,9 @@ int main(int argc, char** argv)
     QTemporaryDir dataFolder;
     qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());
     benchmark::Initialize(&argc, argv);
-    const QString path = benchMillionResultsFile();
+    // The places below are written to the database: a copy of its own.
+    QTemporaryDir copyFolder;
+    const QString path = benchMillionResultsCopy(copyFolder.path());
     if (path.isEmpty())
         return 1;
     SimulatedControllerAnswers::ensureSerializers();

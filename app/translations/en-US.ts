@@ -681,6 +681,7 @@
 </context>
 <context>
     <name>NetworkControllerScanWidget</name>
+    <message><source>DCT_MOT_DISCOVERY_NOT_SENT</source><translation>Nothing searched on the network: the scan request could not be sent</translation></message>
     <message><source>DCT_MOT_DISCOVERY_KEY_MISSING</source><translation>No network scan: the discovery signing key is not set up in the settings file</translation></message>
 </context>
 <context>

@@ -67,7 +67,51 @@ int64_t LocalAccessLevel::now()
 
 bool LocalAccessLevel::isFunctionGranted(int iFunction)
 {
-    return itsScan->isFunctionGranted(static_cast<int32_t>(iFunction), now());
+    const Enum_AccessKeyStatus before = itsScan->getStatus();
+    const bool granted = itsScan->isFunctionGranted(static_cast<int32_t>(iFunction), now());
+    if (itsScan->getStatus() != before)
+        publishStatus();
+    return granted;
+}
+
+QString LocalAccessLevel::getStatusText() const
+{
+    const User* user = itsScan->getUser();
+    const QString name = user != nullptr ? QString::fromStdString(user->getSName().str()) : QString();
+    const QString currentUser = tr("DCT_MOT_CURRENT_USER") + QStringLiteral(" : ") + name;
+    QString reason;
+    switch (itsScan->getStatus()) {
+    case ACCESS_KEY_ACCEPTED:
+        return currentUser;
+    case ACCESS_KEY_EXPIRED:
+        return currentUser + QStringLiteral(" (") + tr("DCT_MOT_ACCESS_KEY_EXPIRED") + QStringLiteral(")");
+    case ACCESS_KEY_NONE:
+        return QString();
+    case ACCESS_KEY_NO_PUBLIC_KEY:
+        reason = tr("DCT_MOT_ACCESS_KEY_NO_PUBLIC_KEY");
+        break;
+    case ACCESS_KEY_UNREADABLE:
+        reason = tr("DCT_MOT_ACCESS_KEY_UNREADABLE");
+        break;
+    case ACCESS_KEY_MALFORMED:
+        reason = tr("DCT_MOT_ACCESS_KEY_MALFORMED");
+        break;
+    case ACCESS_KEY_BAD_SIGNATURE:
+        reason = tr("DCT_MOT_ACCESS_KEY_BAD_SIGNATURE");
+        break;
+    case ACCESS_KEY_BAD_USER:
+        reason = tr("DCT_MOT_ACCESS_KEY_BAD_USER");
+        break;
+    case ACCESS_KEY_OTHER_STICK:
+        reason = tr("DCT_MOT_ACCESS_KEY_OTHER_STICK");
+        break;
+    }
+    return tr("DCT_MOT_ACCESS_KEY_REFUSED") + QStringLiteral(" : ") + reason;
+}
+
+void LocalAccessLevel::publishStatus()
+{
+    emit sg_statusBarUpdateText(kUserStatusArea, getStatusText());
 }
 
 void LocalAccessLevel::setPublicKeyPath(const QString& path)
@@ -99,12 +143,15 @@ void LocalAccessLevel::rescan()
     const User* user = itsScan->getUser();
     qDebug() << "Access key scan:" << accessKeyStatusText(itsScan->getStatus())
              << (user != nullptr ? QString::fromStdString(user->getSName().str()) : QString());
+    publishStatus();
 }
 
 void LocalAccessLevel::onMountCheck()
 {
-    if (itsScan->scanIfMountsChanged(now()))
-        qDebug() << "Access key scan after a mount change:" << accessKeyStatusText(itsScan->getStatus());
+    if (!itsScan->scanIfMountsChanged(now()))
+        return;
+    qDebug() << "Access key scan after a mount change:" << accessKeyStatusText(itsScan->getStatus());
+    publishStatus();
 }
 
 void LocalAccessLevel::getAccessManager(QString sBuffer)

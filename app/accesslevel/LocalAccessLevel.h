@@ -5,6 +5,7 @@
 // that holds it. Folders named in KELVO_EXTRA_REMOVABLE_DRIVES (paths separated by ':') are taken as more
 // sticks, each with its folder's name as serial number, for trying the program out without a stick. The four slots take what a controller client reports of the key on a controller's front
 // USB port: kept for information, they grant no local right (those keys carry no signature).
+// After every scan the result windows' status bars get the current user, or why the key found grants nothing.
 // Loop thread only.
 #pragma once
 
@@ -31,6 +32,8 @@ public:
     static const char* const kExtraDrivesVariable;
     // How often the mount table is looked at for a change.
     static constexpr int kMountCheckMs = 2000;
+    // The status-bar area of the result windows that names the current user (sg_statusBarUpdateText).
+    static constexpr int kUserStatusArea = 1;
 
     // The process-wide object, made with no parent on first use.
     static LocalAccessLevel* getInstance();
@@ -51,6 +54,10 @@ public:
     // Scans every stick now.
     void rescan();
     const ScanDrives& getScan() const { return *itsScan; }
+    // What the status bar shows of the last scan: the current user, an expired key's user with the reason it
+    // grants nothing, why a key was refused, or nothing without a key. Sent with sg_statusBarUpdateText
+    // after every scan and whenever a key expires.
+    QString getStatusText() const;
 
     // What the controller client last reported (null or empty when nothing is known).
     const User* getControllerUser() const { return itsControllerUser.get(); }
@@ -80,6 +87,8 @@ private:
     static int64_t now();
     // The platform's drive layer, followed by the folders KELVO_EXTRA_REMOVABLE_DRIVES names.
     static std::unique_ptr<IRemovableDrives> makeDrives();
+    // The status text of the last scan to the status bar.
+    void publishStatus();
 
     static LocalAccessLevel* s_instance;
 

@@ -108,20 +108,33 @@ bool DiscoveryClient::sendMessage(const QHostAddress& localAddress, const QByteA
     }
     const quint16 port = static_cast<quint16>(m_iEmitPort);
     QUdpSocket socket;
-    socket.bind(localAddress, port);
+    // From the emit port when it is free; another program of this machine may hold it (a controller's
+    // simulator, say): then from any port of the address, as the answers come to the answer port the request
+    // names.
+    if (!socket.bind(localAddress, port)) {
+        APP_DEBUG(kDiscoveryClientUnit, QStringLiteral("emit port not bound (") + socket.errorString()
+                                            + QStringLiteral("): sending from another port"));
+        socket.bind(localAddress, 0);
+    }
     qint64 written = -1;
+    QString reason;
 #ifdef Q_OS_LINUX
-    if (socket.state() == QAbstractSocket::BoundState)
+    if (socket.state() == QAbstractSocket::BoundState) {
         written = sendThroughInterface(socket.socketDescriptor(), message, localAddress, interfaceIndex, destination,
                                        port);
-    else
-        written = socket.writeDatagram(message, destination, port);
+        if (written < 0)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+    } else
 #else
     Q_UNUSED(interfaceIndex)
-    written = socket.writeDatagram(message, destination, port);
 #endif
+    {
+        written = socket.writeDatagram(message, destination, port);
+        if (written < 0)
+            reason = socket.errorString();
+    }
     if (written < 0) {
-        APP_WARNING(kDiscoveryClientUnit, QStringLiteral("failed to write datagram"));
+        APP_WARNING(kDiscoveryClientUnit, QStringLiteral("failed to write datagram: ") + reason);
         return false;
     }
     return true;

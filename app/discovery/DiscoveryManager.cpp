@@ -86,6 +86,7 @@ void DiscoveryManager::startScan()
         return;
     }
     bool sent = false;
+    bool tried = false;
     for (const DiscoveryLocalAddress& local : m_addressProvider()) {
         if (local.address.protocol() != QAbstractSocket::IPv4Protocol || local.address.toIPv4Address() == 0)
             continue;
@@ -96,11 +97,16 @@ void DiscoveryManager::startScan()
                               + QStringLiteral(")"));
         emit sg_displayInfoLog(QCoreApplication::translate("DiscoveryManager", "DCT_MOT_SEARCHING_ON")
                                + QStringLiteral(" ") + text);
-        m_pClient->sendMessage(local.address, m_request.build(text), local.iInterfaceIndex, m_destination);
-        sent = true;
+        tried = true;
+        if (m_pClient->sendMessage(local.address, m_request.build(text), local.iInterfaceIndex, m_destination))
+            sent = true;
     }
-    if (!sent)
-        failScan(QStringLiteral("no valid network interface"));
+    if (sent)
+        return;
+    const QString reason = tried ? QStringLiteral("failed to send the request")
+                                 : QStringLiteral("no valid network interface");
+    failScan(reason);
+    emit sg_requestNotSent(reason);
 }
 
 void DiscoveryManager::failScan(const QString& message)

@@ -3,7 +3,8 @@
 // answer, drops an answer that does not come from an address it lists and one of a controller already reported
 // in the scan, and emits every new controller as a DiscoveryDevice (owned by the receiver). A progress value
 // (2 every fiftieth of the scan time, 100 at the end) and an end signal frame the scan. Without a signing key no
-// request is sent: the scan fails at once.
+// request is sent: the scan fails at once. A scan that sends no request at all (no address to send from, or every
+// sending failed) fails at once too and says why with sg_requestNotSent.
 // GUI thread only: datagrams and timers arrive through the event loop.
 #pragma once
 
@@ -54,6 +55,8 @@ signals:
     void sg_broadcastDone();
     void sg_displayComLog(QString sText);
     void sg_displayInfoLog(QString sText);
+    // The scan's request left from none of the local addresses: the reason.
+    void sg_requestNotSent(QString sReason);
 
 public slots:
     void startScan();

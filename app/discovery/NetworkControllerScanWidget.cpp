@@ -22,7 +22,19 @@ const char* const NetworkControllerScanWidget::kProduct = "KELVOVIEWER";
 
 namespace {
 const char* const kNetworkControllerScanWidgetUnit = "NetworkControllerScanWidget";
+
+// A hidden red label above the list that says why a scan found nothing.
+QLabel* scanFailureLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setProperty("lblType", QStringLiteral("InfoFailedLabelText"));
+    label->setStyleSheet(QStringLiteral("color: #c00000;"));
+    label->setWordWrap(true);
+    label->hide();
+    return label;
 }
+} // namespace
 
 NetworkControllerScanWidget::NetworkControllerScanWidget(QWidget* parent)
     : QWidget(parent), m_pView(new DiscoveryTableView(this)), m_pModel(new DiscoveryTableModelAnalyzer())
@@ -32,13 +44,10 @@ NetworkControllerScanWidget::NetworkControllerScanWidget(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_pKeyMissing = new QLabel(this);
-    m_pKeyMissing->setObjectName(QStringLiteral("lblKeyMissing"));
-    m_pKeyMissing->setProperty("lblType", QStringLiteral("InfoFailedLabelText"));
-    m_pKeyMissing->setStyleSheet(QStringLiteral("color: #c00000;"));
-    m_pKeyMissing->setWordWrap(true);
-    m_pKeyMissing->hide();
+    m_pKeyMissing = scanFailureLabel(this, QStringLiteral("lblKeyMissing"));
     outer->addWidget(m_pKeyMissing);
+    m_pNotSent = scanFailureLabel(this, QStringLiteral("lblNotSent"));
+    outer->addWidget(m_pNotSent);
     auto* layout = new QHBoxLayout;
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
@@ -77,6 +86,8 @@ void NetworkControllerScanWidget::initDiscovery()
     connect(m_pDiscoveryManager, &DiscoveryManager::sg_sendProgress, this,
             &NetworkControllerScanWidget::sg_updateProgress);
     connect(m_pDiscoveryManager, &DiscoveryManager::sg_deviceFound, m_pModel, &DiscoveryTableModelAnalyzer::addDevice);
+    connect(m_pDiscoveryManager, &DiscoveryManager::sg_requestNotSent, this,
+            &NetworkControllerScanWidget::onRequestNotSent);
 }
 
 void NetworkControllerScanWidget::changeEvent(QEvent* event)
@@ -92,6 +103,9 @@ void NetworkControllerScanWidget::retranslate()
     if (!m_sKeyError.isEmpty())
         m_pKeyMissing->setText(tr("DCT_MOT_DISCOVERY_KEY_MISSING") + QStringLiteral(" (") + m_sKeyError
                                + QStringLiteral(")"));
+    if (!m_sNotSentReason.isEmpty())
+        m_pNotSent->setText(tr("DCT_MOT_DISCOVERY_NOT_SENT") + QStringLiteral(" (") + m_sNotSentReason
+                            + QStringLiteral(")"));
 }
 
 void NetworkControllerScanWidget::startScan()
@@ -101,11 +115,20 @@ void NetworkControllerScanWidget::startScan()
     const DiscoverySigningKey key = DiscoverySigningKey::load();
     m_sKeyError = key.error();
     m_pKeyMissing->setVisible(!key.isValid());
+    m_sNotSentReason.clear();
+    m_pNotSent->hide();
     retranslate();
     if (!key.isValid())
         APP_WARNING(kNetworkControllerScanWidgetUnit, m_sKeyError);
     m_pDiscoveryManager->setSigningKey(key.key());
     m_pDiscoveryManager->startScan();
+}
+
+void NetworkControllerScanWidget::onRequestNotSent(QString sReason)
+{
+    m_sNotSentReason = sReason;
+    retranslate();
+    m_pNotSent->show();
 }
 
 void NetworkControllerScanWidget::onStopScan()

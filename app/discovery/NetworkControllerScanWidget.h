@@ -39,6 +39,8 @@ public:
     DiscoveryTableView* view() const { return m_pView; }
     // Says why no scan starts (hidden while a key is set).
     QLabel* keyMissingLabel() const { return m_pKeyMissing; }
+    // Says that the last scan sent no request, and why (hidden while requests leave).
+    QLabel* notSentLabel() const { return m_pNotSent; }
 
 signals:
     void sg_updateProgress(int iValue);
@@ -50,6 +52,7 @@ public slots:
     void selectAll();
     void unSelectAll();
     void onControllersSelected(QModelIndex index);
+    void onRequestNotSent(QString sReason);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -62,6 +65,8 @@ private:
     DiscoveryTableView* m_pView;
     DiscoveryTableModelAnalyzer* m_pModel;
     QLabel* m_pKeyMissing;
+    QLabel* m_pNotSent;
     DiscoveryManager* m_pDiscoveryManager = nullptr;
     QString m_sKeyError;
+    QString m_sNotSentReason;
 };

@@ -8,7 +8,7 @@
 namespace ResultsWindowTexts {
 
 // Status bar areas of a result window, counted from 1.
-constexpr int kEmptyArea = 1;
+constexpr int kEmptyArea = 1; // empty when made; the local access level names the current user there
 constexpr int kMessageArea = 2;
 constexpr int kVersionArea = 3;
 

@@ -361,9 +361,12 @@ void MainWindow::onNewResultWindow(int windowType)
     // Deleting an item of any window's tree stops the loading of every window.
     connect(window->getControllerTreePanel(), &ControllerTreePanel::deleteItem, this, &MainWindow::onKillLoadingThread);
     if (auto* app = qobject_cast<KelvoAnalyzerApp*>(QCoreApplication::instance()))
-        if (LocalAccessLevel* access = app->getLocalAccessLevel())
+        if (LocalAccessLevel* access = app->getLocalAccessLevel()) {
             connect(access, &LocalAccessLevel::sg_statusBarUpdateText, window->statusBarWidget(),
                     &StatusBar::updateText);
+            // The keys were scanned before this window existed.
+            window->statusBarWidget()->updateText(LocalAccessLevel::kUserStatusArea, access->getStatusText());
+        }
 }
 
 void MainWindow::onDeleteCurrentResultWindow(int index)

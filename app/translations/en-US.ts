@@ -671,7 +671,20 @@
     <message><source>DCT_MOT_SEARCHING_ON</source><translation>Searching on</translation></message>
 </context>
 <context>
+    <name>LocalAccessLevel</name>
+    <message><source>DCT_MOT_CURRENT_USER</source><translation>Current user</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_EXPIRED</source><translation>access key expired: no rights</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_REFUSED</source><translation>Access key refused</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_NO_PUBLIC_KEY</source><translation>no public key is configured</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_UNREADABLE</source><translation>the key file cannot be read</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_MALFORMED</source><translation>not an access key file</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_BAD_SIGNATURE</source><translation>its signature does not verify</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_BAD_USER</source><translation>it holds no user</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_OTHER_STICK</source><translation>it belongs to another stick</translation></message>
+</context>
+<context>
     <name>NetworkControllerScanWidget</name>
+    <message><source>DCT_MOT_DISCOVERY_NOT_SENT</source><translation>Nothing searched on the network: the scan request could not be sent</translation></message>
     <message><source>DCT_MOT_DISCOVERY_KEY_MISSING</source><translation>No network scan: the discovery signing key is not set up in the settings file</translation></message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,61 @@ TEST_F(LocalAccessLevelTest, GrantsTheProductionRightOnlyWithASignedKeyAndAPubli
     EXPECT_FALSE(level->isFunctionGranted(8));
     LocalAccessLevel::deleteInstance();
     EXPECT_NE(LocalAccessLevel::getInstance(), nullptr) << "made again after a delete";
+}
+
+TEST_F(LocalAccessLevelTest, TheStatusBarNamesTheCurrentUserOrSaysWhyAKeyIsRefused)
+{
+    const auto text = [](const char* key) { return QCoreApplication::translate("LocalAccessLevel", key); };
+    const QString setter = text("DCT_MOT_CURRENT_USER") + QStringLiteral(" : Setter");
+    const QString refused = text("DCT_MOT_ACCESS_KEY_REFUSED") + QStringLiteral(" : ");
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const uint32_t inAnHour = static_cast<uint32_t>(now + 3600);
+    KeyMaker stranger;
+    struct Case {
+        const char* what;
+        const char* stick;
+        std::string keyFile;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a good key on its stick", "a", maker.keyFile(KeyMaker::userMarkup("AAA111", inAnHour)), setter},
+        {"an expired key keeps its user's name", "a",
+         maker.keyFile(KeyMaker::userMarkup("AAA111", static_cast<uint32_t>(now - 60))),
+         setter + QStringLiteral(" (") + text("DCT_MOT_ACCESS_KEY_EXPIRED") + QStringLiteral(")")},
+        {"a key signed by another key", "a", stranger.keyFile(KeyMaker::userMarkup("AAA111", inAnHour)),
+         refused + text("DCT_MOT_ACCESS_KEY_BAD_SIGNATURE")},
+        {"a good key copied to another stick", "b", maker.keyFile(KeyMaker::userMarkup("AAA111", inAnHour)),
+         refused + text("DCT_MOT_ACCESS_KEY_OTHER_STICK")},
+        {"no key", nullptr, std::string(), QString()},
+    };
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
+    level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
+    QList<QPair<int, QString>> sent;
+    QObject::connect(level, &LocalAccessLevel::sg_statusBarUpdateText, [&](int area, const QString& shown) {
+        sent.append({area, shown});
+    });
+    for (const Case& c : cases) {
+        for (const char* stick : {"a", "b"})
+            std::filesystem::remove(system.media(stick) + "/" + KeyFileReader::kKeyFileName);
+        if (c.stick != nullptr)
+            TempDirectory::writeBytes(system.media(c.stick) + "/" + KeyFileReader::kKeyFileName, c.keyFile);
+        sent.clear();
+        level->rescan();
+        ASSERT_EQ(sent.size(), 1) << c.what;
+        EXPECT_EQ(sent.front().first, LocalAccessLevel::kUserStatusArea) << c.what;
+        EXPECT_EQ(sent.front().second, c.shown) << c.what;
+        EXPECT_EQ(level->getStatusText(), c.shown) << c.what;
+        EXPECT_EQ(level->isFunctionGranted(8), c.shown == setter) << c.what;
+    }
+
+    // A plugged stick is seen by the mount check, which tells the status bar too.
+    TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
+                              maker.keyFile(KeyMaker::userMarkup("AAA111", inAnHour)));
+    system.writeMounts({{"8:17", system.media("a")}});
+    QSignalSpy told(level, &LocalAccessLevel::sg_statusBarUpdateText);
+    ASSERT_TRUE(told.wait(3 * LocalAccessLevel::kMountCheckMs));
+    EXPECT_EQ(told.takeLast().at(1).toString(), setter);
 }
 
 TEST_F(LocalAccessLevelTest, ReadsThePublicKeyFromTheSettingWhenMade)

@@ -183,6 +183,22 @@ TEST_F(DiscoveryManagerTest, SignedAnswersOfTheResponderBecomeOneDeviceThoughBot
     EXPECT_EQ(scan(*m).size(), 1u);
 }
 
+TEST_F(DiscoveryManagerTest, AResponderOnEveryAddressOfThisMachineAtTheEmitPortIsFound)
+{
+    // As a simulated controller started beside the analyzer listens: on the any-address and the emit port.
+    SimulatedDiscoveryResponder responder(testKey());
+    ASSERT_TRUE(responder.listen(QHostAddress::AnyIPv4, emitPort));
+    auto m = manager(kAnswerScanMs);
+    QSignalSpy notSent(m.get(), &DiscoveryManager::sg_requestNotSent);
+    const auto devices = scan(*m);
+    ASSERT_EQ(responder.requests().size(), 2);
+    for (const SimulatedDiscoveryResponder::Request& request : responder.requests())
+        EXPECT_TRUE(request.signatureValid) << "sent from " << request.sender.toString().toStdString();
+    EXPECT_EQ(responder.answered(), 2);
+    EXPECT_EQ(devices.size(), 1u);
+    EXPECT_TRUE(notSent.isEmpty());
+}
+
 TEST_F(DiscoveryManagerTest, RequestsSignedWithAnotherKeyGetNoAnswer)
 {
     SimulatedDiscoveryResponder responder(QByteArray(20, '\x42'));
@@ -239,14 +255,24 @@ TEST_F(DiscoveryManagerTest, AnAnswerCountsOnlyFromAnAddressItListsAndOncePerKey
 
 TEST_F(DiscoveryManagerTest, AScanThatCannotStartEndsAtOnceAndAgainAtTheTimeout)
 {
+    const quint16 freeEmitPort = emitPort;
     const struct {
         QByteArray key;
         bool addresses;
+        int emitPort;
         const char* message;
-    } cases[] = {{QByteArray(), true, "DiscoveryManager::startScan(): error -> no signing key"},
-                 {testKey(), false, "DiscoveryManager::startScan(): error -> no valid network interface"}};
+        const char* notSent; // the reason given to the user, or none
+    } cases[] = {{QByteArray(), true, freeEmitPort, "DiscoveryManager::startScan(): error -> no signing key", nullptr},
+                 {testKey(), false, freeEmitPort, "DiscoveryManager::startScan(): error -> no valid network interface",
+                  "no valid network interface"},
+                 // No port to send to: neither request leaves.
+                 {testKey(), true, 0x10000, "DiscoveryManager::startScan(): error -> failed to send the request",
+                  "failed to send the request"}};
     for (const auto& c : cases) {
-        auto m = manager(200, c.key);
+        auto m = std::make_unique<DiscoveryManager>(nullptr, c.emitPort, answerPort, 200, QStringLiteral("KELVOVIEWER"),
+                                                    QStringLiteral("3.1.0"), QString(), c.key);
+        m->setAddressProvider(&twoLoopbackAddresses);
+        m->setDestination(peerAddress());
         if (!c.addresses)
             m->setAddressProvider([] {
                 // Only IPv6 and unset addresses: nothing to send from.
@@ -257,10 +283,14 @@ TEST_F(DiscoveryManagerTest, AScanThatCannotStartEndsAtOnceAndAgainAtTheTimeout)
         QSignalSpy done(m.get(), &DiscoveryManager::sg_broadcastDone);
         QSignalSpy log(m.get(), &DiscoveryManager::sg_displayComLog);
         QSignalSpy progress(m.get(), &DiscoveryManager::sg_sendProgress);
+        QSignalSpy notSent(m.get(), &DiscoveryManager::sg_requestNotSent);
         m->startScan();
         EXPECT_EQ(done.count(), 1) << c.message;
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last().at(0).toString(), QLatin1String(c.message));
+        ASSERT_EQ(notSent.count(), c.notSent != nullptr ? 1 : 0) << c.message;
+        if (c.notSent != nullptr)
+            EXPECT_EQ(notSent.first().at(0).toString(), QLatin1String(c.notSent));
         EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 2; }, 5000));
         EXPECT_EQ(progress.last().at(0).toInt(), 100);
     }

@@ -309,6 +309,10 @@ TEST_F(DiscoveryAnalyzerTest, TheNetworkListHandsEachSelectedControllerToTheTran
     widget.startScan();
     EXPECT_TRUE(widget.keyMissingLabel()->isHidden());
     EXPECT_TRUE(widget.discoveryManager()->hasSigningKey());
+    // ... and says instead that it sent no request, and why.
+    EXPECT_FALSE(widget.notSentLabel()->isHidden());
+    EXPECT_EQ(widget.notSentLabel()->text(), NetworkControllerScanWidget::tr("DCT_MOT_DISCOVERY_NOT_SENT")
+                                                 + QStringLiteral(" (no valid network interface)"));
 }
 
 TEST_F(DiscoveryAnalyzerTest, TextConnectionsReachTheAnalyzerAndTheSelectionCounts)

@@ -2,13 +2,18 @@
 // data folder with its databases and leaves its logs there; a second start while one runs ends with -1;
 // a lock left by a killed analyzer does not keep the next one out; a data folder that cannot be written is named; a fault ends it with a crash archive at the next
 // start while a termination request quits it cleanly; a normal run logs no critical line; a broken results
-// database stops the start without being replaced, a locked one is named locked; -nolog writes no log; a settings error of a running analyzer
-// is logged.
+// database stops the start without being replaced, a locked one is named locked; -nolog writes no log; a settings
+// error of a running analyzer is logged; every result window names the user of the plugged access key.
 #include "ExclusiveLock.h"
 #include "ShellTestSupport.h"
 
+#include "../../libKelvo3core/access/KeyMaker.h"
+
+#include "access/KeyFileReader.h"
+
 #include <JlCompress.h>
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -381,6 +386,29 @@ TEST_F(ProgramStart, TheApplicationObjectTakesTheUndoCommandsOfTheWidgetsAndFree
     ASSERT_TRUE(child->waitForFinished(120000));
     EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
     EXPECT_TRUE(child->readAllStandardOutput().contains("undo command taken"));
+}
+
+TEST_F(ProgramStart, EveryResultWindowNamesTheUserOfThePluggedAccessKey)
+{
+    // A folder stands for the stick (its name is the serial number) and settings.ini names the public key.
+    KeyMaker maker;
+    const QString stick = m_dir.path() + QStringLiteral("/STICK01");
+    const QString config = m_dir.path() + QStringLiteral("/config/Kelvo");
+    ASSERT_TRUE(QDir().mkpath(stick) && QDir().mkpath(config));
+    maker.writePublicKey((config + QStringLiteral("/access-keys-public.pem")).toStdString());
+    const uint32_t inAnHour = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + 3600);
+    shelltest::writeFile(stick + QLatin1Char('/') + QLatin1String(KeyFileReader::kKeyFileName),
+                         QByteArray::fromStdString(maker.keyFile(KeyMaker::userMarkup("STICK01", inAnHour))));
+    shelltest::writeFile(config + QStringLiteral("/settings.ini"),
+                         "[AccessKeys]\nPublicKeyPath=" + config.toUtf8() + "/access-keys-public.pem\n");
+    qputenv("KELVO_EXTRA_REMOVABLE_DRIVES", stick.toUtf8());
+    std::unique_ptr<QProcess> child(program({QStringLiteral("user")}, QStringLiteral(KELVO_APP_CHILD)));
+    qunsetenv("KELVO_EXTRA_REMOVABLE_DRIVES");
+    ASSERT_TRUE(child->waitForFinished(120000));
+    ASSERT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
+    const QByteArray output = child->readAllStandardOutput();
+    // The first window was there before the scan; the second one opened after it.
+    EXPECT_EQ(output.count("user area: Current user : Setter\n"), 2) << output.toStdString();
 }
 
 TEST_F(ProgramStart, UsageTextNamesTheOptions)

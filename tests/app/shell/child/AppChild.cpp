@@ -10,6 +10,8 @@
 //   folder (the link's fixed waits shortened);
 // - "undo": a slider hands an undo command to the application object; prints "undo command taken" when the
 //   application object deleted it, and ends.
+// - "user": opens a second result window and prints, for each result window, "user area: " and the text of its
+//   status bar's user area, and ends.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; a line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
@@ -18,6 +20,7 @@
 // event loop's code once the application object is gone. Questions are answered Yes. It ends with 5 when the main
 // window and the asker are not those AppContext gives while the application object lives, 6 when they are still
 // given after it.
+#include "accesslevel/LocalAccessLevel.h"
 #include "batterytool/BatteryToolManagerTimings.h"
 #include "batterytool/BerthLibTimings.h"
 #include "berth/BerthTimings.h"
@@ -29,6 +32,7 @@
 #include "discovery/ConfWindowForm.h"
 #include "discovery/MetaTransferManager.h"
 #include "paths/AppFolders.h"
+#include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
 #include "shell/ConsoleAsker.h"
 #include "widgets/AppContext.h"
@@ -41,6 +45,7 @@
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/CmdMySlider.h"
+#include "widgets/StatusBar.h"
 #include "widgets/mySlider.h"
 
 #include <QElapsedTimer>
@@ -173,6 +178,16 @@ int handUndoCommand()
     return 0;
 }
 
+int printUserAreas(MainWindow& window)
+{
+    window.onNewResultWindow(4);
+    for (ResultsWindow* results : window.resultWindows())
+        say((QStringLiteral("user area: ") + results->statusBarWidget()->getText(LocalAccessLevel::kUserStatusArea))
+                .toUtf8()
+                .constData());
+    return 0;
+}
+
 int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port)
 {
     const bool berth = mode == QLatin1String("berth");
@@ -251,6 +266,8 @@ int main(int argc, char** argv)
             code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
             code = handUndoCommand();
+        } else if (args.size() >= 2 && args.at(1) == QLatin1String("user")) {
+            code = printUserAreas(*app->getMainWindow());
         } else {
             emit settings->onError(1, QStringLiteral("the settings database went away"));
         }

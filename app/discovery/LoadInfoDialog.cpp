@@ -54,9 +54,12 @@ LoadInfoDialog::LoadInfoDialog()
     : QDialog(nullptr), m_pModel(nullptr), m_pForm(new LoadInfoDialogForm), m_pRunState(new QLabel(this))
 {
     m_pForm->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
-    setWindowModality(Qt::ApplicationModal);
-    setModal(true);
+    // A dialog (not a plain window), so that it is transient for the main window (showEvent).
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    // Not modal: a modal dialog transient for the main window would swallow the window manager's close of the
+    // main window; the main window is disabled while the dialog is shown instead (showEvent).
+    setWindowModality(Qt::NonModal);
+    setModal(false);
     m_pModel = new InfoModel(&m_mutex, this);
     m_pRunState->setObjectName(QStringLiteral("runState"));
     m_pRunState->setWordWrap(true);
@@ -86,6 +89,18 @@ void LoadInfoDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         m_pForm->retranslateUi(this);
     QDialog::changeEvent(event);
+}
+
+void LoadInfoDialog::showEvent(QShowEvent* event)
+{
+    m_mainWindowHold.take(this);
+    QDialog::showEvent(event);
+}
+
+void LoadInfoDialog::hideEvent(QHideEvent* event)
+{
+    m_mainWindowHold.release();
+    QDialog::hideEvent(event);
 }
 
 void LoadInfoDialog::inGuiThread(const std::function<void()>& change)
@@ -249,7 +264,7 @@ void LoadInfoDialog::showInfo()
                 view->setSpan(row, InfoModel::COLUMN_TIGHTENING_UNIT, 1, 3);
         }
     }
-    open();
+    show();
     if (rows > 0)
         fitToContents();
 }

@@ -4,8 +4,9 @@
 // the unit's row, and each failed cell gives its error texts as its tooltip. Above the table a line tells how
 // the run ended (finished, or stopped by the user) and, when the TLS settings of the controller connections could
 // not be used, why and where they are set. When nothing was recorded it shows the connection error page. A
-// warning of the run is shown first, once, in a box. It opens (open(), never a nested event loop) wide enough for
-// its columns. One process-wide instance.
+// warning of the run is shown first, once, in a box. It opens (show(), never a nested event loop) wide enough for
+// its columns; while shown it keeps the main window disabled and stands above it (MainWindowHold). One
+// process-wide instance.
 // The storage thread calls clearInfo, addInfo and addErrors from its own thread: the records are changed under
 // the dialog's mutex, and every widget change is made in the GUI thread (queued there from another thread).
 // Everything else: GUI thread only.
@@ -13,6 +14,7 @@
 
 #include "storage/sLoadInfo.h"
 #include "transfer/ContextError.h"
+#include "widgets/MainWindowHold.h"
 
 #include <QDialog>
 #include <QList>
@@ -72,6 +74,9 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // While shown, the main window is disabled and the dialog kept above it.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     LoadInfoDialog();
@@ -87,6 +92,7 @@ private:
     bool m_bStopped = false;
     LoadInfoDialogForm* m_pForm;
     QLabel* m_pRunState;
+    MainWindowHold m_mainWindowHold;
 
     static LoadInfoDialog* s_instance;
 };

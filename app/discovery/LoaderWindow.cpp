@@ -2,7 +2,6 @@
 
 #include "discovery/LoaderWindowForm.h"
 #include "discovery/InfoModel.h"
-#include "widgets/AppContext.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -66,7 +65,8 @@ LoaderWindow::LoaderWindow() : QDialog(nullptr), m_pForm(new LoaderWindowForm), 
     // Not modal: a modal dialog would swallow the window manager's close of the main window (showEvent).
     setWindowModality(Qt::NonModal);
     setModal(false);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    // A dialog (not a plain window), so that it is transient for the main window (showEvent).
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     m_pForm->tEdLog->hide();
     m_pForm->tEdLog->setMaximumHeight(240);
     m_pForm->lblRetrieveCount->hide();
@@ -99,22 +99,13 @@ void LoaderWindow::changeEvent(QEvent* event)
 
 void LoaderWindow::showEvent(QShowEvent* event)
 {
-    QWidget* main = AppContext::mainWindow();
-    if (main && main != this && !m_pHeldWindow) {
-        m_pHeldWindow = main;
-        main->setEnabled(false);
-        // Kept above the main window by the window manager.
-        if (windowHandle() && main->windowHandle())
-            windowHandle()->setTransientParent(main->windowHandle());
-    }
+    m_mainWindowHold.take(this);
     QDialog::showEvent(event);
 }
 
 void LoaderWindow::hideEvent(QHideEvent* event)
 {
-    if (m_pHeldWindow)
-        m_pHeldWindow->setEnabled(true);
-    m_pHeldWindow.clear();
+    m_mainWindowHold.release();
     QDialog::hideEvent(event);
 }
 

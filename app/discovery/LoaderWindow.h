@@ -8,6 +8,8 @@
 // GUI thread only.
 #pragma once
 
+#include "widgets/MainWindowHold.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QList>
@@ -105,7 +107,7 @@ private:
     QString m_sSourcePicture;
     QString m_sControllerPicture;
     // The main window disabled while the dialog is shown.
-    QPointer<QWidget> m_pHeldWindow;
+    MainWindowHold m_mainWindowHold;
 
     static LoaderWindow* s_instance;
     static QList<QPointer<QAction>> s_sharedActions;

@@ -3,7 +3,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/MessageBoxTitle.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -15,6 +15,19 @@
 
 namespace {
 
+// A box without a parent while no window of the program is shown (a second start, a start that cannot go on) has
+// nothing of the program's to stand over: the window manager may stack it under another program's window that
+// the user works in or that opens later, and the program would wait unseen. Such a box stays above the others.
+void keepInSight(QMessageBox& box, QWidget* parent)
+{
+    if (parent)
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != &box && widget->isVisible())
+            return;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 // A box with its title kept whole; the button it was closed with.
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                                    QMessageBox::StandardButtons buttons,
@@ -24,6 +37,7 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, cons
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     MessageBoxTitle::keepWhole(box);
+    keepInSight(box, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -67,6 +81,7 @@ int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& t
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     MessageBoxTitle::keepWhole(box);
+    keepInSight(box, parent);
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < answers.size(); ++i) {
         QPushButton* button = box.addButton(answers.at(i), QMessageBox::AcceptRole);

@@ -236,6 +236,8 @@ public:
 
     // The windows the window manager manages, oldest first.
     QVector<uint32_t> clientWindows() { return items(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW); }
+    // The windows the window manager manages as it stacks them, the lowest first.
+    QVector<uint32_t> stackingOrder() { return items(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW); }
 
     // Makes and shows a small window of the probe's own, which takes a close request of the window manager; gives
     // its id.

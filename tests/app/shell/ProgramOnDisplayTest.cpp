@@ -21,10 +21,12 @@
 #include <JlCompress.h>
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -123,6 +125,59 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
     EXPECT_FALSE(left.contains(QStringLiteral("APPLICATION START"))) << left.toStdString();
     EXPECT_EQ(shelltest::filesIn(data(), QStringLiteral("*.log")), QStringList{QStringLiteral("KelvoAnalyzer.log")});
     EXPECT_TRUE(shelltest::filesIn(work()).isEmpty()) << "nothing in the working folder";
+}
+
+// Two starts at once: the one that lost the data folder's lock shows its "already running" box at once, and the
+// other's main window, shown later while it loads, opens over the screen. The box stays above that main window,
+// where the user sees it, and closed it ends its start with -1.
+TEST_F(ProgramOnDisplay, TwoStartsAtOnceShowTheAlreadyRunningBoxAboveTheMainWindow)
+{
+    // The lock held here stands for the start that took it first and still loads.
+    ASSERT_TRUE(QDir().mkpath(data()));
+    QLockFile lock(data() + QStringLiteral("/KelvoAnalyzer.lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+    QProcess second;
+    second.setProcessEnvironment(m_environment);
+    second.setWorkingDirectory(work());
+    second.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+    ASSERT_TRUE(second.waitForStarted(XvfbTest::kWaitMs));
+    quint64 box = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            box = m_probe->shownWindowOf(second.processId());
+            return box != 0;
+        },
+        60000))
+        << "the second start shows no box";
+
+    lock.unlock();
+    m_analyzer.setProcessEnvironment(m_environment);
+    m_analyzer.setWorkingDirectory(work());
+    m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    quint64 main = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            main = m_probe->shownWindowOf(m_analyzer.processId());
+            return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer")
+                   && m_probe->geometry(main).width() >= XvfbTest::kScreenWidth * 3 / 4;
+        },
+        120000));
+    QTest::qWait(1000);
+    const QVector<uint32_t> stacking = m_probe->stackingOrder();
+    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box)), stacking.indexOf(static_cast<uint32_t>(main)))
+        << "the box stands below the main window";
+    const QImage shot = m_probe->screenshot();
+    EXPECT_TRUE(drawn(shot, m_probe->geometry(box)));
+    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+    ASSERT_TRUE(QDir().mkpath(artifacts));
+    EXPECT_TRUE(shot.save(artifacts + QStringLiteral("/analyzer-two-starts.png")));
+
+    m_probe->requestClose(box);
+    ASSERT_TRUE(second.waitForFinished(30000)) << "the second start did not end";
+    EXPECT_EQ(second.exitCode(), 255); // -1
+    EXPECT_EQ(m_analyzer.state(), QProcess::Running);
+    XvfbTest::endProcess(second);
 }
 
 TEST_F(ProgramOnDisplay, ShowsItsToolbarIconsAndALanguageMenuOfTheInstalledLanguages)

@@ -1,0 +1,29 @@
+// MainWindowHold: what a dialog that is a window of its own does to the main window while it is shown, instead of
+// being modal: it disables the main window, and it is made transient for it, so that the window manager keeps the
+// dialog above the main window whatever brings that one to the front (a box over it closed, an activation).
+// The main window stays a window that takes a close request of the window manager or the quit shortcut, which a
+// modal dialog transient for it would swallow. The dialog calls take() from its showEvent, before the window
+// manager sees it, and release() from its hideEvent.
+// GUI thread only.
+#pragma once
+
+#include <QPointer>
+
+class QWidget;
+
+class MainWindowHold {
+public:
+    MainWindowHold() = default;
+    MainWindowHold(const MainWindowHold&) = delete;
+    MainWindowHold& operator=(const MainWindowHold&) = delete;
+    // A dialog destroyed while shown lets go of the main window too.
+    ~MainWindowHold() { release(); }
+
+    // Nothing without a main window (AppContext::mainWindow()) or when the dialog is the main window.
+    void take(QWidget* dialog);
+    // Enables the main window held, if any, again.
+    void release();
+
+private:
+    QPointer<QWidget> m_pHeldWindow;
+};

@@ -1,0 +1,189 @@
+// The questions asked during and after a transfer, as real boxes on a real X display with openbox: this test
+// program runs itself again on an X server of its own, where the child test answers each box with Return and
+// reads the window manager's stacking order before and after it. The transfer's progress dialog and its summary
+// stay above their (disabled or blocked) main window through every question; the screenshots go to the build
+// tree's artifacts.
+#include "ShellTestSupport.h"
+#include "DesktopSession.h"
+
+#include "discovery/LoadInfoDialog.h"
+#include "discovery/LoaderWindow.h"
+#include "shell/ApplicationPrompts.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace transferquestionsondisplaytest {
+
+const char* const kShotsVariable = "KELVO_QUESTION_SHOTS";
+// How long the window manager is given to place, stack and draw what changed before it is looked at.
+const int kSettledMs = 700;
+
+bool saveScreen(const QString& name)
+{
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    return shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + name);
+}
+
+// The titles of the windows, the lowest first, that stand in the stacking order below a window of the list
+// that comes before them there: empty when the windows are stacked as listed (each above the one before).
+QString misstacked(XvfbTest::DisplayProbe& probe, const QList<const QWidget*>& lowestFirst)
+{
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    QString wrong;
+    int below = -1;
+    for (const QWidget* window : lowestFirst) {
+        const int level = stacking.indexOf(static_cast<uint32_t>(window->winId()));
+        if (level <= below)
+            wrong += QLatin1Char('"') + window->windowTitle() + QStringLiteral("\" ");
+        below = qMax(below, level);
+    }
+    return wrong;
+}
+
+// Answers the next box with Return once it is shown, after it has checked that the box stands above the
+// windows given and taken the screen.
+class BoxAnswer {
+public:
+    BoxAnswer(XvfbTest::DisplayProbe& probe, const QString& shot, QList<const QWidget*> below)
+    {
+        QObject::connect(&itsPoll, &QTimer::timeout, [this, &probe, shot, below] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !probe.stackingOrder().contains(static_cast<uint32_t>(box->winId())))
+                return;
+            itsPoll.stop();
+            QTest::qWait(kSettledMs);
+            QList<const QWidget*> windows = below;
+            windows << box;
+            misplaced = misstacked(probe, windows);
+            saved = saveScreen(shot);
+            text = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        itsPoll.start(50);
+    }
+    QString text;
+    QString misplaced = QStringLiteral("no box");
+    bool saved = false;
+
+private:
+    QTimer itsPoll;
+};
+
+TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThroughEveryQuestion)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by TransferQuestionsOnDisplay on an X display of its own";
+    shelltest::EnglishTranslation english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+    AppContext::setMainWindow(&main);
+    AppContext::setUserAsker(nullptr);
+    main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    UserAsker boxes;
+    ApplicationPrompts prompts(&boxes);
+    prompts.setMainWindow(&main);
+
+    // A transfer under way meets a system that is already known: the question over the progress dialog, which
+    // stays above the disabled main window once answered.
+    LoaderWindow* loader = LoaderWindow::getInstance();
+    loader->setLoadType(0);
+    loader->setDownloadFromNetWork();
+    loader->setControllerNumber(3);
+    loader->onShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    QTest::qWait(kSettledMs);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(misstacked(probe, {&main, loader}), QString());
+    {
+        QSignalSpy answers(&prompts, &ApplicationPrompts::sg_ControllerUpdateAnswer);
+        BoxAnswer answer(probe, QStringLiteral("question-update-shown.png"), {&main, loader});
+        prompts.onControllerUpdateRequest(QStringLiteral("Factory/Line 1/Press 7"));
+        EXPECT_EQ(answer.misplaced, QString()) << "the update question";
+        EXPECT_TRUE(answer.saved);
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_TRUE(answers.first().first().toBool());
+    }
+    QTest::qWait(kSettledMs);
+    EXPECT_TRUE(loader->isVisible());
+    EXPECT_EQ(misstacked(probe, {&main, loader}), QString()) << "after the update question";
+    EXPECT_TRUE(saveScreen(QStringLiteral("question-update-answered.png")));
+
+    // The run's end: the summary, then the archive offer with the main window brought to the front, the
+    // question and the box that tells where the archive lies. The summary stays above through all of them.
+    loader->hide();
+    LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+    summary->clearInfo();
+    sLoadInfo unit;
+    unit.sControllerName = QStringLiteral("Press 7");
+    unit.sAddress = QStringLiteral("10.0.0.7");
+    unit.iControllerId = 7;
+    unit.iTuId = 1;
+    unit.iResultsStored = 85;
+    unit.iCurvesHandled = 85;
+    summary->addInfo(unit);
+    summary->addErrors({}, {});
+    summary->showInfo();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    prompts.onArchive();
+    QTest::qWait(kSettledMs);
+    EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << "the main window brought to the front";
+    const std::vector<std::pair<const char*, std::function<void()>>> questions{
+        {"question-archive", [&] { prompts.onDoArchiveRequest(); }},
+        {"question-archive-done",
+         [&] { boxes.acknowledge(&main, QStringLiteral("Archive"), QStringLiteral("The archive is in /tmp")); }},
+    };
+    for (const auto& question : questions) {
+        const QString name = QLatin1String(question.first);
+        {
+            BoxAnswer answer(probe, name + QStringLiteral("-shown.png"), {&main, summary});
+            question.second();
+            EXPECT_EQ(answer.misplaced, QString()) << question.first;
+            EXPECT_TRUE(answer.saved);
+        }
+        QTest::qWait(kSettledMs);
+        EXPECT_TRUE(summary->isVisible());
+        EXPECT_FALSE(main.isEnabled());
+        EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << "after " << question.first;
+        EXPECT_TRUE(saveScreen(name + QStringLiteral("-answered.png")));
+    }
+    QSignalSpy accepted(summary, &QDialog::accepted);
+    QTest::keyClick(summary, Qt::Key_Return);
+    EXPECT_EQ(accepted.size(), 1);
+    EXPECT_TRUE(main.isEnabled());
+
+    AppContext::setMainWindow(nullptr);
+    LoadInfoDialog::deleteInstance();
+    LoaderWindow::deleteInstance();
+}
+
+TEST(TransferQuestionsOnDisplay, TransferDialogsStayAboveTheMainWindowThroughEveryQuestion)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QStringList names{"question-update-shown.png",       "question-update-answered.png",
+                            "question-archive-shown.png",      "question-archive-answered.png",
+                            "question-archive-done-shown.png", "question-archive-done-answered.png"};
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("TransferQuestionsOnDisplayChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+        names, 120000);
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << names.at(i).toStdString();
+}
+
+} // namespace transferquestionsondisplaytest

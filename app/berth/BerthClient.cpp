@@ -8,7 +8,6 @@
 #include "framework/ThreadHandOver.h"
 #include "results/Result.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -82,7 +81,7 @@ QString BerthClient::getPortName() const
 void BerthClient::setConnection(BerthConnection* connection)
 {
     // Waits for a call into the old connection to end: the caller may delete it once this returns.
-    QMutexLocker lock(&m_connectionMutex);
+    std::lock_guard<std::recursive_mutex> lock(m_connectionMutex);
     m_pBerthConnection = connection;
     m_pConnectionObject = dynamic_cast<QObject*>(connection);
     m_bConnectionTracked = !m_pConnectionObject.isNull();
@@ -91,7 +90,7 @@ void BerthClient::setConnection(BerthConnection* connection)
 template <typename Call>
 bool BerthClient::withConnection(Call call)
 {
-    QMutexLocker lock(&m_connectionMutex);
+    std::lock_guard<std::recursive_mutex> lock(m_connectionMutex);
     if (!m_pBerthConnection || (m_bConnectionTracked && !m_pConnectionObject))
         return false;
     call(*m_pBerthConnection);

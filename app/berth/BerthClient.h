@@ -18,11 +18,11 @@
 #include "framework/RhpTypes.h"
 
 #include <QObject>
-#include <QMutex>
 #include <QPointer>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class BerthConnection;
 class Result;
@@ -90,12 +90,13 @@ private:
     bool readAndEmit(int offset, bool bLast);
 
     QPointer<berthDiscovery> m_pBerthDiscovery;
-    // Guarded by m_connectionMutex; m_pConnectionObject tracks a connection that is also a QObject, so that one
-    // deleted without notice is not used.
+    // Guarded by m_connectionMutex (a standard one: its waits order the threads for the thread checker too);
+    // m_pConnectionObject tracks a connection that is also a QObject, so that one deleted without notice is not
+    // used.
     BerthConnection* m_pBerthConnection = nullptr;
     QPointer<QObject> m_pConnectionObject;
     bool m_bConnectionTracked = false;
-    QMutex m_connectionMutex{QMutex::Recursive};
+    std::recursive_mutex m_connectionMutex;
     QString m_sPort;
     std::atomic<bool> m_bStop{false};
     int m_iUnreadableRecord = -1;

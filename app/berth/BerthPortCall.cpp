@@ -2,8 +2,8 @@
 
 #include "berth/BerthPortHandle.h"
 #include "berth/SerialPort.h"
+#include "utils/QueuedCall.h"
 
-#include <QMetaObject>
 #include <QThread>
 
 #include <chrono>
@@ -45,16 +45,13 @@ Result BerthPortCall::run(Result failed, Step step)
             here = step(*pPort);
             return;
         }
-        QMetaObject::invokeMethod(
-            pPort,
-            [pPort, step, outcome]() {
-                Result result = step(*pPort);
-                std::unique_lock<std::mutex> lock(outcome->mutex);
-                outcome->result = result;
-                outcome->bDone = true;
-                outcome->done.notify_all();
-            },
-            Qt::QueuedConnection);
+        QueuedCall::post(pPort, [pPort, step, outcome]() {
+            Result result = step(*pPort);
+            std::unique_lock<std::mutex> lock(outcome->mutex);
+            outcome->result = result;
+            outcome->bDone = true;
+            outcome->done.notify_all();
+        });
     };
     if (itsHandle) {
         if (!itsHandle->withPort(post))

@@ -7,9 +7,9 @@
 #include "berth/SerialPort.h"
 #include "paths/AppFolders.h"
 #include "settings/Configuration.h"
+#include "utils/ThreadJoin.h"
 
 #include <QFile>
-#include <QMutexLocker>
 #include <QSettings>
 #include <QTimer>
 
@@ -41,6 +41,7 @@ CBerthConnection::CBerthConnection(QObject* pParent, const QString& sPortName, b
                     [this](bool bOn) { bOn ? ConnectSignal() : DisconnectSignal(); })
 {
     m_portHandle.set(m_pSerialPort);
+    ThreadJoin::markEnd(*this);
     const QString sFolder = getSXmlBTFolder();
     if (!QFile::exists(sFolder)) {
         const QString sTitle = tr("DCT_MOT_WARNING");
@@ -55,11 +56,11 @@ CBerthConnection::CBerthConnection(QObject* pParent, const QString& sPortName, b
 
 CBerthConnection::~CBerthConnection()
 {
-    // A running thread would still use the library object and the port.
-    if (isRunning()) {
+    // A running thread would still use the library object and the port; one that has ended left them as the
+    // join sees them.
+    if (isRunning())
         quit();
-        wait();
-    }
+    ThreadJoin::join(*this);
     // Only an adopted library object is left here: the thread deletes its own.
     delete m_pBerthLib.take();
     // The thread never ran (or never took the port): the port is still ours.
@@ -106,13 +107,13 @@ void CBerthConnection::setBerthLib(CBerthLib* pBerthLib)
 
 bool CBerthConnection::isConnectionInProgress() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_bConnectionInProgress;
 }
 
 void CBerthConnection::setConnectionInProgress(bool bInProgress)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_bConnectionInProgress = bInProgress;
 }
 
@@ -134,7 +135,7 @@ void CBerthConnection::stopConnection()
     APP_DEBUG(kBerthConnectionUnit, QString());
     emit sig_stoppingConnection();
     quit();
-    wait();
+    ThreadJoin::join(*this);
     emit sig_stoppedConnection();
 }
 

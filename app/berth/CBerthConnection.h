@@ -33,11 +33,11 @@
 #include "utils/AppLog.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
 #include <cstdint>
+#include <mutex>
 
 class CBerthLib;
 class CBerthSerialPortThread;
@@ -582,7 +582,8 @@ private:
     bool m_bRestartPending = false;
     int m_iConnectionCheckCount = 0;
     bool m_bConnectionInProgress = false;
-    mutable QMutex m_mutex;
+    // Guards the in-progress flag (a standard mutex: the thread checker sees its waits).
+    mutable std::mutex m_mutex;
 
     // The parts that serve the tool operations, over the library object and the port above.
     BerthOperation itsOperation{m_pBerthLib};

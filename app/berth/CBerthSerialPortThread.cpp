@@ -3,6 +3,7 @@
 #include "berth/BerthPortHandle.h"
 #include "berth/IBerthConnectionRegistry.h"
 #include "utils/AppLog.h"
+#include "utils/QueuedCall.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -130,16 +131,13 @@ bool CBerthSerialPortThread::packetTransmit(uint8_t* pBuffer, uint16_t uiLength)
 
     // The port is written on its own thread only: hand the bytes over and wait for the write.
     auto outcome = std::make_shared<WriteOutcome>();
-    QMetaObject::invokeMethod(
-        m_pSerialPort,
-        [this, baBytes, outcome]() {
-            const bool bOk = writePort(baBytes);
-            std::unique_lock<std::mutex> lock(outcome->mutex);
-            outcome->bOk = bOk;
-            outcome->bDone = true;
-            outcome->written.notify_all();
-        },
-        Qt::QueuedConnection);
+    QueuedCall::post(m_pSerialPort, [this, baBytes, outcome]() {
+        const bool bOk = writePort(baBytes);
+        std::unique_lock<std::mutex> lock(outcome->mutex);
+        outcome->bOk = bOk;
+        outcome->bDone = true;
+        outcome->written.notify_all();
+    });
     portLock.unlock();
 
     std::unique_lock<std::mutex> lock(outcome->mutex);

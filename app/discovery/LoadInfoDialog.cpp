@@ -3,9 +3,9 @@
 #include "client/ClientTlsSettings.h"
 #include "discovery/InfoModel.h"
 #include "discovery/LoadInfoDialogForm.h"
-#include "framework/ThreadHandOver.h"
 #include "paths/AppFolders.h"
 #include "transfer/ContextErrorTexts.h"
+#include "utils/QueuedCall.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 
@@ -109,20 +109,8 @@ void LoadInfoDialog::inGuiThread(const std::function<void()>& change)
         change();
         return;
     }
-    // What this thread did before is ordered before the change, for the thread checker too (Qt orders it
-    // through its own locks, which the checker cannot see).
-    auto queued = std::make_shared<std::function<void()>>(change);
-    const void* const key = queued.get();
-    ThreadHandOver::release(key);
-    // Qt's object for the queued call, written here, reaches the dialog's thread through Qt's own locks.
-    const ThreadHandOver::UncheckedHandOverWrites queuing;
-    QMetaObject::invokeMethod(
-        this,
-        [queued, key] {
-            ThreadHandOver::acquire(key);
-            (*queued)();
-        },
-        Qt::QueuedConnection);
+    // What this thread did before is ordered before the change, for the thread checker too.
+    QueuedCall::post(this, change);
 }
 
 QList<sLoadInfo> LoadInfoDialog::getInfoList() const

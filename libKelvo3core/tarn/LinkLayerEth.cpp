@@ -112,19 +112,27 @@ bool LinkLayerEth::inLinkActive(State state) const
 IOxfReactive::TakeEventStatus LinkLayerEth::processEvent()
 {
     IOxfEvent* event = getCurrentEvent();
-    const State state = getActiveState();
-    if (!event || state == Terminate)
+    if (!event)
         return NotConsumed;
     const IOxfEvent::ID id = event->getId();
-    // A timeout other than the state's running timer is stale.
-    if (id == OMTimeoutEventId && event != itsTimer)
+    if (id == OMTimeoutEventId) {
+        // Delivered: the framework frees it once this step is over, outside the layer's lock, while a trigger
+        // on another thread may already run the next step. So it is forgotten here, and it tells nobody when
+        // it is freed. A timeout other than the state's running timer is stale.
+        const bool running = event == itsTimer;
+        if (running)
+            itsTimer = nullptr;
+        event->setDestination(nullptr);
+        if (!running)
+            return NotConsumed;
+    }
+    const State state = getActiveState();
+    if (state == Terminate)
         return NotConsumed;
     for (const Transition& t : transitions) {
         const bool stateMatches = t.state == state || (t.state == Init && inLinkActive(state));
         if (!stateMatches || t.event != id)
             continue;
-        if (id == OMTimeoutEventId)
-            itsTimer = nullptr; // delivered: the framework frees it
         // A re-entered state's timer runs again before the step's action sends anything, so that the period
         // of the next expiry always starts before the bytes this one sends.
         if (t.target != Stay)

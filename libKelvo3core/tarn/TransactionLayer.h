@@ -130,7 +130,8 @@ protected:
     TarnPacketPool* itsTarnPacketPool = nullptr;
     ILayerCallback* terminateCallback = nullptr;
     LinkLayerEth* itsLinkLayer = nullptr;
-    ITransactionSessionLayer* itsSessionLayer = nullptr;
+    // Read without the lock by the link layer's calls on the connection's thread (setCommError and its kin).
+    std::atomic<ITransactionSessionLayer*> itsSessionLayer{nullptr};
     ITransactionSubscriptionProcessor* itsSubscriptionProcessor = nullptr;
     // The lower layers asked to terminate, forgotten as relations and kept until they are deleted.
     bool itsOwnsLowerLayers = false;

@@ -19,6 +19,7 @@
 #include "framework/OMList.h"
 #include "framework/OXF.h"
 #include "results/Result.h"
+#include "tarn/GenericDomainAdministrator.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/ITarnSessionCallback.h"
 #include "tarn/ITarnStackCallback.h"
@@ -170,6 +171,11 @@ public:
                        && count("TransactionLayerEth is in Terminate state.") >= reported;
             },
             kBatteryToolWaitMs));
+        // The session layers call their sessions' receiver, this station, on their own threads until they have
+        // ended: the station is not destroyed before.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&]() { return itsStack.getItsGenericDomainAdministrator()->getLiveLayerCount() == 0; },
+                            kBatteryToolWaitMs));
     }
 
     TarnStackSpecificationPkg::ITarnSession* session()

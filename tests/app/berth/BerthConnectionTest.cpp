@@ -64,11 +64,16 @@ TEST_F(BerthConnectionTest, AMissingFolderWarnsAtConstructionAndLeavesTheThreadI
     EXPECT_EQ(itsPresenter.warnings()[0].second,
               QStringLiteral("BatteryToolAlpRef.xml DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));
 
-    QSignalSpy logSpy(&connection, &CBerthConnection::sig_newLog);
+    // The log line comes from the connection's thread: received in this thread, where a spy would record it there.
+    QObject receiver;
+    QStringList logs;
+    QObject::connect(
+        &connection, &CBerthConnection::sig_newLog, &receiver, [&logs](const QString& sLog) { logs << sLog; },
+        Qt::QueuedConnection);
     QSignalSpy startedSpy(&connection, &CBerthConnection::sig_startedConnection);
     connection.startConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return logSpy.count() == 1; }, berthtest::kBatteryToolWaitMs));
-    EXPECT_EQ(logSpy.at(0).at(0).toString(), QStringLiteral("File BatteryToolAlpRef.xml not found"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return logs.size() == 1; }, berthtest::kBatteryToolWaitMs));
+    EXPECT_EQ(logs.at(0), QStringLiteral("File BatteryToolAlpRef.xml not found"));
     EXPECT_TRUE(startedSpy.wait(berthtest::kBatteryToolWaitMs) || startedSpy.count() == 1);
     EXPECT_TRUE(connection.isRunning());
     EXPECT_EQ(connection.berthWorker(), nullptr);

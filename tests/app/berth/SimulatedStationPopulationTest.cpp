@@ -167,6 +167,8 @@ public:
         testing::internal::GetCapturedStdout();
         station().withDevice(2, [this](SimulatedStationDevice& device) { itsFaults.install(device); });
     }
+    // The stack's layers call the station until they have ended: they end before its destruction goes on.
+    ~StockedStation() override { close(); }
     const SimulatedToolFaults& faults() const { return itsFaults; }
 
 private:

@@ -3,6 +3,7 @@
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbDelete.h"
+#include "utils/ThreadJoin.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -82,17 +83,18 @@ protected:
     }
 
     // Runs one deletion as the archive does: the job on a worker thread, the list sent by a queued signal.
-    // Returns the reported outcome.
+    // Returns the reported outcome. The job is deleted here once its thread has ended (a deletion in the
+    // thread's end would come after the end the join can see, and it disconnects the relay on this stack).
     bool run(const QDateTime& limit, const QList<int>& controllers, bool stopFirst = false)
     {
         auto* thread = new QThread;
+        ThreadJoin::markEnd(*thread);
         auto* job = new OptnDbDelete;
         job->setLimitDate(limit);
         job->moveToThread(thread);
         Relay relay;
         QObject::connect(job, &OptnDbDelete::sg_deleteTerminated, &relay, &Relay::sg_done);
         QObject::connect(&relay, &Relay::sg_done, thread, &QThread::quit);
-        QObject::connect(thread, &QThread::finished, job, &QObject::deleteLater);
         QSignalSpy terminated(&relay, &Relay::sg_done);
         ListSender sender;
         QObject::connect(&sender, &ListSender::sg_processController, job, &OptnDbDelete::onDeleteResults);
@@ -103,7 +105,8 @@ protected:
         list.append(controllers);
         emit sender.sg_processController(list);
         EXPECT_TRUE(terminated.wait(10000));
-        EXPECT_TRUE(thread->wait(10000));
+        EXPECT_TRUE(ThreadJoin::join(*thread));
+        delete job;
         delete thread;
         return terminated.count() == 1 && terminated.first().first().toBool();
     }
@@ -246,6 +249,7 @@ TEST(ListIntTest, CrossesThreadsInAQueuedSignalAsACopyWithoutParent)
     EXPECT_EQ(QMetaType::type("qlist_int"), qMetaTypeId<ListInt>());
 
     QThread thread;
+    ThreadJoin::markEnd(thread);
     ListReceiver receiver;
     receiver.moveToThread(&thread);
     ListSender sender;
@@ -266,7 +270,7 @@ TEST(ListIntTest, CrossesThreadsInAQueuedSignalAsACopyWithoutParent)
     thread.start();
     const bool delivered = done.wait(10000);
     thread.quit();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(ThreadJoin::join(thread));
     ASSERT_TRUE(delivered);
     EXPECT_EQ(receiver.receivedOn, &thread);
     EXPECT_EQ(receiver.received, (QList<QList<int>>{{4, 7, 2}}));

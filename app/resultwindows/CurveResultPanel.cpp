@@ -108,8 +108,14 @@ CurveResultPanel::CurveResultPanel(QWidget* parent) : ModelResultPanel(parent), 
 
 CurveResultPanel::~CurveResultPanel()
 {
-    // The pending reads die with the window; nothing of them may come back here.
+    // The pending reads die with the window; nothing of them may come back here. The children are deleted by
+    // QWidget after this part of the panel is gone: none of their signals (the dock's visibilityChanged when it
+    // is hidden on its way out, the tree's when it lets go of its model) may reach a slot of it then.
     disconnect(m_pCurveWindowDB, nullptr, this, nullptr);
+    disconnect(ui->dWdgCurve, nullptr, this, nullptr);
+    disconnect(ui->profileViewTree, nullptr, this, nullptr);
+    disconnect(&m_modelsMaker, &ModelsMakerThread::sg_displayLoadingScreen, this,
+               &CurveResultPanel::onDisplayLoadingScreen);
     delete ui;
 }
 

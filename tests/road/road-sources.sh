@@ -8,6 +8,8 @@
 #   tests/road/road-sources.sh [display number, 72 unless given]
 #   ROAD_SCALE=1 tests/road/road-sources.sh   then a docking-station transfer of a tool's full memory, timed
 # (ROAD_SCALE_RESULTS results, 65535 unless set: the most a tool's result count can tell; never in CI)
+# ROAD_LAUNCHER=0 leaves the launcher's step out: ctest sets it in a tree built without the launcher
+# (-DKELVO_BUILD_LAUNCHER=OFF, as the sanitizer trees are); the road then says that it left the step out.
 # ROAD_STATION_EXPECTED=fail marks the docking-station step as expected to fail (a failure there is reported and
 # the road goes on); ROAD_STATION_EXPECTED=pass makes it count.
 # Each input is followed by a wait for what it shows (a window, a still screen, a row), not by a pause: ROAD_SETTLE
@@ -19,12 +21,15 @@ source "$(dirname "$0")/road-common.sh"
 
 road_init "${1:-${ROAD_DISPLAY:-72}}" sources
 ROAD_STATION_EXPECTED=${ROAD_STATION_EXPECTED:-pass}
+ROAD_LAUNCHER=${ROAD_LAUNCHER:-1}
 SIMULATOR=$ROAD_BUILD/tests/peers/kelvo_simulator
 STATION=$ROAD_BUILD/tests/peers/kelvo_station
 LAUNCHER=$ROAD_BUILD/launcher/KelvoLauncher
 REGISTER=$ROAD_BUILD/launcher/KelvoRegisterPrograms
 MAKE_SOURCES=${ROAD_MAKE_SOURCES:-$ROAD_BUILD/tests/road/make_road_sources}
-for program in "$SIMULATOR" "$STATION" "$LAUNCHER" "$REGISTER" "$MAKE_SOURCES"; do
+PROGRAMS=("$SIMULATOR" "$STATION" "$MAKE_SOURCES")
+[ "$ROAD_LAUNCHER" = 0 ] || PROGRAMS+=("$LAUNCHER" "$REGISTER")
+for program in "${PROGRAMS[@]}"; do
     [ -x "$program" ] || road_fail "no $program: build everything first (cmake --build build)"
 done
 
@@ -305,25 +310,33 @@ road_expect_sql "the default database untouched by the old one" "$before_old" "$
 
 # ---- 9: the launcher starting the analyzer (its store names the analyzer just built, as make run-launcher does)
 road_stop_analyzer
-"$REGISTER" "KelvoAnalyzer_path=$ROAD_ANALYZER" >"$ROAD_TMP/logs/register.out" 2>&1 ||
-    road_fail "the analyzer could not be written into the launcher's store"
-road_spawn launcher "$LAUNCHER"
-road_wait_window '^Kelvo Launcher$'
-bar=$ROAD_WINDOW
-road_shot launcher
-# Its analyzer button, the third of the bar.
-road_click "$bar" 75 163
-road_wait_window '^Kelvo Analyzer$' 60
-ROAD_MAIN=$ROAD_WINDOW
-ROAD_ANALYZER_PID=$(xdotool getwindowpid "$ROAD_MAIN")
-[ -n "$ROAD_ANALYZER_PID" ] && ROAD_PIDS+=("$ROAD_ANALYZER_PID")
-road_shot launcher-started-analyzer
-# It opens the database loaded last (the converted one); neither database has changed.
-road_expect_sql "the default database after the launched start" "$before_old" "$TOTALS"
-ROAD_DB=$ROAD_DATA/Backup/old_Updated.db
-road_expect_sql "the converted database after the launched start" \
-    "$(file_figure old.db results) $(file_figure old.db curves) 1" "$TOTALS"
-road_stop_analyzer
+launcher_start()
+{
+    "$REGISTER" "KelvoAnalyzer_path=$ROAD_ANALYZER" >"$ROAD_TMP/logs/register.out" 2>&1 ||
+        road_fail "the analyzer could not be written into the launcher's store"
+    road_spawn launcher "$LAUNCHER"
+    road_wait_window '^Kelvo Launcher$'
+    bar=$ROAD_WINDOW
+    road_shot launcher
+    # Its analyzer button, the third of the bar.
+    road_click "$bar" 75 163
+    road_wait_window '^Kelvo Analyzer$' 60
+    ROAD_MAIN=$ROAD_WINDOW
+    ROAD_ANALYZER_PID=$(xdotool getwindowpid "$ROAD_MAIN")
+    [ -n "$ROAD_ANALYZER_PID" ] && ROAD_PIDS+=("$ROAD_ANALYZER_PID")
+    road_shot launcher-started-analyzer
+    # It opens the database loaded last (the converted one); neither database has changed.
+    road_expect_sql "the default database after the launched start" "$before_old" "$TOTALS"
+    ROAD_DB=$ROAD_DATA/Backup/old_Updated.db
+    road_expect_sql "the converted database after the launched start" \
+        "$(file_figure old.db results) $(file_figure old.db curves) 1" "$TOTALS"
+    road_stop_analyzer
+}
+if [ "$ROAD_LAUNCHER" = 0 ]; then
+    road_log "the launcher's step is left out: this tree is built without the launcher"
+else
+    launcher_start
+fi
 [ "$ROAD_SCALE" = 1 ] || { road_log "the road of the sources is done"; exit 0; }
 
 # ---- scale: a docking-station transfer of a tool's full memory, timed from Select to the summary. The analyzer

@@ -44,6 +44,8 @@ TEST(BerthDiscoveryTest, OnlyPortsWithTheStationAdapterIdsAreScanned)
         port("/dev/serial/by-id/station", true, 1027, 24577),
         port("/dev/ttyUSB3", true, 0x0403, 0x6001), // listed twice
     };
+    // A scan ends by starting the start pass's timer, which needs the application's event dispatcher.
+    apptest::application();
     berthDiscovery discovery;
     discovery.setPortEnumeration([&] { return present; });
     // Device paths, kept as they are, sorted.
@@ -167,6 +169,7 @@ TEST(BerthDiscoveryTest, NewToolParametersChangeTheVersionGateOnceAndOnlyFromACo
 {
     const QString port = QStringLiteral("/dev/ttyUSB0");
     SerialPortInfo station = BerthDiscoveryTest::port("/dev/ttyUSB0", true, 0x0403, 0x6001);
+    apptest::application();
     OpenDiscovery discovery;
     discovery.setPortEnumeration([&] { return QList<SerialPortInfo>{station}; });
     discovery.scanComPort();

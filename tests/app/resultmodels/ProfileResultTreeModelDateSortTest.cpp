@@ -30,7 +30,7 @@ protected:
         for (int page = 0; page < model.pageTable().size(); ++page) {
             model.loadPage(page);
             for (int row = 0; row < model.rowCount(); ++row) {
-                const CommonResultDataStruct& result = model.getResultFromRow(row).commonResultData();
+                const CommonResultDataStruct result = model.getResultFromRow(row).commonResultData();
                 shown << QStringLiteral("%1|%2").arg(result.tuId).arg(result.resNum);
             }
         }

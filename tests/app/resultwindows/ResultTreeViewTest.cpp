@@ -296,7 +296,7 @@ TEST_F(ResultTreeViewOnDatedResults, TheDateTitleOrdersByTheWholeDateAndTime)
         ASSERT_EQ(view.getModel(), model);
         QStringList shown;
         for (int r = 0; r < view.getRowCount(); ++r) {
-            const CommonResultDataStruct& result = model->getResultFromRow(r).commonResultData();
+            const CommonResultDataStruct result = model->getResultFromRow(r).commonResultData();
             shown << QStringLiteral("%1|%2").arg(result.tuId).arg(result.resNum);
         }
         ASSERT_FALSE(shown.isEmpty());

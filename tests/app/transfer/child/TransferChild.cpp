@@ -132,26 +132,31 @@ int main(int argc, char** argv)
     if (args.size() < 9)
         return 2;
 
-    TransferManagerEthernet manager;
-    manager.initConnections();
-    manager.setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
-    ClientTlsSettings tls;
-    tls.certificateFile = args.at(4);
-    tls.keyFile = args.at(5);
-    tls.passPhraseFile = args.at(6);
-    tls.caCertificateFile = args.at(7);
-    tls.peerName = args.at(8);
-    manager.ethernetTransfer()->getCommClient()->setTlsSettings(tls);
-    ControllerInfo controller;
-    controller.m_address = args.at(1);
-    controller.setMacAddress(args.at(2));
-    controller.m_previousMacAddress = controller.m_macAddress;
-    controller.m_serialNumber = controller.m_previousSerialNumber = args.at(3);
-    manager.addController(controller);
+    int code = 0;
+    // The manager waits for its threads when it goes; they use the database, so it goes first (as in the
+    // program).
+    {
+        TransferManagerEthernet manager;
+        manager.initConnections();
+        manager.setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        ClientTlsSettings tls;
+        tls.certificateFile = args.at(4);
+        tls.keyFile = args.at(5);
+        tls.passPhraseFile = args.at(6);
+        tls.caCertificateFile = args.at(7);
+        tls.peerName = args.at(8);
+        manager.ethernetTransfer()->getCommClient()->setTlsSettings(tls);
+        ControllerInfo controller;
+        controller.m_address = args.at(1);
+        controller.setMacAddress(args.at(2));
+        controller.m_previousMacAddress = controller.m_macAddress;
+        controller.m_serialNumber = controller.m_previousSerialNumber = args.at(3);
+        manager.addController(controller);
 
-    QObject::connect(&manager, &AnalyzerTransferManager::sg_retrieveFinished, &app, &QCoreApplication::quit);
-    manager.start();
-    const int code = app.exec();
+        QObject::connect(&manager, &AnalyzerTransferManager::sg_retrieveFinished, &app, &QCoreApplication::quit);
+        manager.start();
+        code = app.exec();
+    }
     Datas::deleteInstance();
     return code;
 }

@@ -179,9 +179,9 @@ TEST(TransferQuestionsOnDisplay, TransferDialogsStayAboveTheMainWindowThroughEve
     const QStringList names{"question-update-shown.png",       "question-update-answered.png",
                             "question-archive-shown.png",      "question-archive-answered.png",
                             "question-archive-done-shown.png", "question-archive-done-answered.png"};
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("TransferQuestionsOnDisplayChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-        names, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TransferQuestionsOnDisplayChild.*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
     for (int i = 0; i < names.size(); ++i)
         EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << names.at(i).toStdString();
 }

@@ -143,11 +143,19 @@ protected:
     void TearDown() override
     {
         tool.reset();
-        // Each handler the session made ends its own thread once shut down.
+        // Each handler the session made ends its own thread once shut down. A reading of the task folder taken
+        // while a thread leaves can miss another one, so the count is taken as settled only when three readings a
+        // millisecond apart agree.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (liveThreads() > threadsBefore && std::chrono::steady_clock::now() < until)
-            std::this_thread::yield();
-        EXPECT_LE(liveThreads(), threadsBefore);
+        int settled = 0;
+        std::size_t live = liveThreads();
+        while (settled < 3 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::size_t now = liveThreads();
+            settled = now <= threadsBefore && now == live ? settled + 1 : 0;
+            live = now;
+        }
+        EXPECT_LE(live, threadsBefore);
         OXF::end();
     }
 

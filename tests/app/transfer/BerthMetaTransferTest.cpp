@@ -320,6 +320,12 @@ TEST_F(BerthMetaTransferTest, ASecondToolAddedThroughTheWindowIsStoredWithoutAQu
               QStringList{place + berthOf(first->port).m_sToolName + QStringLiteral(" - Standalone - 0001")});
     EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
 
+    // Both stored tools in one run, neither marked as an update: each is asked about by its own name.
+    app->clearQuestions();
+    const QString model = place + berthOf(first->port).m_sToolName + QStringLiteral(" - Standalone - ");
+    EXPECT_EQ(runEntries({scannedEntry(first->port), scannedEntry(second->port)}), 1);
+    EXPECT_EQ(app->questions(), (QStringList{model + QStringLiteral("0001"), model + QStringLiteral("0002")}));
+    EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
     window.onCancel();
 }
 

@@ -171,6 +171,10 @@ void TransferBerth::onBerthClientConnected()
     emit sg_connectionAck();
     m_controllerToRetrieve.first().m_retrieveConfiguration.iSource = STORAGE_SOURCE_BERTH;
     pushRequest(REQUEST_CONTROLLER);
+    // The station reports its tool again while the link settles (a scan still running, the tool's parameters
+    // read again): each report comes here, often before the request above is taken. The tool is registered
+    // once; a second registration would find the system the first had just stored and ask about it.
+    m_iCurrentRequest = REQUEST_CONTROLLER;
 }
 
 void TransferBerth::onBerthClientDisconnected()

@@ -205,7 +205,7 @@
     <message><source>DCT_MOT_MONITOR_TORQUE_OVERALL_ANGLE</source><translation>Monitor torque/Overall angle</translation></message>
     <message><source>DCT_MOT_NB_CURVES</source><translation>Number of curves:</translation></message>
     <message><source>DCT_MOT_ADDRESS</source><translation>Address</translation></message>
-    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Number of results</translation></message>
+    <message><source>DCT_MOT_NUMBER_OF_RESULTS</source><translation>Results stored (batch increments and decrements included)</translation></message>
     <message><source>DCT_MOT_TOTAL_NUMBER_OF_SAVED_CURVES</source><translation>Saved curves</translation></message>
     <message><source>DCT_MOT_NO_ERROR</source><translation>No error</translation></message>
     <message><source>DCT_MOT_DECODING_ERROR</source><translation>Decoding error</translation></message>

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 
 #include <memory>
 
@@ -75,6 +76,22 @@ TEST_F(LoadInfoRows, CellsOfAKeptRecord)
         EXPECT_EQ(dialog()->infoModel()->headerData(section, Qt::Horizontal).toString(),
                   QLatin1String(headers[section]));
     EXPECT_FALSE(dialog()->infoModel()->headerData(1, Qt::Vertical).isValid());
+}
+
+// The results column counts every result stored, batch increments and decrements with them, which the result
+// list does not show: its English header says so, so that the two counts agree for a reader.
+TEST_F(LoadInfoRows, TheResultsHeaderSaysWhatItCounts)
+{
+#ifndef KELVO_APP_QM
+    GTEST_SKIP() << "no compiled English translation";
+#else
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(dialog()->infoModel()->headerData(InfoModel::COLUMN_RESULTS, Qt::Horizontal).toString(),
+              QStringLiteral("Results stored (batch increments and decrements included)"));
+    QCoreApplication::removeTranslator(&english);
+#endif
 }
 
 TEST_F(LoadInfoRows, ErrorsJoinTheirControllersRecordsAndReplaceNone)

@@ -14,6 +14,8 @@
 #include "base/RhpBinary.h"
 #include "berth/berthDiscovery.h"
 #include "database/StoredForms.h"
+#include "discovery/ConfWindow.h"
+#include "discovery/ConfWindowForm.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
 #include "results/Result.h"
@@ -25,7 +27,9 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -110,11 +114,13 @@ protected:
     }
 
     // Two tools of one model (interface version 57, four results each from the seeds given), serial numbers 0001
-    // and 0002, on two stations, scanned; false when either could not be docked.
-    bool twoToolsOfOneModel(int firstSeed, int secondSeed, DockedTool*& first, DockedTool*& second)
+    // and 0002, on two stations, scanned unless told otherwise; false when either could not be docked.
+    bool twoToolsOfOneModel(int firstSeed, int secondSeed, DockedTool*& first, DockedTool*& second, bool scanned = true,
+                            bool standalone = false)
     {
         SimulatedToolPopulation::Tool setup;
         setup.version = 57;
+        setup.standalone = standalone;
         setup.results = 4;
         setup.seed = firstSeed;
         setup.serial = "0001";
@@ -124,7 +130,8 @@ protected:
         second = m_tools->add(setup);
         if (!first || !second)
             return false;
-        scan();
+        if (scanned)
+            scan();
         return true;
     }
 
@@ -254,6 +261,72 @@ TEST_F(BerthMetaTransferTest, ASecondToolOfTheSameModelIsASystemOfItsOwn)
         EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001: 4 results, 0 curves"),
                                          QStringLiteral("0002: 4 results, 0 curves")}));
     }
+}
+
+// The same two tools through the windows, as a user adds them: "Add a battery tool system", the tool's port,
+// Select, each on its own. The second tool, never transferred, is stored without a question, in the place the
+// window names; the first met again there is asked about, by its own name, and a refusal adds no system.
+TEST_F(BerthMetaTransferTest, ASecondToolAddedThroughTheWindowIsStoredWithoutAQuestion)
+{
+    DockedTool* first = nullptr;
+    DockedTool* second = nullptr;
+    ASSERT_TRUE(twoToolsOfOneModel(53, 54, first, second, false, true));
+    sql({QStringLiteral("INSERT INTO Factory_table VALUES ('Factory', '')"),
+         QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', 'Assembly line', '')"),
+         QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Assembly line', 'Working area', '')")});
+    StandInApplication* app = StandInApplication::instance();
+    app->clearQuestions();
+    // Every question is refused: a refusal leaves no system behind. The window starts the application's meta
+    // manager; both are put back after.
+    app->setAnswer(true, false);
+    struct Restored {
+        ~Restored()
+        {
+            MetaTransferManager::deleteInstance();
+            StandInApplication::instance()->setAnswer(true, true);
+        }
+    } restored;
+    MetaTransferManager* meta = MetaTransferManager::getInstance();
+    meta->initConnections();
+    // The window is there before the stations are scanned, as in the application.
+    m_discovery.reset(new berthDiscovery);
+    meta->setBerthDiscovery(m_discovery.get());
+    ConfWindow window(m_discovery.get(), nullptr);
+    auto add = [&](const QString& port) {
+        window.newConfiguration(2, {});
+        QComboBox* ports = window.form()->cbxCOMPort;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const int index = ports->findText(port);
+                return index >= 0 && ports->itemData(index).toBool();
+            },
+            berthtest::kBatteryToolWaitMs));
+        ports->setCurrentIndex(ports->findText(port));
+        QSignalSpy finished(meta, &MetaTransferManager::sg_retrieveFinished);
+        window.form()->pBtnFromCOMSelect->click();
+        EXPECT_TRUE(finished.wait(60000));
+        QTest::qWait(200);
+    };
+    const QString place = QStringLiteral("Factory>Assembly line>Working area>");
+
+    add(first->port);
+    add(second->port);
+    EXPECT_EQ(app->questions(), QStringList());
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("0001: 4 results, 0 curves"), QStringLiteral("0002: 4 results, 0 curves")}));
+
+    add(first->port);
+    EXPECT_EQ(app->questions(),
+              QStringList{place + berthOf(first->port).m_sToolName + QStringLiteral(" - Standalone - 0001")});
+    EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
+
+    // Both stored tools in one run, neither marked as an update: each is asked about by its own name.
+    app->clearQuestions();
+    const QString model = place + berthOf(first->port).m_sToolName + QStringLiteral(" - Standalone - ");
+    EXPECT_EQ(runEntries({scannedEntry(first->port), scannedEntry(second->port)}), 1);
+    EXPECT_EQ(app->questions(), (QStringList{model + QStringLiteral("0001"), model + QStringLiteral("0002")}));
+    EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
+    window.onCancel();
 }
 
 // A battery tool's angles go through its gear ratio: the station serves the parameters its records were made

@@ -190,9 +190,9 @@ TEST(ManualPdf, TellsWhatTheWindowsShowThatCouldBeTakenForAFault)
         const char* text;
     } cases[] = {
         {"What the analyzer does not do", "Assembly processes never reach you"},
-        {"What the analyzer does not do", "the tool bar has no \"Assembly process\" button"},
+        {"What the analyzer does not do", "the tool bar has no \"Results per assembly process\" button"},
         {"The configuration window", "A chosen \"Add\" or \"Update\" turns dark red"},
-        {"The configuration window", "It sits in a box headed \"Manual\" on every road"},
+        {"The configuration window", "it sits in a box headed \"Manual\": the heading names that box"},
         {"The result views", "\"1 - PSet\" is PSet 1"},
         {"The result views", "\"PSet name\" stays empty, because the name is not known yet"},
         {"Where the files are", "the signal SIGTERM"},

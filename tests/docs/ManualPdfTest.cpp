@@ -74,6 +74,31 @@ QString firstLine(const QString& text)
     return QString();
 }
 
+// The typeset text of a chapter, from its heading line to the next chapter's, its blanks and line ends each made
+// one space (a word broken after its hyphen at a line end is joined again).
+QString chapterText(const QString& title)
+{
+    const QStringList chapters = chapterFiles();
+    const QString all = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), kPdf, QStringLiteral("-")})
+                            .normalized(QString::NormalizationForm_KC);
+    const QStringList lines = all.split(QLatin1Char('\n'));
+    QStringList kept;
+    bool inside = false;
+    for (const QString& line : lines) {
+        const QString bare = line.trimmed();
+        bool heading = false;
+        for (const QString& chapter : chapters)
+            heading = heading || bare == chapterTitle(chapter);
+        if (heading)
+            inside = bare == title;
+        else if (inside)
+            kept << bare;
+    }
+    return kept.join(QLatin1Char('\n'))
+        .replace(QRegularExpression(QStringLiteral("(\\w)-\\n")), QStringLiteral("\\1-"))
+        .simplified();
+}
+
 } // namespace
 
 TEST(ManualPdf, HasATitlePageAndContentsWhosePagesHoldEachChapterInItsOrder)
@@ -155,4 +180,27 @@ TEST(ManualPdf, ItsPagesAreWrittenAsPicturesBesideACopyOfIt)
     const QString copy = artifacts.filePath(QStringLiteral("help_en.pdf"));
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(kPdf, copy));
+}
+
+// What the analyzer does that a user could take for a fault, told in the chapter where the user meets it.
+TEST(ManualPdf, TellsWhatTheWindowsShowThatCouldBeTakenForAFault)
+{
+    const struct {
+        const char* chapter;
+        const char* text;
+    } cases[] = {
+        {"What the analyzer does not do", "Assembly processes never reach you"},
+        {"What the analyzer does not do", "the tool bar has no \"Results per assembly process\" button"},
+        {"The configuration window", "A chosen \"Add\" or \"Update\" turns dark red"},
+        {"The configuration window", "it sits in a box headed \"Manual\": the heading names that box"},
+        {"The result views", "\"1 - PSet\" is PSet 1"},
+        {"The result views", "\"PSet name\" stays empty, because the name is not known yet"},
+        {"Where the files are", "the signal SIGTERM"},
+        {"Where the files are", "logHistory/oldLog_<date and time>.zip"},
+    };
+    for (const auto& c : cases) {
+        const QString text = chapterText(QString::fromUtf8(c.chapter));
+        ASSERT_FALSE(text.isEmpty()) << c.chapter;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << c.chapter << ": " << c.text;
+    }
 }

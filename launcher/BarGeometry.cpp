@@ -99,6 +99,14 @@ QSize BarGeometry::panelSize(int edge, bool folded)
     return isTopOrBottom(edge) ? QSize(kBarLength, depth) : QSize(depth, kBarLength);
 }
 
+QSize BarGeometry::buttonSize(int edge, int buttons)
+{
+    if (!isEdge(edge) || buttons <= 0)
+        return QSize();
+    const int length = kBarLength / buttons;
+    return isTopOrBottom(edge) ? QSize(length, kPanelDepth) : QSize(kPanelDepth, length);
+}
+
 QRect BarGeometry::dockedRect(const QRect& screen, int edge, bool folded)
 {
     return placed(screen, edge, folded ? kPanelDepth : 0);

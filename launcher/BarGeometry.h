@@ -23,6 +23,9 @@ public:
     static QSize barSize(int edge);
     // The fold tab's size on an edge; invalid for no edge.
     static QSize tabSize(int edge);
+    // The size of each of `buttons` launch buttons side by side along the unfolded panel of an edge, one panel
+    // deep; invalid for no edge.
+    static QSize buttonSize(int edge, int buttons);
     // The panel's size unfolded or folded away on an edge, the two ends of the slide; invalid for no edge.
     static QSize panelSize(int edge, bool folded);
 

@@ -119,6 +119,13 @@ void prepareLayout(QLayout* layout, const char* name)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
+// The launch buttons share the panel's length on an edge: none reaches past the panel's end.
+void sizeLaunchButtons(const QList<LaunchButton*>& buttons, int edge)
+{
+    for (LaunchButton* button : buttons)
+        button->setFixedSize(BarGeometry::buttonSize(edge, buttons.size()));
+}
+
 // Whether an executable's full file name names the program with this base name ("name" or "name.exe").
 bool isProgramFile(const QString& moduleFileName, const QString& baseName)
 {
@@ -190,6 +197,9 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
     move(BarGeometry::dockedRect(PrimaryScreen::geometry(), BarGeometry::Right, false).topLeft());
 
     setAttribute(Qt::WA_TranslucentBackground);
+    // The bar is a tool window that the pointer passes over without activating it: its buttons' tool tips
+    // name their programs all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     itsTrayIcon = new QSystemTrayIcon(QIcon(QLatin1String(kLauncherIcon)), this);
     itsTrayMenu = new QMenu();
@@ -226,6 +236,11 @@ KelvoBar::KelvoBar(QWidget* parent, Qt::WindowFlags flags)
     connect(ui->actionShowForeground, &QAction::toggled, this, &KelvoBar::onShowForeground);
 
     itsTrayIcon->setContextMenu(itsTrayMenu);
+    // The menu holds the pointer while it is open: a button it left keeps no grown icon.
+    connect(itsTrayMenu, &QMenu::aboutToHide, this, [this] {
+        for (LaunchButton* button : qAsConst(itsButtons))
+            button->settle();
+    });
     itsTrayIcon->setVisible(true);
 
     connect(ui->pBtnOpenClose, &QAbstractButton::clicked, this, &KelvoBar::onVisibilityChange);
@@ -313,7 +328,6 @@ void KelvoBar::addLaunchButtons()
         button->setObjectName(QLatin1String(entry.buttonName));
         button->setToolTip(QLatin1String(entry.programName));
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        button->setFixedSize(BarGeometry::kPanelDepth, BarGeometry::kPanelDepth);
         QIcon icon;
         icon.addFile(QLatin1String(entry.icon), QSize(), QIcon::Normal, QIcon::Off);
         button->setIcon(icon);
@@ -326,6 +340,7 @@ void KelvoBar::addLaunchButtons()
         itsButtons << button;
         itsBaseNames << (entry.baseName ? QLatin1String(entry.baseName) : QString());
     }
+    sizeLaunchButtons(itsButtons, BarGeometry::Right);
 }
 
 // ---- Docking and sliding ----
@@ -429,6 +444,7 @@ void KelvoBar::rebuildForHorizontalEdge(int edge)
     setFixedSize(BarGeometry::barSize(edge));
     tab->setFixedSize(BarGeometry::tabSize(edge));
     panel->resize(280, 70);
+    sizeLaunchButtons(itsButtons, edge);
 
     for (QWidget* button : qAsConst(itsButtons))
         ui->horizontalLayout->addWidget(button);
@@ -473,6 +489,7 @@ void KelvoBar::rebuildForVerticalEdge(int edge)
 
     tab->setFixedSize(BarGeometry::tabSize(edge));
     setFixedSize(BarGeometry::barSize(edge));
+    sizeLaunchButtons(itsButtons, edge);
 
     for (QWidget* button : qAsConst(itsButtons))
         ui->verticalLayout->addWidget(button);

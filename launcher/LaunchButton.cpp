@@ -1,5 +1,14 @@
 #include "LaunchButton.h"
 
+#include <QCursor>
+
+namespace {
+
+const QSize kRestingIcon(50, 50);
+const QSize kHoveredIcon(80, 80);
+
+}
+
 LaunchButton::LaunchButton(QWidget* parent) : QPushButton(parent), animation(this, "iconSize")
 {
     animation.setDuration(300);
@@ -15,15 +24,25 @@ void LaunchButton::animate(const QSize& from, const QSize& to)
     animation.start();
 }
 
+void LaunchButton::settle()
+{
+    if (isEnabled() && rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    animation.stop();
+    setIconSize(kRestingIcon);
+}
+
 void LaunchButton::enterEvent(QEvent* event)
 {
-    animate(QSize(50, 50), QSize(80, 80));
+    if (isEnabled())
+        animate(kRestingIcon, kHoveredIcon);
     QPushButton::enterEvent(event);
 }
 
 void LaunchButton::leaveEvent(QEvent* event)
 {
-    animate(QSize(80, 80), QSize(50, 50));
+    if (isEnabled() || iconSize() != kRestingIcon)
+        animate(kHoveredIcon, kRestingIcon);
     QPushButton::leaveEvent(event);
 }
 

@@ -1,4 +1,5 @@
-// LaunchButton: the bar's push button whose icon grows on hover and shrinks while pressed. GUI thread only.
+// LaunchButton: the bar's push button whose icon grows on hover and shrinks while pressed; a disabled button keeps
+// its icon's size. GUI thread only.
 #pragma once
 
 #include <QPropertyAnimation>
@@ -12,6 +13,9 @@ public:
 
     // The animation of the icon size, reused for every pointer event.
     const QPropertyAnimation& iconAnimation() const { return animation; }
+    // Back to the resting icon unless the pointer is over the enabled button: a popup that held the pointer
+    // while it left kept the leave from the button.
+    void settle();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

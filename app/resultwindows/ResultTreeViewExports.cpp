@@ -21,8 +21,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -57,6 +60,16 @@ QString resultTreeViewMarkupOf(const QByteArray& blob)
     return QString::fromUtf8(markup.c_str());
 }
 
+// The chosen file with the extension of the filter ("CSV File (*.csv)": ".csv") when its name has none, as the
+// file type of the dialog promises; empty stays empty.
+QString resultTreeViewWithSuffix(const QString& path, const QString& filter)
+{
+    const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\(\\*(\\.\\w+)\\)")).match(filter);
+    if (path.isEmpty() || !extension.hasMatch() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + extension.captured(1);
+}
+
 } // namespace
 
 // ---- files ---------------------------------------------------------------------------------------------------
@@ -78,7 +91,7 @@ void ResultTreeView::saveExport(const QString& title, const QString& proposed, c
                                 const std::function<bool(const QString&)>& write)
 {
     UserAsker& asker = AppContext::userAsker();
-    const QString path = asker.saveFileName(this, title, proposed, filter);
+    const QString path = resultTreeViewWithSuffix(asker.saveFileName(this, title, proposed, filter), filter);
     if (path.isEmpty())
         return;
     if (!write(path)) {
@@ -86,7 +99,10 @@ void ResultTreeView::saveExport(const QString& title, const QString& proposed, c
         asker.critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n') + path);
         return;
     }
-    ProfileResultTreeModel::openExportedFile(path);
+    // Without a program for the file's type the desktop opens nothing: the user is told where the file is.
+    if (!ProfileResultTreeModel::openExportedFile(path))
+        asker.information(title, resultTreeViewText("DCT_MOT_SUCCESSFULLY_SAVED") + QLatin1Char('\n')
+                                     + QDir::toNativeSeparators(path));
 }
 
 // ---- CSV exports ---------------------------------------------------------------------------------------------

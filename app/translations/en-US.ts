@@ -2001,6 +2001,7 @@
     <message><source>DCT_MOT_EXPAND_ALL</source><translation>Expand all</translation></message>
     <message><source>DCT_MOT_COLLAPSE_ALL</source><translation>Collapse all</translation></message>
     <message><source>DCT_MOT_FILE_NOT_WRITTEN</source><translation>The file could not be written.</translation></message>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
     <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
     <message><source>DCT_MOT_RESULTS_NOT_READ_PERCENT1</source><translation>The stored records of these results cannot be read (they are damaged) and are not shown: %1</translation></message>
 </context>

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QHeaderView>
@@ -436,6 +437,41 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     EXPECT_EQ(m_asker.opened.size(), 2);
     ASSERT_EQ(m_asker.criticals.size(), 1);
     EXPECT_TRUE(m_asker.criticals.at(0).contains(QStringLiteral("missing/folder/view.csv")));
+}
+
+// The result scan proposes a name without extension: the file written is the CSV file its file type promises, and
+// when the desktop has no program to open it the user is told where it was written.
+TEST_F(ResultTreeViewOnResults, TheResultScanIsWrittenAsCSVAndSaysWhere)
+{
+    ProfileResultTreeModel* model = builtModel(4);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const struct {
+        const char* chosen;
+        const char* written;
+        bool opens;
+    } cases[] = {{"scan", "scan.csv", false}, {"named.csv", "named.csv", true}, {"other.txt", "other.txt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        m_asker.informations.clear();
+        m_asker.opened.clear();
+        m_asker.files.push_back(m_folder.file(QLatin1String(c.chosen)));
+        m_asker.openAnswers.push_back(c.opens);
+        QSignalSpy loaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+        view.onCSVResultScanExport();
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+        const QString written = m_folder.file(QLatin1String(c.written));
+        EXPECT_TRUE(fileBytes(written).startsWith("\"File revision:4\"\n"));
+        ASSERT_EQ(m_asker.opened.size(), 1);
+        EXPECT_EQ(m_asker.opened.at(0).toLocalFile(), written);
+        ASSERT_EQ(m_asker.informations.size(), c.opens ? 0 : 1);
+        if (!c.opens) {
+            EXPECT_TRUE(m_asker.informations.at(0).endsWith(QDir::toNativeSeparators(written)))
+                << m_asker.informations.at(0).toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.file(QStringLiteral("scan"))));
 }
 
 TEST_F(ResultTreeViewOnResults, TheSelectedLinesAsCSV)

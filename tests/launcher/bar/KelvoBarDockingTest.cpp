@@ -301,6 +301,28 @@ TEST_F(KelvoBarDockingTest, ShowForegroundSwitchChangesTheFlagsAndTheStore)
     EXPECT_EQ(KelvoBarTest::stored("ShowForeground").toString(), QStringLiteral("true"));
 }
 
+TEST_F(KelvoBarDockingTest, OnEveryEdgeTheLaunchButtonsLieSideBySideWithinThePanel)
+{
+    for (const EdgeCase& edge : kEdges) {
+        SCOPED_TRACE(edge.action);
+        build();
+        bar->show();
+        action(edge.action)->trigger();
+        QWidget* panel = child<QWidget>("wdgBtnContainer");
+        bar->layout()->activate();
+        panel->layout()->activate();
+        QRegion covered;
+        for (const char* name :
+             {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer", "pBtnKelvoNet", "pBtnFusion"}) {
+            const QRect place = button(name)->geometry();
+            EXPECT_TRUE(panel->rect().contains(place)) << name << " ends at " << place.right() << "," << place.bottom();
+            EXPECT_FALSE(covered.intersects(place)) << name << " overlaps the button before it";
+            covered += place;
+        }
+        bar.reset();
+    }
+}
+
 }
 
 } // namespace kelvobardockingtest

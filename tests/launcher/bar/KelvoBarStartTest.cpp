@@ -2,6 +2,9 @@
 #include "LanguageMenu.h"
 #include "Settings.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QLabel>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -46,12 +49,29 @@ TEST_F(KelvoBarTest, FormMarksItsWidgetsForTheStyleSheet)
         LaunchButton* b = button(name);
         EXPECT_EQ(b->property("pBtnType").toString(), QStringLiteral("appLauncher")) << name;
         EXPECT_EQ(b->iconSize(), QSize(50, 50)) << name;
-        EXPECT_EQ(b->minimumSize(), QSize(70, 70)) << name;
+        // One panel deep, and a fifth of the panel's length along it.
+        EXPECT_EQ(b->minimumSize(), QSize(70, 64)) << name;
+        EXPECT_EQ(b->maximumSize(), b->minimumSize()) << name;
         EXPECT_TRUE(b->isFlat()) << name;
         EXPECT_FALSE(b->icon().isNull()) << name;
     }
     EXPECT_TRUE(button("pBtnOpenClose")->isCheckable());
     EXPECT_FALSE(button("pBtnOpenClose")->isChecked());
+}
+
+// The launcher's chapter of the manual names the file that the bar keeps its position and "Always in front" in.
+TEST_F(KelvoBarTest, TheManualNamesTheFileOfThePositionAndAlwaysInFront)
+{
+    build();
+    const QString store = QFileInfo(LauncherTest::storeFile()).fileName();
+    const QStringList kept = QSettings(LauncherTest::storeFile(), QSettings::IniFormat).childKeys();
+    EXPECT_TRUE(kept.contains(QStringLiteral("Position")) && kept.contains(QStringLiteral("ShowForeground")));
+    QFile chapter(QStringLiteral(KELVO_TEST_SOURCE_DIR "/../../../docs/manual/09-the-kelvo-launcher.md"));
+    ASSERT_TRUE(chapter.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(chapter.readAll()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("the bar's position and \"Always in front\" are kept in `") + store
+                              + QLatin1Char('`')));
+    EXPECT_TRUE(text.contains(QStringLiteral("the bar's language in `kelvoBarSettings.ini`")));
 }
 
 TEST_F(KelvoBarTest, OnlyPathsOfExecutableFilesEnableTheirButtons)

@@ -101,6 +101,18 @@ protected:
         const QPoint centre = kRightDocked + centreInBar(button, 0);
         return QRect(centre - QPoint(15, 15), QSize(30, 30));
     }
+
+    // Waits for the screen to show the icon of a button of the bar docked on the right in colour; shot is the
+    // last screenshot taken.
+    bool waitForColouredIcon(const char* button, QImage& shot)
+    {
+        return waitUntil(
+            [&] {
+                shot = probe->screenshot();
+                return !shot.isNull() && colouredPixels(shot, iconOnScreen(button)) > 200;
+            },
+            kWaitMs);
+    }
 };
 
 TEST_F(XvfbBarDesktopTest, DialogsClosedThroughTheWindowManagerLeaveTheBarRunning)
@@ -318,13 +330,7 @@ TEST_F(XvfbBarDesktopTest, APathThatNamesNoExecutableFileGivesADisabledButton)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
 
     QImage shot;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shot = probe->screenshot();
-            return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnFusion")) > 200;
-        },
-        kWaitMs))
-        << "the button of an executable file is not enabled";
+    ASSERT_TRUE(waitForColouredIcon("pBtnFusion", shot)) << "the button of an executable file is not enabled";
     for (const char* button : {"pBtnKelvoPC", "pBtnKelvoMonitor", "pBtnKelvoAnalyzer"})
         EXPECT_EQ(colouredPixels(shot, iconOnScreen(button)), 0) << button << " is not greyed";
 }
@@ -387,13 +393,7 @@ TEST_F(XvfbBarDesktopTest, WithoutACompositorTheBarIsShapedToWhatItDraws)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
     const QPoint tab = kRightDocked + centreInBar("pBtnOpenClose", 0);
     QImage shot;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shot = probe->screenshot();
-            return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnKelvoNet")) > 200;
-        },
-        kWaitMs))
-        << "the bar is not drawn";
+    ASSERT_TRUE(waitForColouredIcon("pBtnKelvoNet", shot)) << "the bar is not drawn";
     const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
     QDir().mkpath(artifacts);
     EXPECT_TRUE(shot.copy(QRect(kRightDocked - QPoint(90, 40), QSize(200, 400)))
@@ -419,16 +419,65 @@ TEST_F(XvfbBarDesktopTest, WithACompositorTheBarKeepsItsWholeWindow)
     ASSERT_NE(waitForBarAt(kRightDocked), 0u);
     const QPoint tab = kRightDocked + centreInBar("pBtnOpenClose", 0);
     QImage shot;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shot = probe->screenshot();
-            return !shot.isNull() && colouredPixels(shot, iconOnScreen("pBtnKelvoNet")) > 200;
-        },
-        kWaitMs))
-        << "the bar is not drawn";
+    ASSERT_TRUE(waitForColouredIcon("pBtnKelvoNet", shot)) << "the bar is not drawn";
     // This compositor composes nothing: the bar's transparent parts stand as they are painted.
     EXPECT_NE(shot.pixel(kBesideTheTab) & 0xffffff, kDesktop);
     EXPECT_EQ(windowUnderPointer(kBesideTheTab), windowUnderPointer(tab));
+}
+
+// A button's icon as the screen shows it with the pointer near the button's lower corner, where the pointer's
+// tool tip, drawn below it, leaves the icon in sight.
+struct HoveredButton {
+    QPoint pointer;
+    QRect icon;
+};
+
+TEST_F(XvfbBarDesktopTest, ToolTipsNameTheProgramsAndOnlyAnEnabledButtonKeepsAGrownIconWhileHovered)
+{
+    probe->paintDesktop(kDesktop);
+    writeStore(0);
+    startLauncher();
+    ASSERT_NE(waitForBarAt(kRightDocked), 0u);
+    const auto hovered = [](const char* button) {
+        const QPoint centre = kRightDocked + centreInBar(button, 0);
+        return HoveredButton{centre + QPoint(-30, 26), QRect(centre - QPoint(30, 30), QSize(60, 50))};
+    };
+    const HoveredButton program = hovered("pBtnKelvoPC");
+    const HoveredButton missing = hovered("pBtnKelvoMonitor");
+    QImage shot;
+    ASSERT_TRUE(waitForColouredIcon("pBtnKelvoNet", shot)) << "the bar is not drawn";
+    const QImage resting = shot;
+    const auto settled = [&](const HoveredButton& button) {
+        QThread::msleep(700);
+        shot = probe->screenshot();
+        return shot.copy(button.icon) == resting.copy(button.icon);
+    };
+    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+    QDir().mkpath(artifacts);
+
+    // The bar is never the active window: its tool tips show all the same.
+    xdotool(moveTo(program.pointer));
+    EXPECT_TRUE(waitUntil([&] { return probe->shownOfType("_NET_WM_WINDOW_TYPE_TOOLTIP").size() == 1; }, kWaitMs))
+        << "no tool tip over the button";
+    shot = probe->screenshot();
+    EXPECT_TRUE(shot.copy(QRect(kRightDocked - QPoint(200, 0), QSize(310, 320)))
+                    .save(artifacts + QStringLiteral("/bar-tool-tip.png")));
+    EXPECT_NE(shot.copy(program.icon), resting.copy(program.icon)) << "the hovered icon did not grow";
+
+    // A greyed button does not grow.
+    xdotool(moveTo(missing.pointer));
+    EXPECT_TRUE(settled(missing)) << "the greyed icon grew";
+    EXPECT_TRUE(shot.copy(QRect(kRightDocked - QPoint(200, 0), QSize(310, 320)))
+                    .save(artifacts + QStringLiteral("/bar-greyed-hovered.png")));
+
+    // The bar's menu, opened over a grown icon and closed away from the bar, leaves the icon at rest.
+    const QRect menu = openMenuAt(program.pointer);
+    ASSERT_TRUE(menu.isValid());
+    click(QPoint(menu.left() - 100, menu.top()));
+    ASSERT_TRUE(waitUntil([&] { return probe->openMenus().isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(settled(program)) << "the icon stayed grown after the menu closed";
+    EXPECT_TRUE(shot.copy(QRect(kRightDocked - QPoint(200, 0), QSize(310, 320)))
+                    .save(artifacts + QStringLiteral("/bar-after-menu.png")));
 }
 
 // A screen of twice the usual density.

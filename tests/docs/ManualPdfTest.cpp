@@ -205,8 +205,8 @@ TEST(ManualPdf, TellsWhatTheWindowsShowThatCouldBeTakenForAFault)
     }
 }
 
-// What the manual tells of the database's boxes is what the program shows.
-TEST(ManualPdf, TellsTheDatabaseBoxesAsTheProgramShowsThem)
+// What the manual tells of the database's boxes and of its purge is what the program shows and does.
+TEST(ManualPdf, TellsTheDatabaseBoxesAndThePurgeAsTheProgramHasThem)
 {
     const struct {
         const char* text;
@@ -217,6 +217,9 @@ TEST(ManualPdf, TellsTheDatabaseBoxesAsTheProgramShowsThem)
          "make a backup and purge it.\"; it has only \"OK\"",
          true},
         {"says \"Database too large\" and asks you to configure the archive", false},
+        // The purge takes the systems' tightening units and tools with the results.
+        {"and with them the tightening units and tools of its systems", true},
+        {"its places and systems stay", false},
     };
     const QString text = chapterText(QStringLiteral("Database maintenance"));
     ASSERT_FALSE(text.isEmpty());

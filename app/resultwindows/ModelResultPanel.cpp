@@ -18,6 +18,8 @@ namespace {
 
 const char* const kModelResultPanelUnit = "ModelResultPanel";
 const char* const kCountStyle = "font:15px; font-weight:bold;";
+// The room kept between the result count and the window's right edge.
+constexpr int kCountRightMargin = 10;
 
 } // namespace
 
@@ -94,6 +96,7 @@ void ModelResultPanel::createPageToolBar()
     m_pLblCountCaption = new QLabel(this);
     m_pLblCountValue->setStyleSheet(QString::fromLatin1(kCountStyle));
     m_pLblCountCaption->setStyleSheet(QString::fromLatin1(kCountStyle));
+    m_pLblCountValue->setContentsMargins(0, 0, kCountRightMargin, 0);
     QAction* countValue = m_pCountToolBar->addWidget(m_pLblCountValue);
     QAction* countCaption = m_pCountToolBar->addWidget(m_pLblCountCaption);
     countValue->setVisible(false);

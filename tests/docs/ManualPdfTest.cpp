@@ -204,3 +204,26 @@ TEST(ManualPdf, TellsWhatTheWindowsShowThatCouldBeTakenForAFault)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << c.chapter << ": " << c.text;
     }
 }
+
+// What the manual tells of the database's boxes and of its purge is what the program shows and does.
+TEST(ManualPdf, TellsTheDatabaseBoxesAndThePurgeAsTheProgramHasThem)
+{
+    const struct {
+        const char* text;
+        bool said;
+    } cases[] = {
+        // The warning on loading a database of 1 GiB or more: a text and OK, no question.
+        {"the box \"Database too large\" gives its size and says \"Please configure the archive of the database or "
+         "make a backup and purge it.\"; it has only \"OK\"",
+         true},
+        {"says \"Database too large\" and asks you to configure the archive", false},
+        // The purge takes the systems' tightening units and tools with the results.
+        {"and with them the tightening units and tools of its systems", true},
+        {"its places and systems stay", false},
+    };
+    const QString text = chapterText(QStringLiteral("Database maintenance"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const auto& c : cases) {
+        EXPECT_EQ(text.contains(QString::fromUtf8(c.text)), c.said) << c.text;
+    }
+}

@@ -1,7 +1,7 @@
 // The paged result panel filled from a made database on a real X display with a window manager (this program runs
 // itself again on an X server of its own with openbox): stored profiles and filters in the selectors, the
-// controller's results on their second page of ten, the result count, English texts; the screenshot stays in the
-// build tree's artifacts.
+// controller's results on their second page of ten, the result count clear of the window's right edge, English
+// texts; the screenshot stays in the build tree's artifacts.
 #include "ModelResultPanelTestPanel.h"
 
 #include "DesktopSession.h"
@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +62,12 @@ TEST_F(PanelOnScreenChild, TheSecondPageOfAController)
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->currentPage() == 1; }, 20000));
     EXPECT_EQ(panel.pageCombo()->currentText(), QStringLiteral("2"));
     QTest::qWait(500);
+    // The count ends some pixels short of the window's right edge.
+    const QLabel* count = panel.countValueLabel();
+    ASSERT_TRUE(count->isVisible());
+    const int textRight = count->mapTo(&panel, count->contentsRect().topLeft()).x()
+                          + count->fontMetrics().horizontalAdvance(count->text());
+    EXPECT_GE(panel.width() - textRight, 8) << qPrintable(count->text());
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
     QCoreApplication::removeTranslator(&english);

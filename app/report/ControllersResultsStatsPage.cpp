@@ -67,9 +67,11 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::f
         new QRegularExpressionValidator(QRegularExpression(StatisticsFilters::numberPattern()), ui->ledtNumbersList));
     ui->histogramsContents->setTopMargin(40);
     ui->histogramsContents->setBottomMargin(40);
-    // The histograms stand between the background's margins: the top of each (its 100 %) on the background's
-    // 100 % line, its base line (above its title band) on the 0 % line.
-    ui->histogramLayout->setContentsMargins(0, ui->histogramsContents->topMargin(), 0,
+    ui->histogramsContents->setLeftMargin(ReportPanelRules::kScaleLabelsWidth);
+    ui->histogramsContents->setScaleLabelsShown(true);
+    // The histograms stand between the background's margins, right of its percentage labels: the top of each
+    // (its 100 %) on the background's 100 % line, its base line (above its title band) on the 0 % line.
+    ui->histogramLayout->setContentsMargins(ReportPanelRules::kScaleLabelsWidth, ui->histogramsContents->topMargin(), 0,
                                             ui->histogramsContents->bottomMargin()
                                                 - HistogramGeometry::kTitleBandHeight);
     Settings* settings = Settings::existingInstance();

@@ -87,8 +87,9 @@ void CurveItem::setUp(const QString& title, const QColor& color, QwtPlotCurve::C
     m_currentMarker.setSymbol(pointSymbol(curvePen.color(), curvePen.color()));
     m_slopeStartMarker.setSymbol(pointSymbol(curvePen.color(), curvePen.color()));
     m_slopeEndMarker.setSymbol(pointSymbol(curvePen.color(), curvePen.color()));
-    for (AxisPlotMarker* marker : {&m_valueLabelMarker, &m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker,
-                                   static_cast<AxisPlotMarker*>(&m_slopeLine)})
+    m_valueLabelMarker.setChartAxes(xAxis, yAxis);
+    for (AxisPlotMarker* marker :
+         {&m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker, static_cast<AxisPlotMarker*>(&m_slopeLine)})
         marker->setChartAxes(xAxis, yAxis);
     m_valueLabelMarker.setSymbol(pointSymbol(Qt::black, color));
     setRenderHint(QwtPlotItem::RenderAntialiased, true);
@@ -306,7 +307,8 @@ void CurveItem::onPointSelected(int pointIndex)
 void CurveItem::recieveColor(QColor color)
 {
     setPen(QPen(color));
-    for (AxisPlotMarker* marker : {&m_currentMarker, &m_valueLabelMarker, &m_slopeStartMarker, &m_slopeEndMarker})
+    m_valueLabelMarker.setLinePen(QPen(color));
+    for (AxisPlotMarker* marker : {&m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker})
         marker->setLinePen(QPen(color));
     emit update(this);
 }

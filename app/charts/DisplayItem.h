@@ -11,6 +11,7 @@
 // GUI thread only.
 #pragma once
 
+#include "charts/AxisLabelMarker.h"
 #include "charts/AxisPlotMarker.h"
 #include "charts/SlopeMarker.h"
 
@@ -137,7 +138,9 @@ protected:
     bool m_bWaitSlopeEnd = false;
     AxisPlotMarker m_currentMarker;
     int m_iCurrentIndex = -1;
-    AxisPlotMarker m_valueLabelMarker;
+    // A label marker: the chart viewer keeps its label inside the canvas and apart from the other labels (the
+    // value labels of several curves picked at one point would otherwise lie on one another).
+    AxisLabelMarker m_valueLabelMarker;
     bool m_bItemVisible = true;
     ValueFormatter m_xFormatter = nullptr;
     ValueFormatter m_yFormatter = nullptr;

@@ -20,8 +20,9 @@ HistogramItem::HistogramItem(const QString& title, const QString& xTitle, const 
       m_color(color)
 {
     setItemAttribute(QwtPlotItem::Legend, true);
-    for (AxisPlotMarker* marker : {&m_valueLabelMarker, &m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker,
-                                   static_cast<AxisPlotMarker*>(&m_slopeLine)})
+    m_valueLabelMarker.setChartAxes(chartXAxis(), chartYAxis());
+    for (AxisPlotMarker* marker :
+         {&m_currentMarker, &m_slopeStartMarker, &m_slopeEndMarker, static_cast<AxisPlotMarker*>(&m_slopeLine)})
         marker->setChartAxes(chartXAxis(), chartYAxis());
 }
 

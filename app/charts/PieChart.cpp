@@ -131,9 +131,17 @@ void PieChart::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setBackgroundMode(Qt::TransparentMode);
     const QRectF rect = PieChartGeometry::pieRect(size());
+    QVector<double> values;
+    values.reserve(m_items.size());
+    for (const PieItem* item : m_items) {
+        values.append(item->value());
+    }
+    const QVector<PieChartGeometry::Slice> slices = PieChartGeometry::slices(values, m_total);
     // A whole disc is an ellipse: a pie of a full turn would also stroke its two radii, a line from the centre
-    // to 3 o'clock that stands for no boundary between slices.
-    if (m_total == 0.0) {
+    // to 3 o'clock that stands for no boundary between slices. The grey disc also stands for values that are
+    // all 0 while the total, kept by adding and taking away the changes, is left a rounding error away from 0.
+    if (std::none_of(slices.begin(), slices.end(),
+                     [](const PieChartGeometry::Slice& slice) { return slice.span > 0; })) {
         painter.setBrush(QBrush(Qt::gray, Qt::SolidPattern));
         painter.drawEllipse(rect);
         return;
@@ -143,12 +151,6 @@ void PieChart::paintEvent(QPaintEvent* /*event*/)
     font.setPixelSize(12);
     painter.setFont(font);
 
-    QVector<double> values;
-    values.reserve(m_items.size());
-    for (const PieItem* item : m_items) {
-        values.append(item->value());
-    }
-    const QVector<PieChartGeometry::Slice> slices = PieChartGeometry::slices(values, m_total);
     for (int i = 0; i < slices.size(); ++i) {
         const QColor fill = i == m_selectedIndex ? m_selectionColor : m_items.at(i)->color();
         painter.setBrush(QBrush(fill, Qt::SolidPattern));

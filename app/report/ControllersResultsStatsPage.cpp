@@ -2,6 +2,7 @@
 
 #include "charts/Histogram.h"
 #include "charts/HistogramBackground.h"
+#include "charts/HistogramBackgroundGeometry.h"
 #include "charts/HistogramGeometry.h"
 #include "charts/PieChart.h"
 #include "charts/PieItem.h"
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,9 +70,15 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::f
         new QRegularExpressionValidator(QRegularExpression(StatisticsFilters::numberPattern()), ui->ledtNumbersList));
     ui->histogramsContents->setTopMargin(40);
     ui->histogramsContents->setBottomMargin(40);
-    // The histograms stand between the background's margins: the top of each (its 100 %) on the background's
-    // 100 % line, its base line (above its title band) on the 0 % line.
-    ui->histogramLayout->setContentsMargins(0, ui->histogramsContents->topMargin(), 0,
+    // The percentage labels in the left margin, room kept for the widest ("100%") and a gap on either side.
+    const int labelsWidth = std::max(ReportPanelRules::kScaleLabelsWidth,
+                                     ui->histogramsContents->fontMetrics().horizontalAdvance(QStringLiteral("100%"))
+                                         + 2 * HistogramBackgroundGeometry::kLabelGap);
+    ui->histogramsContents->setLeftMargin(labelsWidth);
+    ui->histogramsContents->setScaleLabelsShown(true);
+    // The histograms stand between the background's margins, right of its percentage labels: the top of each
+    // (its 100 %) on the background's 100 % line, its base line (above its title band) on the 0 % line.
+    ui->histogramLayout->setContentsMargins(labelsWidth, ui->histogramsContents->topMargin(), 0,
                                             ui->histogramsContents->bottomMargin()
                                                 - HistogramGeometry::kTitleBandHeight);
     Settings* settings = Settings::existingInstance();

@@ -1,6 +1,5 @@
 #include "widgets/LabelMarker.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <qwt_scale_map.h>
@@ -21,15 +20,11 @@ void LabelMarker::draw(QPainter* painter, const QwtScaleMap& xMap, const QwtScal
 void LabelMarker::placement(const QwtScaleMap& xMap, const QwtScaleMap& yMap, const QRectF& canvasRect, QPointF& pos,
                             Qt::Alignment& alignment) const
 {
-    const int x = static_cast<int>(xMap.transform(xValue()));
-    const int y = static_cast<int>(yMap.transform(yValue()));
-    const QwtText text = label();
-    const QFontMetrics metrics(text.font());
-    const int width = metrics.horizontalAdvance(text.text());
-    const int height = metrics.height();
-    alignment = x + width <= canvasRect.left() + canvasRect.width() ? Qt::AlignRight : Qt::AlignLeft;
-    alignment |= y - height >= canvasRect.top() ? Qt::AlignTop : Qt::AlignBottom;
-    pos = QPointF(x, y);
+    pos = QPointF(static_cast<int>(xMap.transform(xValue())), static_cast<int>(yMap.transform(yValue())));
+    // The label goes where its box, with its gap from the point, stays inside the canvas.
+    const QRectF box = labelBox(label().font(), canvasRect, pos, Qt::AlignRight | Qt::AlignTop);
+    alignment = box.right() <= canvasRect.right() ? Qt::AlignRight : Qt::AlignLeft;
+    alignment |= box.top() >= canvasRect.top() ? Qt::AlignTop : Qt::AlignBottom;
 }
 
 void LabelMarker::drawMarker(QPainter* painter, const QRectF& canvasRect, const QPointF& pos,

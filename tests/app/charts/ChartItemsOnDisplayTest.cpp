@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -28,6 +29,7 @@ namespace chartitemsondisplaytest {
 
 const char* const kShotsVariable = "KELVO_CHART_ITEMS_SHOTS";
 const char* const kItems = "chart-viewer-items.png";
+const char* const kValueLabels = "chart-viewer-value-labels.png";
 constexpr int kSamples = 201;
 
 struct ItemCurve {
@@ -170,6 +172,78 @@ TEST(ChartItemsOnDisplayChild, CurveItemsWithPointSlopeMarkersAndZone)
         viewer.removeItem(item.get(), false);
 }
 
+// The rows of the canvas that hold a pixel of the value labels' pale yellow background.
+int valueLabelRows(const QImage& canvas)
+{
+    const QRgb pale = QColor(255, 250, 174).rgb();
+    int rows = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        bool found = false;
+        for (int x = 0; x < canvas.width() && !found; ++x)
+            found = (canvas.pixel(x, y) & 0xffffff) == (pale & 0xffffff);
+        rows += found;
+    }
+    return rows;
+}
+
+// Eight curves through the same samples picked at one point near the canvas's top right corner (as after a
+// zoom on curves of one PSet): each value label gets rows of its own inside the canvas.
+TEST(ChartItemsOnDisplayChild, ValueLabelsOfCurvesOnOnePointStayApart)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by ChartItemsOnDisplay on an X display of its own";
+    chartstest::ensureApplication();
+    ChartViewer viewer;
+    viewer.setWindowTitle(QStringLiteral("Value labels"));
+    viewer.setGeometry(40, 60, 900, 560);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    constexpr int kCurves = 8;
+    QVector<double> angle;
+    QVector<double> torque;
+    for (int k = 0; k < kSamples; ++k) {
+        angle.append(k * 0.1);
+        torque.append(k * k * 0.0002);
+    }
+    std::vector<std::unique_ptr<CurveItem>> items;
+    for (int i = 0; i < kCurves; ++i) {
+        auto item = std::make_unique<CurveItem>(
+            3, QStringLiteral("R%1 1-Torque/Angle").arg(i + 1), QStringLiteral("Angle"), QStringLiteral("Torque"),
+            QColor(20 * i, 0, 200), QwtPlotCurve::Lines, QwtPlotCurve::Fitted, 9, 4, QStringLiteral("deg"),
+            QStringLiteral("N.m"), 3, QwtPlotMarker::NoLine, Qt::AlignRight | Qt::AlignTop);
+        item->recieveSamples(angle, torque);
+        viewer.addItem(item.get(), true, false);
+        items.push_back(std::move(item));
+    }
+    viewer.createBaseCurve(angle.data(), angle.size(), 9);
+    viewer.replot();
+    QTest::qWait(200);
+    const QwtScaleMap angleMap = viewer.canvasMap(9);
+    viewer.onPickerMove(QPoint(qRound(angleMap.transform(angle[kSamples - 8])), 50));
+    for (const auto& item : items)
+        ASSERT_EQ(item->currentIndex(), kSamples - 8);
+    viewer.replot();
+    QTest::qWait(400);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kValueLabels)));
+    const QImage canvas = viewer.canvas()->grab().toImage();
+    const int labelHeight = QFontMetrics(viewer.canvas()->font()).height();
+    EXPECT_GE(valueLabelRows(canvas), kCurves * (labelHeight - 2)) << "label height " << labelHeight;
+    viewer.deleteBaseCurve();
+    for (const auto& item : items)
+        viewer.removeItem(item.get(), false);
+}
+
+// Runs the child test of that name on an X display of its own and reads its screenshot.
+void runChild(const char* name, const char* shot)
+{
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("ChartItemsOnDisplayChild.") + QLatin1String(name), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(shot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
 TEST(ChartItemsOnDisplay, CurveItemsWithPointSlopeMarkersAndZone)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -177,11 +251,17 @@ TEST(ChartItemsOnDisplay, CurveItemsWithPointSlopeMarkersAndZone)
     chartstest::ensureApplication();
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QStringList names = {QLatin1String(kItems)};
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ChartItemsOnDisplayChild.*"), kShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+    runChild("CurveItemsWithPointSlopeMarkersAndZone", kItems);
+}
+
+TEST(ChartItemsOnDisplay, ValueLabelsOfCurvesOnOnePointStayApart)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    chartstest::ensureApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    runChild("ValueLabelsOfCurvesOnOnePointStayApart", kValueLabels);
 }
 
 } // namespace chartitemsondisplaytest

@@ -250,10 +250,20 @@ protected:
 
 TEST_F(PaintedPieTest, EmptyOrZeroTotalIsOneGreyDiscWithoutLabels)
 {
-    for (bool withZeroItems : {false, true}) {
-        if (withZeroItems) {
-            m_chart->addItem(new PieItem(Qt::red, QStringLiteral("label"), 0));
-            m_chart->addItem(new PieItem(Qt::green, QStringLiteral("label"), 0));
+    // No items; two items of 0; two items whose values went back to 0 (a period without results after one with
+    // results: 0.1 + 0.2 - 0.1 - 0.2 taken step by step is not 0).
+    for (int withZeroItems : {0, 1, 2}) {
+        if (withZeroItems > 0) {
+            m_chart->clear();
+            const double first = withZeroItems == 1 ? 0.0 : 0.1;
+            const double second = withZeroItems == 1 ? 0.0 : 0.2;
+            for (auto* item : {new PieItem(Qt::red, QStringLiteral("label"), first),
+                               new PieItem(Qt::green, QStringLiteral("label"), second)}) {
+                m_chart->addItem(item);
+                QObject::connect(item, &PieItem::itemChange, m_chart.get(), &PieChart::onItemChange);
+            }
+            for (PieItem* item : m_chart->items())
+                item->setValue(0);
         }
         const QImage image = pixelsOf(*m_chart);
         for (double degrees : {10.0, 100.0, 200.0, 300.0})

@@ -236,6 +236,12 @@ TEST_F(StatsPageTest, FormAsBuiltAndThePageBeforeASelection)
     EXPECT_EQ(form().tabPsetStats->property("wdgType").toString(), QStringLiteral("dialogWidget"));
     EXPECT_EQ(form().histogramsContents->topMargin(), 40);
     EXPECT_EQ(form().histogramsContents->bottomMargin(), 40);
+    // The percentage scale carries its numbers in the left margin, the widest of them whole, the histograms
+    // right of them.
+    EXPECT_TRUE(form().histogramsContents->scaleLabelsShown());
+    const int widest = form().histogramsContents->fontMetrics().horizontalAdvance(QStringLiteral("100%"));
+    EXPECT_GE(form().histogramsContents->leftMargin() - HistogramBackgroundGeometry::kLabelGap, widest);
+    EXPECT_EQ(form().histogramLayout->contentsMargins().left(), form().histogramsContents->leftMargin());
     EXPECT_EQ(form().legendlblLoosening->itemColor(), QColor(0, 0, 255));
     EXPECT_TRUE(form().dtEdtEnd->calendarPopup());
     EXPECT_EQ(form().dtEdtStart->displayFormat(), (*m_settings)->getDateFormat());

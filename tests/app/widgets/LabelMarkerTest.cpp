@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
+
+#include <cmath>
 
 namespace labelmarkertest {
 
@@ -113,20 +114,36 @@ TEST(LabelMarker, LabelStaysInsideTheCanvas)
     }
 }
 
+// The room a label needs beside its point is its text and its gap from the point: the spacing and half the pen
+// without a symbol (3 pixels), half the symbol and the spacing with one (13 pixels for the 20-pixel cross of
+// the curve markers).
 TEST(LabelMarker, LabelExactlyAsWideAsTheRoomGoesRight)
 {
     ensureApplication();
     const QwtText text = labelText(QStringLiteral("Angle"));
-    const int width = QFontMetrics(text.font()).horizontalAdvance(text.text());
-    Canvas canvas;
-    RecordingMarker marker;
-    marker.setLabel(text);
-    marker.setValue(200 - width, 50);
-    canvas.draw(marker);
-    EXPECT_EQ(marker.last, Qt::AlignRight | Qt::AlignTop);
-    marker.setValue(200 - width + 1, 50);
-    canvas.draw(marker);
-    EXPECT_EQ(marker.last, Qt::AlignLeft | Qt::AlignTop);
+    const QSizeF size = text.textSize(text.font());
+    const struct {
+        int symbolSize;
+        int gap;
+    } table[] = {{0, 3}, {20, 13}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.symbolSize);
+        Canvas canvas;
+        RecordingMarker marker;
+        marker.setLabel(text);
+        if (row.symbolSize > 0)
+            marker.setSymbol(new QwtSymbol(QwtSymbol::Cross, QBrush(Qt::black), QPen(Qt::black, 2.0),
+                                           QSize(row.symbolSize, row.symbolSize)));
+        const int right = static_cast<int>(std::floor(200 - row.gap - size.width()));
+        const int top = static_cast<int>(std::ceil(row.gap + size.height()));
+        marker.setValue(right, top);
+        canvas.draw(marker);
+        EXPECT_EQ(marker.last, Qt::AlignRight | Qt::AlignTop);
+        marker.setValue(right + 1, top - 1);
+        canvas.draw(marker);
+        EXPECT_EQ(marker.last, Qt::AlignLeft | Qt::AlignBottom);
+        EXPECT_EQ(canvas.inked(false), 0);
+    }
 }
 
 TEST(LabelMarker, EmptyLabelDrawsOnlyTheLine)

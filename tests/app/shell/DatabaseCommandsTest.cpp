@@ -564,7 +564,15 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
     ASSERT_TRUE(Settings::getInstance()->addRecentFile(recent));
     MainWindow& w = window();
     ASSERT_EQ(w.recentFileActions().size(), 1);
-    QAction* recentAction = w.recentFileActions().first();
+    // The entry of a recent file, looked for when it is chosen: a file that loads makes the menu's entries anew.
+    const auto chooseRecent = [&](const QString& file) {
+        QAction* chosen = nullptr;
+        for (QAction* action : w.recentFileActions())
+            if (action->text() == file)
+                chosen = action;
+        ASSERT_NE(chosen, nullptr) << file.toStdString();
+        chosen->trigger();
+    };
     const struct {
         const char* name;
         QString file;
@@ -572,7 +580,7 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
     } cases[] = {
         {"File > Load database", currentFile(QStringLiteral("locked.db")),
          [&](const QString& file) { EXPECT_TRUE(w.loadBackupDB(file)); }},
-        {"Recent files", recent, [&](const QString&) { recentAction->trigger(); }},
+        {"Recent files", recent, chooseRecent},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -507,6 +508,99 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
         tab.startTime->setTime(QTime(9, 0));
         tab.endTime->setTime(QTime(8, 30));
         EXPECT_EQ(tab.startTime->time(), QTime(8, 30)) << tab.name;
+        ASSERT_TRUE(refreshed());
+    }
+}
+
+// A controller's two units hold PSets of the same numbers and version: each bar's title names its unit as the
+// controllers tree does (its stored name, or the unit word and its place from 1 when the name is blank), and the
+// histogram is wide enough for the whole title; a unit selected alone keeps the plain titles.
+TEST_F(StatsPageTest, HistogramsOfTwoUnitsNameTheirUnit)
+{
+    statstest::sqlite3Exec(m_file, QStringLiteral("UPDATE TighteningUnits_table SET tUnint_name=' ' WHERE "
+                                                  "tUnint_cUniqueIdentifier=2 AND tUnint_ID=2;"));
+    const QString named = reporttest::sqlite3Value(m_file,
+                                                   QStringLiteral("SELECT tUnint_name FROM "
+                                                                  "TighteningUnits_table WHERE "
+                                                                  "tUnint_cUniqueIdentifier=2 AND tUnint_ID=1"));
+    ASSERT_FALSE(named.trimmed().isEmpty());
+    sSelectionItem controller;
+    controller.iType = 4;
+    controller.vPath = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 2};
+    m_page->setSelected(controller);
+    ASSERT_TRUE(refreshed());
+    QStringList titles;
+    for (const Histogram* histogram : m_page->histograms()) {
+        titles << histogram->title();
+        EXPECT_GE(histogram->width(), QFontMetrics(histogram->titleFont()).horizontalAdvance(histogram->title()))
+            << histogram->title().toStdString();
+    }
+    titles.sort();
+    QStringList expected;
+    for (int number = 1; number <= 3; ++number)
+        expected << QStringLiteral("PSet %1 - 1.0 - %2").arg(number).arg(named)
+                 << QStringLiteral("PSet %1 - 1.0 - Tightening unit 3").arg(number);
+    expected.sort();
+    EXPECT_EQ(titles, expected);
+
+    m_page->setSelected(unit(2, 1));
+    ASSERT_TRUE(refreshed());
+    ASSERT_EQ(m_page->histograms().size(), 3);
+    for (const Histogram* histogram : m_page->histograms()) {
+        EXPECT_EQ(histogram->title(), QStringLiteral("PSet %1 - 1.0")
+                                          .arg(histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString()));
+        EXPECT_EQ(histogram->width(), 150);
+    }
+}
+
+// Each of the four date editors typed into as a user types (the first section selected, as a Tab into it leaves
+// it, the date with or without its separators, then Return) takes the typed date, leaves the other editor of its
+// tab where it was (the digits on the way read days after the end: 30 January, then 30 December 2026), and its
+// tab's filter holds the typed interval.
+TEST_F(StatsPageTest, TypedDatesAreTakenByEachDateEditor)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    struct Case {
+        const char* what;
+        QDateTimeEdit* start;
+        QDateTimeEdit* end;
+        QCheckBox* apply;
+        bool typeEnd;
+        const char* typed;
+        bool resultsTab;
+    };
+    const Case cases[] = {
+        {"results start", f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie, false, "30/12/2025", true},
+        {"results start, digits only", f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie, false, "30122025", true},
+        {"results end", f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie, true, "15/01/2026", true},
+        {"PSet start", f.dtEdtStart, f.dtEdtEnd, f.cBxApplyDate, false, "30/12/2025", false},
+        {"PSet start, digits only", f.dtEdtStart, f.dtEdtEnd, f.cBxApplyDate, false, "30122025", false},
+        {"PSet end", f.dtEdtStart, f.dtEdtEnd, f.cBxApplyDate, true, "15/01/2026", false},
+    };
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    for (const Case& c : cases) {
+        f.tabWdgResultsStats->setCurrentIndex(c.resultsTab ? 0 : 1);
+        c.start->setDate(QDate(2026, 1, 10));
+        c.end->setDate(QDate(2026, 1, 31));
+        if (!c.apply->isChecked())
+            c.apply->click();
+        QDateTimeEdit* typedInto = c.typeEnd ? c.end : c.start;
+        QApplication::setActiveWindow(m_page.get());
+        typedInto->setFocus(Qt::TabFocusReason);
+        typedInto->setCurrentSectionIndex(0);
+        typedInto->setSelectedSection(typedInto->sectionAt(0));
+        QTest::keyClicks(typedInto, QString::fromLatin1(c.typed));
+        QTest::keyClick(typedInto, Qt::Key_Return);
+
+        const QDate start = c.typeEnd ? QDate(2026, 1, 10) : QDate(2025, 12, 30);
+        const QDate end = c.typeEnd ? QDate(2026, 1, 15) : QDate(2026, 1, 31);
+        EXPECT_EQ(c.start->date(), start) << c.what;
+        EXPECT_EQ(c.end->date(), end) << c.what;
+        const QMap<QString, Filter> filters = c.resultsTab ? m_page->resultsFilters() : m_page->psetFilters();
+        const Filter filter = filters.value(c.resultsTab ? QStringLiteral("res_date") : QStringLiteral("Pset_date"));
+        EXPECT_EQ(filter.values.value(QStringLiteral("BeginDate")).toDate(), start) << c.what;
+        EXPECT_EQ(filter.values.value(QStringLiteral("EndDate")).toDate(), end) << c.what;
         ASSERT_TRUE(refreshed());
     }
 }

@@ -58,7 +58,7 @@ class CBerthConnection : public QThread, public BerthConnection {
     Q_OBJECT
 
 public:
-    // ==== Construction, thread, library object, serial link control, status relay, the operation pattern
+    // ---- Construction, thread, library object, serial link control, status relay, the operation pattern
     // The port object is handed on to the serial thread, which closes and deletes it; a null port is created by
     // run(). Checks the device description folder and warns through the presenter when it is missing.
     CBerthConnection(QObject* pParent, const QString& sPortName, bool bProductionMode, SerialPort* pSerialPort,
@@ -124,7 +124,7 @@ public:
     static QString trueFalse(bool bValue) { return BerthOperation::trueFalse(bValue); }
     static QByteArray shortName(const char* sSignature) { return BerthOperation::shortName(sSignature); }
 
-    // ==== Boot, firmware, memory, tool-parameter, calibration and tuning operations (BerthToolTuning, and
+    // ---- Boot, firmware, memory, tool-parameter, calibration and tuning operations (BerthToolTuning, and
     // BerthToolParameters for the data items and the parameter set)
     // Every operation below is one logged facade call (or a short sequence of them) through the library object;
     // without it each answers at once: -1 for int, 1 for a status, false, an empty text, or nothing.
@@ -258,7 +258,7 @@ public:
     }
     Enum_DeviceRwResult ToolOutputsControl(int iValue) { return itsTuning.ToolOutputsControl(iValue); }
 
-    // ==== Link restart and connection check; tool parameters and scanner (BerthToolParameters), program selection
+    // ---- Link restart and connection check; tool parameters and scanner (BerthToolParameters), program selection
     // Restarts the port's link: the thread started when it is not running, else the link unregistered (a
     // connected tool) or registered again iDelay ms later; then the connection check is armed.
     void restartBerthConnection(int iDelay);
@@ -280,7 +280,7 @@ public:
     // Selects program id on the tool (-1 without a library object).
     Enum_DeviceRwResult SelectPSet(int id) { return itsResults.SelectPSet(id); }
 
-    // ==== Result reads, maintenance mode, program operations (BerthToolResults)
+    // ---- Result reads, maintenance mode, program operations (BerthToolResults)
     // A stored record that the tool flags as corrupted: ReadResult answers this instead of success, and the
     // result must not be kept.
     static constexpr Enum_DeviceRwResult DEVICE_RW_RESULT_CORRUPTED = BerthToolResults::DEVICE_RW_RESULT_CORRUPTED;
@@ -362,7 +362,7 @@ public:
         return itsResults.ReadPSetListForCalibration(list);
     }
 
-    // ==== Display, remote control, tuning diagnostics, device parameters (BerthToolDisplay); boot loader, boot
+    // ---- Display, remote control, tuning diagnostics, device parameters (BerthToolDisplay); boot loader, boot
     // mode, link settings (BerthBootLoader)
     // Each is one call of the library object's facade on the caller's thread, answering its status (bool: true
     // on 0); without a library object nothing is called and the answer is the failure of its kind.

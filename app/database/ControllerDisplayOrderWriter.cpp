@@ -2,6 +2,7 @@
 #include "database/ControllerDisplayOrderWriter.h"
 
 #include "database/Datas.h"
+#include "database/TransactionGuard.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,6 +15,10 @@ const char* const kDisplayOrderStatement
     = "UPDATE Controllers_table SET ctrl_displayOrder=:iOrder WHERE ctrl_uniqueIdentifier=:iUID";
 
 } // namespace cdow
+
+ControllerDisplayOrderWriter::ControllerDisplayOrderWriter() = default;
+
+ControllerDisplayOrderWriter::~ControllerDisplayOrderWriter() = default;
 
 bool ControllerDisplayOrderWriter::prepare(QString& error)
 {
@@ -30,9 +35,13 @@ bool ControllerDisplayOrderWriter::prepare(QString& error)
 bool ControllerDisplayOrderWriter::begin(QString& error)
 {
     m_failures = 0;
+    m_transaction.reset();
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    if (!database || !database->transaction()) {
+    if (database)
+        m_transaction = std::make_unique<TransactionGuard>(*database);
+    if (!m_transaction || !m_transaction->began()) {
         error = database ? database->lastError().text() : QString();
+        m_transaction.reset();
         return false;
     }
     return true;
@@ -54,7 +63,7 @@ bool ControllerDisplayOrderWriter::write(const QVariant& controllerId, int order
 bool ControllerDisplayOrderWriter::commit(QString& error)
 {
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    const bool stored = m_failures == 0 && database && database->commit();
+    const bool stored = m_failures == 0 && m_transaction && m_transaction->commit();
     if (!stored)
         error = database ? database->lastError().text() : QString();
     return stored;
@@ -62,6 +71,5 @@ bool ControllerDisplayOrderWriter::commit(QString& error)
 
 void ControllerDisplayOrderWriter::rollback()
 {
-    if (QSqlDatabase* database = Datas::getInstance()->getDataBase())
-        database->rollback();
+    m_transaction.reset();
 }

@@ -1,5 +1,6 @@
 // ControllerDisplayOrderWriter: stores the controllers' display orders of an alphabetical sort as one change on
-// the results database, through one prepared statement kept by Datas.
+// the results database, through one prepared statement kept by Datas. A change begun and not committed is
+// rolled back when the writer ends.
 // GUI thread only: runs on the GUI thread's connection from Datas.
 #pragma once
 
@@ -7,10 +8,18 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class QSqlQuery;
+class TransactionGuard;
 
 class ControllerDisplayOrderWriter {
 public:
+    ControllerDisplayOrderWriter();
+    ~ControllerDisplayOrderWriter();
+    ControllerDisplayOrderWriter(const ControllerDisplayOrderWriter&) = delete;
+    ControllerDisplayOrderWriter& operator=(const ControllerDisplayOrderWriter&) = delete;
+
     // Prepares the display-order statement. False when no database is open or the statement does not prepare;
     // error then receives the statement and the database's text.
     bool prepare(QString& error);
@@ -28,6 +37,7 @@ public:
 
 private:
     QSqlQuery* m_query = nullptr;
+    std::unique_ptr<TransactionGuard> m_transaction;
     int m_failures = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "database/CtxtOptnDbDeleteTable.h"
 
 #include "database/Enum_DeleteType.h"
+#include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
 #include <QSqlDatabase>
@@ -44,44 +45,57 @@ CtxtOptnDbDeleteTable::CtxtOptnDbDeleteTable(QSqlDatabase* database) : m_pDataba
 
 CtxtOptnDbDeleteTable::~CtxtOptnDbDeleteTable() = default;
 
-void CtxtOptnDbDeleteTable::begin()
+bool CtxtOptnDbDeleteTable::begin()
 {
-    if (!m_pDatabase->transaction())
-        APP_CRITICAL(kCtxtUnit, QStringLiteral("SQL Error : ") + m_pDatabase->lastError().text());
-    m_bTransactionOpen = true;
+    if (!open())
+        return false;
     APP_DEBUG(kCtxtUnit, QStringLiteral("Start transaction : ") + m_sName);
+    return true;
 }
 
-void CtxtOptnDbDeleteTable::processTable(const QString& table, bool commit)
+bool CtxtOptnDbDeleteTable::open()
+{
+    m_transaction = std::make_unique<TransactionGuard>(
+        *m_pDatabase, TRANSACTION_LOG(Loggable::CRITICAL, kCtxtUnit, QStringLiteral("SQL Error : ")));
+    if (m_transaction->began())
+        return true;
+    m_transaction.reset();
+    return false;
+}
+
+bool CtxtOptnDbDeleteTable::processTable(const QString& table, bool commit)
 {
     APP_DEBUG(kCtxtUnit, QStringLiteral("Table : ") + table);
     if (!m_bBoundaries || table != QLatin1String("Controllers_table"))
-        return;
-    if (m_bTransactionOpen) {
+        return true;
+    if (m_transaction) {
         if (commit) {
-            if (!m_pDatabase->commit())
-                APP_CRITICAL(kCtxtUnit, QStringLiteral("SQL Error : ") + m_pDatabase->lastError().text());
+            const bool committed = m_transaction->commit();
+            m_transaction.reset();
+            if (!committed)
+                return false;
             APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName + QStringLiteral(", ") + table);
         } else {
-            m_pDatabase->rollback();
+            m_transaction.reset();
             APP_DEBUG(kCtxtUnit, QStringLiteral("Rollback : ") + m_sName + QStringLiteral(", ") + table);
         }
     }
-    if (!m_pDatabase->transaction())
-        APP_CRITICAL(kCtxtUnit, QStringLiteral("SQL Error : ") + m_pDatabase->lastError().text());
-    m_bTransactionOpen = true;
+    if (!open())
+        return false;
     APP_DEBUG(kCtxtUnit, QStringLiteral("Start transaction : ") + m_sName + QStringLiteral(", ") + table);
+    return true;
 }
 
-void CtxtOptnDbDeleteTable::end(bool commit)
+bool CtxtOptnDbDeleteTable::end(bool commit)
 {
-    if (!m_bTransactionOpen)
-        return;
-    m_bTransactionOpen = false;
-    if (commit && !m_bAbort && m_pDatabase->commit()) {
+    if (!m_transaction)
+        return false;
+    std::unique_ptr<TransactionGuard> transaction = std::move(m_transaction);
+    if (commit && !m_bAbort && transaction->commit()) {
         APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName);
-        return;
+        return true;
     }
-    m_pDatabase->rollback();
+    transaction.reset();
     APP_DEBUG(kCtxtUnit, QStringLiteral("Rollback : ") + m_sName);
+    return false;
 }

@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -137,16 +138,7 @@ public:
     bool addAssemblyLine(const QString& factory, const QString& name, const QString& description);
     bool addStation(const QString& factory, const QString& assemblyLine, const QString& name,
                     const QString& description);
-    bool changeFactoryName(const QStringList& path, const QString& newName);
-    bool changeAssemblyLineName(const QStringList& path, const QString& newName);
-    bool changeStationName(const QStringList& path, const QString& newName);
     bool renameTreeItem(int level, const QStringList& path, const QString& newName);
-    bool changeAssemblyLinePath(const QStringList& oldPath, const QStringList& newPath, const QString& assemblyLine);
-    bool changeStationPath(const QStringList& oldPath, const QStringList& newPath, const QString& station);
-    bool changeControllerPath(const QStringList& oldPath, const QStringList& newPath, const QString& mac,
-                              const QString& serial);
-    bool reorderMovedController(const QStringList& oldPath, const QStringList& newPath, const int& oldOrder,
-                                const int& newOrder);
     bool moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath);
     bool moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
                                const QStringList& newPath, int& oldOrder, int& newOrder);
@@ -201,7 +193,8 @@ private:
     bool compactsOnLoad(const QString& path) const;
     void dropThreadConnection(QThread* thread);
     void stopWorkers();
-    // Runs the statements of one hierarchy change as one transaction on the calling thread's connection.
+    // The statements of one hierarchy change, run by changeInTransaction's change on the calling thread's
+    // connection.
     struct Binding {
         const char* name;
         QVariant value;
@@ -213,12 +206,22 @@ private:
         bool mustMatch = false;
     };
     bool runChange(const char* function, std::initializer_list<Step> steps);
+    // Runs change as one transaction on the calling thread's connection: committed when it gives true, else
+    // rolled back; a failed begin or commit is logged under function's name.
+    bool changeInTransaction(const char* function, const std::function<bool()>& change);
+    bool changeFactoryName(const QStringList& path, const QString& newName);
+    bool changeAssemblyLineName(const QStringList& path, const QString& newName);
+    bool changeStationName(const QStringList& path, const QString& newName);
+    bool changeAssemblyLinePath(const QStringList& oldPath, const QStringList& newPath, const QString& assemblyLine);
+    bool changeStationPath(const QStringList& oldPath, const QStringList& newPath, const QString& station);
+    bool changeControllerPath(const QStringList& oldPath, const QStringList& newPath, const QString& mac,
+                              const QString& serial);
+    bool reorderMovedController(const QStringList& oldPath, const QStringList& newPath, const int& oldOrder,
+                                const int& newOrder);
     bool runUpdate(QSqlQuery& query, const QString& statement, std::initializer_list<Binding> bindings);
     QStringList selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
     int selectCount(const char* function, const QString& statement);
     bool insertRow(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
-    // Commits the calling thread's transaction; a failed commit is logged and rolled back.
-    bool commitConnection(const char* function);
     // Ends the reads the calling thread's kept queries left open, so that the next write can wait for a lock.
     void endKeptReads();
 

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,21 +88,11 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query)
         return false;
-    endKeptReads();
-    QSqlDatabase* db = getDataBase();
-    if (!db->transaction()) {
-        APP_WARNING(kDatasHierarchyUnit,
-                    QString::fromLatin1(function) + QStringLiteral(" SQL Error BEGIN ") + db->lastError().text());
-        return false;
-    }
     for (const Step& step : steps) {
         const bool ran = runUpdate(*query, step.statement, step.bindings);
         if (!ran || (step.mustMatch && query->numRowsAffected() < 1)) {
             // The item the change names is not in the database as the caller knows it: nothing is changed.
             const QString error = ran ? QStringLiteral("no row matched") : query->lastError().text();
-            query.reset();
-            // Nothing of a failed change stays applied.
-            db->rollback();
             APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ")
                                                  + step.statement + QLatin1Char(' ') + error);
             return false;
@@ -110,17 +101,17 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
     return true;
 }
 
-bool Datas::commitConnection(const char* function)
+bool Datas::changeInTransaction(const char* function, const std::function<bool()>& change)
 {
-    QSqlDatabase* db = getDataBase();
-    if (db->commit())
-        return true;
-    // A commit that could not take the lock leaves the transaction open: it is undone, not left to hold the
-    // lock against the other connections.
-    APP_WARNING(kDatasHierarchyUnit,
-                QString::fromLatin1(function) + QStringLiteral(" SQL Error COMMIT ") + db->lastError().text());
-    db->rollback();
-    return false;
+    if (!getDataBase()->isOpen())
+        return false;
+    endKeptReads();
+    // Nothing of a failed change stays applied; a commit that could not take the lock is undone at once, not
+    // left to hold the lock against the other connections.
+    TransactionGuard transaction(*getDataBase(),
+                                 TRANSACTION_STEP_LOG(Loggable::WARNING, kDatasHierarchyUnit,
+                                                      QString::fromLatin1(function) + QStringLiteral(" SQL Error ")));
+    return transaction.began() && change() && transaction.commit();
 }
 
 void Datas::endKeptReads()
@@ -286,22 +277,16 @@ bool Datas::changeStationName(const QStringList& path, const QString& newName)
 
 bool Datas::renameTreeItem(int level, const QStringList& path, const QString& newName)
 {
-    bool result = false;
     switch (level) {
     case LEVEL_FACTORY:
-        result = changeFactoryName(path, newName);
-        break;
+        return changeInTransaction("renameTreeItem", [&] { return changeFactoryName(path, newName); });
     case LEVEL_ASSEMBLY_LINE:
-        result = changeAssemblyLineName(path, newName);
-        break;
+        return changeInTransaction("renameTreeItem", [&] { return changeAssemblyLineName(path, newName); });
     case LEVEL_WORKING_AREA:
-        result = changeStationName(path, newName);
-        break;
+        return changeInTransaction("renameTreeItem", [&] { return changeStationName(path, newName); });
     default:
         return false;
     }
-    // A failed change was rolled back already.
-    return result && commitConnection("renameTreeItem");
 }
 
 bool Datas::changeAssemblyLinePath(const QStringList& oldPath, const QStringList& newPath, const QString& assemblyLine)
@@ -365,21 +350,18 @@ bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList
 
 bool Datas::moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath)
 {
-    bool result = false;
     switch (level) {
     case LEVEL_ASSEMBLY_LINE:
-        result = changeAssemblyLinePath(oldPath, newPath, item.value(0));
-        break;
+        return changeInTransaction("moveTreeItem",
+                                   [&] { return changeAssemblyLinePath(oldPath, newPath, item.value(0)); });
     case LEVEL_WORKING_AREA:
-        result = changeStationPath(oldPath, newPath, item.value(0));
-        break;
+        return changeInTransaction("moveTreeItem", [&] { return changeStationPath(oldPath, newPath, item.value(0)); });
     case LEVEL_CONTROLLER:
-        result = changeControllerPath(oldPath, newPath, item.value(0), item.value(1));
-        break;
+        return changeInTransaction(
+            "moveTreeItem", [&] { return changeControllerPath(oldPath, newPath, item.value(0), item.value(1)); });
     default:
         return false;
     }
-    return result && commitConnection("moveTreeItem");
 }
 
 bool Datas::moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
@@ -387,14 +369,11 @@ bool Datas::moveTreeItemWithOrder(int level, const QStringList& item, const QStr
 {
     if (level != LEVEL_CONTROLLER)
         return moveTreeItem(level, item, oldPath, newPath);
-    bool result = changeControllerPath(oldPath, newPath, item.value(0), item.value(1));
-    if (result) {
-        result = reorderMovedController(oldPath, newPath, oldOrder, newOrder);
-        // A move whose new position cannot be given is undone whole; the controller is not left at -1.
-        if (!result)
-            getDataBase()->rollback();
-    }
-    return result && commitConnection("moveTreeItemWithOrder");
+    // A move whose new position cannot be given is undone whole; the controller is not left at -1.
+    return changeInTransaction("moveTreeItemWithOrder", [&] {
+        return changeControllerPath(oldPath, newPath, item.value(0), item.value(1))
+               && reorderMovedController(oldPath, newPath, oldOrder, newOrder);
+    });
 }
 
 bool Datas::deleteAllFactory()

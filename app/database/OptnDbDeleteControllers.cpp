@@ -75,14 +75,13 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_WARNING(kDeleteJobUnit, QStringLiteral("Nothing to delete."));
         return true;
     }
-    context.begin();
-    bool result = root->doDelete(context);
+    // Nothing is deleted outside the run's own transaction.
+    bool result = context.begin() && root->doDelete(context);
     if (!result)
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
         result = deleteAllControllerWithoutWorkingArea();
-    context.end(result);
-    return result;
+    return context.end(result);
 }
 
 bool OptnDbDeleteControllers::processDelete()

@@ -159,7 +159,8 @@ bool OptnDbDeleteTableSelection::deleteChildren(CtxtOptnDbDeleteTable& context, 
 
 bool OptnDbDeleteTableSelection::doDelete(CtxtOptnDbDeleteTable& context)
 {
-    context.processTable(m_sTableName, true);
+    if (!context.processTable(m_sTableName, true))
+        return false;
     bool aborted = false;
     const bool children = deleteChildren(context, aborted);
     // A failed child fails the node (see OptnDbDeleteTableFull::doDelete).

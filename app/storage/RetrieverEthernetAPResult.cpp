@@ -167,7 +167,7 @@ void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool chec
         const int number = packageFirst + i + 1;
         QByteArray bytes;
         if (!loadFromMarkup(parts.at(i), process)) {
-            APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult %1 persitance error").arg(number));
+            APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult %1 persistence error").arg(number));
             continue;
         }
         if (!binaryForm(process, bytes)) {

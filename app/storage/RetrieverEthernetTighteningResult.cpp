@@ -278,7 +278,7 @@ bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int numb
 {
     if (loadFromMarkup(kResultOpening + part, result))
         return true;
-    APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 persitance error").arg(number));
+    APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 persistence error").arg(number));
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "batterytool/BatteryToolManagerTarnSession.h"
 
-// ==== core includes
 #include "batterytool/BTSessionBytes.h"
 #include "base/BaseClassesPkg.h"
 #include "batterytool/BatteryToolSessionTimings.h"
@@ -24,21 +23,10 @@
 #include <cstdio>
 #include <string>
 #include <utility>
-// ==== end core includes
-// ==== channel includes
-#include "base/BaseClassesPkg.h"
-#include "batterytool/BatteryToolSessionTimings.h"
-#include "tarn/IAlpRefHandlerTool.h"
-#include "tarn/ITarnSession.h"
-#include "tarn/TarnSession.h"
-
-#include <algorithm>
-#include <utility>
-// ==== end channel includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
-// ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands
+// ---- Construction, attributes, interface version and frame adapter --------------------------------------------------
 
 // (named: the file is compiled together with others)
 namespace sessioncore {
@@ -348,7 +336,7 @@ void BatteryToolManagerTarnSession::logToolInfo()
     logError("logToolInfo", " FPGAVersion:" + BTSessionBytes::number(identification.getUsHWVersion()));
 }
 
-// ==== channel: named references and the read pattern, reference word order, the write channel and simple commands
+// ---- Named references and the read pattern, reference word order, the write channel and simple commands -------------
 
 bool BatteryToolManagerTarnSession::readAlpReference(const OMString& name, OctetData& data, uint16_t byteOffset,
                                                      uint32_t byteCount)
@@ -494,7 +482,6 @@ bool BatteryToolManagerTarnSession::isHostWordReference(const OMString& name)
             return true;
     return false;
 }
-// ==== end channel
 
 void BatteryToolManagerTarnSession::setLed(int led, int state, int frequency, int dutyCycle)
 {
@@ -660,9 +647,7 @@ void BatteryToolManagerTarnSession::logWarning(const char* function, const OMStr
         log(Loggable::WARNING, getLogFileField().c_str(), line, true, function, message);
 }
 
-// ==== end core
-
-// ==== reads: device and supervisor status, result count and result reads, curve reads and deletes, unreadable records
+// ---- Device and supervisor status, result count and result reads, curve reads and deletes, unreadable records -------
 
 int BatteryToolManagerTarnSession::readDeviceStatus(uint16_t& status)
 {
@@ -795,9 +780,7 @@ int BatteryToolManagerTarnSession::remoteControlPressTrigger()
     return itsReads.remoteControlPressTrigger();
 }
 
-// ==== end reads
-
-// ==== paramread: reading the tool's parameters, single parameter, signature, tightening-unit parameter and tool context
+// ---- Reading the tool's parameters, single parameter, signature, tightening-unit parameter and tool context ---------
 
 int BatteryToolManagerTarnSession::readAllParametersFromBT()
 {
@@ -861,9 +844,8 @@ int BatteryToolManagerTarnSession::readAllParameters()
 {
     return readAllParametersFromBT();
 }
-// ==== end paramread
 
-// ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
+// ---- Whole and single tool-parameter writes, checksum groups, reference file and tool clock -------------------------
 
 int BatteryToolManagerTarnSession::writeAllParameters(const OMString& parametersMarkup)
 {
@@ -898,9 +880,8 @@ int BatteryToolManagerTarnSession::updateTime()
     return itsParameterWriter.updateTime();
 }
 
-// ==== end paramwrite
-
-// ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
+// ---- PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and
+//      acknowledgements
 
 int32_t BatteryToolManagerTarnSession::getPSetList(PSetListBT& list)
 {
@@ -1064,9 +1045,7 @@ int32_t BatteryToolManagerTarnSession::setLastCurveAck(UniqueIdentifier* identif
     return itsPrograms.setLastCurveAck(identifier, curveFlagSet);
 }
 
-// ==== end programs
-
-// ==== commands: command frames (selections, modes, tool controls), downloads, program conversion and analysis
+// ---- Command frames (selections, modes, tool controls), downloads, program conversion and analysis ------------------
 
 int BatteryToolManagerTarnSession::selectAP(APSelectBT* selection)
 {
@@ -1258,9 +1237,9 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
     }
     return statusOk;
 }
-// ==== end commands
 
-// ==== events: tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition, subscriptions and event dispatch, LED patterns and flashing, the statechart
+// ---- Tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition,
+//      subscriptions and event dispatch, LED patterns and flashing, the statechart
 
 int BatteryToolManagerTarnSession::readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second,
                                                  uint32_t& counter1, uint32_t& counter2, uint32_t& counter3,
@@ -1466,9 +1445,9 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
     }
     return NotConsumed;
 }
-// ==== end events
 
-// ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery information, version report, transducer torque, ADC readings, traces and flushes
+// ---- Remote control, display buttons, wireless mode, customized protocol, removable accessories, diagnostics, battery
+//      information, version report, transducer torque, ADC readings, traces and flushes
 
 int BatteryToolManagerTarnSession::remoteControlUnpressTrigger()
 {
@@ -1581,7 +1560,5 @@ int BatteryToolManagerTarnSession::flushAllUsrInfo()
 {
     return itsDiagnostics.flushAllUsrInfo();
 }
-
-// ==== end diag
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

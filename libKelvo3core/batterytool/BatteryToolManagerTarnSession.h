@@ -24,7 +24,14 @@
 #include "framework/OMThread.h"
 #include "tarn/ToolManagerTarnSession.h"
 
-// ==== core includes
+#include "batterytool/BTSessionCommands.h"
+#include "batterytool/BTSessionDiagnostics.h"
+#include "batterytool/BTSessionEvents.h"
+#include "batterytool/BTSessionParameterReader.h"
+#include "batterytool/BTSessionParameterWriter.h"
+#include "batterytool/BTSessionPrograms.h"
+#include "batterytool/BTSessionReads.h"
+#include "batterytool/BTSessionReferenceChannel.h"
 #include "batterytool/IBatteryToolManagerCallBack.h"
 #include "batterytool/IBatteryToolTarnDeviceManagerLogger.h"
 #include "pset/SpindlePrgForBT.h"
@@ -39,31 +46,6 @@ class BatteryToolAPIAdapter;
 class IOxfTimeout;
 class MacStep;
 class TimeMeasure;
-// ==== end core includes
-// ==== channel includes
-#include "batterytool/BTSessionReferenceChannel.h"
-// ==== end channel includes
-// ==== reads includes
-#include "batterytool/BTSessionReads.h"
-// ==== end reads includes
-// ==== paramread includes
-#include "batterytool/BTSessionParameterReader.h"
-// ==== end paramread includes
-// ==== paramwrite includes
-#include "batterytool/BTSessionParameterWriter.h"
-// ==== end paramwrite includes
-// ==== programs includes
-#include "batterytool/BTSessionPrograms.h"
-// ==== end programs includes
-// ==== commands includes
-#include "batterytool/BTSessionCommands.h"
-// ==== end commands includes
-// ==== events includes
-#include "batterytool/BTSessionEvents.h"
-// ==== end events includes
-// ==== diag includes
-#include "batterytool/BTSessionDiagnostics.h"
-// ==== end diag includes
 
 namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
@@ -71,7 +53,7 @@ class BatteryToolManagerTarnSession : public OMThread,
                                       public OMReactive,
                                       public TarnDeviceManagerImplementationPkg::ToolManagerTarnSession {
 public:
-    // ==== core: construction, attributes, interface version and frame adapter, named references and the read pattern, reference word order, the write channel and simple commands
+    // ---- Construction, attributes, interface version and frame adapter ----------------------------------------------
     using IBatteryToolManagerCallBack = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack;
     using IBatteryToolTarnDeviceManagerLogger
         = BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolTarnDeviceManagerLogger;
@@ -167,7 +149,6 @@ public:
     void logToolInfo();
     BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter.load(); }
 
-    // ==== channel: named references and the read pattern, reference word order, the write channel and simple commands
     // ---- Named references and the read pattern ----------------------------------------------------------------
     using ToolManagerTarnSession::readAlpReference;
     // byteCount bytes of the reference from byteOffset (both even; byteCount 0 the whole reference, offset 0),
@@ -233,7 +214,6 @@ public:
     void setTimeoutSession(uint32_t timeout);
     // Selects the bank and writes length bytes through the boot channel: 0, or 1 (logged).
     virtual int writeBank(uint32_t bank, uint8_t length, const uint8_t* data);
-    // ==== end channel
     // Queue an evActivateLed to the session's own thread (set an LED: kind 0; flash: kind 1).
     void setLed(int led, int state, int frequency, int dutyCycle) override;
     void flashTool(int led, double frequency, int count, int onTime, int offTime) override;
@@ -392,9 +372,7 @@ public:
     // TopStart / TopEnd of the measure when there is one.
     void startMeasure(MeasureIndex index) const;
     void endMeasure(MeasureIndex index) const;
-    // ==== end core
 
-    // ==== reads: device and supervisor status, result count and result reads, curve reads and deletes, unreadable records
     // ---- Device and supervisor status (numeric references, read as numbers) -----------------------------------
     // Word 0 of "DeviceStatus": 0, or 1 (logged) when the read fails or gives fewer than 2 bytes.
     virtual int readDeviceStatus(uint16_t& status);
@@ -458,9 +436,7 @@ public:
     // ---- Remote trigger ---------------------------------------------------------------------------------------
     // Presses the trigger by remote control ("Mode": 0x0210, 950): 0, or 1.
     int remoteControlPressTrigger();
-    // ==== end reads
 
-    // ==== paramread: reading the tool's parameters, single parameter, signature, tightening-unit parameter and tool context
     // ---- The tool's parameters --------------------------------------------------------------------------------
     // The held parameters as markup (root "ConfigFile"). When useHeldValues is false and the parameters must be
     // read again, both halves are read from the tool first; a failed read gives 1 (parameters unchanged, the
@@ -489,9 +465,8 @@ public:
     int readToolContext(ToolContextBT& context);
     // The tightening counter (0 from a reply under 4 bytes): 0, or 1 (counter unchanged).
     virtual int readToolTighteningCounter(uint32_t& counter);
-    // ==== end paramread
 
-    // ==== paramwrite: whole and single tool-parameter writes, checksum groups, reference file and tool clock
+    // ---- Whole and single tool-parameter writes, checksum groups, reference file and tool clock ---------------------
     // Loads the markup into the held parameters, writes every parameter reference from them (no checksum
     // update) and then has the tool recompute its ten checksum groups. 0 when every record was built, written
     // and every group updated; else 1, the sequence going on to the end. Without reference handler or frame
@@ -512,9 +487,7 @@ public:
     virtual int updateTime();
     // Test aid: the clock whose time updateTime sets (seconds since 1970); the system time when none is set.
     void setToolClockSource(Clock clock) { itsParameterWriter.setToolClockSource(clock); }
-    // ==== end paramwrite
 
-    // ==== programs: PSet and AP lists, selections, PSet load, stored-data reads, calibration-mode PSets, deletes, list GUIDs and acknowledgements
     // ---- Program and assembly-process lists, selections and the PSet load ------------------------------------
     // The whole "PSetList" / "APList" / "PSetSelect" / "APSelect" / "APStatus" reference decoded into the
     // caller's object(s): the extract's status, or 1 (no adapter, failed read; logged).
@@ -583,9 +556,7 @@ public:
     int32_t setCurveAckByIndex(int32_t curveIndex);
     // The curve acknowledgement inside a stored-data access of the curve kind the flag chooses (set: 67).
     int32_t setLastCurveAck(UniqueIdentifier* identifier, bool curveFlagSet);
-    // ==== end programs
 
-    // ==== commands: command frames (selections, modes, tool controls), downloads, program conversion and analysis
     // ---- Selections, modes and tool controls ------------------------------------------------------------------
     // Each builds its frame with the frame adapter of the tool's interface version and writes it to its
     // reference: 0 written, 1 failed (no adapter, not built, write failed; logged), or where said the build status
@@ -655,9 +626,7 @@ public:
     int psetAnalysisAddJog(Cycle* pset);
     int psetAnalysisCurrentMacStep(Cycle* pset);
     bool psetAnalysisIsLastStep(Cycle* pset);
-    // ==== end commands
 
-    // ==== events: tool events, locks, mutex, user information, protection, identifiers, start acknowledge and condition, subscriptions and event dispatch, LED patterns and flashing, the statechart
     // ---- Tool events, locks, mutex, user information and protection -------------------------------------------
     // The reads: 0, 1 without the frame adapter or when the reference cannot be read, else the adapter's status.
     virtual int readToolEvent(OMList<Enum_BTToolEvent>& first, OMList<Enum_BTToolEvent>& second, uint32_t& counter1,
@@ -723,9 +692,7 @@ public:
     // events).
     bool onTimeoutDestroyed(IOxfTimeout* timeout) override;
     ResultWatchState getResultWatchState() const { return watchState.load(); }
-    // ==== end events
 
-    // ==== diag: remote control, display buttons, wireless mode, customized protocol, removable accessories, motor tuning diagnostics, trace buffer, gyro and shunt calibration status, battery information, version report, transducer torque, ADC readings, traces and flushes
     // ---- Remote control through "Mode" ------------------------------------------------------------------------
     // Releases the trigger ("Mode": 0x0210, 0): 0, or 1. When a tightening was running, returns only once its
     // result has been found (or the session disconnects, or the wait's bound is reached).
@@ -775,10 +742,8 @@ public:
     // The delete requests T and U: 0, or 1.
     virtual int flushAllTraceAndLog();
     virtual int flushAllUsrInfo();
-    // ==== end diag
 
 private:
-    // ==== core (private)
     void createTimeMeasures();
     void releaseTimeMeasures();
 
@@ -823,34 +788,22 @@ private:
     // The statechart's pending timeout (the result watch): armed and cleared by the statechart, forgotten when
     // freed unseen, cancelled by the destructor.
     IOxfTimeout* itsTimeout = nullptr;
-    // ==== end core (private)
 
-    // ==== channel (private)
     friend class BTSessionReferenceChannel;
     BTSessionReferenceChannel itsChannel{*this};
-    // ==== end channel (private)
 
-    // ==== reads (private)
     friend class BTSessionReads;
     BTSessionReads itsReads{*this};
-    // ==== end reads (private)
 
-    // ==== paramread (private)
     friend class BTSessionParameterReader;
     BTSessionParameterReader itsParameterReader{*this};
-    // ==== end paramread (private)
 
-    // ==== paramwrite (private)
     friend class BTSessionParameterWriter;
     BTSessionParameterWriter itsParameterWriter{*this};
-    // ==== end paramwrite (private)
 
-    // ==== programs (private)
     friend class BTSessionPrograms;
     BTSessionPrograms itsPrograms{*this};
-    // ==== end programs (private)
 
-    // ==== commands (private)
     // The frame pattern: adapter check, build, trace, write (length 0 = whole), write-failure message with the
     // status. build answers whether the frame was built.
     int writeBuiltFrame(const char* function, const char* reference, uint32_t length, const char* trace,
@@ -861,9 +814,7 @@ private:
     BatteryToolAPIAdapter* checkedAdapter(const char* function) const;
     friend class BTSessionCommands;
     BTSessionCommands itsCommands{*this};
-    // ==== end commands (private)
 
-    // ==== events (private)
     // The handlers of the status, result and selection notifications (22, 158, 161, 162, 166).
     virtual void forwardNotification(uint8_t reference, const uint8_t* data, uint16_t wordCount);
     // Tells the tool the events it is to report (before the tool-event subscription).
@@ -877,12 +828,9 @@ private:
     int32_t rootState_active = 0;
     friend class BTSessionEvents;
     BTSessionEvents itsEvents{*this};
-    // ==== end events (private)
 
-    // ==== diag (private)
     friend class BTSessionDiagnostics;
     BTSessionDiagnostics itsDiagnostics{*this};
-    // ==== end diag (private)
 };
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -721,8 +721,6 @@ OMString BatteryToolTarnDeviceManager::getHelp()
     return BatteryToolManagerTextCommands::helpText();
 }
 
-// ==== modes ---------------------------------------------------------------------------------------------------
-
 bool BatteryToolTarnDeviceManager::isApiVersionSupported(uint32_t version)
 {
     return version <= 62 && BTManagerReads::isApiVersionHandled(static_cast<int>(version));
@@ -732,18 +730,10 @@ bool BatteryToolTarnDeviceManager::isAPIHandled(int apiVersion)
     return apiVersion >= 0 && isApiVersionSupported(static_cast<uint32_t>(apiVersion));
 }
 
-// ==== end modes
-
-// ==== reads -----------------------------------------------------------------------------------------------------
-
 int BatteryToolTarnDeviceManager::readDeviceAlpRefHandler(OMString name, OctetData& data, int /*option*/)
 {
     return itsReads.readDeviceAlpRefHandler(name, data);
 }
-
-// ==== end reads
-
-// ==== remote ----------------------------------------------------------------------------------------------------
 
 // ---- Reports and plain setters ------------------------------------------------------------------------------------
 
@@ -806,10 +796,6 @@ void BatteryToolTarnDeviceManager::setBDisconnectingCallback(bool disconnecting)
         logError("setBDisconnectingCallback",
                  " itsBatteryToolManagerTarnSession is NULL (Disconnecting status will not be set)!");
 }
-
-// ==== end remote
-
-// ==== diag ------------------------------------------------------------------------------------------------------
 
 #define KELVO_FORWARD(operation, variant, call) forward(#operation, variant, [&](Session& s) { return s.call; })
 
@@ -902,10 +888,6 @@ int BatteryToolTarnDeviceManager::setTorqueCheck(int /*identifier*/, int checkTy
     return itsTorqueCheck.setTorqueCheck(checkType, skipAnalysis);
 }
 
-// ==== end diag
-
-// ==== text ------------------------------------------------------------------------------------------------------
-
 // Endurancy mode, then maintenance with the options C, D, E, F, G, K and L (the triggers, the reverse and action
 // buttons, exit at disconnection, no sleep) and the full maintenance flag; the commands' answers are dropped.
 void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl()
@@ -915,7 +897,5 @@ void BatteryToolTarnDeviceManager::setInitialModeForRemoteControl()
     BatteryToolManagerTextCommands::setEndurancyMode(*this, {OMString(), OMString("1")});
     BatteryToolManagerTextCommands::enterMaintenanceMode(*this, {OMString(), OMString("CDEFGKL")}, true);
 }
-
-// ==== end text
 
 } // namespace BatteryToolTarnDeviceManagerImplementationPkg

@@ -284,7 +284,7 @@ public:
     OMString executeCommand(const std::vector<OMString>& arguments, void* context) override;
     OMString getHelp() override;
 
-    // ==== modes: maintenance, legacy and calibration modes, boot and application modes, firmware load, program load
+    // ---- Maintenance, legacy and calibration modes, boot and application modes, firmware load, program load ---------
     int activateLegacyMode(bool legacy) override { return itsModes.activateLegacyMode(legacy); }
     int enterMaintenanceMode(const OMList<uint32_t>& services, bool withLiveResult, bool fullMaintenance) override
     {
@@ -307,9 +307,8 @@ public:
     int loadTMAFile(const OMString& path, uint8_t address) override { return itsModes.loadTMAFile(path, address); }
     // The interface versions the manager serves: 1, 32 to 36 and 40 to 62.
     static bool isApiVersionSupported(uint32_t version);
-    // ==== end modes
 
-    // ==== reads: parameter and status reads, parameter writes
+    // ---- Parameter and status reads, parameter writes ---------------------------------------------------------------
     // The device-parameter operations serve the battery tool types 0x8001 and 0x8005 and hand every other type
     // to TarnDeviceManager. Their results: 0 done; 1 failure (no client callback, the client cannot tell whether
     // the tool runs, a refused or failed write); 2 no tool session; 4 the tool is running; 3 the whole parameter
@@ -349,9 +348,8 @@ public:
     }
     // One named device data item of an idle tool into data (option is not used): 1 read, 0 on any failure.
     virtual int readDeviceAlpRefHandler(OMString name, OctetData& data, int option);
-    // ==== end reads
 
-    // ==== remote: remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions
+    // ---- Remote control, outputs, LEDs, boot options, tasks, reconnection, result wait, subscriptions ---------------
     int remoteControlPressTrigger() override { return itsRemoteControl.remoteControlPressTrigger(); }
     int remoteControlPressTriggerFixture() override { return itsRemoteControl.remoteControlPressTriggerFixture(); }
     int remoteControlSelectMode(uint32_t mode) override { return itsRemoteControl.remoteControlSelectMode(mode); }
@@ -396,9 +394,8 @@ public:
     // The framework's end of the terminated behaviour: the manager belongs to its owner, so its thread ends in
     // shutdown (or the destructor), never by itself.
     void destroy() override { itsStatechart.destroy(); }
-    // ==== end remote
 
-    // ==== diag: diagnostics forwards, torque check, communication errors and event log
+    // ---- Diagnostics forwards, torque check, communication errors and event log -------------------------------------
     int flushAllTraceAndLog() override;
     int flushAllUsrInfo() override;
     int getBatteryVoltage(RhpPositive& voltage) override;
@@ -422,11 +419,9 @@ public:
     OMString resetCommErrors() { return itsCommErrorLog.reset(); }
     // The event log, oldest first ("log").
     OMString getLogListing() const { return itsCommErrorLog.listing(); }
-    // ==== end diag
 
-    // ==== text: the set-up for remote control through the text commands
+    // ---- The set-up for remote control through the text commands ----------------------------------------------------
     void setInitialModeForRemoteControl() override;
-    // ==== end text
 
     // ---- Accessors (no lock) ------------------------------------------------------------------------------------
     bool isToolParametersRead() override { return bToolParametersRead; }

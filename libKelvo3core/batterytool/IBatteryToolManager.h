@@ -169,7 +169,7 @@ public:
     // The flag reaches the session as a byte, the first value nowhere.
     virtual int writeBank(uint32_t first, uint32_t bank, bool flag, const uint8_t* data) = 0;
 
-    // ==== ibtm additions: the operations of the modes, reads, remote-control, diagnostics and set-up sections
+    // ---- The operations of the modes, reads, remote-control, diagnostics and set-up sections ------------------------
     // Modes and firmware.
     virtual int activateLegacyMode(bool legacy) = 0;
     // services: the maintenance options 0 to 11; withLiveResult also subscribes the live result; fullMaintenance
@@ -225,7 +225,6 @@ public:
     virtual int readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory) = 0;
     virtual int readTraces(OMString* text) = 0;
     virtual int readTransducerTorque(RhpPositive& raw, RhpPositive& zeroPoint) = 0;
-    // ==== end ibtm additions
 };
 
 } // namespace BatteryToolTarnDeviceManagerSpecificationPkg

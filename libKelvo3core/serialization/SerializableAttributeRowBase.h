@@ -7,6 +7,7 @@
 #include "serialization/SerializablePlainAttribute.h"
 #include "serialization/SerializableRowOptions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -46,13 +47,16 @@ public:
     void copyValueAt(void* to, const void* from) const { m_copy ? m_copy(to, from) : copyAt(to, from); }
     void setCopy(std::function<void(void*, const void*)> copy) { m_copy = std::move(copy); }
 
-    // The place of a member in its class, found from the member pointer on storage that holds no object.
+    // The place of a member in its class, read from the member pointer itself: a data member pointer is held as
+    // the member's offset from the start of the object, a ptrdiff_t (the C++ ABI of GCC and Clang), so no
+    // object, and no storage posing as one, is needed.
     template <typename Owner, typename M>
     static uint32_t offsetOf(M Owner::*member)
     {
-        alignas(Owner) unsigned char storage[sizeof(Owner)];
-        const Owner* placed = reinterpret_cast<const Owner*>(storage);
-        return static_cast<uint32_t>(reinterpret_cast<const unsigned char*>(&(placed->*member)) - storage);
+        static_assert(sizeof member == sizeof(std::ptrdiff_t), "a data member pointer held as its offset");
+        std::ptrdiff_t offset = 0;
+        std::memcpy(&offset, &member, sizeof offset);
+        return static_cast<uint32_t>(offset);
     }
 
 protected:

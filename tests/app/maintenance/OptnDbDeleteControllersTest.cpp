@@ -1,8 +1,12 @@
 #include "DatasFixture.h"
+#include "HeldWriteTransaction.h"
 
 #include "database/OptnDbDeleteControllers.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <algorithm>
@@ -235,6 +239,49 @@ TEST_F(OptnDbDeleteControllersTest, AFailedChildTableFailsTheRunAndKeepsItsContr
     EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"})));
     EXPECT_EQ(controllers(), (QStringList{"2", "3", "4", "5"}));
     EXPECT_EQ(controllersWithRows(), (QStringList{"2", "3", "4", "5"}));
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseTransactionDoesNotBeginDeletesNothingAndReportsFailure)
+{
+    // The job's connection is inside a transaction of its caller's, so its own BEGIN fails: the job must
+    // neither delete outside a transaction of its own nor commit (or roll back) the caller's work.
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    ASSERT_TRUE(db->transaction());
+    ASSERT_TRUE(QSqlQuery(*db).exec(QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Caller')")));
+    OptnDbDeleteControllers job;
+    job.init(DeleteController, treeItem(4, {"F", "L", "A1", 1}), true);
+    QSignalSpy terminated(&job, &OptnDbDeleteControllers::sg_deleteTerminated);
+    EXPECT_FALSE(job.processDelete());
+    ASSERT_EQ(terminated.count(), 1);
+    EXPECT_FALSE(terminated.first().first().toBool());
+    // The caller's transaction is still open and still its own to undo.
+    EXPECT_TRUE(db->rollback()) << db->lastError().text().toStdString();
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")), (QStringList{"F", "G"}));
+}
+
+TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseCommitIsRefusedReportsFailureAndKeepsWhatItCouldNotCommit)
+{
+    // A reader on another connection holds the file, so each commit of the deletion waits out the busy time-out
+    // and is refused: the run must say so, and nothing of it is deleted.
+    apptest::BusyTimeoutScope timeout(150);
+    const QString name = QStringLiteral("deletion_reader");
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reader.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(reader.open());
+        QSqlQuery read(reader);
+        ASSERT_TRUE(read.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")) && read.next());
+        EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"})));
+        read.finish();
+        EXPECT_TRUE(reader.rollback());
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(controllersWithRows(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 

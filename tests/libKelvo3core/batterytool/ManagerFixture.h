@@ -176,7 +176,6 @@ public:
     }
     uint16_t deviceStatus = 0;
 
-    // ==== modes overrides
     // The answers of the mode and program-load operations (each call recorded), the PSet the tool reports as
     // loaded and whether a calibration runs. Events sent to the session are kept by id, then sent.
     int legacyAnswer = 0;
@@ -250,10 +249,6 @@ public:
         return m_sentEventIds;
     }
     std::vector<IOxfEvent::ID> m_sentEventIds;
-    // ==== end modes overrides
-    // ==== reads overrides
-    // ==== end reads overrides
-    // ==== remote overrides
     // The tool's stored result count, and the receiver of the last subscription start.
     std::atomic<uint32_t> resultCount{0};
     std::atomic<TarnStackSpecificationPkg::ITarnSubscriptionCallback*> subscriptionReceiver{nullptr};
@@ -304,8 +299,6 @@ public:
             line += " " + std::to_string(words[i]);
         add(line);
     }
-    // ==== end remote overrides
-    // ==== diag overrides
     // The torque check: the answer of the command write, and the shunt-calibration report with its status.
     uint8_t commandAnswer = 0;
     int shuntReport[4] = {0, 0, 0, 0};
@@ -391,9 +384,6 @@ public:
         zeroPoint = 6;
         return add("readTransducerTorque");
     }
-    // ==== end diag overrides
-    // ==== text overrides
-    // ==== end text overrides
 
 private:
     int add(const std::string& call)

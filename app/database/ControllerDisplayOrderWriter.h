@@ -30,7 +30,8 @@ public:
     bool write(const QVariant& controllerId, int order, QString& error);
     // The writes that failed since begin().
     int failures() const { return m_failures; }
-    // Commits the change when no write failed. False otherwise; error receives the database's text.
+    // Commits the change when no write failed. False otherwise (a refused commit is rolled back at once); error
+    // receives the database's text.
     bool commit(QString& error);
     // Rolls the change back.
     void rollback();

@@ -574,8 +574,8 @@ TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)
 }
 
 // A result whose PSet is not stored (as a battery tool's) is warned about while it is selected; whatever takes that
-// selection away takes the warning with it: a working area or the controller chosen in the tree, a change of the
-// results database.
+// selection away takes the warning with it: a working area or the controller chosen in the tree, a view profile
+// chosen, a change of the results database.
 TEST_F(ResultsPanelOnResults, TheWarningOfAResultWithoutItsPsetGoesWithItsSelection)
 {
     runStatements({QStringLiteral("DELETE FROM PsetInfo_table")});
@@ -591,6 +591,8 @@ TEST_F(ResultsPanelOnResults, TheWarningOfAResultWithoutItsPsetGoesWithItsSelect
              panel.onResultsFrom(area);
          }},
         {"the controller chosen again", [this](ResultsPanel& panel) { EXPECT_NE(showController(panel), nullptr); }},
+        {"another view profile chosen",
+         [](ResultsPanel& panel) { panel.onProfileView(QString(), sCustomViewProfile()); }},
         {"the results database changed", [](ResultsPanel&) { emit Datas::getInstance()->dataBaseChange(); }},
     };
     for (const auto& way : ways) {

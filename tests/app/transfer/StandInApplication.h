@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class StandInApplication : public QApplication {
     Q_OBJECT

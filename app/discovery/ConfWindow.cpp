@@ -10,6 +10,7 @@
 #include "storage/StorageObject.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "utils/IPAddressUtils.h"
+#include "utils/ToolSystemName.h"
 #include "widgets/ControllerAddressValidator.h"
 
 #include <QCheckBox>
@@ -438,8 +439,16 @@ void ConfWindow::startManualConnection()
 
 void ConfWindow::onCOMSelection(int iIndex)
 {
-    if (m_pForm->cbxCOMPort->itemData(iIndex, Qt::UserRole).toBool())
+    if (m_pForm->cbxCOMPort->itemData(iIndex, kReadyRole).toBool())
         m_pForm->pBtnFromCOMSelect->setEnabled(true);
+}
+
+QString ConfWindow::portEntryText(const berthInfo& berth)
+{
+    if (berth.m_sToolSerialNumber.isEmpty())
+        return berth.m_sPortName;
+    return toolSystemName(berth.m_sToolName, berth.m_bWirelessMode ? 51 : 50, berth.m_sToolSerialNumber)
+           + QStringLiteral(" (") + berth.m_sPortName + QLatin1Char(')');
 }
 
 void ConfWindow::onCOMPortScanTerminated()
@@ -451,17 +460,22 @@ void ConfWindow::onAddBerth(const berthInfo& p_berth)
 {
     APP_DEBUG(kConfWindowUnit, p_berth.m_sPortName + QLatin1Char(' ') + p_berth.m_sToolName);
     QComboBox* ports = m_pForm->cbxCOMPort;
-    const int index = ports->findText(p_berth.m_sPortName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = ports->findData(p_berth.m_sPortName, kPortRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     const bool ready = p_berth.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
     if (index < 0) {
         if (p_berth.m_iToolFamily == 6 || (p_berth.m_iToolFamily == 4 && p_berth.m_bWirelessMode)) {
-            ports->addItem(p_berth.m_sPortName, ready);
+            ports->addItem(portEntryText(p_berth), p_berth.m_sPortName);
+            ports->setItemData(ports->count() - 1, ready, kReadyRole);
             m_pForm->pBtnFromCOMSelect->setEnabled(ready);
         }
-    } else if (p_berth.m_iToolFamily == 6) {
-        ports->setItemData(index, ready, Qt::UserRole);
-        if (index == ports->currentIndex())
-            m_pForm->pBtnFromCOMSelect->setEnabled(ready);
+    } else {
+        // The tool on the port may have been read since, or another tool docked there.
+        ports->setItemText(index, portEntryText(p_berth));
+        if (p_berth.m_iToolFamily == 6) {
+            ports->setItemData(index, ready, kReadyRole);
+            if (index == ports->currentIndex())
+                m_pForm->pBtnFromCOMSelect->setEnabled(ready);
+        }
     }
     if (ready && !(m_pBerthDiscovery && m_pBerthDiscovery->isConnectionInProgress()))
         stopGIFAnimation();
@@ -469,7 +483,7 @@ void ConfWindow::onAddBerth(const berthInfo& p_berth)
 
 void ConfWindow::onSetTamselManual()
 {
-    const QString port = m_pForm->cbxCOMPort->currentText();
+    const QString port = m_pForm->cbxCOMPort->currentData(kPortRole).toString();
     if (port.isEmpty())
         return;
     MetaTransferManager* manager = MetaTransferManager::getInstance();

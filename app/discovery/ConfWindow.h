@@ -27,6 +27,13 @@ class ConfWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // The data of an entry of the docking-station port list: its port, and whether its tool is ready to be read.
+    // The entry's text names the tool on the port as the controllers tree does, with the port after it in
+    // parentheses; the port alone while nothing is read from the tool.
+    static constexpr int kPortRole = Qt::UserRole;
+    static constexpr int kReadyRole = Qt::UserRole + 1;
+    static QString portEntryText(const berthInfo& berth);
+
     // The discovery may be null: nothing of the docking-station discovery is connected then.
     ConfWindow(berthDiscovery* discovery, QWidget* parent);
     ~ConfWindow() override;

@@ -206,7 +206,8 @@ void ResultsPanel::reapplyFilters()
 void ResultsPanel::clearForSelection(const sSelectionItem& item)
 {
     Q_UNUSED(item)
-    hideDetails(true);
+    // The result selected before is no longer shown: its warning goes with its details.
+    clearDetails();
     if (viewMode() == VIEW_MODE_ASSEMBLY_PROCESS) {
         ui->apResultTable->setModel(nullptr);
         ui->apResultTable->showResultPage();
@@ -400,6 +401,7 @@ void ResultsPanel::onDisplayLoadingScreen(bool bDisplay)
 void ResultsPanel::onDataBaseChange()
 {
     hideDetails(false);
+    emit selectWarning(0);
     ui->apResultTable->setModel(nullptr);
     ui->profileViewTree->setModel(nullptr);
     ui->apResultTable->showResultPage();

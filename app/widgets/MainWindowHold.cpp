@@ -2,12 +2,15 @@
 
 #include "widgets/AppContext.h"
 
+#include <QList>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 // How many dialogs hold the main window now: it is enabled again when the last lets go.
 int s_holds = 0;
+// The dialogs that hold it, the one that took it last at the end.
+QList<QPointer<QWidget>> s_dialogs;
 } // namespace
 
 void MainWindowHold::take(QWidget* dialog)
@@ -20,12 +23,18 @@ void MainWindowHold::take(QWidget* dialog)
         ++s_holds;
         main->setEnabled(false);
     }
+    m_pDialog = dialog;
+    s_dialogs.removeAll(m_pDialog);
+    s_dialogs.append(m_pDialog);
     if (dialog->windowHandle() && main->windowHandle())
         dialog->windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void MainWindowHold::release()
 {
+    s_dialogs.removeAll(m_pDialog);
+    s_dialogs.removeAll(QPointer<QWidget>());
+    m_pDialog.clear();
     if (!m_pHeldWindow)
         return;
     if (--s_holds <= 0) {
@@ -33,4 +42,22 @@ void MainWindowHold::release()
         m_pHeldWindow->setEnabled(true);
     }
     m_pHeldWindow.clear();
+}
+
+QWidget* MainWindowHold::holdingDialog()
+{
+    for (int i = s_dialogs.size() - 1; i >= 0; --i)
+        if (s_dialogs.at(i) && s_dialogs.at(i)->isVisible())
+            return s_dialogs.at(i);
+    return nullptr;
+}
+
+bool MainWindowHold::activateHoldingDialog()
+{
+    QWidget* dialog = holdingDialog();
+    if (!dialog)
+        return false;
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
 }

@@ -3,7 +3,9 @@
 // dialog above the main window whatever brings that one to the front (a box over it closed, an activation).
 // The main window stays a window that takes a close request of the window manager or the quit shortcut, which a
 // modal dialog transient for it would swallow. The dialog calls take() from its showEvent, before the window
-// manager sees it, and release() from its hideEvent.
+// manager sees it, and release() from its hideEvent. A box over the main window that closes while a dialog holds
+// it hands the keyboard back to that dialog (activateHoldingDialog): the window manager would give it to the
+// disabled main window, where no key acts.
 // GUI thread only.
 #pragma once
 
@@ -24,6 +26,12 @@ public:
     // Enables the main window held, if any, again.
     void release();
 
+    // The shown dialog that took the main window last and holds it still; null when none does.
+    static QWidget* holdingDialog();
+    // Raises and activates the holding dialog, if any; false when there is none.
+    static bool activateHoldingDialog();
+
 private:
     QPointer<QWidget> m_pHeldWindow;
+    QPointer<QWidget> m_pDialog;
 };

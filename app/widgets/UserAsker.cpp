@@ -1,6 +1,7 @@
 #include "widgets/UserAsker.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/MainWindowHold.h"
 #include "widgets/MessageBoxTitle.h"
 
 #include <QApplication>
@@ -28,6 +29,14 @@ void keepInSight(QMessageBox& box, QWidget* parent)
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
+// A box over the main window (or over nothing) that closed while a dialog holds the main window, as the progress
+// dialog of a transfer does: the keyboard goes back to that dialog, so that its keys (Return, Escape) act at once.
+void giveBackKeyboard(QWidget* parent)
+{
+    if (!parent || parent == AppContext::mainWindow())
+        MainWindowHold::activateHoldingDialog();
+}
+
 // A box with its title kept whole; the button it was closed with.
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                                    QMessageBox::StandardButtons buttons,
@@ -38,7 +47,9 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, cons
         box.setDefaultButton(defaultButton);
     MessageBoxTitle::keepWhole(box);
     keepInSight(box, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto button = static_cast<QMessageBox::StandardButton>(box.exec());
+    giveBackKeyboard(parent);
+    return button;
 }
 
 } // namespace
@@ -90,6 +101,7 @@ int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& t
             box.setDefaultButton(button);
     }
     box.exec();
+    giveBackKeyboard(parent);
     return buttons.indexOf(box.clickedButton());
 }
 

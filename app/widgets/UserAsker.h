@@ -1,6 +1,8 @@
 // UserAsker: the one interface through which the windows tell the user something or ask (message boxes, questions,
 // file and print dialogs, the desktop's opener of files and addresses); tests give their own asker that records
 // the boxes and answers instead of showing them. The asker of the running program is AppContext::userAsker().
+// A box over the main window (or without parent) gives the keyboard, once closed, back to the dialog that holds
+// the main window meanwhile, if any (MainWindowHold).
 // Loop thread only, but for the deferred boxes (criticalLater, informationLater), which any thread may ask for.
 #pragma once
 

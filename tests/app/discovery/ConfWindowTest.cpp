@@ -87,12 +87,13 @@ protected:
         Settings::deleteInstance();
         DatasFixture::TearDown();
     }
-    QStringList items(QComboBox* box) const
+    // The texts of the box's entries, or their data of another role.
+    QStringList items(QComboBox* box, int role = Qt::DisplayRole) const
     {
-        QStringList texts;
+        QStringList values;
         for (int i = 0; i < box->count(); ++i)
-            texts << box->itemText(i);
-        return texts;
+            values << box->itemData(i, role).toString();
+        return values;
     }
     QStringList place() const
     {
@@ -282,11 +283,37 @@ TEST_F(ConfWindowTest, PortListKeepsStationsAndWirelessToolsOnly)
     };
     for (const Case& c : cases) {
         window->onAddBerth(c.info);
-        EXPECT_EQ(items(f->cbxCOMPort), c.ports) << c.info.m_sPortName.toStdString();
+        EXPECT_EQ(items(f->cbxCOMPort, ConfWindow::kPortRole), c.ports) << c.info.m_sPortName.toStdString();
         EXPECT_EQ(f->pBtnFromCOMSelect->isEnabled(), c.selectable) << c.info.m_sPortName.toStdString();
     }
-    EXPECT_TRUE(f->cbxCOMPort->itemData(1).toBool());
+    EXPECT_TRUE(f->cbxCOMPort->itemData(1, ConfWindow::kReadyRole).toBool());
     EXPECT_TRUE(f->lblGif->isHidden());
+}
+
+// Each entry names the tool on its port as the controllers tree names its system, the port after it; the port
+// alone while nothing was read from the tool. The entry follows what the discovery reads later.
+TEST_F(ConfWindowTest, PortEntriesNameTheirToolAsTheTreeDoes)
+{
+    window->newConfiguration(2, {});
+    berthInfo unread = station("/dev/pts/7", "", 6, 5);
+    unread.m_sToolName.clear();
+    const struct Case {
+        berthInfo info;
+        QStringList texts;
+    } cases[] = {
+        {unread, {"/dev/pts/7"}},
+        {station("/dev/pts/7", "0001", 6), {"Station 0001 - 0001 (/dev/pts/7)"}},
+        {station("/dev/pts/5", "0002", 4, 1, true),
+         {"Station 0001 - 0001 (/dev/pts/7)", "Station 0002 - Standalone - 0002 (/dev/pts/5)"}},
+        // Another tool docked on the first port.
+        {station("/dev/pts/7", "0003", 6),
+         {"Station 0003 - 0003 (/dev/pts/7)", "Station 0002 - Standalone - 0002 (/dev/pts/5)"}},
+    };
+    for (const Case& c : cases) {
+        window->onAddBerth(c.info);
+        EXPECT_EQ(items(f->cbxCOMPort), c.texts) << c.info.m_sToolSerialNumber.toStdString();
+    }
+    EXPECT_EQ(items(f->cbxCOMPort, ConfWindow::kPortRole), QStringList({"/dev/pts/7", "/dev/pts/5"}));
 }
 
 TEST_F(ConfWindowTest, ScanListsReadyStationsAndHandsTheirRecordsOnAsTheyAreToggled)
@@ -493,7 +520,7 @@ TEST_F(ConfWindowTest, PortPageStartsTheTransferOfTheChosenStation)
 
     discovery.stations.insert("/dev/ttyACM3", station("/dev/ttyACM3", "T3", 4, 1, true));
     window->newConfiguration(2, {});
-    ASSERT_EQ(items(f->cbxCOMPort), QStringList({"/dev/ttyACM3"}));
+    ASSERT_EQ(items(f->cbxCOMPort, ConfWindow::kPortRole), QStringList({"/dev/ttyACM3"}));
     ASSERT_TRUE(f->pBtnFromCOMSelect->isEnabled());
     f->spBxNumberToLoad->setValue(12);
     QList<ControllerInfo> handed;

@@ -44,6 +44,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace resultspaneltest {
@@ -570,6 +571,44 @@ TEST_F(ResultsPanelOnResults, ResultsWithoutPsetWarnAndLoadNoTighteningCurve)
     select(panel, model->index(1, 0));
     ASSERT_FALSE(warnings.isEmpty());
     EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+}
+
+// A result whose PSet is not stored (as a battery tool's) is warned about while it is selected; whatever takes that
+// selection away takes the warning with it: a working area or the controller chosen in the tree, a view profile
+// chosen, a change of the results database.
+TEST_F(ResultsPanelOnResults, TheWarningOfAResultWithoutItsPsetGoesWithItsSelection)
+{
+    runStatements({QStringLiteral("DELETE FROM PsetInfo_table")});
+    const struct {
+        const char* name;
+        std::function<void(ResultsPanel&)> leave;
+    } ways[] = {
+        {"a working area chosen",
+         [](ResultsPanel& panel) {
+             sSelectionItem area;
+             area.iType = 3;
+             area.vPath = {QVariant(), QVariant(), QVariant()};
+             panel.onResultsFrom(area);
+         }},
+        {"the controller chosen again", [this](ResultsPanel& panel) { EXPECT_NE(showController(panel), nullptr); }},
+        {"another view profile chosen",
+         [](ResultsPanel& panel) { panel.onProfileView(QString(), sCustomViewProfile()); }},
+        {"the results database changed", [](ResultsPanel&) { emit Datas::getInstance()->dataBaseChange(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ResultsPanel panel;
+        ProfileResultTreeModel* model = showController(panel);
+        ASSERT_NE(model, nullptr);
+        QSignalSpy warnings(&panel, &DisplayInterface::selectWarning);
+        select(panel, model->index(0, 0));
+        ASSERT_FALSE(warnings.isEmpty());
+        EXPECT_EQ(warnings.last().at(0).toInt(), 2);
+        warnings.clear();
+        way.leave(panel);
+        // The last warning given clears it (-1: none given).
+        EXPECT_EQ(warnings.isEmpty() ? -1 : warnings.last().at(0).toInt(), 0);
+    }
 }
 
 TEST_F(ResultsPanelOnResults, AUnitChangeRedrawsTheThumbnailFromItsStoredCurve)

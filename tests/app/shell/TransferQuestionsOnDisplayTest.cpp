@@ -1,10 +1,12 @@
 // The questions asked during and after a transfer, as real boxes on a real X display with openbox: this test
 // program runs itself again on an X server of its own, where the child test answers each box with Return and
 // reads the window manager's stacking order before and after it. The transfer's progress dialog and its summary
-// stay above their (disabled or blocked) main window through every question; the screenshots go to the build
-// tree's artifacts.
+// stay above their (disabled or blocked) main window through every question and have the keyboard again once it
+// is answered, so that a Return typed then acts on them; the screenshots go to the build tree's artifacts.
 #include "ShellTestSupport.h"
 #include "DesktopSession.h"
+#include "DisplayInput.h"
+#include "QuestionBoxesOnDisplay.h"
 
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
@@ -26,59 +28,15 @@
 namespace transferquestionsondisplaytest {
 
 const char* const kShotsVariable = "KELVO_QUESTION_SHOTS";
-// How long the window manager is given to place, stack and draw what changed before it is looked at.
-const int kSettledMs = 700;
+using XvfbTest::BoxAnswer;
+using XvfbTest::keyboardAt;
+using XvfbTest::kSettledMs;
+using XvfbTest::misstacked;
 
 bool saveScreen(const QString& name)
 {
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    return shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + name);
+    return XvfbTest::saveScreen(kShotsVariable, name);
 }
-
-// The titles of the windows, the lowest first, that stand in the stacking order below a window of the list
-// that comes before them there: empty when the windows are stacked as listed (each above the one before).
-QString misstacked(XvfbTest::DisplayProbe& probe, const QList<const QWidget*>& lowestFirst)
-{
-    const QVector<uint32_t> stacking = probe.stackingOrder();
-    QString wrong;
-    int below = -1;
-    for (const QWidget* window : lowestFirst) {
-        const int level = stacking.indexOf(static_cast<uint32_t>(window->winId()));
-        if (level <= below)
-            wrong += QLatin1Char('"') + window->windowTitle() + QStringLiteral("\" ");
-        below = qMax(below, level);
-    }
-    return wrong;
-}
-
-// Answers the next box with Return once it is shown, after it has checked that the box stands above the
-// windows given and taken the screen.
-class BoxAnswer {
-public:
-    BoxAnswer(XvfbTest::DisplayProbe& probe, const QString& shot, QList<const QWidget*> below)
-    {
-        QObject::connect(&itsPoll, &QTimer::timeout, [this, &probe, shot, below] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !probe.stackingOrder().contains(static_cast<uint32_t>(box->winId())))
-                return;
-            itsPoll.stop();
-            QTest::qWait(kSettledMs);
-            QList<const QWidget*> windows = below;
-            windows << box;
-            misplaced = misstacked(probe, windows);
-            saved = saveScreen(shot);
-            text = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        itsPoll.start(50);
-    }
-    QString text;
-    QString misplaced = QStringLiteral("no box");
-    bool saved = false;
-
-private:
-    QTimer itsPoll;
-};
 
 TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThroughEveryQuestion)
 {
@@ -87,6 +45,8 @@ TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThrou
     shelltest::EnglishTranslation english;
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
+    ASSERT_TRUE(XvfbTest::DisplayInput::installed());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
     QMainWindow main;
     main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
     AppContext::setMainWindow(&main);
@@ -110,7 +70,7 @@ TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThrou
     EXPECT_EQ(misstacked(probe, {&main, loader}), QString());
     {
         QSignalSpy answers(&prompts, &ApplicationPrompts::sg_ControllerUpdateAnswer);
-        BoxAnswer answer(probe, QStringLiteral("question-update-shown.png"), {&main, loader});
+        BoxAnswer answer(probe, kShotsVariable, QStringLiteral("question-update-shown.png"), {&main, loader});
         prompts.onControllerUpdateRequest(QStringLiteral("Factory/Line 1/Press 7"));
         EXPECT_EQ(answer.misplaced, QString()) << "the update question";
         EXPECT_TRUE(answer.saved);
@@ -121,6 +81,14 @@ TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThrou
     EXPECT_TRUE(loader->isVisible());
     EXPECT_EQ(misstacked(probe, {&main, loader}), QString()) << "after the update question";
     EXPECT_TRUE(saveScreen(QStringLiteral("question-update-answered.png")));
+    // The keyboard is the progress dialog's again: a Return typed now stops the transfer.
+    EXPECT_EQ(keyboardAt(probe, loader), QString()) << "after the update question";
+    {
+        QSignalSpy stopped(loader, &LoaderWindow::sg_stopLoading);
+        ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+        EXPECT_TRUE(stopped.size() == 1 || stopped.wait(3000)) << "Return did not reach the progress dialog";
+        EXPECT_FALSE(loader->isVisible());
+    }
 
     // The run's end: the summary, then the archive offer with the main window brought to the front, the
     // question and the box that tells where the archive lies. The summary stays above through all of them.
@@ -149,7 +117,7 @@ TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThrou
     for (const auto& question : questions) {
         const QString name = QLatin1String(question.first);
         {
-            BoxAnswer answer(probe, name + QStringLiteral("-shown.png"), {&main, summary});
+            BoxAnswer answer(probe, kShotsVariable, name + QStringLiteral("-shown.png"), {&main, summary});
             question.second();
             EXPECT_EQ(answer.misplaced, QString()) << question.first;
             EXPECT_TRUE(answer.saved);
@@ -158,10 +126,13 @@ TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThrou
         EXPECT_TRUE(summary->isVisible());
         EXPECT_FALSE(main.isEnabled());
         EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << "after " << question.first;
+        EXPECT_EQ(keyboardAt(probe, summary), QString()) << "after " << question.first;
         EXPECT_TRUE(saveScreen(name + QStringLiteral("-answered.png")));
     }
+    // A Return typed on the display closes the summary, which has the keyboard.
     QSignalSpy accepted(summary, &QDialog::accepted);
-    QTest::keyClick(summary, Qt::Key_Return);
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(accepted.size() == 1 || accepted.wait(3000));
     EXPECT_EQ(accepted.size(), 1);
     EXPECT_TRUE(main.isEnabled());
 

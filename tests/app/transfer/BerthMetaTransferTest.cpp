@@ -2,12 +2,15 @@
 // named by the extra-ports variable), the real client and connection: the results of tools of several interface
 // versions land once in the results database of a temporary data folder (a battery tool's results come without
 // curves) and a second run stores nothing new; a long read from a tool with a low battery asks first, and each answer is kept; each misbehaviour
-// of a tool ends its part of the run with the error the transfer records for it, and the run ends.
+// of a tool ends its part of the run with the error the transfer records for it, and the run ends. Tools added
+// through the configuration window are run headless and again on a real display, where the question is a box.
 #include "BTRecordBytes.h"
 #include "BTSeedModel.h"
 #include "BerthConnectionsQuit.h"
+#include "DesktopSession.h"
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"
+#include "QuestionBoxesOnDisplay.h"
 #include "StandInApplication.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
@@ -16,6 +19,7 @@
 #include "database/StoredForms.h"
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
+#include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
 #include "results/Result.h"
@@ -24,11 +28,14 @@
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
 #include "transfer/ContextErrorTexts.h"
+#include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 
 #include <algorithm>
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -133,6 +140,48 @@ protected:
         if (scanned)
             scan();
         return true;
+    }
+
+    // The two tools of the window tests (standalone, not scanned yet) and a place for them that the window offers.
+    bool twoToolsOnAPlace(DockedTool*& first, DockedTool*& second)
+    {
+        if (!twoToolsOfOneModel(53, 54, first, second, false, true))
+            return false;
+        sql({QStringLiteral("INSERT INTO Factory_table VALUES ('Factory', '')"),
+             QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', 'Assembly line', '')"),
+             QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Assembly line', 'Working area', '')")});
+        return true;
+    }
+    // The application's meta manager over a discovery made now, before the stations are scanned, as the window
+    // finds them in the application.
+    MetaTransferManager* applicationManager()
+    {
+        MetaTransferManager* meta = MetaTransferManager::getInstance();
+        meta->initConnections();
+        m_discovery.reset(new berthDiscovery);
+        meta->setBerthDiscovery(m_discovery.get());
+        return meta;
+    }
+    // "Add a battery tool system" shown anew, and the entry of the port chosen once its tool is ready there.
+    static QComboBox* chooseEntry(ConfWindow& window, const QString& port)
+    {
+        window.newConfiguration(2, {});
+        QComboBox* ports = window.form()->cbxCOMPort;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const int index = ports->findData(port, ConfWindow::kPortRole);
+                return index >= 0 && ports->itemData(index, ConfWindow::kReadyRole).toBool();
+            },
+            berthtest::kBatteryToolWaitMs));
+        ports->setCurrentIndex(ports->findData(port, ConfWindow::kPortRole));
+        return ports;
+    }
+    // Select, and the run it starts waited for.
+    static void select(ConfWindow& window, MetaTransferManager* meta)
+    {
+        QSignalSpy finished(meta, &MetaTransferManager::sg_retrieveFinished);
+        window.form()->pBtnFromCOMSelect->click();
+        EXPECT_TRUE(finished.wait(60000));
     }
 
     // A run of a fresh meta manager over the entries given.
@@ -270,10 +319,7 @@ TEST_F(BerthMetaTransferTest, ASecondToolAddedThroughTheWindowIsStoredWithoutAQu
 {
     DockedTool* first = nullptr;
     DockedTool* second = nullptr;
-    ASSERT_TRUE(twoToolsOfOneModel(53, 54, first, second, false, true));
-    sql({QStringLiteral("INSERT INTO Factory_table VALUES ('Factory', '')"),
-         QStringLiteral("INSERT INTO AssemblyLine_table VALUES ('Factory', 'Assembly line', '')"),
-         QStringLiteral("INSERT INTO WorkingArea_table VALUES ('Factory', 'Assembly line', 'Working area', '')")});
+    ASSERT_TRUE(twoToolsOnAPlace(first, second));
     StandInApplication* app = StandInApplication::instance();
     app->clearQuestions();
     // Every question is refused: a refusal leaves no system behind. The window starts the application's meta
@@ -286,25 +332,16 @@ TEST_F(BerthMetaTransferTest, ASecondToolAddedThroughTheWindowIsStoredWithoutAQu
             StandInApplication::instance()->setAnswer(true, true);
         }
     } restored;
-    MetaTransferManager* meta = MetaTransferManager::getInstance();
-    meta->initConnections();
     // The window is there before the stations are scanned, as in the application.
-    m_discovery.reset(new berthDiscovery);
-    meta->setBerthDiscovery(m_discovery.get());
+    MetaTransferManager* meta = applicationManager();
     ConfWindow window(m_discovery.get(), nullptr);
     auto add = [&](const QString& port) {
-        window.newConfiguration(2, {});
-        QComboBox* ports = window.form()->cbxCOMPort;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const int index = ports->findText(port);
-                return index >= 0 && ports->itemData(index).toBool();
-            },
-            berthtest::kBatteryToolWaitMs));
-        ports->setCurrentIndex(ports->findText(port));
-        QSignalSpy finished(meta, &MetaTransferManager::sg_retrieveFinished);
-        window.form()->pBtnFromCOMSelect->click();
-        EXPECT_TRUE(finished.wait(60000));
+        QComboBox* ports = chooseEntry(window, port);
+        // The entry names the tool read on the port as the tree names its system.
+        const berthInfo tool = berthOf(port);
+        EXPECT_EQ(ports->currentText(), tool.m_sToolName + QStringLiteral(" - Standalone - ") + tool.m_sToolSerialNumber
+                                            + QStringLiteral(" (") + port + QLatin1Char(')'));
+        select(window, meta);
         QTest::qWait(200);
     };
     const QString place = QStringLiteral("Factory>Assembly line>Working area>");
@@ -327,6 +364,111 @@ TEST_F(BerthMetaTransferTest, ASecondToolAddedThroughTheWindowIsStoredWithoutAQu
     EXPECT_EQ(app->questions(), (QStringList{model + QStringLiteral("0001"), model + QStringLiteral("0002")}));
     EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
     window.onCancel();
+}
+
+// The same road on a real display with openbox, the question a real box: this test program runs itself again on an
+// X server of its own, where the child adds the tools through the window and answers the box with Return. The
+// second tool brings no box and no empty system; the first tool again brings one box, which names it and stands
+// above the progress dialog, itself above the disabled main window, and once the box is closed the progress dialog
+// has the keyboard again. The screenshots (the port list, the box, the dialog after it) go to the build tree's
+// artifacts.
+const char* const kWindowShotsVariable = "KELVO_BERTH_WINDOW_SHOTS";
+const QStringList kWindowShots{"berth-port-list.png", "berth-question-shown.png", "berth-question-answered.png"};
+
+using BerthWindowsOnDisplayChild = BerthMetaTransferTest;
+
+TEST_F(BerthWindowsOnDisplayChild, ASecondToolAddedThroughTheWindowIsStoredWithoutAQuestion)
+{
+    if (qEnvironmentVariableIsEmpty(kWindowShotsVariable))
+        GTEST_SKIP() << "run by BerthWindowsOnDisplay on an X display of its own";
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    DockedTool* first = nullptr;
+    DockedTool* second = nullptr;
+    ASSERT_TRUE(twoToolsOnAPlace(first, second));
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+    AppContext::setMainWindow(&main);
+    main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    LoaderWindow* loader = LoaderWindow::getInstance();
+    // The question as the application asks it, in a real box over the main window. Once it is answered, and
+    // before the transfer goes on, the stacking order and the keyboard are looked at.
+    UserAsker boxes;
+    QString afterBox = QStringLiteral("no box");
+    StandInApplication* app = StandInApplication::instance();
+    app->clearQuestions();
+    app->askThrough([&](const QString& place) {
+        const bool yes = boxes.askYesNo(&main, QStringLiteral("Information"),
+                                        QStringLiteral("This system already exists:\n") + place
+                                            + QStringLiteral("\nDo you want to update it?"),
+                                        true);
+        QTest::qWait(XvfbTest::kSettledMs);
+        afterBox = XvfbTest::misstacked(probe, {&main, loader}) + XvfbTest::keyboardAt(probe, loader);
+        EXPECT_TRUE(XvfbTest::saveScreen(kWindowShotsVariable, kWindowShots.at(2)));
+        return yes;
+    });
+    struct Restored {
+        ~Restored()
+        {
+            StandInApplication::instance()->askThrough(nullptr);
+            MetaTransferManager::deleteInstance();
+            AppContext::setMainWindow(nullptr);
+        }
+    } restored;
+    MetaTransferManager* meta = applicationManager();
+    ConfWindow window(m_discovery.get(), nullptr);
+    // "Add a battery tool system", the tool's entry, Select; the summary closed once the run has ended.
+    auto add = [&](const QString& port, std::unique_ptr<XvfbTest::BoxAnswer> answer) {
+        QComboBox* ports = chooseEntry(window, port);
+        if (answer) {
+            // The list open, each entry naming its tool.
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+            ports->showPopup();
+            QTest::qWait(XvfbTest::kSettledMs);
+            EXPECT_TRUE(XvfbTest::saveScreen(kWindowShotsVariable, kWindowShots.at(0)));
+            ports->hidePopup();
+        }
+        select(window, meta);
+        LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+        EXPECT_TRUE(QTest::qWaitFor([summary] { return summary->isVisible(); }, 5000));
+        summary->accept();
+        return answer;
+    };
+    const QString place = QStringLiteral("Factory>Assembly line>Working area>");
+
+    add(first->port, nullptr);
+    add(second->port, nullptr);
+    EXPECT_EQ(app->questions(), QStringList());
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("0001: 4 results, 0 curves"), QStringLiteral("0002: 4 results, 0 curves")}));
+
+    const QString named = place + berthOf(first->port).m_sToolName + QStringLiteral(" - Standalone - 0001");
+    const auto answer = add(first->port,
+                            std::make_unique<XvfbTest::BoxAnswer>(probe, kWindowShotsVariable, kWindowShots.at(1),
+                                                                  QList<const QWidget*>{&main, loader}));
+    EXPECT_EQ(app->questions(), QStringList{named});
+    EXPECT_EQ(answer->misplaced, QString()) << "the box";
+    EXPECT_TRUE(answer->saved);
+    EXPECT_TRUE(answer->text.contains(named)) << answer->text.toStdString();
+    EXPECT_EQ(afterBox, QString()) << "after the box";
+    EXPECT_EQ(count(QStringLiteral("Controllers_table")), 2);
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("0001: 4 results, 0 curves"), QStringLiteral("0002: 4 results, 0 curves")}));
+    window.onCancel();
+}
+
+TEST(BerthWindowsOnDisplay, ASecondToolAddedThroughTheWindowIsStoredWithoutAQuestion)
+{
+    if (!qEnvironmentVariableIsEmpty(kWindowShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("BerthWindowsOnDisplayChild.*"),
+                                                       kWindowShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       kWindowShots, 110000);
+    for (int i = 0; i < kWindowShots.size(); ++i)
+        EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << kWindowShots.at(i).toStdString();
 }
 
 // A battery tool's angles go through its gear ratio: the station serves the parameters its records were made

@@ -1,5 +1,6 @@
 // The application object of the transfer tests: it answers the question whether a stored controller is to be
-// updated with a preset answer, as the real application does after asking the user, and counts the questions.
+// updated with a preset answer, as the real application does after asking the user, and counts the questions;
+// a test on a real display has it ask through a box of its own instead.
 // A widgets application, so that the runs end in the real transfer dialogs. Made before the first test
 // (offscreen); GUI thread only.
 #pragma once
@@ -9,6 +10,9 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <utility>
 
 class StandInApplication : public QApplication {
     Q_OBJECT
@@ -24,6 +28,9 @@ public:
         m_bAnswer = bAnswer;
         m_bAccept = bAccept;
     }
+    // Each question asked thus (the place of the stored system given), its answer the one given; none: the preset
+    // answer again.
+    void askThrough(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
     QStringList questions() const { return m_questions; }
     void clearQuestions() { m_questions.clear(); }
 
@@ -45,7 +52,9 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath)
     {
         m_questions << sOldControllerPath;
-        if (m_bAnswer)
+        if (m_ask)
+            emit sg_ControllerUpdateAnswer(m_ask(sOldControllerPath));
+        else if (m_bAnswer)
             emit sg_ControllerUpdateAnswer(m_bAccept);
     }
 
@@ -63,4 +72,5 @@ private:
     bool m_bAnswer = true;
     bool m_bAccept = true;
     QStringList m_questions;
+    std::function<bool(const QString&)> m_ask;
 };

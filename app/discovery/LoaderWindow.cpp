@@ -173,6 +173,12 @@ void LoaderWindow::stopLoading()
     emit sg_stopLoading();
 }
 
+void LoaderWindow::reject()
+{
+    if (m_pForm->pBtStop->isVisibleTo(this))
+        stopLoading();
+}
+
 void LoaderWindow::setControllerList(const QStringList& controllers)
 {
     m_slControllers = controllers;

@@ -73,6 +73,10 @@ public slots:
     void reset();
     // Hides the dialog, then asks the transfer to stop.
     void stopLoading();
+    // Escape (or a close from the window manager's menu) acts as the stop button, and does nothing where the run
+    // cannot be stopped: hidden without a stop, the dialog would leave a running transfer with the main window
+    // given back.
+    void reject() override;
 
 signals:
     void sg_stopLoading();

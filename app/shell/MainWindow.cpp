@@ -193,7 +193,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // The transfer dialogs go with the main window, so that closing it ends the program even during a transfer.
     LoadInfoDialog::deleteInstance();
-    LoaderWindow::getInstance()->close();
+    LoaderWindow::getInstance()->hide();
     QMainWindow::closeEvent(event);
 }
 

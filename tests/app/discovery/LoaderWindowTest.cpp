@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -248,6 +249,26 @@ TEST_F(LoaderWindowCounters, HoldsTheMainWindowDisabledWhileShown)
         else
             window()->close();
         EXPECT_TRUE(main.isEnabled()) << how;
+    }
+    AppContext::setMainWindow(nullptr);
+}
+
+// Escape on the dialog is the stop button: it stops the run and gives the main window back. Where the run cannot be
+// stopped (no stop button) it does nothing, so the dialog never vanishes while its transfer goes on.
+TEST_F(LoaderWindowCounters, EscapeStopsTheRunOrDoesNothingWhereItCannotBeStopped)
+{
+    QWidget main;
+    main.show();
+    AppContext::setMainWindow(&main);
+    for (const bool stoppable : {true, false}) {
+        window()->setStopButtonVisible(stoppable);
+        window()->onShow();
+        QSignalSpy stop(window(), &LoaderWindow::sg_stopLoading);
+        QTest::keyClick(window(), Qt::Key_Escape);
+        EXPECT_EQ(stop.count(), stoppable ? 1 : 0) << stoppable;
+        EXPECT_EQ(window()->isVisible(), !stoppable) << stoppable;
+        EXPECT_EQ(main.isEnabled(), stoppable) << stoppable;
+        window()->hide();
     }
     AppContext::setMainWindow(nullptr);
 }

@@ -17,7 +17,8 @@ TEST(StatisticsPsetTitles, SameTitlesGetTheirUnitUniqueOnesStay)
     };
     const Case cases[] = {
         {"no bar", {}, {}},
-        {"numbers of their own", {{1, "1.0", 0, "Left"}, {2, "1.0", 0, "Left"}, {3, "2.1", 1, "Right"}},
+        {"numbers of their own",
+         {{1, "1.0", 0, "Left"}, {2, "1.0", 0, "Left"}, {3, "2.1", 1, "Right"}},
          {"PSet 1 - 1.0", "PSet 2 - 1.0", "PSet 3 - 2.1"}},
         {"one number, two versions", {{1, "1.0", 0, "Left"}, {1, "1.1", 0, "Left"}}, {"PSet 1 - 1.0", "PSet 1 - 1.1"}},
         {"one number and version in two units, named",

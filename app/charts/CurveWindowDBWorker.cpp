@@ -6,7 +6,6 @@
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
 
-#include <QSqlDatabase>
 #include <QVariant>
 
 namespace {
@@ -33,15 +32,6 @@ CurveWindowDBWorker::eReadStatus curveWindowDBWorkerStatus(StoredCurveReads::Fou
         break;
     }
     return CurveWindowDBWorker::READ_FAILED;
-}
-
-QSqlDatabase* curveWindowDBWorkerConnection()
-{
-    Datas* datas = Datas::getInstance();
-    QSqlDatabase* database = datas != nullptr ? datas->getDataBase() : nullptr;
-    if (database == nullptr || !database->isOpen())
-        return nullptr;
-    return database;
 }
 
 } // namespace
@@ -204,11 +194,10 @@ void CurveWindowDBWorker::run()
 
 bool CurveWindowDBWorker::probe(quint64 curveFirst, quint64 curveSecond)
 {
-    QSqlDatabase* database = curveWindowDBWorkerConnection();
-    if (database == nullptr)
+    if (!StoredCurveReads::connected())
         return false;
     QString errorText;
-    const bool found = StoredCurveReads::probeCurve(*database, curveFirst, curveSecond, errorText)
+    const bool found = StoredCurveReads::probeCurve(curveFirst, curveSecond, errorText)
                        == StoredCurveReads::Found::Found;
     if (!errorText.isEmpty())
         APP_DEBUG(kCurveWindowDBWorkerUnit, QStringLiteral("SQL Error ") + errorText);
@@ -220,8 +209,7 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
     Reply reply;
     reply.request = request;
     reply.psetMarkup = request.psetMarkup;
-    QSqlDatabase* database = curveWindowDBWorkerConnection();
-    if (database == nullptr) {
+    if (!StoredCurveReads::connected()) {
         reply.curveStatus = READ_FAILED;
         reply.psetStatus = request.readPset ? READ_FAILED : READ_SKIPPED;
         reply.errorText = QStringLiteral("No results database");
@@ -231,7 +219,7 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         QString errorText;
         QByteArray stored;
         reply.psetStatus = curveWindowDBWorkerStatus(
-            StoredCurveReads::readPsetMarkup(*database, request.psetFirst, request.psetSecond, stored, errorText));
+            StoredCurveReads::readPsetMarkup(request.psetFirst, request.psetSecond, stored, errorText));
         reply.psetMarkup.clear();
         if (reply.psetStatus == READ_FOUND)
             reply.psetMarkup = uncompressMarkup(stored);
@@ -242,7 +230,7 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
     QByteArray stored;
     qint64 storedSize = 0;
     reply.curveStatus = curveWindowDBWorkerStatus(StoredCurveReads::readCurve(
-        *database, request.curveFirst, request.curveSecond, kMaxStoredCurveBytes, stored, storedSize, errorText));
+        request.curveFirst, request.curveSecond, kMaxStoredCurveBytes, stored, storedSize, errorText));
     if (reply.curveStatus == READ_FOUND) {
         reply.storedSize = storedSize;
         reply.curve = uncompressBounded(stored, kMaxCurveBytes);

@@ -32,6 +32,16 @@ std::unique_ptr<QSqlQuery> newQuery()
 
 } // namespace apr
 
+QString AssemblyProcessResultReads::tableStatement(const QString& whereClause)
+{
+    QString statement = QStringLiteral(
+        "SELECT ap_name, ap_date, ap_status, ap_num, '' AS ap_GUID, '' AS GUID, ap_GUIDFirstPart, "
+        "ap_GUIDSecondPart FROM AssemblyProcessResults_table");
+    if (!whereClause.isEmpty())
+        statement += QStringLiteral(" WHERE ") + whereClause;
+    return statement;
+}
+
 AssemblyProcessResultReads::Read AssemblyProcessResultReads::listResults(const QString& apFirst,
                                                                          const QString& apSecond, int apNum,
                                                                          const std::atomic<bool>& stop,

@@ -17,6 +17,10 @@ class AssemblyProcessResultReads {
 public:
     enum class Read { NoDatabase, Failed, Read };
 
+    // The rows of the table of assembly-process results (name, date, status, number, two empty GUID columns, the
+    // GUID halves), under the condition whereClause when it is not empty.
+    static QString tableStatement(const QString& whereClause);
+
     // The rows (GUID halves, number, date, status) of the tightening results of the assembly process, in the
     // order they were made; the read ends early once stop is set. error holds the statement and its error.
     static Read listResults(const QString& apFirst, const QString& apSecond, int apNum, const std::atomic<bool>& stop,

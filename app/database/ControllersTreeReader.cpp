@@ -3,6 +3,7 @@
 
 #include "database/Datas.h"
 #include "database/SqlQueryHelpers.h"
+#include "database/StatementRun.h"
 #include "utils/AppLog.h"
 
 #include <QSqlError>
@@ -69,11 +70,6 @@ const QString kEveryResultPsets = QStringLiteral(
     "WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID ORDER BY res_psetNum ASC, Pset_date ASC, "
     "res_date ASC");
 
-QString sqlErrorText(const QSqlQuery* query)
-{
-    return QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text();
-}
-
 } // namespace ctr
 
 QString ControllersTreeReader::statement(Level level, bool psetIndex)
@@ -101,7 +97,7 @@ bool ControllersTreeReader::prepare()
     bool prepared = true;
     for (int level = 0; level < LevelCount; ++level) {
         if (!itsQueries[level]->prepare(statement(Level(level), psetIndex))) {
-            APP_CRITICAL(ctr::kBuilderUnit, ctr::sqlErrorText(itsQueries[level]));
+            APP_CRITICAL(ctr::kBuilderUnit, StatementRun::errorText(*itsQueries[level]));
             prepared = false;
         }
     }
@@ -140,7 +136,7 @@ bool ControllersTreeReader::failed(Level level) const
 
 QString ControllersTreeReader::errorText(Level level) const
 {
-    return ctr::sqlErrorText(itsQueries[level]);
+    return StatementRun::errorText(*itsQueries[level]);
 }
 
 void ControllersTreeReader::finish(Level level)

@@ -3,11 +3,10 @@
 #include "database/DatabaseStructureQueries.h"
 
 #include "database/GenericDataBase.h"
-#include "database/SqlQueryHelpers.h"
+#include "database/StatementRun.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -51,11 +50,6 @@ const QList<CheckedTable>& checkedTables()
     return tables;
 }
 
-QString sqlError(const QSqlQuery& query)
-{
-    return QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ') + query.lastError().text();
-}
-
 } // namespace
 
 bool OldResultsDatabase::readVersion(const QSqlDatabase& database, Version& version)
@@ -63,7 +57,7 @@ bool OldResultsDatabase::readVersion(const QSqlDatabase& database, Version& vers
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT vers_firstDigit, vers_secondDigit, vers_thirdDigit, vers_fourthDigit FROM "
                                    "BDDVersion_table"))) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(query));
+        APP_CRITICAL(kOldResultsDatabaseUnit, StatementRun::errorText(query));
         return false;
     }
     if (!query.next()) {
@@ -83,7 +77,7 @@ QStringList OldResultsDatabase::tableNames(const QSqlDatabase& database, bool& o
     QSqlQuery query(database);
     ok = query.exec(DatabaseStructureQueries::tableList());
     if (!ok) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(query));
+        APP_CRITICAL(kOldResultsDatabaseUnit, StatementRun::errorText(query));
         return names;
     }
     while (query.next())
@@ -125,7 +119,7 @@ bool OldResultsDatabase::update1005To1006(GenericDataBase& database)
     if (!transaction.began())
         return false;
     const auto fail = [](const QSqlQuery& failed) {
-        APP_CRITICAL(kOldResultsDatabaseUnit, sqlError(failed));
+        APP_CRITICAL(kOldResultsDatabaseUnit, StatementRun::errorText(failed));
         return false;
     };
     if (!query->prepare(QStringLiteral("ALTER TABLE Controllers_table ADD ctrl_displayOrder INTEGER DEFAULT 0"))

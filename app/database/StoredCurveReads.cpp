@@ -1,5 +1,7 @@
-// StoredCurveReads: the curve windows' reads on the connection given.
+// StoredCurveReads: the curve windows' reads on the calling thread's connection.
 #include "database/StoredCurveReads.h"
+
+#include "database/Datas.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -23,6 +25,14 @@ const char* const kProbeStatement
 const char* const kPsetStatement
     = "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
 
+// The open connection of the calling thread; null without one.
+QSqlDatabase* connection()
+{
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* database = datas != nullptr ? datas->getDataBase() : nullptr;
+    return database != nullptr && database->isOpen() ? database : nullptr;
+}
+
 // Runs statement with the two halves bound; Found leaves the query on its first row.
 StoredCurveReads::Found select(QSqlQuery& query, const QString& statement, quint64 first, quint64 second,
                                QString& errorText)
@@ -42,18 +52,28 @@ StoredCurveReads::Found select(QSqlQuery& query, const QString& statement, quint
 
 } // namespace scr
 
-StoredCurveReads::Found StoredCurveReads::probeCurve(QSqlDatabase& database, quint64 first, quint64 second,
-                                                     QString& error)
+bool StoredCurveReads::connected()
 {
-    QSqlQuery query(database);
+    return scr::connection() != nullptr;
+}
+
+StoredCurveReads::Found StoredCurveReads::probeCurve(quint64 first, quint64 second, QString& error)
+{
+    QSqlDatabase* database = scr::connection();
+    if (database == nullptr)
+        return Found::Failed;
+    QSqlQuery query(*database);
     query.setForwardOnly(true);
     return scr::select(query, QString::fromLatin1(scr::kProbeStatement), first, second, error);
 }
 
-StoredCurveReads::Found StoredCurveReads::readPsetMarkup(QSqlDatabase& database, quint64 first, quint64 second,
-                                                         QByteArray& markup, QString& error)
+StoredCurveReads::Found StoredCurveReads::readPsetMarkup(quint64 first, quint64 second, QByteArray& markup,
+                                                         QString& error)
 {
-    QSqlQuery query(database);
+    QSqlDatabase* database = scr::connection();
+    if (database == nullptr)
+        return Found::Failed;
+    QSqlQuery query(*database);
     query.setForwardOnly(true);
     const Found found = scr::select(query, QString::fromLatin1(scr::kPsetStatement), first, second, error);
     if (found == Found::Found)
@@ -61,11 +81,13 @@ StoredCurveReads::Found StoredCurveReads::readPsetMarkup(QSqlDatabase& database,
     return found;
 }
 
-StoredCurveReads::Found StoredCurveReads::readCurve(QSqlDatabase& database, quint64 first, quint64 second,
-                                                    quint32 maxStoredBytes, QByteArray& value, qint64& storedSize,
-                                                    QString& error)
+StoredCurveReads::Found StoredCurveReads::readCurve(quint64 first, quint64 second, quint32 maxStoredBytes,
+                                                    QByteArray& value, qint64& storedSize, QString& error)
 {
-    QSqlQuery query(database);
+    QSqlDatabase* database = scr::connection();
+    if (database == nullptr)
+        return Found::Failed;
+    QSqlQuery query(*database);
     query.setForwardOnly(true);
     const Found found = scr::select(query, scr::curveStatement(maxStoredBytes), first, second, error);
     if (found == Found::Found) {

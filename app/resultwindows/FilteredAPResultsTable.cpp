@@ -2,6 +2,7 @@
 
 #include "resultwindows/FilteredAPResultsTable.h"
 
+#include "database/AssemblyProcessResultReads.h"
 #include "database/Datas.h"
 #include "resultmodels/AssemblyProcessTableModel.h"
 #include "resultmodels/ResultsTreeModel.h"
@@ -61,12 +62,7 @@ FilteredAPResultsTable::~FilteredAPResultsTable()
 
 QString FilteredAPResultsTable::modelStatement(const QString& whereClause)
 {
-    QString statement = QStringLiteral(
-        "SELECT ap_name, ap_date, ap_status, ap_num, '' AS ap_GUID, '' AS GUID, ap_GUIDFirstPart, "
-        "ap_GUIDSecondPart FROM AssemblyProcessResults_table");
-    if (!whereClause.isEmpty())
-        statement += QStringLiteral(" WHERE ") + whereClause;
-    return statement;
+    return AssemblyProcessResultReads::tableStatement(whereClause);
 }
 
 QStringList FilteredAPResultsTable::hiddenFields()

@@ -191,8 +191,7 @@ bool StartupDatabases::checkSettingsDB()
                 result = true;
                 break;
             case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
-                if (updateAndCheckSettings(tested.database.get(), checker, *virgin.database->getDataBase(),
-                                           *tested.database->getDataBase()))
+                if (updateAndCheckSettings(tested.database.get(), checker, *virgin.database))
                     m_status.settingsStatus |= StartupStatus::SETTINGS_UPDATED;
                 else
                     m_status.settingsStatus = StartupStatus::SETTINGS_NOT_UPDATABLE;
@@ -217,12 +216,12 @@ bool StartupDatabases::checkSettingsDB()
 }
 
 bool StartupDatabases::updateAndCheckSettings(GenericDataBase* tested, DatabaseVersionChecker& checker,
-                                              QSqlDatabase& templateDb, QSqlDatabase& testedDb)
+                                              GenericDataBase& templateDb)
 {
     QString version = checker.getSecondDBVersion().toString();
     if (!Settings::updateSettingDatabase(tested, version))
         return false;
-    if (checker.compare(templateDb, testedDb) == DatabaseVersionChecker::DB_VERSION_SAME)
+    if (checker.compare(*templateDb.getDataBase(), *tested->getDataBase()) == DatabaseVersionChecker::DB_VERSION_SAME)
         return checker.haveSameStructure();
     APP_DEBUG(kStartupDatabasesUnit, QStringLiteral("update failed"));
     return false;
@@ -332,7 +331,7 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
         OpenedDataBase virgin(Datas::templateDataBasePath(), QStringLiteral("DBVirgin"), true);
         OpenedDataBase tested(path, QStringLiteral("DBToTest"), true);
         QStringList objects;
-        if (virgin.ok() && tested.ok() && heldLocked(*tested.database->getDataBase(), path)) {
+        if (virgin.ok() && tested.ok() && heldLocked(*tested.database, path)) {
             APP_CRITICAL(kStartupDatabasesUnit, path + QStringLiteral(" refused, another program holds it locked"));
             locked = true;
         } else if (!virgin.ok() || !tested.ok()
@@ -359,7 +358,7 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
                 result = true;
                 break;
             case DatabaseVersionChecker::DB_VERSION_FIRST_NEWER:
-                if (updateResultDataDB(code, tested.database.get(), checker, *virgin.database->getDataBase(), path)
+                if (updateResultDataDB(code, tested.database.get(), checker, *virgin.database, path)
                     == DatabaseVersionChecker::DB_VERSION_SAME)
                     m_status.loadedDatabasePath = path;
                 result = true;
@@ -391,9 +390,9 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
     return usable;
 }
 
-bool StartupDatabases::heldLocked(QSqlDatabase& db, const QString& path)
+bool StartupDatabases::heldLocked(GenericDataBase& db, const QString& path)
 {
-    if (Datas::firstReadOf(db, path, false) != DataBaseFileRefusal::REFUSAL_LOCKED)
+    if (Datas::firstReadOf(*db.getDataBase(), path, false) != DataBaseFileRefusal::REFUSAL_LOCKED)
         return false;
     // A lock held for a moment (another program writing a result) does not keep the file out: it is waited for,
     // up to the busy time-out, on a connection of the worker's own.
@@ -409,7 +408,7 @@ bool StartupDatabases::heldLocked(QSqlDatabase& db, const QString& path)
 }
 
 int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
-                                         QSqlDatabase& templateDb, QString& path)
+                                         GenericDataBase& templateDb, QString& path)
 {
     APP_DEBUG(kStartupDatabasesUnit, QString());
     int r = code;
@@ -423,7 +422,7 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
     }
     // The files are closed before one of them may be moved.
     tested->disconnection();
-    templateDb.close();
+    templateDb.getDataBase()->close();
     switch (r) {
     case DatabaseVersionChecker::DB_VERSION_SAME:
         if (!checker.haveSameStructure()) {

@@ -14,7 +14,6 @@
 #include "shell/StartupStatus.h"
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
@@ -37,8 +36,7 @@ public:
     // Settings database.
     bool loadSettings();
     bool checkSettingsDB();
-    bool updateAndCheckSettings(GenericDataBase* tested, DatabaseVersionChecker& checker, QSqlDatabase& templateDb,
-                                QSqlDatabase& testedDb);
+    bool updateAndCheckSettings(GenericDataBase* tested, DatabaseVersionChecker& checker, GenericDataBase& templateDb);
     bool renameSetDefaultSettingDBAndRetrieveData();
     bool setSettingsFromOldSettingDB(const QString& path);
 
@@ -47,7 +45,7 @@ public:
     bool checkResultsDatabase(const QString& path);
     bool verifyResultDataDB(QString& path);
     int updateResultDataDB(const int& code, GenericDataBase* tested, DatabaseVersionChecker& checker,
-                           QSqlDatabase& templateDb, QString& path);
+                           GenericDataBase& templateDb, QString& path);
     // What brings an older results file from 1.0.0.5 on up to the template's version (true when it did); it runs
     // on the update's worker thread. OptnDbUpdate::updateThroughCopy unless another is set.
     using ResultsFileUpdate = std::function<bool(const QString& path)>;
@@ -89,7 +87,7 @@ private:
     int updateOnWorker(const QString& path, DatabaseVersionChecker& checker, bool& updateFailed);
     // Whether another program holds the file open on db locked; a file found locked is waited for on a worker
     // thread, under a wait box, up to the busy time-out.
-    bool heldLocked(QSqlDatabase& db, const QString& path);
+    bool heldLocked(GenericDataBase& db, const QString& path);
     // Runs the job on a worker thread under a wait box with the text, the event loop running, until it ends.
     static void runUnderWaitBox(const QString& text, const std::function<void()>& job);
 

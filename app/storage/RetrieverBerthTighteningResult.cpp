@@ -2,6 +2,8 @@
 
 #include "berth/BerthClient.h"
 #include "database/Datas.h"
+#include "database/StatementRun.h"
+#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 #include "settings/Settings.h"
 #include "transfer/ContextError.h"
@@ -13,19 +15,8 @@
 #include "base/RhpBinary.h"
 #include "results/Result.h"
 
-#include <QSqlError>
-
 namespace {
 const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTighteningResult";
-// A result is known by its GUID; the rows say under which systems it is stored.
-const QString kExistStatement = QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE "
-                                               "res_GUIDFirstPart=:resGUID1 AND res_GUIDSecondPart=:resGUID2");
-// The tool's results stored since its oldest one, that one included: a read stores its results oldest first, so
-// when they were stored in one piece this is where the newest stored one sits in the tool.
-const QString kStoredSinceStatement = QStringLiteral(
-    "SELECT COUNT(*) FROM Result_table WHERE res_tuID=:tu AND res_cUniqueIdentifier=:cuid AND rowid >= (SELECT "
-    "MIN(rowid) FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 AND res_GUIDSecondPart=:resGUID2 AND "
-    "res_cUniqueIdentifier=:oldestCuid)");
 // The transfer's requests this retriever posts.
 enum ERequest : int { REQUEST_COUNT = 12, REQUEST_TEST_READ = 14, REQUEST_CHECK_AND_READ = 27 };
 // The error notice of a failed test step: the base skips the tool.
@@ -107,9 +98,9 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_uiToolCount = 0;
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
-    if (m_pExistQuery && !m_pExistQuery->prepare(kExistStatement))
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit,
-                     QStringLiteral("SQL Error ") + m_pExistQuery->lastError().text());
+    if (m_pExistQuery && !m_pExistQuery->prepare(StorageStatements::resultControllers()))
+        StatementRun::logFailure(*m_pExistQuery,
+                                 STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
 
     RhpPositive count = 0;
     if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())
@@ -179,7 +170,7 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
 int RetrieverBerthTighteningResult::storedSince(Result& oldest)
 {
     std::unique_ptr<QSqlQuery> query(newQuery());
-    if (!query || !query->prepare(kStoredSinceStatement))
+    if (!query || !query->prepare(StorageStatements::resultsStoredSince()))
         return -1;
     bindResult(*query, oldest);
     query->bindValue(QStringLiteral(":tu"), m_storageObject.iTuId);
@@ -193,11 +184,13 @@ int RetrieverBerthTighteningResult::storedSince(Result& oldest)
 int RetrieverBerthTighteningResult::testLookUp(Result& result)
 {
     std::unique_ptr<QSqlQuery> query(newQuery());
-    const int stored = query && query->prepare(kExistStatement) ? lookUp(*query, result) : -1;
+    const int stored = query && query->prepare(StorageStatements::resultControllers()) ? lookUp(*query, result) : -1;
     if (stored < 0) {
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit,
-                     QStringLiteral("SQL Error ")
-                         + (query ? query->lastQuery() + QLatin1Char(' ') + query->lastError().text() : QString()));
+        if (query)
+            StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+        else
+            StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit),
+                                  QStringLiteral("SQL Error : no results database"));
         pushError(kErrorTest);
     }
     return stored;
@@ -290,8 +283,12 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
     bool elsewhere = false;
     const int stored = m_pExistQuery ? lookUp(*m_pExistQuery, result, &elsewhere) : -1;
     if (stored < 0) {
-        APP_CRITICAL(kRetrieverBerthTighteningResultUnit,
-                     QStringLiteral("SQL Error ") + (m_pExistQuery ? m_pExistQuery->lastError().text() : QString()));
+        if (m_pExistQuery)
+            StatementRun::logFailure(*m_pExistQuery,
+                                     STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+        else
+            StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit),
+                                  QStringLiteral("SQL Error : no results database"));
         // A new system's result goes on to the storage, which looks for a stored copy itself.
         if (update) {
             emit sg_Error(getCurrentControllerAddress(), getCurrentControllerName(), m_storageObject.iTuId,

@@ -3,6 +3,7 @@
 #include "assembly/AssemblyProcess.h"
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
+#include "database/StatementRun.h"
 #include "database/StoredForms.h"
 #include "protocol/APResultInfoReadingReplyData.h"
 #include "protocol/APResultListByIDReadingReplyData.h"
@@ -150,11 +151,11 @@ bool RetrieverEthernetAPResult::isStored(AssemblyProcess& process, bool& stored)
     quint64 first = 0;
     quint64 second = 0;
     splitGUID(QString::fromUtf8(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
-    return existsInDatabase(m_pExistQuery,
-                            {{QStringLiteral(":APGUID1"), QVariant(static_cast<qulonglong>(first))},
-                             {QStringLiteral(":APGUID2"), QVariant(static_cast<qulonglong>(second))},
-                             {QStringLiteral(":resID"), QVariant(static_cast<uint>(process.getUiId()))}},
-                            stored, kRetrieverEthernetAPResultUnit);
+    return StatementRun::findPrepared(m_pExistQuery,
+                                      {{":APGUID1", QVariant(static_cast<qulonglong>(first))},
+                                       {":APGUID2", QVariant(static_cast<qulonglong>(second))},
+                                       {":resID", QVariant(static_cast<uint>(process.getUiId()))}},
+                                      stored, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetAPResultUnit));
 }
 
 void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool checkStored)

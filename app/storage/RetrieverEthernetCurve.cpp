@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
+#include "database/StatementRun.h"
 #include "database/StoredForms.h"
 #include "protocol/CurveListsReadingReplyData.h"
 #include "protocol/CurveReadingReplyData.h"
@@ -12,7 +13,6 @@
 #include "transfer/TransferContext.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <memory>
@@ -158,7 +158,8 @@ QVector<bool> RetrieverEthernetCurve::storedCurves(const QStringList& batch) con
             query->prepare(sqlSelectStoredCurves(batch.size()));
     }
     if (query == nullptr) {
-        APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("SQL Error no query on the results database"));
+        StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetCurveUnit),
+                              QStringLiteral("SQL Error : no results database"));
         return stored;
     }
     for (int i = 0; i < batch.size(); ++i) {
@@ -171,8 +172,7 @@ QVector<bool> RetrieverEthernetCurve::storedCurves(const QStringList& batch) con
         query->bindValue(names.second, QVariant(static_cast<qulonglong>(second)));
     }
     if (!query->exec()) {
-        APP_CRITICAL(kRetrieverEthernetCurveUnit,
-                     QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
+        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetCurveUnit));
         return stored;
     }
     while (query->next()) {

@@ -3,6 +3,8 @@
 #include "base/RhpBinary.h"
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
+#include "database/StatementRun.h"
+#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 #include "protocol/ResultInfoReadingReplyData.h"
 #include "protocol/ResultListByIDReadingReplyData.h"
@@ -21,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -32,9 +33,6 @@ namespace {
 const char* const kRetrieverEthernetTighteningResultUnit = "RetrieverEthernetTighteningResult";
 
 // Whether the newest result of one side is stored on the other.
-const QString kCheckStatement = QStringLiteral(
-    "Select res_resNum FROM Result_table WHERE res_GUIDFirstPart=:guid1 AND res_GUIDSecondPart=:guid2 AND "
-    "res_resNum=:resNum");
 
 // What opens every result of a package answer.
 const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
@@ -352,11 +350,12 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
         quint64 second = 0;
         splitGUID(QString::fromUtf8(result.getItsUid()->getUUIVString().c_str()), first, second);
         bool stored = false;
-        if (!existsInDatabase(m_pExistQuery,
-                              {{QStringLiteral(":resGUID1"), QVariant(static_cast<qulonglong>(first))},
-                               {QStringLiteral(":resGUID2"), QVariant(static_cast<qulonglong>(second))},
-                               {QStringLiteral(":resID"), QVariant(static_cast<uint>(result.getUiIdRes()))}},
-                              stored, kRetrieverEthernetTighteningResultUnit))
+        if (!StatementRun::findPrepared(m_pExistQuery,
+                                        {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
+                                         {":resGUID2", QVariant(static_cast<qulonglong>(second))},
+                                         {":resID", QVariant(static_cast<uint>(result.getUiIdRes()))}},
+                                        stored,
+                                        STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit)))
             continue;
         if (stored) {
             ++m_iAlreadyStoredCount;
@@ -394,13 +393,13 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     quint64 second = 0;
     splitGUID(guid, first, second);
     QSqlQuery check(*Datas::getInstance()->getDataBase());
-    check.prepare(kCheckStatement);
+    check.prepare(StorageStatements::storedResultNumber());
     bool found = false;
-    if (!existsInDatabase(&check,
-                          {{QStringLiteral(":guid1"), QVariant(static_cast<qulonglong>(first))},
-                           {QStringLiteral(":guid2"), QVariant(static_cast<qulonglong>(second))},
-                           {QStringLiteral(":resNum"), QVariant(static_cast<int>(number))}},
-                          found, kRetrieverEthernetTighteningResultUnit))
+    if (!StatementRun::findPrepared(&check,
+                                    {{":guid1", QVariant(static_cast<qulonglong>(first))},
+                                     {":guid2", QVariant(static_cast<qulonglong>(second))},
+                                     {":resNum", QVariant(static_cast<int>(number))}},
+                                    found, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit)))
         return false;
 
     if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {
@@ -485,8 +484,7 @@ std::unique_ptr<QSqlQuery> RetrieverEthernetTighteningResult::readStoredRows(
         read = query->exec();
     }
     if (!read) {
-        APP_CRITICAL(kRetrieverEthernetTighteningResultUnit,
-                     QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
+        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
         return nullptr;
     }
     return query;

@@ -2,13 +2,13 @@
 
 #include "base/RhpBinary.h"
 #include "database/Datas.h"
-#include "database/SqlQueryHelpers.h"
+#include "database/ExportFileStatements.h"
+#include "database/StatementRun.h"
 #include "database/StoredForms.h"
 #include "transfer/ContextError.h"
 #include "transfer/TransferContext.h"
 #include "transfer/TransferPayload.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -44,11 +44,10 @@ void RetrieverKelvo3DB::emitError()
     emit sg_Error(m_info.m_address, m_info.m_controllerName, m_storageObject.iTuId, m_action);
 }
 
-void RetrieverKelvo3DB::reportSqlError(const QSqlQuery& query, const QString& separator)
+void RetrieverKelvo3DB::reportSqlError(const QSqlQuery& query)
 {
     emitError();
-    APP_CRITICAL(kRetrieverKelvo3DBUnit,
-                 QStringLiteral("SQL Error ") + query.lastQuery() + separator + query.lastError().text());
+    StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverKelvo3DBUnit));
 }
 
 int RetrieverKelvo3DB::countRows(const QStringList& tables, QSqlDatabase& database, bool stopWhenCanceled,
@@ -59,7 +58,7 @@ int RetrieverKelvo3DB::countRows(const QStringList& tables, QSqlDatabase& databa
     for (const QString& table : tables) {
         if (stopWhenCanceled && isCanceled())
             break;
-        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + quoteSqlIdentifier(table))) {
+        if (!query.exec(ExportFileStatements::rowCount(table))) {
             reportSqlError(query);
             continue;
         }
@@ -74,7 +73,7 @@ int RetrieverKelvo3DB::countRows(const QStringList& tables, QSqlDatabase& databa
 bool RetrieverKelvo3DB::selectMarkups(QSqlQuery& query, const QString& table)
 {
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT Markup FROM ") + quoteSqlIdentifier(table)))
+    if (query.exec(ExportFileStatements::markups(table)))
         return true;
     reportSqlError(query);
     return false;
@@ -120,7 +119,7 @@ bool RetrieverKelvo3DB::isNewItem(QSqlQuery* check, const QString& guid, const Q
     const int stored = runStoredCheck(check, guid, firstName, secondName, numberName, number);
     if (stored < 0) {
         if (check)
-            reportSqlError(*check, QStringLiteral(" : "));
+            reportSqlError(*check);
         else
             emitError();
         return false;

@@ -37,8 +37,8 @@ protected:
     bool selectMarkups(QSqlQuery& query, const QString& table);
     // sg_Error for the current controller and unit, with the action of this reader.
     void emitError();
-    // sg_Error and the critical line "SQL Error", the statement and the database's error text.
-    void reportSqlError(const QSqlQuery& query, const QString& separator = QStringLiteral(" "));
+    // sg_Error and the critical line of the failed statement (StatementRun::logFailure).
+    void reportSqlError(const QSqlQuery& query);
     bool isCanceled() const;
     // Pushes the four-byte count.
     void pushCount(int kind, int value);

@@ -3,8 +3,9 @@
 #include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
 #include "database/ControllerExportDataBase.h"
-#include "database/SqlQueryHelpers.h"
+#include "database/ExportFileStatements.h"
 #include "database/SqlStatements.h"
+#include "database/StatementRun.h"
 #include "database/StoredForms.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "storage/ExportMarkup.h"
@@ -58,10 +59,9 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
     for (const QString& table : tables) {
         QSqlQuery rows(database);
         rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("SELECT Markup FROM ") + quoteSqlIdentifier(table))) {
+        if (!rows.exec(ExportFileStatements::markups(table))) {
             emitError();
-            APP_CRITICAL(kRetrieverKelvo3DBAPResultUnit, QStringLiteral("SQL Error 1/2 ") + rows.lastQuery()
-                                                             + QLatin1Char(' ') + rows.lastError().text());
+            StatementRun::logFailure(rows, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverKelvo3DBAPResultUnit));
             logFailure(QStringLiteral("SQL Error 2/2 - info adress:"));
             continue;
         }

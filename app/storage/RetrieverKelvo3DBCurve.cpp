@@ -2,6 +2,7 @@
 
 #include "base/RhpBinary.h"
 #include "database/SqlStatements.h"
+#include "database/StatementRun.h"
 #include "results/Curve.h"
 #include "storage/ExportMarkup.h"
 
@@ -75,10 +76,11 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
                     continue;
                 }
                 if (found < 0) {
-                    APP_DEBUG(kRetrieverKelvo3DBCurveUnit,
-                              QStringLiteral("SQL Error ")
-                                  + (check ? check->lastQuery() + QLatin1Char(' ') + check->lastError().text()
-                                           : QStringLiteral("no results database")));
+                    if (check)
+                        StatementRun::logFailure(*check, STATEMENT_LOG(Loggable::DEBUG1, kRetrieverKelvo3DBCurveUnit));
+                    else
+                        StatementRun::logText(STATEMENT_LOG(Loggable::DEBUG1, kRetrieverKelvo3DBCurveUnit),
+                                              QStringLiteral("SQL Error : no results database"));
                     continue;
                 }
             }

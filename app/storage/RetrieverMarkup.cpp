@@ -5,8 +5,6 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <limits>
 
@@ -205,24 +203,5 @@ bool binaryForm(const Serializable& item, QByteArray& bytes)
     if (!item.serialize(binary, SERIALIZATION_BINARY))
         return false;
     bytes = QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
-    return true;
-}
-
-bool existsInDatabase(QSqlQuery* query, std::initializer_list<QPair<QString, QVariant>> values, bool& found,
-                      const char* unit)
-{
-    found = false;
-    if (query == nullptr) {
-        APP_CRITICAL(unit, QStringLiteral("SQL Error no query on the results database"));
-        return false;
-    }
-    for (const auto& value : values)
-        query->bindValue(value.first, value.second);
-    if (!query->exec()) {
-        APP_CRITICAL(unit, QStringLiteral("SQL Error %1 %2").arg(query->lastQuery(), query->lastError().text()));
-        return false;
-    }
-    found = query->next();
-    query->finish();
     return true;
 }

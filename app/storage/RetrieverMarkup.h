@@ -1,5 +1,5 @@
 // The forms an Ethernet retriever turns a controller's answer into: the parts of a package answer, an item loaded
-// from its markup, its binary form for the storage queue, and the check whether an item is stored already.
+// from its markup and its binary form for the storage queue.
 // Thread-safe: functions without state; a query is used on the thread of its connection.
 #pragma once
 
@@ -36,7 +36,3 @@ bool mainIdOf(const QString& markup, const QString& className, const QString& na
 bool loadFromMarkup(const QString& markup, SerializableCompatiblePersistentItem& item);
 // The item serialised in the binary form with host byte order; false when it cannot be serialised.
 bool binaryForm(const Serializable& item, QByteArray& bytes);
-// Runs the prepared query with the bound values; found tells whether it gave a row. False, logged critically
-// with the statement and the database's error text, when the query is missing or fails.
-bool existsInDatabase(QSqlQuery* query, std::initializer_list<QPair<QString, QVariant>> values, bool& found,
-                      const char* unit);

@@ -1,7 +1,7 @@
 #include "storage/RetrieverOldDB.h"
 
 #include "base/RhpBinary.h"
-#include "database/SqlQueryHelpers.h"
+#include "database/StatementRun.h"
 #include "database/StoredForms.h"
 #include "serialization/ISerializerFactory.h"
 #include "serialization/SerializableCompatiblePersistentItem.h"
@@ -10,7 +10,6 @@
 #include "transfer/TransferContext.h"
 #include "transfer/TransferPayload.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -55,7 +54,7 @@ void RetrieverOldDB::countThenProcess(QSqlDatabase database, const ControllerInf
     count.prepare(countStatement);
     bindController(count, info);
     if (!count.exec() || !count.next()) {
-        reportError(info, sqlErrorText(count));
+        reportError(info, StatementRun::errorText(count));
     } else {
         QByteArray payload;
         intToPayload(count.value(0).toInt(), payload);
@@ -75,7 +74,7 @@ void RetrieverOldDB::forEachStoredMarkup(QSqlDatabase& database, const Controlle
     keys.prepare(keysStatement);
     bindController(keys, info);
     if (!keys.exec()) {
-        reportError(info, sqlErrorText(keys));
+        reportError(info, StatementRun::errorText(keys));
         return;
     }
     QSqlQuery markup(database);
@@ -86,7 +85,7 @@ void RetrieverOldDB::forEachStoredMarkup(QSqlDatabase& database, const Controlle
         for (int i = 0; i < keyParameters.size(); ++i)
             markup.bindValue(keyParameters.at(i), keys.value(i));
         if (!markup.exec()) {
-            reportError(info, sqlErrorText(markup));
+            reportError(info, StatementRun::errorText(markup));
             continue;
         }
         // A key without its row (a result without GUID, a process nothing stored) is passed over silently.
@@ -115,11 +114,6 @@ void RetrieverOldDB::reportError(const ControllerInfo& info, const QString& text
 {
     emit sg_Error(info.m_address, info.m_controllerName, m_storageObject.iTuId, m_eAction);
     APP_CRITICAL(kRetrieverOldDBUnit, text);
-}
-
-QString RetrieverOldDB::sqlErrorText(const QSqlQuery& query)
-{
-    return QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ') + query.lastError().text();
 }
 
 bool RetrieverOldDB::pushBinary(const Serializable& object, int kind, const ControllerInfo& info,

@@ -60,8 +60,6 @@ protected:
 private:
     // Binds ":cMAC", ":cSerial" and ":tuId" to the controller and the unit.
     void bindController(QSqlQuery& query, const ControllerInfo& info) const;
-    // "SQL Error", the statement and the error text.
-    static QString sqlErrorText(const QSqlQuery& query);
 
     int m_iRequestKind;
 };

@@ -1,5 +1,6 @@
 #include "storage/RetrieverOldDBCurve.h"
 
+#include "database/OldDatabaseStatements.h"
 #include "database/StoredForms.h"
 #include "results/Curve.h"
 #include "storage/StorageObject.h"
@@ -12,18 +13,13 @@ RetrieverOldDBCurve::RetrieverOldDBCurve(CommunicationStack* communicationStack,
 
 void RetrieverOldDBCurve::onUpdateFromUnder1006(const ControllerInfo& info, QSqlDatabase database)
 {
-    countThenProcess(database, info,
-                     QStringLiteral("SELECT COUNT(curve_GUID) FROM CurvesResults_table WHERE curve_cMAC=:cMAC AND "
-                                    "curve_cSerial=:cSerial AND curve_tuID=:tuId"),
-                     STORAGE_CURVE_TARGET, [&] { processCurveFromUnder1006(info, database); });
+    countThenProcess(database, info, OldDatabaseStatements::curveCount(), STORAGE_CURVE_TARGET,
+                     [&] { processCurveFromUnder1006(info, database); });
 }
 
 void RetrieverOldDBCurve::processCurveFromUnder1006(const ControllerInfo& info, QSqlDatabase& database)
 {
-    forEachStoredMarkup(database, info,
-                        QStringLiteral("SELECT curve_GUID FROM CurvesResults_table WHERE curve_cMAC=:cMAC AND "
-                                       "curve_cSerial=:cSerial AND curve_tuID=:tuId"),
-                        QStringLiteral("SELECT curve_markup FROM CurvesResults_table WHERE curve_GUID=:GUID"),
+    forEachStoredMarkup(database, info, OldDatabaseStatements::curveKeys(), OldDatabaseStatements::curveMarkup(),
                         {QStringLiteral(":GUID")}, false, [&](const QByteArray& blob) {
                             // The curve's own form, whichever the old program wrote, is recognised.
                             const QByteArray text = uncompressMarkup(blob).toUtf8();

@@ -1,5 +1,6 @@
 #include "storage/RetrieverOldDBPset.h"
 
+#include "database/OldDatabaseStatements.h"
 #include "database/StoredForms.h"
 #include "storage/StorageObject.h"
 
@@ -11,20 +12,13 @@ RetrieverOldDBPset::RetrieverOldDBPset(CommunicationStack* communicationStack, T
 
 void RetrieverOldDBPset::onUpdateFromUnder1006(const ControllerInfo& info, QSqlDatabase database)
 {
-    countThenProcess(database, info,
-                     QStringLiteral("SELECT COUNT(DISTINCT Pset_GUID) FROM PsetInfo_table JOIN Result_table ON "
-                                    "res_psetGUID=Pset_GUID WHERE res_cMAC=:cMAC AND res_cSerial=:cSerial AND "
-                                    "res_tuID=:tuId"),
-                     STORAGE_PSET_TARGET, [&] { processPsetFromUnder1006(info, database); });
+    countThenProcess(database, info, OldDatabaseStatements::psetCount(), STORAGE_PSET_TARGET,
+                     [&] { processPsetFromUnder1006(info, database); });
 }
 
 void RetrieverOldDBPset::processPsetFromUnder1006(const ControllerInfo& info, QSqlDatabase& database)
 {
-    forEachStoredMarkup(database, info,
-                        QStringLiteral("SELECT DISTINCT Pset_GUID FROM PsetInfo_table JOIN Result_table ON "
-                                       "res_psetGUID=Pset_GUID WHERE res_cMAC=:cMAC AND res_cSerial=:cSerial AND "
-                                       "res_tuID=:tuId"),
-                        QStringLiteral("SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUID=:GUID"),
+    forEachStoredMarkup(database, info, OldDatabaseStatements::psetKeys(), OldDatabaseStatements::psetMarkup(),
                         {QStringLiteral(":GUID")}, false, [&](const QByteArray& blob) {
                             // An unreadable markup goes on as an empty text, which the storage counts as a PSet
                             // it cannot read.

@@ -1,5 +1,6 @@
 #include "storage/RetrieverOldDBTighteningResult.h"
 
+#include "database/OldDatabaseStatements.h"
 #include "results/Result.h"
 #include "storage/StorageObject.h"
 
@@ -14,19 +15,13 @@ RetrieverOldDBTighteningResult::RetrieverOldDBTighteningResult(CommunicationStac
 void RetrieverOldDBTighteningResult::onUpdateFromUnder1006(const ControllerInfo& info, QSqlDatabase database)
 {
     // Rows without GUID are not counted, and not read either.
-    countThenProcess(database, info,
-                     QStringLiteral("SELECT COUNT(res_GUID) FROM Result_table WHERE res_cMAC=:cMAC AND "
-                                    "res_cSerial=:cSerial AND res_tuID=:tuId"),
-                     STORAGE_RESULT_TARGET, [&] { processResultFromUnder1006(info, database); });
+    countThenProcess(database, info, OldDatabaseStatements::resultCount(), STORAGE_RESULT_TARGET,
+                     [&] { processResultFromUnder1006(info, database); });
 }
 
 void RetrieverOldDBTighteningResult::processResultFromUnder1006(const ControllerInfo& info, QSqlDatabase& database)
 {
-    forEachStoredMarkup(database, info,
-                        QStringLiteral("SELECT res_GUID FROM Result_table WHERE res_cMAC=:cMAC AND "
-                                       "res_cSerial=:cSerial AND res_tuID=:tuId"),
-                        QStringLiteral("SELECT res_markup FROM Result_table WHERE res_cMAC=:cMAC AND "
-                                       "res_cSerial=:cSerial AND res_tuID=:tuId AND res_GUID=:GUID"),
+    forEachStoredMarkup(database, info, OldDatabaseStatements::resultKeys(), OldDatabaseStatements::resultMarkup(),
                         {QStringLiteral(":GUID")}, true, [&](const QByteArray& blob) {
                             Result result;
                             if (loadStoredMarkup(blob, result, info))

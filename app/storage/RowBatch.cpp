@@ -1,16 +1,14 @@
 #include "storage/RowBatch.h"
 
+#include "database/StorageStatements.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 RowBatch::RowBatch(const QString& table, const QStringList& columns) : m_sTable(table), m_columns(columns)
 {
-    QStringList placeholders;
-    for (const QString& name : columns)
-        placeholders << QLatin1Char(':') + name;
-    m_sStatement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+    m_sStatement = StorageStatements::insertRow(table, columns);
 }
 
 void RowBatch::setValue(Row& row, const QString& name, const QVariant& value) const

@@ -21,7 +21,7 @@ public:
     RowBatch(const QString& table, const QStringList& columns);
 
     const QString& table() const { return m_sTable; }
-    // "INSERT INTO table (c1, c2, ...) VALUES (:c1, :c2, ...)".
+    // The insert of a row by its columns (StorageStatements::insertRow).
     const QString& statement() const { return m_sStatement; }
 
     // A row with every column null.

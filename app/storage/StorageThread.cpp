@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
+#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 #include "serialization/ISerializerFactory.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -266,7 +267,7 @@ void StorageThread::openTransaction()
     // writes on another connection (SQLite refuses it at once to avoid a deadlock), so its next insert would
     // fail as "database is locked". Begun this way, each side waits out the other's short writes.
     QSqlQuery begin(db ? *db : QSqlDatabase());
-    m_bInTransaction = db && begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_bInTransaction = db && begin.exec(StorageStatements::beginWriting());
     m_transactionAge.start();
     if (!m_bInTransaction && db)
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
@@ -452,7 +453,7 @@ bool StorageThread::initModels()
     APP_DEBUG(kStorageThreadUnit, QString());
     m_uiPendingResultBytes = 0;
     m_pQuery = Datas::getInstance()->createQuery(true);
-    if (m_pQuery && !m_pQuery->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kWriteCacheKiB)))
+    if (m_pQuery && !m_pQuery->exec(StorageStatements::cacheSize(kWriteCacheKiB)))
         APP_WARNING(kStorageThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastError().text());
     m_pResultExists = Datas::getInstance()->createQuery(true);
     if (m_pResultExists)

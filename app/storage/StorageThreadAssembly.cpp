@@ -1,10 +1,10 @@
 // StorageThread: assembly-process results.
 #include "storage/StorageThread.h"
 
+#include "database/StatementRun.h"
 #include "assembly/AssemblyOperation.h"
 #include "assembly/AssemblyProcess.h"
 #include "base/RhpBinary.h"
-#include "database/SqlQueryHelpers.h"
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 
@@ -48,8 +48,7 @@ bool StorageThread::storeAPResult(const StorageObject& object)
         query.bindValue(QStringLiteral(":APGUID2"), static_cast<qulonglong>(second));
         query.bindValue(QStringLiteral(":resID"), number);
         if (!query.exec())
-            APP_CRITICAL(kStorageThreadAssemblyUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
-                                                         + QLatin1Char(' ') + query.lastError().text());
+            StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadAssemblyUnit));
         else
             stored = query.next();
         query.finish();

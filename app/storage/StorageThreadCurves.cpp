@@ -1,8 +1,8 @@
 // StorageThread: curves, each with its own GUID and the GUID of its tightening result.
 #include "storage/StorageThread.h"
 
+#include "database/StatementRun.h"
 #include "base/RhpBinary.h"
-#include "database/SqlQueryHelpers.h"
 #include "database/StoredForms.h"
 #include "results/Curve.h"
 
@@ -63,8 +63,7 @@ void StorageThread::storeCurve(const StorageObject& object)
             }
             query.bindValue(QStringLiteral(":markup"), storedForm(object));
             if (!query.exec()) {
-                APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
-                                                           + QLatin1Char(' ') + query.lastError().text());
+                StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadCurvesUnit));
                 ++m_loadInfo.iCurveErrors;
             }
             query.finish();

@@ -1,7 +1,7 @@
 // StorageThread: PSets, each stored once.
 #include "storage/StorageThread.h"
 
-#include "database/SqlQueryHelpers.h"
+#include "database/StatementRun.h"
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
@@ -88,8 +88,7 @@ void StorageThread::storePset(const StorageObject& object)
             query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
             query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
             if (!query.exec()) {
-                APP_CRITICAL(kStorageThreadPsetsUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
-                                                          + QLatin1Char(' ') + query.lastError().text());
+                StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadPsetsUnit));
                 ++m_loadInfo.iPsetErrors;
             } else if (query.next() && query.value(0).toInt() == 1) {
                 ++m_loadInfo.iPsetErrors;
@@ -107,8 +106,7 @@ void StorageThread::storePset(const StorageObject& object)
                 query.bindValue(QStringLiteral(":pDate"), QDateTime::fromSecsSinceEpoch(pset.lastChange).toUTC());
                 query.bindValue(QStringLiteral(":markup"), compressMarkup(markup));
                 if (!query.exec()) {
-                    APP_CRITICAL(kStorageThreadPsetsUnit, QStringLiteral("SQL Error ") + getLastExecutedQuery(query)
-                                                              + QLatin1Char(' ') + query.lastError().text());
+                    StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadPsetsUnit));
                     ++m_loadInfo.iPsetErrors;
                 }
             }

@@ -1,6 +1,8 @@
 // StorageThread: tightening results, their tool rows and the tools they name.
 #include "storage/StorageThread.h"
 
+#include "database/StatementRun.h"
+#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 #include "results/BatchIncrementResult.h"
 #include "results/LooseningResult.h"
@@ -56,11 +58,11 @@ bool StorageThread::isResultStored(quint64 guidFirst, quint64 guidSecond, quint3
     if (m_pendingResultKeys.contains(resultKey(guidFirst, guidSecond, number)))
         return true;
     bool found = false;
-    if (!existsInDatabase(m_pResultExists,
-                          {{QStringLiteral(":resGUID1"), u64(guidFirst)},
-                           {QStringLiteral(":resGUID2"), u64(guidSecond)},
-                           {QStringLiteral(":resID"), QVariant(static_cast<uint>(number))}},
-                          found, kStorageThreadResultsUnit))
+    if (!StatementRun::findPrepared(m_pResultExists,
+                                    {{":resGUID1", u64(guidFirst)},
+                                     {":resGUID2", u64(guidSecond)},
+                                     {":resID", QVariant(static_cast<uint>(number))}},
+                                    found, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadResultsUnit)))
         return false;
     m_bDirty = true;
     return found;
@@ -75,9 +77,7 @@ int StorageThread::storedResultSystem(quint64 guidFirst, quint64 guidSecond, qui
     if (!db)
         return -1;
     QSqlQuery query(*db);
-    if (!query.prepare(
-            QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE res_GUIDFirstPart=:resGUID1 "
-                           "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID")))
+    if (!query.prepare(StorageStatements::resultController()))
         return -1;
     query.bindValue(QStringLiteral(":resGUID1"), u64(guidFirst));
     query.bindValue(QStringLiteral(":resGUID2"), u64(guidSecond));

@@ -11,6 +11,8 @@
 
 #include "utils/AppLog.h"
 
+#include "database/StatementRun.h"
+
 #include "storage/StorageObject.h"
 #include "transfer/ControllerInfo.h"
 #include "transfer/ControllerRetrieveParameterData.h"
@@ -122,17 +124,11 @@ protected:
     CommunicationStack* m_communicationStack;
 
 private:
-    struct Binding {
-        const char* name;
-        QVariant value;
-    };
-    // Prepares the statement on m_query, binds the named values and runs it; false when it failed.
-    bool runStatement(const QString& statement, std::initializer_list<Binding> bindings);
-    // runStatement, then the values of the first row (none without a row) into row; the statement is finished
-    // before it returns, so that it holds no read lock afterwards. False when the statement failed.
-    bool readFirstRow(const QString& statement, std::initializer_list<Binding> bindings, QVariantList& row);
-    // "SQL Error", the last query and the error text.
-    QString sqlErrorText() const;
+    // StatementRun::run or readFirstRow on m_query; without m_query (no results database) false, logged too.
+    bool runStatement(const QString& statement, StatementRun::Bindings bindings, const StatementRun::Log& log,
+                      const QString& detail = QString());
+    bool readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,
+                      const StatementRun::Log& log);
     void addStorageError(int code, int iTUId);
     // Kinds 7, 6 and 1 after the controller's row was stored or updated.
     void pushControllerBegin();

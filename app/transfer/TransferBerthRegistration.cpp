@@ -3,13 +3,14 @@
 
 #include "berth/BerthClient.h"
 #include "database/Datas.h"
+#include "database/SqlStatements.h"
+#include "database/StatementRun.h"
 #include "transfer/ContextError.h"
 #include "transfer/ContextErrorTexts.h"
 #include "transfer/TransferContext.h"
 #include "utils/ToolSystemName.h"
 
 #include <QEventLoop>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -129,13 +130,8 @@ bool TransferBerth::storeNewTighteningUnit()
     APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("storeNewTighteningUnit"));
     if (!m_query)
         return false;
-    m_query->prepare(QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"));
-    m_query->bindValue(QStringLiteral(":cIdentifier"), m_storageObject.iId);
-    m_query->bindValue(QStringLiteral(":idInController"), -1);
-    m_query->bindValue(QStringLiteral(":name"), QStringLiteral(""));
-    if (m_query->exec())
-        return true;
-    APP_CRITICAL(kTransferBerthRegistrationUnit,
-                 QStringLiteral("SQL Error ") + m_query->lastQuery() + QLatin1Char(' ') + m_query->lastError().text());
-    return false;
+    return StatementRun::run(
+        *m_query, SQL_INSERT_TIGHTENING_UNIT,
+        {{":cIdentifier", m_storageObject.iId}, {":idInController", -1}, {":name", QStringLiteral("")}},
+        STATEMENT_LOG(Loggable::CRITICAL, kTransferBerthRegistrationUnit));
 }

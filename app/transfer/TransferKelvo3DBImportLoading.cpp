@@ -1,11 +1,12 @@
 // TransferKelvo3DBImport: loading an export and describing the controller that made it.
 #include "transfer/TransferKelvo3DBImport.h"
 
+#include "database/ControllerRowStatements.h"
 #include "database/Datas.h"
+#include "database/StatementRun.h"
 #include "database/Kelvo3ParamsDataBase.h"
 #include "database/Kelvo3ResultsDataBase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -140,15 +141,9 @@ bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& ma
         APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error : no results database"));
         return false;
     }
-    query->prepare(QStringLiteral("SELECT ctrl_uniqueIdentifier, ctrl_IP  FROM Controllers_table WHERE ctrl_MAC=:mac "
-                                  "AND ctrl_serial=:sn"));
-    query->bindValue(QStringLiteral(":mac"), mac);
-    query->bindValue(QStringLiteral(":sn"), serial);
-    if (!query->exec()) {
-        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit,
-                     QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+    if (!StatementRun::run(*query, ControllerRowStatements::controllerIdAndAddress(), {{":mac", mac}, {":sn", serial}},
+                           STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit)))
         return false;
-    }
     if (query->next()) {
         exists = true;
         APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Controller ") + mac + QLatin1Char(' ') + serial
@@ -164,14 +159,10 @@ void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
     APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
     if (!m_query || m_controllerToRetrieve.isEmpty())
         return;
-    m_query->prepare(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea FROM Controllers_table "
-                                    "WHERE ctrl_uniqueIdentifier=:id"));
-    m_query->bindValue(QStringLiteral(":id"), m_controllerToRetrieve.first().m_iId);
-    if (!m_query->exec()) {
-        APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error ") + m_query->lastQuery()
-                                                             + QLatin1Char(' ') + m_query->lastError().text());
+    if (!StatementRun::run(*m_query, ControllerRowStatements::controllerPlace(),
+                           {{":id", m_controllerToRetrieve.first().m_iId}},
+                           STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit)))
         return;
-    }
     if (m_query->next())
         path << m_query->value(0).toString() << m_query->value(1).toString() << m_query->value(2).toString();
 }

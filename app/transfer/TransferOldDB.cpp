@@ -1,7 +1,8 @@
 #include "transfer/TransferOldDB.h"
 
+#include "database/OldDatabaseStatements.h"
 #include "database/Datas.h"
-#include "database/SqlQueryHelpers.h"
+#include "database/StatementRun.h"
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
 #include "transfer/ErrorObject.h"
@@ -11,7 +12,6 @@
 #include "transfer/TransferPayload.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -152,11 +152,6 @@ bool TransferOldDB::checkPsetsTable(const QStringList& tables)
                                                   QStringLiteral("PsetInfo_table"), m_version.number());
 }
 
-QString TransferOldDB::sqlErrorText(const QSqlQuery& query) const
-{
-    return QStringLiteral("SQL Error ") + getLastExecutedQuery(query) + QLatin1Char(' ') + query.lastError().text();
-}
-
 void TransferOldDB::doTransfer()
 {
     openNamedDataBase();
@@ -208,18 +203,18 @@ void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert,
 {
     QSqlQuery rows(*m_oldDataBase->getDataBase());
     if (!rows.exec(select)) {
-        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(rows));
+        StatementRun::logFailure(rows, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return;
     }
     if (!m_query->prepare(insert)) {
-        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(*m_query));
+        StatementRun::logFailure(*m_query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return;
     }
     while (rows.next()) {
         for (int i = 0; i < parameters.size(); ++i)
             m_query->bindValue(parameters.at(i), rows.value(columns.at(i)));
         if (!m_query->exec())
-            APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(*m_query));
+            StatementRun::logFailure(*m_query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
     }
     m_query->finish();
 }
@@ -227,8 +222,7 @@ void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert,
 void TransferOldDB::updateFactoriesUnderVers1006()
 {
     APP_DEBUG(kTransferOldDBUnit, QStringLiteral("updateFactoriesUnderVers1006"));
-    copyPlaceTable(QStringLiteral("SELECT * FROM Factory_table"),
-                   QStringLiteral("INSERT INTO Factory_table values(:fact, :comment)"),
+    copyPlaceTable(OldDatabaseStatements::factories(), OldDatabaseStatements::insertFactory(),
                    {QStringLiteral(":fact"), QStringLiteral(":comment")},
                    {QStringLiteral("fact_name"), QStringLiteral("fact_description")});
 }
@@ -236,8 +230,7 @@ void TransferOldDB::updateFactoriesUnderVers1006()
 void TransferOldDB::updateAssemblyLinesUnderVers1006()
 {
     APP_DEBUG(kTransferOldDBUnit, QStringLiteral("updateAssemblyLinesUnderVers1006"));
-    copyPlaceTable(QStringLiteral("SELECT * FROM AssemblyLine_table"),
-                   QStringLiteral("INSERT INTO AssemblyLine_table values(:fact, :assLine, :comment)"),
+    copyPlaceTable(OldDatabaseStatements::assemblyLines(), OldDatabaseStatements::insertAssemblyLine(),
                    {QStringLiteral(":fact"), QStringLiteral(":assLine"), QStringLiteral(":comment")},
                    {QStringLiteral("as_factory"), QStringLiteral("as_name"), QStringLiteral("as_description")});
 }
@@ -245,8 +238,7 @@ void TransferOldDB::updateAssemblyLinesUnderVers1006()
 void TransferOldDB::updateWorkingAreasUnderVers1006()
 {
     APP_DEBUG(kTransferOldDBUnit, QStringLiteral("updateWorkingAreasUnderVers1006"));
-    copyPlaceTable(QStringLiteral("SELECT * FROM WorkingArea_table"),
-                   QStringLiteral("INSERT INTO WorkingArea_table values(:fact, :assLine, :workingArea, :comment)"),
+    copyPlaceTable(OldDatabaseStatements::workingAreas(), OldDatabaseStatements::insertWorkingArea(),
                    {QStringLiteral(":fact"), QStringLiteral(":assLine"), QStringLiteral(":workingArea"),
                     QStringLiteral(":comment")},
                    {QStringLiteral("wka_factory"), QStringLiteral("wka_assemblyLine"), QStringLiteral("wka_name"),
@@ -257,8 +249,8 @@ bool TransferOldDB::getControllersCount()
 {
     m_iControllerCount = 0;
     QSqlQuery& query = *m_controllersQuery;
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM Controllers_table"))) {
-        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(query));
+    if (!query.exec(OldDatabaseStatements::controllerCount())) {
+        StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return false;
     }
     if (!query.next()) {
@@ -266,8 +258,8 @@ bool TransferOldDB::getControllersCount()
         return false;
     }
     m_iControllerCount = query.value(0).toInt();
-    if (!query.exec(QStringLiteral("SELECT * FROM Controllers_table"))) {
-        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(query));
+    if (!query.exec(OldDatabaseStatements::controllers())) {
+        StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return false;
     }
     return query.next();
@@ -308,12 +300,11 @@ bool TransferOldDB::getTighteningUnits()
         return false;
     }
     QSqlQuery& query = *m_tighteningUnitsQuery;
-    query.prepare(QStringLiteral("SELECT DISTINCT tUnint_ID, tUnint_name  FROM TighteningUnits_table WHERE "
-                                 "tUnint_cMAC=:cMAC AND tUnint_cSerial=:cSerial"));
+    query.prepare(OldDatabaseStatements::tighteningUnits());
     query.bindValue(QStringLiteral(":cMAC"), m_controllersQuery->value(QStringLiteral("ctrl_MAC")));
     query.bindValue(QStringLiteral(":cSerial"), m_controllersQuery->value(QStringLiteral("ctrl_serial")));
     if (!query.exec()) {
-        APP_CRITICAL(kTransferOldDBUnit, sqlErrorText(query));
+        StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return false;
     }
     QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;

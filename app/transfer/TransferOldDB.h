@@ -87,7 +87,6 @@ private:
     void closeOldDataBase();
     // Opens the file named by openDataBase on the calling thread, the old connection closed first.
     void openNamedDataBase();
-    QString sqlErrorText(const QSqlQuery& query) const;
 
     std::unique_ptr<GenericDataBase> m_oldDataBase;
     // The file named by openDataBase, opened by the next run.

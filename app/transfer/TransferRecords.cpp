@@ -1,15 +1,15 @@
 // The rows of the current controller and tightening unit in the results database.
 #include "transfer/Transfer.h"
 
+#include "database/ControllerRowStatements.h"
+#include "database/SqlStatements.h"
 #include "storage/StorageStack.h"
 #include "transfer/ContextError.h"
 #include "transfer/ContextErrorTexts.h"
 #include "transfer/TransferContext.h"
 #include "transfer/TransferPayload.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 const char* const kTransferRecordsUnit = "Transfer";
@@ -21,39 +21,28 @@ QVariant text(const QString& value)
 }
 } // namespace
 
-bool Transfer::runStatement(const QString& statement, std::initializer_list<Binding> bindings)
+bool Transfer::runStatement(const QString& statement, StatementRun::Bindings bindings, const StatementRun::Log& log,
+                            const QString& detail)
 {
-    if (!m_query)
+    if (!m_query) {
+        StatementRun::logText(log, QStringLiteral("SQL Error : no results database") + detail);
         return false;
-    if (!m_query->prepare(statement))
-        return false;
-    for (const Binding& binding : bindings)
-        m_query->bindValue(QLatin1String(binding.name), binding.value);
-    return m_query->exec();
+    }
+    return StatementRun::run(*m_query, statement, bindings, log, detail);
 }
 
-bool Transfer::readFirstRow(const QString& statement, std::initializer_list<Binding> bindings, QVariantList& row)
+bool Transfer::readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,
+                            const StatementRun::Log& log)
 {
     row.clear();
-    if (!runStatement(statement, bindings))
+    if (!m_query) {
+        StatementRun::logText(log, QStringLiteral("SQL Error : no results database"));
         return false;
-    if (m_query->next()) {
-        const int columns = m_query->record().count();
-        for (int i = 0; i < columns; ++i)
-            row << m_query->value(i);
     }
-    // Done with: left active, the statement keeps its read lock on the results database until m_query runs the
-    // next one, and the storage thread can commit nothing meanwhile (on the docking road the next one may only
-    // come with the next tool).
-    m_query->finish();
-    return true;
-}
-
-QString Transfer::sqlErrorText() const
-{
-    if (!m_query)
-        return QStringLiteral("SQL Error : no results database");
-    return QStringLiteral("SQL Error ") + m_query->lastQuery() + QStringLiteral(" ") + m_query->lastError().text();
+    // Finished after: left active, the statement would keep its read lock on the results database until m_query
+    // runs the next one, and the storage thread could commit nothing meanwhile (on the docking road the next one
+    // may only come with the next tool).
+    return StatementRun::readFirstRow(*m_query, statement, bindings, row, log);
 }
 
 void Transfer::addStorageError(int code, int iTUId)
@@ -91,11 +80,9 @@ bool Transfer::doesCurrentControllerAlreadyExist(bool& bFound, QString& sPath, Q
     }
     ControllerInfo& controller = m_controllerToRetrieve.first();
     QVariantList row;
-    if (!readFirstRow(QStringLiteral("SELECT ctrl_uniqueIdentifier,ctrl_name,ctrl_workingArea,ctrl_assemblyLine,"
-                                     "ctrl_factory,ctrl_ip  FROM Controllers_table WHERE ctrl_MAC=:mac AND "
-                                     "ctrl_serial=:sn"),
-                      {{":mac", controller.m_previousMacAddress}, {":sn", controller.m_previousSerialNumber}}, row)) {
-        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
+    if (!readFirstRow(SQL_SELECT_CONTROLLER_BY_MAC_SERIAL,
+                      {{":mac", controller.m_previousMacAddress}, {":sn", controller.m_previousSerialNumber}}, row,
+                      STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit))) {
         addStorageError(STORAGE_ERROR_CANT_TEST_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
         return false;
@@ -136,50 +123,35 @@ bool Transfer::storeNewController()
 
     int order = 0;
     QVariantList row;
-    if (readFirstRow(QStringLiteral("SELECT MAX(ctrl_displayOrder) FROM Controllers_table WHERE ctrl_factory=:fact "
-                                    "AND ctrl_assemblyLine=:asline AND ctrl_workingArea=:workingArea"),
-                     {{":fact", factory}, {":asline", line}, {":workingArea", area}}, row)) {
+    if (readFirstRow(SQL_SELECT_MAX_DISPLAY_ORDER, {{":fact", factory}, {":asline", line}, {":workingArea", area}}, row,
+                     STATEMENT_LOG(Loggable::WARNING, kTransferRecordsUnit))) {
         if (!row.isEmpty())
             order = row.at(0).toInt() + 1;
-    } else {
-        APP_WARNING(kTransferRecordsUnit, sqlErrorText());
     }
 
-    const std::initializer_list<Binding> values = {{":fact", factory},
-                                                   {":asline", line},
-                                                   {":workingArea", area},
-                                                   {":mac", text(controller.m_macAddress)},
-                                                   {":sn", text(controller.m_serialNumber)},
-                                                   {":name", text(controller.m_controllerName)},
-                                                   {":ip", text(controller.m_address)},
-                                                   {":type", controller.m_iType},
-                                                   {":softVersion", text(controller.m_softwareVersion)},
-                                                   {":isWkgrp", controller.m_bWorkgroup},
-                                                   {":iorder", order}};
+    const StatementRun::Bindings values = {{":fact", factory},
+                                           {":asline", line},
+                                           {":workingArea", area},
+                                           {":mac", text(controller.m_macAddress)},
+                                           {":sn", text(controller.m_serialNumber)},
+                                           {":name", text(controller.m_controllerName)},
+                                           {":ip", text(controller.m_address)},
+                                           {":type", controller.m_iType},
+                                           {":softVersion", text(controller.m_softwareVersion)},
+                                           {":isWkgrp", controller.m_bWorkgroup},
+                                           {":iorder", order}};
     bool result = true;
-    if (!runStatement(
-            QStringLiteral("INSERT INTO Controllers_table (ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
-                           "ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, "
-                           "ctrl_isWorkgroup, ctrl_displayOrder) VALUES(:fact, :asline, :workingArea, :mac, "
-                           ":sn, :name, :ip, :type, :softVersion, :isWkgrp, :iorder)"),
-            values)) {
+    if (!runStatement(SQL_INSERT_CONTROLLER, values, STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit))) {
         m_storageObject.iId = -1;
-        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
         result = false;
     } else {
         APP_DEBUG(kTransferRecordsUnit,
                   QStringLiteral("Controller ") + controller.m_address + QStringLiteral("inserted in database"));
-        if (!readFirstRow(
-                QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory = :fact "
-                               "AND ctrl_assemblyLine = :asline AND ctrl_workingArea = :workingArea AND "
-                               "ctrl_MAC = :mac AND ctrl_serial = :sn AND ctrl_name = :name AND ctrl_IP = :ip "
-                               "AND ctrl_type = :type AND ctrl_softVers = :softVersion AND ctrl_isWorkgroup = "
-                               ":isWkgrp AND ctrl_displayOrder = :iorder"),
-                values, row)) {
+        if (!readFirstRow(SQL_SELECT_CONTROLLER_ID, values, row,
+                          STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit))) {
             m_storageObject.iId = -1;
-            APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
             addStorageError(STORAGE_ERROR_CANT_STORE_SYSTEM, -1);
             pushError(ERROR_CONTROLLER);
             result = false;
@@ -213,16 +185,14 @@ bool Transfer::updateCurrentController(const QString& sStoredAddress)
     }
     bool ok;
     if (shortUpdate) {
-        ok = runStatement(QStringLiteral("UPDATE Controllers_table SET ctrl_name=:name, ctrl_softVers=:softVersion, "
-                                         "ctrl_type=:type WHERE ctrl_uniqueIdentifier=:cid"),
+        ok = runStatement(SQL_UPDATE_CONTROLLER_BY_ID,
                           {{":name", text(controller.m_controllerName)},
                            {":softVersion", text(controller.m_softwareVersion)},
                            {":type", controller.m_iType},
-                           {":cid", controller.m_iId}});
+                           {":cid", controller.m_iId}},
+                          STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit));
     } else if (controller.m_address.isEmpty()) {
-        ok = runStatement(QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:fact, ctrl_assemblyLine=:asline, "
-                                         "ctrl_workingArea=:workingArea, ctrl_name=:name, ctrl_softVers=:softVersion, "
-                                         "ctrl_type=:type WHERE ctrl_MAC=:mac AND ctrl_serial=:sn"),
+        ok = runStatement(SQL_UPDATE_CONTROLLER_WITHOUT_IP,
                           {{":fact", text(m_controllerLocation.at(0))},
                            {":asline", text(m_controllerLocation.at(1))},
                            {":workingArea", text(m_controllerLocation.at(2))},
@@ -230,12 +200,10 @@ bool Transfer::updateCurrentController(const QString& sStoredAddress)
                            {":softVersion", text(controller.m_softwareVersion)},
                            {":type", controller.m_iType},
                            {":mac", controller.m_macAddress},
-                           {":sn", controller.m_serialNumber}});
+                           {":sn", controller.m_serialNumber}},
+                          STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit));
     } else {
-        ok = runStatement(QStringLiteral("UPDATE Controllers_table SET ctrl_factory=:fact, ctrl_assemblyLine=:asline, "
-                                         "ctrl_workingArea=:workingArea, ctrl_name=:name, ctrl_IP=:ip, "
-                                         "ctrl_softVers=:softVersion, ctrl_type=:type WHERE ctrl_MAC=:mac AND "
-                                         "ctrl_serial=:sn"),
+        ok = runStatement(SQL_UPDATE_CONTROLLER_WITH_IP,
                           {{":fact", text(m_controllerLocation.at(0))},
                            {":asline", text(m_controllerLocation.at(1))},
                            {":workingArea", text(m_controllerLocation.at(2))},
@@ -244,11 +212,11 @@ bool Transfer::updateCurrentController(const QString& sStoredAddress)
                            {":softVersion", text(controller.m_softwareVersion)},
                            {":type", controller.m_iType},
                            {":mac", controller.m_macAddress},
-                           {":sn", controller.m_serialNumber}});
+                           {":sn", controller.m_serialNumber}},
+                          STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit));
     }
     if (!ok) {
         m_storageObject.iId = -1;
-        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
         addStorageError(STORAGE_ERROR_CANT_UPDATE_SYSTEM, -1);
         pushError(ERROR_CONTROLLER);
     } else {
@@ -265,9 +233,8 @@ bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFo
     APP_DEBUG(kTransferRecordsUnit, QString());
     bFound = false;
     QVariantList row;
-    if (readFirstRow(QStringLiteral("SELECT COUNT(*) FROM TighteningUnits_table WHERE "
-                                    "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
-                     {{":cIdentifier", m_storageObject.iId}, {":place", iTUId}}, row)) {
+    if (readFirstRow(SQL_COUNT_TIGHTENING_UNIT, {{":cIdentifier", m_storageObject.iId}, {":place", iTUId}}, row,
+                     STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit))) {
         if (row.value(0).toInt() > 0) {
             bFound = true;
             APP_DEBUG(kTransferRecordsUnit, QStringLiteral("Tightening unit ") + QString::number(iTUId)
@@ -275,7 +242,6 @@ bool Transfer::doesCurrentTighteningUnitAlreadyExist(const int& iTUId, bool& bFo
         }
         return true;
     }
-    APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
     if (!m_controllerToRetrieve.isEmpty())
         addStorageError(STORAGE_ERROR_CANT_TEST_TIGHTENING_UNIT, iTUId);
     pushError(ERROR_TIGHTENING_UNIT);
@@ -293,15 +259,14 @@ bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.m_tighteningUnits.first().second = sTUName;
     bool ok = runStatement(
-        QStringLiteral("INSERT INTO TighteningUnits_table VALUES(:cIdentifier , :idInController, :name)"),
-        {{":cIdentifier", m_storageObject.iId}, {":idInController", iTUId}, {":name", text(sTUName)}});
+        SQL_INSERT_TIGHTENING_UNIT,
+        {{":cIdentifier", m_storageObject.iId}, {":idInController", iTUId}, {":name", text(sTUName)}},
+        STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit),
+        QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId) + QStringLiteral(" , iTUId:")
+            + QString::number(iTUId) + QStringLiteral(" , sTUName:") + sTUName
+            + QStringLiteral(" , m_controllerToRetrieve[0].m_controllerName:") + controller.m_controllerName
+            + QStringLiteral(" , m_controllerToRetrieve[0].m_address") + controller.m_address);
     if (!ok) {
-        APP_CRITICAL(kTransferRecordsUnit,
-                     sqlErrorText() + QStringLiteral(":cIdentifier") + QString::number(m_storageObject.iId)
-                         + QStringLiteral(" , iTUId:") + QString::number(iTUId) + QStringLiteral(" , sTUName:")
-                         + sTUName + QStringLiteral(" , m_controllerToRetrieve[0].m_controllerName:")
-                         + controller.m_controllerName + QStringLiteral(" , m_controllerToRetrieve[0].m_address")
-                         + controller.m_address);
         addStorageError(STORAGE_ERROR_CANT_STORE_TIGHTENING_UNIT, -1);
         pushError(ERROR_TIGHTENING_UNIT);
     }
@@ -313,12 +278,12 @@ bool Transfer::storeNewTighteningUnit(int iTUId, const QString& sTUName)
 bool Transfer::updateCurrentTighteningUnit(int iTUId, const QString& sTUName)
 {
     APP_DEBUG(kTransferRecordsUnit, QString());
-    const bool ok = runStatement(QStringLiteral("UPDATE TighteningUnits_table SET tUnint_name=:name WHERE "
-                                                "tUnint_cUniqueIdentifier=:cIdentifier AND tUnint_ID=:place"),
-                                 {{":name", text(sTUName)}, {":cIdentifier", m_storageObject.iId}, {":place", iTUId}});
+    const bool ok = runStatement(SQL_UPDATE_TIGHTENING_UNIT_NAME,
+                                 {{":name", text(sTUName)}, {":cIdentifier", m_storageObject.iId}, {":place", iTUId}},
+                                 STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit),
+                                 QStringLiteral(" - iTUId:") + QString::number(iTUId) + QStringLiteral(" - sTUName:")
+                                     + sTUName);
     if (!ok) {
-        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText() + QStringLiteral(" - iTUId:") + QString::number(iTUId)
-                                               + QStringLiteral(" - sTUName:") + sTUName);
         if (!m_controllerToRetrieve.isEmpty())
             addStorageError(STORAGE_ERROR_CANT_CREATE_TIGHTENING_UNIT, -1);
         pushError(ERROR_TIGHTENING_UNIT);
@@ -358,12 +323,9 @@ void Transfer::getControllerPath(const int& iControllerId, QString& sPath, int& 
 {
     APP_DEBUG(kTransferRecordsUnit, QString());
     QVariantList row;
-    if (!readFirstRow(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_type "
-                                     "FROM Controllers_table WHERE ctrl_uniqueIdentifier =:cIdentifier"),
-                      {{":cIdentifier", iControllerId}}, row)) {
-        APP_CRITICAL(kTransferRecordsUnit, sqlErrorText());
+    if (!readFirstRow(ControllerRowStatements::controllerPath(), {{":cIdentifier", iControllerId}}, row,
+                      STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit)))
         return;
-    }
     if (row.isEmpty())
         return;
     sPath = row.at(0).toString() + QLatin1Char('>') + row.at(1).toString() + QLatin1Char('>') + row.at(2).toString()

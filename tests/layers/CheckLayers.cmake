@@ -64,12 +64,44 @@ set(rank_shell 16)
 set(rank_buildtools 0)
 # The program entry (app/main.cpp) sits on top of everything.
 set(rank_main 17)
-# A window runs no statement of its own: a file of a window layer that includes <QSqlQuery> fails, apart from the
-# result models and the report, whose statement files and row threads run the views' and the report's statements.
+# A window runs no statement of its own: a file of a window layer that includes <QSqlQuery>, names QSqlDatabase
+# or holds SQL text fails, apart from the result models and the report, whose statement files and row threads run
+# the views' and the report's statements. The storage, the transfers and the docking-station link hold no SQL
+# text either: they call the statements of the data layer by name.
 set(sql_lowest_window 8)
 set(sql_highest_window 16)
 set(sql_allowed_resultmodels TRUE)
 set(sql_allowed_report TRUE)
+set(sql_text_out_storage TRUE)
+set(sql_text_out_transfer TRUE)
+set(sql_text_out_berth TRUE)
+# SQL text: a string literal that opens with a statement, in any case (the line is compared in capitals): the
+# keyword and what must follow it in a statement, so that a word such as "Begin" or "Select a file" is no SQL.
+set(sql_text_patterns
+    "\"[ ]*SELECT[ ]+([A-Z_0-9.]+[ ]*(,|[ ]FROM[ \"]|\\()|\\*|DISTINCT[ ])"
+    "\"[ ]*(INSERT|REPLACE)[ ]+(OR[ ]+[A-Z]+[ ]+)?INTO[ ]"
+    "\"[ ]*UPDATE[ ]+[A-Z_0-9]+[ ]+SET[ ]"
+    "\"[ ]*DELETE[ ]+FROM[ ]"
+    "\"[ ]*(CREATE|DROP)[ ]+(TABLE|INDEX|VIEW|TRIGGER|UNIQUE|TEMP)"
+    "\"[ ]*ALTER[ ]+TABLE[ ]"
+    "\"[ ]*PRAGMA[ ]+[A-Z_]"
+    "\"[ ]*BEGIN[ ]+(IMMEDIATE|EXCLUSIVE|DEFERRED|TRANSACTION)"
+    "\"[ ]*(ATTACH|DETACH)[ ]+DATABASE[ ]"
+    "\"[ ]*VACUUM[ \";]"
+    "\"[ ]*WITH[ ]+[A-Z_0-9]+[ ]*(\\(|AS[ ])")
+# The lines of a file outside its comments that match regex (a line opening with "//" or "*" is a comment), each
+# semicolon written as a space so that a line stays one item of the list.
+function(code_lines path regex out)
+  file(STRINGS ${path} lines REGEX "${regex}")
+  set(kept)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[ ]*(//|\\*|/\\*)")
+      string(REPLACE ";" " " line "${line}")
+      list(APPEND kept "${line}")
+    endif()
+  endforeach()
+  set(${out} "${kept}" PARENT_SCOPE)
+endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults 0)
@@ -90,6 +122,27 @@ foreach(file ${files})
     foreach(line ${sql_includes})
       message(SEND_ERROR "${file} is a window file and runs statements: ${line}")
       math(EXPR faults "${faults} + 1")
+    endforeach()
+    code_lines(${ROOT}/${file} "QSqlDatabase" connection_lines)
+    foreach(line IN LISTS connection_lines)
+      message(SEND_ERROR "${file} is a window file and holds a connection: ${line}")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
+    set(sql_text_checked TRUE)
+  else()
+    set(sql_text_checked ${sql_text_out_${folder}})
+  endif()
+  if(sql_text_checked)
+    code_lines(${ROOT}/${file} "\"" quoted_lines)
+    foreach(line IN LISTS quoted_lines)
+      string(TOUPPER "${line}" upper)
+      foreach(pattern IN LISTS sql_text_patterns)
+        if(upper MATCHES "${pattern}")
+          message(SEND_ERROR "${file} holds SQL text outside the data layer: ${line}")
+          math(EXPR faults "${faults} + 1")
+          break()
+        endif()
+      endforeach()
     endforeach()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^#include \"[a-z]+/")
@@ -112,6 +165,6 @@ foreach(file ${files})
   endforeach()
 endforeach()
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the layers")
+  message(FATAL_ERROR "${faults} fault(s) against the layers")
 endif()
 message(STATUS "Layers respected in ${ROOT}")

@@ -1,0 +1,2 @@
+// A chart holding a connection to a database.
+class QSqlDatabase;

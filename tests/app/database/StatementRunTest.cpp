@@ -73,7 +73,7 @@ TEST_F(StatementRunTest, RunsBoundStatementsAndReadsTheFirstRowWithoutKeepingThe
 }
 
 // The caller of the logging runs below: its name is what their lines carry.
-struct Caller {
+struct StatementCaller {
     static bool insert(QSqlQuery& query, const QVariant& key, const StatementRun::Log& log)
     {
         return StatementRun::run(query, QStringLiteral("INSERT INTO t (k, v) VALUES (:k, 'x')"), {{":k", key}}, log,
@@ -87,13 +87,13 @@ TEST_F(StatementRunTest, AFailureIsLoggedOnceAsTheCallersLineWithTheStatementIts
     LogLevelScope level(Loggable::WARNING);
     QSqlQuery query(m_db);
     ASSERT_TRUE(StatementRun::run(query, QStringLiteral("INSERT INTO t (k, v) VALUES (7, 'seven')"), {}));
-    const std::string caller = std::string(kRunTestUnit) + R"(\|L[0-9]+\|\{anonymous\}::Caller::log\(\)\|)";
+    const std::string caller = std::string(kRunTestUnit) + R"(\|L[0-9]+\|\{anonymous\}::StatementCaller::log\(\)\|)";
     const struct {
         const char* what;
         std::function<bool(const StatementRun::Log&)> provoke;
         std::string line;
     } cases[] = {
-        {"a refused row", [&](const StatementRun::Log& log) { return Caller::insert(query, 7, log); },
+        {"a refused row", [&](const StatementRun::Log& log) { return StatementCaller::insert(query, 7, log); },
          R"(SQL Error INSERT INTO t \(k, v\) VALUES \(7, 'x'\) UNIQUE constraint failed: t.k[^\n]* - detail)"},
         {"a statement that does not prepare",
          [&](const StatementRun::Log& log) {
@@ -112,7 +112,7 @@ TEST_F(StatementRunTest, AFailureIsLoggedOnceAsTheCallersLineWithTheStatementIts
         std::string log;
         {
             LogCapture capture;
-            EXPECT_FALSE(c.provoke(Caller::log())) << c.what;
+            EXPECT_FALSE(c.provoke(StatementCaller::log())) << c.what;
             log = capture.text();
         }
         EXPECT_TRUE(std::regex_search(log, std::regex("WARNING \\| " + caller + c.line))) << c.what << ": " << log;

@@ -1,4 +1,5 @@
 #include "filtermenus/FilterConfigDateAndTimeForm.h"
+#include "widgets/DateEditKeyboard.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -27,6 +28,7 @@ void FilterConfigDateAndTimeForm::setupUi(QWidget* widget)
     dtEdtStart = new QDateTimeEdit(wdgContainer);
     dtEdtStart->setObjectName(QStringLiteral("dtEdtStart"));
     dtEdtStart->setCalendarPopup(true);
+    DateEditKeyboard::install(dtEdtStart);
     formLayout->setWidget(0, QFormLayout::FieldRole, dtEdtStart);
     label_4 = new QLabel(wdgContainer);
     label_4->setObjectName(QStringLiteral("label_4"));
@@ -34,6 +36,7 @@ void FilterConfigDateAndTimeForm::setupUi(QWidget* widget)
     dtEdtEnd = new QDateTimeEdit(wdgContainer);
     dtEdtEnd->setObjectName(QStringLiteral("dtEdtEnd"));
     dtEdtEnd->setCalendarPopup(true);
+    DateEditKeyboard::install(dtEdtEnd);
     formLayout->setWidget(1, QFormLayout::FieldRole, dtEdtEnd);
 
     retranslateUi(widget);

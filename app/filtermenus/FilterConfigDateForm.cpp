@@ -1,4 +1,5 @@
 #include "filtermenus/FilterConfigDateForm.h"
+#include "widgets/DateEditKeyboard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ void FilterConfigDateForm::setupUi(QWidget* widget)
     dEdtStart->setMinimumSize(0, 25);
     dEdtStart->setMaximumSize(16777215, 25);
     dEdtStart->setCalendarPopup(true);
+    DateEditKeyboard::install(dEdtStart);
     formLayout->setWidget(1, QFormLayout::FieldRole, dEdtStart);
 
     label_4 = new QLabel(wdgContainer);
@@ -48,6 +50,7 @@ void FilterConfigDateForm::setupUi(QWidget* widget)
     dEdtEnd->setMinimumSize(0, 25);
     dEdtEnd->setMaximumSize(16777215, 25);
     dEdtEnd->setCalendarPopup(true);
+    DateEditKeyboard::install(dEdtEnd);
     formLayout->setWidget(2, QFormLayout::FieldRole, dEdtEnd);
 
     retranslateUi(widget);

@@ -1,4 +1,5 @@
 #include "filtermenus/FilterDateAndTimeForm.h"
+#include "widgets/DateEditKeyboard.h"
 
 #include "widgets/SharedIcons.h"
 
@@ -29,6 +30,7 @@ void FilterDateAndTimeForm::setupUi(QWidget* menu)
     dtEdtStart = new QDateTimeEdit(menu);
     dtEdtStart->setObjectName(QStringLiteral("dtEdtStart"));
     dtEdtStart->setCalendarPopup(true);
+    DateEditKeyboard::install(dtEdtStart);
     formLayout->setWidget(0, QFormLayout::FieldRole, dtEdtStart);
 
     lblEnd = new QLabel(menu);
@@ -38,6 +40,7 @@ void FilterDateAndTimeForm::setupUi(QWidget* menu)
     dtEdtEnd = new QDateTimeEdit(menu);
     dtEdtEnd->setObjectName(QStringLiteral("dtEdtEnd"));
     dtEdtEnd->setCalendarPopup(true);
+    DateEditKeyboard::install(dtEdtEnd);
     formLayout->setWidget(1, QFormLayout::FieldRole, dtEdtEnd);
 
     horizontalLayout_2 = new QHBoxLayout();

@@ -1,4 +1,5 @@
 #include "filtermenus/FilterDateForm.h"
+#include "widgets/DateEditKeyboard.h"
 
 #include "widgets/SharedIcons.h"
 
@@ -40,6 +41,7 @@ void FilterDateForm::setupUi(QWidget* menu)
     dtEdtStart = new QDateTimeEdit(menu);
     dtEdtStart->setObjectName(QStringLiteral("dtEdtStart"));
     dtEdtStart->setCalendarPopup(true);
+    DateEditKeyboard::install(dtEdtStart);
     formLayout->setWidget(1, QFormLayout::FieldRole, dtEdtStart);
 
     lblEnd = new QLabel(menu);
@@ -49,6 +51,7 @@ void FilterDateForm::setupUi(QWidget* menu)
     dtEdtEnd = new QDateTimeEdit(menu);
     dtEdtEnd->setObjectName(QStringLiteral("dtEdtEnd"));
     dtEdtEnd->setCalendarPopup(true);
+    DateEditKeyboard::install(dtEdtEnd);
     formLayout->setWidget(2, QFormLayout::FieldRole, dtEdtEnd);
 
     horizontalLayout_2 = new QHBoxLayout();

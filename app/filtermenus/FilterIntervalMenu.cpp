@@ -1,5 +1,7 @@
 #include "filtermenus/FilterIntervalMenu.h"
 
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 FilterIntervalMenu::FilterIntervalMenu(const Enum_ProfileColumn& eColumn, QWidget* parent)
@@ -13,6 +15,18 @@ void FilterIntervalMenu::clearFilter()
     filter.operators.clear();
     filter.functions.clear();
     filter.connectors.clear();
+}
+
+void FilterIntervalMenu::keyPressEvent(QKeyEvent* event)
+{
+    // An editor lets Return go on to the menu once it has taken what was typed.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && qobject_cast<QAbstractSpinBox*>(focusWidget()) != nullptr && isAncestorOf(focusWidget())) {
+        applyEdited();
+        event->accept();
+        return;
+    }
+    FilterSubMenuWithApply::keyPressEvent(event);
 }
 
 void FilterIntervalMenu::applyEdited()

@@ -1,6 +1,7 @@
 // FilterIntervalMenu: the apply-and-reset flow that the date, the time and the date-and-time menus share. Each
 // of them edits a start and an end bound in two editors of its own; this class applies what the editors show
 // (the filter, the applied pair and the button text), drops the applied filter, and clears it from outside.
+// Return or Enter in one of its editors applies, as the Apply button does.
 // Loop thread only.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include <QVariantList>
 
+class QKeyEvent;
 class QPushButton;
 
 class FilterIntervalMenu : public FilterSubMenuWithApply {
@@ -19,6 +21,8 @@ public:
     void resetFilter(bool bNotify) override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
     // What the two editors show: the bounds as they are applied, their texts (start, line feed, end), and
     // the condition they make.
     virtual QVariantList editedBounds() const = 0;

@@ -1,4 +1,5 @@
 #include "report/ControllersResultsStatsPageForm.h"
+#include "widgets/DateEditKeyboard.h"
 
 #include "charts/HistogramBackground.h"
 #include "charts/LegendLabel.h"
@@ -88,6 +89,7 @@ QDateTimeEdit* statsFormDateEdit(QWidget* parent, const char* name)
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(100);
     edit->setCalendarPopup(true);
+    DateEditKeyboard::install(edit);
     statsFormSmall(edit);
     return edit;
 }

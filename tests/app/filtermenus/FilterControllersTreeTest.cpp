@@ -1,6 +1,7 @@
 // The controllers tree filter: the field names its pages filter under, the count of applied fields it reports,
 // the signal sequences of its text pages, type choices and resetFilter, and how its conditions take tree
 // entries (the tree's filtered model is its receiver; here the signals are recorded).
+#include "filtermenus/FilterControllerType.h"
 #include "filtermenus/FilterControllersTree.h"
 #include "filtermenus/FilterControllersTreeForm.h"
 #include "filtermenus/FilterIdentifierWidget.h"

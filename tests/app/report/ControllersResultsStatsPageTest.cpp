@@ -511,6 +511,58 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
     }
 }
 
+// Each of the four date editors typed into as a user types (the first section selected, as a Tab into it leaves
+// it, the date with or without its separators, then Return) takes the typed date, leaves the other editor of its
+// tab where it was (the digits on the way read days after the end: 30 January, then 30 December 2026), and its
+// tab's filter holds the typed interval.
+TEST_F(StatsPageTest, TypedDatesAreTakenByEachDateEditor)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    struct Case {
+        const char* what;
+        QDateTimeEdit* start;
+        QDateTimeEdit* end;
+        QCheckBox* apply;
+        bool typeEnd;
+        const char* typed;
+        bool resultsTab;
+    };
+    const Case cases[] = {
+        {"results start", f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie, false, "30/12/2025", true},
+        {"results start, digits only", f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie, false, "30122025", true},
+        {"results end", f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie, true, "15/01/2026", true},
+        {"PSet start", f.dtEdtStart, f.dtEdtEnd, f.cBxApplyDate, false, "30/12/2025", false},
+        {"PSet start, digits only", f.dtEdtStart, f.dtEdtEnd, f.cBxApplyDate, false, "30122025", false},
+        {"PSet end", f.dtEdtStart, f.dtEdtEnd, f.cBxApplyDate, true, "15/01/2026", false},
+    };
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    for (const Case& c : cases) {
+        f.tabWdgResultsStats->setCurrentIndex(c.resultsTab ? 0 : 1);
+        c.start->setDate(QDate(2026, 1, 10));
+        c.end->setDate(QDate(2026, 1, 31));
+        if (!c.apply->isChecked())
+            c.apply->click();
+        QDateTimeEdit* typedInto = c.typeEnd ? c.end : c.start;
+        QApplication::setActiveWindow(m_page.get());
+        typedInto->setFocus(Qt::TabFocusReason);
+        typedInto->setCurrentSectionIndex(0);
+        typedInto->setSelectedSection(typedInto->sectionAt(0));
+        QTest::keyClicks(typedInto, QString::fromLatin1(c.typed));
+        QTest::keyClick(typedInto, Qt::Key_Return);
+
+        const QDate start = c.typeEnd ? QDate(2026, 1, 10) : QDate(2025, 12, 30);
+        const QDate end = c.typeEnd ? QDate(2026, 1, 15) : QDate(2026, 1, 31);
+        EXPECT_EQ(c.start->date(), start) << c.what;
+        EXPECT_EQ(c.end->date(), end) << c.what;
+        const QMap<QString, Filter> filters = c.resultsTab ? m_page->resultsFilters() : m_page->psetFilters();
+        const Filter filter = filters.value(c.resultsTab ? QStringLiteral("res_date") : QStringLiteral("Pset_date"));
+        EXPECT_EQ(filter.values.value(QStringLiteral("BeginDate")).toDate(), start) << c.what;
+        EXPECT_EQ(filter.values.value(QStringLiteral("EndDate")).toDate(), end) << c.what;
+        ASSERT_TRUE(refreshed());
+    }
+}
+
 // The date and time boxes install the tab's filter (time alone whatever the date, both together) and the pies
 // count what the sqlite3 program counts under the same conditions.
 TEST_F(StatsPageTest, DateAndTimeBoxesFilterTheirTab)

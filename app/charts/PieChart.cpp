@@ -27,6 +27,12 @@ void PieChart::setSelectionColor(QColor selectColor)
     m_selectionColor = selectColor;
 }
 
+void PieChart::setEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    update();
+}
+
 void PieChart::addItem(PieItem* item, bool bRepaint)
 {
     if (item == nullptr) {
@@ -144,6 +150,11 @@ void PieChart::paintEvent(QPaintEvent* /*event*/)
                      [](const PieChartGeometry::Slice& slice) { return slice.span > 0; })) {
         painter.setBrush(QBrush(Qt::gray, Qt::SolidPattern));
         painter.drawEllipse(rect);
+        if (!m_emptyText.isEmpty()) {
+            painter.setPen(QPen(QColor(Qt::black)));
+            painter.setFont(font());
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+        }
         return;
     }
     QFont font = painter.font();

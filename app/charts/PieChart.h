@@ -5,12 +5,14 @@
 // clear() and the destructor delete them; rmItem gives one back to the caller; one its creator deletes all the
 // same leaves the chart (the total then becomes the sum of the items left). It follows label changes by
 // itself; whoever adds an item connects its itemChange to onItemChange when value and colour changes shall
-// show. Geometry in PieChartGeometry.
+// show. With nothing to share out (no slice above 0) it draws one grey disc, and in its middle the empty text when
+// one is set. Geometry in PieChartGeometry.
 // GUI thread only.
 #pragma once
 
 #include <QColor>
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 class PieItem;
@@ -28,12 +30,15 @@ public:
     double total() const { return m_total; }
     QColor selectionColor() const { return m_selectionColor; }
     int selectedIndex() const { return m_selectedIndex; }
+    QString emptyText() const { return m_emptyText; }
 
 signals:
     void itemSelected(int index);
 
 public slots:
     void setSelectionColor(QColor selectColor);
+    // The words the grey disc shows in its middle (in black, in the chart's font); none when empty.
+    void setEmptyText(const QString& text);
     void addItem(PieItem* item, bool bRepaint = true);
     void rmItem(PieItem* item, bool bRepaint = true);
     void onItemChange(double oldValue);
@@ -53,5 +58,6 @@ private:
     QList<PieItem*> m_items;
     double m_total = 0.0;
     QColor m_selectionColor;
+    QString m_emptyText;
     int m_selectedIndex = -1;
 };

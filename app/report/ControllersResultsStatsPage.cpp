@@ -8,6 +8,7 @@
 #include "charts/PieItem.h"
 #include "report/ControllersResultsStatsPageForm.h"
 #include "report/StatisticsFilters.h"
+#include "report/StatisticsPsetTitles.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -27,6 +29,8 @@ namespace {
 
 const QColor kStatsPageNokColor(255, 0, 0);
 const QColor kStatsPageOkColor(0, 255, 0);
+// The width of a PSet's histogram whose title fits in it.
+constexpr int kStatsPageHistogramWidth = 150;
 
 // The value with exactly two decimals and "%".
 QString statsPagePercentText(double percent)
@@ -270,14 +274,15 @@ void ControllersResultsStatsPage::createHistograms(const QList<StatisticsQueryTh
         auto* histogram = new Histogram(this);
         histogram->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         histogram->setMinimumHeight(150);
-        histogram->setFixedWidth(150);
+        histogram->setFixedWidth(kStatsPageHistogramWidth);
         ui->histogramLayout->addWidget(histogram);
         m_qmHistograms.insert(pset.key, histogram);
         histogram->itsNamedValues.insert(QStringLiteral("Pset_Num"), pset.number);
         histogram->itsNamedValues.insert(QStringLiteral("Pset_date"), pset.date);
         histogram->itsNamedValues.insert(QStringLiteral("Pset_version"), pset.version);
         histogram->itsNamedValues.insert(QStringLiteral("Pset_name"), pset.name);
-        histogram->setTitle(histogramTitle(histogram, false));
+        histogram->itsNamedValues.insert(QStringLiteral("Pset_unitPlace"), pset.unitPlace);
+        histogram->itsNamedValues.insert(QStringLiteral("Pset_unitName"), pset.unitName);
         QFont titleFont = histogram->titleFont();
         titleFont.setPointSize(10);
         histogram->setTitleFont(titleFont);
@@ -292,6 +297,7 @@ void ControllersResultsStatsPage::createHistograms(const QList<StatisticsQueryTh
         histogram->setBarTitle(0, bars.nok.title);
         histogram->setBarTitle(1, bars.ok.title);
     }
+    retitleHistograms(false);
 }
 
 ControllersResultsStatsPage::PsetBars ControllersResultsStatsPage::psetBars(int ok, int nok)
@@ -311,27 +317,36 @@ void ControllersResultsStatsPage::clearStats()
     }
 }
 
-QString ControllersResultsStatsPage::histogramTitle(const Histogram* histogram, bool bWithDate) const
-{
-    QString title = QCoreApplication::translate("ControllersResultsStatsPage", "DCT_MOT_PSET") + QLatin1Char(' ')
-                    + histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString() + QStringLiteral(" - ")
-                    + histogram->itsNamedValues.value(QStringLiteral("Pset_version")).toString();
-    if (bWithDate) {
-        const Settings* settings = Settings::existingInstance();
-        const QString format = settings ? settings->getDateTimeFormat() : QStringLiteral("dd/MM/yyyy HH:mm:ss");
-        title += QLatin1Char('\n')
-                 + histogram->itsNamedValues.value(QStringLiteral("Pset_date"))
-                       .toDateTime()
-                       .toLocalTime()
-                       .toString(format);
-    }
-    return title;
-}
-
 void ControllersResultsStatsPage::retitleHistograms(bool bWithDate)
 {
-    for (Histogram* histogram : qAsConst(m_qmHistograms))
-        histogram->setTitle(histogramTitle(histogram, bWithDate));
+    const QList<Histogram*> shown = histograms();
+    QList<StatisticsPsetTitles::Bar> bars;
+    for (const Histogram* histogram : shown) {
+        const QMap<QString, QVariant>& named = histogram->itsNamedValues;
+        bars.append({named.value(QStringLiteral("Pset_Num")), named.value(QStringLiteral("Pset_version")),
+                     named.value(QStringLiteral("Pset_unitPlace")).toInt(),
+                     named.value(QStringLiteral("Pset_unitName")).toString()});
+    }
+    const QStringList titles = StatisticsPsetTitles::titles(
+        bars, QCoreApplication::translate("ControllersResultsStatsPage", "DCT_MOT_PSET"),
+        QCoreApplication::translate("ControllersResultsStatsPage", "DCT_MOT_TIGHTENING_UNIT"));
+    const Settings* settings = Settings::existingInstance();
+    const QString format = settings ? settings->getDateTimeFormat() : QStringLiteral("dd/MM/yyyy HH:mm:ss");
+    for (int i = 0; i < shown.size(); ++i) {
+        Histogram* histogram = shown[i];
+        QString title = titles.value(i);
+        if (bWithDate)
+            title += QLatin1Char('\n')
+                     + histogram->itsNamedValues.value(QStringLiteral("Pset_date"))
+                           .toDateTime()
+                           .toLocalTime()
+                           .toString(format);
+        histogram->setTitle(title);
+        // As wide as its title needs, so that the unit added to a title shows.
+        histogram->setFixedWidth(
+            std::max(kStatsPageHistogramWidth, QFontMetrics(histogram->titleFont()).horizontalAdvance(titles.value(i))
+                                                   + ReportPanelRules::kHistogramTitleMargin));
+    }
 }
 
 void ControllersResultsStatsPage::onPieDateApply(bool)

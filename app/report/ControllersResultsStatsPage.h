@@ -107,9 +107,9 @@ private:
     // Rebuild the tab's filters from its controls, then refresh the tab.
     void updateResultsFilters();
     void updatePsetFilters();
-    // The histogram titles: without the PSet date, or with it in the settings' date and time formats.
+    // The histogram titles (StatisticsPsetTitles): without the PSet date, or with it in the settings' date and
+    // time formats; each histogram as wide as its title needs.
     void retitleHistograms(bool bWithDate);
-    QString histogramTitle(const Histogram* histogram, bool bWithDate) const;
 
     ControllersResultsStatsPageForm* ui = nullptr;
     std::function<QDate()> m_today;

@@ -199,7 +199,7 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
                               request)) {
             // One row per PSet in the order of its first stored result: its GUID halves (the GUID text column is
             // left empty by the storage), that result's row id, number, the PSet's date, version and name, its OK
-            // and NOK results. Halves stored in two forms of the same text make one PSet, as the page keys them.
+            // and NOK results, its unit's place and name. Halves stored in two forms of the same text make one PSet, as the page keys them.
             QHash<QString, int> places; // PSet GUID halves' text -> its place in psets
             qint64 row = 0;
             while (query.next()) {
@@ -212,6 +212,8 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
                     pset.date = query.value(4).toDateTime();
                     pset.version = query.value(5);
                     pset.name = query.value(6);
+                    pset.unitPlace = query.value(9).toInt();
+                    pset.unitName = query.value(10).toString();
                     place = places.insert(key, psets.size());
                     psets.append(pset);
                 }

@@ -65,6 +65,8 @@ public:
         QDateTime date;
         QVariant version;
         QVariant name;
+        int unitPlace = 0; // the PSet's unit: its place in its controller, from 0
+        QString unitName; // and its stored name
         int ok = 0;
         int nok = 0;
     };

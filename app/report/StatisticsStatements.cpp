@@ -14,16 +14,18 @@ const char* const kStatsResultsHead = "SELECT res_status, res_date FROM Result_t
 // of the statement that names their column for the table's alias).
 const char* const kStatsPsetsHead
     = "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
-      "res_psetGUIDSecondPart, Result_table.rowid AS res_rowid FROM (Result_table JOIN "
-      "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
+      "res_psetGUIDSecondPart, Result_table.rowid AS res_rowid, Pset_tuID, tUnint_name FROM (Result_table JOIN "
+      "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart "
+      "LEFT JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND tUnint_ID=Pset_tuID)";
 
 // The counts over the filtered rows, counted by the database.
 const char* const kStatsResultsCountHead = "SELECT res_status, COUNT(*) FROM (";
 const char* const kStatsResultsCountTail = ") GROUP BY res_status";
-// With the one MIN() the bare columns are those of the PSet's first stored result.
+// With the one MIN() the bare columns are those of the PSet's first stored result; the PSet's unit (its place in
+// its controller and its stored name) follows the counts.
 const char* const kStatsPsetsCountHead
     = "SELECT res_psetGUIDFirstPart, res_psetGUIDSecondPart, MIN(res_rowid), res_psetNum, Pset_date, Pset_version, "
-      "Pset_name, SUM(res_status=1), SUM(res_status=-1) FROM (";
+      "Pset_name, SUM(res_status=1), SUM(res_status=-1), Pset_tuID, tUnint_name FROM (";
 const char* const kStatsPsetsCountTail
     = ") GROUP BY res_psetGUIDFirstPart, res_psetGUIDSecondPart ORDER BY MIN(res_rowid)";
 

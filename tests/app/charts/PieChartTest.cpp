@@ -274,6 +274,39 @@ TEST_F(PaintedPieTest, EmptyOrZeroTotalIsOneGreyDiscWithoutLabels)
     }
 }
 
+// The grey disc of nothing to share out shows the empty text in black in its middle; a pie with a slice, or a chart
+// without an empty text, draws no such words.
+TEST_F(PaintedPieTest, TheGreyDiscShowsTheEmptyTextInItsMiddle)
+{
+    const QRect middle(40, 80, 122, 42);
+    const auto dark = [](const QImage& image, const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        return count;
+    };
+    const QRect inside(40, 40, 122, 122);
+    EXPECT_EQ(dark(pixelsOf(*m_chart), inside), 0) << "words without an empty text";
+    m_chart->setEmptyText(QStringLiteral("No results"));
+    EXPECT_EQ(m_chart->emptyText(), QStringLiteral("No results"));
+    QImage image = pixelsOf(*m_chart);
+    EXPECT_GT(dark(image, middle), 40) << "no words in the disc's middle";
+    EXPECT_EQ(dark(image, inside) - dark(image, middle), 0) << "words outside the middle";
+    EXPECT_EQ(colourAt(image, polar(45, 90).x(), polar(45, 90).y()), QColor(Qt::gray));
+    // Its left and right halves alike: centred.
+    const int left = dark(image, QRect(middle.left(), middle.top(), middle.width() / 2, middle.height()));
+    const int right = dark(image, QRect(middle.center().x() + 1, middle.top(), middle.width() / 2, middle.height()));
+    EXPECT_NEAR(left, right, (left + right) / 4) << left << " " << right;
+
+    auto* item = new PieItem(Qt::green, QString(), 3);
+    m_chart->addItem(item);
+    image = pixelsOf(*m_chart);
+    EXPECT_EQ(dark(image, inside), 0) << "words over a pie with a slice";
+    m_chart->clear();
+    EXPECT_GT(dark(pixelsOf(*m_chart), middle), 40) << "no words once the pie is empty again";
+}
+
 TEST_F(PaintedPieTest, AWholeDiscHasNoRadiusLine)
 {
     struct Case {

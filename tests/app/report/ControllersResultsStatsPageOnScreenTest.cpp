@@ -1,15 +1,19 @@
 // The statistics page on a real X display with a window manager (this program runs itself again on an X server of
 // its own with openbox), both tabs filled from a copy of the made results file whose controller 1 holds results of
-// every counted status, with the analyzer's English texts; the screenshots stay in the build tree's artifacts.
+// every counted status, with the analyzer's English texts, then the results tab of a day without results; the
+// screenshots stay in the build tree's artifacts.
 #include "DesktopSession.h"
 #include "LoadedSettings.h"
 #include "StatisticsTestSupport.h"
 
 #include "charts/Histogram.h"
+#include "charts/PieChart.h"
 #include "charts/PieItem.h"
 #include "report/ControllersResultsStatsPage.h"
 #include "report/ControllersResultsStatsPageForm.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,6 +30,7 @@ namespace {
 const char* const kShotsVariable = "KELVO_STATISTICS_PAGE_SHOTS";
 const char* const kResultsShot = "statistics-results-tab.png";
 const char* const kPsetShot = "statistics-pset-tab.png";
+const char* const kNoResultsShot = "statistics-no-results.png";
 
 QString shotPath(const char* name)
 {
@@ -82,6 +87,27 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
         page->form()->tabWdgResultsStats->setCurrentIndex(1);
         QTest::qWait(300);
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kPsetShot)));
+
+        // A day without results: the OK and NOK pie is the grey disc with the words in its middle.
+        page->form()->tabWdgResultsStats->setCurrentIndex(0);
+        page->form()->dtEdtStartPie->setDate(QDate(2001, 1, 1));
+        page->form()->dtEdtEndPie->setDate(QDate(2001, 1, 1));
+        page->form()->cBxApplyDatePie->click();
+        timer.restart();
+        while (page->isRefreshing() && timer.elapsed() < 30000)
+            QTest::qWait(10);
+        ASSERT_FALSE(page->isRefreshing());
+        QTest::qWait(300);
+        PieChart* pie = page->form()->pieChartPercentResultsByController;
+        EXPECT_EQ(pie->emptyText(), QStringLiteral("No results"));
+        const QImage drawn = pie->grab().toImage();
+        const QRect middle(drawn.width() / 4, drawn.height() * 2 / 5, drawn.width() / 2, drawn.height() / 5);
+        int dark = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                dark += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
+        EXPECT_GT(dark, 40) << "no words in the empty pie";
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kNoResultsShot)));
     }
     Datas::deleteInstance();
 }
@@ -92,10 +118,10 @@ TEST(StatisticsPageOnScreen, BothTabsOfAController)
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("StatisticsPageOnScreenChild.*"), kShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR),
-                                                       {QLatin1String(kResultsShot), QLatin1String(kPsetShot)}, 120000);
-    ASSERT_EQ(shots.size(), 2);
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("StatisticsPageOnScreenChild.*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+        {QLatin1String(kResultsShot), QLatin1String(kPsetShot), QLatin1String(kNoResultsShot)}, 120000);
+    ASSERT_EQ(shots.size(), 3);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(XvfbTest::hasColours(shot, 6, 5));

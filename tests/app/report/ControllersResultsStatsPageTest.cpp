@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,6 +509,47 @@ TEST_F(StatsPageTest, PresetsAndTheCouplingOfTheEditors)
         tab.endTime->setTime(QTime(8, 30));
         EXPECT_EQ(tab.startTime->time(), QTime(8, 30)) << tab.name;
         ASSERT_TRUE(refreshed());
+    }
+}
+
+// A controller's two units hold PSets of the same numbers and version: each bar's title names its unit as the
+// controllers tree does (its stored name, or the unit word and its place from 1 when the name is blank), and the
+// histogram is wide enough for the whole title; a unit selected alone keeps the plain titles.
+TEST_F(StatsPageTest, HistogramsOfTwoUnitsNameTheirUnit)
+{
+    statstest::sqlite3Exec(m_file, QStringLiteral("UPDATE TighteningUnits_table SET tUnint_name=' ' WHERE "
+                                                  "tUnint_cUniqueIdentifier=2 AND tUnint_ID=2;"));
+    const QString named = reporttest::sqlite3Value(m_file,
+                                                   QStringLiteral("SELECT tUnint_name FROM "
+                                                                  "TighteningUnits_table WHERE "
+                                                                  "tUnint_cUniqueIdentifier=2 AND tUnint_ID=1"));
+    ASSERT_FALSE(named.trimmed().isEmpty());
+    sSelectionItem controller;
+    controller.iType = 4;
+    controller.vPath = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 2};
+    m_page->setSelected(controller);
+    ASSERT_TRUE(refreshed());
+    QStringList titles;
+    for (const Histogram* histogram : m_page->histograms()) {
+        titles << histogram->title();
+        EXPECT_GE(histogram->width(), QFontMetrics(histogram->titleFont()).horizontalAdvance(histogram->title()))
+            << histogram->title().toStdString();
+    }
+    titles.sort();
+    QStringList expected;
+    for (int number = 1; number <= 3; ++number)
+        expected << QStringLiteral("PSet %1 - 1.0 - %2").arg(number).arg(named)
+                 << QStringLiteral("PSet %1 - 1.0 - Tightening unit 3").arg(number);
+    expected.sort();
+    EXPECT_EQ(titles, expected);
+
+    m_page->setSelected(unit(2, 1));
+    ASSERT_TRUE(refreshed());
+    ASSERT_EQ(m_page->histograms().size(), 3);
+    for (const Histogram* histogram : m_page->histograms()) {
+        EXPECT_EQ(histogram->title(), QStringLiteral("PSet %1 - 1.0")
+                                          .arg(histogram->itsNamedValues.value(QStringLiteral("Pset_Num")).toString()));
+        EXPECT_EQ(histogram->width(), 150);
     }
 }
 

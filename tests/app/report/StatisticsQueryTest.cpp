@@ -282,9 +282,10 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
         area.text,
         QStringLiteral(
             "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
-            "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid FROM (Result_table JOIN "
-            "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-            "res_psetGUIDSecondPart=Pset_GUIDSecondPart) JOIN Controllers_table ON "
+            "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid, Pset_tuID, tUnint_name "
+            "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+            "res_psetGUIDSecondPart=Pset_GUIDSecondPart LEFT JOIN TighteningUnits_table ON "
+            "tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND tUnint_ID=Pset_tuID) JOIN Controllers_table ON "
             "res_cUniqueIdentifier=ctrl_uniqueIdentifier WHERE ctrl_factory=:fact AND "
             "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"));
     EXPECT_EQ(area.boundValues.keys(), (QStringList{":asLine", ":fact", ":workingArea"}));

@@ -4,9 +4,9 @@
 #include "database/Datas.h"
 #include "database/SqlQueryHelpers.h"
 #include "database/StoredForms.h"
-#include "transfer/ContextError.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -7,8 +7,8 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "storage/CompressionStage.h"
 #include "storage/StorageStack.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferMetaTypes.h"
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>

@@ -16,8 +16,8 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "storage/ResultCRC.h"
 #include "storage/RetrieverMarkup.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
 #include "base/RhpBinary.h"
 
 #include <QDateTime>

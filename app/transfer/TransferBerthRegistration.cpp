@@ -3,9 +3,9 @@
 
 #include "berth/BerthClient.h"
 #include "database/Datas.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
 #include "utils/ToolSystemName.h"
 
 #include <QEventLoop>

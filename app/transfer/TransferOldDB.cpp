@@ -4,11 +4,11 @@
 #include "database/SqlQueryHelpers.h"
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveFinishedObject.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

@@ -2,10 +2,10 @@
 #include "transfer/Transfer.h"
 
 #include "storage/StorageStack.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -23,7 +23,7 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <algorithm>
 

@@ -179,9 +179,10 @@ void StorageThread::storeResultCommonValues(Result& result, const StorageObject&
 {
     m_pResults->setValue(row, QStringLiteral("res_cUniqueIdentifier"), object.iId);
     m_pResults->setValue(row, QStringLiteral("res_tuID"), object.iTuId);
-    const QDateTime date = object.eSource == 1 ? QDateTime::currentDateTime()
-                                               : QDateTime::fromSecsSinceEpoch(
-                                                   static_cast<quint32>(result.getTimeEnd().getTime()), Qt::UTC);
+    const QDateTime date = object.eSource == STORAGE_SOURCE_BERTH
+                               ? QDateTime::currentDateTime()
+                               : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()),
+                                                               Qt::UTC);
     m_pResults->setValue(row, QStringLiteral("res_date"), date);
     m_pResults->setValue(row, QStringLiteral("res_type"), result.getTypeResult());
     m_pResults->setValue(row, QStringLiteral("res_stopReason"), -1);

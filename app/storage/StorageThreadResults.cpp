@@ -6,6 +6,7 @@
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -138,21 +139,21 @@ void StorageThread::storeResult(const StorageObject& object)
         m_pResults->setValue(row, QStringLiteral("res_GUIDCreatedByAnalyzer"), created);
         storeResultCommonValues(result, object, row);
         switch (result.getTypeResult()) {
-        case 1:
+        case RESULT_KIND_TIGHTENING:
             m_pResults->setValue(row, QStringLiteral("res_status"), result.getTenumGeneralStatus());
             storeTighteningResult(object, result, first, second, apFirst, apSecond, row);
             break;
-        case 2:
+        case RESULT_KIND_LOOSENING:
             m_pResults->setValue(row, QStringLiteral("res_psetNum"), -1);
             m_pResults->setValue(row, QStringLiteral("res_status"), result.getTenumGeneralStatus());
             storeLooseningResult(object, result, first, second, row);
             break;
-        case 3:
+        case RESULT_KIND_BATCH_INCREMENT:
             m_pResults->setValue(row, QStringLiteral("res_status"), -2);
             m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
             storeBatchIncrResult(result, row);
             break;
-        case 4:
+        case RESULT_KIND_BATCH_DECREMENT:
             m_pResults->setValue(row, QStringLiteral("res_status"), -2);
             m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
             storeBatchDecrResult(row);

@@ -3,6 +3,8 @@
 #include "charts/ChartRenderer.h"
 #include "charts/ChartViewer.h"
 
+#include "results/ResultEnumerations.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -48,13 +50,13 @@ QString CurvePrintPage::headerText(const QMap<QString, ResultDataStruct>& result
 QString CurvePrintPage::resultKindIcon(int resultKind)
 {
     switch (resultKind) {
-    case 1:
+    case RESULT_KIND_TIGHTENING:
         return QStringLiteral(":/img/icones/tightening_with_arrow.png");
-    case 2:
+    case RESULT_KIND_LOOSENING:
         return QStringLiteral(":/img/icones/loosening.png");
-    case 3:
+    case RESULT_KIND_BATCH_INCREMENT:
         return QStringLiteral(":/img/icones/batchIncrement.png");
-    case 4:
+    case RESULT_KIND_BATCH_DECREMENT:
         return QStringLiteral(":/img/icones/batchDecrement.png");
     default:
         return QString();

@@ -337,17 +337,17 @@ void CurveWindow::addViewCurves(CurveData* pCurveData, int step, std::initialize
 bool CurveWindow::isTimeCurveShown(int type) const
 {
     switch (type) {
-    case 0:
-    case 5:
+    case CURVE_ANGLE_BY_TIME:
+    case CURVE_ADDITIONAL_ANGLE_BY_TIME:
         return m_bShowAngle;
-    case 1:
-    case 4:
+    case CURVE_TORQUE_BY_TIME:
+    case CURVE_ADDITIONAL_TORQUE_BY_TIME:
         return m_bShowTorque;
-    case 6:
+    case CURVE_TORQUE_RATE:
         return m_bShowTorqueRate;
-    case 8:
+    case CURVE_CURRENT_BY_TIME:
         return m_bShowCurrent;
-    case 9:
+    case CURVE_SPEED_BY_TIME:
         return m_bShowSpeed;
     default:
         return true;
@@ -573,23 +573,23 @@ void CurveWindow::onCurveVisibilityChange(CurveItem* pCurve, bool bVisible)
         else
             type = pFirst->getStepCurveType(pCurve, stepComboStep());
     }
-    const auto filterOr = [&](int filterType) {
-        return m_pCurveFilterWdg ? m_pCurveFilterWdg->isCurveCbxByType(windowCurveType(filterType)) : bVisible;
+    const auto filterOr = [&](eCurveType filterType) {
+        return m_pCurveFilterWdg ? m_pCurveFilterWdg->isCurveCbxByType(filterType) : bVisible;
     };
     switch (type) {
-    case 0:
-        m_bShowAngle = filterOr(0);
+    case CURVE_ANGLE_BY_TIME:
+        m_bShowAngle = filterOr(CURVE_ANGLE_BY_TIME);
         break;
-    case 1:
-        m_bShowTorque = filterOr(1);
+    case CURVE_TORQUE_BY_TIME:
+        m_bShowTorque = filterOr(CURVE_TORQUE_BY_TIME);
         break;
-    case 8:
-        m_bShowCurrent = filterOr(8);
+    case CURVE_CURRENT_BY_TIME:
+        m_bShowCurrent = filterOr(CURVE_CURRENT_BY_TIME);
         break;
-    case 9:
-        m_bShowSpeed = filterOr(9);
+    case CURVE_SPEED_BY_TIME:
+        m_bShowSpeed = filterOr(CURVE_SPEED_BY_TIME);
         break;
-    case 6:
+    case CURVE_TORQUE_RATE:
         m_bShowTorqueRate = bVisible;
         break;
     default:
@@ -684,17 +684,17 @@ void CurveWindow::onShowCurveFilter()
 void CurveWindow::onCurveFilterToggled(eCurveType type, bool bShow)
 {
     QList<int> types;
-    switch (static_cast<int>(type)) {
-    case 0:
+    switch (type) {
+    case CURVE_ANGLE_BY_TIME:
         types = {0, 5};
         break;
-    case 1:
+    case CURVE_TORQUE_BY_TIME:
         types = {1, 4};
         break;
-    case 8:
+    case CURVE_CURRENT_BY_TIME:
         types = {8};
         break;
-    case 9:
+    case CURVE_SPEED_BY_TIME:
         types = {9};
         break;
     default:
@@ -704,14 +704,14 @@ void CurveWindow::onCurveFilterToggled(eCurveType type, bool bShow)
     for (CurveData* pCurveData : qAsConst(m_mapCurveData)) {
         if (!pCurveData)
             continue;
-        switch (static_cast<int>(type)) {
-        case 0:
+        switch (type) {
+        case CURVE_ANGLE_BY_TIME:
             m_bShowAngle = bShow;
             break;
-        case 1:
+        case CURVE_TORQUE_BY_TIME:
             m_bShowTorque = bShow;
             break;
-        case 8:
+        case CURVE_CURRENT_BY_TIME:
             m_bShowCurrent = bShow;
             break;
         default:

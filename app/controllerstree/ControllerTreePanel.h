@@ -12,7 +12,7 @@
 
 #include "database/sSelectionItem.h"
 #include "maintenance/ImportExportTypes.h"
-#include "storage/sLoadInfo.h"
+#include "transferbase/sLoadInfo.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -11,7 +11,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
 #include "storage/StorageObject.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
 #include "widgets/DatabaseSizeGate.h"

@@ -4,8 +4,11 @@
 
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
+#include "utils/ControllerCodes.h"
 #include "utils/ToolSystemName.h"
 #include "widgets/SharedIcons.h"
+
+#include "toolparams/ControllerEnumerations.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -83,19 +86,19 @@ bool hasPsetName(const FilteredTreeItem* item)
 const char* controllerTypeKey(int code)
 {
     switch (code) {
-    case 0:
+    case CONTROLLER_TYPE_FUNCTION:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_FUNCTION");
-    case 1:
+    case CONTROLLER_TYPE_VISION:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_VISION");
-    case 2:
+    case CONTROLLER_TYPE_TWIN:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_TWINKELVO3");
     case 3:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_NODE");
-    case 4:
-    case 6:
-    case 9:
+    case CONTROLLER_TYPE_SARNET_W:
+    case CONTROLLER_TYPE_SARNET_X:
+    case CONTROLLER_TYPE_SARNET_SOLO:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_KELVO3_STATION");
-    case 8:
+    case CONTROLLER_TYPE_ORVIK:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_ORVIK");
     case ControllersTree::kBatteryControllerType:
         return QT_TRANSLATE_NOOP("ControllersTree", "DCT_MOT_LUNETA");

@@ -1,11 +1,10 @@
 #include "database/Datas.h"
 
-#include "settings/Settings.h"
-
 #include "database/BackupDBThread.h"
 #include "database/LoadingDBThread.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/SettingsReader.h"
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
@@ -273,9 +272,10 @@ bool Datas::initialize()
     ThreadJoin::markEnd(*m_pBackupThread);
     connect(m_pBackupThread.get(), &BackupDBThread::databasePurged, this, &Datas::dataBaseChange);
     connect(m_pLoadingThread.get(), &LoadingDBThread::dbLoaded, this, &Datas::userDBLoaded);
-    // The settings are loaded before the results database, so the singleton exists here.
-    connect(Settings::getInstance(), &SoftSettings::languageChanged, this, &Datas::CreateAttibuteTranslations,
-            Qt::UniqueConnection);
+    // The settings are loaded before the results database, so their object is the registered reader here; it
+    // lives in the settings folder above this one, which is why its language signal is connected by name.
+    if (const auto* settings = dynamic_cast<const QObject*>(SettingsReader::current()))
+        connect(settings, SIGNAL(languageChanged()), this, SLOT(CreateAttibuteTranslations()), Qt::UniqueConnection);
     CreateAttibuteTranslations();
     return true;
 }

@@ -10,7 +10,7 @@
 
 #include "berth/berthInfo.h"
 #include "database/Datas.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,9 @@
 #include "discovery/DiscoveryDevice.h"
 
+#include "utils/ControllerCodes.h"
 #include "utils/ControllerTypeIcons.h"
+
+#include "toolparams/ControllerEnumerations.h"
 
 DiscoveryDevice::DiscoveryDevice(const QString& sName, const QString& sProduct, const QString& sModule,
                                  const QString& sVersion, const QString& sSerialNumber,
@@ -27,14 +30,14 @@ DiscoveryDevice::~DiscoveryDevice() = default;
 bool DiscoveryDevice::isSupported() const
 {
     switch (eControllerType) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case CONTROLLER_TYPE_FUNCTION:
+    case CONTROLLER_TYPE_VISION:
+    case CONTROLLER_TYPE_TWIN:
+    case CONTROLLER_TYPE_SARNET_W:
+    case CONTROLLER_TYPE_SARNET_X:
+    case CONTROLLER_TYPE_ESSENTIAL:
+    case CONTROLLER_TYPE_ORVIK:
+    case CONTROLLER_TYPE_SARNET_SOLO:
         return true;
     default:
         return false;

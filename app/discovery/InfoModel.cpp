@@ -1,7 +1,7 @@
 #include "discovery/InfoModel.h"
 
 #include "discovery/LoadInfoDialog.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "utils/ControllerTypeIcons.h"
 
 #include <QBrush>

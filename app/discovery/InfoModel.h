@@ -11,8 +11,8 @@
 // view sees new contents when the model is set on it again.
 #pragma once
 
-#include "storage/sLoadInfo.h"
-#include "transfer/ContextError.h"
+#include "transferbase/sLoadInfo.h"
+#include "transferbase/ContextError.h"
 
 #include <QAbstractItemModel>
 #include <QList>

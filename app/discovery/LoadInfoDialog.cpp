@@ -4,7 +4,7 @@
 #include "discovery/InfoModel.h"
 #include "discovery/LoadInfoDialogForm.h"
 #include "paths/AppFolders.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "utils/QueuedCall.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"

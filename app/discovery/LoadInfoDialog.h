@@ -12,8 +12,8 @@
 // Everything else: GUI thread only.
 #pragma once
 
-#include "storage/sLoadInfo.h"
-#include "transfer/ContextError.h"
+#include "transferbase/sLoadInfo.h"
+#include "transferbase/ContextError.h"
 #include "widgets/MainWindowHold.h"
 
 #include <QDialog>

@@ -9,7 +9,7 @@
 
 #include "berth/berthInfo.h"
 #include "database/StationLookup.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QSet>
 #include <QString>

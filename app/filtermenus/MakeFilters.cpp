@@ -35,36 +35,37 @@ QMap<Enum_ProfileColumn, Filter> makeFilters(const QMap<Enum_ProfileColumn, stru
         const int column = static_cast<int>(it.key());
         const QVariant& value = it.value().value;
         switch (column) {
-        case 0:
-        case 18:
-        case 21:
-        case 23:
-        case 16:
-        case 24: {
+        case PROFILE_COL_RESULT_NUMBER:
+        case PROFILE_COL_AP_NUMBER:
+        case PROFILE_COL_PSET_NUMBER:
+        case PROFILE_COL_STEP:
+        case PROFILE_COL_TIGHTENING_UNIT:
+        case PROFILE_COL_SPINDLE: {
             // An entry without a number is no condition.
-            const Filter number = FilterNumberMenu::createFilter(value, column == 16 || column == 24 ? -1 : 0);
+            const Filter number = FilterNumberMenu::createFilter(
+                value, column == PROFILE_COL_TIGHTENING_UNIT || column == PROFILE_COL_SPINDLE ? -1 : 0);
             if (!number.values.isEmpty())
                 filters.insert(it.key(), number);
             continue;
         }
-        case 1:
+        case PROFILE_COL_RESULT_DATE:
             filters.insert(it.key(), FilterDate::createFilter(value));
             continue;
-        case 2:
+        case PROFILE_COL_RESULT_TIME:
             filters.insert(it.key(), FilterTime::createFilter(value));
             continue;
-        case 3:
+        case PROFILE_COL_RESULT_DATE_TIME:
             filters.insert(it.key(), FilterDateAndTime::makeFilter(value));
             continue;
-        case 4:
+        case PROFILE_COL_RESULT_TYPE:
             filters.insert(it.key(), FilterResultType::createFilter(value));
             continue;
-        case 5:
-        case 29:
-        case 30:
+        case PROFILE_COL_RESULT_STATUS:
+        case PROFILE_COL_STEP_STATUS:
+        case PROFILE_COL_TOOL_STATUS:
             filters.insert(it.key(), FilterStatusMenu::createFilter(value));
             continue;
-        case 11: {
+        case PROFILE_COL_CONTROLLER_TYPE: {
             // A controller-type configuration holds no code until a type is chosen: no condition.
             bool hasCode = false;
             StoredNumber::fromText(value.toString(), &hasCode);
@@ -72,10 +73,10 @@ QMap<Enum_ProfileColumn, Filter> makeFilters(const QMap<Enum_ProfileColumn, stru
                 filters.insert(it.key(), FilterControllerType::createFilter(value));
             continue;
         }
-        case 20:
+        case PROFILE_COL_AP_STATUS:
             filters.insert(it.key(), filterAPStatus::createFilter(value));
             continue;
-        case 31:
+        case PROFILE_COL_INFORMATION:
             filters.insert(it.key(), FilterStopSrc::createFilter(value));
             continue;
         default:

@@ -958,7 +958,8 @@ void ProfileResultTreeModel::applyFilter()
     endResetModel();
     const int missing = filterLoadedResults();
     // The last page of the table just made gets the missing results.
-    loadMissingRow(2, missing, m_qlPageOffset.size(), m_qlPageOffset.size() - 1, QString());
+    loadMissingRow(RowLoadingMode::MODE_FIRST_PAGE, missing, m_qlPageOffset.size(), m_qlPageOffset.size() - 1,
+                   QString());
 }
 
 QSqlQuery* ProfileResultTreeModel::rowStatementQuery()
@@ -1039,7 +1040,7 @@ void ProfileResultTreeModel::setPageSize(int iPageSize)
         beginResetModel();
         const int missing = pageReorganize();
         endResetModel();
-        loadMissingRow(3, missing, m_qlPageOffset.size(), m_qlPageOffset.size() - 1,
+        loadMissingRow(RowLoadingMode::MODE_MISSING, missing, m_qlPageOffset.size(), m_qlPageOffset.size() - 1,
                        profileResultTreeModelText("DCT_MOT_LOADING"));
         return;
     }
@@ -1055,7 +1056,8 @@ void ProfileResultTreeModel::setPageSize(int iPageSize)
     while (m_qlPageOffset.size() < pages)
         m_qlPageOffset.append(qMakePair(-1, 0));
     endResetModel();
-    loadMissingRow(3, missing, m_qlPageOffset.size(), reorganized - 1, profileResultTreeModelText("DCT_MOT_LOADING"));
+    loadMissingRow(RowLoadingMode::MODE_MISSING, missing, m_qlPageOffset.size(), reorganized - 1,
+                   profileResultTreeModelText("DCT_MOT_LOADING"));
 }
 
 void ProfileResultTreeModel::loadAll()
@@ -1188,15 +1190,15 @@ void ProfileResultTreeModel::loadMissingRow(int mode, int missing, int pageCount
     if (missing <= 0) {
         emit sg_pageCount(pageCount, !filtered);
         switch (mode) {
-        case 2:
+        case RowLoadingMode::MODE_FIRST_PAGE:
             emit updated(this);
             break;
-        case 3:
+        case RowLoadingMode::MODE_MISSING:
             emit refresh();
             break;
-        case 0:
-        case 1:
-        case 4:
+        case RowLoadingMode::MODE_INTERVAL:
+        case RowLoadingMode::MODE_NEXT:
+        case RowLoadingMode::MODE_NEXT_PAGE:
             emit sg_clearSelection();
             emit refresh();
             break;

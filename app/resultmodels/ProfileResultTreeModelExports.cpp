@@ -126,33 +126,34 @@ QString ProfileResultTreeModel::exportFileName() const
     const QString unit = QString::number(static_cast<qint8>(m_controller.selectedUnit) + 1);
     const QString controller = profileResultTreeModelExportsNamePart(m_controller.name);
     QString name;
+    using Selection = ResultToolRowHybridFilterFactory;
     switch (m_controller.selectionKind) {
-    case 0:
+    case Selection::SELECTION_FACTORY:
         name = profileResultTreeModelExportsNamePart(m_controller.factory);
         break;
-    case 1:
+    case Selection::SELECTION_ASSEMBLY_LINE:
         name = profileResultTreeModelExportsNamePart(m_controller.factory) + QLatin1Char('_')
                + profileResultTreeModelExportsNamePart(m_controller.assemblyLine);
         break;
-    case 2:
+    case Selection::SELECTION_WORKING_AREA:
         name = profileResultTreeModelExportsNamePart(m_controller.factory) + QLatin1Char('_')
                + profileResultTreeModelExportsNamePart(m_controller.assemblyLine) + QLatin1Char('_')
                + profileResultTreeModelExportsNamePart(m_controller.workingArea);
         break;
-    case 3:
+    case Selection::SELECTION_CONTROLLER:
         name = controller;
         break;
-    case 4:
+    case Selection::SELECTION_UNIT:
         name = controller + QLatin1Char('_') + unit;
         break;
-    case 5:
-    case 6:
+    case Selection::SELECTION_SPINDLE:
+    case Selection::SELECTION_TOOL:
         name = controller + QLatin1Char('_') + unit + QLatin1Char('_')
                + profileResultTreeModelExportsText("DCT_MOT_TOOL") + QLatin1Char('_')
                + QString::number(m_controller.selectedSpindle + 1);
         break;
-    case 7:
-    case 8:
+    case Selection::SELECTION_PSET_NUMBER:
+    case Selection::SELECTION_PSET:
         name = controller + QLatin1Char('_') + unit + QLatin1Char('_')
                + profileResultTreeModelExportsText("DCT_MOT_PSET");
         if (!m_resultList.isEmpty())

@@ -12,6 +12,7 @@
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/SpindleParams.h"
 #include "results/TightCode.h"
 #include "results/TightUnitParams.h"
@@ -128,7 +129,7 @@ bool ResultRowMakerThread::convertResult(Result& result, const QSqlRecord& row)
 {
     fillCommonData(result, row);
     switch (result.getTypeResult()) {
-    case 1: {
+    case RESULT_KIND_TIGHTENING: {
         const TighteningResult* tightening = result.getTighteningResult();
         if (tightening == nullptr)
             return false;
@@ -136,10 +137,10 @@ bool ResultRowMakerThread::convertResult(Result& result, const QSqlRecord& row)
         addTighteningRows(result);
         break;
     }
-    case 2:
+    case RESULT_KIND_LOOSENING:
         addLooseningRows(result);
         break;
-    case 3: {
+    case RESULT_KIND_BATCH_INCREMENT: {
         APP_DEBUG(kResultRowMakerThreadMarkupUnit, QStringLiteral("Enum_BATCH_INCREMENT_RESULT"));
         const BatchIncrementResult* increment = result.getBatchIncrementResult();
         if (increment == nullptr)
@@ -148,14 +149,14 @@ bool ResultRowMakerThread::convertResult(Result& result, const QSqlRecord& row)
         addBatchIncrementRows(result);
         break;
     }
-    case 4:
+    case RESULT_KIND_BATCH_DECREMENT:
         APP_DEBUG(kResultRowMakerThreadMarkupUnit, QStringLiteral("Enum_BATCH_DECREMENT_RESULT"));
         if (!m_bDeveloperMode)
             return false;
         addBatchDecrementRows(result);
         break;
-    case 5:
-    case 6:
+    case RESULT_KIND_BATCH_ABORT:
+    case RESULT_KIND_BATCH_RESET:
         APP_DEBUG(kResultRowMakerThreadMarkupUnit, QStringLiteral("TODO - TYPE_RESULT"));
         return false;
     default:

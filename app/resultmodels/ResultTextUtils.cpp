@@ -1,8 +1,11 @@
 #include "resultmodels/ResultTextUtils.h"
 
 #include "resultmodels/TableModel.h"
+#include "utils/ControllerCodes.h"
 
 #include "settings/Settings.h"
+
+#include "toolparams/ControllerEnumerations.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -70,17 +73,17 @@ const ResultTextUtilsCode kResultTextUtilsTrends[] = {
 QString resultTextUtilsControllerTypeName(int type)
 {
     switch (type) {
-    case 0:
+    case CONTROLLER_TYPE_FUNCTION:
         return QStringLiteral("KELVO FONCTION");
-    case 1:
+    case CONTROLLER_TYPE_VISION:
         return QStringLiteral("KELVO VISION");
-    case 2:
+    case CONTROLLER_TYPE_TWIN:
         return QStringLiteral("KELVO TWIN");
     case 3:
         return QStringLiteral("KELVO3 NODE");
-    case 4:
-    case 6:
-    case 9:
+    case CONTROLLER_TYPE_SARNET_W:
+    case CONTROLLER_TYPE_SARNET_X:
+    case CONTROLLER_TYPE_SARNET_SOLO:
         return QStringLiteral("KELVO3 STATION");
     case 50:
         return QStringLiteral("LunetA");

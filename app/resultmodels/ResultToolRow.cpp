@@ -18,6 +18,7 @@
 #include "results/BatchIncrementResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -546,22 +547,22 @@ void ResultToolRow::fillFromPset(const CommonResultDataStruct* common)
     if (stop == nullptr)
         return;
     switch (stop->getType()) {
-    case 0:
+    case Enum_CONTROL_TORQUE:
         if (const auto* torque = dynamic_cast<const ControlTorque*>(stop))
             targetTorque = torque->getRTargetTorque();
         break;
-    case 1:
-    case 9:
+    case Enum_CONTROL_ANGLE:
+    case Enum_CONTROL_ZERO_TORQUE_ANGLE:
         if (const auto* angle = dynamic_cast<const ControlAngle*>(stop))
             targetAngle = angle->getRTargetAngle();
         break;
-    case 2:
+    case Enum_CONTROL_TORQUE_OR_ANGLE:
         if (const auto* either = dynamic_cast<const ControlTorqueORAngle*>(stop)) {
             targetTorque = either->getRTargetTorque();
             targetAngle = either->getRTargetAngle();
         }
         break;
-    case 3:
+    case Enum_CONTROL_TORQUE_AND_ANGLE:
         if (const auto* both = dynamic_cast<const ControlTorqueANDAngle*>(stop)) {
             targetTorque = both->getRTargetTorque();
             targetAngle = both->getRTargetAngle();

@@ -11,6 +11,8 @@
 #include "utils/Utils.h"
 #include "widgets/SharedIcons.h"
 
+#include "results/ResultEnumerations.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QIcon>
@@ -102,13 +104,13 @@ QVariant resultTreeDataUnitText(const CommonResultDataStruct& common)
 QString resultTreeDataTypeIcon(int type)
 {
     switch (type) {
-    case 1:
+    case RESULT_KIND_TIGHTENING:
         return QStringLiteral(":/img/icones/tightening_with_arrow.png");
-    case 2:
+    case RESULT_KIND_LOOSENING:
         return QStringLiteral(":/img/icones/loosening.png");
-    case 3:
+    case RESULT_KIND_BATCH_INCREMENT:
         return QStringLiteral(":/img/icones/batchIncrement.png");
-    case 4:
+    case RESULT_KIND_BATCH_DECREMENT:
         return QStringLiteral(":/img/icones/batchDecrement.png");
     default:
         return QString();

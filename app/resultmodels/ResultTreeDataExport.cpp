@@ -10,6 +10,8 @@
 #include "utils/AppLog.h"
 #include "utils/CsvWriter.h"
 
+#include "results/ResultEnumerations.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -84,17 +86,17 @@ QString resultTreeDataScanNumber(double value)
 QString resultTreeDataStrategyText(int stepControl)
 {
     switch (stepControl) {
-    case 0:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case Enum_CONTROL_TORQUE:
+    case Enum_CONTROL_TORQUE_RATE:
+    case Enum_CONTROL_YIELD_POINT:
+    case Enum_CONTROL_SELF_TAP:
+    case Enum_CONTROL_PREVAILING:
         return QStringLiteral("Tq con / Ang mon");
-    case 1:
+    case Enum_CONTROL_ANGLE:
         return QStringLiteral("Ang con / Tq mon");
-    case 2:
+    case Enum_CONTROL_TORQUE_OR_ANGLE:
         return QStringLiteral("Tq con / Ang con (OR)");
-    case 3:
+    case Enum_CONTROL_TORQUE_AND_ANGLE:
         return QStringLiteral("Tq con / Ang con (AND)");
     default:
         return QStringLiteral("Not used");
@@ -104,17 +106,17 @@ QString resultTreeDataStrategyText(int stepControl)
 QString resultTreeDataStrategyCode(int stepControl)
 {
     switch (stepControl) {
-    case 0:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case Enum_CONTROL_TORQUE:
+    case Enum_CONTROL_TORQUE_RATE:
+    case Enum_CONTROL_YIELD_POINT:
+    case Enum_CONTROL_SELF_TAP:
+    case Enum_CONTROL_PREVAILING:
         return QStringLiteral("1");
-    case 1:
+    case Enum_CONTROL_ANGLE:
         return QStringLiteral("3");
-    case 2:
+    case Enum_CONTROL_TORQUE_OR_ANGLE:
         return QStringLiteral("10");
-    case 3:
+    case Enum_CONTROL_TORQUE_AND_ANGLE:
         return QStringLiteral("2");
     default:
         return QStringLiteral("13");

@@ -5,11 +5,13 @@
 #include "database/StoredForms.h"
 #include "resultmodels/CurveTable.h"
 #include "resultmodels/ResultDataStruct.h"
+#include "resultmodels/ResultItemKind.h"
 #include "utils/AppLog.h"
 #include "widgets/SharedIcons.h"
 
 #include "base/RhpBinary.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "serialization/factory/SerializerFactory.h"
 
 #include <QColor>
@@ -152,23 +154,23 @@ bool ResultsTreeModel::setupData(const QByteArray& markup, const ResultDataStruc
 
     const int resultType = result.getTypeResult();
     switch (resultType) {
-    case 1:
-        values.insert(kResultsTreeModelItemType, 0);
+    case RESULT_KIND_TIGHTENING:
+        values.insert(kResultsTreeModelItemType, RESULT_ITEM_TIGHTENING);
         setupTighteningResult(result, item);
         break;
-    case 2:
-        values.insert(kResultsTreeModelItemType, 5);
+    case RESULT_KIND_LOOSENING:
+        values.insert(kResultsTreeModelItemType, RESULT_ITEM_LOOSENING);
         setupLooseningResult(result, item);
         break;
-    case 3:
+    case RESULT_KIND_BATCH_INCREMENT:
         APP_DEBUG(kResultsTreeModelUnit, QStringLiteral("Enum_BATCH_INCREMENT_RESULT"));
-        values.insert(kResultsTreeModelItemType, 7);
+        values.insert(kResultsTreeModelItemType, RESULT_ITEM_BATCH_INCREMENT);
         setupBatchIncrementResult(result, item);
         break;
-    case 4:
+    case RESULT_KIND_BATCH_DECREMENT:
         APP_DEBUG(kResultsTreeModelUnit, QStringLiteral("Enum_BATCH_DECREMENT_RESULT"));
         if (showsBatchDecrements()) {
-            values.insert(kResultsTreeModelItemType, 8);
+            values.insert(kResultsTreeModelItemType, RESULT_ITEM_BATCH_DECREMENT);
             setupBatchDecrementResult(result, item);
             break;
         }
@@ -337,7 +339,7 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
     if (role == Qt::UserRole)
         return type;
     if (index.column() == 1) {
-        if (role != Qt::DecorationRole || type != 0)
+        if (role != Qt::DecorationRole || type != RESULT_ITEM_TIGHTENING)
             return QVariant();
         const QVariant hasCurve = item->data(QStringLiteral("has_curve"));
         return hasCurve.isValid() && hasCurve.toBool()
@@ -349,20 +351,20 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (type) {
-        case 0:
+        case RESULT_ITEM_TIGHTENING:
             return tr("DCT_MOT_RESULT") + QStringLiteral(" - ")
                    + QString::number(item->data(QStringLiteral("Result_num")).toInt());
-        case 1:
+        case RESULT_ITEM_STEP:
             return tr("DCT_MOT_STEP") + QLatin1Char(' ')
                    + QString::number(item->data(QStringLiteral("StepID")).toInt() + 1);
-        case 2:
+        case RESULT_ITEM_TOOLS_FOLDER:
             return tr("DCT_MOT_TOOLS");
-        case 3:
-        case 4:
-        case 6:
+        case RESULT_ITEM_STEP_SPINDLE:
+        case RESULT_ITEM_TOOL:
+        case RESULT_ITEM_LOOSENING_SPINDLE:
             return tr("DCT_MOT_TOOL") + QLatin1Char(' ')
                    + QString::number(item->data(QStringLiteral("SpindleID")).toInt() + 1);
-        case 5:
+        case RESULT_ITEM_LOOSENING:
             return tr("DCT_MOT_RUN_REVERSE") + QStringLiteral(" - ")
                    + QString::number(item->data(QStringLiteral("Result_num")).toInt());
         default:
@@ -370,32 +372,32 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
         }
     case Qt::DecorationRole:
         switch (type) {
-        case 0:
+        case RESULT_ITEM_TIGHTENING:
             return SharedIcons::icon(QStringLiteral(":/img/icones/parameterSet.png"));
-        case 1:
+        case RESULT_ITEM_STEP:
             return SharedIcons::icon(QStringLiteral(":/img/icones/step.png"));
-        case 2:
+        case RESULT_ITEM_TOOLS_FOLDER:
             return SharedIcons::icon(QStringLiteral(":/img/icones/toolsFolder.png"));
-        case 3:
-        case 4:
-        case 6:
+        case RESULT_ITEM_STEP_SPINDLE:
+        case RESULT_ITEM_TOOL:
+        case RESULT_ITEM_LOOSENING_SPINDLE:
             return SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png"));
-        case 5:
+        case RESULT_ITEM_LOOSENING:
             return SharedIcons::icon(QStringLiteral(":/img/icones/loosening.png"));
         default:
             return QVariant();
         }
     case Qt::ToolTipRole:
-        if (type == 3 || type == 4 || type == 6)
+        if (type == RESULT_ITEM_STEP_SPINDLE || type == RESULT_ITEM_TOOL || type == RESULT_ITEM_LOOSENING_SPINDLE)
             return item->data(QStringLiteral("SpindleSerial"));
         return QVariant();
     case Qt::ForegroundRole:
         switch (type) {
-        case 0:
+        case RESULT_ITEM_TIGHTENING:
             return resultsTreeModelStatusColor(item->data(QStringLiteral("General_status")));
-        case 3:
+        case RESULT_ITEM_STEP_SPINDLE:
             return resultsTreeModelStatusColor(item->data(QStringLiteral("stepStatus")));
-        case 4:
+        case RESULT_ITEM_TOOL:
             return resultsTreeModelStatusColor(item->data(QStringLiteral("toolStatus")));
         default:
             return QVariant();

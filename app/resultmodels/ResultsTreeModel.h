@@ -3,9 +3,10 @@
 // below a batch counter change its single entry. Each result comes as its stored bytes (the binary form, already
 // uncompressed) with the ResultDataStruct its caller filled from the database row; the model reads the result,
 // looks up its PSet and its curves in the results database (by the two stored GUID halves, bound as text) and
-// keeps everything the result panels read as named values of the items ("ItemType" tells an item's kind: 0
-// tightening, 1 step, 2 tools folder, 3 step spindle, 4 tool, 5 loosening, 6 loosening spindle, 7 batch
-// increment, 8 batch decrement). Column 0 shows the item, column 1 the curve marker of tightening results.
+// keeps everything the result panels read as named values of the items ("ItemType" tells an item's kind, an
+// EResultItemKind: 0 tightening, 1 step, 2 tools folder, 3 step spindle, 4 tool, 5 loosening, 6 loosening
+// spindle, 7 batch increment, 8 batch decrement). Column 0 shows the item, column 1 the curve marker of
+// tightening results.
 // The model is built completely before a view is attached: building announces no rows. Batch decrements are
 // shown only when the program runs with "-dev".
 // GUI thread only: the PSet and curve look-ups run on the GUI thread's connection to the results database.

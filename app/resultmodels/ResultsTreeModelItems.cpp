@@ -6,6 +6,7 @@
 #include "database/SqlQueryHelpers.h"
 #include "database/StoredForms.h"
 #include "resultmodels/CurveTable.h"
+#include "resultmodels/ResultItemKind.h"
 #include "utils/AppLog.h"
 
 #include "results/BatchDecrementResult.h"
@@ -13,6 +14,7 @@
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -112,7 +114,7 @@ void ResultsTreeModel::setupTighteningResult(const Result& result, FilteredTreeI
         stepItem->m_itemData.insert(QStringLiteral("StepIndex"), static_cast<uint>(step->getUiExecIndex()));
         stepItem->m_columnCount = 2;
         stepItem->m_itemData.insert(QStringLiteral("has_curve"), false);
-        stepItem->m_itemData.insert(QStringLiteral("ItemType"), 1);
+        stepItem->m_itemData.insert(QStringLiteral("ItemType"), RESULT_ITEM_STEP);
         for (const TighteningStepResultBySpindle* spindleStep : step->getItsTighteningStepResultBySpindle()) {
             if (spindleStep == nullptr)
                 continue;
@@ -120,7 +122,7 @@ void ResultsTreeModel::setupTighteningResult(const Result& result, FilteredTreeI
             auto* spindleItem = new FilteredTreeItem(stepItem);
             QHash<QString, QVariant>& values = spindleItem->m_itemData;
             values.insert(QStringLiteral("StepID"), static_cast<uint>(spindleStep->getIIdStep()));
-            values.insert(QStringLiteral("ItemType"), 3);
+            values.insert(QStringLiteral("ItemType"), RESULT_ITEM_STEP_SPINDLE);
             values.insert(QStringLiteral("SpindleID"), static_cast<uint>(spindleId));
             values.insert(QStringLiteral("stepStatus"), static_cast<int>(spindleStep->getTighteningReportStatus()));
             const TighteningResultBySpindle* spindle = tightening->findItsTighteningResultBySpindle(
@@ -138,7 +140,7 @@ void ResultsTreeModel::setupTighteningResult(const Result& result, FilteredTreeI
         auto* folder = new FilteredTreeItem(item);
         folder->m_columnCount = 2;
         folder->m_itemData.insert(QStringLiteral("has_curve"), false);
-        folder->m_itemData.insert(QStringLiteral("ItemType"), 2);
+        folder->m_itemData.insert(QStringLiteral("ItemType"), RESULT_ITEM_TOOLS_FOLDER);
         for (TighteningResultBySpindle* spindle : tightening->getItsTighteningResultBySpindle())
             if (spindle != nullptr)
                 setupToolResult(result, spindle, folder, curves.get());
@@ -152,7 +154,7 @@ void ResultsTreeModel::setupToolResult(const Result& result, TighteningResultByS
     const TighteningStepResultBySpindle* reference = spindle->getItsRefStepResult();
     auto* tool = new FilteredTreeItem(folder);
     QHash<QString, QVariant>& values = tool->m_itemData;
-    values.insert(QStringLiteral("ItemType"), 4);
+    values.insert(QStringLiteral("ItemType"), RESULT_ITEM_TOOL);
     values.insert(QStringLiteral("toolStatus"), static_cast<int>(spindle->getTReport()));
     resultsTreeModelItemsToolData(tool, result, spindleId, true);
     values.insert(QStringLiteral("SpindleID"), static_cast<uint>(spindle->getUiSpindleID()));
@@ -184,7 +186,7 @@ void ResultsTreeModel::setupLooseningResult(const Result& result, FilteredTreeIt
         const RunReverseReport& report = spindle->getItsRunReverseReport();
         auto* spindleItem = new FilteredTreeItem(item);
         QHash<QString, QVariant>& values = spindleItem->m_itemData;
-        values.insert(QStringLiteral("ItemType"), 6);
+        values.insert(QStringLiteral("ItemType"), RESULT_ITEM_LOOSENING_SPINDLE);
         values.insert(QStringLiteral("Torque_value"), static_cast<double>(report.getRTorque()));
         values.insert(QStringLiteral("Angle_value"), static_cast<double>(report.getRAngle()));
         values.insert(QStringLiteral("Current_value"), static_cast<double>(report.getRCurrent()));
@@ -201,7 +203,7 @@ void ResultsTreeModel::setupBatchIncrementResult(const Result& result, FilteredT
     if (result.getBatchIncrementResult() == nullptr)
         return;
     auto* child = new FilteredTreeItem(item);
-    child->m_itemData.insert(QStringLiteral("ItemType"), 7);
+    child->m_itemData.insert(QStringLiteral("ItemType"), RESULT_ITEM_BATCH_INCREMENT);
     child->m_columnCount = 2;
     child->m_itemData.insert(QStringLiteral("SpindleID"), QVariant());
 }
@@ -211,7 +213,7 @@ void ResultsTreeModel::setupBatchDecrementResult(const Result& result, FilteredT
     if (result.getBatchDecrementResult() == nullptr)
         return;
     auto* child = new FilteredTreeItem(item);
-    child->m_itemData.insert(QStringLiteral("ItemType"), 8);
+    child->m_itemData.insert(QStringLiteral("ItemType"), RESULT_ITEM_BATCH_DECREMENT);
     child->m_columnCount = 2;
     child->m_itemData.insert(QStringLiteral("SpindleID"), QVariant());
 }
@@ -243,9 +245,9 @@ void ResultsTreeModel::setupStepValues(FilteredTreeItem* item, const SpindleActi
     // The prevailing-torque strategies carry the torque range of the step.
     switch (a.getTEnumStepStrategy()) {
     case 5:
-    case 6:
-    case 7:
-    case 9:
+    case Enum_STRATEGY_PREVAILING_FORWARD:
+    case Enum_STRATEGY_PREVAILING_BACKWARD:
+    case Enum_STRATEGY_PREVAILING_CONTROL_TORQUE:
         measured("prevTorqueMax", a.getRMaxTorque());
         measured("prevTorqueMin", a.getRMinTorque());
         measured("prevTorqueMean", a.getRMeanTorque());

@@ -1,5 +1,7 @@
 #include "resultwindows/CurveResultPanelRules.h"
 
+#include "resultmodels/ResultItemKind.h"
+
 namespace CurveResultPanelRules {
 
 QList<int> freeCurveIds(int maxCurves)
@@ -55,11 +57,11 @@ QString curveLimitLogLine(int maxCurves)
 bool itemHoldsSelection(int itemType, const QList<QVariant>& itemPath, const QList<QVariant>& selection)
 {
     int compared = 5;
-    if (itemType == 0 || itemType == 1)
+    if (itemType == RESULT_ITEM_TIGHTENING || itemType == RESULT_ITEM_STEP)
         compared = 1;
-    else if (itemType == 2)
+    else if (itemType == RESULT_ITEM_TOOLS_FOLDER)
         compared = 2;
-    else if (itemType == 3)
+    else if (itemType == RESULT_ITEM_STEP_SPINDLE)
         compared = 3;
     if (selection.size() < compared || itemPath.size() < compared)
         return false;

@@ -1,5 +1,8 @@
 #include "resultwindows/ModelResultPanelRules.h"
 
+#include "controllerstree/ControllersTree.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+
 namespace ModelResultPanelRules {
 
 QList<int> pageSizes()
@@ -9,25 +12,26 @@ QList<int> pageSizes()
 
 int selectionKindOfTreeType(int iTreeType)
 {
+    using Factory = ResultToolRowHybridFilterFactory;
     switch (iTreeType) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    case 4:
-        return 3;
-    case 5:
-        return 4;
-    case 6:
-        return 5;
-    case 8:
-        return 6;
-    case 10:
-        return 7;
-    case 11:
-        return 8;
+    case ItemFactory:
+        return Factory::SELECTION_FACTORY;
+    case ItemAssemblyLine:
+        return Factory::SELECTION_ASSEMBLY_LINE;
+    case ItemWorkingArea:
+        return Factory::SELECTION_WORKING_AREA;
+    case ItemController:
+        return Factory::SELECTION_CONTROLLER;
+    case ItemTighteningUnit:
+        return Factory::SELECTION_UNIT;
+    case ItemSpindle:
+        return Factory::SELECTION_SPINDLE;
+    case ItemTool:
+        return Factory::SELECTION_TOOL;
+    case ItemPsetNumber:
+        return Factory::SELECTION_PSET_NUMBER;
+    case ItemPset:
+        return Factory::SELECTION_PSET;
     default:
         return -1;
     }

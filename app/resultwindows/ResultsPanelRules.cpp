@@ -1,5 +1,7 @@
 #include "resultwindows/ResultsPanelRules.h"
 
+#include "resultmodels/ResultItemKind.h"
+
 #include <QCoreApplication>
 
 #include <limits>
@@ -103,12 +105,12 @@ bool isBatchRow(int rowKind)
 int comparedPathElements(int itemType)
 {
     switch (itemType) {
-    case 0:
-    case 1:
+    case RESULT_ITEM_TIGHTENING:
+    case RESULT_ITEM_STEP:
         return 1;
-    case 2:
+    case RESULT_ITEM_TOOLS_FOLDER:
         return 2;
-    case 3:
+    case RESULT_ITEM_STEP_SPINDLE:
         return 3;
     default:
         return 5;
@@ -133,14 +135,14 @@ TreeDetails treeDetails(const QVector<TreeLeaf>& leaves, bool currentIsResult, i
     int lastParent = -1;
     for (int i = 0; i < leaves.size(); ++i) {
         const TreeLeaf& leaf = leaves.at(i);
-        if (leaf.itemType == 3 || leaf.itemType == 4) {
+        if (leaf.itemType == RESULT_ITEM_STEP_SPINDLE || leaf.itemType == RESULT_ITEM_TOOL) {
             lastParent = i;
-            if (leaf.parentType == 1 && !stepParents.contains(leaf.parent)) {
+            if (leaf.parentType == RESULT_ITEM_STEP && !stepParents.contains(leaf.parent)) {
                 stepParents.append(leaf.parent);
                 details.stepLeaves.append(i);
             }
             details.spindleLeaves.append(i);
-        } else if (leaf.itemType == 6) {
+        } else if (leaf.itemType == RESULT_ITEM_LOOSENING_SPINDLE) {
             details.kind = 3;
         }
         details.lastLeaf = i;

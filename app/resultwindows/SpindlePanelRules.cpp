@@ -1,5 +1,6 @@
 #include "resultwindows/SpindlePanelRules.h"
 
+#include "resultmodels/ResultItemKind.h"
 #include "utils/PsetUtils.h"
 #include "utils/TighteningUnitUtils.h"
 #include "utils/TorqueUnit.h"
@@ -74,8 +75,6 @@ const char kSpindlePictureNok[] = ":/img/icones/nok.png";
 
 // The tool status of a line that stands for a step.
 const int kSpindleStepLineToolStatus = -3;
-// The item type of a tool item of a result tree.
-const int kSpindleToolItemType = 4;
 
 QString spindlePictureByStatus(int status, const char* nok, const char* ok)
 {
@@ -205,7 +204,7 @@ QString SpindlePanelRules::rowStatusPicture(int resultType, int toolStatus, int 
 
 QString SpindlePanelRules::itemStatusPicture(int itemType, int toolStatus, int stepStatus)
 {
-    if (itemType == kSpindleToolItemType)
+    if (itemType == RESULT_ITEM_TOOL)
         return spindlePictureByStatus(toolStatus, kSpindlePictureSpindle, kSpindlePictureSpindleOk);
     return spindlePictureByStatus(stepStatus, kSpindlePictureStep, kSpindlePictureStepOk);
 }

@@ -1,5 +1,6 @@
 #include "resultwindows/SpindleResultsColumns.h"
 
+#include "resultmodels/ResultItemKind.h"
 #include "settings/SoftSettings.h"
 #include "utils/PsetUtils.h"
 #include "utils/TorqueUnit.h"
@@ -87,7 +88,7 @@ bool isPrevailing(int strategy)
 
 QString statusIcon(int itemType, int status)
 {
-    if (itemType == kStepSpindleItemType)
+    if (itemType == RESULT_ITEM_STEP_SPINDLE)
         return status == 1 ? QStringLiteral(":/img/icones/stepOk.png") : QStringLiteral(":/img/icones/step.png");
     return status == 1 ? QStringLiteral(":/img/icones/spindleOk.png") : QStringLiteral(":/img/icones/spindle.png");
 }

@@ -32,8 +32,6 @@ enum Column : int {
 
 // The status that stands for none: no icon and no tooltip.
 constexpr int kNoStatus = -3;
-// The result-tree item of one spindle in one step.
-constexpr int kStepSpindleItemType = 3;
 
 // The header key the form gives a column (translated in context "SpindleResultsTableWidget").
 const char* headerKey(int column);

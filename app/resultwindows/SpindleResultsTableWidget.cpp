@@ -1,6 +1,7 @@
 #include "resultwindows/SpindleResultsTableWidget.h"
 
 #include "resultmodels/FilteredTreeItem.h"
+#include "resultmodels/ResultItemKind.h"
 #include "resultmodels/TreeItem.h"
 #include "resultwindows/SpindleResultsColumns.h"
 #include "resultwindows/SpindleResultsTableWidgetForm.h"
@@ -108,8 +109,8 @@ void SpindleResultsTableWidget::fillRow(int row, const TreeItem* item, int& offs
 {
     QTableWidget* table = m_pUi->tWdgSpindles;
     const int itemType = spindleResultsTableInt(item, "ItemType");
-    const int status = itemType == spindleCols::kStepSpindleItemType ? spindleResultsTableInt(item, "stepStatus")
-                                                                     : spindleResultsTableInt(item, "toolStatus");
+    const int status = itemType == RESULT_ITEM_STEP_SPINDLE ? spindleResultsTableInt(item, "stepStatus")
+                                                            : spindleResultsTableInt(item, "toolStatus");
     QTableWidgetItem* statusCell = spindleResultsTableCell(status);
     if (status != spindleCols::kNoStatus) {
         statusCell->setIcon(QIcon(spindleCols::statusIcon(itemType, status)));

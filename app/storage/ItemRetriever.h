@@ -9,7 +9,7 @@
 #include "utils/AppLog.h"
 
 #include "storage/StorageObject.h"
-#include "transfer/ETransferAction.h"
+#include "transferbase/ETransferAction.h"
 
 #include <QObject>
 #include <QString>

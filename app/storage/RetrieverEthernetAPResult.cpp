@@ -8,7 +8,7 @@
 #include "protocol/APResultInfoReadingReplyData.h"
 #include "protocol/APResultListByIDReadingReplyData.h"
 #include "storage/RetrieverMarkup.h"
-#include "transfer/RetrieveConfiguration.h"
+#include "transferbase/RetrieveConfiguration.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -8,9 +8,9 @@
 #include "protocol/CurveReadingReplyData.h"
 #include "results/Curve.h"
 #include "storage/RetrieverMarkup.h"
-#include "transfer/ControllerRetrieveParameterData.h"
-#include "transfer/RetrieveConfiguration.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ControllerRetrieveParameterData.h"
+#include "transferbase/RetrieveConfiguration.h"
+#include "transferbase/TransferContext.h"
 
 #include <QSet>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #include "storage/RetrieverEthernetPset.h"
 
 #include "protocol/PSetReadingReplyData.h"
-#include "transfer/ControllerRetrieveParameterData.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ControllerRetrieveParameterData.h"
+#include "transferbase/TransferContext.h"
 
 namespace {
 const char* const kRetrieverEthernetPsetUnit = "RetrieverEthernetPset";

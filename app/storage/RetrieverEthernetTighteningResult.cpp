@@ -15,11 +15,11 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "settings/Settings.h"
 #include "storage/RetrieverMarkup.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/ControllerRetrieveParameterData.h"
-#include "transfer/RetrieveConfiguration.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/ControllerRetrieveParameterData.h"
+#include "transferbase/RetrieveConfiguration.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -5,9 +5,9 @@
 #include "database/ExportFileStatements.h"
 #include "database/StatementRun.h"
 #include "database/StoredForms.h"
-#include "transfer/ContextError.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -8,7 +8,7 @@
 #include "utils/AppLog.h"
 
 #include "storage/ItemRetriever.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

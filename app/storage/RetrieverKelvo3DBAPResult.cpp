@@ -9,7 +9,7 @@
 #include "database/StoredForms.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "storage/ExportMarkup.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -4,7 +4,7 @@
 #include "database/SqlStatements.h"
 #include "results/Result.h"
 #include "storage/ExportMarkup.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

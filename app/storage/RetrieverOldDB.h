@@ -10,7 +10,7 @@
 #include "utils/AppLog.h"
 
 #include "storage/ItemRetriever.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>

@@ -8,8 +8,8 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "storage/CompressionStage.h"
 #include "storage/StorageStack.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferMetaTypes.h"
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
@@ -316,20 +316,21 @@ void StorageThread::endOfUnit()
 void StorageThread::handleObject(const StorageObject& object)
 {
     if (object.eSource != m_iLastSource) {
-        if (object.eSource == 0)
+        if (object.eSource == STORAGE_SOURCE_ETHERNET)
             emit sg_DownloadFromNetWork();
-        else if (object.eSource == 1)
+        else if (object.eSource == STORAGE_SOURCE_BERTH)
             emit sg_DownloadFromBerth();
     }
     m_iLastSource = object.eSource;
 
     switch (object.eType) {
+    // The reserved codes 0, 2 and 11 have no name.
     case 0:
     case 2:
-    case 4:
     case 11:
+    case STORAGE_TU_PARAMETERS:
         break;
-    case 1:
+    case STORAGE_CONTROLLER_BEGIN:
         m_bControllerRecorded = true;
         m_loadInfo.resetCounters();
         m_loadInfo.iControllerId = object.iId;
@@ -337,16 +338,16 @@ void StorageThread::handleObject(const StorageObject& object)
         m_loadInfo.sControllerName = textPayload(object.baData);
         emit sg_setControllerName(m_loadInfo.sControllerName);
         break;
-    case 3:
+    case STORAGE_TU_COUNT:
         emit sg_setTighteningUnitCount(countPayload(object.baData));
         break;
-    case 5:
+    case STORAGE_CONTROLLER_PATH_STORED:
         m_loadInfo.slStoredPath = pathPayload(object.baData);
         break;
-    case 6:
+    case STORAGE_CONTROLLER_PATH_GIVEN:
         m_loadInfo.slGivenPath = pathPayload(object.baData);
         break;
-    case 7: {
+    case STORAGE_CONTROLLER_TYPE: {
         const int type = countPayload(object.baData);
         m_loadInfo.iControllerType = type;
         if (type != m_iLastControllerType) {
@@ -360,64 +361,64 @@ void StorageThread::handleObject(const StorageObject& object)
         }
         break;
     }
-    case 8:
+    case STORAGE_CONTROLLER_WORKGROUP:
         m_loadInfo.bWorkgroup = true;
         emit sg_controllerWorkgroup();
         break;
-    case 9:
-    case 10:
+    case STORAGE_NEW_TU:
+    case STORAGE_UPDATED_TU:
         submitToolResult(true);
         submitTighteningResults(true);
         submitAssemblyProcessResults(true);
-        if (object.eType == 10)
+        if (object.eType == STORAGE_UPDATED_TU)
             storeControllerTools();
         flushUnit(false);
         endOfUnit();
-        emit sg_setNextTighteningUnit(object.eType == 10);
+        emit sg_setNextTighteningUnit(object.eType == STORAGE_UPDATED_TU);
         m_loadInfo.resetCounters();
         m_loadInfo.iTuId = object.iTuId;
         break;
-    case 12:
+    case STORAGE_RESULT_TARGET:
         storeControllerTools();
         emit sg_displayCurrentRetrieve(phase("DCT_MOT_TIGHT_RESULTS"));
         emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_TIGHT_RESULTS_RETRIEVED"));
         emit sg_retrieveTarget(countPayload(object.baData));
         break;
-    case 13:
+    case STORAGE_RESULT:
         storeResult(object);
         break;
-    case 15:
+    case STORAGE_PSET_TARGET:
         emit sg_displayCurrentRetrieve(phase("DCT_MOT_PSETS"));
         emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_PSETS_RETRIEVED"));
         emit sg_retrieveTarget(countPayload(object.baData));
         break;
-    case 16:
-    case 17:
+    case STORAGE_PSET:
+    case STORAGE_PSET_NOT_FOUND:
         storePset(object);
         emit sg_setResultRetrievedCount(m_loadInfo.iPsetErrors + m_loadInfo.iPsetsHandled + m_loadInfo.iPsetsMissing);
         break;
-    case 18:
+    case STORAGE_AP_RESULT_TARGET:
         emit sg_displayCurrentRetrieve(phase("DCT_MOT_ASSEMBLY_PROCESS_RESULTS"));
         emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_ASSEMBLY_PROCESS_RESULTS_RETRIEVED"));
         emit sg_retrieveTarget(countPayload(object.baData));
         break;
-    case 19:
+    case STORAGE_AP_RESULT:
         storeAPResult(object);
         emit sg_setResultRetrievedCount(m_loadInfo.iApErrors + m_loadInfo.iApStored);
         break;
-    case 20:
+    case STORAGE_CURVE_TARGET:
         emit sg_displayCurrentRetrieve(phase("DCT_MOT_CURVES"));
         emit sg_displayCurrentRetrieve_Aux(phase("DCT_MOT_CURVES_RETRIEVED"));
         emit sg_retrieveTarget(m_loadInfo.iCurvesHandled + m_loadInfo.iCurveErrors + m_loadInfo.iCurvesMissing
                                + countPayload(object.baData));
         break;
-    case 21:
-    case 22:
+    case STORAGE_CURVE:
+    case STORAGE_CURVE_NOT_FOUND:
         storeCurve(object);
         emit sg_setResultRetrievedCount(m_loadInfo.iCurvesHandled + m_loadInfo.iCurveErrors
                                         + m_loadInfo.iCurvesMissing);
         break;
-    case 23:
+    case STORAGE_NEXT_CONTROLLER:
         submitToolResult(true);
         submitTighteningResults(true);
         submitAssemblyProcessResults(true);
@@ -433,13 +434,13 @@ void StorageThread::handleObject(const StorageObject& object)
         m_loadInfo.slGivenPath.clear();
         emit sg_waitForConnection(m_loadInfo.sAddress);
         break;
-    case 24:
+    case STORAGE_CONNECTION_ERROR:
         emit sg_connectionError();
         break;
-    case 25:
+    case STORAGE_CONTROLLER_ADDRESS:
         m_loadInfo.sAddress = textPayload(object.baData);
         break;
-    case 28:
+    case STORAGE_RETRIEVED_COUNT:
         emit sg_setResultRetrievedCount(countPayload(object.baData));
         break;
     default:

@@ -19,8 +19,8 @@
 #include "database/StoredCompressor.h"
 #include "storage/RowBatch.h"
 #include "storage/StorageObject.h"
-#include "storage/sLoadInfo.h"
-#include "transfer/ContextError.h"
+#include "transferbase/sLoadInfo.h"
+#include "transferbase/ContextError.h"
 
 #include <QElapsedTimer>
 #include <QHash>

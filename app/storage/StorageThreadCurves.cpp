@@ -20,7 +20,7 @@ void curveHalves(const UniqueIdentifier& uid, quint64& first, quint64& second)
 
 void StorageThread::storeCurve(const StorageObject& object)
 {
-    if (object.eType == 22) {
+    if (object.eType == STORAGE_CURVE_NOT_FOUND) {
         APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve not exist"));
         ++m_loadInfo.iCurvesMissing;
     } else {

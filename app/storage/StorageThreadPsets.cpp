@@ -64,7 +64,7 @@ quint64 StorageThread::psetKeyWithoutGuid(int controllerId, int tuId, int number
 
 void StorageThread::storePset(const StorageObject& object)
 {
-    if (object.eType == 17) {
+    if (object.eType == STORAGE_PSET_NOT_FOUND) {
         APP_DEBUG(kStorageThreadPsetsUnit, QStringLiteral("Pset not found"));
         ++m_loadInfo.iPsetsMissing;
     } else {

@@ -8,6 +8,7 @@
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -18,8 +19,8 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "storage/ResultCRC.h"
 #include "storage/RetrieverMarkup.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
 #include "base/RhpBinary.h"
 
 #include <QDateTime>
@@ -138,21 +139,21 @@ void StorageThread::storeResult(const StorageObject& object)
         m_pResults->setValue(row, QStringLiteral("res_GUIDCreatedByAnalyzer"), created);
         storeResultCommonValues(result, object, row);
         switch (result.getTypeResult()) {
-        case 1:
+        case RESULT_KIND_TIGHTENING:
             m_pResults->setValue(row, QStringLiteral("res_status"), result.getTenumGeneralStatus());
             storeTighteningResult(object, result, first, second, apFirst, apSecond, row);
             break;
-        case 2:
+        case RESULT_KIND_LOOSENING:
             m_pResults->setValue(row, QStringLiteral("res_psetNum"), -1);
             m_pResults->setValue(row, QStringLiteral("res_status"), result.getTenumGeneralStatus());
             storeLooseningResult(object, result, first, second, row);
             break;
-        case 3:
+        case RESULT_KIND_BATCH_INCREMENT:
             m_pResults->setValue(row, QStringLiteral("res_status"), -2);
             m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
             storeBatchIncrResult(result, row);
             break;
-        case 4:
+        case RESULT_KIND_BATCH_DECREMENT:
             m_pResults->setValue(row, QStringLiteral("res_status"), -2);
             m_pResults->setValue(row, QStringLiteral("res_spindleCount"), 0);
             storeBatchDecrResult(row);
@@ -179,9 +180,10 @@ void StorageThread::storeResultCommonValues(Result& result, const StorageObject&
 {
     m_pResults->setValue(row, QStringLiteral("res_cUniqueIdentifier"), object.iId);
     m_pResults->setValue(row, QStringLiteral("res_tuID"), object.iTuId);
-    const QDateTime date = object.eSource == 1 ? QDateTime::currentDateTime()
-                                               : QDateTime::fromSecsSinceEpoch(
-                                                   static_cast<quint32>(result.getTimeEnd().getTime()), Qt::UTC);
+    const QDateTime date = object.eSource == STORAGE_SOURCE_BERTH
+                               ? QDateTime::currentDateTime()
+                               : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()),
+                                                               Qt::UTC);
     m_pResults->setValue(row, QStringLiteral("res_date"), date);
     m_pResults->setValue(row, QStringLiteral("res_type"), result.getTypeResult());
     m_pResults->setValue(row, QStringLiteral("res_stopReason"), -1);

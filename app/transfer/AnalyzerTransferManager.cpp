@@ -2,7 +2,7 @@
 
 #include "storage/ItemRetriever.h"
 #include "transfer/Transfer.h"
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferMetaTypes.h"
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>

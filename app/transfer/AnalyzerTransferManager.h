@@ -12,9 +12,9 @@
 
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ETransferAction.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ETransferAction.h"
+#include "transferbase/TransferContext.h"
 
 #include <QObject>
 #include <QStringList>

@@ -3,11 +3,11 @@
 #include "database/Datas.h"
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveFinishedObject.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -14,9 +14,9 @@
 #include "database/StatementRun.h"
 
 #include "storage/StorageObject.h"
-#include "transfer/ControllerInfo.h"
-#include "transfer/ControllerRetrieveParameterData.h"
-#include "transfer/ETransferAction.h"
+#include "transferbase/ControllerInfo.h"
+#include "transferbase/ControllerRetrieveParameterData.h"
+#include "transferbase/ETransferAction.h"
 
 #include <QList>
 #include <QObject>

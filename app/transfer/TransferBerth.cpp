@@ -6,10 +6,10 @@
 #include "settings/Settings.h"
 #include "storage/RetrieverBerthTighteningResult.h"
 #include "storage/StorageStack.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/RequestObject.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/TransferContext.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -5,9 +5,9 @@
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "database/StatementRun.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
 #include "utils/ToolSystemName.h"
 
 #include <QEventLoop>

@@ -5,10 +5,10 @@
 #include "settings/Settings.h"
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/RequestObject.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/TransferContext.h"
 #include "utils/FunctionName.h"
 
 #include <QMetaObject>

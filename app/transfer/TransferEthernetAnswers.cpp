@@ -13,10 +13,10 @@
 #include "toolconfig/TUConfig.h"
 #include "toolconfig/TUMgrConfig.h"
 #include "toolparams/Kelvo3ParamForDll.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "database/Kelvo3ParamsDataBase.h"
 #include "database/Kelvo3ResultsDataBase.h"
 #include "storage/StorageStack.h"
-#include "transfer/ETransferAction.h"
-#include "transfer/RequestObject.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ETransferAction.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

@@ -8,7 +8,7 @@
 #include "utils/AppLog.h"
 
 #include "transfer/AnalyzerTransferManager.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QString>
 

@@ -5,11 +5,11 @@
 #include "database/StatementRun.h"
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveFinishedObject.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

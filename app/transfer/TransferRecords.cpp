@@ -4,10 +4,10 @@
 #include "database/ControllerRowStatements.h"
 #include "database/SqlStatements.h"
 #include "storage/StorageStack.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QSqlQuery>
 

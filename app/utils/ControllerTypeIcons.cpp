@@ -1,26 +1,30 @@
 #include "utils/ControllerTypeIcons.h"
 
+#include "utils/ControllerCodes.h"
+
+#include "toolparams/ControllerEnumerations.h"
+
 QString controllerTypeIconPath(int controllerType, int moduleType, bool workgroupPrimary)
 {
     if (workgroupPrimary)
         return QStringLiteral(":/img/icones/workgroup.png");
     switch (controllerType) {
-    case 0:
+    case CONTROLLER_TYPE_FUNCTION:
         return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1:
+    case CONTROLLER_TYPE_VISION:
         return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2:
+    case CONTROLLER_TYPE_TWIN:
         return QStringLiteral(":/img/icones/twinKelvo.png");
-    case 4:
+    case CONTROLLER_TYPE_SARNET_W:
         return QStringLiteral(":/img/icones/Kelvo3StationWifi.png");
-    case 6:
+    case CONTROLLER_TYPE_SARNET_X:
         return QStringLiteral(":/img/icones/Kelvo3Station.png");
-    case 7:
+    case CONTROLLER_TYPE_ESSENTIAL:
         return QStringLiteral(":/img/icones/kelvo3Essential.png");
-    case 8:
+    case CONTROLLER_TYPE_ORVIK:
         return moduleType == 1 ? QStringLiteral(":/img/icones/OrvikFM-W.png")
                                : QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9:
+    case CONTROLLER_TYPE_SARNET_SOLO:
         return QStringLiteral(":/img/icones/SarnetSolo.png");
     default:
         return QStringLiteral(":/img/icones/questionMark.png");
@@ -30,23 +34,23 @@ QString controllerTypeIconPath(int controllerType, int moduleType, bool workgrou
 QString storedControllerIconPath(int controllerType)
 {
     switch (controllerType) {
-    case 0:
+    case CONTROLLER_TYPE_FUNCTION:
         return QStringLiteral(":/img/icones/Kelvofunction.png");
-    case 1:
+    case CONTROLLER_TYPE_VISION:
         return QStringLiteral(":/img/icones/Kelvovision.png");
-    case 2:
+    case CONTROLLER_TYPE_TWIN:
         return QStringLiteral(":/img/icones/twinKelvo.png");
     case 3:
         return QStringLiteral(":/img/icones/kelvo3Node.png");
-    case 4:
+    case CONTROLLER_TYPE_SARNET_W:
         return QStringLiteral(":/img/icones/SarnetW.png");
-    case 6:
+    case CONTROLLER_TYPE_SARNET_X:
         return QStringLiteral(":/img/icones/Sarnet.png");
-    case 7:
+    case CONTROLLER_TYPE_ESSENTIAL:
         return QStringLiteral(":/img/icones/kelvo3Essential.png");
-    case 8:
+    case CONTROLLER_TYPE_ORVIK:
         return QStringLiteral(":/img/icones/OrvikFM-X.png");
-    case 9:
+    case CONTROLLER_TYPE_SARNET_SOLO:
         return QStringLiteral(":/img/icones/SarnetSolo.png");
     case 50:
     case 51:

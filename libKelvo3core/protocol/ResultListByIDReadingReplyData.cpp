@@ -2,11 +2,11 @@
 
 void ResultListByIDReadingReplyData::declareFields(ReplyFieldTable<ResultListByIDReadingReplyData>& table)
 {
-    table.integer(&ResultListByIDReadingReplyData::iFirstValue)
-        .integer(&ResultListByIDReadingReplyData::iSecondValue)
-        .integer(&ResultListByIDReadingReplyData::iThirdValue)
-        .integer(&ResultListByIDReadingReplyData::iFourthValue)
-        .integer(&ResultListByIDReadingReplyData::iFifthValue)
+    table.integer(&ResultListByIDReadingReplyData::iTUId)
+        .integer(&ResultListByIDReadingReplyData::iResultCount)
+        .integer(&ResultListByIDReadingReplyData::iReservedThird)
+        .integer(&ResultListByIDReadingReplyData::iReservedFourth)
+        .integer(&ResultListByIDReadingReplyData::iReservedFifth)
         .unsignedNumber(&ResultListByIDReadingReplyData::uiDataSize)
         .payloadText();
 }
@@ -14,11 +14,11 @@ void ResultListByIDReadingReplyData::declareFields(ReplyFieldTable<ResultListByI
 RhpBinary ResultListByIDReadingReplyData::encodeBinary() const
 {
     PayloadFieldWriter writer;
-    writer.writeInt(iFirstValue)
-        .writeInt(iSecondValue)
-        .writeInt(iThirdValue)
-        .writeInt(iFourthValue)
-        .writeInt(iFifthValue);
+    writer.writeInt(iTUId)
+        .writeInt(iResultCount)
+        .writeInt(iReservedThird)
+        .writeInt(iReservedFourth)
+        .writeInt(iReservedFifth);
     writer.writeUnsigned(uiDataSize);
     RhpBinary bytes;
     bytes.append(writer.text().data(), static_cast<uint32_t>(writer.text().length()));

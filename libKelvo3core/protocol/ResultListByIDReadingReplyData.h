@@ -1,5 +1,6 @@
-// ResultListByIDReadingReplyData: a package of tightening results in markup text form (payload text),
-// with five integers and the size of the data; its byte form carries the binary result buffer in place of the text.
+// ResultListByIDReadingReplyData: a package of tightening results in markup text form (payload text), with the
+// tightening unit, the number of results in the package, three integers that no reader uses and the size of the
+// data; the analyzer reads only the text. Its byte form carries the binary result buffer in place of the text.
 // Not thread-safe: a payload belongs to its frame and is used on that frame's thread.
 #pragma once
 
@@ -13,11 +14,11 @@ class ResultListByIDReadingReplyData : public FieldTableReply<ResultListByIDRead
 public:
     ResultListByIDReadingReplyData()
     {
-        iFirstValue = 0;
-        iSecondValue = 0;
-        iThirdValue = 0;
-        iFourthValue = 0;
-        iFifthValue = 0;
+        iTUId = 0;
+        iResultCount = 0;
+        iReservedThird = 0;
+        iReservedFourth = 0;
+        iReservedFifth = 0;
         uiDataSize = 0;
     }
     ~ResultListByIDReadingReplyData() override = default;
@@ -35,11 +36,11 @@ private:
     RhpBinary aBinaryResult;
 
 public:
-    MODEL_ATTRIBUTE(int32_t, iFirstValue, IFirstValue)
-    MODEL_ATTRIBUTE(int32_t, iSecondValue, ISecondValue)
-    MODEL_ATTRIBUTE(int32_t, iThirdValue, IThirdValue)
-    MODEL_ATTRIBUTE(int32_t, iFourthValue, IFourthValue)
-    MODEL_ATTRIBUTE(int32_t, iFifthValue, IFifthValue)
+    MODEL_ATTRIBUTE(int32_t, iTUId, ITUId)
+    MODEL_ATTRIBUTE(int32_t, iResultCount, IResultCount)
+    MODEL_ATTRIBUTE(int32_t, iReservedThird, IReservedThird)
+    MODEL_ATTRIBUTE(int32_t, iReservedFourth, IReservedFourth)
+    MODEL_ATTRIBUTE(int32_t, iReservedFifth, IReservedFifth)
     MODEL_ATTRIBUTE(uint32_t, uiDataSize, UiDataSize)
 };
 

@@ -3,6 +3,7 @@
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -111,14 +112,14 @@ int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec
     result.newItsActionResult(type);
     const uint32_t library = TIGHTENING_LIBRARY_OFFSET;
     switch (type) {
-    case 1:
+    case RESULT_KIND_TIGHTENING:
         status = extractResultBTMngrTightening(result, frame, MANAGER_OFFSET, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibTightening(result, frame, library, toolParameters, spindleNumber, corrupted);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultCustomProtocolTightening(result, frame, library);
         return status;
-    case 2:
+    case RESULT_KIND_LOOSENING:
         status = extractResultBTMngrLoosening(result, frame, MANAGER_OFFSET, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibRunReverse(result, frame, library, toolParameters, spindleNumber);
@@ -127,11 +128,11 @@ int32_t BTFrameResultV41::extractResultBTData(Result& result, const BTFieldCodec
                                                  frame.view(accessoryOffset(library) + RUN_REVERSE_END_FROM_ACCESSORY,
                                                             BTCustomProtocolSubFrame::MAX_SIZE));
         return status;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
+    case RESULT_KIND_BATCH_INCREMENT:
+    case RESULT_KIND_BATCH_DECREMENT:
+    case RESULT_KIND_BATCH_ABORT:
+    case RESULT_KIND_BATCH_RESET:
+    case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
         return extractResultBTMngrBatch(result, frame, MANAGER_OFFSET, toolParameters);
     default:
         KLOG(Loggable::ERROR, unitName(), "extractResultBTData",

@@ -1,6 +1,7 @@
 #include "toolframes/BTFrameResultV42.h"
 
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "toolframes/BTCustomProtocolSubFrame.h"
 #include "toolframes/BTFrameStatus.h"
 #include "toolframes/BTStepRecordV41.h"
@@ -31,7 +32,7 @@ int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec
     result.newItsActionResult(type);
     const uint32_t looseningList = accessoryOffset(at.library) + RUN_REVERSE_END_FROM_ACCESSORY;
     switch (type) {
-    case 1:
+    case RESULT_KIND_TIGHTENING:
         status = extractResultBTMngrTightening(result, frame, at.manager, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibTighteningResult(result, frame, at.library, toolParameters, spindleNumber,
@@ -41,7 +42,7 @@ int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibTighteningCustomProtocol(result, frame, at.library);
         return status;
-    case 2:
+    case RESULT_KIND_LOOSENING:
         status = extractResultBTMngrLoosening(result, frame, at.manager, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibRunReverse(result, frame, at.library, toolParameters, spindleNumber);
@@ -50,11 +51,11 @@ int32_t BTFrameResultV42::extractResultBTData(Result& result, const BTFieldCodec
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibRunReverseCustomProtocol(result, frame, looseningList);
         return status;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
+    case RESULT_KIND_BATCH_INCREMENT:
+    case RESULT_KIND_BATCH_DECREMENT:
+    case RESULT_KIND_BATCH_ABORT:
+    case RESULT_KIND_BATCH_RESET:
+    case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
         status = extractResultBTMngrBatch(result, frame, at.manager, toolParameters);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultBTMngrBatchTightCodes(result, frame, at.batchTightCodes);

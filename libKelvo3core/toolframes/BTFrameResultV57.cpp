@@ -4,6 +4,7 @@
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
+#include "results/ResultEnumerations.h"
 #include "results/RunReverseReport.h"
 #include "results/SpindleActionResult.h"
 #include "results/SpindleActionTrend.h"
@@ -189,7 +190,7 @@ int32_t BTFrameResultV57::extractResultBTData(Result& result, const BTFieldCodec
     const uint16_t type = rv::u16At(frame, RESULT_TYPE_OFFSET);
     result.newItsActionResult(type);
     switch (type) {
-    case 1:
+    case RESULT_KIND_TIGHTENING:
         status = extractResultBTMngrTightening(result, frame, parts.tighteningManager, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibTighteningResult(result, frame, parts.library, toolParameters, spindleNumber,
@@ -199,7 +200,7 @@ int32_t BTFrameResultV57::extractResultBTData(Result& result, const BTFieldCodec
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibTighteningCustomProtocol(result, frame, parts.library);
         return status;
-    case 2:
+    case RESULT_KIND_LOOSENING:
         status = extractResultBTMngrLoosening(result, frame, parts.tighteningManager, toolParameters, spindleNumber);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibRunReverse(result, frame, parts.library, toolParameters, spindleNumber);
@@ -208,11 +209,11 @@ int32_t BTFrameResultV57::extractResultBTData(Result& result, const BTFieldCodec
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultTightLibRunReverseCustomProtocol(result, frame, parts.runReverseTightCodes);
         return status;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
+    case RESULT_KIND_BATCH_INCREMENT:
+    case RESULT_KIND_BATCH_DECREMENT:
+    case RESULT_KIND_BATCH_ABORT:
+    case RESULT_KIND_BATCH_RESET:
+    case RESULT_KIND_BATCH_RESET_NOK_COUNTER:
         status = extractResultBTMngrBatch(result, frame, parts.batchManager, toolParameters);
         if (status == BTFrameStatus::SUCCESS)
             status = extractResultBTMngrBatchTightCodes(result, frame, parts.batchTightCodes);

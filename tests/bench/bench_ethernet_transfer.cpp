@@ -12,7 +12,7 @@
 #include "settings/Settings.h"
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferMetaTypes.h"
 
 #include "ClientTlsSettingsFor.h"
 #include "ControllerCertificates.h"

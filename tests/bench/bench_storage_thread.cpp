@@ -18,7 +18,7 @@
 #include "base/RhpBinary.h"
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <benchmark/benchmark.h>
 

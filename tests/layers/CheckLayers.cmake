@@ -3,7 +3,8 @@
 # Layers from the bottom: base, framework, osadapter (0); utilities (1); serialization (2); the model folders (3);
 # the frame folders protocol and toolframes (4), which may include a model folder where a payload is a model object;
 # the device stack tarn and the battery-tool session batterytool (4.5);
-# then the analyzer's folders: paths, utils, curves, filters (5); database, settings (6); maintenance, transfer (7);
+# then the analyzer's folders: paths, utils, curves, filters (5); database (6), settings (6.5); maintenance, client,
+# berth (7); transferbase, storage, transfer (7.2 to 7.6);
 # the window layers from widgets (8) to shell (16), ranked below; the program entry main.cpp (17).
 # Inside serialization: the core (0); binary, markup, json (1, none includes another); xml (2, over markup);
 # factory (3, over every form).
@@ -28,17 +29,21 @@ set(rank_filters 5)
 # The IO and fieldbus label dictionaries need nothing of the analyzer.
 set(rank_labels 5)
 set(rank_database 6)
-set(rank_settings 6)
+# The settings keep their own database file through the database layer.
+set(rank_settings 6.5)
 # The local access level reads a setting: it ranks with the settings.
-set(rank_accesslevel 6)
+set(rank_accesslevel 6.5)
 set(rank_maintenance 7)
-set(rank_transfer 7)
+set(rank_transfer 7.6)
 # The latest-result caches, below the controller client that fills them.
 set(rank_resultitems 7)
-# The controller client sits beside the transfers that hold it.
+# The controller client, under the transfers that hold it.
 set(rank_client 7)
-# The storage of transferred items and the transfers talk to each other through their queues: one rank.
-set(rank_storage 7)
+# What the storage and the transfers share (their context, the request queue, the controllers, the load summary),
+# over the docking-station link whose types it registers; the storage of transferred items over it; the transfers,
+# which build and run the retrievers and the storage thread, over the storage.
+set(rank_transferbase 7.2)
+set(rank_storage 7.4)
 # The docking-station link sits beside the controller client, under the transfers that hold it.
 set(rank_berth 7)
 set(form_ 0)

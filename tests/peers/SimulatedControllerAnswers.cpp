@@ -153,8 +153,8 @@ int32_t resultPackage(const Data& data, const Kelvo3RequestData* request, Kelvo3
                                                             read->getUiFirstResultId(), read->getUiLastResultId());
     const std::string text = SimulatedControllerAnswers::resultPackage(results);
     auto& answer = static_cast<ResultListByIDReadingReplyData&>(reply);
-    answer.setIFirstValue(read->getITUId());
-    answer.setISecondValue(static_cast<int32_t>(results.size()));
+    answer.setITUId(read->getITUId());
+    answer.setIResultCount(static_cast<int32_t>(results.size()));
     answer.setUiDataSize(static_cast<uint32_t>(text.size()));
     answer.setData(rhp(text));
     answer.setBinaryResult(

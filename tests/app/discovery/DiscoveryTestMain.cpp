@@ -1,6 +1,6 @@
 // The dialog tests run under one QApplication (offscreen), made before the first test. Unless the caller names
 // one, the settings folder is a temporary one: no user's discovery key makes a test scan the real network.
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferMetaTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/LoaderWindowForm.h"
 #include "discovery/TransferDialogLink.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/TransferDialogLink.h"
 #include "paths/AppFolders.h"
-#include "transfer/ContextError.h"
+#include "transferbase/ContextError.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -10,9 +10,9 @@
 #include "settings/Settings.h"
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
-#include "transfer/ControllerRetrieveParameterData.h"
-#include "transfer/RetrieveConfiguration.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/ControllerRetrieveParameterData.h"
+#include "transferbase/RetrieveConfiguration.h"
+#include "transferbase/TransferContext.h"
 
 #include <QCoreApplication>
 

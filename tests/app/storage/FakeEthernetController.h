@@ -16,10 +16,10 @@
 #include "protocol/ResultInfoReadingReplyData.h"
 #include "protocol/ResultListByIDReadingReplyData.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveFinishedObject.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
 
 #include <QMap>
 #include <QObject>

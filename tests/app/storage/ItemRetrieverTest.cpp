@@ -3,12 +3,12 @@
 
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveConfiguration.h"
-#include "transfer/RetrieveFinishedObject.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveConfiguration.h"
+#include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
 
 #include <memory>
 

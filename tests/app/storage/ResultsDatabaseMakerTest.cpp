@@ -6,7 +6,7 @@
 #include "SimulatedControllerAnswers.h"
 #include "database/StoredForms.h"
 #include "storage/StorageThread.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

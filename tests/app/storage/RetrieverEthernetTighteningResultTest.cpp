@@ -3,7 +3,7 @@
 #include "EthernetRetrieverFixture.h"
 
 #include "storage/RetrieverEthernetTighteningResult.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QSignalSpy>
 

@@ -6,7 +6,7 @@
 
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <QElapsedTimer>
 #include <QHash>

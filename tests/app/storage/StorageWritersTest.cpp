@@ -5,7 +5,7 @@
 #include "database/StoredForms.h"
 #include "storage/ResultCRC.h"
 #include "storage/StorageThread.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 
 #include "database/Datas.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -18,9 +19,11 @@ protected:
     }
     void TearDown() override { Datas::deleteInstance(); }
 
-    // The singleton over the default database, loaded, opened and initialised.
+    // The singleton over the default database, loaded, opened and initialised; the settings are made first, as
+    // the program's start-up does, so that the database follows their language.
     Datas* loaded()
     {
+        Settings::getInstance();
         Datas* datas = Datas::getInstance();
         EXPECT_TRUE(datas->loadDataBase());
         EXPECT_TRUE(datas->connectDataBase());

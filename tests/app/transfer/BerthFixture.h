@@ -13,9 +13,9 @@
 #include "settings/Settings.h"
 #include "storage/RetrieverBerthTighteningResult.h"
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
+#include "transferbase/CommunicationStack.h"
 #include "transfer/TransferBerth.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <QSqlQuery>
 #include <QTimer>

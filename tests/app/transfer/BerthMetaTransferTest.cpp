@@ -27,7 +27,7 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 

@@ -1,7 +1,7 @@
 // The texts of the error records, the dialog's sections and column tests.
 #include "AppTestSupport.h"
 
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QTranslator>
 

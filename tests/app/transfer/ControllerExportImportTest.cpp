@@ -13,10 +13,10 @@
 #include "storage/RetrieverKelvo3DBTighteningResult.h"
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ContextError.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
 #include "transfer/TransferKelvo3DBImport.h"
 
 #include <QRandomGenerator>

@@ -5,8 +5,8 @@
 #include "LogCapture.h"
 
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/TransferContext.h"
 #include "transfer/TransferKelvo3DBImport.h"
 
 #include <QDirIterator>

@@ -6,7 +6,7 @@
 
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 
 #include <QSignalSpy>

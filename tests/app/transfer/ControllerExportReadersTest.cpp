@@ -7,10 +7,10 @@
 #include "storage/RetrieverKelvo3DBPset.h"
 #include "storage/RetrieverKelvo3DBTighteningResult.h"
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveFinishedObject.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
 
 #include <QSignalSpy>
 

@@ -12,7 +12,7 @@
 
 #include "results/Result.h"
 #include "storage/StorageObject.h"
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QMap>
 

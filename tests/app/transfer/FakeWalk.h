@@ -8,9 +8,9 @@
 
 #include "database/Datas.h"
 #include "storage/ItemRetriever.h"
-#include "transfer/RequestObject.h"
+#include "transferbase/RequestObject.h"
 #include "transfer/Transfer.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <QMap>
 #include <QPair>

@@ -12,8 +12,8 @@
 #include "storage/RetrieverOldDBTighteningResult.h"
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/TransferContext.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/TransferContext.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "transfer/TransferOldDB.h"
 

@@ -4,7 +4,7 @@
 #include "BerthFixture.h"
 
 #include "berth/CBerthConnection.h"
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,7 +4,7 @@
 // and leaves every stored result with its tool rows.
 #include "EthernetManagerRun.h"
 
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include "SimulatedControllerData.h"
 

@@ -8,10 +8,10 @@
 #include "StandInApplication.h"
 
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ContextErrorTexts.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RetrieveFinishedObject.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
 #include "transfer/TransferEthernet.h"
 
 #include <QFile>

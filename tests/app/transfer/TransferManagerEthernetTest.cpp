@@ -5,7 +5,7 @@
 #include "settings/Settings.h"
 #include "EthernetManagerRun.h"
 
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include "SevereLogRecorder.h"
 #include "SimulatedControllerData.h"

@@ -2,12 +2,12 @@
 #include "AppTestSupport.h"
 #include "StandInApplication.h"
 
-#include "transfer/CommunicationStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RequestObject.h"
-#include "transfer/RetrieveFinishedObject.h"
-#include "transfer/TransferContext.h"
-#include "transfer/TransferPayload.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RequestObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QDataStream>
 #include <QSignalSpy>

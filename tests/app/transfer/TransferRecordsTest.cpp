@@ -6,9 +6,9 @@
 #include "StandInApplication.h"
 
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RetrieveFinishedObject.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
 
 #include <QDataStream>
 #include <QSignalSpy>

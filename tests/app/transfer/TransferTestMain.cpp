@@ -1,7 +1,7 @@
 // The transfer tests run under the stand-in application object, made before the first test.
 #include "StandInApplication.h"
 
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferMetaTypes.h"
 
 #include <gtest/gtest.h>
 

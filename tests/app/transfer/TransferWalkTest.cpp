@@ -4,9 +4,9 @@
 #include "LogCapture.h"
 
 #include "storage/StorageStack.h"
-#include "transfer/CommunicationStack.h"
-#include "transfer/ErrorObject.h"
-#include "transfer/RetrieveFinishedObject.h"
+#include "transferbase/CommunicationStack.h"
+#include "transferbase/ErrorObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -20,7 +20,7 @@
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerBerth.h"
 #include "transfer/TransferManagerEthernet.h"
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferMetaTypes.h"
 
 #include "framework/OXF.h"
 #include "paths/AppFolders.h"

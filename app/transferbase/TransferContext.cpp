@@ -1,4 +1,4 @@
-#include "transfer/TransferContext.h"
+#include "transferbase/TransferContext.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "transfer/RequestObject.h"
+#include "transferbase/RequestObject.h"
 
 RequestObject::RequestObject(int kind, int value, const QVariant& first, const QVariant& second)
     : CommunicationObject(TYPE_REQUEST), m_iKind(kind), m_iValue(value), m_first(first), m_second(second)

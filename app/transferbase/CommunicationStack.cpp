@@ -1,6 +1,6 @@
-#include "transfer/CommunicationStack.h"
+#include "transferbase/CommunicationStack.h"
 
-#include "transfer/CommunicationObject.h"
+#include "transferbase/CommunicationObject.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "transfer/ContextErrorTexts.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -4,7 +4,7 @@
 // Not thread-safe: a value, copied into queued signals (meta type "ControllerInfo").
 #pragma once
 
-#include "transfer/RetrieveConfiguration.h"
+#include "transferbase/RetrieveConfiguration.h"
 
 #include <QList>
 #include <QMetaType>

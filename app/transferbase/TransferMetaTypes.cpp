@@ -1,12 +1,12 @@
-#include "transfer/TransferMetaTypes.h"
+#include "transferbase/TransferMetaTypes.h"
 
 #include "berth/BerthEnums.h"
 #include "berth/berthInfo.h"
-#include "storage/sLoadInfo.h"
-#include "transfer/ContextError.h"
-#include "transfer/ControllerInfo.h"
-#include "transfer/ETransferAction.h"
-#include "transfer/RetrieveConfiguration.h"
+#include "transferbase/sLoadInfo.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ControllerInfo.h"
+#include "transferbase/ETransferAction.h"
+#include "transferbase/RetrieveConfiguration.h"
 
 #include <QMetaType>
 #include <QSqlDatabase>

@@ -1,4 +1,4 @@
-#include "transfer/ContextError.h"
+#include "transferbase/ContextError.h"
 
 ContextError::ContextError() : m_iCode(0) {}
 

@@ -1,4 +1,4 @@
-#include "transfer/ErrorObject.h"
+#include "transferbase/ErrorObject.h"
 
 ErrorObject::ErrorObject(int errorType) : CommunicationObject(TYPE_ERROR), m_iErrorType(errorType) {}
 

@@ -1,4 +1,4 @@
-#include "transfer/TransferPayload.h"
+#include "transferbase/TransferPayload.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -3,7 +3,7 @@
 // Not thread-safe: a value, carried by the communication stack.
 #pragma once
 
-#include "transfer/CommunicationObject.h"
+#include "transferbase/CommunicationObject.h"
 
 class ErrorObject : public CommunicationObject {
 public:

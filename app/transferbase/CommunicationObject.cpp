@@ -1,4 +1,4 @@
-#include "transfer/CommunicationObject.h"
+#include "transferbase/CommunicationObject.h"
 
 CommunicationObject::CommunicationObject() : m_iType(TYPE_NONE) {}
 

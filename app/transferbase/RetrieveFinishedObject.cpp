@@ -1,4 +1,4 @@
-#include "transfer/RetrieveFinishedObject.h"
+#include "transferbase/RetrieveFinishedObject.h"
 
 RetrieveFinishedObject::RetrieveFinishedObject(int action)
     : CommunicationObject(TYPE_RETRIEVE_FINISHED), m_iAction(action)

@@ -5,7 +5,7 @@
 // Not thread-safe: a value, carried by the communication stack.
 #pragma once
 
-#include "transfer/CommunicationObject.h"
+#include "transferbase/CommunicationObject.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "transfer/ControllerInfo.h"
+#include "transferbase/ControllerInfo.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 
 #include "utils/AppLog.h"
 
-#include "transfer/ContextError.h"
+#include "transferbase/ContextError.h"
 
 #include <QList>
 #include <QObject>

@@ -4,6 +4,7 @@
 #include "serialization/InternedNames.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
+#include "serialization/ObjectElementWalk.h"
 #include "serialization/Serializable.h"
 
 #include <cstring>
@@ -197,36 +198,19 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
     clearAttributes();
     useNamesOf(&className);
     parseNextElement();
-    while (m_elementKind == ELEMENT_ATTRIBUTE) {
-        const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
-        if (!addAttributeLocationInPlace(name, m_attributeNameLength, m_valuePosition, m_valueLength))
-            KLOG(WARNING, kMarkupUnserializerUnit, method,
-                 "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile + className);
-        parseNextElement();
-    }
-    object.unserializeAttributes(*this);
-    clearAttributes();
+    return walkObjectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
+        *this, object, tagName, kMarkupUnserializerUnit, method);
+}
 
-    ++m_depth;
-    while (m_elementKind == ELEMENT_OPEN) {
-        if (!unserializeCompositionOrLink(object)) {
-            --m_depth;
-            return false;
-        }
-        parseNextElement();
-    }
-    --m_depth;
+std::string_view MarkupUnserializer::currentAttributeName() const
+{
+    return {reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition, m_attributeNameLength};
+}
 
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method, "Closing tag not found for class " + className + lastData());
-        return false;
-    }
-    if (m_elementName != tagName) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
-        return false;
-    }
-    return true;
+bool MarkupUnserializer::addCurrentAttribute()
+{
+    return addAttributeLocationInPlace(currentAttributeName().data(), m_attributeNameLength, m_valuePosition,
+                                       m_valueLength);
 }
 
 bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)

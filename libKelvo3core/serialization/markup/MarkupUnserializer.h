@@ -14,6 +14,7 @@
 #include "serialization/LinksMngtForUnserialization.h"
 
 #include <string>
+#include <string_view>
 
 class Serializable;
 
@@ -54,6 +55,12 @@ private:
     bool unserializeObject(Serializable& object, const OMString* storedName = nullptr);
     bool unserializeCompositionOrLink(Serializable& owner);
     bool skipDummyData(const OMString& className);
+    // The element walk's steps over the attribute line at the cursor (walkObjectElement).
+    template <int kAttribute, int kChild, int kEmptyChild, int kClose, typename Reader>
+    friend bool walkObjectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
+                                  const char* method);
+    std::string_view currentAttributeName() const;
+    bool addCurrentAttribute();
     OMString lastData() const;
     // A lasting copy of name: the thread's interned one, else storage filled with it.
     static const OMString& keptName(const OMString& name, OMString& storage);

@@ -3,6 +3,7 @@
 #include "serialization/InputExcerpt.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
+#include "serialization/ObjectElementWalk.h"
 #include "serialization/Serializable.h"
 
 #include <cstring>
@@ -271,35 +272,18 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     parseNextElement();
     clearAttributes();
     useNamesOf(&object.getClassName());
-    while (m_elementKind == ELEMENT_ATTRIBUTE) {
-        if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kXMLMarkupUnserializerUnit, method,
-                 "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
-        parseNextElement();
-    }
-    object.unserializeAttributes(*this);
-    clearAttributes();
+    return walkObjectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN_LINK, ELEMENT_EMPTY_LINK, ELEMENT_CLOSE>(
+        *this, object, tagName, kXMLMarkupUnserializerUnit, method);
+}
 
-    ++m_depth;
-    while (m_elementKind == ELEMENT_OPEN_LINK || m_elementKind == ELEMENT_EMPTY_LINK) {
-        if (m_elementKind == ELEMENT_OPEN_LINK && !unserializeCompositionOrLink(object)) {
-            --m_depth;
-            return false;
-        }
-        parseNextElement();
-    }
-    --m_depth;
+std::string_view XMLMarkupUnserializer::currentAttributeName() const
+{
+    return m_attributeName;
+}
 
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Closing tag not found for class " + className + lastData());
-        return false;
-    }
-    if (m_elementName != tagName) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
-        return false;
-    }
-    return true;
+bool XMLMarkupUnserializer::addCurrentAttribute()
+{
+    return addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength);
 }
 
 bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)

@@ -223,39 +223,18 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     // The element name changes as the reading goes on: the role is kept as the thread's interned name.
     OMString ownRole;
     const OMString& role = keptName(m_elementName, ownRole);
-    unsigned index = 0;
     parseNextElement();
-    while (m_elementKind == ELEMENT_LINKIDENT) {
-        const uint32_t id = static_cast<uint32_t>(m_identity);
-        parseNextElement();
-        if (m_elementKind == ELEMENT_OPEN) {
-            OMString ownClassName;
-            const OMString& className = keptName(m_elementName, ownClassName);
-            const auto read = [this, &className](Serializable& object) {
-                return unserializeObject(object, &className);
-            };
-            const auto skip = [this, &className] { return skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kMarkupUnserializerUnit, read, skip, true))
-                return false;
-            parseNextElement();
-        } else {
-            addLink(&owner, role, static_cast<int>(index), id);
-        }
-        ++index;
-    }
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
-                 + owner.getClassName() + lastData());
-        return false;
-    }
-    if (m_elementName != role) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of "
-                 + InputExcerpt::of(role));
-        return false;
-    }
-    return true;
+    return walkRoleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
+        *this, owner, role, kMarkupUnserializerUnit, method);
+}
+
+bool MarkupUnserializer::readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id)
+{
+    OMString ownClassName;
+    const OMString& className = keptName(m_elementName, ownClassName);
+    const auto read = [this, &className](Serializable& object) { return unserializeObject(object, &className); };
+    const auto skip = [this, &className] { return skipDummyData(className); };
+    return unserializeOwnedObject(owner, role, className, index, id, kMarkupUnserializerUnit, read, skip, true);
 }
 
 bool MarkupUnserializer::skipDummyData(const OMString& className)

@@ -294,41 +294,19 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         return false;
     }
     const OMString role = m_elementName;
-    unsigned index = 0;
     parseNextElement();
-    while (m_elementKind == ELEMENT_LINKIDENT) {
-        const uint32_t id = static_cast<uint32_t>(m_identity);
-        parseNextElement();
-        if (m_elementKind == ELEMENT_OPEN_CLASS || m_elementKind == ELEMENT_EMPTY_CLASS) {
-            const OMString className = m_elementName;
-            // An empty class element has nothing to pass over; a refused map entry is dropped and reading goes on.
-            const bool empty = m_elementKind == ELEMENT_EMPTY_CLASS;
-            const auto read = [this, &className](Serializable& object) {
-                return unserializeObject(object, &className);
-            };
-            const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip,
-                                        false))
-                return false;
-            parseNextElement();
-        } else {
-            addLink(&owner, role, static_cast<int>(index), id);
-        }
-        ++index;
-    }
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
-                 + owner.getClassName() + lastData());
-        return false;
-    }
-    if (m_elementName != role) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of "
-                 + InputExcerpt::of(role));
-        return false;
-    }
-    return true;
+    return walkRoleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN_CLASS, ELEMENT_EMPTY_CLASS, ELEMENT_CLOSE>(
+        *this, owner, role, kXMLMarkupUnserializerUnit, method);
+}
+
+bool XMLMarkupUnserializer::readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id)
+{
+    const OMString className = m_elementName;
+    // An empty class element has nothing to pass over; a refused map entry is dropped and reading goes on.
+    const bool empty = m_elementKind == ELEMENT_EMPTY_CLASS;
+    const auto read = [this, &className](Serializable& object) { return unserializeObject(object, &className); };
+    const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
+    return unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip, false);
 }
 
 bool XMLMarkupUnserializer::skipDummyData(const OMString& className)

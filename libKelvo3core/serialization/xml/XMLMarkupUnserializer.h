@@ -67,6 +67,11 @@ private:
                                   const char* method);
     std::string_view currentAttributeName() const;
     bool addCurrentAttribute();
+    // The role element walk's step over the object after an identity (walkRoleElement).
+    template <int kIdentity, int kObject, int kEmptyObject, int kClose, typename Reader>
+    friend bool walkRoleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit,
+                                const char* method);
+    bool readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id);
     OMString lastData() const;
 
     bool m_result = true;

@@ -1,17 +1,17 @@
-// walkObjectElement and walkRoleElement: the walks that the markup and the XML reader make through an element,
+// ObjectElementWalk: the walks that the markup and the XML reader make through an element,
 // from the element after its opening tag on, with the reader's element kinds as the template's numbers (an
 // "empty" kind that is no kind of the reader is a number no element has). Faults are logged through the reader
-// under unit and method; false ends the reading. The reader gives them, as friends: m_elementKind,
+// under unit and method; false ends the reading. The reader gives them, as its friend: m_elementKind,
 // m_elementName, m_identity, m_depth, parseNextElement(), lastData(), addLink() and the steps named below.
 // Thread rule: as the reader's (one reading at a time).
 //
-// walkObjectElement: one object's element: its attribute elements (a name met again is logged and the first one
+// objectElement: one object's element: its attribute elements (a name met again is logged and the first one
 // kept; addCurrentAttribute() is false then, currentAttributeName() is its text), the object's attributes set
 // from them (clearAttributes() after), its child elements one nesting level deeper (kChild elements read by
 // unserializeCompositionOrLink(object), kEmptyChild elements passed over), then its closing tag, which must
 // carry tagName.
 //
-// walkRoleElement: one composition or link element (its role's): per identity element (kIdentity) either the
+// roleElement: one composition or link element (its role's): per identity element (kIdentity) either the
 // object element that follows it (kObject or kEmptyObject, read by readOwnedMember(owner, role, index, id)) or a
 // link of the owner to that identity, then the closing tag, which must carry the role.
 #pragma once
@@ -22,9 +22,18 @@
 
 #include <cstdint>
 
+struct ObjectElementWalk {
+    template <int kAttribute, int kChild, int kEmptyChild, int kClose, typename Reader>
+    static bool objectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
+                              const char* method);
+    template <int kIdentity, int kObject, int kEmptyObject, int kClose, typename Reader>
+    static bool roleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit,
+                            const char* method);
+};
+
 template <int kAttribute, int kChild, int kEmptyChild, int kClose, typename Reader>
-bool walkObjectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
-                       const char* method)
+bool ObjectElementWalk::objectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
+                                      const char* method)
 {
     const OMString& className = object.getClassName();
     while (reader.m_elementKind == kAttribute) {
@@ -64,7 +73,8 @@ bool walkObjectElement(Reader& reader, Serializable& object, const OMString& tag
 }
 
 template <int kIdentity, int kObject, int kEmptyObject, int kClose, typename Reader>
-bool walkRoleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit, const char* method)
+bool ObjectElementWalk::roleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit,
+                                    const char* method)
 {
     unsigned index = 0;
     while (reader.m_elementKind == kIdentity) {

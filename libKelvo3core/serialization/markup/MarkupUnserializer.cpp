@@ -198,7 +198,7 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
     clearAttributes();
     useNamesOf(&className);
     parseNextElement();
-    return walkObjectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
+    return ObjectElementWalk::objectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
         *this, object, tagName, kMarkupUnserializerUnit, method);
 }
 
@@ -224,7 +224,7 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     OMString ownRole;
     const OMString& role = keptName(m_elementName, ownRole);
     parseNextElement();
-    return walkRoleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
+    return ObjectElementWalk::roleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
         *this, owner, role, kMarkupUnserializerUnit, method);
 }
 

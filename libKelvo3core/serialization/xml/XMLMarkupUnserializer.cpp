@@ -272,7 +272,7 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     parseNextElement();
     clearAttributes();
     useNamesOf(&object.getClassName());
-    return walkObjectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN_LINK, ELEMENT_EMPTY_LINK, ELEMENT_CLOSE>(
+    return ObjectElementWalk::objectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN_LINK, ELEMENT_EMPTY_LINK, ELEMENT_CLOSE>(
         *this, object, tagName, kXMLMarkupUnserializerUnit, method);
 }
 
@@ -295,7 +295,7 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     }
     const OMString role = m_elementName;
     parseNextElement();
-    return walkRoleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN_CLASS, ELEMENT_EMPTY_CLASS, ELEMENT_CLOSE>(
+    return ObjectElementWalk::roleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN_CLASS, ELEMENT_EMPTY_CLASS, ELEMENT_CLOSE>(
         *this, owner, role, kXMLMarkupUnserializerUnit, method);
 }
 

@@ -61,16 +61,11 @@ private:
     bool unserializeObject(Serializable& object, const OMString* storedName = nullptr);
     bool unserializeCompositionOrLink(Serializable& owner);
     bool skipDummyData(const OMString& className);
-    // The element walk's steps over the attribute element at the cursor (walkObjectElement).
-    template <int kAttribute, int kChild, int kEmptyChild, int kClose, typename Reader>
-    friend bool walkObjectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
-                                  const char* method);
+    // The steps of the element walks (ObjectElementWalk): the attribute element at the cursor, the object after an
+    // identity.
+    friend struct ObjectElementWalk;
     std::string_view currentAttributeName() const;
     bool addCurrentAttribute();
-    // The role element walk's step over the object after an identity (walkRoleElement).
-    template <int kIdentity, int kObject, int kEmptyObject, int kClose, typename Reader>
-    friend bool walkRoleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit,
-                                const char* method);
     bool readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id);
     OMString lastData() const;
 

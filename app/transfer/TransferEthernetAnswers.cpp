@@ -38,6 +38,13 @@ QString text(const OMString& value)
 }
 } // namespace
 
+void TransferEthernet::failStep(const char* sFunction, const QString& sReason, int iError)
+{
+    KLOG_STATIC(Loggable::CRITICAL, kTransferEthernetAnswersUnit, getShortFunctionName(sFunction),
+                sReason.toUtf8().constData());
+    pushError(iError);
+}
+
 int TransferEthernet::versionNumber(const QString& sVersion)
 {
     bool ok = false;
@@ -55,30 +62,18 @@ void TransferEthernet::onControllerEthernetInfoAnswer(NetworkConfigReadingReplyD
     APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onControllerEthernetInfoAnswer"));
     if (m_controllerToRetrieve.isEmpty())
         return;
-    if (!pData) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
-        pushError(ERROR_NETWORK_SETTINGS);
-        return;
-    }
+    if (!pData)
+        return failStep(Q_FUNC_INFO, QStringLiteral("Data is NULL"), ERROR_NETWORK_SETTINGS);
     Kelvo3EthernetConfig configuration;
-    if (!loadMarkup(pData->getData(), configuration)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Persistence Error"));
-        pushError(ERROR_NETWORK_SETTINGS);
-        return;
-    }
+    if (!loadMarkup(pData->getData(), configuration))
+        return failStep(Q_FUNC_INFO, QStringLiteral("Persistence Error"), ERROR_NETWORK_SETTINGS);
     const SpecificEthParam* network = configuration.getItsSpecificEthParam(0);
-    if (!network) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Ethernet param"));
-        pushError(ERROR_NETWORK_SETTINGS);
-        return;
-    }
+    if (!network)
+        return failStep(Q_FUNC_INFO, QStringLiteral("Ethernet param"), ERROR_NETWORK_SETTINGS);
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.setMacAddress(text(network->getSMacAddress()));
-    if (controller.m_macAddress.isEmpty()) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("MAC address is empty"));
-        pushError(ERROR_NETWORK_SETTINGS);
-        return;
-    }
+    if (controller.m_macAddress.isEmpty())
+        return failStep(Q_FUNC_INFO, QStringLiteral("MAC address is empty"), ERROR_NETWORK_SETTINGS);
     APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Get controller general parameters"));
     pushRequest(REQUEST_GENERAL_PARAMETERS, 3);
 }
@@ -88,17 +83,11 @@ void TransferEthernet::onControllerParameterAnswer(CtrlGenParamReadingReplyData*
     APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onControllerParameterAnswer"));
     if (m_controllerToRetrieve.isEmpty())
         return;
-    if (!pData) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
-        pushError(ERROR_CONTROLLER);
-        return;
-    }
+    if (!pData)
+        return failStep(Q_FUNC_INFO, QStringLiteral("Data is NULL"), ERROR_CONTROLLER);
     Kelvo3ParamForDll parameters;
-    if (!loadMarkup(pData->getSControllerDescription(), parameters)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Persistence error"));
-        pushError(ERROR_CONTROLLER);
-        return;
-    }
+    if (!loadMarkup(pData->getSControllerDescription(), parameters))
+        return failStep(Q_FUNC_INFO, QStringLiteral("Persistence error"), ERROR_CONTROLLER);
     ControllerInfo& controller = m_controllerToRetrieve.first();
     controller.m_controllerName = text(parameters.getSTighteningSystemDescription());
     const QString serial = text(parameters.getSSerialNumber());
@@ -228,24 +217,15 @@ void TransferEthernet::onWorkgroupConfigurationAnswer(WorkGroupConfigReadingRepl
     APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("TransferEthernet::onWorkgroupConfigurationAnswer"));
     if (m_controllerToRetrieve.isEmpty())
         return;
-    if (!pData) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
-        pushError(ERROR_CONTROLLER);
-        return;
-    }
+    if (!pData)
+        return failStep(Q_FUNC_INFO, QStringLiteral("Data is NULL"), ERROR_CONTROLLER);
     WorkgroupConfiguration configuration;
     Enum_SerializationType type = SERIALIZATION_BINARY;
-    if (!configuration.unserialize(pData->getABinarySerializedConfig(), type)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Unserialization error"));
-        pushError(ERROR_CONTROLLER);
-        return;
-    }
+    if (!configuration.unserialize(pData->getABinarySerializedConfig(), type))
+        return failStep(Q_FUNC_INFO, QStringLiteral("Unserialization error"), ERROR_CONTROLLER);
     const SynchronousWorkgroupConfiguration* synchronous = configuration.getItsSynchronousWorkgroupConfiguration();
-    if (!synchronous) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Workgroup configuration is NULL"));
-        pushError(ERROR_CONTROLLER);
-        return;
-    }
+    if (!synchronous)
+        return failStep(Q_FUNC_INFO, QStringLiteral("Workgroup configuration is NULL"), ERROR_CONTROLLER);
     ControllerInfo& controller = m_controllerToRetrieve.first();
     const int role = synchronous->getTRole();
     if (role == 1) {
@@ -254,9 +234,7 @@ void TransferEthernet::onWorkgroupConfigurationAnswer(WorkGroupConfigReadingRepl
     } else if (role == 0 || role == 2) {
         controller.m_bWorkgroup = false;
     } else {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Synchronous workgroup role unknown"));
-        pushError(ERROR_CONTROLLER);
-        return;
+        return failStep(Q_FUNC_INFO, QStringLiteral("Synchronous workgroup role unknown"), ERROR_CONTROLLER);
     }
     // A flag that cannot be stored is the controller's storage error; its results are still fetched.
     if (!Datas::getInstance()->setWorkgroupFlag(m_storageObject.iId, controller.m_bWorkgroup)) {
@@ -272,17 +250,11 @@ void TransferEthernet::onTighteningUnitManagerAnswer(TuManagerConfigReadingReply
 {
     if (m_controllerToRetrieve.isEmpty())
         return;
-    if (!pData) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Data is NULL"));
-        pushError(ERROR_TIGHTENING_UNIT_LIST);
-        return;
-    }
+    if (!pData)
+        return failStep(Q_FUNC_INFO, QStringLiteral("Data is NULL"), ERROR_TIGHTENING_UNIT_LIST);
     TUMgrConfig configuration;
-    if (!loadMarkup(pData->getData(), configuration)) {
-        APP_CRITICAL(kTransferEthernetAnswersUnit, QStringLiteral("Persistence Error"));
-        pushError(ERROR_TIGHTENING_UNIT_LIST);
-        return;
-    }
+    if (!loadMarkup(pData->getData(), configuration))
+        return failStep(Q_FUNC_INFO, QStringLiteral("Persistence Error"), ERROR_TIGHTENING_UNIT_LIST);
     QList<ControllerInfo::TighteningUnit>& units = m_controllerToRetrieve.first().m_tighteningUnits;
     units.clear();
     for (const TUConfig* unit : configuration.getItsTUConfig())

@@ -13,20 +13,6 @@ struct LoadBound {
     const char* message;
 };
 
-const char* loadFailure(int result)
-{
-    switch (result) {
-    case -1:
-        return " Cannot open the file";
-    case -2:
-        return " Parse Error";
-    case -5:
-        return " Reading Error";
-    default:
-        return nullptr;
-    }
-}
-
 // A controller type whose own result and PSet storage wins over the add-on device's VW XML settings.
 bool keepsResultsOnController(int32_t controllerType)
 {
@@ -302,26 +288,22 @@ int Characteristics::Load(PersistenceSupport* support, const int& mode)
     if (pass > 2)
         return 0;
     if (support == nullptr) {
-        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", loadFailure(-1));
+        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", PersistenceSupport::loadFailureText(-1));
         return -1;
     }
     if (pass == 0 || pass == 1) {
-        const int result = support->beginLoad(this, 0);
-        if (const char* failure = loadFailure(result)) {
-            KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", failure);
-            return result;
-        }
+        if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kCharacteristicsUnit,
+                                                              "Load"))
+            return failed;
         LoadAttributes(support);
         // A complete load keeps the support open for the second pass.
         support->endLoad(this, pass == 0 ? 1 : 0);
     }
     if (pass == 1)
         return 0;
-    const int result = support->beginLoad(this, 1);
-    if (const char* failure = loadFailure(result)) {
-        KLOG(Loggable::ERROR, kCharacteristicsUnit, "Load", failure);
-        return result;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 1), *this, kCharacteristicsUnit,
+                                                          "Load"))
+        return failed;
     support->endLoad(this, 0);
     return 0;
 }

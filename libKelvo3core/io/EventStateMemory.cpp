@@ -72,15 +72,9 @@ int EventStateMemory::Load(PersistenceSupport* support, const int& mode)
 {
     if (static_cast<unsigned>(mode) >= 2 || support == nullptr)
         return 0;
-    const int result = support->beginLoad(this, 0);
-    const char* message = result == -1   ? " Cannot open the file"
-                          : result == -2 ? " Parse Error"
-                          : result == -5 ? " Reading Error"
-                                         : nullptr;
-    if (message != nullptr) {
-        KLOG(Loggable::ERROR, kEventStateMemoryUnit, "EventStateMemory::Load", message);
-        return result;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kEventStateMemoryUnit,
+                                                          "EventStateMemory::Load"))
+        return failed;
     support->loadComposition("itsInputEventStateMemory", &itsInputEventStateMemory, 0);
     support->loadComposition("itsOutputEventStateMemory", &itsOutputEventStateMemory, 0);
     support->endLoad(this, 0);

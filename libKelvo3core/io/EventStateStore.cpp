@@ -27,10 +27,7 @@ void EventStateStore<Key, State>::addState(const Key& key, State* state)
 template <typename Key, typename State>
 int EventStateStore<Key, State>::reportOpen(int result)
 {
-    const char* message = result == -1   ? "can not open the file"
-                          : result == -2 ? "Parse error"
-                          : result == -5 ? "Reading file error"
-                                         : nullptr;
+    const char* message = PersistenceSupport::loadFailureText(result, PersistenceSupport::LoadWording::File);
     if (message == nullptr)
         return 0;
     KLOG(Loggable::ERROR, itsClassName, (std::string(itsClassName) + "::Load").c_str(), message);

@@ -78,15 +78,9 @@ int InEventState::Load(PersistenceSupport* support, const int& mode)
 {
     if (static_cast<unsigned>(mode) >= 2 || support == nullptr)
         return 0;
-    const int result = support->beginLoad(this, 0);
-    const char* message = result == -1   ? " Cannot open the file"
-                          : result == -2 ? " Parse Error"
-                          : result == -5 ? " Reading Error"
-                                         : nullptr;
-    if (message != nullptr) {
-        KLOG(Loggable::ERROR, kInEventStateUnit, "InEventState::Load", message);
-        return result;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kInEventStateUnit,
+                                                          "InEventState::Load"))
+        return failed;
     support->readBool("bConsolidatedState", bConsolidatedState);
     int32_t value = m_id.getTIEvent();
     support->readInt("tIEvent", value);

@@ -10,15 +10,9 @@ int OutEventState::Load(PersistenceSupport* support, const int& mode)
 {
     if (static_cast<unsigned>(mode) >= 2 || support == nullptr)
         return 0;
-    const int result = support->beginLoad(this, 0);
-    const char* message = result == -1   ? " Cannot open the file"
-                          : result == -2 ? " Parse Error"
-                          : result == -5 ? " Reading Error"
-                                         : nullptr;
-    if (message != nullptr) {
-        KLOG(Loggable::ERROR, kOutEventStateUnit, "OutEventState::Load", message);
-        return result;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kOutEventStateUnit,
+                                                          "OutEventState::Load"))
+        return failed;
     support->readBool("bState", bState);
     int32_t value = m_id.getTOEvent();
     support->readInt("tOEvent", value);

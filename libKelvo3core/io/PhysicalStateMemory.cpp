@@ -9,14 +9,6 @@ namespace {
 const char* const kDeviceUnit = "DevicePhysicalState";
 const char* const kMemoryUnit = "PhysicalStateMemory";
 
-const char* openFailure(int result)
-{
-    return result == -1   ? " Cannot open the file"
-           : result == -2 ? " Parse Error"
-           : result == -5 ? " Reading Error"
-                          : nullptr;
-}
-
 } // namespace
 
 // ---- One device -----------------------------------------------------------------------------------------------
@@ -39,11 +31,8 @@ int DevicePhysicalState::Load(PersistenceSupport* support, const int& mode)
     if (support == nullptr || mode < 0 || mode > 2)
         return 0;
     if (mode == 0 || mode == 1) {
-        const int result = support->beginLoad(this, 0);
-        if (const char* message = openFailure(result)) {
-            KLOG(Loggable::ERROR, kDeviceUnit, "Load", message);
-            return result;
-        }
+        if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kDeviceUnit, "Load"))
+            return failed;
         OMString text;
         support->readText("inputs", text);
         inputs.fromHexString(text);
@@ -63,11 +52,8 @@ int DevicePhysicalState::Load(PersistenceSupport* support, const int& mode)
         if (mode == 1)
             return 0;
     }
-    const int result = support->beginLoad(this, 1);
-    if (const char* message = openFailure(result)) {
-        KLOG(Loggable::ERROR, kDeviceUnit, "Load", message);
-        return result;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 1), *this, kDeviceUnit, "Load"))
+        return failed;
     support->endLoad(this, 0);
     return 0;
 }
@@ -107,11 +93,8 @@ int PhysicalStateMemory::Load(PersistenceSupport* support, const int& mode)
 {
     if (support == nullptr || static_cast<unsigned>(mode) >= 2)
         return 0;
-    const int result = support->beginLoad(this, 0);
-    if (const char* message = openFailure(result)) {
-        KLOG(Loggable::ERROR, kMemoryUnit, "Load", message);
-        return result;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kMemoryUnit, "Load"))
+        return failed;
     if (support->enterRelation("itsDevicePhysicalState")) {
         for (DevicePhysicalState& device : itsDevicePhysicalState) {
             if (!support->nextItem())

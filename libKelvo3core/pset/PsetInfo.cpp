@@ -17,19 +17,9 @@ int PsetInfo::Load(PersistenceSupport* support, const int& pass)
 {
     if (support == nullptr || (pass != 0 && pass != 1))
         return 0;
-    switch (support->beginLoad(this, 0)) {
-    case -1:
-        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Load", " Cannot open the file");
-        return -1;
-    case -2:
-        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Load", " Parse Error");
-        return -2;
-    case -5:
-        KLOG(ERROR, kPsetInfoUnit, "PsetInfo::Load", " Reading Error");
-        return -5;
-    default:
-        break;
-    }
+    if (const int failed = PersistenceSupport::failedLoad(support->beginLoad(this, 0), *this, kPsetInfoUnit,
+                                                          "PsetInfo::Load"))
+        return failed;
     support->readInt("iId", iId);
     support->readText("sDescription", sDescription);
     // Ended either way: as the main object the support is then ready for its next load, as a list entry

@@ -62,19 +62,7 @@ int PsetList::Load(PersistenceSupport* support, const int& pass)
     if (support == nullptr || (pass != 0 && pass != 1))
         return 0;
     auto opened = [this](int result) {
-        switch (result) {
-        case -1:
-            KLOG(ERROR, kPsetListUnit, "PsetList::Load", " Cannot open the file");
-            return -1;
-        case -2:
-            KLOG(ERROR, kPsetListUnit, "PsetList::Load", " Parse Error");
-            return -2;
-        case -5:
-            KLOG(ERROR, kPsetListUnit, "PsetList::Load", " Reading Error");
-            return -5;
-        default:
-            return 0;
-        }
+        return PersistenceSupport::failedLoad(result, *this, kPsetListUnit, "PsetList::Load");
     };
     int result = opened(support->beginLoad(this, 0));
     if (result != 0)

@@ -13,18 +13,7 @@ void TightCode::declareTable(SerializableClassTable<TightCode>& table)
 
 int TightCode::openLoadPhase(PersistenceSupport* support, int phase)
 {
-    const int result = support->beginLoad(this, phase);
-    const char* message = nullptr;
-    if (result == -1)
-        message = " Cannot open the file";
-    else if (result == -2)
-        message = " Parse Error";
-    else if (result == -5)
-        message = " Reading Error";
-    else
-        return 0;
-    KLOG(Loggable::ERROR, "TightCode", "TightCode::Load", message);
-    return result;
+    return PersistenceSupport::failedLoad(support->beginLoad(this, phase), *this, "TightCode", "TightCode::Load");
 }
 
 int TightCode::Load(PersistenceSupport* support, const int& mode)

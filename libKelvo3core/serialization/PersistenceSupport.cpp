@@ -8,6 +8,32 @@ PersistenceSupport::PersistenceSupport() = default;
 
 PersistenceSupport::~PersistenceSupport() = default;
 
+const char* PersistenceSupport::loadFailureText(int result, LoadWording wording)
+{
+    const bool item = wording == LoadWording::Item;
+    switch (result) {
+    case -1:
+        return item ? " Cannot open the file" : "can not open the file";
+    case -2:
+        return item ? " Parse Error" : "Parse error";
+    case -5:
+        return item ? " Reading Error" : "Reading file error";
+    default:
+        return nullptr;
+    }
+}
+
+int PersistenceSupport::failedLoad(int result, const Loggable& logger, const char* unit, const char* method,
+                                   LoadWording wording)
+{
+    const char* message = loadFailureText(result, wording);
+    if (message == nullptr)
+        return 0;
+    if (Loggable::isLevelEnabled(Loggable::ERROR))
+        logger.log(Loggable::ERROR, unit, __LINE__, true, method, message);
+    return result;
+}
+
 LinkIdent* PersistenceSupport::findLinkIdentByObject(const PersistentItem* object) const
 {
     const auto it = linkIdentsByObject.find(object);

@@ -35,6 +35,16 @@ public:
     PersistenceSupport(const PersistenceSupport&) = delete;
     PersistenceSupport& operator=(const PersistenceSupport&) = delete;
 
+    // How a load's log words a beginLoad that stops it (-1, -2, -5): the model items' " Cannot open the file",
+    // " Parse Error", " Reading Error", or the parameter files' "can not open the file", "Parse error",
+    // "Reading file error".
+    enum class LoadWording { Item, File };
+    // The message for a beginLoad result that stops the load; null for any other result.
+    static const char* loadFailureText(int result, LoadWording wording = LoadWording::Item);
+    // result when it stops the load (then logged at ERROR through logger, under unit and method); 0 otherwise.
+    static int failedLoad(int result, const Loggable& logger, const char* unit, const char* method,
+                          LoadWording wording = LoadWording::Item);
+
     // Reads: a missing parameter leaves the destination as it was.
     virtual void readBool(const OMString& name, bool& value) = 0;
     virtual void readInt(const OMString& name, int32_t& value) = 0;

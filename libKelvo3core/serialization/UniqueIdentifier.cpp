@@ -187,13 +187,8 @@ void UniqueIdentifier::declareTable(SerializableClassTable<UniqueIdentifier>& ta
 
 int UniqueIdentifier::reportLoad(int result)
 {
-    const char* const method = "UniqueIdentifier::Load";
-    if (result == -1)
-        KLOG(ERROR, kUniqueIdentifierUnit, method, "can not open the file");
-    else if (result == -2)
-        KLOG(ERROR, kUniqueIdentifierUnit, method, "Parse error");
-    else if (result == -5)
-        KLOG(ERROR, kUniqueIdentifierUnit, method, "Reading file error");
+    PersistenceSupport::failedLoad(result, *this, kUniqueIdentifierUnit, "UniqueIdentifier::Load",
+                                   PersistenceSupport::LoadWording::File);
     return result;
 }
 

@@ -15,20 +15,8 @@ void logError(const LogSite& site, int32_t line, const OMString& message)
 
 int beginLoad(PersistenceSupport& support, PersistentItem& item, int mode, const LogSite& site)
 {
-    const int result = support.beginLoad(&item, mode);
-    switch (result) {
-    case -1:
-        logError(site, __LINE__, "can not open the file");
-        return -1;
-    case -2:
-        logError(site, __LINE__, "Parse error");
-        return -2;
-    case -5:
-        logError(site, __LINE__, "Reading file error");
-        return -5;
-    default:
-        return 0;
-    }
+    return PersistenceSupport::failedLoad(support.beginLoad(&item, mode), site.logger, site.unit, site.function,
+                                          PersistenceSupport::LoadWording::File);
 }
 
 int beginStore(PersistenceSupport& support, PersistentItem& item, const LogSite& site)

@@ -284,6 +284,34 @@ void BTAPNodeCodec::buildTighteningBody(RhpBinary& aBuffer, const AOTightening& 
 
 // ---- Decoding -----------------------------------------------------------------------------------------------
 
+template <typename Complex, typename Node>
+int32_t BTAPNodeCodec::extractChildren(Node* node, const char* method, const char* const (&missing)[2],
+                                       const BTFieldCodec& area, uint32_t& offset, Node* (*create)(int32_t),
+                                       void (Complex::*add)(Node*), NodeExtract<Node> extract) const
+{
+    auto* complex = dynamic_cast<Complex*>(node);
+    if (complex == nullptr) {
+        fail(method, missing[0]);
+        return BTFrameStatus::INVALID_CONTENT;
+    }
+    uint16_t count = 0;
+    int32_t status = readWord(area, offset, method, count);
+    for (uint32_t i = 0; status == BTFrameStatus::SUCCESS && i < count; ++i) {
+        int16_t childCode = 0;
+        status = readWord(area, offset, method, childCode);
+        if (status != BTFrameStatus::SUCCESS || childCode == 0)
+            continue;
+        Node* child = create(childCode);
+        if (child == nullptr) {
+            fail(method, missing[1]);
+            return BTFrameStatus::INVALID_CONTENT;
+        }
+        (complex->*add)(child);
+        status = (itsNodes.*extract)(child, area, offset);
+    }
+    return status;
+}
+
 int32_t BTAPNodeCodec::extractStartCondition(StartCondition* condition, const BTFieldCodec& area,
                                              uint32_t& offset) const
 {
@@ -294,27 +322,9 @@ int32_t BTAPNodeCodec::extractStartCondition(StartCondition* condition, const BT
     }
     const int32_t code = condition->getTClassType();
     if (code >= 1 && code <= 3) {
-        auto* complex = dynamic_cast<StartConditionCplx*>(condition);
-        if (complex == nullptr) {
-            fail(kMethod, "pStartConditionCplx is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        uint16_t count = 0;
-        int32_t status = readWord(area, offset, kMethod, count);
-        for (uint32_t i = 0; status == BTFrameStatus::SUCCESS && i < count; ++i) {
-            int16_t childCode = 0;
-            status = readWord(area, offset, kMethod, childCode);
-            if (status != BTFrameStatus::SUCCESS || childCode == 0)
-                continue;
-            StartCondition* child = createStartCondition(childCode);
-            if (child == nullptr) {
-                fail(kMethod, "pStartCondition is NULL");
-                return BTFrameStatus::INVALID_CONTENT;
-            }
-            complex->addItsStartCondition(child);
-            status = itsNodes.extractStartCondition(child, area, offset);
-        }
-        return status;
+        static const char* const kMissing[] = {"pStartConditionCplx is NULL", "pStartCondition is NULL"};
+        return extractChildren(condition, kMethod, kMissing, area, offset, createStartCondition,
+                               &StartConditionCplx::addItsStartCondition, &BTAPNodes::extractStartCondition);
     }
     if (code >= 4 && code <= 6)
         return BTFrameStatus::SUCCESS;
@@ -334,27 +344,9 @@ int32_t BTAPNodeCodec::extractAssemblyOperation(AssemblyOperation* operation, co
     switch (code) {
     case AssemblyOperation::AO_CPLX_SEQUENTIAL:
     case AssemblyOperation::AO_CPLX_PARALLEL: {
-        auto* complex = dynamic_cast<AssemblyOpCplx*>(operation);
-        if (complex == nullptr) {
-            fail(kMethod, "pAssemblyOpCplx is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        uint16_t count = 0;
-        int32_t status = readWord(area, offset, kMethod, count);
-        for (uint32_t i = 0; status == BTFrameStatus::SUCCESS && i < count; ++i) {
-            int16_t childCode = 0;
-            status = readWord(area, offset, kMethod, childCode);
-            if (status != BTFrameStatus::SUCCESS || childCode == 0)
-                continue;
-            AssemblyOperation* child = createAssemblyOperation(childCode);
-            if (child == nullptr) {
-                fail(kMethod, "pAssemblyOperation is NULL");
-                return BTFrameStatus::INVALID_CONTENT;
-            }
-            complex->addChild(child);
-            status = itsNodes.extractAssemblyOperation(child, area, offset);
-        }
-        return status;
+        static const char* const kMissing[] = {"pAssemblyOpCplx is NULL", "pAssemblyOperation is NULL"};
+        return extractChildren(operation, kMethod, kMissing, area, offset, createAssemblyOperation,
+                               &AssemblyOpCplx::addChild, &BTAPNodes::extractAssemblyOperation);
     }
     case AssemblyOperation::AO_TIGHTENING: {
         auto* tightening = dynamic_cast<AOTightening*>(operation);
@@ -458,27 +450,9 @@ int32_t BTAPNodeCodec::extractPostCondition(PostCondition* condition, const BTFi
     }
     const int32_t code = condition->getTClassType();
     if (code == 1) {
-        auto* complex = dynamic_cast<PostConditionCplx*>(condition);
-        if (complex == nullptr) {
-            fail(kMethod, "pPostConditionCplx is NULL");
-            return BTFrameStatus::INVALID_CONTENT;
-        }
-        uint16_t count = 0;
-        int32_t status = readWord(area, offset, kMethod, count);
-        for (uint32_t i = 0; status == BTFrameStatus::SUCCESS && i < count; ++i) {
-            int16_t childCode = 0;
-            status = readWord(area, offset, kMethod, childCode);
-            if (status != BTFrameStatus::SUCCESS || childCode == 0)
-                continue;
-            PostCondition* child = createPostCondition(childCode);
-            if (child == nullptr) {
-                fail(kMethod, "pPostCondition is NULL");
-                return BTFrameStatus::INVALID_CONTENT;
-            }
-            complex->addItsPostCondition(child);
-            status = itsNodes.extractPostCondition(child, area, offset);
-        }
-        return status;
+        static const char* const kMissing[] = {"pPostConditionCplx is NULL", "pPostCondition is NULL"};
+        return extractChildren(condition, kMethod, kMissing, area, offset, createPostCondition,
+                               &PostConditionCplx::addItsPostCondition, &BTAPNodes::extractPostCondition);
     }
     if (code < 2 || code > 5) {
         fail(kMethod, "Unknown post condition type tClassType=" + std::to_string(code));

@@ -51,6 +51,15 @@ private:
     int32_t readWord(const BTFieldCodec& area, uint32_t& offset, const char* method, uint16_t& value) const;
     void buildTighteningBody(RhpBinary& aBuffer, const AOTightening& tightening) const;
     int32_t extractTighteningBody(AOTightening& tightening, const BTFieldCodec& area, uint32_t& offset) const;
+    template <typename Node>
+    using NodeExtract = int32_t (BTAPNodes::*)(Node*, const BTFieldCodec&, uint32_t&);
+    // The children of a complex node (node as a Complex): a u16 count, then per child its class code (0: no child
+    // there) and its body, the child made by create, added by add and read by the frame's extract. missing: the
+    // messages for a node that is no Complex and for a code that makes no child (both INVALID_CONTENT).
+    template <typename Complex, typename Node>
+    int32_t extractChildren(Node* node, const char* method, const char* const (&missing)[2], const BTFieldCodec& area,
+                            uint32_t& offset, Node* (*create)(int32_t), void (Complex::*add)(Node*),
+                            NodeExtract<Node> extract) const;
 
     const Loggable& itsLogger;
     const char* itsUnit;

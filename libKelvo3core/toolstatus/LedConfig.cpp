@@ -20,13 +20,9 @@ void LedConfig::declareTable(SerializableClassTable<LedConfig>& table)
 
 bool LedConfig::loadFailed(int result) const
 {
-    const char* message = result == -1   ? "can not open the file"
-                          : result == -2 ? "Parse error"
-                          : result == -5 ? "Reading file error"
-                                         : nullptr;
-    if (message != nullptr)
-        KLOG(Loggable::ERROR, kLedConfigUnit, "LedConfig::Load", message);
-    return message != nullptr;
+    return PersistenceSupport::failedLoad(result, *this, kLedConfigUnit, "LedConfig::Load",
+                                          PersistenceSupport::LoadWording::File)
+           != 0;
 }
 
 int LedConfig::Load(PersistenceSupport* support, const int& mode)

@@ -583,98 +583,108 @@ bool BinaryUnserializer::readVariableWidth(uint32_t width, uint32_t& value)
     return true;
 }
 
-bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
+// Inlined into each section's reader: a call more per object shows in the reading of a whole tree.
+template <typename ReadMember>
+__attribute__((always_inline)) inline bool BinaryUnserializer::readSectionRecords(Serializable& object,
+                                                                                  bool compositions, const char* method,
+                                                                                  ReadMember readMember)
 {
     uint64_t end = 0;
-    if (!readSectionEnd("unserializeSectionCompositions", object, end))
+    if (!readSectionEnd(method, object, end))
         return false;
+    const char* const record = compositions ? "Composition" : "Link";
     while (uiPosition < end) {
         uint32_t recordSize = 0;
         if (!readOne(recordSize)) {
-            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                      OMString("Composition size not found") + kInto + object.getClassName());
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, method,
+                      OMString(record) + " size not found" + kInto + object.getClassName());
             return false;
         }
         const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
-        OMString storedCompName;
-        const OMString* foundCompName = readRecordName(storedCompName, true);
-        if (foundCompName == nullptr) {
-            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                      OMString("Composition name not found") + kInto + object.getClassName());
+        OMString storedName;
+        const OMString* name = readRecordName(storedName, compositions);
+        if (name == nullptr) {
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, method,
+                      OMString(record) + " name not found" + kInto + object.getClassName());
             return false;
         }
-        const OMString& compName = *foundCompName;
-        unsigned memberCount = 0;
-        while (uiPosition < recordEnd) {
-            uint32_t linkId = kNoLinkId;
-            if (!readOne(linkId)) {
+        for (unsigned index = 0; uiPosition < recordEnd; ++index)
+            if (!readMember(*name, index))
+                return false;
+    }
+    return checkSectionEnd(end, method, object);
+}
+
+bool BinaryUnserializer::unserializeSectionCompositions(Serializable& object)
+{
+    const auto readMember = [this, &object](const OMString& compName, unsigned index) {
+        uint32_t linkId = kNoLinkId;
+        if (!readOne(linkId)) {
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
+                      OMString("Link if of object not found") + kInto + object.getClassName());
+            return false;
+        }
+        OMString storedClassName;
+        uint32_t classId = UINT32_MAX;
+        const OMString* foundClassName = readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4,
+                                                             classId);
+        if (foundClassName == nullptr) {
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
+                      OMString("Class name not found") + kInto + object.getClassName());
+            return false;
+        }
+        const OMString& className = *foundClassName;
+        bool toBeFilled = false;
+        Serializable* member = object.unserializeGetCompositionPointer(compName, className, index, toBeFilled);
+        if (member == nullptr) {
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
+                      "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
+            if (!unserializeFlushNextObject()) {
                 KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          OMString("Link if of object not found") + kInto + object.getClassName());
+                          OMString("Failed to parse dummy data") + kInto + object.getClassName());
                 return false;
             }
-            OMString storedClassName;
-            uint32_t classId = UINT32_MAX;
-            const OMString* foundClassName = readObjectClassName(storedClassName, static_cast<int64_t>(uiPosition) + 4,
-                                                                 classId);
-            if (foundClassName == nullptr) {
-                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          OMString("Class name not found") + kInto + object.getClassName());
-                return false;
-            }
-            const OMString& className = *foundClassName;
-            bool toBeFilled = false;
-            Serializable* member = object.unserializeGetCompositionPointer(compName, className, memberCount,
-                                                                           toBeFilled);
-            ++memberCount;
-            if (member == nullptr) {
-                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          "Refused object of type " + InputExcerpt::of(className) + kInto + object.getClassName());
-                if (!unserializeFlushNextObject()) {
-                    KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                              OMString("Failed to parse dummy data") + kInto + object.getClassName());
-                    return false;
-                }
-                continue;
-            }
-            const Mark before = mark();
-            if (!registerObject(linkId, member)) {
-                if (toBeFilled)
-                    delete member;
-                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          OMString::format("Duplicated composition, failed to register LinkId=%u", linkId)
-                              + " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
-                return false;
-            }
-            if (nesting >= kMaxNesting) {
-                forgetSince(before);
-                if (toBeFilled)
-                    delete member;
-                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          OMString("Composition nesting too deep") + kInto + object.getClassName());
-                return false;
-            }
-            ++nesting;
-            // In the third version the class id was read in place above: its name is not looked up again.
-            const bool read = formatVersion == 3 ? unserializeObject(*member, &className, classId)
-                                                 : unserializeObject(*member);
-            --nesting;
-            if (!read) {
-                if (toBeFilled) {
-                    forgetSince(before);
-                    delete member;
-                }
-                return false;
-            }
-            if (toBeFilled && !object.unserializeFillMap(compName, member)) {
-                KLOG_COLD(WARNING, kBinaryUnserializerUnit, "unserializeSectionCompositions",
-                          "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto
-                              + object.getClassName());
+            return true;
+        }
+        const Mark before = mark();
+        if (!registerObject(linkId, member)) {
+            if (toBeFilled)
+                delete member;
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
+                      OMString::format("Duplicated composition, failed to register LinkId=%u", linkId)
+                          + " of composition " + InputExcerpt::of(compName) + kInto + object.getClassName());
+            return false;
+        }
+        if (nesting >= kMaxNesting) {
+            forgetSince(before);
+            if (toBeFilled)
+                delete member;
+            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionCompositions",
+                      OMString("Composition nesting too deep") + kInto + object.getClassName());
+            return false;
+        }
+        ++nesting;
+        // In the third version the class id was read in place above: its name is not looked up again.
+        const bool read = formatVersion == 3 ? unserializeObject(*member, &className, classId)
+                                             : unserializeObject(*member);
+        --nesting;
+        if (!read) {
+            if (toBeFilled) {
                 forgetSince(before);
                 delete member;
             }
+            return false;
         }
-    }
-    return checkSectionEnd(end, "unserializeSectionCompositions", object);
+        if (toBeFilled && !object.unserializeFillMap(compName, member)) {
+            KLOG_COLD(WARNING, kBinaryUnserializerUnit, "unserializeSectionCompositions",
+                      "Object of map " + InputExcerpt::of(compName) + " has been refused, object deleted" + kInto
+                          + object.getClassName());
+            forgetSince(before);
+            delete member;
+        }
+        return true;
+    };
+    return readSectionRecords(object, true, "unserializeSectionCompositions", readMember);
 }
 
 const OMString* BinaryUnserializer::readRecordName(OMString& storage, bool composition)
@@ -722,37 +732,17 @@ bool BinaryUnserializer::unserializeFlushNextObject()
 
 bool BinaryUnserializer::unserializeSectionLinks(Serializable& object)
 {
-    uint64_t end = 0;
-    if (!readSectionEnd("unserializeSectionLinks", object, end))
-        return false;
-    while (uiPosition < end) {
-        uint32_t recordSize = 0;
-        if (!readOne(recordSize)) {
+    const auto readMember = [this, &object](const OMString& linkName, unsigned index) {
+        uint32_t target = kNoLinkId;
+        if (!readOne(target)) {
             KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionLinks",
-                      OMString("Link size not found") + kInto + object.getClassName());
+                      OMString("Link id not found") + kInto + object.getClassName());
             return false;
         }
-        const uint64_t recordEnd = static_cast<uint64_t>(uiPosition) + recordSize;
-        OMString storedLinkName;
-        const OMString* foundLinkName = readRecordName(storedLinkName, false);
-        if (foundLinkName == nullptr) {
-            KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionLinks",
-                      OMString("Link name not found") + kInto + object.getClassName());
-            return false;
-        }
-        const OMString& linkName = *foundLinkName;
-        int index = 0;
-        while (uiPosition < recordEnd) {
-            uint32_t target = kNoLinkId;
-            if (!readOne(target)) {
-                KLOG_COLD(ERROR, kBinaryUnserializerUnit, "unserializeSectionLinks",
-                          OMString("Link id not found") + kInto + object.getClassName());
-                return false;
-            }
-            addLink(&object, linkName, index++, target);
-        }
-    }
-    return checkSectionEnd(end, "unserializeSectionLinks", object);
+        addLink(&object, linkName, static_cast<int>(index), target);
+        return true;
+    };
+    return readSectionRecords(object, false, "unserializeSectionLinks", readMember);
 }
 
 // ---------------------------------------------------------------------------------------------------------

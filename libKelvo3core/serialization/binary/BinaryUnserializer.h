@@ -114,6 +114,11 @@ private:
     bool readSectionEnd(const char* method, const Serializable& object, uint64_t& end);
     // True when the cursor ended exactly at the section's end; logged otherwise.
     bool checkSectionEnd(uint64_t end, const char* method, const Serializable& object);
+    // A compositions or links section: its size, then per record its size, its name and its members up to the
+    // record's end, each read by readMember(name, index in the record) (false ends the reading); then its end
+    // checked.
+    template <typename ReadMember>
+    bool readSectionRecords(Serializable& object, bool compositions, const char* method, ReadMember readMember);
     // The class name of an object: the names table's entry (version 3) or storage, filled from the data. An
     // entry that an object of this document has shown to spell its class's name gives that name itself (the
     // same text at an address the class's own checks recognise). classId is the entry's id (version 3).

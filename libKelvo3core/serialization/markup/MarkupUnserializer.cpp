@@ -4,6 +4,7 @@
 #include "serialization/InternedNames.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
+#include "serialization/ObjectElementWalk.h"
 #include "serialization/Serializable.h"
 
 #include <cstring>
@@ -197,36 +198,19 @@ bool MarkupUnserializer::unserializeObject(Serializable& object, const OMString*
     clearAttributes();
     useNamesOf(&className);
     parseNextElement();
-    while (m_elementKind == ELEMENT_ATTRIBUTE) {
-        const char* name = reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition;
-        if (!addAttributeLocationInPlace(name, m_attributeNameLength, m_valuePosition, m_valueLength))
-            KLOG(WARNING, kMarkupUnserializerUnit, method,
-                 "Duplicated attribute name " + InputExcerpt::of(name, m_attributeNameLength) + kWhile + className);
-        parseNextElement();
-    }
-    object.unserializeAttributes(*this);
-    clearAttributes();
+    return ObjectElementWalk::objectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
+        *this, object, tagName, kMarkupUnserializerUnit, method);
+}
 
-    ++m_depth;
-    while (m_elementKind == ELEMENT_OPEN) {
-        if (!unserializeCompositionOrLink(object)) {
-            --m_depth;
-            return false;
-        }
-        parseNextElement();
-    }
-    --m_depth;
+std::string_view MarkupUnserializer::currentAttributeName() const
+{
+    return {reinterpret_cast<const char*>(pBuffer) + m_attributeNamePosition, m_attributeNameLength};
+}
 
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method, "Closing tag not found for class " + className + lastData());
-        return false;
-    }
-    if (m_elementName != tagName) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
-        return false;
-    }
-    return true;
+bool MarkupUnserializer::addCurrentAttribute()
+{
+    return addAttributeLocationInPlace(currentAttributeName().data(), m_attributeNameLength, m_valuePosition,
+                                       m_valueLength);
 }
 
 bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
@@ -239,39 +223,18 @@ bool MarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
     // The element name changes as the reading goes on: the role is kept as the thread's interned name.
     OMString ownRole;
     const OMString& role = keptName(m_elementName, ownRole);
-    unsigned index = 0;
     parseNextElement();
-    while (m_elementKind == ELEMENT_LINKIDENT) {
-        const uint32_t id = static_cast<uint32_t>(m_identity);
-        parseNextElement();
-        if (m_elementKind == ELEMENT_OPEN) {
-            OMString ownClassName;
-            const OMString& className = keptName(m_elementName, ownClassName);
-            const auto read = [this, &className](Serializable& object) {
-                return unserializeObject(object, &className);
-            };
-            const auto skip = [this, &className] { return skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kMarkupUnserializerUnit, read, skip, true))
-                return false;
-            parseNextElement();
-        } else {
-            addLink(&owner, role, static_cast<int>(index), id);
-        }
-        ++index;
-    }
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
-                 + owner.getClassName() + lastData());
-        return false;
-    }
-    if (m_elementName != role) {
-        KLOG(ERROR, kMarkupUnserializerUnit, method,
-             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of "
-                 + InputExcerpt::of(role));
-        return false;
-    }
-    return true;
+    return ObjectElementWalk::roleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN, ELEMENT_NONE - 1, ELEMENT_CLOSE>(
+        *this, owner, role, kMarkupUnserializerUnit, method);
+}
+
+bool MarkupUnserializer::readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id)
+{
+    OMString ownClassName;
+    const OMString& className = keptName(m_elementName, ownClassName);
+    const auto read = [this, &className](Serializable& object) { return unserializeObject(object, &className); };
+    const auto skip = [this, &className] { return skipDummyData(className); };
+    return unserializeOwnedObject(owner, role, className, index, id, kMarkupUnserializerUnit, read, skip, true);
 }
 
 bool MarkupUnserializer::skipDummyData(const OMString& className)

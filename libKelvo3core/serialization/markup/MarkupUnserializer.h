@@ -14,6 +14,7 @@
 #include "serialization/LinksMngtForUnserialization.h"
 
 #include <string>
+#include <string_view>
 
 class Serializable;
 
@@ -54,6 +55,12 @@ private:
     bool unserializeObject(Serializable& object, const OMString* storedName = nullptr);
     bool unserializeCompositionOrLink(Serializable& owner);
     bool skipDummyData(const OMString& className);
+    // The steps of the element walks (ObjectElementWalk): the attribute line at the cursor, the object after an
+    // identity.
+    friend struct ObjectElementWalk;
+    std::string_view currentAttributeName() const;
+    bool addCurrentAttribute();
+    bool readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id);
     OMString lastData() const;
     // A lasting copy of name: the thread's interned one, else storage filled with it.
     static const OMString& keptName(const OMString& name, OMString& storage);

@@ -3,6 +3,7 @@
 #include "serialization/InputExcerpt.h"
 #include "serialization/DummySerializable.h"
 #include "serialization/markup/MarkupValueText.h"
+#include "serialization/ObjectElementWalk.h"
 #include "serialization/Serializable.h"
 
 #include <cstring>
@@ -271,35 +272,18 @@ bool XMLMarkupUnserializer::unserializeObject(Serializable& object, const OMStri
     parseNextElement();
     clearAttributes();
     useNamesOf(&object.getClassName());
-    while (m_elementKind == ELEMENT_ATTRIBUTE) {
-        if (!addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength))
-            KLOG(WARNING, kXMLMarkupUnserializerUnit, method,
-                 "Duplicated attribute name " + InputExcerpt::of(m_attributeName) + kWhile + className);
-        parseNextElement();
-    }
-    object.unserializeAttributes(*this);
-    clearAttributes();
+    return ObjectElementWalk::objectElement<ELEMENT_ATTRIBUTE, ELEMENT_OPEN_LINK, ELEMENT_EMPTY_LINK, ELEMENT_CLOSE>(
+        *this, object, tagName, kXMLMarkupUnserializerUnit, method);
+}
 
-    ++m_depth;
-    while (m_elementKind == ELEMENT_OPEN_LINK || m_elementKind == ELEMENT_EMPTY_LINK) {
-        if (m_elementKind == ELEMENT_OPEN_LINK && !unserializeCompositionOrLink(object)) {
-            --m_depth;
-            return false;
-        }
-        parseNextElement();
-    }
-    --m_depth;
+std::string_view XMLMarkupUnserializer::currentAttributeName() const
+{
+    return m_attributeName;
+}
 
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method, "Closing tag not found for class " + className + lastData());
-        return false;
-    }
-    if (m_elementName != tagName) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Unexpected closing class name found (" + InputExcerpt::of(m_elementName) + ") for class " + className);
-        return false;
-    }
-    return true;
+bool XMLMarkupUnserializer::addCurrentAttribute()
+{
+    return addAttributeLocation(Veltrane::VStringView(m_attributeName), m_valuePosition, m_valueLength);
 }
 
 bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
@@ -310,41 +294,19 @@ bool XMLMarkupUnserializer::unserializeCompositionOrLink(Serializable& owner)
         return false;
     }
     const OMString role = m_elementName;
-    unsigned index = 0;
     parseNextElement();
-    while (m_elementKind == ELEMENT_LINKIDENT) {
-        const uint32_t id = static_cast<uint32_t>(m_identity);
-        parseNextElement();
-        if (m_elementKind == ELEMENT_OPEN_CLASS || m_elementKind == ELEMENT_EMPTY_CLASS) {
-            const OMString className = m_elementName;
-            // An empty class element has nothing to pass over; a refused map entry is dropped and reading goes on.
-            const bool empty = m_elementKind == ELEMENT_EMPTY_CLASS;
-            const auto read = [this, &className](Serializable& object) {
-                return unserializeObject(object, &className);
-            };
-            const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
-            if (!unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip,
-                                        false))
-                return false;
-            parseNextElement();
-        } else {
-            addLink(&owner, role, static_cast<int>(index), id);
-        }
-        ++index;
-    }
-    if (m_elementKind != ELEMENT_CLOSE) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
-                 + owner.getClassName() + lastData());
-        return false;
-    }
-    if (m_elementName != role) {
-        KLOG(ERROR, kXMLMarkupUnserializerUnit, method,
-             "Unexpected closing composition/link name found (" + InputExcerpt::of(m_elementName) + ") instead of "
-                 + InputExcerpt::of(role));
-        return false;
-    }
-    return true;
+    return ObjectElementWalk::roleElement<ELEMENT_LINKIDENT, ELEMENT_OPEN_CLASS, ELEMENT_EMPTY_CLASS, ELEMENT_CLOSE>(
+        *this, owner, role, kXMLMarkupUnserializerUnit, method);
+}
+
+bool XMLMarkupUnserializer::readOwnedMember(Serializable& owner, const OMString& role, unsigned index, uint32_t id)
+{
+    const OMString className = m_elementName;
+    // An empty class element has nothing to pass over; a refused map entry is dropped and reading goes on.
+    const bool empty = m_elementKind == ELEMENT_EMPTY_CLASS;
+    const auto read = [this, &className](Serializable& object) { return unserializeObject(object, &className); };
+    const auto skip = [this, empty, &className] { return empty || skipDummyData(className); };
+    return unserializeOwnedObject(owner, role, className, index, id, kXMLMarkupUnserializerUnit, read, skip, false);
 }
 
 bool XMLMarkupUnserializer::skipDummyData(const OMString& className)

@@ -599,6 +599,51 @@ TEST_F(TransferEthernetTest, ProtocolErrorsOfTheIdentificationSkipTheController)
     }
 }
 
+// An answer without data, or whose data holds no model, ends its step: the reason is logged under the answering
+// function and the step's error is pushed.
+TEST_F(TransferEthernetTest, AnswersWithoutDataOrModelPushTheirStepsError)
+{
+    NetworkConfigReadingReplyData network;
+    CtrlGenParamReadingReplyData parameters;
+    WorkGroupConfigReadingReplyData workgroup;
+    TuManagerConfigReadingReplyData units;
+    struct Case {
+        std::function<void(TransferEthernet&)> answer;
+        const char* logged;
+        int error;
+    };
+    const Case cases[] = {
+        {[](TransferEthernet& t) { t.onControllerEthernetInfoAnswer(nullptr); },
+         "|TransferEthernet::onControllerEthernetInfoAnswer()|Data is NULL", Transfer::ERROR_NETWORK_SETTINGS},
+        {[&](TransferEthernet& t) { t.onControllerEthernetInfoAnswer(&network); },
+         "|TransferEthernet::onControllerEthernetInfoAnswer()|Persistence Error", Transfer::ERROR_NETWORK_SETTINGS},
+        {[](TransferEthernet& t) { t.onControllerParameterAnswer(nullptr); },
+         "|TransferEthernet::onControllerParameterAnswer()|Data is NULL", Transfer::ERROR_CONTROLLER},
+        {[&](TransferEthernet& t) { t.onControllerParameterAnswer(&parameters); },
+         "|TransferEthernet::onControllerParameterAnswer()|Persistence error", Transfer::ERROR_CONTROLLER},
+        {[](TransferEthernet& t) { t.onWorkgroupConfigurationAnswer(nullptr); },
+         "|TransferEthernet::onWorkgroupConfigurationAnswer()|Data is NULL", Transfer::ERROR_CONTROLLER},
+        {[&](TransferEthernet& t) { t.onWorkgroupConfigurationAnswer(&workgroup); },
+         "|TransferEthernet::onWorkgroupConfigurationAnswer()|Unserialization error", Transfer::ERROR_CONTROLLER},
+        {[](TransferEthernet& t) { t.onTighteningUnitManagerAnswer(nullptr); },
+         "|TransferEthernet::onTighteningUnitManagerAnswer()|Data is NULL", Transfer::ERROR_TIGHTENING_UNIT_LIST},
+        {[&](TransferEthernet& t) { t.onTighteningUnitManagerAnswer(&units); },
+         "|TransferEthernet::onTighteningUnitManagerAnswer()|Persistence Error", Transfer::ERROR_TIGHTENING_UNIT_LIST},
+    };
+    for (const Case& c : cases) {
+        EthernetWalk walk(tlsSettings());
+        walk.add(QStringLiteral("127.0.0.1"));
+        bool logged = false;
+        {
+            LogCapture capture;
+            c.answer(*walk.transfer);
+            logged = capture.contains(c.logged);
+        }
+        EXPECT_TRUE(logged) << c.logged;
+        EXPECT_EQ(walk.queued(), QStringList{QStringLiteral("N%1").arg(c.error)}) << c.logged;
+    }
+}
+
 // The handlers of the client's errors, called as the client calls them.
 TEST_F(TransferEthernetTest, ClientErrorsByKind)
 {

@@ -602,3 +602,58 @@ TEST(BinaryUnserializer, EachFormReadOnAThreadIsReadWithItsOwnNamesTables)
         EXPECT_TRUE(readAll.tableEquals(all));
     }
 }
+
+TEST(BinaryUnserializer, RecordFaultsOfTheCompositionAndLinkSectionsNameTheirSection)
+{
+    // A version 2 root (depth 1) with one child (link id 1) in itsChildren and its peer link to that child; the
+    // offsets are where each field of the two sections' records begins.
+    FormBuilder f;
+    f.u32(0x85ADCB99u).u32(0);
+    const std::size_t root = f.open();
+    f.name("TestNode");
+    const std::size_t attributes = f.open();
+    uintAttribute(f, 2, 0, 1);
+    f.close(attributes);
+    const std::size_t compositions = f.open();
+    const std::size_t compositionRecord = f.open();
+    const std::size_t compositionName = f.bytes.size();
+    f.name("itsChildren");
+    const std::size_t member = f.bytes.size();
+    nodeRecord(f, 2, 1, 2, {}, -1);
+    f.close(compositionRecord).close(compositions);
+    const std::size_t links = f.open();
+    const std::size_t linkRecord = f.open();
+    const std::size_t linkName = f.bytes.size();
+    f.name("itsPeer");
+    const std::size_t linkTarget = f.bytes.size();
+    f.u32(1);
+    f.close(linkRecord).close(links).close(root);
+
+    TestNode whole;
+    ASSERT_TRUE(readBinary(f.bytes, whole));
+    ASSERT_EQ(whole.itsChildren.size(), 1u);
+    EXPECT_EQ(whole.itsChildren[0]->uiDepth, 2u);
+    EXPECT_EQ(whole.itsPeer, whole.itsChildren[0]);
+
+    const struct Case {
+        std::size_t cut;
+        const char* message;
+    } cases[] = {
+        {compositionRecord, "|unserializeSectionCompositions|Composition size not found"},
+        {compositionName, "|unserializeSectionCompositions|Composition name not found"},
+        {member, "|unserializeSectionCompositions|Link if of object not found"},
+        {linkRecord, "|unserializeSectionLinks|Link size not found"},
+        {linkName, "|unserializeSectionLinks|Link name not found"},
+        {linkTarget, "|unserializeSectionLinks|Link id not found"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> cut(f.bytes.begin(), f.bytes.begin() + static_cast<std::ptrdiff_t>(c.cut));
+        TestNode read;
+        bool ok = true;
+        const std::vector<uint8_t> log = readErrors(cut, read, ok);
+        EXPECT_FALSE(ok) << c.message;
+        EXPECT_TRUE(logged(log, std::string(c.message) + " while unserialize into class TestNode"))
+            << c.message << "\n"
+            << std::string(log.begin(), log.end());
+    }
+}

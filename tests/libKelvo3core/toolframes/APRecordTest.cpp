@@ -537,4 +537,76 @@ TEST(APRecordTest, HostileRecordsStayInside)
     }
 }
 
+// A complex node of each tree reads a child count and then per child its class code (0: no child there) and its
+// body: the codes that make no node are refused (7) with the child's message, and a count beyond the view stops
+// at its end (8).
+TEST(APRecordTest, ComplexNodesReadTheirChildrenByCode)
+{
+    struct Kind {
+        const char* name;
+        std::function<std::size_t(const BTFieldCodec&, uint32_t&, int32_t&)> read; // children read
+        Bytes child; // one simple child: its code and body
+        const char* refused;
+    };
+    BTFrameAssemblyProcessV41 frame;
+    const Kind kinds[] = {
+        {"start condition",
+         [&frame](const BTFieldCodec& area, uint32_t& offset, int32_t& status) {
+             StartConditionCplxOR node;
+             status = frame.extractStartCondition(&node, area, offset);
+             return node.getItsStartCondition().getCount();
+         },
+         {0x00, StartCondition::START_BY_IDENT},
+         "pStartCondition is NULL"},
+        {"assembly operation",
+         [&frame](const BTFieldCodec& area, uint32_t& offset, int32_t& status) {
+             AOCplxSequential node;
+             status = frame.extractAssemblyOperation(&node, area, offset);
+             return node.getChildren().getCount();
+         },
+         {0x00, AssemblyOperation::AO_SET_OUTPUT, 0x00, 0x01},
+         "pAssemblyOperation is NULL"},
+        {"post condition",
+         [&frame](const BTFieldCodec& area, uint32_t& offset, int32_t& status) {
+             PostConditionCplxSequential node;
+             status = frame.extractPostCondition(&node, area, offset);
+             return node.getItsPostCondition().getCount();
+         },
+         {0x00, PostCondition::POST_REPEAT, 0x00, 0x01},
+         "pPostCondition is NULL"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto record = [&kind](uint8_t count, bool unknown) {
+            Bytes bytes = {0x00, count, 0x00, 0x00};
+            bytes.insert(bytes.end(), kind.child.begin(), kind.child.end());
+            if (unknown)
+                bytes.insert(bytes.end(), {0x7F, 0x7F});
+            return bytes;
+        };
+        const struct {
+            Bytes bytes;
+            int32_t status;
+            std::size_t children;
+            const char* message;
+        } cases[] = {{record(2, false), 0, 1, nullptr},
+                     {record(3, true), 7, 1, kind.refused},
+                     {record(3, false), 8, 1, "Not enough data"}};
+        for (const auto& c : cases) {
+            LogCapture log;
+            const BTFieldCodec area(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
+            uint32_t offset = 0;
+            int32_t status = -1;
+            EXPECT_EQ(kind.read(area, offset, status), c.children);
+            EXPECT_EQ(status, c.status);
+            if (c.message == nullptr) {
+                EXPECT_EQ(offset, c.bytes.size());
+                EXPECT_EQ(log.text(), "");
+            } else {
+                EXPECT_TRUE(log.contains(c.message)) << log.text();
+            }
+        }
+    }
+}
+
 } // namespace aprecordtest

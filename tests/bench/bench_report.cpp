@@ -111,7 +111,8 @@ QList<ReportCase> reportCases(const QString& path)
             oneTool.kind = 8;
             oneTool.values = {controller.value(0), controller.value(1), controller.value(2), cid,
                               tool.value(0),       tool.value(1),       tool.value(2)};
-            oneTool.resultCondition = QStringLiteral("r.res_cUniqueIdentifier=%1").arg(cid);
+            oneTool.resultCondition = QStringLiteral("r.res_cUniqueIdentifier=%1 AND r.res_tuID=%2")
+                                          .arg(QString::number(cid), benchSqlLiteral(tool.value(0)));
             oneTool.toolCondition = QStringLiteral("t.tools_cUniqueIdentifier=%1 AND t.tools_tuID=%2 AND "
                                                    "t.tools_spindleID=%3 AND t.tools_spindleSerial=%4")
                                         .arg(QString::number(cid), benchSqlLiteral(tool.value(0)),

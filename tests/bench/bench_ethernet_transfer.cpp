@@ -4,7 +4,8 @@
 // one prepared statement per table in one transaction. "ratio" is transfer time / raw time (goal: at most 4).
 // The controller is the simulator program (tests/peers), a process of its own as a real controller is; the
 // program logs as it ships: its log lines go through the message handler into the log file of its data folder
-// (a folder of this run), at the log level it starts with.
+// (a folder of this run), at the log level it starts with. "controller_cpu_ms" is the processor time the simulator
+// used a transfer: the share of the wall time that the controller's side answers in.
 #include "utils/AppLog.h"
 
 #include "client/ClientTlsSettings.h"
@@ -41,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -180,6 +182,22 @@ bool startSimulator(SimulatorProcess& simulator, const QString& folder, QString&
     return true;
 }
 
+// The processor seconds the simulator has used so far (user and system, from /proc); 0 when they cannot be read.
+double simulatorCpuSeconds(const SimulatorProcess& simulator)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(simulator.process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the program's name in parentheses: state is the third field, utime and stime the 14th and
+    // 15th.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (fields.size() < 13 || ticks <= 0)
+        return 0;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / static_cast<double>(ticks);
+}
+
 // One whole transfer of the controller into a fresh default results database; the seconds it took.
 double wholeTransfer(const SimulatorProcess& controller, const ClientTlsSettings& tls)
 {
@@ -235,10 +253,14 @@ void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
 
     double transferSeconds = 0;
     double rawSeconds = 0;
+    // The simulator's processor time during the transfers: what the controller's side takes of them.
+    double controllerSeconds = 0;
     std::vector<double> ratios;
     int stored = 0;
     for (auto _ : state) {
+        const double controllerBefore = simulatorCpuSeconds(controller);
         const double t = wholeTransfer(controller, tls);
+        controllerSeconds += simulatorCpuSeconds(controller) - controllerBefore;
         const QVector<TableRows> tables = storedRows(Datas::defaultDataBasePath());
         stored = 0;
         for (const TableRows& table : tables)
@@ -257,11 +279,13 @@ void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
     state.counters["results"] = stored;
     state.counters["transfer_ms"] = transferSeconds / passes * 1e3;
     state.counters["raw_ms"] = rawSeconds / passes * 1e3;
+    state.counters["controller_cpu_ms"] = controllerSeconds / passes * 1e3;
     state.counters["ratio"] = ratio;
     const QFileInfo log(LogFiles::logFolder() + QLatin1Char('/') + LogFiles::currentLogName());
     std::printf("whole Ethernet transfer of %d results takes %.1fx the raw inserts of its rows (goal: at most 4x); "
-                "log file %lld bytes\n",
-                stored, ratio, log.exists() ? static_cast<long long>(log.size()) : 0LL);
+                "the simulated controller used %.0f ms of processor time a transfer; log file %lld bytes\n",
+                stored, ratio, controllerSeconds / passes * 1e3,
+                log.exists() ? static_cast<long long>(log.size()) : 0LL);
     controller.process.terminate();
     if (!controller.process.waitForFinished(10000))
         controller.process.kill();

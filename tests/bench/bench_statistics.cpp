@@ -86,7 +86,13 @@ QList<BenchSelection> benchSelections(const QString& path)
                                    11,
                                    {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                     pset.value(0), pset.value(1)},
-                                   QStringLiteral("r.res_psetGUIDFirstPart=:g1 AND r.res_psetGUIDSecondPart=:g2"),
+                                   // The stored PSet names its controller, unit and number: their index leads.
+                                   QStringLiteral("r.res_psetGUIDFirstPart=:g1 AND r.res_psetGUIDSecondPart=:g2 AND "
+                                                  "r.res_cUniqueIdentifier=(SELECT Pset_cUniqueIdentifier %1) AND "
+                                                  "r.res_tuID=(SELECT Pset_tuID %1) AND r.res_psetNum+0=(SELECT "
+                                                  "Pset_Num %1)")
+                                       .arg(QStringLiteral("FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:g1 AND "
+                                                           "Pset_GUIDSecondPart=:g2")),
                                    {{QStringLiteral(":g1"), pset.value(0).toString()},
                                     {QStringLiteral(":g2"), pset.value(1).toString()}}});
         }

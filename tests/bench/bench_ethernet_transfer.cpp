@@ -18,6 +18,7 @@
 #include "transfer/TransferMetaTypes.h"
 #include "utils/QtMessageLogOutput.h"
 
+#include "BenchList.h"
 #include "ClientTlsSettingsFor.h"
 #include "ControllerCertificates.h"
 
@@ -297,6 +298,8 @@ BENCHMARK(BM_EthernetTransferVersusRawInserts)->UseManualTime()->Iterations(3)->
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListRegistered(argc, argv);
     QCoreApplication app(argc, argv);
     registerTransferMetaTypes();
     // The settings, the databases and the log files go to a folder of this run.

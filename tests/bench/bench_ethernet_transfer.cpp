@@ -1,30 +1,37 @@
 // A whole Ethernet transfer of 10,000 tightening results with their curves from the simulated controller over
-// loopback TLS (in this process, headless) into a fresh results database, against raw inserts of the same rows
-// into another fresh copy of the same schema in the same run: every row the transfer stored, read back beforehand,
-// inserted through one prepared statement per table in one transaction. "ratio" is transfer time / raw time
-// (goal: at most 4).
+// loopback TLS into a fresh results database, headless, against raw inserts of the same rows into another fresh
+// copy of the same schema in the same run: every row the transfer stored, read back beforehand, inserted through
+// one prepared statement per table in one transaction. "ratio" is transfer time / raw time (goal: at most 4).
+// The controller is the simulator program (tests/peers), a process of its own as a real controller is; the
+// program logs as it ships: its log lines go through the message handler into the log file of its data folder
+// (a folder of this run), at the log level it starts with. "controller_cpu_ms" is the processor time the simulator
+// used a transfer: the share of the wall time that the controller's side answers in.
 #include "utils/AppLog.h"
 
-#include "base/Loggable.h"
 #include "client/ClientTlsSettings.h"
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
+#include "shell/LogFiles.h"
 #include "transfer/TransferEthernet.h"
 #include "transfer/TransferManagerEthernet.h"
 #include "transferbase/TransferMetaTypes.h"
+#include "utils/QtMessageLogOutput.h"
 
+#include "BenchList.h"
 #include "ClientTlsSettingsFor.h"
 #include "ControllerCertificates.h"
-#include "SimulatedController.h"
-#include "SimulatedControllerData.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -36,6 +43,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -134,8 +142,65 @@ double rawInserts(const QVector<TableRows>& tables, const QString& path)
     return seconds;
 }
 
+// The simulator program serving the benchmark's controller, and what it said of itself.
+struct SimulatorProcess {
+    QProcess process;
+    quint16 port = 0;
+    QString serial;
+    QString mac;
+};
+
+// Starts the simulator with its certificates in folder and reads its report up to the last unit line; false
+// (with the reason in error) when it does not come.
+bool startSimulator(SimulatorProcess& simulator, const QString& folder, QString& error)
+{
+    simulator.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    simulator.process.start(QStringLiteral(KELVO_SIMULATOR_PROGRAM),
+                            {QStringLiteral("--folder"), folder, QStringLiteral("--seed"), QString::number(7),
+                             QStringLiteral("--units"), QString::number(kUnits), QStringLiteral("--first-unit"),
+                             QStringLiteral("1"), QStringLiteral("--tools"), QStringLiteral("1"),
+                             QStringLiteral("--results"), QString::number(kResultsPerUnit),
+                             QStringLiteral("--assembly-processes"), QStringLiteral("0")});
+    QByteArray output;
+    QDeadlineTimer deadline(120000);
+    while (output.count("\n  unit ") < static_cast<int>(kUnits) && !deadline.hasExpired()
+           && simulator.process.state() != QProcess::NotRunning) {
+        simulator.process.waitForReadyRead(200);
+        output += simulator.process.readAllStandardOutput();
+    }
+    const QString text = QString::fromLocal8Bit(output);
+    const QRegularExpressionMatch port
+        = QRegularExpression(QStringLiteral("Simulated controller on 127\\.0\\.0\\.1:(\\d+) \\(TLS\\)")).match(text);
+    const QRegularExpressionMatch identity
+        = QRegularExpression(QStringLiteral("\\nController .*, serial (\\S+), MAC (\\S+), ")).match(text);
+    if (!port.hasMatch() || !identity.hasMatch() || output.count("\n  unit ") < static_cast<int>(kUnits)) {
+        error = QStringLiteral("the simulator did not tell its port and units: ") + text;
+        return false;
+    }
+    simulator.port = static_cast<quint16>(port.captured(1).toUInt());
+    simulator.serial = identity.captured(1);
+    simulator.mac = identity.captured(2);
+    return true;
+}
+
+// The processor seconds the simulator has used so far (user and system, from /proc); 0 when they cannot be read.
+double simulatorCpuSeconds(const SimulatorProcess& simulator)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(simulator.process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the program's name in parentheses: state is the third field, utime and stime the 14th and
+    // 15th.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (fields.size() < 13 || ticks <= 0)
+        return 0;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / static_cast<double>(ticks);
+}
+
 // One whole transfer of the controller into a fresh default results database; the seconds it took.
-double wholeTransfer(SimulatedController& controller, const ClientTlsSettings& tls)
+double wholeTransfer(const SimulatorProcess& controller, const ClientTlsSettings& tls)
 {
     freshCopy(Datas::defaultDataBasePath());
     Datas::deleteInstance();
@@ -149,13 +214,11 @@ double wholeTransfer(SimulatedController& controller, const ClientTlsSettings& t
         manager.initConnections();
         manager.setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
         manager.ethernetTransfer()->getCommClient()->setTlsSettings(tls);
-        const Kelvo3ParamForDll& description = controller.data().description();
         ControllerInfo entry;
-        entry.m_address = QStringLiteral("127.0.0.1:%1").arg(controller.port());
-        entry.setMacAddress(QString::fromStdString(description.getSMacAddress().c_str()));
+        entry.m_address = QStringLiteral("127.0.0.1:%1").arg(controller.port);
+        entry.setMacAddress(controller.mac);
         entry.m_previousMacAddress = entry.m_macAddress;
-        entry.m_serialNumber = entry.m_previousSerialNumber = QString::fromStdString(
-            description.getSSerialNumber().c_str());
+        entry.m_serialNumber = entry.m_previousSerialNumber = controller.serial;
         manager.addController(entry);
         QEventLoop loop;
         QObject::connect(&manager, &AnalyzerTransferManager::sg_retrieveFinished, &loop, &QEventLoop::quit);
@@ -170,44 +233,41 @@ double wholeTransfer(SimulatedController& controller, const ClientTlsSettings& t
 
 void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    qputenv("KELVO_DATA_DIR", dir.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    // The data folder of the run (set by main before the first log line).
+    const QString dir = qEnvironmentVariable("KELVO_DATA_DIR");
     QDir().mkpath(AppFolders::dataBasesFolder());
     Settings::getInstance()->load();
     // Every result of a unit, not only the newest hundred of the default settings.
     Settings::getInstance()->changeNumberToRetrieve(kResultsPerUnit);
 
-    ControllerCertificates certificates;
-    QString error;
-    const QString folder = dir.path() + QStringLiteral("/certificates");
+    // The simulator makes the certificates in the folder; the client takes them from there.
+    const QString folder = dir + QStringLiteral("/certificates");
     QDir().mkpath(folder);
-    if (!certificates.make(folder, error)) {
+    SimulatorProcess controller;
+    QString error;
+    ControllerCertificates certificates;
+    if (!startSimulator(controller, folder, error) || !certificates.use(folder, error)) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
     const ClientTlsSettings tls = clientTlsSettingsFor(certificates);
 
-    SimulatedController controller;
-    controller.setData(std::make_unique<SimulatedControllerData>(
-        7u, SimulatedControllerData::Sizes::resultsOnly(kUnits, 1, kResultsPerUnit)));
-    if (!controller.listenTls(certificates.serverCertificate, certificates.serverKey, certificates.caCertificate)) {
-        state.SkipWithError(controller.errorString().toStdString().c_str());
-        return;
-    }
-
     double transferSeconds = 0;
     double rawSeconds = 0;
+    // The simulator's processor time during the transfers: what the controller's side takes of them.
+    double controllerSeconds = 0;
     std::vector<double> ratios;
     int stored = 0;
     for (auto _ : state) {
+        const double controllerBefore = simulatorCpuSeconds(controller);
         const double t = wholeTransfer(controller, tls);
+        controllerSeconds += simulatorCpuSeconds(controller) - controllerBefore;
         const QVector<TableRows> tables = storedRows(Datas::defaultDataBasePath());
         stored = 0;
         for (const TableRows& table : tables)
             if (table.name == QLatin1String("Result_table"))
                 stored = table.rows.size();
-        const double r = rawInserts(tables, dir.path() + QStringLiteral("/raw.db"));
+        const double r = rawInserts(tables, dir + QStringLiteral("/raw.db"));
         transferSeconds += t;
         rawSeconds += r;
         if (r > 0)
@@ -220,12 +280,17 @@ void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
     state.counters["results"] = stored;
     state.counters["transfer_ms"] = transferSeconds / passes * 1e3;
     state.counters["raw_ms"] = rawSeconds / passes * 1e3;
+    state.counters["controller_cpu_ms"] = controllerSeconds / passes * 1e3;
     state.counters["ratio"] = ratio;
-    std::printf("whole Ethernet transfer of %d results takes %.1fx the raw inserts of its rows (goal: at most 4x)\n",
-                stored, ratio);
+    const QFileInfo log(LogFiles::logFolder() + QLatin1Char('/') + LogFiles::currentLogName());
+    std::printf("whole Ethernet transfer of %d results takes %.1fx the raw inserts of its rows (goal: at most 4x); "
+                "the simulated controller used %.0f ms of processor time a transfer; log file %lld bytes\n",
+                stored, ratio, controllerSeconds / passes * 1e3,
+                log.exists() ? static_cast<long long>(log.size()) : 0LL);
+    controller.process.terminate();
+    if (!controller.process.waitForFinished(10000))
+        controller.process.kill();
     Settings::deleteInstance();
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("KELVO_DATA_DIR");
 }
 BENCHMARK(BM_EthernetTransferVersusRawInserts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -233,10 +298,21 @@ BENCHMARK(BM_EthernetTransferVersusRawInserts)->UseManualTime()->Iterations(3)->
 
 int main(int argc, char** argv)
 {
+    if (benchListOnly(argc, argv))
+        return benchListRegistered(argc, argv);
     QCoreApplication app(argc, argv);
     registerTransferMetaTypes();
-    Loggable::setLogLevel(Loggable::CRITICAL);
+    // The settings, the databases and the log files go to a folder of this run.
+    QTemporaryDir dir;
+    qputenv("KELVO_DATA_DIR", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    // The program's logging as it starts (KelvoAnalyzerApp without -nolog).
+    qInstallMessageHandler(logMessageHandler);
+    QtMessageLogOutput::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    QtMessageLogOutput::uninstall();
+    qInstallMessageHandler(nullptr);
+    deleteLogFiles();
     return 0;
 }

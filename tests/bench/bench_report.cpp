@@ -1,29 +1,43 @@
-// The report of a whole factory on the million-result file: the seconds from the request to the OK and NOK
-// counts (the results pie), to the monitoring counts and to the stop-source shares (the complete report), the
-// report's three threads running side by side as the report panel starts them. The file is the one named by
-// KELVO_BENCH_REPORT_FILE (a copy: the results database may update it) or else the benchmarks' million-result
-// file; KELVO_BENCH_RUNS runs (3 unless set).
-// Each run then times, on a connection of its own and one after another, the single statement of each figure
-// that gives its meaning directly (the baseline): the statuses grouped over the results that have a tool row,
-// the markups of the NOK results that have one, decoded and counted as the report counts them, and the
-// stop-source weights grouped in SQL (each result's tool rows sharing its weight by a window); and it checks
-// that the baseline's figures are the report's. Each ratio is the report's seconds over its baseline's in the
-// same run ("whole": the complete report over the three baselines one after another); the last line gives
-// the median of the runs.
+// The report on the million-result file, for a factory and for a tool, each as it is and under a date filter (the
+// window from the day of the controller's result at a quarter of its results to its newest day): the seconds from
+// the request to the OK and NOK counts (the results pie), to the monitoring counts and to the stop-source shares
+// (the complete report), the report's three threads running side by side as the report panel starts them. The
+// file is the one named by KELVO_BENCH_REPORT_FILE (a copy: the results database may update it) or else the
+// benchmarks' million-result file; KELVO_BENCH_RUNS runs (3 unless set).
+// Each run then times the two baselines of each figure (SqliteBaselines.h), one after another:
+// - the same statements in the sqlite3 command line: the threads' filtered statements as ReportStatements and the
+//   filter factory write them, their values written in (the monitoring's NOK results kept in a temporary table
+//   and their markups read by row, as the thread reads them; the stop sources with their count for the progress);
+// - the best statements, on a read-only connection of its own: the statuses grouped over the selected results that
+//   have a tool row of the selection, the markups of the NOK ones decoded and counted as the report counts them,
+//   and the stop-source weights grouped in SQL (each result's tool rows sharing its weight by a window); a tool's
+//   walk its tool rows on their index and find each one's result by its key, a factory's walk its results on the
+//   index of the controller and the date and probe their tool rows by result; their figures must be the report's,
+//   or the run fails.
+// "whole" is the complete report against each baseline's three statements one after another. A side not done
+// within KELVO_BENCH_CAP_S is given up (the threads are stopped) and counts as the cap.
 #include "BenchList.h"
 #include "MillionResultsFile.h"
+#include "SqliteBaselines.h"
 
 #include "database/Datas.h"
+#include "filters/FilterConfiguration.h"
 #include "report/MonitoringReportThread.h"
 #include "report/ReportCountThread.h"
+#include "report/ReportFilters.h"
+#include "report/ReportStatements.h"
 #include "report/StopSrcReportThread.h"
+#include "resultmodels/QueryFilterFactory.h"
+#include "resultmodels/sFilteringQueryParameter.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -32,58 +46,204 @@
 
 namespace {
 
-// The factory of the file's first controller.
-QString firstFactory(const QString& path)
+const char* const kFigureNames[4] = {"pie", "monitoring", "stop sources", "whole"};
+
+// A selection of the report: the kind and values the controllers tree hands over, the profile's filters, and the
+// conditions of the best statements on the result r and on a tool row t of it (values written in).
+struct ReportCase {
+    QString name;
+    int kind = 0;
+    QVariantList values;
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> profile;
+    QString resultCondition;
+    QString toolCondition;
+    // Whether the selection is one of tool rows (their index leads the best statements).
+    bool byToolRows = false;
+};
+
+// The factory of the file's first controller and a tool of its first unit, as they are and under the date window.
+QList<ReportCase> reportCases(const QString& path)
 {
-    QString factory;
+    QList<ReportCase> cases;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report"));
         db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(QStringLiteral("SELECT ctrl_factory FROM Controllers_table ORDER BY ctrl_uniqueIdentifier"),
-                            db);
-            if (query.next())
-                factory = query.value(0).toString();
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery controller(db);
+        QSqlQuery tool(db);
+        QSqlQuery window(db);
+        if (db.open()
+            && controller.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+                                              "ctrl_uniqueIdentifier FROM Controllers_table ORDER BY "
+                                              "ctrl_uniqueIdentifier LIMIT 1"))
+            && controller.next()
+            && tool.exec(QStringLiteral("SELECT tools_tuID, tools_spindleID, tools_spindleSerial FROM Tools_table "
+                                        "WHERE tools_cUniqueIdentifier=%1 ORDER BY tools_tuID LIMIT 1")
+                             .arg(controller.value(3).toLongLong()))
+            && tool.next()
+            && window.exec(QStringLiteral("SELECT date(res_date) FROM Result_table WHERE res_cUniqueIdentifier=%1 "
+                                          "ORDER BY res_date LIMIT 1 OFFSET (SELECT COUNT(*) / 4 FROM Result_table "
+                                          "WHERE res_cUniqueIdentifier=%1)")
+                               .arg(controller.value(3).toLongLong()))
+            && window.next()) {
+            const QDate from = QDate::fromString(window.value(0).toString(), Qt::ISODate);
+            window.finish();
+            QDate to = from;
+            if (window.exec(QStringLiteral("SELECT MAX(date(res_date)) FROM Result_table")) && window.next())
+                to = QDate::fromString(window.value(0).toString(), Qt::ISODate);
+            struct_FilterConfiguration dates;
+            dates.value = QVariantList{from, to};
+            dates.applyType = FILTER_APPLY_RESULT;
+            dates.valuesType = ARG_DATE_INTERVAL;
+            const QString dateCondition = QStringLiteral(" AND date(r.res_date)>='%1' AND date(r.res_date)<='%2'")
+                                              .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+            const qlonglong cid = controller.value(3).toLongLong();
+            ReportCase factory;
+            factory.name = QStringLiteral("factory");
+            factory.kind = 1;
+            factory.values = {controller.value(0)};
+            factory.resultCondition = QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                                                     "Controllers_table WHERE ctrl_factory=%1)")
+                                          .arg(benchSqlLiteral(controller.value(0)));
+            factory.toolCondition = QStringLiteral("t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier");
+            ReportCase oneTool;
+            oneTool.name = QStringLiteral("tool");
+            oneTool.kind = 8;
+            oneTool.values = {controller.value(0), controller.value(1), controller.value(2), cid,
+                              tool.value(0),       tool.value(1),       tool.value(2)};
+            oneTool.resultCondition = QStringLiteral("r.res_cUniqueIdentifier=%1 AND r.res_tuID=%2")
+                                          .arg(QString::number(cid), benchSqlLiteral(tool.value(0)));
+            oneTool.toolCondition = QStringLiteral("t.tools_cUniqueIdentifier=%1 AND t.tools_tuID=%2 AND "
+                                                   "t.tools_spindleID=%3 AND t.tools_spindleSerial=%4")
+                                        .arg(QString::number(cid), benchSqlLiteral(tool.value(0)),
+                                             benchSqlLiteral(tool.value(1)), benchSqlLiteral(tool.value(2)));
+            oneTool.byToolRows = true;
+            for (ReportCase reportCase : {factory, oneTool}) {
+                cases << reportCase;
+                reportCase.name
+                    += QStringLiteral(", dates %1 to %2").arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+                reportCase.profile.insert(PROFILE_COL_RESULT_DATE, dates);
+                reportCase.resultCondition += dateCondition;
+                cases << reportCase;
+            }
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_report"));
-    return factory;
+    return cases;
 }
 
-// The figures of the baseline statements and their seconds.
+// A statement of the threads with the request's filters appended as the threads append them, its values written
+// in, wrapped by wrap when given.
+QString filteredLiterally(QSqlDatabase& db, const ReportStatements::Statement& statement,
+                          const QMap<QString, Filter>& filters, QString (*wrap)(const QString&) = nullptr)
+{
+    QueryFilterFactory factory;
+    for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
+        factory.addFilter(it.key(), it.value());
+    QSqlQuery query(db);
+    sFilteringQueryParameter parameters;
+    parameters.query = &query;
+    parameters.boundValues = statement.boundValues;
+    parameters.statement = statement.text;
+    parameters.statementHasWhere = true;
+    factory.applyFilters(parameters);
+    const QString text = wrap ? wrap(query.lastQuery()) : query.lastQuery();
+    return benchWithLiterals(text, query.boundValues());
+}
+
+// The command line's scripts of the three figures.
+struct SameScripts {
+    QString pie, monitoring, stops;
+};
+
+SameScripts sameScripts(const QString& path, const ReportCase& reportCase)
+{
+    SameScripts scripts;
+    const QMap<QString, Filter> filters = ReportFilters::fromProfile(reportCase.profile);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report_same"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            const int kind = reportCase.kind;
+            const QVariantList& values = reportCase.values;
+            scripts.pie = filteredLiterally(db, ReportStatements::statuses(kind, values), filters,
+                                            &ReportStatements::countByStatusOf)
+                          + QStringLiteral(";\n");
+            scripts.monitoring = QStringLiteral("CREATE TEMP TABLE nok AS ")
+                                 + filteredLiterally(db, ReportStatements::resultRows(kind, values, -1), filters)
+                                 + QStringLiteral(";\nSELECT res_markup FROM Result_table WHERE rowid IN (SELECT "
+                                                  "ResultRow FROM nok);\n");
+            const ReportStatements::Statement estimate = ReportStatements::stopSourceEstimate(kind, values);
+            scripts.stops = benchWithLiterals(estimate.text, estimate.boundValues) + QStringLiteral(";\n")
+                            + filteredLiterally(db, ReportStatements::stopSources(kind, values), filters)
+                            + QStringLiteral(";\n");
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_report_same"));
+    return scripts;
+}
+
+// The figures of the best statements and their seconds.
 struct Baseline {
     double ok = 0, nok = 0;
     QMap<int, int> monitoring;
     QMap<int, double> shares;
-    double pie = 0, monitored = 0, stopped = 0;
+    double seconds[3] = {0, 0, 0};
     bool valid = true;
 };
 
-const char* const kBaselineResult
-    = " FROM Result_table r JOIN Controllers_table c ON c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier WHERE "
-      "c.ctrl_factory=:fact AND EXISTS (SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
-      "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum)";
-
-bool execBound(QSqlQuery& query, const QString& statement, const QString& factory)
+bool execText(QSqlQuery& query, const QString& statement)
 {
     query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        std::fprintf(stderr, "baseline not prepared: %s\n", qPrintable(statement));
-        return false;
-    }
-    query.bindValue(QStringLiteral(":fact"), factory);
-    if (!query.exec()) {
-        std::fprintf(stderr, "baseline failed: %s\n", qPrintable(statement));
+    if (!query.exec(statement)) {
+        std::fprintf(stderr, "best statement failed: %s\n", qPrintable(statement));
         return false;
     }
     return true;
 }
 
-Baseline baseline(const QString& path, const QString& factory)
+// The best statements' texts: the statuses, the NOK markups, the stop-source weights. A selection of tool rows
+// walks them on their index and finds each one's result by its key; any other walks its results on the index of
+// the selection and the date and probes their tool rows by result.
+QStringList bestStatements(const ReportCase& c)
+{
+    const QString onResult = QStringLiteral("r.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
+                                            "r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND "
+                                            "r.res_resNum=t.tools_resNum");
+    const QString stopWeights = QStringLiteral(
+        "SELECT code, SUM(weight) FROM (SELECT t.tools_stopReason AS code, 1.0 / "
+        "COUNT(*) OVER (PARTITION BY r.rowid) AS weight FROM %1 WHERE %2) GROUP "
+        "BY code");
+    if (c.byToolRows) {
+        const QString toolRows = QStringLiteral(
+                                     "Tools_table t INDEXED BY IDX_TOOLS_SPINDLE CROSS JOIN Result_table r ON ")
+                                 + onResult;
+        const QString where = QStringLiteral(" WHERE ") + c.toolCondition + QStringLiteral(" AND ") + c.resultCondition;
+        return {QStringLiteral("SELECT r.res_status, COUNT(DISTINCT r.rowid) FROM ") + toolRows + where
+                    + QStringLiteral(" GROUP BY r.res_status"),
+                QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid IN (SELECT r.rowid FROM ") + toolRows
+                    + where + QStringLiteral(" AND r.res_status=-1)"),
+                stopWeights.arg(toolRows + QStringLiteral(" AND r.res_cUniqueIdentifier=t.tools_cUniqueIdentifier"),
+                                c.toolCondition + QStringLiteral(" AND ") + c.resultCondition)};
+    }
+    const QString hasToolRow = QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table t WHERE ") + onResult
+                               + QStringLiteral(" AND ") + c.toolCondition + QLatin1Char(')');
+    return {QStringLiteral("SELECT r.res_status, COUNT(*) FROM Result_table r WHERE ") + c.resultCondition + hasToolRow
+                + QStringLiteral(" GROUP BY r.res_status"),
+            QStringLiteral("SELECT r.res_markup FROM Result_table r WHERE ") + c.resultCondition
+                + QStringLiteral(" AND r.res_status=-1") + hasToolRow,
+            stopWeights.arg(QStringLiteral("Result_table r CROSS JOIN Tools_table t ON ") + onResult
+                                + QStringLiteral(" AND t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier"),
+                            c.resultCondition)};
+}
+
+Baseline best(const QString& path, const ReportCase& reportCase)
 {
     Baseline figures;
+    const QStringList statements = bestStatements(reportCase);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report_baseline"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report_best"));
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
@@ -93,11 +253,7 @@ Baseline baseline(const QString& path, const QString& factory)
             timer.start();
             {
                 QSqlQuery pie(db);
-                figures.valid &= execBound(pie,
-                                           QStringLiteral("SELECT r.res_status, COUNT(*)")
-                                               + QLatin1String(kBaselineResult)
-                                               + QStringLiteral(" GROUP BY r.res_status"),
-                                           factory);
+                figures.valid &= execText(pie, statements.at(0));
                 while (pie.next()) {
                     if (pie.value(0).toInt() == 1)
                         figures.ok = pie.value(1).toDouble();
@@ -105,39 +261,50 @@ Baseline baseline(const QString& path, const QString& factory)
                         figures.nok = pie.value(1).toDouble();
                 }
             }
-            figures.pie = timer.restart() / 1000.0;
+            figures.seconds[0] = timer.restart() / 1000.0;
             {
                 QSqlQuery markups(db);
-                figures.valid &= execBound(markups,
-                                           QStringLiteral("SELECT r.res_markup") + QLatin1String(kBaselineResult)
-                                               + QStringLiteral(" AND r.res_status=-1"),
-                                           factory);
+                figures.valid &= execText(markups, statements.at(1));
                 while (markups.next())
                     MonitoringReportThread::addStoredCounts(figures.monitoring, markups.value(0).toByteArray());
             }
-            figures.monitored = timer.restart() / 1000.0;
+            figures.seconds[1] = timer.restart() / 1000.0;
             {
                 QSqlQuery stops(db);
-                figures.valid &= execBound(
-                    stops,
-                    QStringLiteral(
-                        "SELECT code, SUM(weight) FROM (SELECT t.tools_stopReason AS code, 1.0 / COUNT(*) OVER "
-                        "(PARTITION BY r.rowid) AS weight FROM Controllers_table c JOIN Tools_table t ON "
-                        "c.ctrl_uniqueIdentifier=t.tools_cUniqueIdentifier JOIN Result_table r ON "
-                        "c.ctrl_uniqueIdentifier=r.res_cUniqueIdentifier AND r.res_GUIDFirstPart=t.tools_resGUIDFirstPart "
-                        "AND r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND r.res_resNum=t.tools_resNum WHERE "
-                        "c.ctrl_factory=:fact) GROUP BY code"),
-                    factory);
+                figures.valid &= execText(stops, statements.at(2));
                 QMap<int, double> weights;
                 while (stops.next())
                     weights.insert(stops.value(0).toInt(), stops.value(1).toDouble());
                 figures.shares = StopSrcReportThread::percentages(weights);
             }
-            figures.stopped = timer.elapsed() / 1000.0;
+            figures.seconds[2] = timer.elapsed() / 1000.0;
         }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_report_baseline"));
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_report_best"));
     return figures;
+}
+
+// The plans of the best statements, one line each.
+void printBestPlans(const QString& path, const ReportCase& reportCase)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report_plan"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            const QStringList statements = bestStatements(reportCase);
+            for (int i = 0; i < statements.size(); ++i) {
+                QSqlQuery plan(db);
+                QStringList lines;
+                if (plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statements.at(i)))
+                    while (plan.next())
+                        lines << plan.value(3).toString();
+                std::printf("  best %s: %s\n    plan: %s\n", kFigureNames[i], qPrintable(statements.at(i)),
+                            qPrintable(lines.join(QStringLiteral("; "))));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_report_plan"));
 }
 
 bool sameShares(const QMap<int, double>& a, const QMap<int, double>& b)
@@ -148,6 +315,76 @@ bool sameShares(const QMap<int, double>& a, const QMap<int, double>& b)
         if (std::fabs(it.value() - b.value(it.key())) > 1e-6)
             return false;
     return true;
+}
+
+// What the report's threads gave in one run: the seconds of each figure (the cap when given up) and the figures.
+struct ReportRun {
+    double seconds[3] = {0, 0, 0};
+    bool done[3] = {false, false, false};
+    double ok = 0, nok = 0;
+    QMap<int, int> monitoring;
+    QMap<int, double> shares;
+};
+
+ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitoring, StopSrcReportThread& stops,
+                    const ReportRequest& request)
+{
+    ReportRun run;
+    QEventLoop loop;
+    QElapsedTimer timer;
+    int ends = 0;
+    const auto ended = [&](int figure) {
+        run.seconds[figure] = timer.elapsed() / 1000.0;
+        run.done[figure] = true;
+        if (++ends == 3)
+            loop.quit();
+    };
+    const QMetaObject::Connection c1 = QObject::connect(&counts, &ReportCountThread::counted, &loop,
+                                                        [&](quint64 token, double okCount, double nokCount) {
+                                                            if (token != request.token)
+                                                                return;
+                                                            run.ok = okCount;
+                                                            run.nok = nokCount;
+                                                            ended(0);
+                                                        });
+    const QMetaObject::Connection c2 = QObject::connect(&monitoring, &MonitoringReportThread::ended, &loop,
+                                                        [&](quint64 token, QMap<int, int> counted) {
+                                                            if (token != request.token)
+                                                                return;
+                                                            run.monitoring = counted;
+                                                            ended(1);
+                                                        });
+    const QMetaObject::Connection c3 = QObject::connect(&stops, &StopSrcReportThread::ended, &loop,
+                                                        [&](quint64 token, QMap<int, double> given) {
+                                                            if (token != request.token)
+                                                                return;
+                                                            run.shares = given;
+                                                            ended(2);
+                                                        });
+    ReportRequestThread* const threads[3] = {&counts, &monitoring, &stops};
+    // Given up at the cap: the threads still running are stopped.
+    QTimer cap;
+    cap.setSingleShot(true);
+    QObject::connect(&cap, &QTimer::timeout, &loop, [&] {
+        for (int figure = 0; figure < 3; ++figure) {
+            if (!run.done[figure]) {
+                threads[figure]->stop();
+                run.seconds[figure] = benchCapSeconds();
+            }
+        }
+        loop.quit();
+    });
+    timer.start();
+    for (ReportRequestThread* thread : threads) {
+        thread->setRequest(request);
+        thread->start();
+    }
+    cap.start(static_cast<int>(benchCapSeconds() * 1000));
+    loop.exec();
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    QObject::disconnect(c3);
+    return run;
 }
 
 } // namespace
@@ -163,80 +400,75 @@ int main(int argc, char** argv)
     const QString path = benchResultsFile("KELVO_BENCH_REPORT_FILE");
     if (path.isEmpty())
         return 1;
-    const QString factory = firstFactory(path);
-    if (factory.isEmpty() || !benchLoadResults(path)) {
+    const QList<ReportCase> cases = reportCases(path);
+    if (cases.isEmpty() || !benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("report of the factory '%s' of %s, %d runs\n", qPrintable(factory), qPrintable(path), runs);
-    std::printf("%-6s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %9s %9s\n", "run", "pie s", "base s", "ratio",
-                "monit. s", "base s", "ratio", "stops s", "base s", "ratio", "whole s", "base s", "ratio", "OK", "NOK");
-    std::vector<double> ratios[4];
+    std::printf("report of %s, %d runs, a side given up after %.0f s\n", qPrintable(path), runs, benchCapSeconds());
     bool same = true;
+    quint64 token = 0;
     {
         ReportCountThread counts;
         MonitoringReportThread monitoring;
         StopSrcReportThread stops;
-        for (int run = 1; run <= runs; ++run) {
-            QEventLoop loop;
-            QElapsedTimer timer;
-            double pie = 0, monitored = 0, stopped = 0, ok = 0, nok = 0;
-            QMap<int, int> monitoringCounts;
-            QMap<int, double> shares;
-            int ends = 0;
-            const auto ended = [&](double& at) {
-                at = timer.elapsed() / 1000.0;
-                if (++ends == 3)
-                    loop.quit();
-            };
-            const QMetaObject::Connection c1 = QObject::connect(&counts, &ReportCountThread::counted, &loop,
-                                                                [&](quint64, double okCount, double nokCount) {
-                                                                    ok = okCount;
-                                                                    nok = nokCount;
-                                                                    ended(pie);
-                                                                });
-            const QMetaObject::Connection c2 = QObject::connect(&monitoring, &MonitoringReportThread::ended, &loop,
-                                                                [&](quint64, QMap<int, int> counted) {
-                                                                    monitoringCounts = counted;
-                                                                    ended(monitored);
-                                                                });
-            const QMetaObject::Connection c3 = QObject::connect(&stops, &StopSrcReportThread::ended, &loop,
-                                                                [&](quint64, QMap<int, double> given) {
-                                                                    shares = given;
-                                                                    ended(stopped);
-                                                                });
-            const ReportRequest request{static_cast<quint64>(run), 1, {factory}, {}};
-            timer.start();
-            for (ReportRequestThread* thread :
-                 {static_cast<ReportRequestThread*>(&counts), static_cast<ReportRequestThread*>(&monitoring),
-                  static_cast<ReportRequestThread*>(&stops)}) {
-                thread->setRequest(request);
-                thread->start();
-            }
-            loop.exec();
-            QObject::disconnect(c1);
-            QObject::disconnect(c2);
-            QObject::disconnect(c3);
-            const double complete = std::max({pie, monitored, stopped});
-            const Baseline base = baseline(path, factory);
-            if (!base.valid || base.ok != ok || base.nok != nok || base.monitoring != monitoringCounts
-                || !sameShares(base.shares, shares)) {
-                std::fprintf(stderr, "run %d: the baseline's figures are not the report's\n", run);
-                same = false;
-            }
-            const double whole = base.pie + base.monitored + base.stopped;
-            const double figures[4][2] = {
-                {pie, base.pie}, {monitored, base.monitored}, {stopped, base.stopped}, {complete, whole}};
-            for (int i = 0; i < 4; ++i)
-                ratios[i].push_back(figures[i][1] > 0 ? figures[i][0] / figures[i][1] : 0.0);
-            std::printf("%-6d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %9.0f %9.0f\n",
-                        run, pie, base.pie, ratios[0].back(), monitored, base.monitored, ratios[1].back(), stopped,
-                        base.stopped, ratios[2].back(), complete, whole, ratios[3].back(), ok, nok);
+        for (const ReportCase& reportCase : cases) {
+            std::printf("\n== report of the %s\n", qPrintable(reportCase.name));
+            const SameScripts scripts = sameScripts(path, reportCase);
+            std::printf("  same statements:\n    pie: %s    monitoring: %s    stop sources: %s",
+                        qPrintable(scripts.pie), qPrintable(scripts.monitoring), qPrintable(scripts.stops));
+            printBestPlans(path, reportCase);
+            std::printf("  %-4s %-13s %10s %10s %10s %8s %8s\n", "run", "figure", "report s", "same s", "best s",
+                        "/same", "/best");
             std::fflush(stdout);
+            BenchFigure figures[4];
+            for (int i = 0; i < 4; ++i)
+                figures[i].name = reportCase.name + QStringLiteral(", ") + QLatin1String(kFigureNames[i]);
+            const ReportRequest base{0, reportCase.kind, reportCase.values,
+                                     ReportFilters::fromProfile(reportCase.profile)};
+            for (int run = 1; run <= runs; ++run) {
+                ReportRequest request = base;
+                request.token = ++token;
+                const ReportRun report = runReport(counts, monitoring, stops, request);
+                const BenchSqliteRun sameRuns[3] = {benchSqlite(path, scripts.pie),
+                                                    benchSqlite(path, scripts.monitoring),
+                                                    benchSqlite(path, scripts.stops)};
+                const Baseline hand = best(path, reportCase);
+                const bool checked[3] = {report.ok == hand.ok && report.nok == hand.nok,
+                                         report.monitoring == hand.monitoring, sameShares(report.shares, hand.shares)};
+                // This run's sides of each figure, the whole report's last.
+                BenchFigure now[4];
+                for (int i = 0; i < 3; ++i) {
+                    if (!hand.valid || sameRuns[i].failed || (report.done[i] && !checked[i])) {
+                        std::fprintf(stderr, "run %d, %s: the best statement's figures are not the report's\n", run,
+                                     qPrintable(figures[i].name));
+                        same = false;
+                    }
+                    now[i].program.add(report.seconds[i], !report.done[i]);
+                    now[i].same.add(sameRuns[i].seconds, sameRuns[i].capped);
+                    now[i].best.add(hand.seconds[i], false);
+                }
+                now[3].program.add(*std::max_element(report.seconds, report.seconds + 3),
+                                   !(report.done[0] && report.done[1] && report.done[2]));
+                now[3].same.add(sameRuns[0].seconds + sameRuns[1].seconds + sameRuns[2].seconds,
+                                sameRuns[0].capped || sameRuns[1].capped || sameRuns[2].capped);
+                now[3].best.add(hand.seconds[0] + hand.seconds[1] + hand.seconds[2], false);
+                for (int i = 0; i < 4; ++i) {
+                    figures[i].program.add(now[i].program.seconds.back(), now[i].program.capped);
+                    figures[i].same.add(now[i].same.seconds.back(), now[i].same.capped);
+                    figures[i].best.add(now[i].best.seconds.back(), false);
+                    std::printf("  %-4d %-13s %10s %10s %10s %8s %8s\n", run, kFigureNames[i],
+                                qPrintable(benchSecondsText(now[i].program)), qPrintable(benchSecondsText(now[i].same)),
+                                qPrintable(benchSecondsText(now[i].best)),
+                                qPrintable(benchRatioText(now[i].program, now[i].same)),
+                                qPrintable(benchRatioText(now[i].program, now[i].best)));
+                }
+                std::fflush(stdout);
+            }
+            for (const BenchFigure& figure : figures)
+                benchPrintFigure(figure);
         }
     }
-    std::printf("median ratio: pie %.2f, monitoring %.2f, stop sources %.2f, whole report %.2f\n",
-                benchMedian(ratios[0]), benchMedian(ratios[1]), benchMedian(ratios[2]), benchMedian(ratios[3]));
     Datas::deleteInstance();
     return same ? 0 : 1;
 }

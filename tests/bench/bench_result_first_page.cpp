@@ -13,9 +13,14 @@
 // command line would otherwise step through every row of the statement, where the model reads one page), then
 // the markup reads the row thread makes for that page: each result's stored markup, and each PSet's once.
 // Output goes to the null device. Nothing is subtracted from either side.
+// Second baseline, the best statement: the same script with the row statement that this benchmark writes for the
+// view's meaning instead of the model's (the page's results of Result_table alone, walked in the page's order on
+// the index one would choose, their controller and unit joined after the page); its rows must be the model's, or
+// the run fails.
 // Each side runs KELVO_BENCH_RUNS times after one untimed warm-up, alternating (each model run with a fresh
 // ModelsMakerThread, so with connections of its own, as the command line opens the file anew); the median of
-// each is printed with every run, and the ratios of the medians. Then, untimed for the ratios, the in-process
+// each is printed with every run, and the ratios of the medians (SqliteBaselines.h: the figure is the request to
+// the rows). Then, untimed for the ratios, the in-process
 // times of the steps of the page (count, statement, markup reads, conversion), so that what the model adds shows.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (default 5).
 #include "utils/AppLog.h"
@@ -24,6 +29,7 @@
 #include "MillionResultsFile.h"
 #include "ResultsDatabaseMaker.h"
 #include "SimulatedControllerAnswers.h"
+#include "SqliteBaselines.h"
 
 #include "database/Datas.h"
 #include "filtermenus/MakeFilters.h"
@@ -38,9 +44,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -56,7 +59,6 @@
 
 namespace {
 
-const char* const kFirstPageSqlite = "/usr/bin/sqlite3";
 // The row thread's markup statements, with the values of one row written in.
 const char* const kFirstPageResultMarkup = "SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=%1 AND "
                                            "res_GUIDSecondPart=%2 AND res_resNum=%3;\n";
@@ -84,61 +86,6 @@ double firstPageMedian(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A bound value as an SQL literal, of the type QtSql's SQLite driver binds it with.
-QString firstPageLiteral(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return QStringLiteral("NULL");
-    switch (static_cast<int>(value.type())) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return value.toString();
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 17);
-    case QMetaType::QDate:
-        return QLatin1Char('\'') + value.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
-    case QMetaType::QTime:
-        return QLatin1Char('\'') + value.toTime().toString(Qt::ISODateWithMs) + QLatin1Char('\'');
-    case QMetaType::QDateTime:
-        return QLatin1Char('\'') + value.toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char('\'');
-    default: {
-        QString text = value.toString();
-        text.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    }
-    }
-}
-
-// The statement with each named placeholder replaced by the literal of its value (NULL when it is not bound,
-// as the driver leaves it).
-QString firstPageWithLiterals(const QString& text, const ResultToolRowHybridFilterFactory::Binds& binds)
-{
-    QMap<QString, QVariant> values;
-    for (const auto& bind : binds)
-        values.insert(bind.first, bind.second);
-    static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
-    QString out;
-    int last = 0;
-    auto it = placeholder.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        out += text.midRef(last, match.capturedStart() - last);
-        out += firstPageLiteral(values.value(match.captured(), QVariant()));
-        last = match.capturedEnd();
-    }
-    out += text.midRef(last);
-    return out;
-}
-
 // One filtered view: the tree selection, the column filters and what the model's factory writes for them.
 struct FirstPageView {
     const char* name = "";
@@ -146,7 +93,77 @@ struct FirstPageView {
     QList<QVariant> selection;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters;
     ResultToolRowHybridFilterFactory::Statement row;
+    // The best statement's conditions on the result r (its values written in) and the index that its walk in the
+    // order of the page takes (none: the planner's choice).
+    QString bestCondition;
+    QString bestIndex;
 };
+
+// The row columns of the page, as the model's statement selects them.
+const char* const kFirstPageColumns = "res_tuID, res_date, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                      "tUnint_name, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, "
+                                      "ctrl_IP, ctrl_MAC, ctrl_serial, ctrl_type, ctrl_softVers, ctrl_isWorkgroup, "
+                                      "ctrl_uniqueIdentifier";
+
+// The best statement of a view's first page, as one would write it by hand: the page's rows of Result_table
+// alone, found in the order of the page (newest result number first) on the index of the view, and only then
+// their controller and unit columns.
+QString firstPageBest(const FirstPageView& view, int pageSize)
+{
+    // The batch decrements take no line unless the profile shows them.
+    const QString types = view.row.text.contains(QLatin1String("res_type = 4")) ? QStringLiteral("1, 2, 3, 4")
+                                                                                : QStringLiteral("1, 2, 3");
+    return QStringLiteral("SELECT %1 FROM (SELECT r.rowid AS pageRow FROM Result_table r%2 WHERE r.res_type IN (%3) "
+                          "AND %4 AND EXISTS (SELECT 1 FROM TighteningUnits_table u WHERE "
+                          "u.tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND u.tUnint_ID=r.res_tuID) ORDER BY "
+                          "r.res_resNum DESC LIMIT %5) AS page CROSS JOIN Result_table ON "
+                          "Result_table.rowid=page.pageRow JOIN Controllers_table ON "
+                          "ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN TighteningUnits_table ON "
+                          "tUnint_cUniqueIdentifier=res_cUniqueIdentifier AND tUnint_ID=res_tuID ORDER BY res_resNum "
+                          "DESC")
+        .arg(QLatin1String(kFirstPageColumns),
+             view.bestIndex.isEmpty() ? QString() : QStringLiteral(" INDEXED BY ") + view.bestIndex, types,
+             view.bestCondition)
+        .arg(pageSize);
+}
+
+// The result numbers of the command line's rows (one row a line, the number the fifth column) and the rows
+// themselves.
+QList<qint64> firstPageNumbers(const QByteArray& output, QList<QByteArray>* lines = nullptr)
+{
+    QList<qint64> numbers;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        numbers << line.split('|').value(4).toLongLong();
+        if (lines)
+            *lines << line;
+    }
+    return numbers;
+}
+
+// Whether two pages in the order of falling result numbers are the same: the same numbers in the same order,
+// and the same rows above the last number (results of the same number may stand in any order, and which of
+// them fill the end of the page is open).
+bool firstPageSameRows(const QByteArray& one, const QByteArray& other)
+{
+    QList<QByteArray> a, b;
+    const QList<qint64> numbers = firstPageNumbers(one, &a);
+    if (numbers != firstPageNumbers(other, &b))
+        return false;
+    if (numbers.isEmpty())
+        return true;
+    QList<QByteArray> above[2];
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (numbers.at(i) != numbers.last()) {
+            above[0] << a.at(i);
+            above[1] << b.at(i);
+        }
+    }
+    std::sort(above[0].begin(), above[0].end());
+    std::sort(above[1].begin(), above[1].end());
+    return above[0] == above[1];
+}
 
 // What the page reads, found once through QtSql (untimed): the result numbers in page order, the row columns
 // the markup reads bind, and the script of the baseline.
@@ -156,6 +173,8 @@ struct FirstPagePage {
     QList<QByteArray> markups;
     QList<QPair<QString, QString>> psets;
     QString script;
+    // The markup reads alone: what the baseline of the best statement runs after its rows.
+    QString markupScript;
     double rowMs = 0;
     double markupMs = 0;
     double psetMs = 0;
@@ -182,7 +201,7 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
     rows.finish();
     page.rowMs = firstPageMs(timer.nsecsElapsed());
 
-    page.script = firstPageWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1;\n").arg(pageSize);
+    page.script = benchWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1;\n").arg(pageSize);
     QSqlQuery markup(db);
     markup.setForwardOnly(true);
     markup.prepare(QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
@@ -206,8 +225,8 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
         const QString g2 = record.value(QStringLiteral("res_GUIDSecondPart")).toString();
         const QVariant number = record.value(QStringLiteral("res_resNum"));
         page.numbers << number.toLongLong();
-        page.script += QString::fromLatin1(kFirstPageResultMarkup)
-                           .arg(firstPageLiteral(g1), firstPageLiteral(g2), firstPageLiteral(number));
+        page.markupScript += QString::fromLatin1(kFirstPageResultMarkup)
+                                 .arg(benchSqlLiteral(g1), benchSqlLiteral(g2), benchSqlLiteral(number));
         // The row thread reads the PSet of a tightening or a batch increment once per model contents.
         psetColumns.bindValue(QStringLiteral(":g1"), g1);
         psetColumns.bindValue(QStringLiteral(":g2"), g2);
@@ -220,8 +239,8 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
             if ((type == 1 || type == 3) && !none && !seen.contains(pset)) {
                 seen.insert(pset);
                 page.psets << pset;
-                page.script += QString::fromLatin1(kFirstPagePsetMarkup)
-                                   .arg(firstPageLiteral(pset.first), firstPageLiteral(pset.second));
+                page.markupScript += QString::fromLatin1(kFirstPagePsetMarkup)
+                                         .arg(benchSqlLiteral(pset.first), benchSqlLiteral(pset.second));
             }
         }
         psetColumns.finish();
@@ -242,20 +261,21 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
         psetMarkup.finish();
     }
     page.psetMs = firstPageMs(timer.nsecsElapsed());
+    page.script += page.markupScript;
     return true;
 }
 
-QStringList firstPagePlan(QSqlDatabase& db, const FirstPageView& view)
+QString firstPagePlan(QSqlDatabase& db, const QString& statement, const ResultToolRowHybridFilterFactory::Binds& binds)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + view.row.text);
-    for (const auto& bind : view.row.binds())
+    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
+    for (const auto& bind : binds)
         query.bindValue(bind.first, bind.second);
     QStringList lines;
     if (query.exec())
         while (query.next())
             lines << query.value(3).toString();
-    return lines;
+    return lines.join(QStringLiteral("; "));
 }
 
 // One model-side run: the whole road and the model's load alone, in ms; the page's result numbers.
@@ -311,37 +331,6 @@ FirstPageModelRun firstPageModel(const FirstPageView& view, const sCustomViewPro
     return run;
 }
 
-double firstPageSqlite(const QString& database, const QString& scriptFile)
-{
-    QProcess process;
-    process.setProgram(QString::fromLatin1(kFirstPageSqlite));
-    process.setArguments({database});
-    process.setStandardInputFile(scriptFile);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "sqlite3: %s %s\n", qPrintable(process.errorString()),
-                     process.readAllStandardError().constData());
-        return -1;
-    }
-    return firstPageMs(timer.nsecsElapsed());
-}
-
-// The result numbers the command line gives for the row statement of the script (its first statement).
-QList<qint64> firstPageSqliteNumbers(const QString& database, const QString& rowStatement)
-{
-    QProcess process;
-    process.start(QString::fromLatin1(kFirstPageSqlite), {database, rowStatement});
-    process.waitForFinished(120000);
-    QList<qint64> numbers;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            numbers << line.split('|').value(4).toLongLong();
-    return numbers;
-}
-
 double firstPageCount(QSqlDatabase& db, qint64& count)
 {
     QElapsedTimer timer;
@@ -362,8 +351,9 @@ QString firstPageRuns(const std::vector<double>& runs)
 }
 
 // The views: every kind of the tree (factory, line, area, controller, unit, spindle, tool, PSet) without a filter
-// and with a status filter (OK results only), and the whole base with a date, a time-of-day and a date-time
-// filter.
+// and with a status filter (OK results only); the whole base with a date, a time-of-day and a date-time filter; an
+// area with the time-of-day filter and a line with the date-time filter. Each with the conditions of its best
+// statement.
 QList<FirstPageView> firstPageViews(QSqlDatabase& db)
 {
     struct_FilterConfiguration ok;
@@ -373,61 +363,88 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
     QList<FirstPageView> views;
     // Each kind with its selection, as it is and with the status filter.
     const auto both = [&views, &ok](const char* name, const char* filteredName, int kind,
-                                    const QList<QVariant>& selection) {
+                                    const QList<QVariant>& selection, const QString& condition, const QString& index) {
         FirstPageView view;
         view.name = name;
         view.kind = kind;
         view.selection = selection;
+        view.bestCondition = condition;
+        view.bestIndex = index;
         views << view;
         view.name = filteredName;
         view.filters.insert(PROFILE_COL_RESULT_STATUS, ok);
+        view.bestCondition += QStringLiteral(" AND r.res_status=1");
         views << view;
     };
+    // The results of the controllers of a place, tested on each result of the walk of the result numbers.
+    const auto place = [](const QList<QVariant>& selection) {
+        static const char* const columns[] = {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea"};
+        QStringList terms;
+        for (int i = 0; i < selection.size() && i < 3; ++i)
+            terms << QLatin1String(columns[i]) + QLatin1Char('=') + benchSqlLiteral(selection.at(i));
+        return QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ")
+               + terms.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    };
+    const QString byNumber = QStringLiteral("IDX_RESULT_NUM");
     QSqlQuery query(db);
-    // The whole base (the factory of the first controller) with a filter on the date, on the time of day, and
-    // on the date and time: the day of the newest results, the morning hours, and that day's working hours.
+    QDate day;
+    struct_FilterConfiguration date, time, dateTime;
+    // The filters on the date, on the time of day, and on the date and time: the day of the newest results, the
+    // morning hours, and that day's working hours; and the conditions of the best statement for them.
+    QSqlQuery newest(db);
+    if (newest.exec(QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
+        && newest.next())
+        day = QDate::fromString(newest.value(0).toString(), Qt::ISODate);
+    newest.finish();
+    const QString dayText = day.toString(Qt::ISODate);
+    const QString dateCondition = QStringLiteral("date(r.res_date)='%1'").arg(dayText);
+    const QString timeCondition = QStringLiteral("time(r.res_date)>='08:00:00' AND time(r.res_date)<='11:59:59'");
+    // The stored dates are UTC text "yyyy-MM-ddTHH:mm:ss.zzzZ": its order is that of the times.
+    const QString dateTimeCondition
+        = QStringLiteral("r.res_date>='%1T06:00:00' AND r.res_date<'%1T18:00:00'").arg(dayText);
+    if (day.isValid()) {
+        date.value = QVariantList{day, day};
+        date.applyType = FILTER_APPLY_RESULT;
+        date.valuesType = ARG_DATE_INTERVAL;
+        time.value = QVariantList{QTime(8, 0, 0), QTime(11, 59, 59)};
+        time.applyType = FILTER_APPLY_RESULT;
+        time.valuesType = ARG_TIME_INTERVAL;
+        dateTime.value = QVariantList{QDateTime(day, QTime(6, 0, 0), Qt::UTC).toLocalTime(),
+                                      QDateTime(day, QTime(17, 59, 59), Qt::UTC).toLocalTime()};
+        dateTime.applyType = FILTER_APPLY_RESULT;
+        dateTime.valuesType = ARG_DATE_TIME_INTERVAL;
+    }
+    const auto filtered = [&views](const char* name, int kind, const QList<QVariant>& selection,
+                                   Enum_ProfileColumn column, const struct_FilterConfiguration& filter,
+                                   const QString& condition, const QString& index) {
+        FirstPageView view;
+        view.name = name;
+        view.kind = kind;
+        view.selection = selection;
+        view.filters.insert(column, filter);
+        view.bestCondition = condition;
+        view.bestIndex = index;
+        views << view;
+    };
+    // The whole base: the factory of the first controller.
     if (query.exec(QStringLiteral("SELECT ctrl_factory FROM Controllers_table ORDER BY ctrl_uniqueIdentifier LIMIT 1"))
         && query.next()) {
-        const QVariant factory = query.value(0);
+        const QList<QVariant> factory = {query.value(0)};
         query.finish();
-        both("factory", "factory, status OK", ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {factory});
-        QSqlQuery newest(db);
-        const QDate day = newest.exec(
-                              QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
-                                  && newest.next()
-                              ? QDate::fromString(newest.value(0).toString(), Qt::ISODate)
-                              : QDate();
-        newest.finish();
+        both("factory", "factory, status OK", ResultToolRowHybridFilterFactory::SELECTION_FACTORY, factory,
+             place(factory), byNumber);
         if (day.isValid()) {
-            struct_FilterConfiguration date;
-            date.value = QVariantList{day, day};
-            date.applyType = FILTER_APPLY_RESULT;
-            date.valuesType = ARG_DATE_INTERVAL;
-            struct_FilterConfiguration time;
-            time.value = QVariantList{QTime(8, 0, 0), QTime(11, 59, 59)};
-            time.applyType = FILTER_APPLY_RESULT;
-            time.valuesType = ARG_TIME_INTERVAL;
-            struct_FilterConfiguration dateTime;
-            dateTime.value = QVariantList{QDateTime(day, QTime(6, 0, 0), Qt::UTC).toLocalTime(),
-                                          QDateTime(day, QTime(17, 59, 59), Qt::UTC).toLocalTime()};
-            dateTime.applyType = FILTER_APPLY_RESULT;
-            dateTime.valuesType = ARG_DATE_TIME_INTERVAL;
-            const struct {
-                const char* name;
-                Enum_ProfileColumn column;
-                struct_FilterConfiguration filter;
-            } filtered[] = {
-                {"factory, date (newest day)", PROFILE_COL_RESULT_DATE, date},
-                {"factory, time of day (08:00 to 11:59:59)", PROFILE_COL_RESULT_TIME, time},
-                {"factory, date and time (newest day, 06:00 to 17:59:59 UTC)", PROFILE_COL_RESULT_DATE_TIME, dateTime}};
-            for (const auto& f : filtered) {
-                FirstPageView view;
-                view.name = f.name;
-                view.kind = ResultToolRowHybridFilterFactory::SELECTION_FACTORY;
-                view.selection = {factory};
-                view.filters.insert(f.column, f.filter);
-                views << view;
-            }
+            const int kind = ResultToolRowHybridFilterFactory::SELECTION_FACTORY;
+            // The day's results of each controller of the factory, then sorted: a day is a small part of the base.
+            filtered("factory, date (newest day)", kind, factory, PROFILE_COL_RESULT_DATE, date,
+                     place(factory) + QStringLiteral(" AND ") + dateCondition, QStringLiteral("IDX_RESULT_CTRL_DATE"));
+            // A third of each day: the walk of the result numbers meets the page soon.
+            filtered("factory, time of day (08:00 to 11:59:59)", kind, factory, PROFILE_COL_RESULT_TIME, time,
+                     place(factory) + QStringLiteral(" AND ") + timeCondition, byNumber);
+            filtered("factory, date and time (newest day, 06:00 to 17:59:59 UTC)", kind, factory,
+                     PROFILE_COL_RESULT_DATE_TIME, dateTime,
+                     place(factory) + QStringLiteral(" AND ") + dateTimeCondition,
+                     QStringLiteral("IDX_RESULT_DATE_TIME"));
         }
     }
     if (query.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_uniqueIdentifier "
@@ -437,11 +454,24 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
         view.kind = ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER;
         view.selection = {query.value(0), query.value(1), query.value(2), query.value(3)};
         query.finish();
+        const QString controller
+            = QStringLiteral("r.res_cUniqueIdentifier=%1").arg(view.selection.value(3).toLongLong());
         both("line", "line, status OK", ResultToolRowHybridFilterFactory::SELECTION_ASSEMBLY_LINE,
-             view.selection.mid(0, 2));
+             view.selection.mid(0, 2), place(view.selection.mid(0, 2)), byNumber);
         both("area", "area, status OK", ResultToolRowHybridFilterFactory::SELECTION_WORKING_AREA,
-             view.selection.mid(0, 3));
-        both("controller", "controller, status OK", view.kind, view.selection);
+             view.selection.mid(0, 3), place(view.selection.mid(0, 3)), byNumber);
+        if (day.isValid()) {
+            filtered("area, time of day (08:00 to 11:59:59)", ResultToolRowHybridFilterFactory::SELECTION_WORKING_AREA,
+                     view.selection.mid(0, 3), PROFILE_COL_RESULT_TIME, time,
+                     place(view.selection.mid(0, 3)) + QStringLiteral(" AND ") + timeCondition, byNumber);
+            filtered("line, date and time (newest day, 06:00 to 17:59:59 UTC)",
+                     ResultToolRowHybridFilterFactory::SELECTION_ASSEMBLY_LINE, view.selection.mid(0, 2),
+                     PROFILE_COL_RESULT_DATE_TIME, dateTime,
+                     place(view.selection.mid(0, 2)) + QStringLiteral(" AND ") + dateTimeCondition,
+                     QStringLiteral("IDX_RESULT_DATE_TIME"));
+        }
+        both("controller", "controller, status OK", view.kind, view.selection, controller,
+             QStringLiteral("IDX_RESULT_CTRL_NUM"));
         // A spindle and its tool of the controller's first unit.
         QSqlQuery tool(db);
         if (tool.exec(QStringLiteral("SELECT tools_tuID, tools_spindleID, tools_spindleSerial FROM Tools_table WHERE "
@@ -449,11 +479,25 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
                           .arg(view.selection.value(3).toLongLong()))
             && tool.next()) {
             const QList<QVariant> unit = QList<QVariant>(view.selection) << tool.value(0);
-            both("unit", "unit, status OK", ResultToolRowHybridFilterFactory::SELECTION_UNIT, unit);
+            const QString inUnit = controller + QStringLiteral(" AND r.res_tuID=") + benchSqlLiteral(tool.value(0));
+            // The results of the unit in the order of their numbers that have a tool row of the spindle (and tool).
+            const QString toolRow
+                = inUnit
+                  + QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table t WHERE "
+                                   "t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND "
+                                   "t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum AND "
+                                   "+t.tools_cUniqueIdentifier=%1 AND +t.tools_tuID=%2 AND +t.tools_spindleID=%3")
+                        .arg(view.selection.value(3).toLongLong())
+                        .arg(benchSqlLiteral(tool.value(0)), benchSqlLiteral(tool.value(1)));
+            const QString byUnit = QStringLiteral("IDX_RESULT_UNIT_NUM");
+            both("unit", "unit, status OK", ResultToolRowHybridFilterFactory::SELECTION_UNIT, unit, inUnit, byUnit);
             both("spindle", "spindle, status OK", ResultToolRowHybridFilterFactory::SELECTION_SPINDLE,
-                 QList<QVariant>(unit) << tool.value(1));
+                 QList<QVariant>(unit) << tool.value(1), toolRow + QLatin1Char(')'), byUnit);
             both("tool", "tool, status OK", ResultToolRowHybridFilterFactory::SELECTION_TOOL,
-                 QList<QVariant>(unit) << tool.value(1) << tool.value(2));
+                 QList<QVariant>(unit) << tool.value(1) << tool.value(2),
+                 toolRow + QStringLiteral(" AND +t.tools_spindleSerial=") + benchSqlLiteral(tool.value(2))
+                     + QLatin1Char(')'),
+                 byUnit);
         }
         tool.finish();
         if (query.exec(QStringLiteral("SELECT Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
@@ -463,7 +507,13 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
             && query.next()) {
             both("PSet", "PSet, status OK", ResultToolRowHybridFilterFactory::SELECTION_PSET,
                  {view.selection.value(0), view.selection.value(1), view.selection.value(2), query.value(0),
-                  query.value(1), query.value(2), query.value(3).toString(), query.value(4).toString()});
+                  query.value(1), query.value(2), query.value(3).toString(), query.value(4).toString()},
+                 QStringLiteral("r.res_cUniqueIdentifier=%1 AND r.res_tuID=%2 AND r.res_psetNum=%3 AND "
+                                "r.res_psetGUIDFirstPart=%4 AND r.res_psetGUIDSecondPart=%5")
+                     .arg(benchSqlLiteral(query.value(0)), benchSqlLiteral(query.value(1)),
+                          benchSqlLiteral(query.value(2)), benchSqlLiteral(query.value(3).toString()),
+                          benchSqlLiteral(query.value(4).toString())),
+                 QStringLiteral("IDX_RESULT_UNIT_NUM"));
         }
     }
     return views;
@@ -521,49 +571,63 @@ int main(int argc, char** argv)
                 status = 1;
                 continue;
             }
-            QTemporaryDir scriptFolder;
-            const QString scriptFile = scriptFolder.filePath(QStringLiteral("first-page.sql"));
-            QFile script(scriptFile);
-            if (!script.open(QIODevice::WriteOnly) || script.write(page.script.toUtf8()) < 0) {
-                status = 1;
-                continue;
-            }
-            script.close();
-            std::printf("\n== %s: %d rows on the page, %d PSet markup reads\n  statement: %s\n  plan: %s\n", view.name,
-                        static_cast<int>(page.records.size()), static_cast<int>(page.psets.size()),
-                        qPrintable(view.row.text), qPrintable(firstPagePlan(db, view).join(QStringLiteral("; "))));
+            const QString best = firstPageBest(view, pageSize);
+            const QString bestScript = best + QStringLiteral(";\n") + page.markupScript;
+            std::printf("\n== %s: %d rows on the page, %d PSet markup reads\n  statement: %s\n  plan: %s\n"
+                        "  best statement: %s\n  its plan: %s\n",
+                        view.name, static_cast<int>(page.records.size()), static_cast<int>(page.psets.size()),
+                        qPrintable(view.row.text), qPrintable(firstPagePlan(db, view.row.text, view.row.binds())),
+                        qPrintable(best), qPrintable(firstPagePlan(db, best, {})));
 
-            // Warm-up, and the check that both sides show the same rows.
+            // Warm-up, and the check that every side shows the same rows.
             const FirstPageModelRun warm = firstPageModel(view, profile, pageSize);
-            const QString limited = firstPageWithLiterals(view.row.text, view.row.binds())
+            const QString limited = benchWithLiterals(view.row.text, view.row.binds())
                                     + QStringLiteral(" LIMIT %1").arg(pageSize);
-            const QList<qint64> cli = firstPageSqliteNumbers(path, limited);
-            firstPageSqlite(path, scriptFile);
+            const BenchSqliteRun cli = benchSqlite(path, limited + QStringLiteral(";\n"), true);
+            const BenchSqliteRun bestRows = benchSqlite(path, best + QStringLiteral(";\n"), true);
+            benchSqlite(path, page.script);
+            benchSqlite(path, bestScript);
             qint64 count = 0;
             firstPageCount(db, count);
-            if (warm.numbers != page.numbers || cli != page.numbers) {
+            const QList<qint64> numbers = firstPageNumbers(cli.output);
+            if (warm.numbers != page.numbers || numbers != page.numbers) {
                 std::fprintf(stderr, "  the sides differ: model %d rows, sqlite3 %d, QtSql %d\n",
-                             static_cast<int>(warm.numbers.size()), static_cast<int>(cli.size()),
+                             static_cast<int>(warm.numbers.size()), static_cast<int>(numbers.size()),
                              static_cast<int>(page.numbers.size()));
                 status = 1;
                 continue;
             }
-            std::printf("  the view holds %d results; model, sqlite3 and QtSql show the same %d\n", warm.records,
-                        static_cast<int>(page.numbers.size()));
+            if (bestRows.capped || !firstPageSameRows(cli.output, bestRows.output)) {
+                std::fprintf(stderr, "  the best statement's rows are not the model's:\n%s--\n%s",
+                             cli.output.constData(), bestRows.output.constData());
+                status = 1;
+                continue;
+            }
+            std::printf("  the view holds %d results; model, sqlite3, QtSql and the best statement show the same %d\n",
+                        warm.records, static_cast<int>(page.numbers.size()));
 
-            std::vector<double> road, load, baseline, full;
+            std::vector<double> road, load, baseline, bestBaseline, full;
+            BenchFigure figure;
+            figure.name = QStringLiteral("first page, ") + QLatin1String(view.name);
             for (int run = 0; run < runs; ++run) {
                 const FirstPageModelRun model = firstPageModel(view, profile, pageSize);
                 road.push_back(model.roadMs);
                 load.push_back(model.loadMs);
-                baseline.push_back(firstPageSqlite(path, scriptFile));
+                const BenchSqliteRun same = benchSqlite(path, page.script);
+                const BenchSqliteRun hand = benchSqlite(path, bestScript);
+                baseline.push_back(same.seconds * 1e3);
+                bestBaseline.push_back(hand.seconds * 1e3);
                 full.push_back(firstPageCount(db, count));
-                if (model.roadMs < 0 || baseline.back() < 0)
+                figure.program.add(model.roadMs / 1e3, model.roadMs < 0);
+                figure.same.add(same.seconds, same.capped);
+                figure.best.add(hand.seconds, hand.capped);
+                if (model.roadMs < 0 || same.failed || hand.failed)
                     status = 1;
             }
             const double roadMedian = firstPageMedian(road);
             const double loadMedian = firstPageMedian(load);
             const double baselineMedian = firstPageMedian(baseline);
+            const double bestMedian = firstPageMedian(bestBaseline);
             const double fullMedian = firstPageMedian(full);
             std::printf("  ms, each run, then the median:\n");
             std::printf("    model, request to rows (build and page)     %s  median %.2f\n",
@@ -572,12 +636,15 @@ int main(int argc, char** argv)
                         qPrintable(firstPageRuns(load)), loadMedian);
             std::printf("    sqlite3, row statement and markup reads     %s  median %.2f\n",
                         qPrintable(firstPageRuns(baseline)), baselineMedian);
+            std::printf("    sqlite3, best statement and markup reads    %s  median %.2f\n",
+                        qPrintable(firstPageRuns(bestBaseline)), bestMedian);
             std::printf("    full count of Result_table (%lld rows)   %s  median %.2f\n", count,
                         qPrintable(firstPageRuns(full)), fullMedian);
-            std::printf("  ratios of the medians: request to rows / sqlite3 %.2f, load / sqlite3 %.2f (goal at most 2);"
+            std::printf("  ratios of the medians: load / sqlite3 %.2f, load / best statement %.2f;"
                         " request to rows / full count %.3f, load / full count %.3f (goal at most 0.05)\n",
-                        roadMedian / baselineMedian, loadMedian / baselineMedian, roadMedian / fullMedian,
+                        loadMedian / baselineMedian, loadMedian / bestMedian, roadMedian / fullMedian,
                         loadMedian / fullMedian);
+            benchPrintFigure(figure);
 
             // Where the time of the page goes, in this process: the steps on a warm connection.
             ResultRowMakerThread converter(view.kind, nullptr, view.selection);

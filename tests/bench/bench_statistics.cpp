@@ -1,18 +1,23 @@
-// The statistics page's figures on the million-result file: for the file's first controller and for its first
-// PSet, the seconds from the request to the counts by status (the results pie) and to the counts per PSet (the
-// histograms), through the statistics thread as the page asks it. The file is the one named by
-// KELVO_BENCH_STATISTICS_FILE (a copy: the results database may update it) or else the benchmarks'
-// million-result file; KELVO_BENCH_RUNS runs (3 unless set).
-// After one untimed pass of everything, after each figure the run times, on a read-only connection of its own, the single statement that gives the
-// figure's meaning directly (the baseline): the statuses grouped over the selected results, or the OK and NOK
-// results summed per stored PSet of them with the PSet's number, date, version and name; and it checks that the
-// baseline's figures are the thread's. Each ratio is the thread's seconds over its baseline's in the same run;
-// the last line gives the median of the runs.
+// The statistics page's figures on the million-result file: for the factory, the line, the area and the
+// controller of the file's first controller and for its first PSet, the seconds from the request to the counts by
+// status (the results pie) and to the counts per PSet (the histograms), through the statistics thread as the page
+// asks it. The file is the one named by KELVO_BENCH_STATISTICS_FILE (a copy: the results database may update it)
+// or else the benchmarks' million-result file; KELVO_BENCH_RUNS runs (3 unless set).
+// After one untimed pass of everything, after each figure the run times its two baselines (SqliteBaselines.h):
+// the thread's own statement in the sqlite3 command line, its values written in; and, on a read-only connection of
+// its own, the best statement of the figure's meaning: the statuses grouped over the selected results, or the OK
+// and NOK results summed per PSet of them first and only then joined to the stored PSet's number, date, version
+// and name; the best statement's figures must be the thread's, or the run fails. The last lines give the medians
+// and ratios of the runs.
 #include "BenchList.h"
 #include "MillionResultsFile.h"
+#include "SqliteBaselines.h"
 
 #include "database/Datas.h"
 #include "report/StatisticsQueryThread.h"
+#include "report/StatisticsStatements.h"
+#include "resultmodels/QueryFilterFactory.h"
+#include "resultmodels/sFilteringQueryParameter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,7 +40,8 @@ struct BenchSelection {
     QMap<QString, QVariant> bound;
 };
 
-// The file's first controller and the first PSet stored, as the controllers tree hands them to the page.
+// The places of the file's first controller, the controller itself and the first PSet stored, as the controllers
+// tree hands them to the page.
 QList<BenchSelection> benchSelections(const QString& path)
 {
     QList<BenchSelection> selections;
@@ -51,6 +57,21 @@ QList<BenchSelection> benchSelections(const QString& path)
             if (controller.next()) {
                 const QVariantList values = {controller.value(0), controller.value(1), controller.value(2),
                                              controller.value(3)};
+                // The results of the place's controllers.
+                static const char* const names[3] = {"factory", "line", "area"};
+                static const char* const columns[3] = {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea"};
+                QStringList terms;
+                QMap<QString, QVariant> bound;
+                for (int kind = 1; kind <= 3; ++kind) {
+                    const QString name = QStringLiteral(":place%1").arg(kind);
+                    terms << QLatin1String(columns[kind - 1]) + QLatin1Char('=') + name;
+                    bound.insert(name, values.at(kind - 1));
+                    selections.append({names[kind - 1], kind, values.mid(0, kind),
+                                       QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                                                      "Controllers_table WHERE ")
+                                           + terms.join(QStringLiteral(" AND ")) + QLatin1Char(')'),
+                                       bound});
+                }
                 selections.append({"controller",
                                    4,
                                    values,
@@ -65,13 +86,50 @@ QList<BenchSelection> benchSelections(const QString& path)
                                    11,
                                    {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                     pset.value(0), pset.value(1)},
-                                   QStringLiteral("r.res_psetGUIDFirstPart=:g1 AND r.res_psetGUIDSecondPart=:g2"),
+                                   // The stored PSet names its controller, unit and number: their index leads.
+                                   QStringLiteral("r.res_psetGUIDFirstPart=:g1 AND r.res_psetGUIDSecondPart=:g2 AND "
+                                                  "r.res_cUniqueIdentifier=(SELECT Pset_cUniqueIdentifier %1) AND "
+                                                  "r.res_tuID=(SELECT Pset_tuID %1) AND r.res_psetNum+0=(SELECT "
+                                                  "Pset_Num %1)")
+                                       .arg(QStringLiteral("FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:g1 AND "
+                                                           "Pset_GUIDSecondPart=:g2")),
                                    {{QStringLiteral(":g1"), pset.value(0).toString()},
                                     {QStringLiteral(":g2"), pset.value(1).toString()}}});
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_statistics"));
     return selections;
+}
+
+// The thread's statement of a figure as the thread runs it (no filter), its values written in.
+QString sameStatement(const QString& path, const BenchSelection& selection, bool psets)
+{
+    QString text;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_statistics_same"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            const StatisticsStatements::Statement statement = psets ? StatisticsStatements::psets(selection.kind,
+                                                                                                  selection.values)
+                                                                    : StatisticsStatements::results(selection.kind,
+                                                                                                    selection.values);
+            QSqlQuery query(db);
+            sFilteringQueryParameter parameters;
+            parameters.useSelectList = true;
+            parameters.query = &query;
+            parameters.boundValues = statement.boundValues;
+            parameters.statement = statement.text;
+            parameters.ascending = false;
+            parameters.statementHasWhere = statement.hasWhere;
+            parameters.enclosingHead = statement.countHead;
+            parameters.enclosingTail = statement.countTail;
+            QueryFilterFactory().applyFilters(parameters);
+            text = benchWithLiterals(query.lastQuery(), query.boundValues()) + QStringLiteral(";\n");
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_statistics_same"));
+    return text;
 }
 
 // The figures as text, to compare the thread's with the baseline's: the five status counts; per PSet
@@ -105,6 +163,21 @@ struct BaselineFigure {
     QString text;
 };
 
+// The best statement of a figure: the statuses grouped over the selected results, or their OK and NOK results
+// summed per PSet first and then joined to the stored PSet.
+QString bestStatement(const BenchSelection& selection, bool psets)
+{
+    return psets ? QStringLiteral("SELECT a.g1 || ':' || a.g2, a.number, p.Pset_date, p.Pset_version, p.Pset_name, "
+                                  "a.ok, a.nok FROM (SELECT r.res_psetGUIDFirstPart AS g1, r.res_psetGUIDSecondPart AS "
+                                  "g2, r.res_psetNum AS number, SUM(r.res_status=1) AS ok, SUM(r.res_status=-1) AS nok "
+                                  "FROM Result_table r WHERE %1 GROUP BY r.res_psetGUIDFirstPart, "
+                                  "r.res_psetGUIDSecondPart) AS a JOIN PsetInfo_table p ON p.Pset_GUIDFirstPart=a.g1 "
+                                  "AND p.Pset_GUIDSecondPart=a.g2")
+                       .arg(selection.condition)
+                 : QStringLiteral("SELECT r.res_status, COUNT(*) FROM Result_table r WHERE %1 GROUP BY r.res_status")
+                       .arg(selection.condition);
+}
+
 BaselineFigure baseline(const QString& path, const BenchSelection& selection, bool psets)
 {
     BaselineFigure figure;
@@ -118,17 +191,7 @@ BaselineFigure baseline(const QString& path, const BenchSelection& selection, bo
             timer.start();
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            const QString statement
-                = psets ? QStringLiteral("SELECT r.res_psetGUIDFirstPart || ':' || r.res_psetGUIDSecondPart, "
-                                         "r.res_psetNum, p.Pset_date, p.Pset_version, p.Pset_name, "
-                                         "SUM(r.res_status=1), SUM(r.res_status=-1) FROM Result_table r JOIN "
-                                         "PsetInfo_table p ON p.Pset_GUIDFirstPart=r.res_psetGUIDFirstPart AND "
-                                         "p.Pset_GUIDSecondPart=r.res_psetGUIDSecondPart WHERE %1 GROUP BY "
-                                         "r.res_psetGUIDFirstPart, r.res_psetGUIDSecondPart")
-                              .arg(selection.condition)
-                        : QStringLiteral("SELECT r.res_status, COUNT(*) FROM Result_table r WHERE %1 GROUP BY "
-                                         "r.res_status")
-                              .arg(selection.condition);
+            const QString statement = bestStatement(selection, psets);
             bool ok = query.prepare(statement);
             for (auto it = selection.bound.constBegin(); it != selection.bound.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());
@@ -155,7 +218,7 @@ BaselineFigure baseline(const QString& path, const BenchSelection& selection, bo
                 figure.seconds = timer.elapsed() / 1000.0;
                 figure.text = statusText(counts);
             } else {
-                std::fprintf(stderr, "baseline failed: %s\n", qPrintable(statement));
+                std::fprintf(stderr, "best statement failed: %s\n", qPrintable(statement));
             }
         }
     }
@@ -195,6 +258,27 @@ BaselineFigure threadFigure(StatisticsQueryThread& thread, const BenchSelection&
     return figure;
 }
 
+// The plan of the best statement of a figure, one line.
+QString bestPlan(const QString& path, const BenchSelection& selection, bool psets)
+{
+    QStringList lines;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_statistics_plan"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery plan(db);
+        if (db.open() && plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + bestStatement(selection, psets))) {
+            for (auto it = selection.bound.constBegin(); it != selection.bound.constEnd(); ++it)
+                plan.bindValue(it.key(), it.value());
+            if (plan.exec())
+                while (plan.next())
+                    lines << plan.value(3).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_statistics_plan"));
+    return lines.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -209,42 +293,68 @@ int main(int argc, char** argv)
     if (path.isEmpty())
         return 1;
     const QList<BenchSelection> selections = benchSelections(path);
-    if (selections.size() != 2 || !benchLoadResults(path)) {
+    if (selections.size() != 5 || !benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("statistics of the first controller and the first PSet of %s, %d runs\n", qPrintable(path), runs);
-    std::printf("%-6s %-12s %9s %9s %7s\n", "run", "figure", "thread s", "base s", "ratio");
-    const char* const figureNames[4] = {"ctrl status", "ctrl PSets", "PSet status", "PSet PSets"};
-    std::vector<double> ratios[4];
+    std::printf("statistics of the places of the first controller, the controller and the first PSet of %s, %d runs\n",
+                qPrintable(path), runs);
+    // The figures: each selection's status counts and PSet counts.
+    const int count = selections.size() * 2;
+    QList<BenchFigure> figures;
+    QStringList sameTexts;
+    for (int figure = 0; figure < count; ++figure) {
+        const BenchSelection& selection = selections.at(figure / 2);
+        const bool psets = figure % 2 == 1;
+        figures.append(BenchFigure());
+        figures.last().name = QStringLiteral("statistics, %1 %2")
+                                  .arg(QLatin1String(selection.name),
+                                       psets ? QStringLiteral("PSets") : QStringLiteral("status"));
+        sameTexts << sameStatement(path, selection, psets);
+        std::printf("  %s\n    same statement: %s    best statement: %s\n    its plan: %s\n",
+                    qPrintable(figures.last().name), qPrintable(sameTexts.last()),
+                    qPrintable(benchWithLiterals(bestStatement(selection, psets), selection.bound)),
+                    qPrintable(bestPlan(path, selection, psets)));
+    }
+    std::printf("%-6s %-30s %9s %9s %9s %7s %7s\n", "run", "figure", "thread s", "same s", "best s", "/same", "/best");
     bool same = true;
     {
         StatisticsQueryThread thread;
         // One pass of each first, untimed, so that every run finds the file's pages alike.
-        for (int figure = 0; figure < 4; ++figure) {
+        for (int figure = 0; figure < count; ++figure) {
             threadFigure(thread, selections.at(figure / 2), figure % 2 == 1);
             baseline(path, selections.at(figure / 2), figure % 2 == 1);
         }
         for (int run = 1; run <= runs; ++run) {
-            for (int figure = 0; figure < 4; ++figure) {
+            for (int figure = 0; figure < count; ++figure) {
                 const BenchSelection& selection = selections.at(figure / 2);
                 const bool psets = figure % 2 == 1;
                 const BaselineFigure counted = threadFigure(thread, selection, psets);
+                const BenchSqliteRun cli = benchSqlite(path, sameTexts.at(figure));
                 const BaselineFigure base = baseline(path, selection, psets);
-                if (base.text.isEmpty() || base.text != counted.text) {
-                    std::fprintf(stderr, "run %d, %s: the baseline's figures are not the thread's\n%s\n--\n%s\n", run,
-                                 figureNames[figure], qPrintable(base.text), qPrintable(counted.text));
+                if (base.text.isEmpty() || base.text != counted.text || cli.failed) {
+                    std::fprintf(stderr, "run %d, %s: the best statement's figures are not the thread's\n%s\n--\n%s\n",
+                                 run, qPrintable(figures.at(figure).name), qPrintable(base.text),
+                                 qPrintable(counted.text));
                     same = false;
                 }
-                ratios[figure].push_back(base.seconds > 0 ? counted.seconds / base.seconds : 0.0);
-                std::printf("%-6d %-12s %9.3f %9.3f %7.2f\n", run, figureNames[figure], counted.seconds, base.seconds,
-                            ratios[figure].back());
+                BenchFigure now;
+                now.program.add(counted.seconds, false);
+                now.same.add(cli.seconds, cli.capped);
+                now.best.add(base.seconds, false);
+                figures[figure].program.add(counted.seconds, false);
+                figures[figure].same.add(cli.seconds, cli.capped);
+                figures[figure].best.add(base.seconds, false);
+                std::printf("%-6d %-30s %9.3f %9s %9.3f %7s %7s\n", run, qPrintable(figures.at(figure).name),
+                            counted.seconds, qPrintable(benchSecondsText(now.same)), base.seconds,
+                            qPrintable(benchRatioText(now.program, now.same)),
+                            qPrintable(benchRatioText(now.program, now.best)));
                 std::fflush(stdout);
             }
         }
     }
-    std::printf("median ratio: controller status %.2f, controller PSets %.2f, PSet status %.2f, PSet PSets %.2f\n",
-                benchMedian(ratios[0]), benchMedian(ratios[1]), benchMedian(ratios[2]), benchMedian(ratios[3]));
+    for (const BenchFigure& figure : figures)
+        benchPrintFigure(figure);
     Datas::deleteInstance();
     return same ? 0 : 1;
 }

@@ -187,7 +187,16 @@ TEST_F(DiscoveryManagerTest, AResponderOnEveryAddressOfThisMachineAtTheEmitPortI
 {
     // As a simulated controller started beside the analyzer listens: on the any-address and the emit port.
     SimulatedDiscoveryResponder responder(testKey());
-    ASSERT_TRUE(responder.listen(QHostAddress::AnyIPv4, emitPort));
+    // A port free on the loopback address may be held on another address by a test running beside this one: the
+    // emit port is the first one the responder can hold on the any-address.
+    bool listening = responder.listen(QHostAddress::AnyIPv4, emitPort);
+    for (int attempt = 0; attempt < 20 && !listening; ++attempt) {
+        do {
+            emitPort = freeUdpPort();
+        } while (emitPort == answerPort);
+        listening = responder.listen(QHostAddress::AnyIPv4, emitPort);
+    }
+    ASSERT_TRUE(listening);
     auto m = manager(kAnswerScanMs);
     QSignalSpy notSent(m.get(), &DiscoveryManager::sg_requestNotSent);
     const auto devices = scan(*m);

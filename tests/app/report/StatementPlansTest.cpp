@@ -3,7 +3,8 @@
 // time of day, date and time, and their pairs), each built by the program's own builders, on a made file of the
 // hierarchy of a real one (10 controllers in 3 places, 4 units each, 2 tools a unit, 3 PSets a unit) at 20,000
 // results. KELVO_PLAN_FILE names another results file of that hierarchy to run the same matrix on (the
-// benchmarks' million- or ten-million-result file, say); its statements' times are then printed, not judged.
+// benchmarks' million- or ten-million-result file, say); its statements' times are then printed, not judged, and
+// KELVO_PLAN_ROWS may bound the rows each is run to.
 //
 // What is judged, from EXPLAIN QUERY PLAN, and why:
 // - No nested walk of a whole index or table per outer row. A loop that comes after another loop of the same
@@ -388,9 +389,14 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
     return faults;
 }
 
-// The seconds the statement takes to its last row.
+// The seconds the statement takes to its last row, or to its row KELVO_PLAN_ROWS on a file named by
+// KELVO_PLAN_FILE (its first page, say; 0: the statements are not run).
 double secondsOf(QSqlDatabase& db, const Planned& statement)
 {
+    const bool capped = qEnvironmentVariableIsSet("KELVO_PLAN_ROWS");
+    const int rows = qEnvironmentVariableIntValue("KELVO_PLAN_ROWS");
+    if (capped && rows <= 0)
+        return 0.0;
     QElapsedTimer timer;
     timer.start();
     QSqlQuery query(db);
@@ -398,7 +404,7 @@ double secondsOf(QSqlDatabase& db, const Planned& statement)
         ADD_FAILURE() << statement.name.toStdString() << ": " << query.lastError().text().toStdString();
         return 0.0;
     }
-    while (query.next()) {}
+    for (int row = 0; (!capped || row < rows) && query.next(); ++row) {}
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -504,7 +510,7 @@ protected:
         const double median = sorted[sorted.size() / 2];
         std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::printf("%d statements, median %.4f s, slowest:\n", static_cast<int>(statements.size()), median);
-        for (size_t i = 0; i < times.size() && i < 5; ++i)
+        for (size_t i = 0; i < times.size() && (!sg_folder || i < 5); ++i)
             std::printf("  %.4f s %s\n", times[i].first, qPrintable(statements.at(times[i].second).name));
         if (sg_folder) {
             const double bound = std::max(0.5, 50.0 * median);

@@ -24,20 +24,7 @@ const char* const kStatisticsQueryThreadUnit = "StatisticsQueryThread";
 bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& statement,
                        const StatisticsQueryThread::Request& request)
 {
-    QueryFilterFactory factory;
-    for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it)
-        factory.addFilter(it.key(), it.value());
-    sFilteringQueryParameter parameters;
-    parameters.useSelectList = true;
-    parameters.query = &query;
-    parameters.boundValues = statement.boundValues;
-    parameters.statement = statement.text;
-    parameters.ascending = false;
-    parameters.statementHasWhere = statement.hasWhere;
-    parameters.enclosingHead = statement.countHead;
-    parameters.enclosingTail = statement.countTail;
-    if (!statement.text.isEmpty())
-        factory.applyFilters(parameters);
+    StatisticsQueryThread::prepareFiltered(query, statement, request.filters);
     if (statement.text.isEmpty() || !query.exec()) {
         APP_DEBUG(kStatisticsQueryThreadUnit,
                   QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
@@ -48,6 +35,26 @@ bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& 
 }
 
 } // namespace
+
+void StatisticsQueryThread::prepareFiltered(QSqlQuery& query, const StatisticsStatements::Statement& statement,
+                                            const QMap<QString, Filter>& filters)
+{
+    if (statement.text.isEmpty())
+        return;
+    QueryFilterFactory factory;
+    for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
+        factory.addFilter(it.key(), it.value());
+    sFilteringQueryParameter parameters;
+    parameters.useSelectList = true;
+    parameters.query = &query;
+    parameters.boundValues = statement.boundValues;
+    parameters.statement = statement.text;
+    parameters.ascending = false;
+    parameters.statementHasWhere = statement.hasWhere;
+    parameters.enclosingHead = statement.countHead;
+    parameters.enclosingTail = statement.countTail;
+    factory.applyFilters(parameters);
+}
 
 void StatisticsQueryThread::StatusCounts::add(int status, int results)
 {

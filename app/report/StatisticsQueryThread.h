@@ -14,6 +14,7 @@
 #pragma once
 
 #include "filters/Filter.h"
+#include "report/StatisticsStatements.h"
 
 #include <QDateTime>
 #include <QList>
@@ -30,6 +31,7 @@
 #include <mutex>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 class StatisticsQueryThread : public QThread {
     Q_OBJECT
@@ -73,6 +75,11 @@ public:
 
     explicit StatisticsQueryThread(QObject* parent = nullptr);
     ~StatisticsQueryThread() override;
+
+    // Prepares on query the counting statement around the row statement with the filters appended, its values
+    // and theirs bound (nothing for an empty statement): what a run executes.
+    static void prepareFiltered(QSqlQuery& query, const StatisticsStatements::Statement& statement,
+                                const QMap<QString, Filter>& filters);
 
     // Queues the request of that kind in place of one not begun yet (the run of the kind in progress becomes
     // stale) and starts the thread when it is not running.

@@ -428,8 +428,11 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
                     + QStringLiteral(" AND date(res_date)<=date(:EndDate)");
             break;
         case PROFILE_COL_RESULT_TIME:
-            text += QStringLiteral("time(res_date)>=time(:BeginTime)")
-                    + QStringLiteral(" AND time(res_date)<=time(:EndTime)");
+            // Not through IDX_RESULT_TIME (the unary "+"): the same hours of every day are a share of the whole
+            // selection that grows with the file, read out of every order; the selection's own index gives the
+            // page's order, and the condition is tested along it.
+            text += QStringLiteral("+time(res_date)>=time(:BeginTime)")
+                    + QStringLiteral(" AND +time(res_date)<=time(:EndTime)");
             break;
         case PROFILE_COL_RESULT_DATE_TIME:
             // Bounds that are date-times first narrow the stored text to a few days around them, which the

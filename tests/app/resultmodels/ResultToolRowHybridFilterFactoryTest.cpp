@@ -421,7 +421,7 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)"),
          QStringLiteral(":BeginDate=%1 :EndDate=%1").arg(day), all + QStringLiteral("date(res_date)='%1'").arg(day)},
         {"time", PROFILE_COL_RESULT_TIME, FilterTime::createFilter(QVariantList{QTime(0, 0), QTime(11, 59, 59)}),
-         QStringLiteral(" AND time(res_date)>=time(:BeginTime) AND time(res_date)<=time(:EndTime)"),
+         QStringLiteral(" AND +time(res_date)>=time(:BeginTime) AND +time(res_date)<=time(:EndTime)"),
          QStringLiteral(":BeginTime=00:00:00 :EndTime=11:59:59"), all + QStringLiteral("time(res_date)<'12:00:00'")},
         {"date and time", PROFILE_COL_RESULT_DATE_TIME,
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),

@@ -1,0 +1,552 @@
+// The plans SQLite gives the statements of the result list, the report and the statistics, over every selection
+// kind of the controllers tree and every filter a user sets on them (none, status, PSet list and range, date,
+// time of day, date and time, and their pairs), each built by the program's own builders, on a made file of the
+// hierarchy of a real one (10 controllers in 3 places, 4 units each, 2 tools a unit, 3 PSets a unit) at 20,000
+// results. KELVO_PLAN_FILE names another results file of that hierarchy to run the same matrix on (the
+// benchmarks' million- or ten-million-result file, say); its statements' times are then printed, not judged, and
+// KELVO_PLAN_ROWS may bound the rows each is run to.
+//
+// What is judged, from EXPLAIN QUERY PLAN, and why:
+// - No nested walk of a whole index or table per outer row. A loop that comes after another loop of the same
+//   select, or stands in a correlated subquery, runs once per outer row: it must not SCAN Result_table or
+//   Tools_table, and its SEARCH of them must be by the identity of the outer row's result (the GUID halves of
+//   the primary key or of IDX_TOOLS_RESULT, or a row id). A search by controller, unit or spindle alone walks
+//   all the rows of that unit or tool for each outer row: at a million results a tool's report under a date
+//   filter went that way (76,010 results times 89,640 tool rows) and never ended.
+// - No sort of the whole filtered set where an index gives the order. A page of the list in the result-number
+//   or date order may sort only what an index search on a date or date-time window found (the window is the
+//   user's and does not grow with the file), or the results of one spindle or tool (no index orders results
+//   through their tool rows). Sorting everything else, e.g. what the time-of-day index finds (the same hours of
+//   every day, a fixed share of the file), costs the whole selection before the first row.
+// - No statement far out of line: each is run to its last row and timed; one slower than fifty times the
+//   median and half a second (measured again before it counts) is a plan gone wrong that the rules above do not
+//   name.
+#include "ReportTestSupport.h"
+
+#include "filtermenus/MakeFilters.h"
+#include "report/ReportFilters.h"
+#include "report/ReportRequestThread.h"
+#include "report/ReportStatements.h"
+#include "report/StatisticsFilters.h"
+#include "report/StatisticsQueryThread.h"
+#include "report/StatisticsStatements.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace statementplanstest {
+
+// The report threads' own preparation of a filtered statement.
+class ReportBuilder : public ReportRequestThread {
+public:
+    using ReportRequestThread::prepareFiltered;
+};
+
+struct Planned {
+    QString name;
+    QString text;
+    QMap<QString, QVariant> binds;
+    // A page of the list in an order that an index gives for the selection's results.
+    bool ordered = false;
+};
+
+// One row of a query plan: its id, its parent's and its text.
+struct PlanRow {
+    int id;
+    int parent;
+    QString detail;
+};
+
+// The selection the statements are built for: the first controller of the file, its unit 1, spindle 1 and
+// that spindle's first tool, the unit's first PSet (number and GUID halves).
+struct Selection {
+    QString factory, line, area, toolSerial, psetGuid1, psetGuid2;
+    qlonglong controller = 0;
+    int unit = 1, spindle = 1, psetNumber = 0;
+    // The filters' window: the middle third of the file's days (its one day when it spans one), and of its
+    // date-times.
+    QDate firstDay, lastDay;
+    QDateTime from, to;
+
+    // The values in the order the controllers tree fills them; at 5 the spindle or the PSet number, at 6 the
+    // tool's serial or the PSet's first GUID half.
+    QVariantList values(bool pset) const
+    {
+        QVariantList list{factory, line, area, controller, unit};
+        if (pset)
+            list << psetNumber << psetGuid1 << psetGuid2;
+        else
+            list << spindle << toolSerial;
+        return list;
+    }
+};
+
+// The filter columns of a profile and what each is set to (a status, PSet numbers, dates, times of day).
+struct ProfileFilter {
+    const char* name;
+    Enum_ProfileColumn column;
+    QVariant value;
+};
+
+QList<ProfileFilter> profileFilters(const Selection& selection)
+{
+    return {{"status", PROFILE_COL_RESULT_STATUS, 1},
+            {"PSet list", PROFILE_COL_PSET_NUMBER, QStringLiteral("1;2")},
+            {"PSet range", PROFILE_COL_PSET_NUMBER, QStringLiteral("1-2")},
+            {"date", PROFILE_COL_RESULT_DATE, QVariantList{selection.firstDay, selection.lastDay}},
+            {"time of day", PROFILE_COL_RESULT_TIME, QVariantList{QTime(6, 0), QTime(12, 0)}},
+            {"date and time", PROFILE_COL_RESULT_DATE_TIME, QVariantList{selection.from, selection.to}}};
+}
+
+// No filter, each filter alone and every pair of filters of different columns.
+QList<QPair<QString, QMap<Enum_ProfileColumn, struct_FilterConfiguration>>> profiles(const Selection& selection)
+{
+    QList<QPair<QString, QMap<Enum_ProfileColumn, struct_FilterConfiguration>>> made{{QStringLiteral("none"), {}}};
+    const QList<ProfileFilter> filters = profileFilters(selection);
+    const auto configuration = [](const ProfileFilter& filter) {
+        struct_FilterConfiguration stored;
+        stored.value = filter.value;
+        return stored;
+    };
+    for (int i = 0; i < filters.size(); ++i) {
+        made.append({QLatin1String(filters[i].name), {{filters[i].column, configuration(filters[i])}}});
+        for (int j = i + 1; j < filters.size(); ++j)
+            if (filters[i].column != filters[j].column)
+                made.append(
+                    {QLatin1String(filters[i].name) + QStringLiteral(" + ") + QLatin1String(filters[j].name),
+                     {{filters[i].column, configuration(filters[i])}, {filters[j].column, configuration(filters[j])}}});
+    }
+    return made;
+}
+
+QMap<QString, QVariant> bindMap(const ResultToolRowHybridFilterFactory::Binds& binds)
+{
+    QMap<QString, QVariant> map;
+    for (const auto& bind : binds)
+        map.insert(bind.first, bind.second);
+    return map;
+}
+
+// The list's row statements of a first page (newest first by result number, the profile's default, and by date as
+// the date column's title sorts) and its count, per selection kind and profile.
+QList<Planned> listStatements(const Selection& selection)
+{
+    static const char* const kinds[] = {"factory", "line", "area",        "controller", "unit",
+                                        "spindle", "tool", "PSet number", "PSet GUID"};
+    static const char* const sorts[] = {"res_resNum", " date(res_date), res_date"};
+    QList<Planned> statements;
+    for (const auto& profile : profiles(selection)) {
+        ResultToolRowHybridFilterFactory factory;
+        const QMap<Enum_ProfileColumn, Filter> filters = makeFilters(profile.second);
+        for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
+            factory.addFilter(it.key(), it.value());
+        for (int kind = ResultToolRowHybridFilterFactory::SELECTION_FACTORY;
+             kind <= ResultToolRowHybridFilterFactory::SELECTION_PSET; ++kind) {
+            const bool pset = kind >= ResultToolRowHybridFilterFactory::SELECTION_PSET_NUMBER;
+            const QList<QVariant> values = selection.values(pset);
+            const QString name = QStringLiteral("list %1, %2: ").arg(QLatin1String(kinds[kind]), profile.first);
+            const bool throughTools = kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE
+                                      || kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL;
+            for (const char* sort : sorts) {
+                const auto built = factory.rowStatement(kind, values, false, QLatin1String(sort), false);
+                statements.append({name + QStringLiteral("rows by ") + QLatin1String(sort).trimmed(), built.text,
+                                   bindMap(built.binds()), !throughTools});
+            }
+            const auto count = factory.countStatement(kind, values, false, QLatin1String(sorts[0]), false);
+            statements.append({name + QStringLiteral("count"), count.text, bindMap(count.binds()), false});
+        }
+    }
+    return statements;
+}
+
+// The text and values of a statement as the query prepared it.
+Planned preparedOf(const QString& name, const QSqlQuery& query)
+{
+    return {name, query.lastQuery(), query.boundValues(), false};
+}
+
+// The report's statements per selection kind and profile: the pie's count by status, the NOK results the
+// monitoring reads, the stop sources' tool rows and their unfiltered estimate.
+QList<Planned> reportStatements(const Selection& selection, QSqlDatabase& db)
+{
+    static const char* const kinds[] = {"",        "factory",      "line", "area",         "controller",  "unit",
+                                        "spindle", "tools folder", "tool", "PSets folder", "PSet number", "PSet"};
+    QList<Planned> statements;
+    for (const auto& profile : profiles(selection)) {
+        for (int kind = 1; kind <= 11; ++kind) {
+            ReportRequest request;
+            request.selectionKind = kind;
+            request.selectionValues = selection.values(kind >= 10);
+            request.filters = ReportFilters::fromProfile(profile.second);
+            const QString name = QStringLiteral("report %1, %2: ").arg(QLatin1String(kinds[kind]), profile.first);
+            QSqlQuery query(db);
+            if (!ReportBuilder::prepareFiltered(query, ReportStatements::statuses(kind, request.selectionValues),
+                                                request)) {
+                ADD_FAILURE() << name.toStdString() << "no statement";
+                continue;
+            }
+            Planned pie = preparedOf(name + QStringLiteral("pie"), query);
+            pie.text = ReportStatements::countByStatusOf(pie.text);
+            statements.append(pie);
+            EXPECT_TRUE(ReportBuilder::prepareFiltered(
+                query, ReportStatements::resultRows(kind, request.selectionValues, -1), request));
+            statements.append(preparedOf(name + QStringLiteral("monitoring"), query));
+            EXPECT_TRUE(ReportBuilder::prepareFiltered(
+                query, ReportStatements::stopSources(kind, request.selectionValues), request));
+            statements.append(preparedOf(name + QStringLiteral("stop sources"), query));
+            if (profile.second.isEmpty()) {
+                const auto estimate = ReportStatements::stopSourceEstimate(kind, request.selectionValues);
+                statements.append({name + QStringLiteral("stop-source estimate"), estimate.text, estimate.boundValues});
+            }
+        }
+    }
+    return statements;
+}
+
+// The statistics' statement with its filters appended as the statistics thread prepares it.
+Planned statisticsStatement(const QString& name, const StatisticsStatements::Statement& statement,
+                            const QMap<QString, Filter>& filters, QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    StatisticsQueryThread::prepareFiltered(query, statement, filters);
+    return preparedOf(name, query);
+}
+
+// The statistics' statements per selection kind: the results by status under the results tab's date and time of
+// day, the results by PSet under the PSets tab's PSet numbers, date and time of day.
+QList<Planned> statisticsStatements(const Selection& selection, QSqlDatabase& db)
+{
+    struct Dates {
+        const char* name;
+        bool date, time;
+    };
+    static const Dates dates[] = {
+        {"no date", false, false}, {"date", true, false}, {"time of day", false, true}, {"date and time", true, true}};
+    static const char* const numbers[] = {"", "1;2", "1-2"};
+    static const char* const kinds[] = {"",        "factory", "line", "area", "controller",  "unit",
+                                        "spindle", "",        "tool", "",     "PSet number", "PSet"};
+    QList<Planned> statements;
+    for (int kind : {1, 2, 3, 4, 5, 6, 8, 10, 11}) {
+        const QVariantList values = selection.values(kind >= 10);
+        const QString name = QStringLiteral("statistics %1, ").arg(QLatin1String(kinds[kind]));
+        for (const Dates& date : dates) {
+            const Filter filter = StatisticsFilters::dateTimeFilter(date.date, selection.firstDay, selection.lastDay,
+                                                                    date.time, QTime(6, 0), QTime(12, 0));
+            QMap<QString, Filter> results;
+            if (date.date || date.time)
+                results.insert(QStringLiteral("res_date"), filter);
+            statements.append(statisticsStatement(name + QLatin1String(date.name) + QStringLiteral(": results"),
+                                                  StatisticsStatements::results(kind, values), results, db));
+            for (const char* number : numbers) {
+                QMap<QString, Filter> psets;
+                if (*number)
+                    psets.insert(QStringLiteral("res_psetNum"), StatisticsFilters::numberFilter(QLatin1String(number)));
+                if (date.date || date.time)
+                    psets.insert(QStringLiteral("Pset_date"), filter);
+                statements.append(statisticsStatement(name + QLatin1String(date.name) + QStringLiteral(", PSets ")
+                                                          + QLatin1String(*number ? number : "all")
+                                                          + QStringLiteral(": PSets"),
+                                                      StatisticsStatements::psets(kind, values), psets, db));
+            }
+        }
+    }
+    return statements;
+}
+
+bool bindAll(QSqlQuery& query, const QString& text, const QMap<QString, QVariant>& binds)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        return false;
+    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    return query.exec();
+}
+
+QList<PlanRow> planOf(QSqlDatabase& db, const Planned& statement)
+{
+    QList<PlanRow> rows;
+    QSqlQuery query(db);
+    if (!bindAll(query, QStringLiteral("EXPLAIN QUERY PLAN ") + statement.text, statement.binds)) {
+        ADD_FAILURE() << statement.name.toStdString() << ": " << query.lastError().text().toStdString() << "\n"
+                      << statement.text.toStdString();
+        return rows;
+    }
+    while (query.next())
+        rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(3).toString()});
+    return rows;
+}
+
+QString planText(const QList<PlanRow>& plan)
+{
+    QStringList lines;
+    for (const PlanRow& row : plan)
+        lines << QStringLiteral("%1/%2 %3").arg(row.id).arg(row.parent).arg(row.detail);
+    return lines.join(QStringLiteral("\n  "));
+}
+
+bool isLoop(const QString& detail)
+{
+    return detail.startsWith(QLatin1String("SCAN ")) || detail.startsWith(QLatin1String("SEARCH "));
+}
+
+// The table or subquery a loop walks.
+QString walkedBy(const QString& detail)
+{
+    static const QRegularExpression walked(QStringLiteral("^(?:SCAN|SEARCH) (\\(subquery-\\d+\\)|\\w+)"));
+    return walked.match(detail).captured(1);
+}
+
+// Whether the loop walks the results or the tool rows: a table that grows with the file (the hierarchy's tables and
+// the PSets hold a few rows a unit), or a subquery over them.
+bool walksResults(const QString& detail)
+{
+    const QString walked = walkedBy(detail);
+    return walked != QLatin1String("Controllers_table") && walked != QLatin1String("TighteningUnits_table")
+           && walked != QLatin1String("PsetInfo_table");
+}
+
+// Whether the loop gives at most one row: a look-up of a primary key by equalities.
+bool givesOneRow(const QString& detail)
+{
+    return detail.contains(QLatin1String("INTEGER PRIMARY KEY (rowid=?)"))
+           || (detail.contains(QLatin1String(" INDEX sqlite_autoindex_")) && !detail.contains(QLatin1Char('>'))
+               && !detail.contains(QLatin1Char('<')));
+}
+
+// Whether a search finds the rows of one result: by the GUID halves of its primary key or of IDX_TOOLS_RESULT, or
+// by its row id.
+bool findsOneResult(const QString& detail)
+{
+    return detail.contains(QLatin1String("(rowid=?)")) || detail.contains(QLatin1String("(res_GUIDFirstPart=?"))
+           || detail.contains(QLatin1String("(tools_resGUIDFirstPart=?"));
+}
+
+// Whether the loop searches Result_table through an index of its date for a window of dates.
+bool searchesDateWindow(const QString& detail)
+{
+    static const QRegularExpression window(
+        QStringLiteral("^SEARCH Result_table USING (?:COVERING )?INDEX IDX_RESULT_\\w*DATE\\w* \\(.*[<>]"));
+    return window.match(detail).hasMatch();
+}
+
+// The faults of the plan by the rules at the top. The loops of one select are nested in the order the plan lists
+// them; a correlated subquery runs inside the loops listed before it.
+QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
+{
+    QStringList faults;
+    const auto loopsBefore = [&plan](int index) {
+        QList<const PlanRow*> loops;
+        for (int i = index - 1; i >= 0; --i)
+            if (plan[i].parent == plan[index].parent && isLoop(plan[i].detail))
+                loops.append(&plan[i]);
+        return loops;
+    };
+    for (int i = 0; i < plan.size(); ++i) {
+        const QString& detail = plan[i].detail;
+        const QString walked = walkedBy(detail);
+        if (!isLoop(detail) || (walked != QLatin1String("Result_table") && walked != QLatin1String("Tools_table")))
+            continue;
+        // The loops this one runs inside: before it in its select and, up through correlated subqueries, before
+        // them in theirs.
+        QList<const PlanRow*> outer = loopsBefore(i);
+        for (int at = i;;) {
+            int up = -1;
+            for (int j = at - 1; j >= 0 && up < 0; --j)
+                if (plan[j].id == plan[at].parent)
+                    up = j;
+            if (up < 0 || !plan[up].detail.startsWith(QLatin1String("CORRELATED")))
+                break;
+            outer += loopsBefore(up);
+            at = up;
+        }
+        bool repeated = false;
+        bool perResult = false;
+        for (const PlanRow* loop : outer) {
+            repeated = repeated || !givesOneRow(loop->detail);
+            perResult = perResult || (!givesOneRow(loop->detail) && walksResults(loop->detail));
+        }
+        if (detail.startsWith(QLatin1String("SCAN ")) && repeated)
+            faults << QStringLiteral("a whole walk per outer row: ") + detail;
+        else if (detail.startsWith(QLatin1String("SEARCH ")) && perResult && !findsOneResult(detail))
+            faults << QStringLiteral("a search of a whole unit's or tool's rows per outer result: ") + detail;
+    }
+    if (statement.ordered) {
+        bool windowFound = false;
+        for (const PlanRow& row : plan)
+            windowFound = windowFound || searchesDateWindow(row.detail);
+        for (const PlanRow& row : plan)
+            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")) && !windowFound)
+                faults << QStringLiteral("a sort of the whole filtered set: ") + row.detail;
+    }
+    return faults;
+}
+
+// The seconds the statement takes to its last row, or to its row KELVO_PLAN_ROWS on a file named by
+// KELVO_PLAN_FILE (its first page, say; 0: the statements are not run).
+double secondsOf(QSqlDatabase& db, const Planned& statement)
+{
+    const bool capped = qEnvironmentVariableIsSet("KELVO_PLAN_ROWS");
+    const int rows = qEnvironmentVariableIntValue("KELVO_PLAN_ROWS");
+    if (capped && rows <= 0)
+        return 0.0;
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(db);
+    if (!bindAll(query, statement.text, statement.binds)) {
+        ADD_FAILURE() << statement.name.toStdString() << ": " << query.lastError().text().toStdString();
+        return 0.0;
+    }
+    for (int row = 0; (!capped || row < rows) && query.next(); ++row) {}
+    return timer.nsecsElapsed() / 1e9;
+}
+
+class StatementPlans : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        apptest::application();
+        const QString named = qEnvironmentVariable("KELVO_PLAN_FILE");
+        if (!named.isEmpty()) {
+            sg_path = named;
+            return;
+        }
+        sg_folder.reset(new QTemporaryDir);
+        sg_path = sg_folder->filePath(QStringLiteral("plans.db"));
+        ResultsDatabaseMaker::Sizes sizes = ResultsDatabaseMaker::millionSizes();
+        sizes.controller.resultsPerUnit = 500;
+        QString error;
+        if (!ResultsDatabaseMaker::make(sg_path, ResultsDatabaseMaker::kMillionSeed, sizes, error)) {
+            std::fprintf(stderr, "file not made: %s\n", qPrintable(error));
+            sg_path.clear();
+        }
+    }
+    static void TearDownTestSuite() { sg_folder.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(sg_path.isEmpty());
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("statement_plans"));
+        m_db.setDatabaseName(sg_path);
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ASSERT_TRUE(m_db.open());
+        QSqlQuery query(m_db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+                        "SELECT ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea FROM "
+                        "Controllers_table ORDER BY ctrl_uniqueIdentifier LIMIT 1"))
+                    && query.next());
+        m_selection.controller = query.value(0).toLongLong();
+        m_selection.factory = query.value(1).toString();
+        m_selection.line = query.value(2).toString();
+        m_selection.area = query.value(3).toString();
+        ASSERT_TRUE(
+            bindAll(query,
+                    QStringLiteral("SELECT tools_spindleSerial FROM Tools_table WHERE tools_cUniqueIdentifier=:c "
+                                   "AND tools_tuID=:u AND tools_spindleID=:s LIMIT 1"),
+                    {{QStringLiteral(":c"), m_selection.controller},
+                     {QStringLiteral(":u"), m_selection.unit},
+                     {QStringLiteral(":s"), m_selection.spindle}})
+            && query.next());
+        m_selection.toolSerial = query.value(0).toString();
+        ASSERT_TRUE(bindAll(query,
+                            QStringLiteral("SELECT res_psetNum, res_psetGUIDFirstPart, res_psetGUIDSecondPart FROM "
+                                           "Result_table WHERE res_cUniqueIdentifier=:c AND res_tuID=:u AND "
+                                           "res_psetGUIDFirstPart IS NOT NULL LIMIT 1"),
+                            {{QStringLiteral(":c"), m_selection.controller}, {QStringLiteral(":u"), m_selection.unit}})
+                    && query.next());
+        m_selection.psetNumber = query.value(0).toInt();
+        m_selection.psetGuid1 = query.value(1).toString();
+        m_selection.psetGuid2 = query.value(2).toString();
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT MIN(res_date), MAX(res_date) FROM Result_table"))
+                    && query.next());
+        const QDateTime first = QDateTime::fromString(query.value(0).toString(), Qt::ISODate).toUTC();
+        const QDateTime last = QDateTime::fromString(query.value(1).toString(), Qt::ISODate).toUTC();
+        ASSERT_TRUE(first.isValid() && last.isValid());
+        const qint64 days = first.date().daysTo(last.date());
+        m_selection.firstDay = first.date().addDays(days / 3);
+        m_selection.lastDay = first.date().addDays(days - days / 3);
+        const qint64 seconds = first.secsTo(last);
+        m_selection.from = first.addSecs(seconds / 3);
+        m_selection.to = first.addSecs(seconds - seconds / 3);
+    }
+
+    void TearDown() override
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("statement_plans"));
+    }
+
+    // Judges every statement's plan and time; the number of statements is printed.
+    void judge(const QList<Planned>& statements)
+    {
+        ASSERT_FALSE(statements.isEmpty());
+        std::vector<std::pair<double, int>> times;
+        for (int i = 0; i < statements.size(); ++i) {
+            const Planned& statement = statements.at(i);
+            const QList<PlanRow> plan = planOf(m_db, statement);
+            ASSERT_FALSE(plan.isEmpty()) << statement.name.toStdString();
+            const QStringList faults = planFaults(statement, plan);
+            if (qEnvironmentVariableIsSet("KELVO_PLAN_DUMP"))
+                std::printf("== %s\n  %s\n%s\n", qPrintable(statement.name), qPrintable(planText(plan)),
+                            qPrintable(statement.text));
+            EXPECT_TRUE(faults.isEmpty())
+                << statement.name.toStdString() << ": " << faults.join(QStringLiteral("; ")).toStdString() << "\n  "
+                << planText(plan).toStdString() << "\n"
+                << statement.text.toStdString();
+            times.emplace_back(secondsOf(m_db, statement), i);
+        }
+        std::vector<double> sorted;
+        for (const auto& time : times)
+            sorted.push_back(time.first);
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::printf("%d statements, median %.4f s, slowest:\n", static_cast<int>(statements.size()), median);
+        for (size_t i = 0; i < times.size() && (!sg_folder || i < 5); ++i)
+            std::printf("  %.4f s %s\n", times[i].first, qPrintable(statements.at(times[i].second).name));
+        if (sg_folder) {
+            const double bound = std::max(0.5, 50.0 * median);
+            for (const auto& time : times) {
+                if (time.first <= bound)
+                    break;
+                const Planned& statement = statements.at(time.second);
+                const double again = std::min(secondsOf(m_db, statement), secondsOf(m_db, statement));
+                EXPECT_LE(again, bound) << statement.name.toStdString() << "\n  "
+                                        << planText(planOf(m_db, statement)).toStdString();
+            }
+        }
+    }
+
+    static std::unique_ptr<QTemporaryDir> sg_folder;
+    static QString sg_path;
+    QSqlDatabase m_db;
+    Selection m_selection;
+};
+
+std::unique_ptr<QTemporaryDir> StatementPlans::sg_folder;
+QString StatementPlans::sg_path;
+
+TEST_F(StatementPlans, ResultListStatements)
+{
+    judge(listStatements(m_selection));
+}
+
+TEST_F(StatementPlans, ReportStatements)
+{
+    judge(reportStatements(m_selection, m_db));
+}
+
+TEST_F(StatementPlans, StatisticsStatements)
+{
+    judge(statisticsStatements(m_selection, m_db));
+}
+
+} // namespace statementplanstest

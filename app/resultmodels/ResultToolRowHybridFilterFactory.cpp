@@ -54,10 +54,21 @@ const char* const kResultToolRowHybridFilterFactoryTypes
     = "((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ";
 // Without the batch decrements, which then take no line in the views (and so no place in a count or a page).
 const char* const kResultToolRowHybridFilterFactoryTypesShown = "((res_type = 1) OR (res_type = 2) OR (res_type = 3)) ";
-const char* const kResultToolRowHybridFilterFactoryToolsHead5
-    = " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table";
-const char* const kResultToolRowHybridFilterFactoryToolsHead6
-    = " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table ";
+// A spindle or a tool selects the results of its unit that have a tool row of it: the unit's results are walked in
+// the order of the page on the unit's index and each is looked up in the tool rows by its identity, so the first
+// page needs no sort of all the results of the spindle. The curve form matches the tool rows and the curves by the
+// result's GUID alone, as its joins always have.
+const char* const kResultToolRowHybridFilterFactoryToolsExists = " AND EXISTS (SELECT 1 FROM Tools_table";
+const char* const kResultToolRowHybridFilterFactoryToolsOfResult
+    = " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+      "tools_resNum=res_resNum)";
+const char* const kResultToolRowHybridFilterFactoryToolsOfCurve
+    = " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart)";
+const char* const kResultToolRowHybridFilterFactoryCurveExists
+    = " AND EXISTS (SELECT 1 FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "curve_resGUIDecondPart=res_GUIDSecondPart)";
+const char* const kResultToolRowHybridFilterFactoryResultCount
+    = "SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table";
 
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
@@ -394,6 +405,12 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
     case SELECTION_UNIT:
         text += QStringLiteral("AND ") + unit;
         break;
+    case SELECTION_SPINDLE:
+    case SELECTION_TOOL:
+        // The unit of the tool rows, which a unit filter replaces (the tool conditions).
+        if (!m_unitFilters.contains(PROFILE_COL_TIGHTENING_UNIT))
+            text += QStringLiteral("AND res_tuID=:tuID");
+        break;
     case SELECTION_PSET_NUMBER:
         text += QStringLiteral("AND ") + unit + QStringLiteral(" AND res_psetNum=:psetID");
         break;
@@ -468,16 +485,18 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
 
 QString ResultToolRowHybridFilterFactory::toolConditions(int kind, Binds& binds) const
 {
+    // The conditions test the tool rows of one result, found by its identity (IDX_TOOLS_RESULT): the unary "+"
+    // keeps them off IDX_TOOLS_SPINDLE, which would walk all the tool's rows for each result.
     QString text = QStringLiteral(" WHERE ");
     if (kind == SELECTION_SPINDLE)
-        text += QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID");
+        text += QStringLiteral("+tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND +tools_spindleID=:spID");
     else if (kind == SELECTION_TOOL)
-        text += QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID AND "
-                               "tools_spindleSerial=:toolSerial");
+        text += QStringLiteral("+tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND +tools_spindleID=:spID AND "
+                               "+tools_spindleSerial=:toolSerial");
     const auto unit = m_unitFilters.constFind(PROFILE_COL_TIGHTENING_UNIT);
     if (unit != m_unitFilters.constEnd()) {
-        text.remove(QStringLiteral("AND tools_tuID=:tuID"));
-        text += QStringLiteral(" AND ") + rangeCondition(QStringLiteral("tools_tuID"), unit.value(), binds);
+        text.remove(QStringLiteral("AND +tools_tuID=:tuID"));
+        text += QStringLiteral(" AND ") + rangeCondition(QStringLiteral("+tools_tuID"), unit.value(), binds);
     }
     if (text.startsWith(QLatin1String(" WHERE  AND")))
         text.replace(QStringLiteral("WHERE  AND"), QStringLiteral("WHERE"));
@@ -501,6 +520,8 @@ QString ResultToolRowHybridFilterFactory::controllerConditions(int kind, Binds& 
         break;
     case SELECTION_CONTROLLER:
     case SELECTION_UNIT:
+    case SELECTION_SPINDLE:
+    case SELECTION_TOOL:
     case SELECTION_PSET_NUMBER:
     case SELECTION_PSET:
         text += QStringLiteral("ctrl_uniqueIdentifier=:cid");
@@ -620,7 +641,12 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
 {
     Statement statement;
     const bool rows = target == TARGET_ROWS;
-    if (curveForm)
+    const bool throughTools = kind == SELECTION_SPINDLE || kind == SELECTION_TOOL;
+    if (throughTools)
+        statement.text = resultToolRowHybridFilterFactoryText(
+            rows ? SQL_RESULT_ROWS_FROM_RESULTS
+                 : (curveForm ? kResultToolRowHybridFilterFactoryResultCount : SQL_RESULT_ROW_COUNT));
+    else if (curveForm)
         statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_CURVES
                                                                    : SQL_CURVE_RESULT_COUNT);
     else
@@ -631,24 +657,26 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
         Binds& binds = statement.filterBinds;
         // The conditions in the order they stand in the text, so that the placeholders count up along it.
         QString& text = statement.text;
-        if (kind == SELECTION_SPINDLE || kind == SELECTION_TOOL) {
-            text += resultToolRowHybridFilterFactoryText(kind == SELECTION_SPINDLE
-                                                             ? kResultToolRowHybridFilterFactoryToolsHead5
-                                                             : kResultToolRowHybridFilterFactoryToolsHead6);
-            text += toolConditions(kind, binds) + QLatin1Char(')');
-            text += QLatin1Char(' ')
-                    + resultToolRowHybridFilterFactoryText(curveForm ? SQL_ON_CURVE_TOOLS : SQL_ON_RESULT_TOOLS);
-        }
+        // The spindle and tool statements read the result table first in both forms.
+        const bool fromCurves = curveForm && !throughTools;
         text += QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS) + QLatin1Char(' ')
                 + controllerConditions(kind, binds) + QLatin1Char(')');
         text += QLatin1Char(' ')
-                + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_CONTROLLER
-                                                                 : SQL_ON_RESULT_CONTROLLER);
+                + resultToolRowHybridFilterFactoryText(fromCurves ? SQL_CURVE_ON_RESULT_CONTROLLER
+                                                                  : SQL_ON_RESULT_CONTROLLER);
         text += QStringLiteral(" JOIN TighteningUnits_table ")
-                + resultToolRowHybridFilterFactoryText(curveForm ? SQL_CURVE_ON_RESULT_UNIT : SQL_ON_RESULT_UNIT);
-        if (curveForm)
+                + resultToolRowHybridFilterFactoryText(fromCurves ? SQL_CURVE_ON_RESULT_UNIT : SQL_ON_RESULT_UNIT);
+        if (fromCurves)
             text += resultToolRowHybridFilterFactoryText(SQL_JOIN_RESULT_ON_CURVE);
-        text += resultConditions(kind, curveForm, binds);
+        text += resultConditions(kind, fromCurves, binds);
+        if (throughTools) {
+            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsExists)
+                    + toolConditions(kind, binds)
+                    + resultToolRowHybridFilterFactoryText(curveForm ? kResultToolRowHybridFilterFactoryToolsOfCurve
+                                                                     : kResultToolRowHybridFilterFactoryToolsOfResult);
+            if (curveForm)
+                text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCurveExists);
+        }
         text += orderByClause(sortColumn, ascending);
         if (curveForm && !rows)
             text += QLatin1Char(')');

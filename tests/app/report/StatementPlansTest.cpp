@@ -15,9 +15,9 @@
 //   filter went that way (76,010 results times 89,640 tool rows) and never ended.
 // - No sort of the whole filtered set where an index gives the order. A page of the list in the result-number
 //   or date order may sort only what an index search on a date or date-time window found (the window is the
-//   user's and does not grow with the file), or the results of one spindle or tool (no index orders results
-//   through their tool rows). Sorting everything else, e.g. what the time-of-day index finds (the same hours of
-//   every day, a fixed share of the file), costs the whole selection before the first row.
+//   user's and does not grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the
+//   same hours of every day, a fixed share of the file), costs the whole selection before the first row. A
+//   spindle's or a tool's page is judged so too, in both forms: it walks its unit's results.
 // - No statement far out of line: each is run to its last row and timed; one slower than fifty times the
 //   median and half a second (measured again before it counts) is a plan gone wrong that the rules above do not
 //   name.
@@ -152,12 +152,17 @@ QList<Planned> listStatements(const Selection& selection)
             const bool pset = kind >= ResultToolRowHybridFilterFactory::SELECTION_PSET_NUMBER;
             const QList<QVariant> values = selection.values(pset);
             const QString name = QStringLiteral("list %1, %2: ").arg(QLatin1String(kinds[kind]), profile.first);
-            const bool throughTools = kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE
-                                      || kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL;
+            // A spindle's or a tool's page walks its unit's results in order and looks up their tool rows, in the
+            // results form and in the curve form alike.
             for (const char* sort : sorts) {
                 const auto built = factory.rowStatement(kind, values, false, QLatin1String(sort), false);
                 statements.append({name + QStringLiteral("rows by ") + QLatin1String(sort).trimmed(), built.text,
-                                   bindMap(built.binds()), !throughTools});
+                                   bindMap(built.binds()), true});
+            }
+            if (kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE
+                || kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL) {
+                const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
+                statements.append({name + QStringLiteral("curve rows"), curves.text, bindMap(curves.binds()), true});
             }
             const auto count = factory.countStatement(kind, values, false, QLatin1String(sorts[0]), false);
             statements.append({name + QStringLiteral("count"), count.text, bindMap(count.binds()), false});

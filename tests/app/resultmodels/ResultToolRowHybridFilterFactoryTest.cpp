@@ -50,13 +50,15 @@ const QString kUnitJoin = QStringLiteral(
 const QString kCurveResultJoin = QStringLiteral(
     " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart");
 const QString kTypes = QStringLiteral(" WHERE ((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ");
-const QString kToolsHead = QStringLiteral(
-    " JOIN ( SELECT DISTINCT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table");
+// A spindle's or a tool's results: the unit's results with a tool row of it (and, in the curve form, a curve).
+const QString kToolsHead = QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table");
 const QString kResultTools = QStringLiteral(
-    " ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
-    "tools_resNum=res_resNum");
+    " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+    "tools_resNum=res_resNum)");
 const QString kCurveTools = QStringLiteral(
-    "  ON curve_resGUIDFirstPart=tools_resGUIDFirstPart AND curve_resGUIDecondPart=tools_resGUIDSecondPart");
+    " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart) AND EXISTS "
+    "(SELECT 1 FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
+    "curve_resGUIDecondPart=res_GUIDSecondPart)");
 const QString kNewestFirst = QStringLiteral(" ORDER BY  date(res_date) DESC");
 
 QString controllers(const QString& conditions)
@@ -186,12 +188,12 @@ struct KindCase {
 TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
 {
     const QString cidTu = QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid");
-    const QString spindleTools = kToolsHead
-                                 + QStringLiteral(" WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
-                                                  "tools_spindleID=:spID)");
-    const QString toolTools = kToolsHead
-                              + QStringLiteral("  WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
-                                               "tools_spindleID=:spID AND tools_spindleSerial=:toolSerial)");
+    const QString spindleTools = QStringLiteral("AND res_tuID=:tuID") + kToolsHead
+                                 + QStringLiteral(" WHERE +tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND "
+                                                  "+tools_spindleID=:spID");
+    const QString toolTools = QStringLiteral("AND res_tuID=:tuID") + kToolsHead
+                              + QStringLiteral(" WHERE +tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND "
+                                               "+tools_spindleID=:spID AND +tools_spindleSerial=:toolSerial");
     const QString pset = QStringLiteral(
         "AND res_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
         "res_psetGUIDSecondPart=:psetGUID2");
@@ -222,10 +224,10 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
         {"controller", 3, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + kNewestFirst,
          QStringLiteral(":cid=1"), 16},
         {"spindle", 5, false, false,
-         kFromResults + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + spindleTools + kResultTools + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 8},
         {"tool", 6, false, false,
-         kFromResults + toolTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + toolTools + kResultTools + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :toolSerial=") + m_place.toolSerial + QStringLiteral(" :tuID=1"), -1},
         {"PSet number", 7, false, false,
          kFromResults + controllers(cidTu) + kUnitJoin + kTypes
@@ -237,7 +239,7 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
          kCount + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
          QStringLiteral(":cid=1 :tuID=1"), 1},
         {"count of a spindle", 5, false, true,
-         kCount + spindleTools + kResultTools + controllers(QString()) + kUnitJoin + kTypes + kNewestFirst,
+         kCount + controllers(cidTu) + kUnitJoin + kTypes + spindleTools + kResultTools + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 1},
         {"count of a PSet", 8, false, true, kCount + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst,
          psetBinds, 1},
@@ -250,8 +252,7 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
              + QStringLiteral("AND curve_tuID=:tuID") + kNewestFirst + QStringLiteral(")"),
          QStringLiteral(":cid=1 :tuID=1"), 1},
         {"curves of a spindle", 5, true, false,
-         kFromCurves + spindleTools + kCurveTools + controllers(QString()) + kUnitJoin + kCurveResultJoin + kTypes
-             + kNewestFirst,
+         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + spindleTools + kCurveTools + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), -1},
         {"curves of a PSet", 8, true, false,
          kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
@@ -281,7 +282,7 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
 }
 
 // SQL-side filters in the statements: the PSet-number filter replaces the selection's PSet condition, the
-// factory filter the selection's factory, and the unit filter the tools sub-select's unit; a date filter binds
+// factory filter the selection's factory, and the unit filter the unit of the tool rows and of the results; a date filter binds
 // its dates; a row-side filter leaves the text as it was.
 TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
 {
@@ -311,11 +312,11 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
          [](Factory& f) {
              f.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1));
          },
-         kFromResults + kToolsHead
-             + QStringLiteral(
-                 " WHERE tools_cUniqueIdentifier=:cid  AND tools_spindleID=:spID AND tools_tuID=:filterValue1)")
-             + kResultTools + controllers(QString()) + kUnitJoin + kTypes
-             + QStringLiteral(" AND tUnint_ID=:filterValue2") + kNewestFirst,
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
+             + QStringLiteral(" AND tUnint_ID=:filterValue1") + kToolsHead
+             + QStringLiteral(" WHERE +tools_cUniqueIdentifier=:cid  AND +tools_spindleID=:spID AND "
+                              "+tools_tuID=:filterValue2")
+             + kResultTools + kNewestFirst,
          // The selection's unit is bound all the same; the statement holds no place for it.
          QStringLiteral(":cid=1 :filterValue1=1 :filterValue2=1 :spID=1")},
         {"date filter, count of a controller", 3, true,

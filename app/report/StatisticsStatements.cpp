@@ -11,23 +11,27 @@ struct StatsPlaceholder {
 const char* const kStatsResultsHead = "SELECT res_status, res_date FROM Result_table";
 // The storage leaves res_psetGUID empty: the PSet's GUID halves follow the selected columns and key the PSets;
 // the result's row id orders them as they were first stored (a word of its own: the filters take a qualified word
-// of the statement that names their column for the table's alias).
+// of the statement that names their column for the table's alias). Only the filters read the PSet's columns here:
+// the counts join the stored PSet and its unit once per PSet, after the results are summed.
 const char* const kStatsPsetsHead
     = "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
-      "res_psetGUIDSecondPart, Result_table.rowid AS res_rowid, Pset_tuID, tUnint_name FROM (Result_table JOIN "
-      "PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart "
-      "LEFT JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND tUnint_ID=Pset_tuID)";
+      "res_psetGUIDSecondPart, Result_table.rowid AS res_rowid FROM (Result_table JOIN PsetInfo_table ON "
+      "res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
 
 // The counts over the filtered rows, counted by the database.
 const char* const kStatsResultsCountHead = "SELECT res_status, COUNT(*) FROM (";
 const char* const kStatsResultsCountTail = ") GROUP BY res_status";
-// With the one MIN() the bare columns are those of the PSet's first stored result; the PSet's unit (its place in
-// its controller and its stored name) follows the counts.
+// The OK and NOK results are summed per PSet over narrow rows; with the one MIN() the number is that of the PSet's
+// first stored result. Only then is each PSet joined to its stored date, version and name and to its unit (its
+// place in its controller and its stored name), which follow the counts.
 const char* const kStatsPsetsCountHead
-    = "SELECT res_psetGUIDFirstPart, res_psetGUIDSecondPart, MIN(res_rowid), res_psetNum, Pset_date, Pset_version, "
-      "Pset_name, SUM(res_status=1), SUM(res_status=-1), Pset_tuID, tUnint_name FROM (";
+    = "SELECT g1, g2, firstRow, number, Pset_date, Pset_version, Pset_name, ok, nok, Pset_tuID, tUnint_name FROM "
+      "(SELECT res_psetGUIDFirstPart AS g1, res_psetGUIDSecondPart AS g2, MIN(res_rowid) AS firstRow, res_psetNum "
+      "AS number, SUM(res_status=1) AS ok, SUM(res_status=-1) AS nok FROM (";
 const char* const kStatsPsetsCountTail
-    = ") GROUP BY res_psetGUIDFirstPart, res_psetGUIDSecondPart ORDER BY MIN(res_rowid)";
+    = ") GROUP BY res_psetGUIDFirstPart, res_psetGUIDSecondPart) JOIN PsetInfo_table ON g1=Pset_GUIDFirstPart AND "
+      "g2=Pset_GUIDSecondPart LEFT JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND "
+      "tUnint_ID=Pset_tuID ORDER BY firstRow";
 
 // The results of a spindle (and of a tool of it) through their tool rows, grouped: a result whose several tool rows
 // match is joined once.
@@ -48,16 +52,18 @@ const char* const kStatsToolTools
 // clause of its own.
 QString statsContinuation(int kind, bool& hasWhere)
 {
-    const QString place = QStringLiteral(" JOIN Controllers_table ON res_cUniqueIdentifier=ctrl_uniqueIdentifier "
-                                         "WHERE ctrl_factory=:fact");
+    // The place's controllers are found first and their results through the indexes that lead by controller:
+    // walking every result and looking up its controller reads the whole file for one place.
+    const QString place = QStringLiteral(" WHERE res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                                         "Controllers_table WHERE ctrl_factory=:fact%1)");
     hasWhere = true;
     switch (kind) {
     case 1:
-        return place;
+        return place.arg(QString());
     case 2:
-        return place + QStringLiteral(" AND ctrl_assemblyLine=:asLine");
+        return place.arg(QStringLiteral(" AND ctrl_assemblyLine=:asLine"));
     case 3:
-        return place + QStringLiteral(" AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea");
+        return place.arg(QStringLiteral(" AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"));
     case 4:
         return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid");
     case 5:

@@ -2,6 +2,9 @@
 
 namespace {
 
+// The PSet's selection (kind 11) read through the walk of its units and numbers.
+const int kStatsPsetByUnits = 111;
+
 struct StatsPlaceholder {
     const char* name;
     int index; // in the selection's values
@@ -48,6 +51,21 @@ const char* const kStatsToolTools
       "ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
       "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
 
+// The units and PSet numbers that results naming a PSet were stored with, one row each (c, u, n), walked through
+// IDX_RESULT_UNIT_PSET one step a row as the controllers tree walks it: a PSet's results are then found by the
+// whole of that index's key in each unit and number, wherever they were stored, where no index leads by the PSet's
+// GUID alone. A missing controller, unit or number sorts first in the index and is stepped over as the others.
+const char* const kStatsPsetUnits
+    = "(WITH RECURSIVE psetUnits(c, u, n) AS (SELECT * FROM (SELECT res_cUniqueIdentifier, res_tuID, res_psetNum+0 FROM "
+      "Result_table WHERE res_psetGUIDFirstPart IS NOT NULL ORDER BY res_cUniqueIdentifier, res_tuID, res_psetNum+0 "
+      "LIMIT 1) UNION ALL SELECT r.res_cUniqueIdentifier, r.res_tuID, r.res_psetNum+0 FROM psetUnits JOIN Result_table "
+      "AS r ON r.rowid=COALESCE((SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier IS c AND res_tuID IS u "
+      "AND res_psetNum+0>coalesce(n, -1e999) AND res_psetGUIDFirstPart IS NOT NULL ORDER BY res_psetNum+0 LIMIT 1), "
+      "(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier IS c AND res_tuID>coalesce(u, -1e999) AND "
+      "res_psetGUIDFirstPart IS NOT NULL ORDER BY res_tuID, res_psetNum+0 LIMIT 1), (SELECT rowid FROM Result_table "
+      "WHERE res_cUniqueIdentifier>coalesce(c, -1e999) AND res_psetGUIDFirstPart IS NOT NULL ORDER BY "
+      "res_cUniqueIdentifier, res_tuID, res_psetNum+0 LIMIT 1))) SELECT c, u, n FROM psetUnits) AS psetUnits CROSS JOIN ";
+
 // The part after the head for the kind, empty for a kind without a statement; hasWhere: it ends in a WHERE
 // clause of its own.
 QString statsContinuation(int kind, bool& hasWhere)
@@ -78,6 +96,9 @@ QString statsContinuation(int kind, bool& hasWhere)
         return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND res_psetNum=:psetID");
     case 11:
         return QStringLiteral(" WHERE res_psetGUIDFirstPart=:psetGUID1 AND res_psetGUIDSecondPart=:psetGUID2");
+    case kStatsPsetByUnits:
+        return QStringLiteral(" WHERE res_cUniqueIdentifier IS c AND res_tuID IS u AND res_psetNum+0 IS n AND "
+                              "res_psetGUIDFirstPart=:psetGUID1 AND res_psetGUIDSecondPart=:psetGUID2");
     default:
         hasWhere = false;
         return QString();
@@ -104,6 +125,7 @@ QList<StatsPlaceholder> statsPlaceholders(int kind)
     case 10:
         return {{":cid", 3, false}, {":tuID", 4, false}, {":psetID", 5, false}};
     case 11:
+    case kStatsPsetByUnits:
         return {{":psetGUID1", 6, true}, {":psetGUID2", 7, true}};
     default:
         return {};
@@ -111,13 +133,24 @@ QList<StatsPlaceholder> statsPlaceholders(int kind)
 }
 
 StatisticsStatements::Statement statsStatement(const char* head, int kind, const QVariantList& values,
-                                               const char* countHead, const char* countTail)
+                                               const char* countHead, const char* countTail, bool psetIndex)
 {
     StatisticsStatements::Statement made;
+    if (kind == 11 && psetIndex)
+        kind = kStatsPsetByUnits;
     const QString tail = statsContinuation(kind, made.hasWhere);
     if (tail.isEmpty())
         return made;
     made.text = QLatin1String(head) + tail;
+    if (kind == kStatsPsetByUnits) {
+        // The walk leads the head's tables (inside their parentheses: a parenthesised join after another table
+        // would hide the results' row id).
+        const QString from = QStringLiteral(" FROM ");
+        int at = made.text.indexOf(from) + from.size();
+        if (made.text.at(at) == QLatin1Char('('))
+            ++at;
+        made.text.insert(at, QLatin1String(kStatsPsetUnits));
+    }
     made.countHead = QLatin1String(countHead);
     made.countTail = QLatin1String(countTail);
     for (const StatsPlaceholder& placeholder : statsPlaceholders(kind)) {
@@ -131,12 +164,12 @@ StatisticsStatements::Statement statsStatement(const char* head, int kind, const
 
 } // namespace
 
-StatisticsStatements::Statement StatisticsStatements::results(int kind, const QVariantList& values)
+StatisticsStatements::Statement StatisticsStatements::results(int kind, const QVariantList& values, bool psetIndex)
 {
-    return statsStatement(kStatsResultsHead, kind, values, kStatsResultsCountHead, kStatsResultsCountTail);
+    return statsStatement(kStatsResultsHead, kind, values, kStatsResultsCountHead, kStatsResultsCountTail, psetIndex);
 }
 
-StatisticsStatements::Statement StatisticsStatements::psets(int kind, const QVariantList& values)
+StatisticsStatements::Statement StatisticsStatements::psets(int kind, const QVariantList& values, bool psetIndex)
 {
-    return statsStatement(kStatsPsetsHead, kind, values, kStatsPsetsCountHead, kStatsPsetsCountTail);
+    return statsStatement(kStatsPsetsHead, kind, values, kStatsPsetsCountHead, kStatsPsetsCountTail, psetIndex);
 }

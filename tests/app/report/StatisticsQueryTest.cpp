@@ -404,4 +404,57 @@ TEST(StatisticsQueryCountsTest, CountsOfKnownRows)
     Datas::deleteInstance();
 }
 
+// A PSet's results are counted wherever they were stored: on the unit and number its stored row names, on another
+// unit, controller or number, without a controller, unit or number; and so as well on a file without
+// IDX_RESULT_UNIT_PSET, whose results are then read one by one.
+TEST(StatisticsQueryCountsTest, APsetCountsItsResultsOfEveryUnitAndNumber)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("units.db"));
+    apptest::copyTemplate(file);
+    // res_resNum, controller, unit, PSet number, PSet halves, status
+    const char* const rows[][6] = {
+        {"1", "1", "0", "5", "'7', '1'", "1"},     {"2", "1", "1", "5", "'7', '1'", "1"},
+        {"3", "2", "0", "6", "'7', '1'", "-1"},    {"4", "1", "NULL", "5", "'7', '1'", "1"},
+        {"5", "NULL", "0", "5", "'7', '1'", "-1"}, {"6", "1", "0", "NULL", "'7', '1'", "1"},
+        {"7", "1", "0", "5", "'8', '1'", "1"},     {"8", "1", "0", "NULL", "NULL, NULL", "1"},
+    };
+    QString statements = QStringLiteral(
+        "INSERT INTO PsetInfo_table (Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
+        "Pset_GUIDSecondPart, Pset_version, Pset_name, Pset_date) VALUES (1, 0, 5, '7', '1', '1', 'P5', "
+        "'2026-01-02T03:04:05.000Z'), (1, 0, 5, '8', '1', '1', 'P5', '2026-02-02T03:04:05.000Z');");
+    for (const auto& row : rows)
+        statements += QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                     "res_cUniqueIdentifier, res_tuID, res_psetNum, res_psetGUIDFirstPart, "
+                                     "res_psetGUIDSecondPart, res_date, res_status) VALUES ('r%1', 'r', %1, %2, %3, "
+                                     "%4, %5, '2026-01-01T10:00:00.000Z', %6);")
+                          .arg(QLatin1String(row[0]), QLatin1String(row[1]), QLatin1String(row[2]),
+                               QLatin1String(row[3]), QLatin1String(row[4]), QLatin1String(row[5]));
+    statstest::sqlite3Exec(file, statements);
+    const QVariantList pset = {QVariant(), QVariant(), QVariant(),          QVariant(),
+                               QVariant(), QVariant(), QStringLiteral("7"), QStringLiteral("1")};
+    Datas::getInstance(file);
+    {
+        StatisticsQueryThread thread;
+        for (const bool index : {true, false}) {
+            if (!index)
+                statstest::sqlite3Exec(file, QStringLiteral("DROP INDEX IDX_RESULT_UNIT_PSET;"));
+            bool ok = false;
+            EXPECT_EQ(statstest::asMap(statstest::countResults(thread, 11, pset, {}, ok)),
+                      (QMap<int, int>{{1, 4}, {-1, 2}, {-2, 0}, {3, 0}, {4, 0}}))
+                << index;
+            EXPECT_TRUE(ok) << index;
+            const QList<StatisticsQueryThread::PsetCounts> psets = statstest::countPsets(thread, 11, pset, {}, ok);
+            EXPECT_TRUE(ok) << index;
+            ASSERT_EQ(psets.size(), 1) << index;
+            EXPECT_EQ(psets[0].key, QStringLiteral("7:1"));
+            EXPECT_EQ(psets[0].number, QVariant(5));
+            EXPECT_EQ(psets[0].ok, 4) << index;
+            EXPECT_EQ(psets[0].nok, 2) << index;
+        }
+    }
+    Datas::deleteInstance();
+}
+
 } // namespace statsquerytest

@@ -55,6 +55,7 @@ const char* const kStatsToolTools
 // IDX_RESULT_UNIT_PSET one step a row as the controllers tree walks it: a PSet's results are then found by the
 // whole of that index's key in each unit and number, wherever they were stored, where no index leads by the PSet's
 // GUID alone. A missing controller, unit or number sorts first in the index and is stepped over as the others.
+// The CROSS JOIN keeps the walk outermost: the planner, without statistics of the file, would walk the index.
 const char* const kStatsPsetUnits
     = "(WITH RECURSIVE psetUnits(c, u, n) AS (SELECT * FROM (SELECT res_cUniqueIdentifier, res_tuID, res_psetNum+0 FROM "
       "Result_table WHERE res_psetGUIDFirstPart IS NOT NULL ORDER BY res_cUniqueIdentifier, res_tuID, res_psetNum+0 "

@@ -1,5 +1,6 @@
 #include "report/StatisticsQueryThread.h"
 
+#include "database/ControllersTreeReader.h"
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
 #include "report/StatisticsStatements.h"
@@ -179,7 +180,9 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
     {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (statsExecFiltered(query, StatisticsStatements::results(request.selectionKind, request.selectionValues),
+        const bool psetIndex = ControllersTreeReader::hasPsetIndex(query);
+        if (statsExecFiltered(query,
+                              StatisticsStatements::results(request.selectionKind, request.selectionValues, psetIndex),
                               request)) {
             // One row per stored status: the status and its results.
             qint64 row = 0;
@@ -202,7 +205,9 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
     {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (statsExecFiltered(query, StatisticsStatements::psets(request.selectionKind, request.selectionValues),
+        const bool psetIndex = ControllersTreeReader::hasPsetIndex(query);
+        if (statsExecFiltered(query,
+                              StatisticsStatements::psets(request.selectionKind, request.selectionValues, psetIndex),
                               request)) {
             // One row per PSet in the order of its first stored result: its GUID halves (the GUID text column is
             // left empty by the storage), that result's row id, number, the PSet's date, version and name, its OK

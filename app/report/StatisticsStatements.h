@@ -28,6 +28,8 @@ public:
         QString countTail;
     };
 
-    static Statement results(int kind, const QVariantList& values);
-    static Statement psets(int kind, const QVariantList& values);
+    // psetIndex: the file has IDX_RESULT_UNIT_PSET, through which a PSet's results are found unit by unit; without
+    // it they are found by reading every result.
+    static Statement results(int kind, const QVariantList& values, bool psetIndex = true);
+    static Statement psets(int kind, const QVariantList& values, bool psetIndex = true);
 };

@@ -310,12 +310,14 @@ QString walkedBy(const QString& detail)
 }
 
 // Whether the loop walks the results or the tool rows: a table that grows with the file (the hierarchy's tables and
-// the PSets hold a few rows a unit), or a subquery over them.
+// the PSets hold a few rows a unit), or a subquery over them. The statistics' walk of the units and PSet numbers
+// that results were stored with (psetUnits) holds one row a unit and number, as the PSets do: each of its steps
+// reads the first entry of IDX_RESULT_UNIT_PSET past the last one (LIMIT 1, which the plan does not show).
 bool walksResults(const QString& detail)
 {
     const QString walked = walkedBy(detail);
     return walked != QLatin1String("Controllers_table") && walked != QLatin1String("TighteningUnits_table")
-           && walked != QLatin1String("PsetInfo_table");
+           && walked != QLatin1String("PsetInfo_table") && walked != QLatin1String("psetUnits");
 }
 
 // Whether the loop gives at most one row: a look-up of a primary key by equalities.

@@ -278,16 +278,13 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
     EXPECT_EQ(controller.boundValues, (QMap<QString, QVariant>{{":cid", 4}}));
     EXPECT_TRUE(controller.hasWhere);
     const StatisticsStatements::Statement area = StatisticsStatements::psets(3, values);
-    EXPECT_EQ(
-        area.text,
-        QStringLiteral(
-            "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
-            "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid, Pset_tuID, tUnint_name "
-            "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-            "res_psetGUIDSecondPart=Pset_GUIDSecondPart LEFT JOIN TighteningUnits_table ON "
-            "tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND tUnint_ID=Pset_tuID) JOIN Controllers_table ON "
-            "res_cUniqueIdentifier=ctrl_uniqueIdentifier WHERE ctrl_factory=:fact AND "
-            "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"));
+    EXPECT_EQ(area.text,
+              QStringLiteral("SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
+                             "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid "
+                             "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+                             "res_psetGUIDSecondPart=Pset_GUIDSecondPart) WHERE res_cUniqueIdentifier IN (SELECT "
+                             "ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory=:fact AND "
+                             "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea)"));
     EXPECT_EQ(area.boundValues.keys(), (QStringList{":asLine", ":fact", ":workingArea"}));
     // The GUID halves are bound as the text they are stored as.
     const StatisticsStatements::Statement guid = StatisticsStatements::results(11, values);
@@ -402,6 +399,59 @@ TEST(StatisticsQueryCountsTest, CountsOfKnownRows)
                              .arg(pset.nok);
             EXPECT_TRUE(ok) << c.name;
             EXPECT_EQ(psets, c.psets) << c.name;
+        }
+    }
+    Datas::deleteInstance();
+}
+
+// A PSet's results are counted wherever they were stored: on the unit and number its stored row names, on another
+// unit, controller or number, without a controller, unit or number; and so as well on a file without
+// IDX_RESULT_UNIT_PSET, whose results are then read one by one.
+TEST(StatisticsQueryCountsTest, APsetCountsItsResultsOfEveryUnitAndNumber)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("units.db"));
+    apptest::copyTemplate(file);
+    // res_resNum, controller, unit, PSet number, PSet halves, status
+    const char* const rows[][6] = {
+        {"1", "1", "0", "5", "'7', '1'", "1"},     {"2", "1", "1", "5", "'7', '1'", "1"},
+        {"3", "2", "0", "6", "'7', '1'", "-1"},    {"4", "1", "NULL", "5", "'7', '1'", "1"},
+        {"5", "NULL", "0", "5", "'7', '1'", "-1"}, {"6", "1", "0", "NULL", "'7', '1'", "1"},
+        {"7", "1", "0", "5", "'8', '1'", "1"},     {"8", "1", "0", "NULL", "NULL, NULL", "1"},
+    };
+    QString statements = QStringLiteral(
+        "INSERT INTO PsetInfo_table (Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
+        "Pset_GUIDSecondPart, Pset_version, Pset_name, Pset_date) VALUES (1, 0, 5, '7', '1', '1', 'P5', "
+        "'2026-01-02T03:04:05.000Z'), (1, 0, 5, '8', '1', '1', 'P5', '2026-02-02T03:04:05.000Z');");
+    for (const auto& row : rows)
+        statements += QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                     "res_cUniqueIdentifier, res_tuID, res_psetNum, res_psetGUIDFirstPart, "
+                                     "res_psetGUIDSecondPart, res_date, res_status) VALUES ('r%1', 'r', %1, %2, %3, "
+                                     "%4, %5, '2026-01-01T10:00:00.000Z', %6);")
+                          .arg(QLatin1String(row[0]), QLatin1String(row[1]), QLatin1String(row[2]),
+                               QLatin1String(row[3]), QLatin1String(row[4]), QLatin1String(row[5]));
+    statstest::sqlite3Exec(file, statements);
+    const QVariantList pset = {QVariant(), QVariant(), QVariant(),          QVariant(),
+                               QVariant(), QVariant(), QStringLiteral("7"), QStringLiteral("1")};
+    Datas::getInstance(file);
+    {
+        StatisticsQueryThread thread;
+        for (const bool index : {true, false}) {
+            if (!index)
+                statstest::sqlite3Exec(file, QStringLiteral("DROP INDEX IDX_RESULT_UNIT_PSET;"));
+            bool ok = false;
+            EXPECT_EQ(statstest::asMap(statstest::countResults(thread, 11, pset, {}, ok)),
+                      (QMap<int, int>{{1, 4}, {-1, 2}, {-2, 0}, {3, 0}, {4, 0}}))
+                << index;
+            EXPECT_TRUE(ok) << index;
+            const QList<StatisticsQueryThread::PsetCounts> psets = statstest::countPsets(thread, 11, pset, {}, ok);
+            EXPECT_TRUE(ok) << index;
+            ASSERT_EQ(psets.size(), 1) << index;
+            EXPECT_EQ(psets[0].key, QStringLiteral("7:1"));
+            EXPECT_EQ(psets[0].number, QVariant(5));
+            EXPECT_EQ(psets[0].ok, 4) << index;
+            EXPECT_EQ(psets[0].nok, 2) << index;
         }
     }
     Datas::deleteInstance();

@@ -12,13 +12,15 @@
 #include <QStringList>
 #include <QTime>
 
+// The results form reads each result once: the controller and unit joins are on their keys and the tool rows are
+// looked up with EXISTS, so its rows need no DISTINCT (which would only delay the first page).
 const char* const SQL_RESULT_ROW_COLUMNS
-    = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    = "SELECT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
       "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
       "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
 const char* const SQL_RESULT_ROW_COUNT = "SELECT COUNT(res_resNum) FROM Result_table";
 const char* const SQL_RESULT_ROWS_FROM_RESULTS
-    = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    = "SELECT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
       "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
       "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table";
 const char* const SQL_ALL_CONTROLLERS = "SELECT * FROM Controllers_table";

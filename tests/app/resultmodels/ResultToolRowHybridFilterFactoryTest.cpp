@@ -37,11 +37,12 @@ using resultrowquerytest::rowsViaSqlite3;
 using Factory = ResultToolRowHybridFilterFactory;
 
 const QString kColumns = QStringLiteral(
-    "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
+    "res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
     "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
     "ctrl_isWorkgroup,ctrl_uniqueIdentifier");
-const QString kFromResults = kColumns + QStringLiteral(" FROM Result_table");
-const QString kFromCurves = kColumns + QStringLiteral(" FROM CurvesResults_table");
+// Each result once in the results form; the curve form joins the curves and keeps DISTINCT.
+const QString kFromResults = QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Result_table");
+const QString kFromCurves = QStringLiteral("SELECT DISTINCT ") + kColumns + QStringLiteral(" FROM CurvesResults_table");
 const QString kCount = QStringLiteral("SELECT COUNT(res_resNum) FROM Result_table");
 const QString kCurveCount = QStringLiteral(
     "SELECT COUNT(*) FROM (SELECT DISTINCT curve_resGUIDFirstPart, curve_resGUIDecondPart FROM CurvesResults_table");
@@ -148,7 +149,7 @@ protected:
 TEST_F(ResultRowStatements, UnitSelectionNewestFirstIsTheWorkedExample)
 {
     const QString example
-        = QStringLiteral("SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,"
+        = QStringLiteral("SELECT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,"
                          "tUnint_name,ctrl_factory,ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,"
                          "ctrl_serial,ctrl_type,ctrl_softVers,ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table")
           + QStringLiteral(" JOIN (") + QStringLiteral("SELECT * FROM Controllers_table") + QStringLiteral(" ")
@@ -277,6 +278,36 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
             rowsFactory.prepareRowQuery(c.kind, m_place.selection(c.kind), c.curve, QStringLiteral(" date(res_date)"),
                                         false, &query);
             EXPECT_EQ(rows.value(0), QString::number(rowsViaQt(query).size())) << c.name;
+        }
+    }
+}
+
+// Every selection kind of the results form (and the spindle and tool of the curve form, which read the results
+// too), by number and by date: the rows are those the same statement gives with DISTINCT.
+TEST_F(ResultRowStatements, ResultsFormRowsAreTheDistinctRows)
+{
+    const struct {
+        int kind;
+        bool curve;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false},
+                 {6, false}, {7, false}, {8, false}, {5, true},  {6, true}};
+    const QString select = QStringLiteral("SELECT ");
+    for (const auto& c : cases) {
+        for (const QString& sort : {QStringLiteral("res_resNum"), QStringLiteral(" date(res_date), res_date")}) {
+            SCOPED_TRACE(c.kind);
+            SCOPED_TRACE(c.curve);
+            SCOPED_TRACE(sort.toStdString());
+            Factory factory;
+            Connection connection(m_path);
+            QSqlQuery query(connection.database());
+            factory.prepareRowQuery(c.kind, m_place.selection(c.kind), c.curve, sort, false, &query);
+            const QString text = query.lastQuery();
+            ASSERT_TRUE(text.startsWith(select + kColumns));
+            const QStringList rows = rowsViaQt(query);
+            const QStringList distinct = rowsViaSqlite3(
+                m_path, QStringLiteral("SELECT DISTINCT ") + text.mid(select.size()), query.boundValues());
+            EXPECT_FALSE(rows.isEmpty());
+            EXPECT_EQ(sorted(rows), sorted(distinct));
         }
     }
 }

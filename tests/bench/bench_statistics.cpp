@@ -16,8 +16,6 @@
 #include "database/Datas.h"
 #include "report/StatisticsQueryThread.h"
 #include "report/StatisticsStatements.h"
-#include "resultmodels/QueryFilterFactory.h"
-#include "resultmodels/sFilteringQueryParameter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -115,16 +113,7 @@ QString sameStatement(const QString& path, const BenchSelection& selection, bool
                                                                     : StatisticsStatements::results(selection.kind,
                                                                                                     selection.values);
             QSqlQuery query(db);
-            sFilteringQueryParameter parameters;
-            parameters.useSelectList = true;
-            parameters.query = &query;
-            parameters.boundValues = statement.boundValues;
-            parameters.statement = statement.text;
-            parameters.ascending = false;
-            parameters.statementHasWhere = statement.hasWhere;
-            parameters.enclosingHead = statement.countHead;
-            parameters.enclosingTail = statement.countTail;
-            QueryFilterFactory().applyFilters(parameters);
+            StatisticsQueryThread::prepareFiltered(query, statement, {});
             text = benchWithLiterals(query.lastQuery(), query.boundValues()) + QStringLiteral(";\n");
         }
     }

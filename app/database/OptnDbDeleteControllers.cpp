@@ -151,7 +151,10 @@ bool OptnDbDeleteControllers::deleteAllControllerWithoutWorkingArea()
         // Deleted inside the job's transaction: a fresh context of its own that never opens or commits one.
         CtxtOptnDbDeleteTable context(m_pDatabase);
         context.setControllerBoundaries(false);
-        node.doDelete(context);
+        if (!node.doDelete(context)) {
+            m_values.clear();
+            return false;
+        }
         m_values.removeLast();
     }
     m_values.clear();

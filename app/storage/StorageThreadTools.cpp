@@ -28,7 +28,11 @@ void StorageThread::storeControllerTools()
         stored[query.value(0).toInt()][query.value(1).toInt()] << query.value(2).toString();
     query.finish();
 
-    query.prepare(StorageStatements::insertControllerTool());
+    if (!query.prepare(StorageStatements::insertControllerTool())) {
+        StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
+        m_controllerTools.clear();
+        return;
+    }
     query.bindValue(QStringLiteral(":cidentifier"), m_loadInfo.iControllerId);
     for (const ControllerTool& tool : m_controllerTools) {
         if (stored.value(tool.iTuId).value(tool.iSpindleId).contains(tool.sSerial))

@@ -159,10 +159,11 @@ void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
     APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
     if (!m_query || m_controllerToRetrieve.isEmpty())
         return;
-    if (!StatementRun::run(*m_query, ControllerRowStatements::controllerPlace(),
-                           {{":id", m_controllerToRetrieve.first().m_iId}},
-                           STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit)))
-        return;
-    if (m_query->next())
-        path << m_query->value(0).toString() << m_query->value(1).toString() << m_query->value(2).toString();
+    // Read and finished at once: the import keeps this query for its whole run.
+    QVariantList row;
+    if (StatementRun::readFirstRow(*m_query, ControllerRowStatements::controllerPlace(),
+                                   {{":id", m_controllerToRetrieve.first().m_iId}}, row,
+                                   STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit))
+        && row.size() >= 3)
+        path << row.at(0).toString() << row.at(1).toString() << row.at(2).toString();
 }

@@ -242,6 +242,18 @@ TEST_F(OptnDbDeleteControllersTest, AFailedChildTableFailsTheRunAndKeepsItsContr
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
+// The sweep of controllers without a working area fails on controller 5's results: the run is reported as failed
+// and controller 5 stays whole.
+TEST_F(OptnDbDeleteControllersTest, AFailedSweepOfAControllerWithoutWorkingAreaFailsTheRun)
+{
+    sql({QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Result_table WHEN OLD.res_cUniqueIdentifier=5 "
+                        "BEGIN SELECT RAISE(ABORT, 'kept'); END")});
+    EXPECT_FALSE(run(DeleteController, treeItem(4, {"F", "L", "A1", 1})));
+    EXPECT_TRUE(controllers().contains(QStringLiteral("5")));
+    EXPECT_TRUE(controllersWithRows().contains(QStringLiteral("5")));
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
 TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseTransactionDoesNotBeginDeletesNothingAndReportsFailure)
 {
     // The job's connection is inside a transaction of its caller's, so its own BEGIN fails: the job must

@@ -274,7 +274,6 @@ void ControllersResultsStatsPage::createHistograms(const QList<StatisticsQueryTh
         auto* histogram = new Histogram(this);
         histogram->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         histogram->setMinimumHeight(150);
-        histogram->setFixedWidth(kStatsPageHistogramWidth);
         ui->histogramLayout->addWidget(histogram);
         m_qmHistograms.insert(pset.key, histogram);
         histogram->itsNamedValues.insert(QStringLiteral("Pset_Num"), pset.number);
@@ -342,10 +341,12 @@ void ControllersResultsStatsPage::retitleHistograms(bool bWithDate)
                            .toLocalTime()
                            .toString(format);
         histogram->setTitle(title);
-        // As wide as its title needs, so that the unit added to a title shows.
-        histogram->setFixedWidth(
-            std::max(kStatsPageHistogramWidth, QFontMetrics(histogram->titleFont()).horizontalAdvance(titles.value(i))
-                                                   + ReportPanelRules::kHistogramTitleMargin));
+        // As wide as the widest line of its title needs, so that the unit added to a title shows.
+        const QFontMetrics metrics(histogram->titleFont());
+        int width = kStatsPageHistogramWidth;
+        for (const QString& line : title.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line) + ReportPanelRules::kHistogramTitleMargin);
+        histogram->setFixedWidth(width);
     }
 }
 

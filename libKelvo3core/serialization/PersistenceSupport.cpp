@@ -24,13 +24,13 @@ const char* PersistenceSupport::loadFailureText(int result, LoadWording wording)
 }
 
 int PersistenceSupport::failedLoad(int result, const Loggable& logger, const char* unit, const char* method,
-                                   LoadWording wording)
+                                   LoadWording wording, int line)
 {
     const char* message = loadFailureText(result, wording);
     if (message == nullptr)
         return 0;
     if (Loggable::isLevelEnabled(Loggable::ERROR))
-        logger.log(Loggable::ERROR, unit, __LINE__, true, method, message);
+        logger.log(Loggable::ERROR, unit, line, true, method, message);
     return result;
 }
 

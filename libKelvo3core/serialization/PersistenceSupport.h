@@ -41,9 +41,10 @@ public:
     enum class LoadWording { Item, File };
     // The message for a beginLoad result that stops the load; null for any other result.
     static const char* loadFailureText(int result, LoadWording wording = LoadWording::Item);
-    // result when it stops the load (then logged at ERROR through logger, under unit and method); 0 otherwise.
+    // result when it stops the load (then logged at ERROR through logger, under unit and method, with the caller's
+    // line); 0 otherwise.
     static int failedLoad(int result, const Loggable& logger, const char* unit, const char* method,
-                          LoadWording wording = LoadWording::Item);
+                          LoadWording wording = LoadWording::Item, int line = __builtin_LINE());
 
     // Reads: a missing parameter leaves the destination as it was.
     virtual void readBool(const OMString& name, bool& value) = 0;

@@ -46,4 +46,9 @@ TEST(PersistenceSupport, FailedLoadStopsOnOpenParseAndReadErrorsInEitherWording)
         else
             EXPECT_TRUE(hasLogLine(log.text(), "ERROR", "SomeUnit", "SomeItem::Load", c.message)) << log.text();
     }
+    // The record names the caller's line, not the shared function's.
+    LogCapture log;
+    const int line = __LINE__ + 1;
+    PersistenceSupport::failedLoad(-1, logger, "SomeUnit", "SomeItem::Load");
+    EXPECT_NE(log.text().find("|L" + std::to_string(line) + "|"), std::string::npos) << log.text();
 }

@@ -7,9 +7,8 @@
 #include <QWindow>
 
 namespace {
-// How many dialogs hold the main window now: it is enabled again when the last lets go.
-int s_holds = 0;
-// The dialogs that hold it, the one that took it last at the end.
+// The dialogs that hold the main window, the one that took it last at the end: it is enabled again when the last
+// lets go.
 QList<QPointer<QWidget>> s_dialogs;
 } // namespace
 
@@ -20,7 +19,6 @@ void MainWindowHold::take(QWidget* dialog)
         return;
     if (!m_pHeldWindow) {
         m_pHeldWindow = main;
-        ++s_holds;
         main->setEnabled(false);
     }
     m_pDialog = dialog;
@@ -37,10 +35,8 @@ void MainWindowHold::release()
     m_pDialog.clear();
     if (!m_pHeldWindow)
         return;
-    if (--s_holds <= 0) {
-        s_holds = 0;
+    if (s_dialogs.isEmpty())
         m_pHeldWindow->setEnabled(true);
-    }
     m_pHeldWindow.clear();
 }
 

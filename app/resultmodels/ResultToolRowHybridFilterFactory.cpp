@@ -148,6 +148,40 @@ QVariant resultToolRowHybridFilterFactoryDateTimeBefore(const QVariant& end)
     return resultToolRowHybridFilterFactoryDayText(end.toDateTime().toUTC().date().addDays(2), QStringLiteral(":"));
 }
 
+// Inside that range most texts are in the form the storage writes, "yyyy-MM-ddTHH:mm:ss.zzzZ"
+// (kResultToolRowHybridFilterFactoryStoredForm): for such a text the order of the text is the order of its time,
+// so it is selected when it lies between B and the second after E, and datetime() is asked only about the other
+// texts. Two cases of that form datetime() may put later than its text: hour 24 (up to an hour) and a day past
+// the month's end (up to three days and that hour). So the texts between B and that second are taken from an hour
+// before B on, and from the start of the range when B is among the first four days of its month. The pattern
+// asks only for the form's length and separators: a text of that shape with anything but digits where the digits
+// go is no time to datetime(), and no zone offset fits in it, so its first 19 characters are its time (testing
+// each digit would cost as much as datetime() itself).
+const char* const kResultToolRowHybridFilterFactoryStoredForm = "'????-??-??T??:??:??.???Z'";
+
+QString resultToolRowHybridFilterFactoryTimeText(const QDateTime& at, const QString& open)
+{
+    if (!at.isValid() || at.date().year() < 1 || at.date().year() > 9999)
+        return open;
+    return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+QVariant resultToolRowHybridFilterFactoryDateTimeNear(const QVariant& begin)
+{
+    const QDateTime at = begin.toDateTime().toUTC();
+    if (at.date().day() <= 4)
+        return resultToolRowHybridFilterFactoryDateTimeFrom(begin);
+    return resultToolRowHybridFilterFactoryTimeText(at.addSecs(-3600), QStringLiteral(""));
+}
+
+QVariant resultToolRowHybridFilterFactoryDateTimeAfter(const QVariant& end)
+{
+    // The comparison drops E's milliseconds: the second after E is the first second it leaves out.
+    QDateTime at = end.toDateTime().toUTC();
+    at.setTime(QTime(at.time().hour(), at.time().minute(), at.time().second()));
+    return resultToolRowHybridFilterFactoryTimeText(at.addSecs(1), QStringLiteral(":"));
+}
+
 // A GUID half as the schema stores it: the decimal text of the unsigned 64-bit number.
 QVariant resultToolRowHybridFilterFactoryGuidHalf(const QVariant& value)
 {
@@ -457,7 +491,9 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             // Bounds that are date-times first narrow the stored text to a few days around them, which the
             // index of res_date reads; the normalised comparison after it decides as it always has.
             if (resultToolRowHybridFilterFactoryDateTimeBounds(filter))
-                text += QStringLiteral("res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND ");
+                text += QStringLiteral("res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND "
+                                       "(res_date>=:DateTimeNear AND res_date<:DateTimeAfter OR res_date NOT GLOB ")
+                        + QLatin1String(kResultToolRowHybridFilterFactoryStoredForm) + QStringLiteral(") AND ");
             text += QStringLiteral("replace(datetime(res_date), ' ', 'T')>=:BeginDateTime")
                     + QStringLiteral(" AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime");
             break;
@@ -733,19 +769,19 @@ ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::dateBi
     }
     const auto dateTime = m_resultFilters.constFind(PROFILE_COL_RESULT_DATE_TIME);
     if (dateTime != m_resultFilters.constEnd()) {
-        binds.append(qMakePair(
-            QStringLiteral(":BeginDateTime"),
-            resultToolRowHybridFilterFactoryDateTime(dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
-        binds.append(qMakePair(
-            QStringLiteral(":EndDateTime"),
-            resultToolRowHybridFilterFactoryDateTime(dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+        const QVariant begin = dateTime.value().values.value(QStringLiteral("BeginDateTime"));
+        const QVariant end = dateTime.value().values.value(QStringLiteral("EndDateTime"));
+        binds.append(qMakePair(QStringLiteral(":BeginDateTime"), resultToolRowHybridFilterFactoryDateTime(begin)));
+        binds.append(qMakePair(QStringLiteral(":EndDateTime"), resultToolRowHybridFilterFactoryDateTime(end)));
         if (resultToolRowHybridFilterFactoryDateTimeBounds(dateTime.value())) {
-            binds.append(qMakePair(QStringLiteral(":DateTimeFrom"),
-                                   resultToolRowHybridFilterFactoryDateTimeFrom(
-                                       dateTime.value().values.value(QStringLiteral("BeginDateTime")))));
-            binds.append(qMakePair(QStringLiteral(":DateTimeBefore"),
-                                   resultToolRowHybridFilterFactoryDateTimeBefore(
-                                       dateTime.value().values.value(QStringLiteral("EndDateTime")))));
+            binds.append(
+                qMakePair(QStringLiteral(":DateTimeFrom"), resultToolRowHybridFilterFactoryDateTimeFrom(begin)));
+            binds.append(
+                qMakePair(QStringLiteral(":DateTimeBefore"), resultToolRowHybridFilterFactoryDateTimeBefore(end)));
+            binds.append(
+                qMakePair(QStringLiteral(":DateTimeNear"), resultToolRowHybridFilterFactoryDateTimeNear(begin)));
+            binds.append(
+                qMakePair(QStringLiteral(":DateTimeAfter"), resultToolRowHybridFilterFactoryDateTimeAfter(end)));
         }
     }
     const auto time = m_resultFilters.constFind(PROFILE_COL_RESULT_TIME);

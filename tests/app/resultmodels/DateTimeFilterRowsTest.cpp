@@ -20,14 +20,18 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace datetimefilterrowstest {
 
 namespace {
 
-// The range terms the filter puts before the normalised comparison.
-const char* const kRange = "res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND ";
+// The range terms the filter puts before the normalised comparison, and the values they bind.
+const char* const kRange = "res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
+                           "res_date<:DateTimeAfter OR res_date NOT GLOB '????-??-??T??:??:??.???Z') AND ";
+const char* const kRangeBinds[] = {":DateTimeFrom", ":DateTimeBefore", ":DateTimeNear", ":DateTimeAfter"};
 
 // The stored texts around a date-time of the bounds, in every form.
 QStringList storedAround(const QString& day, const QString& time)
@@ -77,6 +81,18 @@ protected:
             stored << shifted(at, 0, "yyyy-MM-dd") << shifted(at, 86400, "yyyy-MM-dd")
                    << shifted(at, -86400, "yyyy-MM-dd");
         }
+        // Texts in the storage's form, or nearly, that datetime() reads otherwise than their text's order
+        // says: hour 24, a day past the month's end, a blank or two "T" before the time, a blank before the
+        // zone, more or fewer digits of milliseconds.
+        stored << QStringLiteral("2024-03-09T24:40:00.000Z") << QStringLiteral("2024-03-09T24:00:00.000Z")
+               << QStringLiteral("2023-02-31T24:30:00.000Z") << QStringLiteral("2023-02-29T10:00:00.000Z")
+               << QStringLiteral("2023-02-30T23:00:00.000Z") << QStringLiteral("2024-03-10 12:00:00.000Z")
+               << QStringLiteral("2024-03-10 17:30:00Z") << QStringLiteral("2024-03-10TT12:00:00.000Z")
+               << QStringLiteral("2024-03-10T12:00:00.000 Z") << QStringLiteral("2024-03-10T17:30:00.0000Z")
+               << QStringLiteral("2024-03-10T08:00:00.00Z") << QStringLiteral("2024-03-10T07:59:59.999+00:00")
+               << QStringLiteral("2024-03-10T12:00:00.1  Z") << QStringLiteral("2024-03-10T12:00:0a.000Z")
+               << QStringLiteral("2024-03-10T 9:00:00.000Z") << QStringLiteral("-024-03-10T12:00:00.000Z")
+               << QStringLiteral("2024-03-10T12:00:00.+1:Z") << QStringLiteral("2024-03-10T17:30:00.000z");
         stored << QStringLiteral("2023-02-29T10:00:00") << QStringLiteral("2023-02-31T23:00:00+02:00")
                << QStringLiteral("2023-02-31T10:00:00") << QStringLiteral("2023-02-31T24:59:59-14:59")
                << QStringLiteral("2024-03-09T24:30:00") << QStringLiteral("2024-03-10T24:00:00-14:00")
@@ -141,7 +157,7 @@ ResultToolRowHybridFilterFactory::Statement comparisonAlone(
     alone.text.remove(QString::fromLatin1(kRange));
     alone.filterBinds.clear();
     for (const auto& bind : statement.filterBinds)
-        if (bind.first != QLatin1String(":DateTimeFrom") && bind.first != QLatin1String(":DateTimeBefore"))
+        if (std::find(std::begin(kRangeBinds), std::end(kRangeBinds), bind.first) == std::end(kRangeBinds))
             alone.filterBinds.append(bind);
     return alone;
 }
@@ -171,6 +187,10 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
         {"across the end of February", utc(2023, 2, 28, 23, 59, 59), utc(2023, 3, 1, 0, 0, 0), "UTC", 10},
         {"a day past February's end reaching into March", utc(2023, 3, 4, 0, 0, 0), utc(2023, 3, 4, 23, 59, 59), "UTC",
          1},
+        {"the first hours of March", utc(2023, 3, 1, 0, 0, 0), utc(2023, 3, 3, 12, 0, 0), "UTC", 10},
+        {"half past midnight, after an hour 24", utc(2024, 3, 10, 0, 30, 0), utc(2024, 3, 10, 1, 0, 0), "UTC", 3},
+        {"an hour after B, where the hour before B is read", utc(2024, 3, 10, 9, 0, 0), utc(2024, 3, 10, 12, 0, 0),
+         "UTC", 3},
         {"across the year's end", utc(2023, 12, 31, 22, 0, 0), utc(2024, 1, 1, 1, 0, 0), "UTC", 10},
         {"local bounds east of UTC", local(2024, 3, 10, 9, 0, 0), local(2024, 3, 10, 18, 30, 0), "Europe/Paris", 20},
         {"local bounds west of UTC", local(2024, 3, 9, 19, 0, 0), local(2024, 3, 10, 13, 30, 0), "America/New_York",

@@ -126,7 +126,7 @@ int32_t curve(const Data& data, const Kelvo3RequestData* request, Kelvo3FrameDat
     auto& answer = static_cast<CurveReadingReplyData&>(reply);
     answer.setIFirstValue(read->getITUId());
     answer.setSIdentifier(read->getSCurveGuid());
-    answer.setSCurve(rhp(SimulatedControllerAnswers::curveMarkup(*found)));
+    answer.setSCurve(rhp(data.texts().curve(*found)));
     answer.setILastValue(read->getIToolId());
     return 0;
 }
@@ -151,7 +151,9 @@ int32_t resultPackage(const Data& data, const Kelvo3RequestData* request, Kelvo3
         return kNoSuchUnit;
     const std::vector<const Result*> results = data.results(static_cast<uint32_t>(read->getITUId()),
                                                             read->getUiFirstResultId(), read->getUiLastResultId());
-    const std::string text = SimulatedControllerAnswers::resultPackage(results);
+    std::string text;
+    for (const Result* result : results)
+        text += data.texts().result(*result);
     auto& answer = static_cast<ResultListByIDReadingReplyData&>(reply);
     answer.setITUId(read->getITUId());
     answer.setIResultCount(static_cast<int32_t>(results.size()));
@@ -279,11 +281,16 @@ std::string SimulatedControllerAnswers::curveMarkup(const Curve& curve)
     return std::string(text.c_str(), text.size());
 }
 
+std::string SimulatedControllerAnswers::resultMarkup(const Result& result)
+{
+    return markupOf(result, "Result");
+}
+
 std::string SimulatedControllerAnswers::resultPackage(const std::vector<const Result*>& results)
 {
     std::string text;
     for (const Result* result : results)
-        text += markupOf(*result, "Result");
+        text += resultMarkup(*result);
     return text;
 }
 

@@ -192,7 +192,10 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
             makeCurve(*result, toolId, *curveGuid);
         }
     }
-    data.results[resultId] = std::move(result);
+    std::unique_ptr<Result>& held = data.results[resultId];
+    if (held)
+        itsTexts.forget(held.get());
+    held = std::move(result);
 }
 
 void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid)
@@ -234,7 +237,10 @@ void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const U
             monitoring = kMntrAngleThreshold;
         curve->addCurvePoint(angle, 1.0, angle, 100.0, torque, 0.5, control, monitoring, 0.0, 0.0);
     }
-    itsCurves[guidText(guid)] = std::move(curve);
+    std::unique_ptr<Curve>& held = itsCurves[guidText(guid)];
+    if (held)
+        itsTexts.forget(held.get());
+    held = std::move(curve);
 }
 
 void SimulatedControllerData::makeAssemblyProcessResult(uint32_t unitId, uint32_t resultId)
@@ -357,11 +363,26 @@ void SimulatedControllerData::beforeResultRead(uint32_t unitId)
     while (data->results.size() > ring->second.first) {
         const Result& oldest = *data->results.begin()->second;
         for (uint32_t toolId = 0; toolId < itsSizes.toolsPerUnit; ++toolId) {
-            if (const UniqueIdentifier* guid = oldest.findItsUid_CrvRes(static_cast<int32_t>(toolId)))
-                itsCurves.erase(guidText(*guid));
+            const UniqueIdentifier* guid = oldest.findItsUid_CrvRes(static_cast<int32_t>(toolId));
+            const auto curve = guid != nullptr ? itsCurves.find(guidText(*guid)) : itsCurves.end();
+            if (curve != itsCurves.end()) {
+                itsTexts.forget(curve->second.get());
+                itsCurves.erase(curve);
+            }
         }
+        itsTexts.forget(&oldest);
         data->results.erase(data->results.begin());
     }
+}
+
+void SimulatedControllerData::prepareTexts() const
+{
+    for (const auto& unit : itsUnits) {
+        for (const auto& result : unit.second.results)
+            itsTexts.result(*result.second);
+    }
+    for (const auto& curve : itsCurves)
+        itsTexts.curve(*curve.second);
 }
 
 std::vector<const Cycle*> SimulatedControllerData::psets(uint32_t unitId) const

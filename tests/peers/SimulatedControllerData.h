@@ -4,7 +4,8 @@
 // tool (with the controller's and the monitoring's marks on its samples), and assembly-process results. The same seed and sizes give the same objects, byte for byte; results
 // added later are derived from the seed, the unit and the result id alone, so they do not depend on when they
 // are added. A unit may be set to answer its result packages empty (a hole that never fills), or to keep its
-// results in a ring buffer that production overwrites while they are read.
+// results in a ring buffer that production overwrites while they are read. It keeps the texts its answers carry
+// of its curves and results (SimulatedControllerTexts) and forgets them with the objects.
 // Not thread-safe: used on the simulated controller's loop thread.
 #pragma once
 
@@ -17,6 +18,8 @@
 #include "toolconfig/MachineParam.h"
 #include "toolconfig/TUMgrConfig.h"
 #include "toolparams/Kelvo3ParamForDll.h"
+
+#include "SimulatedControllerTexts.h"
 
 #include <cstdint>
 #include <map>
@@ -107,6 +110,11 @@ public:
     uint32_t lastAssemblyProcessResultId(uint32_t unitId) const;
     std::vector<const AssemblyProcess*> assemblyProcessResults(uint32_t unitId, uint32_t first, uint32_t last) const;
 
+    // The texts the answers carry of its curves and results, each made at its first use; prepareTexts makes them
+    // for every curve and result it holds now (a program serving many does it before it serves).
+    SimulatedControllerTexts& texts() const { return itsTexts; }
+    void prepareTexts() const;
+
     // The plain GUID text (32 upper-case hexadecimal digits) of an identifier.
     static std::string guidText(const UniqueIdentifier& guid);
     // Whether a controller of that software version is of the old kind: "1.3", "1.2", "1.1", "1.0" or "0" at
@@ -140,4 +148,5 @@ private:
     std::set<uint32_t> itsHoles;
     // Per unit in ring-buffer mode: its capacity and the results made before each package read.
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> itsRings;
+    mutable SimulatedControllerTexts itsTexts;
 };

@@ -1,6 +1,7 @@
 // The simulated controller as a program: makes its certificates (in --folder, else in a temporary folder of its
 // own), listens on localhost and prints, on the standard output, first the analyzer's TLS settings group for
-// them, then its port and what it serves (generated from --seed); its log lines go to the standard error output.
+// them, then its port and what it serves (generated from --seed, with the texts of its results and curves made
+// before it serves); its log lines go to the standard error output.
 // Runs until interrupted or asked to terminate; then it ends with 0 and its temporary folder is gone.
 // Commands read from the standard input change what it serves while it runs:
 //   add <unit> <count>   new results for the unit (the next transfer reads only those)
@@ -118,6 +119,7 @@ bool runCommand(SimulatedControllerData& data, const QString& line)
         const uint32_t count = words.at(2).toUInt(&countOk);
         if (!countOk || !data.addResults(unit, count))
             return false;
+        data.prepareTexts();
     } else if (words.at(0) == QLatin1String("hole")
                && (words.at(2) == QLatin1String("on") || words.at(2) == QLatin1String("off"))) {
         data.setEmptyHole(unit, words.at(2) == QLatin1String("on"));
@@ -209,6 +211,8 @@ int main(int argc, char** argv)
     SimulatedController controller;
     controller.setProtocolVersion(valueOf("--version", QStringLiteral("10")).toInt());
     controller.setData(std::make_unique<SimulatedControllerData>(sizeOf("--seed", 1), sizes));
+    // The texts of its results and curves are made before it serves: a transfer then waits only for its answers.
+    controller.data().prepareTexts();
     bool listening = false;
     if (plain) {
         listening = controller.listenPlain(QHostAddress::LocalHost, port);

@@ -92,6 +92,36 @@ std::string bytesOf(const QByteArray& bytes)
 {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+// The reply frame the controller's answers give to a request of that frame id and payload (its fields, each
+// followed by the separator), or the error code of the refusal.
+std::string answerOf(SimulatedController& controller, int32_t requestFrameId, const std::string& payload,
+                     int32_t& error)
+{
+    const SimulatedControllerAnswers::Row* row = SimulatedControllerAnswers::find(requestFrameId);
+    std::unique_ptr<Kelvo3RequestData> request(RequestFrameTable::create(requestFrameId, RequestFrameTable::kDecoding));
+    error = -1;
+    if (row == nullptr)
+        return std::string();
+    if (request) {
+        std::vector<char> bytes(payload.begin(), payload.end());
+        bytes.push_back('\0');
+        if (request->decode(bytes.data(), static_cast<int32_t>(payload.size())) != 0)
+            return std::string();
+    }
+    const QByteArray frame = controller.frameBytes(row->replyFrameId, [&](Kelvo3FrameData* reply) {
+        error = row->fill(controller.data(), request.get(), *reply);
+    });
+    return error == 0 ? bytesOf(frame) : std::string();
+}
+
+std::string requestPayload(std::initializer_list<std::string> values)
+{
+    std::string text;
+    for (const std::string& value : values)
+        text += value + "\x10";
+    return text;
+}
 } // namespace
 
 class SimulatedControllerReads : public ClientLoopback {
@@ -435,21 +465,11 @@ TEST(SimulatedControllerAnswers, SameSeedGivesTheSameBytes)
     for (std::size_t i = 0; i < count; ++i) {
         const SimulatedControllerAnswers::Row& row = rows[i];
         ASSERT_EQ(requests.count(row.requestFrameId), 1u) << row.requestFrameId;
-        const std::string text = requests.at(row.requestFrameId);
-        std::unique_ptr<Kelvo3RequestData> request(
-            RequestFrameTable::create(row.requestFrameId, RequestFrameTable::kDecoding));
-        if (request) {
-            std::vector<char> bytes(text.begin(), text.end());
-            bytes.push_back('\0');
-            ASSERT_EQ(request->decode(bytes.data(), static_cast<int32_t>(text.size())), 0) << row.requestFrameId;
-        }
         const auto answer = [&](SimulatedController& controller) {
             int32_t error = -1;
-            const QByteArray frame = controller.frameBytes(row.replyFrameId, [&](Kelvo3FrameData* reply) {
-                error = row.fill(controller.data(), request.get(), *reply);
-            });
+            const std::string frame = answerOf(controller, row.requestFrameId, requests.at(row.requestFrameId), error);
             EXPECT_EQ(error, 0) << row.requestFrameId;
-            return bytesOf(frame);
+            return frame;
         };
         const std::string first = answer(a);
         EXPECT_GT(first.size(), 30u) << row.requestFrameId;
@@ -460,5 +480,114 @@ TEST(SimulatedControllerAnswers, SameSeedGivesTheSameBytes)
         if (sameForEverySeed.count(row.requestFrameId) == 0) {
             EXPECT_NE(first, answer(other)) << row.requestFrameId;
         }
+    }
+}
+
+// Curve replies and result packages carry the texts the data keeps of its curves and results: the same bytes as
+// a reply filled with texts built afresh, whether made before serving or at first use, after results are added,
+// and while a ring buffer drops the oldest results (and their curves) and makes new ones in their place.
+TEST(SimulatedControllerAnswers, KeptTextsGiveTheBytesOfFreshlyBuiltOnes)
+{
+    SimulatedControllerAnswers::ensureSerializers();
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(kSeed, smallSizes()));
+    SimulatedControllerData& data = controller.data();
+    data.prepareTexts();
+    // 2 units of 20 results, each with a curve on each of its 2 tools.
+    EXPECT_EQ(data.texts().count(), 40u + 80u);
+
+    const auto freshCurve = [&](uint32_t unit, uint32_t tool, const std::string& guid) {
+        return bytesOf(controller.frameBytes(220, [&](Kelvo3FrameData* payload) {
+            auto& reply = static_cast<CurveReadingReplyData&>(*payload);
+            reply.setIFirstValue(static_cast<int32_t>(unit));
+            reply.setSIdentifier(RhpString(guid.c_str()));
+            const std::string text = SimulatedControllerAnswers::curveMarkup(*data.curve(guid));
+            reply.setSCurve(RhpString(text.c_str(), text.size()));
+            reply.setILastValue(static_cast<int32_t>(tool));
+        }));
+    };
+    const auto freshPackage = [&](uint32_t unit, uint32_t first, uint32_t last) {
+        return bytesOf(controller.frameBytes(244, [&](Kelvo3FrameData* payload) {
+            auto& reply = static_cast<ResultListByIDReadingReplyData&>(*payload);
+            const std::vector<const Result*> results = data.results(unit, first, last);
+            const std::string text = SimulatedControllerAnswers::resultPackage(results);
+            reply.setITUId(static_cast<int32_t>(unit));
+            reply.setIResultCount(static_cast<int32_t>(results.size()));
+            reply.setUiDataSize(static_cast<uint32_t>(text.size()));
+            reply.setData(RhpString(text.c_str(), text.size()));
+            reply.setBinaryResult(
+                RhpBinary(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size())));
+        }));
+    };
+    const auto everyCurveAnswersAsBuiltAfresh = [&](const char* when) {
+        for (const uint32_t unit : data.unitIds()) {
+            for (const uint32_t tool : data.toolIds(unit)) {
+                for (const std::string& guid : data.curveGuids(unit, tool)) {
+                    int32_t error = -1;
+                    const std::string kept = answerOf(
+                        controller, 219, requestPayload({std::to_string(unit), guid, std::to_string(tool)}), error);
+                    ASSERT_EQ(error, 0) << when << ": curve " << guid;
+                    EXPECT_EQ(kept, freshCurve(unit, tool, guid)) << when << ": curve " << guid;
+                }
+            }
+        }
+    };
+    const auto packageAnswersAsBuiltAfresh = [&](uint32_t unit, uint32_t first, uint32_t last, const char* when) {
+        int32_t error = -1;
+        const std::string kept = answerOf(
+            controller, 243, requestPayload({std::to_string(unit), std::to_string(first), std::to_string(last)}),
+            error);
+        ASSERT_EQ(error, 0) << when;
+        // A package is long: what differs is not printed.
+        const std::string fresh = freshPackage(unit, first, last);
+        EXPECT_TRUE(kept == fresh) << when << ": unit " << unit << ", " << first << ".." << last << ": " << kept.size()
+                                   << " bytes, built afresh " << fresh.size();
+    };
+
+    everyCurveAnswersAsBuiltAfresh("made before serving");
+    for (const uint32_t unit : data.unitIds()) {
+        for (const auto& range : {std::make_pair(1u, 20u), {5u, 9u}, {7u, 7u}, {15u, 25u}, {9u, 3u}})
+            packageAnswersAsBuiltAfresh(unit, range.first, range.second, "made before serving");
+    }
+
+    ASSERT_TRUE(data.addResults(1, 3));
+    packageAnswersAsBuiltAfresh(1, 18, 30, "made at first use");
+    everyCurveAnswersAsBuiltAfresh("made at first use");
+
+    // Each package read of unit 2 first makes 6 results and drops the 6 oldest beyond 20.
+    data.setRingBuffer(2, 20, 6);
+    for (int read = 0; read < 4; ++read) {
+        data.beforeResultRead(2);
+        packageAnswersAsBuiltAfresh(2, data.firstResultId(2), data.lastResultId(2), "in a ring buffer");
+    }
+    everyCurveAnswersAsBuiltAfresh("in a ring buffer");
+    EXPECT_EQ(data.firstResultId(2), 25u);
+    // What the data dropped, its texts went with it: 43 results and 86 curves held.
+    EXPECT_EQ(data.texts().count(), 43u + 86u);
+
+    data.setEmptyHole(1, true);
+    packageAnswersAsBuiltAfresh(1, 1, 20, "an empty package");
+    data.setEmptyHole(1, false);
+
+    const std::string held = data.curveGuids(1, 1).front();
+    const std::string dropped = SimulatedControllerData::guidText(
+        *SimulatedControllerData(kSeed, smallSizes()).result(2, 1)->findItsUid_CrvRes(0));
+    ASSERT_EQ(data.curve(dropped), nullptr);
+    const struct {
+        const char* name;
+        int32_t frameId;
+        std::string payload;
+        int32_t error;
+    } refusals[] = {
+        {"curve not held", 219, requestPayload({"1", "0000000000000000000000000000000F", "1"}), 23},
+        {"curve dropped by the ring buffer", 219, requestPayload({"2", dropped, "0"}), 23},
+        {"curve of another unit", 219, requestPayload({"2", held, "1"}), 23},
+        {"curve of no unit", 219, requestPayload({"9", held, "1"}), 16},
+        {"package of no unit", 243, requestPayload({"9", "1", "20"}), 16},
+    };
+    for (const auto& refusal : refusals) {
+        int32_t error = -1;
+        EXPECT_EQ(answerOf(controller, refusal.frameId, refusal.payload, error), std::string()) << refusal.name;
+        EXPECT_EQ(error, refusal.error) << refusal.name;
     }
 }

@@ -494,8 +494,8 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
                 text += QStringLiteral("res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND "
                                        "(res_date>=:DateTimeNear AND res_date<:DateTimeAfter OR res_date NOT GLOB ")
                         + QLatin1String(kResultToolRowHybridFilterFactoryStoredForm) + QStringLiteral(") AND ");
-            text += QStringLiteral("replace(datetime(res_date), ' ', 'T')>=:BeginDateTime")
-                    + QStringLiteral(" AND replace(datetime(res_date), ' ', 'T')<=:EndDateTime");
+            // BETWEEN works the normalised text out once for both bounds.
+            text += QStringLiteral("replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime");
             break;
         case PROFILE_COL_RESULT_TYPE:
             text += rangeCondition(QStringLiteral("res_type"), filter, binds);

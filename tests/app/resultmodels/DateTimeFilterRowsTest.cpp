@@ -32,6 +32,10 @@ namespace {
 const char* const kRange = "res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
                            "res_date<:DateTimeAfter OR res_date NOT GLOB '????-??-??T??:??:??.???Z') AND ";
 const char* const kRangeBinds[] = {":DateTimeFrom", ":DateTimeBefore", ":DateTimeNear", ":DateTimeAfter"};
+// The normalised comparison, and the same as two comparisons (its meaning written out).
+const char* const kComparison = "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime";
+const char* const kComparisonApart = "replace(datetime(res_date), ' ', 'T')>=:BeginDateTime AND "
+                                     "replace(datetime(res_date), ' ', 'T')<=:EndDateTime";
 
 // The stored texts around a date-time of the bounds, in every form.
 QStringList storedAround(const QString& day, const QString& time)
@@ -149,12 +153,14 @@ protected:
     int m_stored = 0;
 };
 
-// The statement without the range and its two values: the comparison as it stood alone.
+// The statement without the range and its values, its comparison written as two: the comparison as it stood
+// alone.
 ResultToolRowHybridFilterFactory::Statement comparisonAlone(
     const ResultToolRowHybridFilterFactory::Statement& statement)
 {
     ResultToolRowHybridFilterFactory::Statement alone = statement;
     alone.text.remove(QString::fromLatin1(kRange));
+    alone.text.replace(QString::fromLatin1(kComparison), QString::fromLatin1(kComparisonApart));
     alone.filterBinds.clear();
     for (const auto& bind : statement.filterBinds)
         if (std::find(std::begin(kRangeBinds), std::end(kRangeBinds), bind.first) == std::end(kRangeBinds))
@@ -215,6 +221,7 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
             ASSERT_TRUE(statement.text.contains(QString::fromLatin1(kRange))) << statement.text.toStdString();
             const ResultToolRowHybridFilterFactory::Statement alone = comparisonAlone(statement);
             ASSERT_FALSE(alone.text.contains(QLatin1String(":DateTime"))) << alone.text.toStdString();
+            ASSERT_TRUE(alone.text.contains(QLatin1String(kComparisonApart))) << alone.text.toStdString();
             const QStringList got = rowsOf(statement.text, statement.binds());
             const QStringList expected = rowsOf(alone.text, alone.binds());
             EXPECT_EQ(got, expected);
@@ -238,7 +245,7 @@ TEST_F(DateTimeFilterRows, BoundsThatAreNoDateTimesKeepTheComparisonAlone)
         ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {QStringLiteral("Factory")}, false,
         QStringLiteral("res_resNum"), false);
     EXPECT_FALSE(statement.text.contains(QLatin1String("res_date>=:DateTimeFrom"))) << statement.text.toStdString();
-    EXPECT_TRUE(statement.text.contains(QLatin1String("replace(datetime(res_date), ' ', 'T')>=:BeginDateTime")));
+    EXPECT_TRUE(statement.text.contains(QLatin1String(kComparison)));
     EXPECT_GE(rowsOf(statement.text, statement.binds()).size(), 20);
 }
 

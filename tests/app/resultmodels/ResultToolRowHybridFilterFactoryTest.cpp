@@ -459,8 +459,7 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
          QStringLiteral(" AND res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
                         "res_date<:DateTimeAfter OR res_date NOT GLOB '????-??-??T??:??:??.???Z') AND "
-                        "replace(datetime(res_date), ' ', 'T')>=:BeginDateTime AND replace(datetime(res_date), ' ', "
-                        "'T')<=:EndDateTime"),
+                        "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime"),
          QStringLiteral(":BeginDateTime=%1T00:00:00 :DateTimeAfter=%4T00:00:00 :DateTimeBefore=%2 :DateTimeFrom=%3 "
                         ":DateTimeNear=%5 :EndDateTime=%1T23:59:59")
              .arg(day, date.addDays(2).toString(Qt::ISODate),

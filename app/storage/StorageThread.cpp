@@ -8,6 +8,7 @@
 #include "serialization/factory/SerializerFactory.h"
 #include "storage/CompressionStage.h"
 #include "storage/StorageStack.h"
+#include "storage/StorageWakeRelay.h"
 #include "transferbase/TransferContext.h"
 #include "transferbase/TransferMetaTypes.h"
 #include "utils/ThreadJoin.h"
@@ -119,6 +120,8 @@ void StorageThread::run()
     // the queue.
     CompressionStage compression(*m_pStorageStack);
     compression.start();
+    // What ends the waits reaches them through this one receiver of the run (see StorageWakeRelay).
+    StorageWakeRelay wakes(*m_pStorageStack, m_pContext);
     initModels();
     emit sg_clearLoadInfo();
     resetLoadInfo();
@@ -137,11 +140,11 @@ void StorageThread::run()
         const bool canceled = m_pContext && m_pContext->isCanceled();
         const bool finished = !m_pContext || m_pContext->isTransferFinished();
         if (!canceled && transferWriteWaits()) {
-            giveWayToTransferWrite();
+            giveWayToTransferWrite(wakes);
             continue;
         }
         if (!canceled && m_pStorageStack->isEmpty() && !finished) {
-            waitForWork();
+            waitForWork(wakes);
             continue;
         }
         if (!canceled && !m_pStorageStack->isEmpty()) {
@@ -185,15 +188,22 @@ void StorageThread::run()
         m_pContext->setRetrievedFinished(true);
 }
 
-void StorageThread::waitForWork()
+void StorageThread::waitForWork(StorageWakeRelay& wakes)
 {
+    const auto transferGoesOn = [this] {
+        return !transferWriteWaits() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()));
+    };
     QEventLoop loop;
-    connect(m_pStorageStack, &StorageStack::sg_notEmpty, &loop, &QEventLoop::quit);
-    if (m_pContext) {
-        connect(m_pContext, &TransferContext::sg_transferFinished, &loop, &QEventLoop::quit);
-        connect(m_pContext, &TransferContext::sg_canceled, &loop, &QEventLoop::quit);
-        connect(m_pContext, &TransferContext::sg_transferWriteWaiting, &loop, &QEventLoop::quit);
-    }
+    bool gathering = false;
+    // The relay also passes on what was announced while the thread was busy: only an object in the queue, or an
+    // end, a cancel or a write of the transfer, ends the wait (only the latter three the gathering).
+    connect(
+        &wakes, &StorageWakeRelay::sg_workWake, &loop,
+        [&] {
+            if (!transferGoesOn() || (!gathering && !m_pStorageStack->isEmpty()))
+                loop.quit();
+        },
+        Qt::DirectConnection);
     bool idle = false;
     QTimer idleTimer;
     if (m_bDirty || m_bInTransaction) {
@@ -204,10 +214,7 @@ void StorageThread::waitForWork()
         });
         idleTimer.start(kIdleCommitDelayMs);
     }
-    const auto transferGoesOn = [this] {
-        return !transferWriteWaits() && !(m_pContext && (m_pContext->isCanceled() || m_pContext->isTransferFinished()));
-    };
-    // A wake-up posted between the emptiness test and here is delivered as soon as the loop runs.
+    // A wake-up announced between the emptiness test and here waits, queued to the relay, until the loop runs.
     if (m_pStorageStack->isEmpty() && transferGoesOn()) {
         APP_DEBUG(kStorageThreadUnit, QStringLiteral("Wait"));
         loop.exec();
@@ -216,6 +223,7 @@ void StorageThread::waitForWork()
         // worker's processor for a while. An end, a cancel or a write of the transfer cut the gathering short.
         if (!idle && !m_pStorageStack->isEmpty() && transferGoesOn()) {
             idleTimer.stop();
+            gathering = true;
             QTimer::singleShot(kGatherDelayMs, &loop, &QEventLoop::quit);
             loop.exec();
         }
@@ -234,7 +242,7 @@ bool StorageThread::transferWriteWaits() const
            && m_pContext->transferWriteTurn() != m_iTransferWriteTurnGiven;
 }
 
-void StorageThread::giveWayToTransferWrite()
+void StorageThread::giveWayToTransferWrite(StorageWakeRelay& wakes)
 {
     m_iTransferWriteTurnGiven = m_pContext->transferWriteTurn();
     commitTransaction();
@@ -243,8 +251,16 @@ void StorageThread::giveWayToTransferWrite()
         return;
     beginTransaction();
     QEventLoop loop;
-    connect(m_pContext, &TransferContext::sg_transferWriteDone, &loop, &QEventLoop::quit);
-    connect(m_pContext, &TransferContext::sg_canceled, &loop, &QEventLoop::quit);
+    // Only the end of this wait's write (or of a later one's), or a cancel, ends it: not what the relay passes on
+    // of an earlier write.
+    connect(
+        &wakes, &StorageWakeRelay::sg_writeWake, &loop,
+        [this, &loop] {
+            if (!m_pContext->isTransferWriteWaiting() || m_pContext->isCanceled()
+                || m_pContext->transferWriteTurn() != m_iTransferWriteTurnGiven)
+                loop.quit();
+        },
+        Qt::DirectConnection);
     // Bounded: a transfer that never ends its write would otherwise stop the storage for good.
     QTimer::singleShot(kTransferWriteWaitMs, &loop, &QEventLoop::quit);
     if (m_pContext->isTransferWriteWaiting() && !m_pContext->isCanceled())

@@ -36,6 +36,7 @@ class QSqlDatabase;
 class QSqlQuery;
 class Result;
 class StorageStack;
+class StorageWakeRelay;
 class TransferContext;
 
 class StorageThread : public QThread {
@@ -147,11 +148,11 @@ private:
     void endOfUnit();
     // Waits for the next object (and kGatherDelayMs more); commits an open transaction once the wait passes
     // kIdleCommitDelayMs.
-    void waitForWork();
+    void waitForWork(StorageWakeRelay& wakes);
     // Whether the transfer waits to write a row of its own, and this thread has not given way to that wait yet.
     bool transferWriteWaits() const;
     // Commits what this thread holds and waits (at most kTransferWriteWaitMs) until the transfer has written.
-    void giveWayToTransferWrite();
+    void giveWayToTransferWrite(StorageWakeRelay& wakes);
     void beginTransaction();
     void openTransaction();
     void commitTransaction();

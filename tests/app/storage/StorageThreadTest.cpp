@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <thread>
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace storagethreadtest {
@@ -64,6 +65,35 @@ protected:
             work(query);
         }
         QSqlDatabase::removeDatabase(name);
+    }
+    // Queues a unit of that many curves and starts the thread on it: it stays busy with them for a while.
+    void startOnCurves(int count)
+    {
+        m_context.setTransferFinished(false);
+        m_stack.push(object(9, QByteArray(), 1, 1));
+        for (int i = 1; i <= count; ++i)
+            m_stack.push(object(21, curve(guidHex(0xC0000 + i, 0, 0, 1), guidHex(i, 0, 0, 1)), 1, 1));
+        m_thread.start();
+    }
+    // Whether the connection of the query (one that waits for no lock) gets the write lock at once; it gives the
+    // lock back at once.
+    static bool writeLockFree(QSqlQuery& query)
+    {
+        const bool free = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (free)
+            query.exec(QStringLiteral("ROLLBACK"));
+        return free;
+    }
+    // Asks for the write lock until it is free, or taken (by the thread), as asked; false when still not after 10 s.
+    static bool untilWriteLock(QSqlQuery& query, bool free)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (writeLockFree(query) != free) {
+            if (timer.hasExpired(10000))
+                return false;
+        }
+        return true;
     }
     static QList<sLoadInfo> summaries(const QSignalSpy& spy)
     {
@@ -303,26 +333,15 @@ TEST_F(StorageRun, ALargeOpenTransactionLeavesTheFileReadable)
 TEST_F(StorageRun, AnAnnouncedTransferWriteDoesNotWaitForTheQueue)
 {
     constexpr int kCurves = 4000;
-    m_context.setTransferFinished(false);
-    m_stack.push(object(9, QByteArray(), 1, 1));
-    for (int i = 1; i <= kCurves; ++i)
-        m_stack.push(object(21, curve(guidHex(0xC0000 + i, 0, 0, 1), guidHex(i, 0, 0, 1)), 1, 1));
-    m_thread.start();
+    startOnCurves(kCurves);
     withOtherConnection([this](QSqlQuery& query) {
         // Until the thread holds its write lock: this connection's write transaction is refused at once.
-        QElapsedTimer timer;
-        timer.start();
-        bool locked = false;
-        while (!locked && timer.elapsed() < 10000) {
-            locked = !query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            if (!locked)
-                query.exec(QStringLiteral("ROLLBACK"));
-        }
-        ASSERT_TRUE(locked);
+        ASSERT_TRUE(untilWriteLock(query, false));
         ASSERT_FALSE(m_stack.isEmpty());
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")));
         m_context.setTransferWriteWaiting(true);
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 2, 'unit 2')")))
             << query.lastError().text().toStdString();
         EXPECT_LT(timer.elapsed(), 3000);
@@ -334,6 +353,58 @@ TEST_F(StorageRun, AnAnnouncedTransferWriteDoesNotWaitForTheQueue)
     ASSERT_TRUE(m_thread.wait(30000));
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), kCurves);
     EXPECT_EQ(rows(QStringLiteral("TighteningUnits_table")), 1);
+}
+
+// The transfer announces and ends its writes from its own thread as fast as it can while the thread waits: the
+// thread's waits for work and for the transfer's writes begin and end by the thousand while the signals that end
+// them are on their way, and the run still stores what comes next and ends. (Under the leak checker: no wait
+// leaves anything of its connections behind.)
+TEST_F(StorageRun, TransferWritesAnnouncedFromAnotherThreadWhileTheThreadWaits)
+{
+    constexpr int kAnnouncingMs = 500;
+    m_context.setTransferFinished(false);
+    m_thread.start();
+    int writes = 0;
+    std::thread transfer([this, &writes] {
+        QElapsedTimer timer;
+        timer.start();
+        while (!timer.hasExpired(kAnnouncingMs)) {
+            m_context.setTransferWriteWaiting(true);
+            m_context.setTransferWriteWaiting(false);
+            ++writes;
+        }
+    });
+    transfer.join();
+    EXPECT_EQ(m_context.transferWriteTurn(), writes);
+    m_stack.push(object(9, QByteArray(), 1, 1));
+    m_stack.push(object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1));
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
+// The end of a transfer's write that reaches the thread while it is busy (the write it ends was over before the
+// thread got to it) does not end the thread's wait for the next write: the thread holds no lock until that one
+// is done.
+TEST_F(StorageRun, AnEarlierWriteEndDoesNotEndTheWaitForTheNextWrite)
+{
+    constexpr int kCurves = 4000;
+    startOnCurves(kCurves);
+    withOtherConnection([this](QSqlQuery& query) {
+        ASSERT_TRUE(untilWriteLock(query, false));
+        emit m_context.sg_transferWriteDone();
+        m_context.setTransferWriteWaiting(true);
+        ASSERT_TRUE(untilWriteLock(query, true));
+        ASSERT_FALSE(m_stack.isEmpty());
+        // Given way to: the lock stays free while the write is announced.
+        QThread::msleep(300);
+        EXPECT_TRUE(writeLockFree(query));
+        EXPECT_FALSE(m_stack.isEmpty());
+        m_context.setTransferWriteWaiting(false);
+    });
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), kCurves);
 }
 
 // A commit refused while another connection still reads (the busy time-out passed) keeps its transaction: the

@@ -42,7 +42,7 @@ const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
 constexpr int kStoredRowsAttempts = 100;
 constexpr unsigned long kStoredRowsRetryMs = 30;
 
-// The highest result id among the parts of a package answer, read from each result's id line without loading the
+// The highest result id among the results' texts of a package answer, read from each result's id line without loading the
 // results; false when the light reading does not give a part's id.
 bool highestResultId(const QStringList& parts, int& highest)
 {
@@ -51,7 +51,7 @@ bool highestResultId(const QStringList& parts, int& highest)
     highest = -1;
     for (const QString& part : parts) {
         quint32 id = 0;
-        if (!mainIdOf(kResultOpening + part, kClassName, kIdName, id))
+        if (!mainIdOf(part, kClassName, kIdName, id))
             return false;
         highest = std::max(highest, static_cast<int>(id));
     }
@@ -234,7 +234,7 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
         endReport();
         return;
     }
-    const QStringList parts = splitPackage(pData->getData(), kResultOpening);
+    const QStringList parts = packageItems(pData->getData(), kResultOpening);
     if (m_iStrategy == STRATEGY_RANGE) {
         if (m_pConfiguration && m_pConfiguration->bUpdate)
             processUpdateMarkup(parts);
@@ -274,7 +274,7 @@ void RetrieverEthernetTighteningResult::afterPackage()
 
 bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int number, Result& result) const
 {
-    if (loadFromMarkup(kResultOpening + part, result))
+    if (loadFromMarkup(part, result))
         return true;
     APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 persistence error").arg(number));
     return false;
@@ -378,7 +378,7 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     unsigned int number = 0;
     for (const QString& part : parts) {
         Result result;
-        if (!loadFromMarkup(kResultOpening + part, result)) {
+        if (!loadFromMarkup(part, result)) {
             APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Markup persistence error"));
             continue;
         }

@@ -8,9 +8,22 @@
 
 #include <limits>
 
-QStringList splitPackage(const OMString& text, const QString& opening)
+QStringList packageItems(const OMString& text, const QString& opening)
 {
-    return QString::fromUtf8(text.GetBuffer(), static_cast<int>(text.size())).split(opening, Qt::SkipEmptyParts);
+    const QString whole = QString::fromUtf8(text.GetBuffer(), static_cast<int>(text.size()));
+    QStringList items;
+    int at = whole.indexOf(opening);
+    // What comes before the first opening is a part of its own.
+    if (at != 0 && !whole.isEmpty())
+        items << opening + (at < 0 ? whole : whole.left(at));
+    while (at >= 0) {
+        const int next = whole.indexOf(opening, at + opening.size());
+        const int end = next < 0 ? whole.size() : next;
+        if (end > at + opening.size())
+            items << whole.mid(at, end - at);
+        at = next;
+    }
+    return items;
 }
 
 namespace {
@@ -29,7 +42,6 @@ public:
     void next()
     {
         static const QString kIdent = QStringLiteral("__Ident : ");
-        static const QString kSeparator = QStringLiteral(" : ");
         if (m_start >= m_text.size()) {
             kind = END;
             return;
@@ -47,11 +59,11 @@ public:
             value = line.mid(kIdent.size());
             return;
         }
-        const int separator = line.indexOf(kSeparator, 1);
+        const int separator = separatorIn(line);
         if (separator >= 0) {
             kind = ATTRIBUTE;
             name = line.left(separator);
-            value = line.mid(separator + kSeparator.size());
+            value = line.mid(separator + kSeparatorLength);
             return;
         }
         const int open = line.indexOf(QLatin1Char('<'));
@@ -71,6 +83,21 @@ public:
     QStringView value;
 
 private:
+    static constexpr int kSeparatorLength = 3;
+
+    // Where the first " : " of the line after its first character starts, -1 when none does. Its colon is looked
+    // for by the fast search of one character rather than the text's search, which costs more on every line.
+    static int separatorIn(QStringView line)
+    {
+        for (qsizetype colon = line.indexOf(QLatin1Char(':'), 2); colon >= 0;
+             colon = line.indexOf(QLatin1Char(':'), colon + 1)) {
+            if (colon + 1 < line.size() && line.at(colon - 1) == QLatin1Char(' ')
+                && line.at(colon + 1) == QLatin1Char(' '))
+                return static_cast<int>(colon - 1);
+        }
+        return -1;
+    }
+
     QStringView m_text;
     int m_start = 0;
 };

@@ -20,8 +20,9 @@ class QSqlQuery;
 class Serializable;
 class SerializableCompatiblePersistentItem;
 
-// The UTF-8 text of an answer split at each opening, empty parts dropped.
-QStringList splitPackage(const OMString& text, const QString& opening);
+// The UTF-8 text of an answer split at each opening, empty parts dropped, each part with the opening before it (the
+// text of one item as the markup reader reads it), cut once from the text; opening is not empty.
+QStringList packageItems(const OMString& text, const QString& opening);
 // The value text of the attribute name of the main object of a markup text, read line by line as the markup
 // reader reads the text into an object of class className, without loading it. False, and the text is to be
 // loaded to know, when the reader would not read the text whole (a line it takes for no element, a tag out of

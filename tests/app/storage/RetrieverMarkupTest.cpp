@@ -134,3 +134,74 @@ TEST(MainAttributeOf, TakesAResultAsTheReaderDoesOrDeclines)
 }
 
 } // namespace
+
+namespace {
+
+// Blanks, colons and line ends put into a written result at places of a seeded walk, and texts cut there: the
+// light reading gives the id that the reader reads, or none; the texts it takes are not few.
+TEST(MainAttributeOf, AgreesWithTheReaderOnColonsAndBlanksPutAnywhere)
+{
+    Result written;
+    fillTighteningResult(written, 5, resultGuid(5), {1, 2});
+    const QString result = QString::fromUtf8(markupOf(written));
+    ASSERT_EQ(lightId(result), 5);
+    const QString pieces[] = {QStringLiteral(" : "), QStringLiteral(":"),     QStringLiteral(" :"),
+                              QStringLiteral(": "),  QStringLiteral(" "),     QStringLiteral("\n"),
+                              QStringLiteral("::"),  QStringLiteral(" : \n"), QStringLiteral(" :: ")};
+    quint32 seed = 12345;
+    const auto nextSeed = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) & 0xFFFFFF);
+    };
+    int taken = 0;
+    constexpr int kTexts = 400;
+    for (int i = 0; i < kTexts; ++i) {
+        const int at = nextSeed() % result.size();
+        const int kind = nextSeed() % 12;
+        const QString text = kind < 9    ? QString(result).insert(at, pieces[kind])
+                             : kind < 11 ? QString(result).remove(at, 1)
+                                         : result.left(at);
+        SCOPED_TRACE(QStringLiteral("text %1: at %2, kind %3").arg(i).arg(at).arg(kind).toStdString());
+        expectAgreesWithTheReader(text);
+        if (lightId(text) >= 0)
+            ++taken;
+    }
+    EXPECT_GT(taken, kTexts / 10);
+}
+
+} // namespace
+
+namespace {
+
+// A package answer is cut into the parts between its openings, empty parts dropped, each part opened: whatever
+// stands around, between or in place of the openings.
+TEST(PackageItems, AreThePartsBetweenTheOpeningsEachOpened)
+{
+    const QString one = QStringLiteral("\n<Result>\nuiIdRes : 1\n</Result>\n</Result>\n");
+    const QString two = QStringLiteral("\n<Result>\nsName : \xc3\xa9t\xc3\xa9\n</Result>\n</Result>\n");
+    const QString cut = kOpening.left(kOpening.size() - 1);
+    const QString texts[] = {
+        QString(),
+        kOpening,
+        kOpening + kOpening,
+        kOpening + one + kOpening + two,
+        kOpening + one + kOpening + kOpening + two + kOpening,
+        QStringLiteral("garbage") + kOpening + one,
+        one + two,
+        kOpening + one + cut,
+        cut + one + kOpening + two,
+        kOpening + QStringLiteral("\n") + kOpening.mid(1) + one,
+        QStringLiteral("<Result>\n__Ident : 00") + one + kOpening,
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray bytes = text.toUtf8();
+        QStringList expected = text.split(kOpening, Qt::SkipEmptyParts);
+        for (QString& part : expected)
+            part.prepend(kOpening);
+        EXPECT_EQ(packageItems(OMString(bytes.constData(), static_cast<std::size_t>(bytes.size())), kOpening),
+                  expected);
+    }
+}
+
+} // namespace

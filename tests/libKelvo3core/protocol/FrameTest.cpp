@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
@@ -181,6 +182,57 @@ TEST(FieldReader, SplitsByTheCommonRules)
     EXPECT_STREQ(reader.next(), "333");
     EXPECT_EQ(reader.next(), nullptr);
     EXPECT_EQ(buffer[1], '\0');
+}
+
+// Bytes of a seeded walk (text, separators, zero bytes) cut with lengths short of, at and past their end (the
+// buffer holds a zero byte more): the reader gives the fields, counts and ends that a test of every byte in
+// turn gives, field by field.
+TEST(FieldReader, CutsHostileBytesAsAWalkOfEveryByte)
+{
+    // The walk: the field from consumed up to the first separator before a zero byte and within the length.
+    const auto walk = [](std::string& text, int32_t length, int32_t& consumed) -> int32_t {
+        for (int32_t i = consumed; i < length && text[static_cast<std::size_t>(i)] != '\0'; ++i) {
+            if (text[static_cast<std::size_t>(i)] == PayloadFieldReader::kSeparator) {
+                text[static_cast<std::size_t>(i)] = '\0';
+                const int32_t field = consumed;
+                consumed = i + 1;
+                return field;
+            }
+        }
+        return -1;
+    };
+    const char alphabet[] = {'a', '7', PayloadFieldReader::kSeparator, '\0'};
+    uint32_t seed = 99;
+    const auto nextSeed = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFF;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const uint32_t size = nextSeed() % 40;
+        std::string bytes;
+        for (uint32_t i = 0; i < size; ++i)
+            bytes.push_back(alphabet[nextSeed() % (i % 5 == 0 ? 4 : 3)]);
+        const auto length = static_cast<int32_t>(std::min<uint32_t>(nextSeed() % (size + 2), size + 1));
+        std::string read = bytes + '\0';
+        std::string walked = read;
+        PayloadFieldReader reader(&read[0], length);
+        int32_t consumed = 0;
+        int32_t count = 0;
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", " << size << " bytes, length " << length);
+        for (int field = 0; field <= static_cast<int>(size) + 1; ++field) {
+            const bool ended = consumed >= length || walked[static_cast<std::size_t>(consumed)] == '\0';
+            ASSERT_EQ(reader.atEnd(), ended);
+            const char* got = reader.next();
+            const int32_t expected = ended ? -1 : walk(walked, length, consumed);
+            ASSERT_EQ(got == nullptr ? -1 : static_cast<int32_t>(got - read.data()), expected);
+            count += expected >= 0 ? 1 : 0;
+            ASSERT_EQ(reader.consumed(), consumed);
+            ASSERT_EQ(reader.fieldCount(), count);
+            if (expected < 0)
+                break;
+        }
+        EXPECT_EQ(read, walked);
+    }
 }
 
 TEST(FieldWriter, WritesEachFormFollowedByTheSeparator)

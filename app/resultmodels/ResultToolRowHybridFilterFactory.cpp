@@ -150,8 +150,8 @@ QVariant resultToolRowHybridFilterFactoryDateTimeBefore(const QVariant& end)
 
 // Inside that range most texts are in the form the storage writes, "yyyy-MM-ddTHH:mm:ss.zzzZ"
 // (kResultToolRowHybridFilterFactoryStoredForm): for such a text the order of the text is the order of its time,
-// so it is selected when it lies between B and the second after E, and datetime() is asked only about the other
-// texts. Two cases of that form datetime() may put later than its text: hour 24 (up to an hour) and a day past
+// so one outside B to the second after E is never selected, and datetime() is asked only about those inside and
+// about the other texts. Two cases of that form datetime() may put later than its text: hour 24 (up to an hour) and a day past
 // the month's end (up to three days and that hour). So the texts between B and that second are taken from an hour
 // before B on, and from the start of the range when B is among the first four days of its month. The pattern
 // asks only for the form's length and separators: a text of that shape with anything but digits where the digits

@@ -33,11 +33,11 @@ TEST(StorageWakeRelayTest, AWakeUpAnnouncedBeforeTheLoopRunsEndsIt)
     };
     const Case cases[] = {
         {"object queued", [](StorageStack& stack, TransferContext&) { stack.push(StorageObject()); }, true, false},
-        {"transfer finished", [](StorageStack&, TransferContext& context) { context.setTransferFinished(true); },
-         true, false},
+        {"transfer finished", [](StorageStack&, TransferContext& context) { context.setTransferFinished(true); }, true,
+         false},
         {"canceled", [](StorageStack&, TransferContext& context) { context.setCanceled(true); }, true, true},
-        {"write waiting", [](StorageStack&, TransferContext& context) { context.setTransferWriteWaiting(true); },
-         true, false},
+        {"write waiting", [](StorageStack&, TransferContext& context) { context.setTransferWriteWaiting(true); }, true,
+         false},
         {"write done", [](StorageStack&, TransferContext& context) { context.setTransferWriteWaiting(false); }, false,
          true},
     };
@@ -50,8 +50,8 @@ TEST(StorageWakeRelayTest, AWakeUpAnnouncedBeforeTheLoopRunsEndsIt)
             QSignalSpy work(&relay, &StorageWakeRelay::sg_workWake);
             QSignalSpy write(&relay, &StorageWakeRelay::sg_writeWake);
             QEventLoop loop;
-            QObject::connect(&relay, c.work ? &StorageWakeRelay::sg_workWake : &StorageWakeRelay::sg_writeWake,
-                             &loop, &QEventLoop::quit);
+            QObject::connect(&relay, c.work ? &StorageWakeRelay::sg_workWake : &StorageWakeRelay::sg_writeWake, &loop,
+                             &QEventLoop::quit);
             if (otherThread)
                 std::thread([&] { c.announce(stack, context); }).join();
             else

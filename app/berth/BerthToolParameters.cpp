@@ -158,6 +158,7 @@ int BerthToolParameters::ReadStaticOrDynamicToolParameters()
     const int iStatus = pBerthLib->library().readStaticOrDynamicToolParameters(sText);
     if (iStatus != 0) {
         itsToolParameters.reset();
+        noteToolParameters();
         BerthOperation::logLine(Loggable::WARNING, baName,
                                 QStringLiteral(" error - status : ") + QString::number(iStatus));
         return -1;
@@ -169,10 +170,12 @@ int BerthToolParameters::ReadStaticOrDynamicToolParameters()
     if (iLoad != 0) {
         // A record half loaded from a text that does not describe it would pass for the tool's parameters.
         itsToolParameters.reset();
+        noteToolParameters();
         BerthOperation::logLine(Loggable::WARNING, baName,
                                 QStringLiteral(" error - load status : ") + QString::number(iLoad));
         return -1;
     }
+    noteToolParameters();
     // The text carries the tool's HMI access codes: the record's dump, which leaves them out, is logged instead.
     BerthOperation::logLine(Loggable::DEBUG1, baName,
                             QStringLiteral("() - buffer:\n") + QString::fromUtf8(itsToolParameters->dump().c_str()));
@@ -276,21 +279,36 @@ void BerthToolParameters::writeParameterFile(const QString& sPath)
 QString BerthToolParameters::GetApplicationVersion()
 {
     const QByteArray baName = BerthOperation::shortName(BERTH_OPERATION);
-    if (!itsToolParameters) {
+    QString sVersion;
+    {
+        const std::lock_guard<std::mutex> lock(itsVersionMutex);
+        sVersion = itsApplicationVersion;
+    }
+    if (sVersion.isEmpty() || !itsOperation.hasLibrary()) {
         BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral("ToolParameters not available"));
         return QString();
     }
-    const ToolIdentification& identification = itsToolParameters->getItsToolIdentification();
-    const QString sVersion = QStringLiteral("%1.%2.%3")
-                                 .arg(identification.getUsApplicationVersion())
-                                 .arg(identification.getUsApplicationRevision())
-                                 .arg(identification.getUsApplicationBuild());
     BerthOperation::logLine(Loggable::DEBUG1, baName, QStringLiteral("Application version: ") + sVersion);
     return sVersion;
+}
+
+void BerthToolParameters::noteToolParameters()
+{
+    QString sVersion;
+    if (itsToolParameters) {
+        const ToolIdentification& identification = itsToolParameters->getItsToolIdentification();
+        sVersion = QStringLiteral("%1.%2.%3")
+                       .arg(identification.getUsApplicationVersion())
+                       .arg(identification.getUsApplicationRevision())
+                       .arg(identification.getUsApplicationBuild());
+    }
+    const std::lock_guard<std::mutex> lock(itsVersionMutex);
+    itsApplicationVersion = sVersion;
 }
 
 void BerthToolParameters::adoptToolParameters(ToolParameters* pToolParameters)
 {
     if (pToolParameters != itsToolParameters.get())
         itsToolParameters.reset(pToolParameters);
+    noteToolParameters();
 }

@@ -3,6 +3,9 @@
 // written, saved and restored, the scanner configured, a parameter file written.
 // Thread rule: the operations run on their caller's thread; the parameters are replaced by a parameter read and
 // read by whoever asks afterwards (the connection's callers take care not to read while a read replaces them).
+// The application version is the exception: the discovery asks for it on its own thread when a read tells of new
+// parameters, while a transfer's thread may be reading them again, so it is kept apart as a text under a lock,
+// set whenever the parameters are replaced.
 #pragma once
 
 #include "berth/BerthEnums.h"
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class BerthPortHandle;
 class ToolParameters;
@@ -45,6 +49,8 @@ public:
     // The parameters while a library object is set, else null.
     ToolParameters* GetToolParameters();
     QString GetToolModel();
+    // The application version of the parameters last read ("version.revision.build"), empty without them or
+    // without a library object; any thread may ask.
     QString GetApplicationVersion();
 
     int ReadStaticOrDynamicToolParameters();
@@ -57,9 +63,14 @@ public:
 private:
     void discardWaitingSerialBytes();
 
+    // Keeps the application version of the parameters now held (empty without them).
+    void noteToolParameters();
+
     const BerthOperation& itsOperation;
     const BerthPortHandle& itsPortHandle;
     std::function<void()> itsNewParameters;
     std::unique_ptr<ToolParameters> itsToolParameters;
     OMString itsSavedToolParameters;
+    mutable std::mutex itsVersionMutex;
+    QString itsApplicationVersion;
 };

@@ -350,11 +350,13 @@ bool berthDiscovery::checkTamselVersion(const QString& portName)
         APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("Berth connection is null."));
         return false;
     }
-    if (!pConnection->GetToolParameters()) {
+    // The version the last read left, not the parameters themselves: a transfer's thread may be reading them
+    // again while this runs.
+    const QString sVersion = pConnection->GetApplicationVersion();
+    if (sVersion.isEmpty()) {
         APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("tool parameters is null."));
         return false;
     }
-    const QString sVersion = pConnection->GetApplicationVersion();
     const int iComparison = Utils::versionCompare(kReferenceToolVersion, sVersion);
     APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("compareVersion : ") + QString::number(iComparison)
                                        + QStringLiteral(" version : ") + sVersion);

@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace connectionparameterstest {
@@ -299,6 +301,45 @@ TEST_F(ConnectionParametersTest, ParameterFileActionWritesOnlyAFileThatHoldsASet
     connection.ProcessAction(4, dir.filePath(QStringLiteral("missing.xml")), QString());
     connection.ProcessAction(4, sEmpty, QString());
     EXPECT_EQ(manager.writtenSets.size(), 1u);
+}
+
+// The discovery asks for the version on its own thread when a read tells of new parameters, while a transfer's
+// thread may be reading them again (good and failed reads in turn): it gets the version or nothing, never a
+// record being replaced (the thread checker saw the old reads race with the replacement).
+TEST_F(ConnectionParametersTest, TheVersionIsAskedWhileAnotherThreadReadsTheParametersAgain)
+{
+    ToolParameters parameters;
+    parameters.getItsToolIdentification().setUsApplicationVersion(4);
+    parameters.getItsToolIdentification().setUsApplicationRevision(2);
+    parameters.getItsToolIdentification().setUsApplicationBuild(17);
+    RhpString text;
+    ASSERT_EQ(parameters.readToolParameters(text), 0);
+    manager.parametersText = OMString(text.c_str());
+    ASSERT_EQ(connection.ReadStaticOrDynamicToolParameters(), 0);
+    EXPECT_EQ(connection.GetApplicationVersion(), QStringLiteral("4.2.17"));
+
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        for (int i = 0; i < 400; ++i) {
+            manager.parametersAnswer = i % 2;
+            connection.ReadStaticOrDynamicToolParameters();
+        }
+        manager.parametersAnswer = 0;
+        connection.ReadStaticOrDynamicToolParameters();
+        done = true;
+    });
+    int seen = 0;
+    while (!done) {
+        const QString version = connection.GetApplicationVersion();
+        EXPECT_TRUE(version.isEmpty() || version == QStringLiteral("4.2.17")) << version.toStdString();
+        ++seen;
+    }
+    reader.join();
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(connection.GetApplicationVersion(), QStringLiteral("4.2.17"));
+    manager.parametersAnswer = 1;
+    EXPECT_EQ(connection.ReadStaticOrDynamicToolParameters(), -1);
+    EXPECT_EQ(connection.GetApplicationVersion(), QString());
 }
 
 TEST_F(ConnectionParametersTest, WithoutLibraryObjectNothingReachesTheTool)

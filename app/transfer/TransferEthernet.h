@@ -89,8 +89,8 @@ protected:
 
 private:
     // Ends the current step of an answer: the reason logged at critical level under the answering function's name
-    // (sFunction: its signature, as Q_FUNC_INFO gives it), then the step's error pushed.
-    void failStep(const char* sFunction, const QString& sReason, int iError);
+    // (sFunction: its signature, as Q_FUNC_INFO gives it) and its caller's line, then the step's error pushed.
+    void failStep(const char* sFunction, const QString& sReason, int iError, int line = __builtin_LINE());
     // Records a transfer error of the current controller (name and address); nothing without one.
     void addControllerError(int code, const QVariant& value = QVariant());
     // Calls ethernetError(client, error, frame) of the retriever in that slot.

@@ -38,10 +38,11 @@ QString text(const OMString& value)
 }
 } // namespace
 
-void TransferEthernet::failStep(const char* sFunction, const QString& sReason, int iError)
+void TransferEthernet::failStep(const char* sFunction, const QString& sReason, int iError, int line)
 {
-    KLOG_STATIC(Loggable::CRITICAL, kTransferEthernetAnswersUnit, getShortFunctionName(sFunction),
-                sReason.toUtf8().constData());
+    if (Loggable::isLevelEnabled(Loggable::CRITICAL))
+        Loggable::logRecord(Loggable::CRITICAL, kTransferEthernetAnswersUnit, line, getShortFunctionName(sFunction),
+                            OMString(sReason.toUtf8().constData()));
     pushError(iError);
 }
 

@@ -1,7 +1,7 @@
 // ObjectElementWalk: the walks that the markup and the XML reader make through an element,
 // from the element after its opening tag on, with the reader's element kinds as the template's numbers (an
 // "empty" kind that is no kind of the reader is a number no element has). Faults are logged through the reader
-// under unit and method; false ends the reading. The reader gives them, as its friend: m_elementKind,
+// under unit, method and the caller's line; false ends the reading. The reader gives them, as its friend: m_elementKind,
 // m_elementName, m_identity, m_depth, parseNextElement(), lastData(), addLink() and the steps named below.
 // Thread rule: as the reader's (one reading at a time).
 //
@@ -25,20 +25,20 @@
 struct ObjectElementWalk {
     template <int kAttribute, int kChild, int kEmptyChild, int kClose, typename Reader>
     static bool objectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
-                              const char* method);
+                              const char* method, int line = __builtin_LINE());
     template <int kIdentity, int kObject, int kEmptyObject, int kClose, typename Reader>
     static bool roleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit,
-                            const char* method);
+                            const char* method, int line = __builtin_LINE());
 };
 
 template <int kAttribute, int kChild, int kEmptyChild, int kClose, typename Reader>
 bool ObjectElementWalk::objectElement(Reader& reader, Serializable& object, const OMString& tagName, const char* unit,
-                                      const char* method)
+                                      const char* method, int line)
 {
     const OMString& className = object.getClassName();
     while (reader.m_elementKind == kAttribute) {
         if (!reader.addCurrentAttribute() && Loggable::isLevelEnabled(Loggable::WARNING))
-            reader.log(Loggable::WARNING, unit, __LINE__, true, method,
+            reader.log(Loggable::WARNING, unit, line, true, method,
                        "Duplicated attribute name " + InputExcerpt::of(reader.currentAttributeName())
                            + " while unserialize into class " + className);
         reader.parseNextElement();
@@ -58,13 +58,13 @@ bool ObjectElementWalk::objectElement(Reader& reader, Serializable& object, cons
 
     if (reader.m_elementKind != kClose) {
         if (Loggable::isLevelEnabled(Loggable::ERROR))
-            reader.log(Loggable::ERROR, unit, __LINE__, true, method,
+            reader.log(Loggable::ERROR, unit, line, true, method,
                        "Closing tag not found for class " + className + reader.lastData());
         return false;
     }
     if (reader.m_elementName != tagName) {
         if (Loggable::isLevelEnabled(Loggable::ERROR))
-            reader.log(Loggable::ERROR, unit, __LINE__, true, method,
+            reader.log(Loggable::ERROR, unit, line, true, method,
                        "Unexpected closing class name found (" + InputExcerpt::of(reader.m_elementName) + ") for class "
                            + className);
         return false;
@@ -74,7 +74,7 @@ bool ObjectElementWalk::objectElement(Reader& reader, Serializable& object, cons
 
 template <int kIdentity, int kObject, int kEmptyObject, int kClose, typename Reader>
 bool ObjectElementWalk::roleElement(Reader& reader, Serializable& owner, const OMString& role, const char* unit,
-                                    const char* method)
+                                    const char* method, int line)
 {
     unsigned index = 0;
     while (reader.m_elementKind == kIdentity) {
@@ -91,14 +91,14 @@ bool ObjectElementWalk::roleElement(Reader& reader, Serializable& owner, const O
     }
     if (reader.m_elementKind != kClose) {
         if (Loggable::isLevelEnabled(Loggable::ERROR))
-            reader.log(Loggable::ERROR, unit, __LINE__, true, method,
+            reader.log(Loggable::ERROR, unit, line, true, method,
                        "Closing tag not found for composition/link " + InputExcerpt::of(role) + " of class "
                            + owner.getClassName() + reader.lastData());
         return false;
     }
     if (reader.m_elementName != role) {
         if (Loggable::isLevelEnabled(Loggable::ERROR))
-            reader.log(Loggable::ERROR, unit, __LINE__, true, method,
+            reader.log(Loggable::ERROR, unit, line, true, method,
                        "Unexpected closing composition/link name found (" + InputExcerpt::of(reader.m_elementName)
                            + ") instead of " + InputExcerpt::of(role));
         return false;

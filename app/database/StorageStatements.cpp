@@ -17,12 +17,6 @@ QString StorageStatements::resultController()
                           "AND res_GUIDSecondPart=:resGUID2 AND res_resNum=:resID");
 }
 
-QString StorageStatements::storedResultNumber()
-{
-    return QStringLiteral("Select res_resNum FROM Result_table WHERE res_GUIDFirstPart=:guid1 AND "
-                          "res_GUIDSecondPart=:guid2 AND res_resNum=:resNum");
-}
-
 QString StorageStatements::resultControllers()
 {
     return QStringLiteral("SELECT res_cUniqueIdentifier FROM Result_table WHERE "

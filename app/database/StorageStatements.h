@@ -15,8 +15,6 @@ public:
     static QString insertControllerTool();
     // The controller of the stored result ":resGUID1", ":resGUID2", ":resID".
     static QString resultController();
-    // The number of the stored result ":guid1", ":guid2", ":resNum".
-    static QString storedResultNumber();
     // The controllers under which a result of the GUID halves ":resGUID1", ":resGUID2" is stored.
     static QString resultControllers();
     // The count of the results of the unit ":tu" of the controller ":cuid" stored since the result ":resGUID1",

@@ -8,6 +8,7 @@
 #include "discovery/TamselControllerScanWidget.h"
 #include "settings/Settings.h"
 #include "storage/StorageObject.h"
+#include "transfer/TransferBerth.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "utils/IPAddressUtils.h"
 #include "utils/ToolSystemName.h"
@@ -447,7 +448,9 @@ QString ConfWindow::portEntryText(const berthInfo& berth)
 {
     if (berth.m_sToolSerialNumber.isEmpty())
         return berth.m_sPortName;
-    return toolSystemName(berth.m_sToolName, berth.m_bWirelessMode ? 51 : 50, berth.m_sToolSerialNumber)
+    return toolSystemName(berth.m_sToolName,
+                          berth.m_bWirelessMode ? TransferBerth::kWirelessToolType : TransferBerth::kToolType,
+                          berth.m_sToolSerialNumber)
            + QStringLiteral(" (") + berth.m_sPortName + QLatin1Char(')');
 }
 

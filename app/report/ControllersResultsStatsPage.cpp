@@ -345,7 +345,7 @@ void ControllersResultsStatsPage::retitleHistograms(bool bWithDate)
         const QFontMetrics metrics(histogram->titleFont());
         int width = kStatsPageHistogramWidth;
         for (const QString& line : title.split(QLatin1Char('\n')))
-            width = std::max(width, metrics.horizontalAdvance(line) + ReportPanelRules::kHistogramTitleMargin);
+            width = ReportPanelRules::histogramWidth(metrics.horizontalAdvance(line), width);
         histogram->setFixedWidth(width);
     }
 }

@@ -133,9 +133,9 @@ CountLabels countLabels(double okCount, double nokCount)
     return labels;
 }
 
-int histogramWidth(int titleWidth)
+int histogramWidth(int titleWidth, int minimum)
 {
-    return std::max(kHistogramWidth, titleWidth + kHistogramTitleMargin);
+    return std::max(minimum, titleWidth + kHistogramTitleMargin);
 }
 
 int legendRowMinimumWidth(int textWidth)

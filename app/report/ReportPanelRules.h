@@ -83,9 +83,9 @@ constexpr int kHistogramWidth = 100;
 constexpr int kHistogramTitlePointSize = 10;
 // The room a stop-source chart leaves beside its title.
 constexpr int kHistogramTitleMargin = 10;
-// The width of a stop-source bar chart: 100 pixels, wider when its title (that width in the title font) needs
-// more, so that the whole stop-source name shows.
-int histogramWidth(int titleWidth);
+// The width of a bar chart: minimum (100 pixels, a stop-source chart's), wider when its title (that width in the
+// title font) needs more, so that the whole title shows.
+int histogramWidth(int titleWidth, int minimum = kHistogramWidth);
 // The room left of the bar charts for the percentage scale's labels, and above them for the top label.
 constexpr int kScaleLabelsWidth = 44;
 constexpr int kHistogramsTopMargin = 8;

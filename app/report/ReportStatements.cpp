@@ -30,18 +30,14 @@ const char* const kReportStatusesHead
 // (the result column: counting the rows goes without it).
 const char* const kReportStopSourcesSelect = "SELECT tools_stopReason AS ResNumber";
 const char* const kReportStopSourcesResult = ", Result_table.rowid AS ResultRow";
+// The join word before Result_table (%1): JOIN, or for a spindle or a tool CROSS JOIN, which keeps its tool rows
+// first (IDX_TOOLS_SPINDLE) and finds each result then by its key. Left to choose, the planner takes the results of
+// a date filter first and walks all of the spindle's tool rows for each of them (it rates four equal columns of
+// IDX_TOOLS_SPINDLE above the three of IDX_TOOLS_RESULT).
 const char* const kReportStopSourcesFrom
     = " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
-      "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
+      "%1 Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
       "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
-// A spindle's or a tool's: its tool rows first (IDX_TOOLS_SPINDLE), each result then found by its key. Left to
-// choose, the planner takes the results of a date filter first and walks all of the spindle's tool rows for each
-// of them (it rates four equal columns of IDX_TOOLS_SPINDLE above the three of IDX_TOOLS_RESULT).
-const char* const kReportStopSourcesFromTools
-    = " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
-      "CROSS JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND "
-      "res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
-      "res_resNum=tools_resNum";
 
 // The tool rows of the selection without their results: counted for the progress of the stop sources.
 const char* const kReportStopSourceEstimate
@@ -205,7 +201,8 @@ ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, cons
         return {};
     statement.text = QLatin1String(kReportStopSourcesSelect)
                      + (toolRows ? QLatin1String(kReportStopSourcesResult) : QLatin1String())
-                     + QLatin1String(kind == 6 || kind == 8 ? kReportStopSourcesFromTools : kReportStopSourcesFrom)
+                     + QString::fromLatin1(kReportStopSourcesFrom)
+                           .arg(kind == 6 || kind == 8 ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN"))
                      + toolCondition(kind);
     return statement;
 }

@@ -4,7 +4,6 @@
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "database/StatementRun.h"
-#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 #include "protocol/ResultInfoReadingReplyData.h"
 #include "protocol/ResultListByIDReadingReplyData.h"
@@ -32,8 +31,6 @@
 namespace {
 const char* const kRetrieverEthernetTighteningResultUnit = "RetrieverEthernetTighteningResult";
 
-// Whether the newest result of one side is stored on the other.
-
 // What opens every result of a package answer.
 const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
 
@@ -42,8 +39,8 @@ const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
 constexpr int kStoredRowsAttempts = 100;
 constexpr unsigned long kStoredRowsRetryMs = 30;
 
-// The highest result id among the results' texts of a package answer, read from each result's id line without loading the
-// results; false when the light reading does not give a part's id.
+// The highest result id among the results' texts of a package answer, read from each result's id line without
+// loading the results; false when the light reading does not give a part's id.
 bool highestResultId(const QStringList& parts, int& highest)
 {
     static const QString kClassName = QStringLiteral("Result");
@@ -393,12 +390,12 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     quint64 second = 0;
     splitGUID(guid, first, second);
     QSqlQuery check(*Datas::getInstance()->getDataBase());
-    check.prepare(StorageStatements::storedResultNumber());
+    check.prepare(SQL_SELECT_RESULT_EXISTS);
     bool found = false;
     if (!StatementRun::findPrepared(&check,
-                                    {{":guid1", QVariant(static_cast<qulonglong>(first))},
-                                     {":guid2", QVariant(static_cast<qulonglong>(second))},
-                                     {":resNum", QVariant(static_cast<int>(number))}},
+                                    {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
+                                     {":resGUID2", QVariant(static_cast<qulonglong>(second))},
+                                     {":resID", QVariant(static_cast<int>(number))}},
                                     found, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit)))
         return false;
 

@@ -25,10 +25,9 @@
 #include "report/MonitoringReportThread.h"
 #include "report/ReportCountThread.h"
 #include "report/ReportFilters.h"
+#include "report/ReportRequestThread.h"
 #include "report/ReportStatements.h"
 #include "report/StopSrcReportThread.h"
-#include "resultmodels/QueryFilterFactory.h"
-#include "resultmodels/sFilteringQueryParameter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -132,21 +131,22 @@ QList<ReportCase> reportCases(const QString& path)
     return cases;
 }
 
+// The report threads' own preparation of a filtered statement.
+class FilteredStatement : public ReportRequestThread {
+public:
+    using ReportRequestThread::prepareFiltered;
+};
+
 // A statement of the threads with the request's filters appended as the threads append them, its values written
 // in, wrapped by wrap when given.
 QString filteredLiterally(QSqlDatabase& db, const ReportStatements::Statement& statement,
                           const QMap<QString, Filter>& filters, QString (*wrap)(const QString&) = nullptr)
 {
-    QueryFilterFactory factory;
-    for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
-        factory.addFilter(it.key(), it.value());
     QSqlQuery query(db);
-    sFilteringQueryParameter parameters;
-    parameters.query = &query;
-    parameters.boundValues = statement.boundValues;
-    parameters.statement = statement.text;
-    parameters.statementHasWhere = true;
-    factory.applyFilters(parameters);
+    ReportRequest request;
+    request.filters = filters;
+    if (!FilteredStatement::prepareFiltered(query, statement, request))
+        return QString();
     const QString text = wrap ? wrap(query.lastQuery()) : query.lastQuery();
     return benchWithLiterals(text, query.boundValues());
 }

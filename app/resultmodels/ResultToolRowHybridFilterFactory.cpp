@@ -117,7 +117,8 @@ QVariant resultToolRowHybridFilterFactoryDateTime(const QVariant& value)
 // half before or after its date (a zone of up to 14:59, an hour 24), and a day past the month's end up to three
 // days after it. So a result selected between B and E has its text at or after the day before B's date (five
 // days before it when that day is among the first three of its month) and before the date of E and two days.
-// Past the four-digit years the range stays open on that side.
+// Past the four-digit years the range stays open on that side. A text that does not begin with its date, which the
+// storage never writes but datetime() also reads (a Julian day number, a time alone, "now"), is left out.
 bool resultToolRowHybridFilterFactoryDateTimeBounds(const Filter& filter)
 {
     const QVariant begin = filter.values.value(QStringLiteral("BeginDateTime"));

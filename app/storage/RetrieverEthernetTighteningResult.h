@@ -86,7 +86,8 @@ private:
     // The retrieve-finished notice, once the curves to read are collected.
     void finishUnit();
 
-    // Loads one result from its text in a package answer (packageItems); false (logged with its number) when it cannot be read.
+    // Loads one result from its text in a package answer (packageItems); false (logged with its number) when it
+    // cannot be read.
     bool loadResult(const QString& part, int number, Result& result) const;
     // Serialises the result and pushes it; logged when it cannot be serialised.
     void pushResult(Result& result, int number);

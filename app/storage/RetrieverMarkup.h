@@ -1,6 +1,6 @@
 // The forms an Ethernet retriever turns a controller's answer into: the parts of a package answer, an item loaded
 // from its markup and its binary form for the storage queue.
-// Thread-safe: functions without state; a query is used on the thread of its connection.
+// Thread-safe: functions without state.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -8,15 +8,10 @@
 #include "framework/OMString.h"
 
 #include <QByteArray>
-#include <QPair>
 #include <QString>
 #include <QStringView>
 #include <QStringList>
-#include <QVariant>
 
-#include <initializer_list>
-
-class QSqlQuery;
 class Serializable;
 class SerializableCompatiblePersistentItem;
 

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-// The orders are kept only when committed; a writer that ends otherwise (left, a write failed, rolled back) leaves
+// The orders are kept only when committed; a writer that ends otherwise (left at the end of its scope, rolled back) leaves
 // neither its writes nor an open transaction on the GUI thread's connection.
 TEST_F(ControllerDisplayOrderWriterTest, OnlyACommittedChangeStaysAndNoneIsLeftOpen)
 {

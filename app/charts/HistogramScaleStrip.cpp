@@ -25,9 +25,8 @@ void HistogramScaleStrip::follow()
 void HistogramScaleStrip::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const QVector<int> heights =
-        HistogramBackgroundGeometry::lineHeights(height(), m_pBackground->topMargin(),
-                                                 m_pBackground->bottomMargin(), m_pBackground->percentageScale());
+    const QVector<int> heights = HistogramBackgroundGeometry::lineHeights(
+        height(), m_pBackground->topMargin(), m_pBackground->bottomMargin(), m_pBackground->percentageScale());
     const QStringList labels = HistogramBackgroundGeometry::lineLabels(m_pBackground->percentageScale());
     const int textHeight = QFontMetrics(font()).height();
     for (int i = 0; i < heights.size() && i < labels.size(); ++i)

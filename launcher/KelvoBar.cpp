@@ -598,8 +598,15 @@ void KelvoBar::applyProgramPaths()
             continue;
         const QString path = itsSettings.value(QLatin1String(kLaunchEntries[row].valueName)).toString();
         itsBaseNames[row] = path.isEmpty() ? QLatin1String(kLaunchEntries[row].baseName) : executableBaseName(path);
-        itsButtons[row]->setEnabled(isLaunchable(path));
+        const bool installed = isLaunchable(path);
+        itsButtons[row]->setEnabled(installed);
+        itsButtons[row]->setToolTip(launchToolTip(QLatin1String(kLaunchEntries[row].programName), installed));
     }
+}
+
+QString KelvoBar::launchToolTip(const QString& programName, bool installed)
+{
+    return installed ? programName : tr("DCT_MOT_PERCENT1_NOT_INSTALLED").arg(programName);
 }
 
 // Only the programs' buttons follow the store; the web tool's follows the settings window.
@@ -687,4 +694,5 @@ void KelvoBar::changeEvent(QEvent* event)
     ui->retranslateUi(this);
     if (itsPositionMenu)
         itsPositionMenu->setTitle(tr("DCT_MOT_POSITION"));
+    applyProgramPaths();
 }

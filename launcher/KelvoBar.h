@@ -38,6 +38,8 @@ public:
     // The executable base name kept from a stored program path: the part after the last "\" or "/",
     // up to the last ".exe".
     static QString executableBaseName(const QString& path);
+    // A launch button's tool tip: the program's name, and that it is not installed while its button is greyed.
+    static QString launchToolTip(const QString& programName, bool installed);
     // Replaces the desktop through which running programs' windows are found and raised.
     void setDesktopWindows(std::unique_ptr<DesktopWindows> windows);
 

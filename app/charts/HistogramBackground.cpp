@@ -1,11 +1,16 @@
 #include "charts/HistogramBackground.h"
 
 #include "charts/HistogramBackgroundGeometry.h"
+#include "charts/HistogramScaleStrip.h"
 
-#include <QFontMetrics>
+#include <QChildEvent>
 #include <QPainter>
 
-HistogramBackground::HistogramBackground(QWidget* parent) : QWidget(parent) {}
+HistogramBackground::HistogramBackground(QWidget* parent) : QWidget(parent)
+{
+    m_pScaleStrip = new HistogramScaleStrip(this);
+    m_pScaleStrip->hide();
+}
 
 void HistogramBackground::setTopMargin(int margin)
 {
@@ -20,6 +25,8 @@ void HistogramBackground::setBottomMargin(int margin)
 void HistogramBackground::setLeftMargin(int margin)
 {
     m_leftMargin = margin;
+    if (m_bScaleLabelsShown)
+        m_pScaleStrip->follow();
 }
 
 void HistogramBackground::setRightMargin(int margin)
@@ -35,6 +42,9 @@ void HistogramBackground::setPercentageScale(float percentage)
 void HistogramBackground::setScaleLabelsShown(bool bShown)
 {
     m_bScaleLabelsShown = bShown;
+    if (bShown)
+        m_pScaleStrip->follow();
+    m_pScaleStrip->setVisible(bShown);
 }
 
 void HistogramBackground::paintEvent(QPaintEvent* /*event*/)
@@ -47,15 +57,28 @@ void HistogramBackground::paintEvent(QPaintEvent* /*event*/)
     for (int y : heights) {
         painter.drawLine(m_leftMargin, y, right, y);
     }
-    if (!m_bScaleLabelsShown) {
-        return;
-    }
-    const QStringList labels = HistogramBackgroundGeometry::lineLabels(m_percentageScale);
-    const int textHeight = QFontMetrics(font()).height();
-    for (int i = 0; i < heights.size() && i < labels.size(); ++i) {
-        painter.drawText(HistogramBackgroundGeometry::labelRect(heights.at(i), m_leftMargin, textHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, labels.at(i));
-    }
+}
+
+void HistogramBackground::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_bScaleLabelsShown)
+        m_pScaleStrip->follow();
+}
+
+void HistogramBackground::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bScaleLabelsShown)
+        m_pScaleStrip->follow();
+}
+
+// A histogram added later would lie above the strip.
+void HistogramBackground::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (m_bScaleLabelsShown && event->added() && event->child() != m_pScaleStrip)
+        m_pScaleStrip->raise();
 }
 
 #include "moc_HistogramBackground.cpp"

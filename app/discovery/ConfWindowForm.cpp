@@ -224,6 +224,8 @@ void ConfWindowForm::setupUi(QDialog* confWindow)
     lblGif = named(new QLabel(pageTamselManual), "lblGif");
     cbxCOMPort = named(new QComboBox(pageTamselManual), "cbxCOMPort");
     cbxCOMPort->setMinimumWidth(150);
+    // The closed list shows the whole entry of the chosen port (tool and port path), however long.
+    cbxCOMPort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pBtnFromCOMSelect = selectButton(pageTamselManual, "pBtnFromCOMSelect", ":/img/icones/BatterieTool+.png");
     portRow->addWidget(lblCOMAddres);
     portRow->addWidget(lblGif);

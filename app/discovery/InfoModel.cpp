@@ -95,6 +95,19 @@ QVariant countOrNone(int count)
     return count;
 }
 
+// A count, followed by the notice that what was read was found stored already (a second import of one export):
+// the cell says why it holds nothing new.
+QVariant countWithNotice(int count, const TransferErrorMap& errors, int notice)
+{
+    const QVariant shown = countOrNone(count);
+    if (!errors.contains(notice))
+        return shown;
+    return shown.toString() + QStringLiteral(" - ") + transferErrorText(notice, errors.value(notice));
+}
+
+// An export that matched no stored system has no address: its placeholder is not shown as one.
+const char* const kNoAddress = "0.0.0.0";
+
 } // namespace
 
 InfoModel::InfoModel(std::mutex* lock, QObject* parent) : QAbstractItemModel(parent), m_pLock(lock) {}
@@ -205,7 +218,7 @@ QVariant InfoModel::data(const QModelIndex& index, int role) const
         break;
     case COLUMN_ADDRESS:
         if (role == Qt::DisplayRole)
-            return info.sAddress;
+            return info.sAddress == QLatin1String(kNoAddress) ? QString::fromLatin1(kNoValue) : info.sAddress;
         break;
     case COLUMN_TIGHTENING_UNIT:
         if (role == Qt::DisplayRole) {
@@ -222,13 +235,15 @@ QVariant InfoModel::data(const QModelIndex& index, int role) const
         break;
     case COLUMN_RESULTS:
         if (role == Qt::DisplayRole)
-            return countOrNone(info.iResultsStored - info.iResultErrors);
+            return countWithNotice(info.iResultsStored - info.iResultErrors, errors.transfer,
+                                   TRANSFER_ERROR_RESULTS_ALREADY_EXIST);
         if (role == Qt::ForegroundRole && hasResultErrors(errors.transfer, errors.storage))
             return QBrush(Qt::red);
         break;
     case COLUMN_CURVES:
         if (role == Qt::DisplayRole)
-            return countOrNone(info.iCurvesHandled - info.iCurvesMissing - info.iCurveErrors);
+            return countWithNotice(info.iCurvesHandled - info.iCurvesMissing - info.iCurveErrors, errors.transfer,
+                                   TRANSFER_ERROR_CURVE_ALREADY_EXIST);
         if (role == Qt::ForegroundRole && hasCurveErrors(errors.transfer, errors.storage))
             return QBrush(Qt::red);
         break;

@@ -41,6 +41,8 @@ const int kSpindleDigitalWrenchFamily = 8;
 const int kSpindleRundownAngleRow = 12;
 const int kSpindleCurrentRow = 13;
 const int kSpindleNoStatus = 255;
+// Room around the monitoring table's labels (the cells' margins) and before its values.
+const int kMonitoringSpacing = 16;
 
 bool spindleNoValue(const QTableWidgetItem* item)
 {
@@ -69,12 +71,17 @@ SpindlePanel::SpindlePanel(QWidget* parent) : QWidget(parent), m_pUi(new Spindle
     QTableWidget* monitoring = m_pUi->tableWdgMonitoring;
     monitoring->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     monitoring->horizontalHeader()->setStretchLastSection(true);
+    // The edits are disabled, whose text would be a light grey, unreadable on the yellow and lime of their
+    // statuses: it is black there (white on red and black, as their style sheets say).
+    QPalette readable = monitoring->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     for (int row = 0; row < kMonitoringRows; ++row) {
         auto* edit = new QLineEdit(monitoring);
         edit->setEnabled(false);
         edit->setReadOnly(true);
         edit->setMaximumWidth(100);
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        edit->setPalette(readable);
         monitoring->setCellWidget(row, 1, edit);
     }
 }
@@ -475,15 +482,23 @@ void SpindlePanel::updateMonitoringRows()
 {
     QTableWidget* table = m_pUi->tableWdgMonitoring;
     QList<bool> hasValue;
+    int widestLabel = 0;
+    int widestEdit = 0;
     for (int row = 0; row < kMonitoringRows; ++row) {
         hasValue << m_bRowHasValue[row];
         if (m_bRowHasValue[row]) {
             table->showRow(row);
             fitMonitoringRow(row);
+            if (const QTableWidgetItem* label = table->item(row, 0))
+                widestLabel = qMax(widestLabel, table->fontMetrics().horizontalAdvance(label->text()));
+            if (QLineEdit* edit = monitoringEdit(row))
+                widestEdit = qMax(widestEdit, edit->width());
         } else {
             table->hideRow(row);
         }
     }
+    // Wide enough for its labels and its widest value: a value is never cut.
+    table->setMinimumWidth(widestLabel + widestEdit + 2 * table->frameWidth() + kMonitoringSpacing);
     table->setVisible(SpindlePanelRules::monitoringTableShown(hasValue));
     table->hideRow(SpindlePanelRules::kControlTorqueRow);
     table->hideRow(SpindlePanelRules::kControlAngleRow);

@@ -593,8 +593,8 @@
     <message><source>DCT_MOT_PURGE_DATABASE</source><translation>Purge the database</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
     <message><source>DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED</source><translation>All results and PSets will be deleted.</translation></message>
-    <message><source>DCT_MOT_ARCHIVE_INFO_1</source><translation>The archive will be offered when the database holds results older than %1 months; </translation></message>
-    <message><source>DCT_MOT_ARCHIVE_INFO_2</source><translation>only the results of the last %2 months will be kept in the current database. </translation></message>
+    <message numerus="yes"><source>DCT_MOT_ARCHIVE_INFO_1</source><translation><numerusform>The archive will be offered when the database holds results older than %1 month; </numerusform><numerusform>The archive will be offered when the database holds results older than %1 months; </numerusform></translation></message>
+    <message numerus="yes"><source>DCT_MOT_ARCHIVE_INFO_2</source><translation><numerusform>only the results of the last %2 month will be kept in the current database. </numerusform><numerusform>only the results of the last %2 months will be kept in the current database. </numerusform></translation></message>
     <message><source>DCT_MOT_ARCHIVE_INFO_3</source><translation>The database is now %3; we recommend keeping it below 1Go.</translation></message>
 </context>
 <context>

@@ -25,9 +25,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QString archiveFormText(const char* key)
+QString archiveFormText(const char* key, int count = -1)
 {
-    return QCoreApplication::translate("dbarchiveconfigurationdialog", key);
+    return QCoreApplication::translate("dbarchiveconfigurationdialog", key, nullptr, count);
 }
 } // namespace
 
@@ -161,7 +161,9 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
     qint64 size = 0;
     if (Datas* datas = Datas::getInstance())
         size = QFileInfo(datas->getDatabaseLocation()).size();
-    const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1") + archiveFormText("DCT_MOT_ARCHIVE_INFO_2")
+    // The first two texts take the singular or the plural of "month" after their own number.
+    const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1", static_cast<int>(m_pParam->m_uiResultArchive))
+                         + archiveFormText("DCT_MOT_ARCHIVE_INFO_2", static_cast<int>(m_pParam->m_uiResultKeep))
                          + archiveFormText("DCT_MOT_ARCHIVE_INFO_3");
     // In one pass: a key without its translation (no place markers) shows as it is.
     m_pLblArchive->setText(text.arg(QString::number(m_pParam->m_uiResultArchive),

@@ -43,6 +43,10 @@
         <source>DCT_MOT_POSITION</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>DCT_MOT_PERCENT1_NOT_INSTALLED</source>
+        <translation>%1 (not installed)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <limits>
@@ -103,6 +105,42 @@ TEST(HistogramBackgroundTest, LabelsItsLinesInTheLeftMarginWhenAsked)
     }
     EXPECT_EQ(countDark(image, QRect(0, 0, 44, 228)), inLabels) << "nothing else in the margin";
     EXPECT_EQ(countDark(image, QRect(44, lines.first(), 256, 1)), 256) << "the lines from the margin on";
+}
+
+// Scrolled sideways in a scroll area, the percentages stay at the left of what is in view, above the bars.
+TEST(HistogramBackgroundTest, ItsScaleStaysInViewWhenScrolledSideways)
+{
+    chartstest::ensureApplication();
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(300, 260);
+    auto* background = new HistogramBackground;
+    background->setMinimumWidth(900);
+    background->setTopMargin(8);
+    background->setBottomMargin(20);
+    background->setLeftMargin(44);
+    background->setScaleLabelsShown(true);
+    // A bar over everything right of the margin, light enough to tell from the labels.
+    auto* bar = new QWidget(background);
+    bar->setAutoFillBackground(true);
+    QPalette light = bar->palette();
+    light.setColor(QPalette::Window, QColor(180, 255, 180));
+    bar->setPalette(light);
+    area.setWidget(background);
+    bar->setGeometry(44, 0, 856, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const auto labelsInView = [&] {
+        const QImage image = pixelsOf(*area.viewport());
+        return countDark(image, QRect(0, 0, 44, image.height()));
+    };
+    EXPECT_GT(labelsInView(), 40) << "the labels at the start";
+    for (int step : {area.horizontalScrollBar()->maximum() / 2, area.horizontalScrollBar()->maximum()}) {
+        area.horizontalScrollBar()->setValue(step);
+        EXPECT_GT(labelsInView(), 40) << "no labels in view scrolled by " << step;
+    }
+    area.horizontalScrollBar()->setValue(0);
+    EXPECT_GT(labelsInView(), 40) << "the labels back at the start";
 }
 
 TEST(HistogramBackgroundTest, PaintsItsLinesAtTheNextPaint)

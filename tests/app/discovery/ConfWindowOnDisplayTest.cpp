@@ -33,7 +33,7 @@ public:
     bool getBerthInfo(berthInfo&, const QString&) const override { return false; }
     void scanComPort() override
     {
-        for (const char* port : {"/dev/ttyUSB0", "/dev/ttyACM1"}) {
+        for (const char* port : {"/dev/pts/17", "/dev/ttyACM1"}) {
             berthInfo info;
             info.m_sPortName = QString::fromLatin1(port);
             info.m_sToolName = QStringLiteral("Station");
@@ -98,7 +98,20 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.form()->cbxCOMPort->count(), 2);
     EXPECT_TRUE(window.form()->pBtnFromCOMSelect->isEnabled());
+    // The tool on the first port read since: its entry names the tool and the port, longer than before.
+    berthInfo read;
+    read.m_sPortName = QStringLiteral("/dev/pts/17");
+    read.m_sToolName = QStringLiteral("Battery tool - Standalone");
+    read.m_sToolSerialNumber = QStringLiteral("B7700123");
+    read.m_iToolFamily = 6;
+    read.m_iDeviceState = 1;
+    emit stations.sg_addBerth(read);
     EXPECT_TRUE(save(kShots[1]));
+    // The closed list shows the chosen entry whole, the port's path at its end included.
+    const QComboBox* ports = window.form()->cbxCOMPort;
+    EXPECT_TRUE(ports->currentText().endsWith(QLatin1String("(/dev/pts/17)"))) << ports->currentText().toStdString();
+    EXPECT_GT(ports->width() - ports->fontMetrics().horizontalAdvance(ports->currentText()), 20)
+        << ports->width() << " pixels for " << ports->currentText().toStdString();
     window.hide();
 
     window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12"),

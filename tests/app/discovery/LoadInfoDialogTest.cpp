@@ -41,17 +41,20 @@ TEST_F(LoadInfoRows, CellsOfAKeptRecord)
 {
     const struct Case {
         const char* name;
+        const char* address;
         int unit;
         int results, resultErrors, curves, curvesMissing, curveErrors;
         const char* row;
     } cases[] = {
-        {"the first unit shows 1", 0, 12, 2, 12, 1, 1, "P|10.0.0.1|1|10|10"},
-        {"the controller as a whole", -1, 0, 0, 0, 0, 0, "P|10.0.0.1|---|0|0"},
-        {"more failed than stored", 3, 3, 5, 2, 3, 0, "P|10.0.0.1|4|---|---"},
+        {"the first unit shows 1", "10.0.0.1", 0, 12, 2, 12, 1, 1, "P|10.0.0.1|1|10|10"},
+        {"the controller as a whole", "10.0.0.1", -1, 0, 0, 0, 0, 0, "P|10.0.0.1|---|0|0"},
+        {"more failed than stored", "10.0.0.1", 3, 3, 5, 2, 3, 0, "P|10.0.0.1|4|---|---"},
+        // An export that matched no stored system has no address to show.
+        {"an unmatched export", "0.0.0.0", 1, 4, 0, 0, 0, 0, "P|---|2|4|0"},
     };
     for (const Case& c : cases) {
         dialog()->clearInfo();
-        sLoadInfo info = record(4, c.unit, QStringLiteral("P"), QStringLiteral("10.0.0.1"));
+        sLoadInfo info = record(4, c.unit, QStringLiteral("P"), QLatin1String(c.address));
         info.iResultsStored = c.results;
         info.iResultErrors = c.resultErrors;
         info.iCurvesHandled = c.curves;
@@ -122,7 +125,8 @@ TEST_F(LoadInfoRows, ErrorsJoinTheirControllersRecordsAndReplaceNone)
         QStringLiteral("Gone!|10.0.0.9|DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER!|0|0"),
         QStringLiteral("Press!|10.0.0.4|DCT_MOT_CONNECTION_TIMEOUT!|7|0"),
         QStringLiteral("Press!|10.0.0.4|DCT_MOT_CONNECTION_TIMEOUT!|0|0"),
-        QStringLiteral("Press|10.0.0.4|5|0!|0"),
+        // What a unit found stored already says so in its cell (a second import of one export).
+        QStringLiteral("Press|10.0.0.4|5|0 - DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST!|0"),
         QStringLiteral("Bench|10.0.0.6|1|0!|0"),
     };
     EXPECT_EQ(rows(), expected);

@@ -88,7 +88,7 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
         QTest::qWait(300);
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kPsetShot)));
 
-        // A day without results: the OK and NOK pie is the grey disc with the words in its middle.
+        // A day without results: both pies are the grey disc with the words in its middle.
         page->form()->tabWdgResultsStats->setCurrentIndex(0);
         page->form()->dtEdtStartPie->setDate(QDate(2001, 1, 1));
         page->form()->dtEdtEndPie->setDate(QDate(2001, 1, 1));
@@ -98,15 +98,17 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
             QTest::qWait(10);
         ASSERT_FALSE(page->isRefreshing());
         QTest::qWait(300);
-        PieChart* pie = page->form()->pieChartPercentResultsByController;
-        EXPECT_EQ(pie->emptyText(), QStringLiteral("No results"));
-        const QImage drawn = pie->grab().toImage();
-        const QRect middle(drawn.width() / 4, drawn.height() * 2 / 5, drawn.width() / 2, drawn.height() / 5);
-        int dark = 0;
-        for (int y = middle.top(); y <= middle.bottom(); ++y)
-            for (int x = middle.left(); x <= middle.right(); ++x)
-                dark += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
-        EXPECT_GT(dark, 40) << "no words in the empty pie";
+        for (PieChart* pie :
+             {page->form()->pieChartResultsByController, page->form()->pieChartPercentResultsByController}) {
+            EXPECT_EQ(pie->emptyText(), QStringLiteral("No results")) << pie->objectName().toStdString();
+            const QImage drawn = pie->grab().toImage();
+            const QRect middle(drawn.width() / 4, drawn.height() * 2 / 5, drawn.width() / 2, drawn.height() / 5);
+            int dark = 0;
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                for (int x = middle.left(); x <= middle.right(); ++x)
+                    dark += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
+            EXPECT_GT(dark, 40) << "no words in the empty pie " << pie->objectName().toStdString();
+        }
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kNoResultsShot)));
     }
     Datas::deleteInstance();

@@ -16,7 +16,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTest>
 #include <QTranslator>
 
 #include <memory>
@@ -457,6 +459,39 @@ TEST_F(SpindlePanelTest, MonitoringTableOfALine)
         SpindlePanel panel;
         panel.displayResultRow(&line.row);
         EXPECT_TRUE(panel.form()->tableWdgMonitoring->isHidden());
+    }
+}
+
+// On screen, each value of the monitoring table is whole and dark on its light status colours.
+TEST_F(SpindlePanelTest, MonitoringValuesAreWholeAndReadable)
+{
+    Line line;
+    auto& m = line.row.monitorings;
+    m[ResultToolRow::MONITOR_TORQUERATE] = {0.006, 2};
+    m[ResultToolRow::MONITOR_OVERALLANGLE] = {-18290.6, 2};
+    m[ResultToolRow::MONITOR_RUNDOWNANGLE] = {-14327.4, 1};
+    m[ResultToolRow::MONITOR_OVERALLTIME] = {345.32, 2};
+    // As narrow as the details show it beside a curve.
+    QWidget window;
+    auto* panel = new SpindlePanel(&window);
+    window.resize(700, 309);
+    panel->resize(700, 309);
+    panel->displayResultRow(&line.row);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QTableWidget* table = panel->form()->tableWdgMonitoring;
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "the values do not fit the table";
+    for (int row : {5, 11, 12, 15}) {
+        SCOPED_TRACE(row);
+        auto* edit = qobject_cast<QLineEdit*>(table->cellWidget(row, 1));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GE(table->columnWidth(1), edit->width()) << edit->text().toStdString();
+        const QImage drawn = edit->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                dark += qGray(drawn.pixel(x, y)) < 80 ? 1 : 0;
+        EXPECT_GT(dark, 20) << "no dark text in " << edit->text().toStdString();
     }
 }
 

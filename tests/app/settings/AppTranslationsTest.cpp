@@ -54,7 +54,18 @@ TranslationSource readSource(const QString& path)
             key = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
+            // A text with plural forms: its first form is the one a lookup without a count gives.
+            QString text;
+            bool firstForm = true;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isCharacters() && firstForm)
+                    text += xml.text();
+                if (xml.isEndElement() && xml.name() == QLatin1String("numerusform"))
+                    firstForm = false;
+            }
             if (!unfinished && !source.texts[context].contains(key))
                 source.texts[context].insert(key, text);
         }

@@ -166,6 +166,23 @@ TEST_F(DbArchiveConfigurationDialogTest, SliderSwitchAndFolderEditTheCallersPara
     EXPECT_EQ(keep->text(), QStringLiteral("9"));
     EXPECT_EQ(archive->text(), QStringLiteral("12"));
     EXPECT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("last 9 months")));
+    // One month is one month, in either place of the explanation; none is months again.
+    const struct {
+        int keep;
+        const char* text;
+    } counts[] = {{2, "the last 2 months will"}, {0, "the last 0 months will"}, {1, "the last 1 month will"}};
+    for (const auto& count : counts) {
+        slider->setValue(count.keep);
+        EXPECT_TRUE(dialog.infoLabel()->text().contains(QLatin1String(count.text)))
+            << dialog.infoLabel()->text().toStdString();
+    }
+    archive->setText(QStringLiteral("1"));
+    emit archive->editingFinished();
+    EXPECT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("older than 1 month;")))
+        << dialog.infoLabel()->text().toStdString();
+    archive->setText(QStringLiteral("12"));
+    emit archive->editingFinished();
+    slider->setValue(9);
 
     // On, then off again: greyed, the values kept.
     auto* trigger = child<QCheckBox>(dialog, "cbActivateArchiveTrigger");

@@ -161,6 +161,7 @@ TEST_F(KelvoBarLaunchTest, APathSetOrChangedAfterStartEnablesTheButtonAndNamesTh
     const QString monitor = program(QStringLiteral("kelvo3monitor"));
     build(storeWith(QString(), monitor));
     ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
+    EXPECT_NE(button("pBtnKelvoPC")->toolTip(), QStringLiteral("Kelvo Config")) << "a greyed button says why";
     ASSERT_TRUE(changeUntil(
         [&](int round) {
             QSettings other(LauncherTest::storeFile(), QSettings::IniFormat);
@@ -175,6 +176,7 @@ TEST_F(KelvoBarLaunchTest, APathSetOrChangedAfterStartEnablesTheButtonAndNamesTh
     clickThenConfirmWithMonitor("pBtnKelvoPC", monitor);
     EXPECT_EQ(desktop->calls, QStringList({"show 42", "front 42"}));
     EXPECT_FALSE(started(config));
+    EXPECT_EQ(button("pBtnKelvoPC")->toolTip(), QStringLiteral("Kelvo Config"));
 
     // Changed again, through the settings window's apply as well: the search follows the new name.
     {

@@ -330,6 +330,9 @@ TEST_F(KelvoBarTest, FollowsALanguageChange)
     EXPECT_EQ(action("actionShowForeground")->text(), QStringLiteral("Toujours au premier plan"));
     EXPECT_EQ(bar->windowTitle(), QStringLiteral("Kelvo Launcher"));
     EXPECT_EQ(action("actionTopPos")->text(), QStringLiteral("Haut"));
+    // A greyed button says, in the new language, that its program is not installed.
+    ASSERT_FALSE(button("pBtnKelvoPC")->isEnabled());
+    EXPECT_EQ(button("pBtnKelvoPC")->toolTip(), QStringLiteral("Kelvo Config (non installé)"));
 }
 
 }

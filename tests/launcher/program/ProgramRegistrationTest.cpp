@@ -109,14 +109,15 @@ TEST_F(ProgramRegistrationTest, TheRegisteredAnalyzersButtonIsNamedEnabledAndSta
     ASSERT_EQ(registration.exitCode, 0) << registration.errors.constData();
 
     KelvoBar bar;
+    // Only the analyzer is registered: the other programs' greyed buttons say that they are not installed.
     const struct {
         const char* button;
         const char* name;
-    } names[] = {{"pBtnKelvoPC", "Kelvo Config"},
-                 {"pBtnKelvoMonitor", "Kelvo Monitor"},
+    } names[] = {{"pBtnKelvoPC", "Kelvo Config (not installed)"},
+                 {"pBtnKelvoMonitor", "Kelvo Monitor (not installed)"},
                  {"pBtnKelvoAnalyzer", "Kelvo Analyzer"},
                  {"pBtnKelvoNet", "Kelvo Net"},
-                 {"pBtnFusion", "Kelvo Fusion"}};
+                 {"pBtnFusion", "Kelvo Fusion (not installed)"}};
     for (const auto& n : names) {
         auto* button = bar.findChild<LaunchButton*>(QLatin1String(n.button));
         ASSERT_NE(button, nullptr) << n.button;

@@ -3,8 +3,10 @@
 // them all, except those whose GUIDs are stored under another system already (counted and told in the transfer's
 // errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
 // oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
-// reads every newer one, looking each one up before it is stored. A record that the search cannot read is told in
-// the transfer's errors and stepped past. The tool holds its results at offsets 0
+// reads every newer one, looking each one up before it is stored. A record that the search or the read cannot read
+// (while the tool answers around it) is told once in the transfer's errors and stepped past; a search that meets
+// many of them reads everything above the highest result it knows stored instead. The tool holds its results at
+// offsets 0
 // (oldest) to count - 1 (newest). The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
 // the docking-station client hands each result to onBerthClientResultRead before it reads the next one.
 // Loop thread only: created without parent and moved to its manager's worker thread.
@@ -19,6 +21,7 @@
 #include <QSqlQuery>
 
 #include <memory>
+#include <set>
 
 class BerthClient;
 class Result;
@@ -40,7 +43,9 @@ public:
               const ControllerRetrieveParameterData* parameters) override;
     // For the transfer's count request: reads the tool's count and asks for the first read or test.
     bool initResultCount(BerthClient* client);
-    void processResult(Result& result, bool bLast);
+    void processResult(Result& result);
+    // The end of a read of results (kind 13), however it ended: tells what the read did not store.
+    void endOfRead();
     void testFirstResultInTamsel(Result& result);
     void testLastResultInBDD(Result& result);
 
@@ -56,9 +61,10 @@ signals:
 public slots:
     void start() override;
     void onBerthClientResultRead(Result& result, bool p_bLast);
-    // A read failed. During the boundary search a read error (type 4) means that the record tested could not be
-    // read: it is told in the transfer's errors and stepped past. Otherwise the retrieval ends.
     void onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult);
+    // The client skipped the record at offset, which it could not read while the tool answered: it is told,
+    // and the boundary search or the read goes on past it.
+    void onBerthClientRecordNotRead(int offset, Enum_DeviceRwResult status);
 
 private:
     static void bindResult(QSqlQuery& query, Result& result);
@@ -74,6 +80,9 @@ private:
     void pushCount(int type, int value);
     // The next test read of the boundary search, or once it is known the read of the results after it.
     void testNextOrRead();
+    // Reads the tool's results from offset first to its newest (the newest of them up to the maximum count), or
+    // its newest as for a new tool (kAsNewTool).
+    void readAbove(int first);
 
     int m_iResultsProcessed = 0;
     const ControllerRetrieveParameterData* m_pParameters = nullptr;
@@ -83,6 +92,8 @@ private:
     int m_iResultsOfAnotherSystem = 0;
     // Records of the tool that the boundary search could not read.
     int m_iUnreadableRecords = 0;
+    // The offsets of the records told as not read for this tool in this run.
+    std::set<int> m_namedRecords;
     std::unique_ptr<QSqlQuery> m_pExistQuery;
     quint16 m_uiResultsToRead = 0;
     int m_iMode = MODE_READ;

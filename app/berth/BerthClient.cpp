@@ -279,7 +279,9 @@ void BerthClient::leaveMaintenance()
     if (!withConnection([iSettleMs](BerthConnection& connection) { connection.exitMaintenanceMode(iSettleMs); })) {
         APP_CRITICAL(kBerthClientUnit,
                      QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
-        emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
+        // A failed read has told its error: the link it lost is the same failure.
+        if (!m_bReadFailureTold)
+            emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
     }
 }
 
@@ -290,6 +292,7 @@ BerthClient::EReadOutcome BerthClient::readAndEmit(int offset, bool bLast)
     if (!withConnection([&](BerthConnection& connection) { status = connection.readResult(offset, result); })) {
         APP_CRITICAL(kBerthClientUnit,
                      QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
+        m_bReadFailureTold = true;
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
         return READ_FAILED;
     }
@@ -305,6 +308,7 @@ BerthClient::EReadOutcome BerthClient::readAndEmit(int offset, bool bLast)
                                  && countStatus == DEVICE_RW_SUCCESS);
         if (!answers) {
             APP_CRITICAL(kBerthClientUnit, QStringLiteral("readResult error : ") + QString::number(status));
+            m_bReadFailureTold = true;
             emit sg_error(BERTH_CLIENT_ERROR_READ, status);
             return READ_FAILED;
         }
@@ -323,6 +327,7 @@ void BerthClient::beginRead()
 {
     // A stop asked for during an earlier read must not end this one.
     m_bStop = false;
+    m_bReadFailureTold = false;
 }
 
 bool BerthClient::readResult(const int& offset)

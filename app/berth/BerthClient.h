@@ -80,8 +80,10 @@ private:
     bool withConnection(Call call);
 
     bool enterMaintenance();
+    // Leaves maintenance mode after a read; a lost link is told as an error unless a record's read failed and
+    // told it already.
     void leaveMaintenance();
-    // Clears the stop flag at the start of a read.
+    // Clears the stop flag and the told failure at the start of a read.
     void beginRead();
     // Reads the count while in maintenance mode; logs and signals a failure.
     bool readCount(RhpPositive& uiCount);
@@ -101,4 +103,6 @@ private:
     std::recursive_mutex m_connectionMutex;
     QString m_sPort;
     std::atomic<bool> m_bStop{false};
+    // A record's read failed in the current read, and sg_error told it.
+    bool m_bReadFailureTold = false;
 };

@@ -2,6 +2,7 @@
 
 #include "berth/BerthClient.h"
 #include "database/Datas.h"
+#include "database/SqlStatements.h"
 #include "database/StatementRun.h"
 #include "database/StorageStatements.h"
 #include "database/StoredForms.h"
@@ -147,9 +148,19 @@ void RetrieverBerthTighteningResult::bindResult(QSqlQuery& query, Result& result
 {
     quint64 first = 0;
     quint64 second = 0;
-    splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+    halves(result, first, second);
     query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
     query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+}
+
+void RetrieverBerthTighteningResult::halves(Result& result, quint64& first, quint64& second)
+{
+    splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+}
+
+void RetrieverBerthTighteningResult::beginRun()
+{
+    m_queued.clear();
 }
 
 int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, bool* pElsewhere)
@@ -161,14 +172,44 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
         return -1;
     // Another tool's copy (two tools that give out the same GUIDs) is not this tool's result.
     int stored = 0;
+    bool elsewhere = false;
     while (query.next()) {
         if (query.value(0).toInt() == m_storageObject.iId)
             stored = 1;
-        else if (pElsewhere)
-            *pElsewhere = true;
+        else
+            elsewhere = true;
     }
     query.finish();
+    // What this run handed to the storage thread counts as the file will hold it once committed: the first of
+    // two tools of one run that give out the same GUIDs may still have its results waiting in the storage queue.
+    quint64 first = 0;
+    quint64 second = 0;
+    halves(result, first, second);
+    bool queuedHere = false;
+    bool queuedElsewhere = false;
+    m_queued.lookUp(first, second, m_storageObject.iId, queuedHere, queuedElsewhere);
+    if (queuedHere)
+        stored = 1;
+    if (pElsewhere)
+        *pElsewhere = elsewhere || queuedElsewhere;
     return stored;
+}
+
+bool RetrieverBerthTighteningResult::storedCopy(Result& result)
+{
+    quint64 first = 0;
+    quint64 second = 0;
+    if (QueuedResults::storedHalves(result, first, second))
+        return false;
+    // The storage thread stores a result without GUID under the GUID it makes, unless one of that GUID and number
+    // is stored already.
+    std::unique_ptr<QSqlQuery> query(newQuery());
+    if (!query || !query->prepare(SQL_SELECT_RESULT_EXISTS))
+        return false;
+    query->bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
+    query->bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+    query->bindValue(QStringLiteral(":resID"), result.getUiIdRes());
+    return query->exec() && query->next();
 }
 
 int RetrieverBerthTighteningResult::storedSince(Result& oldest)
@@ -319,6 +360,7 @@ void RetrieverBerthTighteningResult::processResult(Result& result)
         if (result.serialize(bytes, SERIALIZATION_BINARY)) {
             pushStorage(STORAGE_RESULT, QByteArray(reinterpret_cast<const char*>(bytes.getData()),
                                                    static_cast<int>(bytes.getLength())));
+            m_queued.add(result, m_storageObject.iId, storedCopy(result));
         } else {
             APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
         }

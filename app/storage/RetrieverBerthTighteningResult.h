@@ -1,7 +1,7 @@
 // RetrieverBerthTighteningResult: reads the tightening results of a battery tool on a docking station. For a tool
 // new to the results database it reads the newest results (at most the settings' number to retrieve) and stores
-// them all, except those whose GUIDs are stored under another system already (counted and told in the transfer's
-// errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
+// them all, except those whose GUIDs are stored under another system already, in the results database or handed
+// to the storage thread earlier in the run (QueuedResults; counted and told in the transfer's errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
 // oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
 // reads every newer one, looking each one up before it is stored. A record that the search or the read cannot read
 // (while the tool answers around it) is told once in the transfer's errors and stepped past; a search that meets
@@ -16,6 +16,7 @@
 
 #include "berth/BerthEnums.h"
 #include "storage/ItemRetriever.h"
+#include "storage/QueuedResults.h"
 #include "storage/ToolResultBoundary.h"
 
 #include <QSqlQuery>
@@ -49,6 +50,9 @@ public:
     void testFirstResultInTamsel(Result& result);
     void testLastResultInBDD(Result& result);
 
+    // A new transfer run: what an earlier run handed to the storage thread is in the results database (or lost).
+    void beginRun();
+
     QString getCurrentControllerName() const;
     QString getCurrentControllerAddress() const;
     // The number of results the current read is for (the tool's count before it is chosen).
@@ -68,9 +72,14 @@ public slots:
 
 private:
     static void bindResult(QSqlQuery& query, Result& result);
-    // Whether the result (by its GUID) is stored under this tool's system: 1 stored, 0 not stored, -1 when the
-    // query failed; pElsewhere tells whether it is stored under another system.
+    // The halves of the result's GUID, as the look-up binds them.
+    static void halves(Result& result, quint64& first, quint64& second);
+    // Whether the result (by its GUID) is stored under this tool's system, in the results database or handed to
+    // the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
+    // it is stored under another system.
     int lookUp(QSqlQuery& query, Result& result, bool* pElsewhere = nullptr);
+    // Whether a result without GUID is stored already under the GUID that the storage thread makes for it.
+    static bool storedCopy(Result& result);
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);
     // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
@@ -95,6 +104,8 @@ private:
     // The offsets of the records told as not read for this tool in this run.
     std::set<int> m_namedRecords;
     std::unique_ptr<QSqlQuery> m_pExistQuery;
+    // The results handed to the storage thread in this run, for every tool of the run.
+    QueuedResults m_queued;
     quint16 m_uiResultsToRead = 0;
     int m_iMode = MODE_READ;
     int m_iOldestResultNumber = -1;

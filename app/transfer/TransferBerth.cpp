@@ -83,6 +83,8 @@ void TransferBerth::doTransfer()
     }
     m_bWaiting = true;
     m_pRepeatedLogRecords.reset(new RepeatedLogRecords);
+    if (RetrieverBerthTighteningResult* retriever = resultRetriever())
+        retriever->beginRun();
     Transfer::doTransfer();
 }
 

@@ -243,6 +243,41 @@ TEST_F(TransferBerthTest, RecordsThatCannotBeReadAreSteppedPastAndToldOnce)
     }
 }
 
+// Two new tools of one run that give out the same GUIDs: nothing of the first is committed while the second is
+// read (here the storage queue is never emptied), and the second's shared results are still another system's,
+// told and not handed over, as when the two are read one after the other.
+TEST_F(TransferBerthTest, ToolsOfOneRunGivingOutTheSameResultsAreToldAsIfReadOneAfterTheOther)
+{
+    struct Case {
+        const char* name;
+        quint32 secondOldest;
+        QList<quint32> read;
+        int told;
+    };
+    const Case cases[] = {
+        {"all shared", 21, numbers(21, 30), 10},
+        {"half shared", 26, numbers(21, 30) + numbers(31, 35), 5},
+        {"none shared", 41, numbers(21, 30) + numbers(41, 50), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 21, 10);
+        m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), c.secondOldest, 10);
+        ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
+
+        EXPECT_EQ(pushed().results, c.read);
+        int told = 0;
+        for (const ContextError& e : m_context.getTransferErrors()) {
+            EXPECT_EQ(e.getCode(), TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM);
+            EXPECT_EQ(e.getControllerAddress(), kPort1);
+            told += e.getValue().toInt();
+        }
+        EXPECT_EQ(told, c.told);
+    }
+}
+
 // The first tool reads count results (a new tool with a large number to retrieve); a small second tool follows.
 struct BatteryCase {
     const char* name;

@@ -279,44 +279,55 @@ void BerthClient::leaveMaintenance()
     if (!withConnection([iSettleMs](BerthConnection& connection) { connection.exitMaintenanceMode(iSettleMs); })) {
         APP_CRITICAL(kBerthClientUnit,
                      QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
-        emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
+        // A failed read has told its error: the link it lost is the same failure.
+        if (!m_bReadFailureTold)
+            emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
     }
 }
 
-bool BerthClient::readAndEmit(int offset, bool bLast)
+BerthClient::EReadOutcome BerthClient::readAndEmit(int offset, bool bLast)
 {
     Result result;
     Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
     if (!withConnection([&](BerthConnection& connection) { status = connection.readResult(offset, result); })) {
         APP_CRITICAL(kBerthClientUnit,
                      QStringLiteral("Impossible to exit maintenance mode. m_pBerthConnection is NULL"));
+        m_bReadFailureTold = true;
         emit sg_error(BERTH_CLIENT_ERROR_READ, DEVICE_RW_FAILED);
-        return false;
-    }
-    if (status != DEVICE_RW_SUCCESS)
-        m_iUnreadableRecord = offset;
-    if (status == CBerthConnection::DEVICE_RW_RESULT_CORRUPTED) {
-        APP_CRITICAL(kBerthClientUnit,
-                     QStringLiteral("corrupted result skipped at offset : ") + QString::number(offset));
-        emit sg_error(BERTH_CLIENT_ERROR_READ, status);
-        return true;
+        return READ_FAILED;
     }
     if (status != DEVICE_RW_SUCCESS) {
-        APP_CRITICAL(kBerthClientUnit, QStringLiteral("readResult error : ") + QString::number(status));
-        emit sg_error(BERTH_CLIENT_ERROR_READ, status);
-        return false;
+        // The record alone is at fault when the tool still answers: it flagged the record itself, or it gives its
+        // count again. A tool that does not (it left the station, the link is down) ends the read.
+        RhpPositive count = 0;
+        Enum_DeviceRwResult countStatus = DEVICE_RW_NO_CONNECTION;
+        const bool answers = status == CBerthConnection::DEVICE_RW_RESULT_CORRUPTED
+                             || (withConnection([&](BerthConnection& connection) {
+                                     countStatus = connection.getResultCount(count);
+                                 })
+                                 && countStatus == DEVICE_RW_SUCCESS);
+        if (!answers) {
+            APP_CRITICAL(kBerthClientUnit, QStringLiteral("readResult error : ") + QString::number(status));
+            m_bReadFailureTold = true;
+            emit sg_error(BERTH_CLIENT_ERROR_READ, status);
+            return READ_FAILED;
+        }
+        APP_CRITICAL(kBerthClientUnit,
+                     QStringLiteral("Record not read, skipped at offset : %1, status %2").arg(offset).arg(status));
+        emit sg_recordNotRead(offset, status);
+        return READ_SKIPPED;
     }
     APP_DEBUG(kBerthClientUnit, QStringLiteral("Offset : ") + QString::number(offset));
     APP_DEBUG(kBerthClientUnit, QStringLiteral("Result id : ") + QString::number(result.getUiIdRes()));
     emit sg_resultRead(result, bLast);
-    return true;
+    return READ_HANDED_OVER;
 }
 
 void BerthClient::beginRead()
 {
     // A stop asked for during an earlier read must not end this one.
     m_bStop = false;
-    m_iUnreadableRecord = -1;
+    m_bReadFailureTold = false;
 }
 
 bool BerthClient::readResult(const int& offset)
@@ -330,7 +341,7 @@ bool BerthClient::readResult(const int& offset)
     if (!readCount(count))
         return false;
     const bool read = offset >= 0 && offset <= kLastIndex && static_cast<qint64>(offset) < static_cast<qint64>(count)
-                      && readAndEmit(offset, true);
+                      && readAndEmit(offset, true) != READ_FAILED;
     leaveMaintenance();
     APP_DEBUG(kBerthClientUnit, kEnd);
     return read;
@@ -353,7 +364,7 @@ bool BerthClient::readResultPackage(const int& first, const int& last)
         return false;
     bool read = static_cast<qint64>(last) < static_cast<qint64>(count);
     for (int offset = first; read && offset <= last && !m_bStop; ++offset)
-        read = readAndEmit(offset, offset == last);
+        read = readAndEmit(offset, offset == last) != READ_FAILED;
     leaveMaintenance();
     APP_DEBUG(kBerthClientUnit, kEnd);
     return read;
@@ -375,7 +386,7 @@ bool BerthClient::readAllResult(const int& n)
                      QStringLiteral("Result count out of the tool's indexes : ") + QString::number(count));
     for (qint64 offset = std::max<qint64>(static_cast<qint64>(count) - n, 0); read && offset <= newest && !m_bStop;
          ++offset)
-        read = readAndEmit(static_cast<int>(offset), offset == newest);
+        read = readAndEmit(static_cast<int>(offset), offset == newest) != READ_FAILED;
     leaveMaintenance();
     APP_DEBUG(kBerthClientUnit, kEnd);
     return read;

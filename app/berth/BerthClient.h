@@ -1,10 +1,11 @@
 // BerthClient: the transfer's side of one docking station: connects the station on a port through the discovery
 // (with one rescan of the serial ports when the tool has moved to another port), and reads the tool's battery
 // level, result count and results by offset (0 the oldest), each result handed to sg_resultRead before the next
-// one is read. A running read stops after the current result once onStopReading was called. A record that the
-// tool flags as corrupted is reported through sg_error with the connection's corrupted status and skipped: the
-// read goes on with the next record, so one bad record does not hold back every later one. After a read, the
-// client tells whether it met a record that could not be read while the tool answered around it.
+// one is read. A running read stops after the current result once onStopReading was called. A record that cannot
+// be read while the tool still answers (the tool flags it as corrupted, or it fails its check or its read is
+// refused and the tool then gives its count again) is reported through sg_recordNotRead and skipped: the read goes
+// on with the next record, so one bad record does not hold back every later one. A read that the tool does not
+// answer around ends the read with sg_error.
 // Lives in the thread of the transfer that owns it; the discovery's operations run in the discovery's thread, and
 // onBerthStatusChanged and onDeleteBerth are called directly from there. The connection is used under a lock
 // that those slots take to clear it, so the discovery cannot delete it while a call into it is running.
@@ -52,9 +53,6 @@ public:
     bool readResultPackage(const int& first, const int& last);
     // The newest n results.
     bool readAllResult(const int& n);
-    // The offset of the record that the last read could not read (one that fails its check or that the tool flags
-    // as corrupted, a read refused or not answered) in maintenance mode with the count read; -1 when it met none.
-    int unreadableRecord() const { return m_iUnreadableRecord; }
 
 public slots:
     void onBerthStatusChanged(const berthInfo& berth);
@@ -67,6 +65,8 @@ signals:
     void sg_connected();
     void sg_disconnected();
     void sg_resultRead(Result& p_resultTightening, bool p_bLast);
+    // The record at offset could not be read, while the tool answered around it; the read goes on past it.
+    void sg_recordNotRead(int offset, Enum_DeviceRwResult status);
 
 private:
     // Calls the discovery in its own thread and waits for the answer.
@@ -80,14 +80,18 @@ private:
     bool withConnection(Call call);
 
     bool enterMaintenance();
+    // Leaves maintenance mode after a read; a lost link is told as an error unless a record's read failed and
+    // told it already.
     void leaveMaintenance();
-    // Clears the stop flag and the unreadable record at the start of a read.
+    // Clears the stop flag and the told failure at the start of a read.
     void beginRead();
     // Reads the count while in maintenance mode; logs and signals a failure.
     bool readCount(RhpPositive& uiCount);
-    // Reads and hands over one result; false after sg_error for a failed read. A corrupted record is signalled
-    // and skipped: true, nothing handed over.
-    bool readAndEmit(int offset, bool bLast);
+    // What became of one record's read.
+    enum EReadOutcome { READ_HANDED_OVER, READ_SKIPPED, READ_FAILED };
+    // Reads and hands over one result; READ_FAILED after sg_error for a failed read, READ_SKIPPED after
+    // sg_recordNotRead for a record that cannot be read while the tool answers.
+    EReadOutcome readAndEmit(int offset, bool bLast);
 
     QPointer<berthDiscovery> m_pBerthDiscovery;
     // Guarded by m_connectionMutex (a standard one: its waits order the threads for the thread checker too);
@@ -99,5 +103,6 @@ private:
     std::recursive_mutex m_connectionMutex;
     QString m_sPort;
     std::atomic<bool> m_bStop{false};
-    int m_iUnreadableRecord = -1;
+    // A record's read failed in the current read, and sg_error told it.
+    bool m_bReadFailureTold = false;
 };

@@ -2,6 +2,7 @@
 
 #include "berth/BerthClient.h"
 #include "database/Datas.h"
+#include "database/SqlStatements.h"
 #include "database/StatementRun.h"
 #include "database/StorageStatements.h"
 #include "database/StoredForms.h"
@@ -21,8 +22,11 @@ const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTightenin
 enum ERequest : int { REQUEST_COUNT = 12, REQUEST_TEST_READ = 14, REQUEST_CHECK_AND_READ = 27 };
 // The error notice of a failed test step: the base skips the tool.
 const int kErrorTest = 12;
-// The records of the tool that a boundary search steps past before it gives the tool up.
+// The records of the tool that a boundary search steps past, each in a test read of its own, before it reads
+// everything above the highest result it knows stored in one read instead.
 const int kMostUnreadableRecords = 8;
+// readAbove's first offset for a tool none of whose results is known stored: its newest are read as new.
+const int kAsNewTool = -1;
 
 int numberToRetrieve()
 {
@@ -94,6 +98,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_iResultsAlreadyStored = 0;
     m_iResultsOfAnotherSystem = 0;
     m_iUnreadableRecords = 0;
+    m_namedRecords.clear();
     m_uiResultsToRead = 0;
     m_uiToolCount = 0;
     // The results database of this thread, for this tool.
@@ -120,7 +125,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     return true;
 }
 
-void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, bool p_bLast)
+void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, bool)
 {
     if (m_pSharedContext && m_pSharedContext->isCanceled()) {
         emit sg_stopReadingResult();
@@ -134,7 +139,7 @@ void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, boo
         testLastResultInBDD(result);
         break;
     default:
-        processResult(result, p_bLast);
+        processResult(result);
         break;
     }
 }
@@ -143,9 +148,19 @@ void RetrieverBerthTighteningResult::bindResult(QSqlQuery& query, Result& result
 {
     quint64 first = 0;
     quint64 second = 0;
-    splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+    halves(result, first, second);
     query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
     query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+}
+
+void RetrieverBerthTighteningResult::halves(Result& result, quint64& first, quint64& second)
+{
+    splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+}
+
+void RetrieverBerthTighteningResult::beginRun()
+{
+    m_queued.clear();
 }
 
 int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, bool* pElsewhere)
@@ -157,14 +172,44 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
         return -1;
     // Another tool's copy (two tools that give out the same GUIDs) is not this tool's result.
     int stored = 0;
+    bool elsewhere = false;
     while (query.next()) {
         if (query.value(0).toInt() == m_storageObject.iId)
             stored = 1;
-        else if (pElsewhere)
-            *pElsewhere = true;
+        else
+            elsewhere = true;
     }
     query.finish();
+    // What this run handed to the storage thread counts as the file will hold it once committed: the first of
+    // two tools of one run that give out the same GUIDs may still have its results waiting in the storage queue.
+    quint64 first = 0;
+    quint64 second = 0;
+    halves(result, first, second);
+    bool queuedHere = false;
+    bool queuedElsewhere = false;
+    m_queued.lookUp(first, second, m_storageObject.iId, queuedHere, queuedElsewhere);
+    if (queuedHere)
+        stored = 1;
+    if (pElsewhere)
+        *pElsewhere = elsewhere || queuedElsewhere;
     return stored;
+}
+
+bool RetrieverBerthTighteningResult::storedCopy(Result& result)
+{
+    quint64 first = 0;
+    quint64 second = 0;
+    if (QueuedResults::storedHalves(result, first, second))
+        return false;
+    // The storage thread stores a result without GUID under the GUID it makes, unless one of that GUID and number
+    // is stored already.
+    std::unique_ptr<QSqlQuery> query(newQuery());
+    if (!query || !query->prepare(SQL_SELECT_RESULT_EXISTS))
+        return false;
+    query->bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
+    query->bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+    query->bindValue(QStringLiteral(":resID"), result.getUiIdRes());
+    return query->exec() && query->next();
 }
 
 int RetrieverBerthTighteningResult::storedSince(Result& oldest)
@@ -247,16 +292,20 @@ void RetrieverBerthTighteningResult::testNextOrRead()
         pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, next, next);
         return;
     }
+    readAbove(m_boundary.foundStored() ? m_boundary.firstToRead() : kAsNewTool);
+}
+
+void RetrieverBerthTighteningResult::readAbove(int first)
+{
     m_iMode = MODE_READ;
-    const int count = m_uiToolCount;
-    if (!m_boundary.foundStored()) {
+    if (first == kAsNewTool) {
         APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
         // No result of the tool is stored: its newest ones are read as for a new tool, each looked up.
         m_uiResultsToRead = m_uiToolCount;
         askRead(m_uiResultsToRead, -1, QVariant());
         return;
     }
-    const int first = m_boundary.firstToRead();
+    const int count = m_uiToolCount;
     int n = count - first;
     const int maxCount = m_pConfiguration ? m_pConfiguration->iMaxCount : -1;
     if (maxCount > 0 && maxCount < n)
@@ -269,7 +318,7 @@ void RetrieverBerthTighteningResult::testNextOrRead()
     askRead(m_uiResultsToRead, count - n, count - 1);
 }
 
-void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
+void RetrieverBerthTighteningResult::processResult(Result& result)
 {
     ++m_iResultsProcessed;
     pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
@@ -311,45 +360,67 @@ void RetrieverBerthTighteningResult::processResult(Result& result, bool bLast)
         if (result.serialize(bytes, SERIALIZATION_BINARY)) {
             pushStorage(STORAGE_RESULT, QByteArray(reinterpret_cast<const char*>(bytes.getData()),
                                                    static_cast<int>(bytes.getLength())));
+            m_queued.add(result, m_storageObject.iId, storedCopy(result));
         } else {
             APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
         }
     }
-    if (bLast && m_iResultsAlreadyStored > 0 && m_pSharedContext)
+}
+
+void RetrieverBerthTighteningResult::endOfRead()
+{
+    // Told once for the read, however it ended: the results it left out are never dropped untold.
+    if (m_iResultsAlreadyStored > 0 && m_pSharedContext)
         m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
                                                         getCurrentControllerName(), getCurrentControllerAddress(),
                                                         m_iResultsAlreadyStored));
-    if (bLast && m_iResultsOfAnotherSystem > 0 && m_pSharedContext)
+    if (m_iResultsOfAnotherSystem > 0 && m_pSharedContext)
         m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM, m_storageObject.iTuId,
                                                         getCurrentControllerName(), getCurrentControllerAddress(),
                                                         m_iResultsOfAnotherSystem));
+    m_iResultsAlreadyStored = 0;
+    m_iResultsOfAnotherSystem = 0;
 }
 
 void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
 {
     APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("onBerthClientError ") + QString::number(eType)
                                                        + QLatin1Char(' ') + QString::number(eResult));
-    if (eType != BERTH_CLIENT_ERROR_READ || (m_iMode != MODE_TEST_OLDEST && m_iMode != MODE_TEST_STORED_NEWEST)) {
-        pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
-        return;
-    }
-    // The record tested could not be read: it is told, and the search goes on past it, so that one bad record
-    // does not hold back the newer results. A tool with many such records is given up as after a failed read.
-    const int offset = m_iMode == MODE_TEST_OLDEST ? 0 : m_iTestedOffset;
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+}
+
+void RetrieverBerthTighteningResult::onBerthClientRecordNotRead(int offset, Enum_DeviceRwResult status)
+{
     APP_WARNING(kRetrieverBerthTighteningResultUnit,
-                QStringLiteral("Record %1 of the tool could not be read").arg(offset));
-    if (m_pSharedContext)
+                QStringLiteral("Record %1 of the tool could not be read (status %2)").arg(offset).arg(status));
+    // Told once, whether the boundary search met it, the read, or both.
+    if (m_namedRecords.insert(offset).second && m_pSharedContext)
         m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RECORD_NOT_READ, m_storageObject.iTuId,
                                                         getCurrentControllerName(), getCurrentControllerAddress(),
                                                         offset));
-    if (++m_iUnreadableRecords > kMostUnreadableRecords) {
-        m_iMode = MODE_READ;
-        pushError(kErrorTest);
+    if (m_pSharedContext && m_pSharedContext->isCanceled()) {
+        emit sg_stopReadingResult();
         return;
     }
+    if (m_iMode != MODE_TEST_OLDEST && m_iMode != MODE_TEST_STORED_NEWEST) {
+        // Gone through as a result is: the progress still reaches the number of results to read.
+        ++m_iResultsProcessed;
+        pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
+        return;
+    }
+    // The boundary search steps past the record, so that one bad record does not hold back the newer results.
     if (m_iMode == MODE_TEST_OLDEST)
         m_boundary = ToolResultBoundary(m_uiToolCount);
     m_boundary.setUnreadable(offset);
+    if (++m_iUnreadableRecords > kMostUnreadableRecords) {
+        // Each further probe would be a test read of its own: everything above the highest result known stored
+        // is read at once instead, each result looked up, so that what is stored already is only counted.
+        APP_WARNING(kRetrieverBerthTighteningResultUnit,
+                    QStringLiteral("Too many records not read: the tool is read from its offset %1")
+                        .arg(m_boundary.firstUnknown()));
+        readAbove(m_boundary.foundStored() ? m_boundary.firstUnknown() : kAsNewTool);
+        return;
+    }
     testNextOrRead();
 }
 

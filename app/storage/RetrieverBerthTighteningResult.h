@@ -1,10 +1,12 @@
 // RetrieverBerthTighteningResult: reads the tightening results of a battery tool on a docking station. For a tool
 // new to the results database it reads the newest results (at most the settings' number to retrieve) and stores
-// them all, except those whose GUIDs are stored under another system already (counted and told in the transfer's
-// errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
+// them all, except those whose GUIDs are stored under another system already, in the results database or handed
+// to the storage thread earlier in the run (QueuedResults; counted and told in the transfer's errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
 // oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
-// reads every newer one, looking each one up before it is stored. A record that the search cannot read is told in
-// the transfer's errors and stepped past. The tool holds its results at offsets 0
+// reads every newer one, looking each one up before it is stored. A record that the search or the read cannot read
+// (while the tool answers around it) is told once in the transfer's errors and stepped past; a search that meets
+// many of them reads everything above the highest result it knows stored instead. The tool holds its results at
+// offsets 0
 // (oldest) to count - 1 (newest). The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
 // the docking-station client hands each result to onBerthClientResultRead before it reads the next one.
 // Loop thread only: created without parent and moved to its manager's worker thread.
@@ -14,11 +16,13 @@
 
 #include "berth/BerthEnums.h"
 #include "storage/ItemRetriever.h"
+#include "storage/QueuedResults.h"
 #include "storage/ToolResultBoundary.h"
 
 #include <QSqlQuery>
 
 #include <memory>
+#include <set>
 
 class BerthClient;
 class Result;
@@ -40,9 +44,14 @@ public:
               const ControllerRetrieveParameterData* parameters) override;
     // For the transfer's count request: reads the tool's count and asks for the first read or test.
     bool initResultCount(BerthClient* client);
-    void processResult(Result& result, bool bLast);
+    void processResult(Result& result);
+    // The end of a read of results (kind 13), however it ended: tells what the read did not store.
+    void endOfRead();
     void testFirstResultInTamsel(Result& result);
     void testLastResultInBDD(Result& result);
+
+    // A new transfer run: what an earlier run handed to the storage thread is in the results database (or lost).
+    void beginRun();
 
     QString getCurrentControllerName() const;
     QString getCurrentControllerAddress() const;
@@ -56,15 +65,21 @@ signals:
 public slots:
     void start() override;
     void onBerthClientResultRead(Result& result, bool p_bLast);
-    // A read failed. During the boundary search a read error (type 4) means that the record tested could not be
-    // read: it is told in the transfer's errors and stepped past. Otherwise the retrieval ends.
     void onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult);
+    // The client skipped the record at offset, which it could not read while the tool answered: it is told,
+    // and the boundary search or the read goes on past it.
+    void onBerthClientRecordNotRead(int offset, Enum_DeviceRwResult status);
 
 private:
     static void bindResult(QSqlQuery& query, Result& result);
-    // Whether the result (by its GUID) is stored under this tool's system: 1 stored, 0 not stored, -1 when the
-    // query failed; pElsewhere tells whether it is stored under another system.
+    // The halves of the result's GUID, as the look-up binds them.
+    static void halves(Result& result, quint64& first, quint64& second);
+    // Whether the result (by its GUID) is stored under this tool's system, in the results database or handed to
+    // the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
+    // it is stored under another system.
     int lookUp(QSqlQuery& query, Result& result, bool* pElsewhere = nullptr);
+    // Whether a result without GUID is stored already under the GUID that the storage thread makes for it.
+    static bool storedCopy(Result& result);
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);
     // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
@@ -74,6 +89,9 @@ private:
     void pushCount(int type, int value);
     // The next test read of the boundary search, or once it is known the read of the results after it.
     void testNextOrRead();
+    // Reads the tool's results from offset first to its newest (the newest of them up to the maximum count), or
+    // its newest as for a new tool (kAsNewTool).
+    void readAbove(int first);
 
     int m_iResultsProcessed = 0;
     const ControllerRetrieveParameterData* m_pParameters = nullptr;
@@ -83,7 +101,11 @@ private:
     int m_iResultsOfAnotherSystem = 0;
     // Records of the tool that the boundary search could not read.
     int m_iUnreadableRecords = 0;
+    // The offsets of the records told as not read for this tool in this run.
+    std::set<int> m_namedRecords;
     std::unique_ptr<QSqlQuery> m_pExistQuery;
+    // The results handed to the storage thread in this run, for every tool of the run.
+    QueuedResults m_queued;
     quint16 m_uiResultsToRead = 0;
     int m_iMode = MODE_READ;
     int m_iOldestResultNumber = -1;

@@ -35,6 +35,8 @@ public:
     // The first offset to read once done: the one after the newest stored result and the unreadable ones that
     // follow it (count when no result is newer), 0 when no stored result was found.
     int firstToRead() const { return foundStored() ? itsHigh : 0; }
+    // The offset above the highest one known stored (0 while none is), however far the search has come.
+    int firstUnknown() const { return itsLow + 1; }
 
 private:
     // The first guess that can still be the boundary; kNoOffset when none can.

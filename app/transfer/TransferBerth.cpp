@@ -58,9 +58,14 @@ void TransferBerth::connectSourceSignals()
             static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::QueuedConnection));
     connect(m_pBerthClient, &BerthClient::sg_disconnected, this, &TransferBerth::onBerthClientDisconnected,
             static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::QueuedConnection));
-    if (retriever)
+    if (retriever) {
         connect(m_pBerthClient, &BerthClient::sg_resultRead, retriever,
                 &RetrieverBerthTighteningResult::onBerthClientResultRead, Qt::UniqueConnection);
+        // A record that the client steps past is the retriever's to tell (and, in the search, to step past too).
+        connect(m_pBerthClient, &BerthClient::sg_recordNotRead, retriever,
+                &RetrieverBerthTighteningResult::onBerthClientRecordNotRead,
+                static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
+    }
 }
 
 RetrieverBerthTighteningResult* TransferBerth::resultRetriever() const
@@ -78,6 +83,8 @@ void TransferBerth::doTransfer()
     }
     m_bWaiting = true;
     m_pRepeatedLogRecords.reset(new RepeatedLogRecords);
+    if (RetrieverBerthTighteningResult* retriever = resultRetriever())
+        retriever->beginRun();
     Transfer::doTransfer();
 }
 
@@ -206,12 +213,6 @@ void TransferBerth::addDeviceError(int code, Enum_DeviceRwResult eResult)
 void TransferBerth::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
 {
     m_pConnectionTimer->stop();
-    m_eLastDeviceResult = eResult;
-    // A record of the boundary search that cannot be read is the retriever's to step past (it tells which):
-    // the tool has answered around it.
-    if (m_iCurrentRequest == REQUEST_TEST_READ && eType == BERTH_CLIENT_ERROR_READ
-        && m_pBerthClient->unreadableRecord() >= 0)
-        return;
     const bool running = !m_context->isCanceled() && !m_controllerToRetrieve.isEmpty();
     if (eType == BERTH_CLIENT_ERROR_DEVICE || eType == BERTH_CLIENT_ERROR_READ
         || eType == BERTH_CLIENT_ERROR_LOW_BATTERY) {
@@ -311,7 +312,10 @@ bool TransferBerth::readResults(const int& first, const int& last)
 
 void TransferBerth::processTighteningResultRequest(const int& first, const int& last)
 {
-    if (readResults(first, last))
+    const bool read = readResults(first, last);
+    if (RetrieverBerthTighteningResult* retriever = resultRetriever())
+        retriever->endOfRead();
+    if (read)
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
     else
         pushError(kErrorRead);
@@ -319,11 +323,8 @@ void TransferBerth::processTighteningResultRequest(const int& first, const int& 
 
 void TransferBerth::processTighteningResultRequestTest(const int& first, const int& last)
 {
-    const bool read = readResults(first, last);
-    RetrieverBerthTighteningResult* retriever = resultRetriever();
-    if (retriever && m_pBerthClient->unreadableRecord() >= 0)
-        retriever->onBerthClientError(BERTH_CLIENT_ERROR_READ, m_eLastDeviceResult);
-    else if (!read)
+    // A record that cannot be read reaches the retriever as the client skips it; its next step is pushed then.
+    if (!readResults(first, last))
         pushError(kErrorRead);
 }
 

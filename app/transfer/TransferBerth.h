@@ -98,8 +98,6 @@ private:
     bool m_bRetried = true;
     bool m_bWaiting = false;
     int m_iCurrentRequest = 0;
-    // The device status of the client's last error.
-    Enum_DeviceRwResult m_eLastDeviceResult = DEVICE_RW_SUCCESS;
     // While the transfer runs: a warning that the tools' library gives for every result is logged once, with its
     // count at the end.
     std::unique_ptr<RepeatedLogRecords> m_pRepeatedLogRecords;

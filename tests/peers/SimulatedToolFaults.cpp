@@ -30,6 +30,7 @@ struct SimulatedToolFaults::State {
     std::atomic<bool> lifted{false};
 
     bool resultSelected(int at) const { return at >= 0 && kind == kKindResult && index == at; }
+    bool resultSelected(const std::set<int>& at) const { return kind == kKindResult && at.count(index) > 0; }
     bool answer(SimulatedStationDevice& device, uint8_t task, uint8_t key, const std::vector<uint16_t>& words,
                 SimulatedStationDevice::Answer& answer);
     // The record in the result item with its CRC (its last two bytes) spoilt.
@@ -97,7 +98,7 @@ void SimulatedToolFaults::State::spoil(std::vector<uint16_t>& item)
 
 bool SimulatedToolFaults::Settings::any() const
 {
-    return silentAt >= 0 || refusedAt >= 0 || corruptedAt >= 0 || liftedOffAt >= 0 || countRefusedFrom >= 0
+    return silentAt >= 0 || !refusedAt.empty() || !corruptedAt.empty() || liftedOffAt >= 0 || countRefusedFrom >= 0
            || entryRefused || exitRefused || replyDelayMs > 0 || chatterBytes > 0;
 }
 

@@ -3,7 +3,8 @@
 // refused, or its record presented with a wrong CRC; the tool lifted off the station when one stored result is
 // read (from then on it holds no item, so that the stack's poll of it fails while the link stays up); the result
 // count refused (from its first read or a later one); the entry into maintenance mode or the exit from it refused; every reply of the tool late.
-// A stored result is named by its index, as the tool's stored-data selection names it.
+// A stored result is named by its index, as the tool's stored-data selection names it; reads may be refused and
+// records spoilt at several indexes.
 // Thread rule: the hooks run under the station's lock; triggered() may be read from any thread.
 #pragma once
 
@@ -13,14 +14,15 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 class SimulatedToolFaults {
 public:
-    // Index -1: no such misbehaviour. countRefusedFrom counts the reads of the result count, 0 the first.
+    // Index -1 (or none): no such misbehaviour. countRefusedFrom counts the reads of the result count, 0 the first.
     struct Settings {
         int silentAt = -1;
-        int refusedAt = -1;
-        int corruptedAt = -1;
+        std::set<int> refusedAt;
+        std::set<int> corruptedAt;
         int liftedOffAt = -1;
         int countRefusedFrom = -1;
         bool entryRefused = false;

@@ -145,8 +145,9 @@ const char* SimulatedToolPopulation::help()
            "misbehaviours of the tool given last (a result is named by its stored index, 0 the oldest):\n"
            "  --no-answer-at I       the read of stored result I is never answered (the read times out, and\n"
            "                         the stack gives the tool up)\n"
-           "  --refuse-read-at I     the read of stored result I is refused\n"
-           "  --corrupt-at I         stored result I comes with a wrong CRC (a corrupted record)\n"
+           "  --refuse-read-at I     the read of stored result I is refused (may be given more than once)\n"
+           "  --corrupt-at I         stored result I comes with a wrong CRC, a corrupted record (may be given\n"
+           "                         more than once)\n"
            "  --lift-off-at I        the tool is lifted off the station as stored result I is read: that read\n"
            "                         and every later one is refused, the station drops the tool\n"
            "  --refuse-count         the read of the result count is refused\n"
@@ -176,8 +177,9 @@ bool SimulatedToolPopulation::parse(const std::vector<std::string>& arguments, s
         {"--psets", {0, 999, [](Tool& t, long v) { t.psets = static_cast<int>(v); }}},
         {"--aps", {0, 999, [](Tool& t, long v) { t.assemblyProcesses = static_cast<int>(v); }}},
         {"--no-answer-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.silentAt = static_cast<int>(v); }}},
-        {"--refuse-read-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.refusedAt = static_cast<int>(v); }}},
-        {"--corrupt-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.corruptedAt = static_cast<int>(v); }}},
+        {"--refuse-read-at",
+         {0, kMostRecords, [](Tool& t, long v) { t.faults.refusedAt.insert(static_cast<int>(v)); }}},
+        {"--corrupt-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.corruptedAt.insert(static_cast<int>(v)); }}},
         {"--lift-off-at", {0, kMostRecords, [](Tool& t, long v) { t.faults.liftedOffAt = static_cast<int>(v); }}},
         {"--refuse-count-from",
          {0, kMostRecords, [](Tool& t, long v) { t.faults.countRefusedFrom = static_cast<int>(v); }}},

@@ -148,21 +148,42 @@ TEST_F(BerthClientStationTest, ReadsHandOverTheirResultsInOrderAndFlagTheLastOfT
     QObject::disconnect(stop);
 }
 
-TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus)
+// A record that the tool answers around (a wrong CRC, a refused read) is reported with its offset and skipped;
+// any other misbehaviour ends the read with its status.
+TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadOrSkipsItsRecord)
 {
     using Settings = SimulatedToolFaults::Settings;
     struct Case {
         const char* name;
         std::function<void(Settings&)> choose;
+        bool read;
         int handedOver;
         int errors;
+        QList<int> skipped;
     };
     const Case cases[] = {
-        {"a record with a wrong CRC", [](Settings& s) { s.corruptedAt = 2; }, 2, 1},
-        {"a refused read", [](Settings& s) { s.refusedAt = 2; }, 2, 1},
-        {"a read not answered", [](Settings& s) { s.silentAt = 2; }, 2, 1},
-        {"the tool lifted off", [](Settings& s) { s.liftedOffAt = 2; }, 2, 1},
-        {"the count refused", [](Settings& s) { s.countRefusedFrom = 0; }, 0, 1},
+        {"a record with a wrong CRC", [](Settings& s) { s.corruptedAt = {2}; }, true, kStoredResults - 1, 0, {2}},
+        {"two refused reads",
+         [](Settings& s) {
+             s.refusedAt = {2, kStoredResults - 1};
+         },
+         true,
+         kStoredResults - 2,
+         0,
+         {2, kStoredResults - 1}},
+        {"a read not answered", [](Settings& s) { s.silentAt = 2; }, false, 2, 1, {}},
+        {"the tool lifted off", [](Settings& s) { s.liftedOffAt = 2; }, false, 2, 1, {}},
+        {"the count refused", [](Settings& s) { s.countRefusedFrom = 0; }, false, 0, 1, {}},
+        // The count read again after a refused record is refused too: the tool no longer answers.
+        {"a refused read, then the count",
+         [](Settings& s) {
+             s.refusedAt = {2};
+             s.countRefusedFrom = 1;
+         },
+         false,
+         2,
+         1,
+         {}},
     };
     // Each case's station is ended with the others at the end.
     std::vector<std::unique_ptr<ClientOnStation>> stations;
@@ -174,9 +195,21 @@ TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadWithItsStatus
         ClientOnStation& on = *stations.back();
         ASSERT_TRUE(on.start());
         QSignalSpy errors(&on.client, &BerthClient::sg_error);
-        EXPECT_FALSE(on.client.readAllResult(kStoredResults));
+        QList<int> skipped;
+        QObject::connect(&on.client, &BerthClient::sg_recordNotRead, [&](int offset, Enum_DeviceRwResult status) {
+            EXPECT_NE(status, DEVICE_RW_SUCCESS);
+            skipped << offset;
+        });
+        EXPECT_EQ(on.client.readAllResult(kStoredResults), c.read);
         EXPECT_EQ(on.read.size(), c.handedOver);
+        EXPECT_EQ(skipped, c.skipped);
         ASSERT_GE(errors.count(), c.errors);
+        if (c.errors == 0) {
+            EXPECT_EQ(errors.count(), 0);
+            // The newest is flagged last only when it was read.
+            EXPECT_EQ(on.read.last().endsWith(QLatin1Char('!')), !c.skipped.contains(kStoredResults - 1));
+            continue;
+        }
         EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
         EXPECT_NE(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_SUCCESS);
     }
@@ -235,18 +268,21 @@ TEST_F(BerthClientStationTest, ARecordFlaggedCorruptedIsReportedWithItsOwnStatus
     }
     ASSERT_TRUE(on.start());
     QSignalSpy errors(&on.client, &BerthClient::sg_error);
+    QSignalSpy skipped(&on.client, &BerthClient::sg_recordNotRead);
     EXPECT_TRUE(on.client.readAllResult(4));
     ASSERT_EQ(on.read.size(), 3);
     EXPECT_TRUE(on.read.last().endsWith(QLatin1Char('!')));
-    ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
-    EXPECT_EQ(errors.first().at(1).value<Enum_DeviceRwResult>(), CBerthConnection::DEVICE_RW_RESULT_CORRUPTED);
+    EXPECT_EQ(errors.count(), 0);
+    ASSERT_EQ(skipped.count(), 1);
+    EXPECT_EQ(skipped.first().at(0).toInt(), 1);
+    EXPECT_EQ(skipped.first().at(1).value<Enum_DeviceRwResult>(), CBerthConnection::DEVICE_RW_RESULT_CORRUPTED);
 
     // Read alone, it is reported the same way and nothing is handed over.
     on.read.clear();
     EXPECT_TRUE(on.client.readResult(1));
     EXPECT_TRUE(on.read.isEmpty());
-    EXPECT_EQ(errors.count(), 2);
+    EXPECT_EQ(skipped.count(), 2);
+    EXPECT_EQ(errors.count(), 0);
 }
 
 } // namespace berthclientstationtest

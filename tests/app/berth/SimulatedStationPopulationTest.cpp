@@ -25,6 +25,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,14 +76,20 @@ TEST(SimulatedStationPopulationOptionsTest, OptionsMakeToolsAndWhatTheyCannotTak
         << error;
     const SimulatedToolFaults::Settings& faults = faulty.tools()[0].faults;
     EXPECT_EQ(3, faults.silentAt);
-    EXPECT_EQ(4, faults.refusedAt);
-    EXPECT_EQ(5, faults.corruptedAt);
+    EXPECT_EQ(std::set<int>{4}, faults.refusedAt);
+    EXPECT_EQ(std::set<int>{5}, faults.corruptedAt);
     EXPECT_EQ(6, faults.liftedOffAt);
     EXPECT_TRUE(faults.entryRefused);
     EXPECT_TRUE(faults.exitRefused);
     EXPECT_EQ(2, faults.countRefusedFrom);
     EXPECT_EQ(250, faults.replyDelayMs);
     EXPECT_EQ(300, faults.chatterBytes);
+    // Reads refused and records spoilt at several indexes.
+    SimulatedToolPopulation several;
+    ASSERT_TRUE(
+        several.parse({"--tool", "57", "--corrupt-at", "9", "--corrupt-at", "2", "--refuse-read-at", "4"}, error))
+        << error;
+    EXPECT_EQ((std::set<int>{2, 9}), several.tools()[0].faults.corruptedAt);
 
     struct Refused {
         std::vector<std::string> arguments;
@@ -286,8 +293,8 @@ TEST_F(SimulatedStationPopulationTest, EachMisbehaviourEndsItsOperationWithAFail
              EXPECT_NE(0, readAt(session, station, 1));
          },
          true},
-        {"refused read", [](Settings& s) { s.refusedAt = 1; }, secondReadFails, false},
-        {"corrupted record", [](Settings& s) { s.corruptedAt = 1; },
+        {"refused read", [](Settings& s) { s.refusedAt = {1}; }, secondReadFails, false},
+        {"corrupted record", [](Settings& s) { s.corruptedAt = {1}; },
          [](SessionOnStation& session, BatteryToolStation& station) {
              Result result;
              uint32_t corrupted = 0;

@@ -2,8 +2,12 @@
 // the template in a temporary data folder.
 #include "StorageTestSupport.h"
 
+#include "database/SqlStatements.h"
+#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 
+#include "storage/QueuedResults.h"
+#include "storage/ResultCRC.h"
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
 #include "transferbase/TransferContext.h"
@@ -17,6 +21,7 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace storagethreadtest {
@@ -516,6 +521,150 @@ TEST_F(StorageRun, StoredMarkupsAreQCompressBytesAndACancelKeepsWhatWasCounted)
             }
         }
     }
+}
+
+// Results handed to the storage thread in a run (QueuedResults), asked beside the look-up on the results database,
+// against the look-up alone once each result is committed before the next is looked up: on a stream of results
+// made to collide (GUIDs shared across systems and numbers, results without GUID, a GUID equal to the one the
+// storage thread makes for a result without one), read partly in earlier runs, both take the same decisions and
+// leave the same rows.
+struct Item {
+    int system;
+    quint32 number;
+    QString guid; // empty: a result without GUID
+    quint32 unit;
+};
+
+// What a retriever makes of a result for a new system: stored under it, under another system, or new.
+enum Decision { NEW, STORED, ELSEWHERE };
+
+class QueuedResultsRun : public StorageRun {
+protected:
+    static void fill(Result& result, const Item& item)
+    {
+        fillTighteningResult(result, item.number, item.guid, {1}, item.unit);
+    }
+    // The look-up on the results database, and beside it what queued holds (when given), as a retriever does it.
+    static Decision decide(const Item& item, const QueuedResults* queued)
+    {
+        Result result;
+        fill(result, item);
+        quint64 first = 0;
+        quint64 second = 0;
+        splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+        QSqlQuery query(*Datas::getInstance()->getDataBase());
+        EXPECT_TRUE(query.prepare(StorageStatements::resultControllers()));
+        query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
+        query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+        EXPECT_TRUE(query.exec());
+        bool stored = false;
+        bool elsewhere = false;
+        while (query.next())
+            (query.value(0).toInt() == item.system ? stored : elsewhere) = true;
+        if (queued) {
+            bool queuedHere = false;
+            bool queuedElsewhere = false;
+            queued->lookUp(first, second, item.system, queuedHere, queuedElsewhere);
+            stored = stored || queuedHere;
+            elsewhere = elsewhere || queuedElsewhere;
+        }
+        return stored ? STORED : elsewhere ? ELSEWHERE : NEW;
+    }
+    // Whether the results database holds a result of the stored halves and number of one without GUID, as a
+    // retriever asks before handing it over.
+    static bool storedCopy(Result& result)
+    {
+        quint64 first = 0;
+        quint64 second = 0;
+        if (QueuedResults::storedHalves(result, first, second))
+            return false;
+        QSqlQuery query(*Datas::getInstance()->getDataBase());
+        EXPECT_TRUE(query.prepare(SQL_SELECT_RESULT_EXISTS));
+        query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
+        query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+        query.bindValue(QStringLiteral(":resID"), result.getUiIdRes());
+        EXPECT_TRUE(query.exec());
+        return query.next();
+    }
+    static StorageObject objectOf(const Item& item)
+    {
+        Result result;
+        fill(result, item);
+        return object(13, binaryOf(result), item.system, 1);
+    }
+    QStringList storedRows() const
+    {
+        QStringList out;
+        for (const QVariant& row :
+             column(QStringLiteral("SELECT res_cUniqueIdentifier || ' ' || res_GUIDFirstPart || ' ' || "
+                                   "res_GUIDSecondPart || ' ' || res_resNum FROM Result_table ORDER BY 1")))
+            out << row.toString();
+        return out;
+    }
+};
+
+TEST_F(QueuedResultsRun, ResultsHandedOverInARunDecideAsTheLookUpOfCommittedResultsOneAfterTheOther)
+{
+    // The GUID that the storage thread makes for the result without GUID numbered 7 of unit 2.
+    Result withoutGuid;
+    fillTighteningResult(withoutGuid, 7, QString(), {1}, 2);
+    const quint64 crc = ResultCRC(&withoutGuid).calculateCRC();
+    const QString made = guidHex(static_cast<quint32>(crc & 0xFFFFFFFFu), static_cast<quint32>(crc >> 32));
+    const QString a = guidHex(0xA, 1, 2, 3);
+    const QString b = guidHex(0xB, 1, 2, 3);
+    std::vector<Item> items = {
+        {1, 1, a, 1},         {2, 1, a, 1}, // one GUID and number, two systems
+        {2, 2, a, 1}, // the same GUID, another number
+        {1, 3, b, 1},         {1, 3, b, 1}, // the same result twice for one system
+        {1, 7, QString(), 2}, {2, 7, QString(), 2}, // results without GUID, the same checksum
+        {3, 8, QString(), 2}, // and one of another checksum
+        {3, 9, made, 1}, // a GUID of its own equal to the one made for number 7
+        {2, 7, made, 2},
+    };
+    // Then collisions at random among a few GUIDs, numbers, units and systems.
+    QRandomGenerator random(93);
+    for (int i = 0; i < 60; ++i) {
+        const quint32 pick = random.bounded(5u);
+        items.push_back({1 + static_cast<int>(random.bounded(3u)), 1 + random.bounded(6u),
+                         pick == 0 ? QString() : guidHex(pick, 0, 0, 1), 1 + random.bounded(2u)});
+    }
+
+    // One after the other: each result committed before the next is looked up.
+    std::vector<Decision> oneByOne;
+    for (const Item& item : items) {
+        oneByOne.push_back(decide(item, nullptr));
+        if (oneByOne.back() == NEW)
+            runWith({objectOf(item)});
+    }
+    const QStringList expected = storedRows();
+    ASSERT_FALSE(expected.isEmpty());
+    sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+
+    // The first ones as before, in runs of their own; the others in one run: nothing committed until its end,
+    // the results handed over asked beside the file.
+    const std::size_t earlier = 20;
+    for (std::size_t i = 0; i < earlier; ++i) {
+        EXPECT_EQ(decide(items[i], nullptr), oneByOne[i]) << "item " << i;
+        if (oneByOne[i] == NEW)
+            runWith({objectOf(items[i])});
+    }
+    QueuedResults queued;
+    QList<StorageObject> objects;
+    for (std::size_t i = earlier; i < items.size(); ++i) {
+        const Decision decision = decide(items[i], &queued);
+        EXPECT_EQ(decision, oneByOne[i]) << "item " << i;
+        if (decision == NEW) {
+            objects << objectOf(items[i]);
+            Result result;
+            fill(result, items[i]);
+            queued.add(result, items[i].system, storedCopy(result));
+        }
+    }
+    runWith(objects);
+    EXPECT_EQ(storedRows(), expected);
+    // The decisions the table opens with.
+    EXPECT_EQ(std::vector<Decision>(oneByOne.begin(), oneByOne.begin() + 10),
+              (std::vector<Decision>{NEW, ELSEWHERE, ELSEWHERE, NEW, STORED, NEW, NEW, NEW, ELSEWHERE, ELSEWHERE}));
 }
 
 } // namespace

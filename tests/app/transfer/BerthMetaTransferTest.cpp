@@ -37,11 +37,14 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -219,6 +222,17 @@ protected:
                                   QStringLiteral("curve_cUniqueIdentifier = ") + id));
         }
         return out;
+    }
+    // The tool tip of the results cells on the information dialog's rows of the station on port: where the
+    // records that could not be read are named.
+    static QString resultsTip(const QString& port)
+    {
+        InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
+        QString tips;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->data(model->index(r, InfoModel::COLUMN_ADDRESS), Qt::DisplayRole).toString() == port)
+                tips += model->data(model->index(r, InfoModel::COLUMN_RESULTS), Qt::ToolTipRole).toString();
+        return tips;
     }
     QList<int> errorCodes()
     {
@@ -559,37 +573,134 @@ TEST_F(BerthMetaTransferTest, ToolsGivingOutTheSameResultsTellWhatWasNotStored)
     EXPECT_EQ(told(second->port), 4);
 }
 
-// A tool whose first 30 results are stored holds 40, its record 29 (the newest stored) no longer readable: the
-// update's search steps past it, the ten newer results are stored, and the run tells which record could not be
-// read, on the tool's row of the information dialog too.
-TEST_F(BerthMetaTransferTest, AStoredRecordThatCannotBeReadNoLongerHoldsBackTheUpdate)
+// Records that a tool cannot read while it answers around them (a wrong CRC, a read refused with a task status),
+// in a new tool, in an update over the holes an earlier read left, and around the newest stored result: each run
+// stores every readable result of the tool once, names each record it could not read once (code 25, never
+// "connection refused"), and ends; a tool whose records all fail ends too, after a bounded number of requests.
+// Each case is one tool (its serial number) met in turn as it held its records at each run; the runs read the
+// cases' tools together. The information dialog names the records on the tool's row.
+TEST_F(BerthMetaTransferTest, RecordsThatCannotBeReadAreToldOnceAndTheRestIsStoredInOneRun)
 {
-    SimulatedToolPopulation::Tool setup;
-    setup.version = 57;
-    setup.seed = 71;
-    setup.results = 30;
-    setup.serial = "0001";
-    DockedTool* before = m_tools->add(setup);
-    setup.results = 40;
-    setup.faults.corruptedAt = 29;
-    DockedTool* after = m_tools->add(setup);
-    ASSERT_TRUE(before && after);
+    struct State {
+        int results;
+        std::set<int> spoilt;
+        std::set<int> refused;
+        int stored; // the tool's results stored after the run
+        QList<int> told; // the records named in the run, ascending
+        int alreadyStored; // told as already stored (17) in the run
+    };
+    struct Case {
+        const char* name;
+        std::vector<State> runs;
+    };
+    auto range = [](int first, int last) {
+        std::set<int> out;
+        for (int i = first; i <= last; ++i)
+            out.insert(i);
+        return out;
+    };
+    auto offsets = [](const std::set<int>& set) { return QList<int>(set.begin(), set.end()); };
+    const Case cases[] = {
+        {"a new tool, records 10 and 25 spoilt, the read of 33 refused", {{40, {10, 25}, {33}, 37, {10, 25, 33}, 0}}},
+        {"an update over a hole", {{25, {10}, {}, 24, {10}, 0}, {40, {10, 25}, {33}, 37, {25, 33}, 0}}},
+        {"nine unreadable records at the boundary",
+         {{30, {}, {}, 30, {}, 0}, {40, range(21, 29), {}, 40, offsets(range(21, 29)), 20}}},
+        {"every record spoilt, a new tool", {{12, range(0, 11), {}, 0, offsets(range(0, 11)), 0}}},
+        {"every record spoilt, a stored tool",
+         {{10, {}, {}, 10, {}, 0}, {20, range(0, 19), {}, 10, offsets(range(0, 19)), 0}}},
+    };
+    const std::size_t runs = 2;
+    // The tools of each run, by case; null where a case has no such run.
+    std::vector<std::vector<DockedTool*>> tools(runs);
+    uint32_t seed = 70;
+    int serial = 0;
+    for (const Case& c : cases) {
+        SimulatedToolPopulation::Tool setup;
+        setup.version = 57;
+        setup.seed = ++seed;
+        setup.serial = QStringLiteral("%1").arg(++serial, 4, 10, QLatin1Char('0')).toStdString();
+        for (std::size_t run = 0; run < runs; ++run) {
+            DockedTool* docked = nullptr;
+            if (run < c.runs.size()) {
+                setup.results = c.runs[run].results;
+                setup.faults.corruptedAt = c.runs[run].spoilt;
+                setup.faults.refusedAt = c.runs[run].refused;
+                docked = m_tools->add(setup);
+                ASSERT_NE(docked, nullptr) << c.name;
+            }
+            tools[run].push_back(docked);
+        }
+    }
     scan();
-    EXPECT_EQ(runEntries({scannedEntry(before->port)}), 1);
-    EXPECT_EQ(stored(), QStringList{QStringLiteral("0001: 30 results, 0 curves")});
 
-    EXPECT_EQ(runEntries({scannedEntry(after->port)}), 1);
-    EXPECT_EQ(stored(), QStringList{QStringLiteral("0001: 40 results, 0 curves")});
-    QStringList told;
-    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
-        told << QStringLiteral("%1 %2").arg(e.getCode()).arg(e.getValue().toString());
-    EXPECT_EQ(told, QStringList{QStringLiteral("25 29")});
-    InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
-    QString tips;
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->data(model->index(r, InfoModel::COLUMN_ADDRESS), Qt::DisplayRole).toString() == after->port)
-            tips += model->data(model->index(r, InfoModel::COLUMN_RESULTS), Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tips.contains(transferErrorText(TRANSFER_ERROR_RECORD_NOT_READ, {29}))) << tips.toStdString();
+    for (std::size_t run = 0; run < runs; ++run) {
+        std::vector<ControllerInfo> entries;
+        for (DockedTool* docked : tools[run])
+            if (docked)
+                entries.push_back(scannedEntry(docked->port));
+        EXPECT_EQ(runEntries(entries), 1);
+        const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
+        // Per tool of the run: its records, whether all of them fail, and the requests its station took.
+        std::vector<std::tuple<int, bool, int>> requests;
+        for (std::size_t i = 0; i < tools[run].size(); ++i) {
+            DockedTool* docked = tools[run][i];
+            if (!docked)
+                continue;
+            const State& expected = cases[i].runs[run];
+            requests.emplace_back(expected.results, static_cast<int>(expected.spoilt.size()) == expected.results,
+                                  docked->requests());
+            SCOPED_TRACE(std::string(cases[i].name) + ", run " + std::to_string(run + 1));
+            const int stored = count(QStringLiteral("Result_table r JOIN Controllers_table c ON "
+                                                    "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier"),
+                                     QStringLiteral("c.ctrl_serial = '%1'").arg(docked->serial));
+            std::printf("%s, run %d: %d results stored, %d requests\n", cases[i].name, static_cast<int>(run + 1),
+                        stored, docked->requests());
+            EXPECT_EQ(stored, expected.stored);
+            EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table r"
+                                           " JOIN Controllers_table c ON r.res_cUniqueIdentifier ="
+                                           " c.ctrl_uniqueIdentifier WHERE c.ctrl_serial = '%1')")
+                                .arg(docked->serial)),
+                      expected.stored);
+            QList<int> told;
+            int alreadyStored = 0;
+            for (const ContextError& e : errors) {
+                if (e.getControllerAddress() != docked->port)
+                    continue;
+                if (e.getCode() == TRANSFER_ERROR_RECORD_NOT_READ)
+                    told << e.getValue().toInt();
+                else if (e.getCode() == TRANSFER_ERROR_RESULTS_ALREADY_EXIST)
+                    alreadyStored += e.getValue().toInt();
+                else
+                    ADD_FAILURE() << "code " << e.getCode();
+            }
+            // Each record once, in the order met; compared ascending.
+            QList<int> sorted = told;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, expected.told);
+            EXPECT_EQ(QSet<int>(told.begin(), told.end()).size(), told.size());
+            EXPECT_EQ(alreadyStored, expected.alreadyStored);
+            if (!expected.told.isEmpty()) {
+                QVariantList values;
+                for (int record : expected.told)
+                    values << record;
+                const QString tip = resultsTip(docked->port);
+                EXPECT_TRUE(tip.contains(transferErrorText(TRANSFER_ERROR_RECORD_NOT_READ, values)))
+                    << tip.toStdString();
+            }
+        }
+        // A tool whose every record fails is given up within fewer requests than twice those of a tool of the same
+        // run that holds more records and reads them.
+        for (const auto& failing : requests) {
+            if (!std::get<1>(failing))
+                continue;
+            int reference = 0;
+            for (const auto& other : requests)
+                if (!std::get<1>(other) && std::get<0>(other) >= std::get<0>(failing))
+                    reference = std::max(reference, std::get<2>(other));
+            EXPECT_GT(reference, 0);
+            EXPECT_LT(std::get<2>(failing), 2 * reference) << std::get<0>(failing) << " records";
+        }
+    }
 }
 
 // More than 1000 results to read: the battery is looked at first; at 25 percent the read goes on, at 24 the user
@@ -623,7 +734,8 @@ TEST_F(BerthMetaTransferTest, ALongReadFromALowBatteryAsksFirstAndKeepsTheAnswer
 }
 
 // One tool per misbehaviour in one run: each ends its own part of the run with the error recorded for it and
-// keeps what was read before, the run goes on with the next tool and ends. Two halves, so that each run stays short.
+// keeps what was read before (or, for a record the tool answers around, names it and reads the others), the run
+// goes on with the next tool and ends. Two halves, so that each run stays short.
 using Faults = SimulatedToolFaults::Settings;
 struct Misbehaviour {
     const char* name;
@@ -671,6 +783,11 @@ protected:
             EXPECT_EQ(row.size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(row.value(0).section(QLatin1Char('|'), 3, 3).toInt(), c.stored);
             for (int code : c.codes) {
+                // The records not read are named in the results cell's tip.
+                if (code == TRANSFER_ERROR_RECORD_NOT_READ) {
+                    EXPECT_TRUE(resultsTip(tools[i]->port).contains(transferErrorText(code, {3})));
+                    continue;
+                }
                 // Code 21 names the tool's version.
                 const QString text = transferErrorText(code, {QStringLiteral("4.3.9")});
                 EXPECT_FALSE(text.isEmpty());
@@ -682,12 +799,13 @@ protected:
     }
 };
 
-TEST_F(BerthMisbehaviourTest, EachFailedResultReadEndsItsToolWithItsErrorAndTheRunEnds)
+TEST_F(BerthMisbehaviourTest, EachFailedResultReadEndsOrStepsPastWithItsErrorAndTheRunEnds)
 {
     runEach({
         {"a read not answered", [](Faults& f) { f.silentAt = 3; }, true, 3, {2}},
-        {"a read refused", [](Faults& f) { f.refusedAt = 3; }, true, 3, {2}},
-        {"a record with a wrong CRC", [](Faults& f) { f.corruptedAt = 3; }, true, 3, {2}},
+        // The tool answers around these two: the record is named, and the others are read.
+        {"a read refused", [](Faults& f) { f.refusedAt = {3}; }, true, 5, {25}},
+        {"a record with a wrong CRC", [](Faults& f) { f.corruptedAt = {3}; }, true, 5, {25}},
         {"the tool lifted off", [](Faults& f) { f.liftedOffAt = 3; }, true, 3, {2}},
     });
 }

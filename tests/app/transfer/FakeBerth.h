@@ -1,5 +1,6 @@
 // Docking stations for the tests: a tool that holds consecutive results (GUID from the number) and can fail its
-// count, a read at one offset (or at several, with a status of choice) or its battery level, a discovery that knows such tools by port name, announces
+// count, a read at one offset (after which it answers no more), the reads of records at several offsets (with a
+// status of choice) or its battery level, a discovery that knows such tools by port name, announces
 // a station as connected when asked to connect it, and can forget a port's station after some look-ups, and the
 // controller entry that the scan widget makes of a station's tool.
 // GUI thread (the discovery) and the reading thread (the tool), one at a time.
@@ -47,14 +48,16 @@ public:
     Enum_DeviceRwResult exitMaintenanceMode(int) override { return DEVICE_RW_SUCCESS; }
     Enum_DeviceRwResult getResultCount(RhpPositive& uiCount) override
     {
-        if (countFails)
+        if (countFails || m_bGone)
             return static_cast<Enum_DeviceRwResult>(7);
         uiCount = static_cast<RhpPositive>(m_iCount);
         return DEVICE_RW_SUCCESS;
     }
     Enum_DeviceRwResult readResult(int iOffset, Result& result) override
     {
-        if (iOffset == failReadAt || iOffset < 0 || iOffset >= m_iCount)
+        if (iOffset == failReadAt)
+            m_bGone = true;
+        if (m_bGone || iOffset < 0 || iOffset >= m_iCount)
             return static_cast<Enum_DeviceRwResult>(9);
         if (unreadable.count(iOffset))
             return unreadableStatus;
@@ -75,8 +78,9 @@ public:
     }
 
     bool countFails = false;
+    // The read at this offset fails and the tool answers nothing from then on.
     int failReadAt = -1;
-    // Records that cannot be read, and the status their reads give.
+    // Records that cannot be read while the tool goes on answering, and the status their reads give.
     std::set<int> unreadable;
     Enum_DeviceRwResult unreadableStatus = static_cast<Enum_DeviceRwResult>(9);
     bool batteryFails = false;
@@ -89,6 +93,7 @@ public:
 private:
     quint32 m_uiOldest;
     int m_iCount;
+    bool m_bGone = false;
 };
 
 class FakeDiscovery : public berthDiscovery {

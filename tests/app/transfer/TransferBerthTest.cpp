@@ -153,31 +153,56 @@ TEST_F(TransferBerthTest, UpdateWithoutTheToolsLastStoredResultSearchesTheStored
     }
 }
 
-// Stored records of the tool that cannot be read (they fail their check, or the tool flags them corrupted) where
-// the search looks: each is told with its offset and stepped past, and the newer results are read; a tool with
-// too many of them is given up.
-TEST_F(TransferBerthTest, UpdateStepsPastStoredRecordsThatCannotBeRead)
+// Records of the tool that cannot be read while it answers around them (they fail their check, or the tool flags
+// them corrupted), where the update's search looks or where a read goes: each is told once with its offset and
+// stepped past, and every other result is read; a search that meets too many of them reads everything above the
+// highest result it knows stored in one read instead, each result looked up.
+TEST_F(TransferBerthTest, RecordsThatCannotBeReadAreSteppedPastAndToldOnce)
 {
     const Enum_DeviceRwResult failed = static_cast<Enum_DeviceRwResult>(9);
     const Enum_DeviceRwResult flagged = CBerthConnection::DEVICE_RW_RESULT_CORRUPTED;
     struct Case {
         const char* name;
+        bool update; // 1001 to 1030 stored, else a new tool
         std::set<int> unreadable;
         Enum_DeviceRwResult status;
         QList<quint32> read;
         QList<int> told; // offsets, as the transfer's errors give them
+        int alreadyStored;
     };
     std::set<int> many;
     for (int offset = 15; offset < 30; ++offset)
         many.insert(offset);
-    // A tool holding results 1001 to 1040, of which 1001 to 1030 are stored.
+    std::set<int> all;
+    for (int offset = 0; offset < 40; ++offset)
+        all.insert(offset);
+    // A tool holding results 1001 to 1040.
     const Case cases[] = {
-        {"the newest stored", {29}, failed, numbers(1031, 1040), {29}},
-        {"the newest stored, flagged corrupted", {29}, flagged, numbers(1031, 1040), {29}},
-        {"the oldest", {0}, failed, numbers(1031, 1040), {0}},
+        {"the newest stored", true, {29}, failed, numbers(1031, 1040), {29}, 0},
+        {"the newest stored, flagged corrupted", true, {29}, flagged, numbers(1031, 1040), {29}, 0},
+        {"the oldest", true, {0}, failed, numbers(1031, 1040), {0}, 0},
         // The one after the newest stored cannot be read either: the read begins after it.
-        {"a run around the newest stored", {27, 28, 29, 30}, failed, numbers(1032, 1040), {29, 28, 27, 30}},
-        {"too many", many, failed, {}, {29, 28, 27, 26, 25, 24, 23, 22, 21}},
+        {"a run around the newest stored", true, {27, 28, 29, 30}, failed, numbers(1032, 1040), {29, 28, 27, 30}, 0},
+        {"newer ones", true, {33, 39}, failed, numbers(1031, 1033) + numbers(1035, 1039), {33, 39}, 0},
+        {"too many for the search",
+         true,
+         many,
+         failed,
+         numbers(1031, 1040),
+         {29, 28, 27, 26, 25, 24, 23, 22, 21, 15, 16, 17, 18, 19, 20},
+         14},
+        // Not even the oldest: the search gives up after nine, and the newest are read as for a new tool.
+        {"every one, stored tool", true, all, failed, {}, {0, 39, 38, 37, 36, 35, 34, 33, 32, 30, 31}, 0},
+        // A new tool: its newest ten are read.
+        {"new tool",
+         false,
+         {32, 35},
+         failed,
+         numbers(1031, 1032) + numbers(1034, 1035) + numbers(1037, 1040),
+         {32, 35},
+         0},
+        {"new tool, flagged corrupted", false, {30, 39}, flagged, numbers(1032, 1039), {30, 39}, 0},
+        {"every one, new tool", false, all, failed, {}, {30, 31, 32, 33, 34, 35, 36, 37, 38, 39}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,16 +211,68 @@ TEST_F(TransferBerthTest, UpdateStepsPastStoredRecordsThatCannotBeRead)
         FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 40);
         tool->unreadable = c.unreadable;
         tool->unreadableStatus = c.status;
-        const ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), 1030);
-        storedResults(info.m_iId, numbers(1001, 1030));
+        ControllerInfo info = entry(kPort0, QStringLiteral("S1"));
+        if (c.update) {
+            info = updateEntry(kPort0, QStringLiteral("S1"), 1030);
+            storedResults(info.m_iId, numbers(1001, 1030));
+        }
         ASSERT_TRUE(run({info}));
 
-        EXPECT_EQ(pushed().results, c.read);
+        const Pushed p = pushed();
+        EXPECT_EQ(p.results, c.read);
         QList<int> told;
+        int alreadyStored = 0;
         for (const ContextError& e : m_context.getTransferErrors()) {
-            EXPECT_EQ(e.getCode(), TRANSFER_ERROR_RECORD_NOT_READ);
             EXPECT_EQ(e.getControllerAddress(), kPort0);
-            told << e.getValue().toInt();
+            if (e.getCode() == TRANSFER_ERROR_RESULTS_ALREADY_EXIST)
+                alreadyStored += e.getValue().toInt();
+            else if (e.getCode() == TRANSFER_ERROR_RECORD_NOT_READ)
+                told << e.getValue().toInt();
+            else
+                ADD_FAILURE() << "code " << e.getCode();
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(alreadyStored, c.alreadyStored);
+        // The progress of a read above the stored results goes through every record asked for, read or not.
+        if (c.update && !c.read.isEmpty()) {
+            int gone = 0;
+            for (const StorageObject& o : p.objects)
+                gone += o.eType == STORAGE_RETRIEVED_COUNT;
+            EXPECT_EQ(QList<int>{gone}, p.targets);
+        }
+    }
+}
+
+// Two new tools of one run that give out the same GUIDs: nothing of the first is committed while the second is
+// read (here the storage queue is never emptied), and the second's shared results are still another system's,
+// told and not handed over, as when the two are read one after the other.
+TEST_F(TransferBerthTest, ToolsOfOneRunGivingOutTheSameResultsAreToldAsIfReadOneAfterTheOther)
+{
+    struct Case {
+        const char* name;
+        quint32 secondOldest;
+        QList<quint32> read;
+        int told;
+    };
+    const Case cases[] = {
+        {"all shared", 21, numbers(21, 30), 10},
+        {"half shared", 26, numbers(21, 30) + numbers(31, 35), 5},
+        {"none shared", 41, numbers(21, 30) + numbers(41, 50), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 21, 10);
+        m_pDiscovery->addTool(kPort1, QStringLiteral("S2"), c.secondOldest, 10);
+        ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
+
+        EXPECT_EQ(pushed().results, c.read);
+        int told = 0;
+        for (const ContextError& e : m_context.getTransferErrors()) {
+            EXPECT_EQ(e.getCode(), TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM);
+            EXPECT_EQ(e.getControllerAddress(), kPort1);
+            told += e.getValue().toInt();
         }
         EXPECT_EQ(told, c.told);
     }

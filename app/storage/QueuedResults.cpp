@@ -1,0 +1,49 @@
+#include "storage/QueuedResults.h"
+
+#include "database/StoredForms.h"
+#include "storage/ResultCRC.h"
+
+#include "results/Result.h"
+
+void QueuedResults::clear()
+{
+    itsSystems.clear();
+}
+
+bool QueuedResults::storedHalves(Result& result, quint64& first, quint64& second)
+{
+    UniqueIdentifier uid = *result.getItsUid();
+    const bool own = !QString::fromLatin1(uid.getUUIVString().c_str()).isEmpty();
+    if (!own) {
+        // As the storage thread stores a result without GUID.
+        const quint64 crc = ResultCRC(&result).calculateCRC();
+        uid.setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
+        uid.setPart2(static_cast<quint32>(crc >> 32));
+    }
+    splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
+    return own;
+}
+
+void QueuedResults::add(Result& result, int system, bool storedAlready)
+{
+    if (storedAlready)
+        return;
+    quint64 first = 0;
+    quint64 second = 0;
+    storedHalves(result, first, second);
+    // A second one of the same number is not stored: the first one's system keeps it.
+    QHash<quint32, int>& numbers = itsSystems[qMakePair(first, second)];
+    if (!numbers.contains(result.getUiIdRes()))
+        numbers.insert(result.getUiIdRes(), system);
+}
+
+void QueuedResults::lookUp(quint64 first, quint64 second, int system, bool& stored, bool& elsewhere) const
+{
+    stored = false;
+    elsewhere = false;
+    const auto found = itsSystems.constFind(qMakePair(first, second));
+    if (found == itsSystems.constEnd())
+        return;
+    for (const int holder : *found)
+        (holder == system ? stored : elsewhere) = true;
+}

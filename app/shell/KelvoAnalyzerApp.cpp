@@ -11,6 +11,7 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "discovery/TransferDialogLink.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "paths/AppFolders.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
@@ -122,6 +123,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
+    // An archive that a killed run left unfinished in the archive folder is finished before anything lists it.
+    OptnDbArchiveMove::finishUnfinishedArchives(archiveParameters().m_sArchiveDirectory);
     onArchive();
 
     if (quitsAfterStart(args))

@@ -1,5 +1,6 @@
 // The analyzer's program entry: prepares the process-wide services, builds the application object (which
-// runs the whole visible start-up), tells a start-up problem and either runs the event loop or ends with -1.
+// runs the whole visible start-up), tells a start-up problem and either runs the event loop or ends with -1
+// (with 0, as after a quit, when a termination request ended the start-up).
 //
 // Options: --data-dir <folder> moves the per-user data folder (as KELVO_DATA_DIR does); -nolog writes no log
 // file; --quit-after-start quits once the main window is shown and its controllers trees are filled, and tells
@@ -49,8 +50,6 @@ int main(int argc, char** argv)
         crashArchive = packCrashLogs();
     // The catcher goes in before the first line of the run, so a run whose start was logged is covered.
     installSignalCatcher();
-    // A termination request quits through the event loop, as the quit command does.
-    TerminationRequest::install(app);
     BSDSocket::initialize();
     qDebug() << "APPLICATION START";
     qDebug() << QCoreApplication::arguments();
@@ -68,7 +67,11 @@ int main(int argc, char** argv)
                       .arg(QStringLiteral("Kelvo Analyzer"));
     const QString title = QStringLiteral("Kelvo Analyzer");
     int exitCode = -1;
-    if (fatal) {
+    if (TerminationRequest::wasRequested()) {
+        // A termination request during the start-up ended it: the run ends as after a quit.
+        qDebug() << "APPLICATION SIGNAL : TERMINATION REQUEST during the start-up";
+        exitCode = 0;
+    } else if (fatal) {
         if (!message.isEmpty())
             app->asker()->critical(title, message);
     } else {

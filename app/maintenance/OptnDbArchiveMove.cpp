@@ -19,6 +19,10 @@
 namespace {
 const char* const kOptnDbArchiveMoveUnit = "OptnDbArchiveMove";
 
+// A new archive file is written under this name until its move is committed: hidden, and not named as a database.
+const QString kUnfinishedPrefix = QStringLiteral(".");
+const QString kUnfinishedSuffix = QStringLiteral(".partial");
+
 // The journal modes in which a transaction over the main and an attached file commits atomically (through the
 // super-journal); WAL, MEMORY and OFF do not.
 bool atomicJournalMode(const QString& mode)
@@ -97,6 +101,60 @@ void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileN
         QThread::currentThread()->quit();
 }
 
+QString OptnDbArchiveMove::unfinishedName(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + kUnfinishedSuffix;
+}
+
+void OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + kUnfinishedSuffix},
+                                                     QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString file = folder + QLatin1Char('/') + name;
+        const QString archive = folder + QLatin1Char('/')
+                                + name.mid(kUnfinishedPrefix.size()).chopped(kUnfinishedSuffix.size());
+        int results = -1;
+        const QString connection = QStringLiteral("ArchiveUnfinished");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            if (db.open()) {
+                // The write lock first: a move still writing the file holds it (the file is left alone), and taking
+                // it rolls back what a move that died left uncommitted. A move that died after its commit left the
+                // file whole.
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && query.next())
+                        results = query.value(0).toInt();
+                    query.finish();
+                    query.exec(QStringLiteral("ROLLBACK"));
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        if (results < 0) {
+            APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive left as it is (in use?) ") + file);
+        } else if (results == 0) {
+            APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive removed ") + file);
+            removeUnfinished(file);
+        } else if (!QFileInfo::exists(archive) && QFile::rename(file, archive)) {
+            APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive completed under its name ") + archive);
+        } else {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + file);
+        }
+    }
+}
+
+void OptnDbArchiveMove::removeUnfinished(const QString& file)
+{
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-journal"));
+}
+
 bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
 {
     const QFileInfo info(fileName);
@@ -107,16 +165,16 @@ bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
         if (!QDir().mkpath(folder))
             APP_CRITICAL(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" can not be created"));
     }
-    const QString partial = folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".partial");
-    QFile::remove(partial);
+    const QString partial = unfinishedName(fileName);
+    removeUnfinished(partial);
     if (!QFile::copy(Datas::templateDataBasePath(), partial)) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
         return false;
     }
     QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE) || !QFile::rename(partial, fileName)) {
+    if (!Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE)) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
-        QFile::remove(partial);
+        removeUnfinished(partial);
         return false;
     }
     return true;
@@ -168,7 +226,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         return false;
     }
 
+    // What an earlier move left unfinished in the folder is finished first (its name is free again for this one).
+    finishUnfinishedArchives(QFileInfo(fileName).absolutePath());
     bool created = false;
+    // The file written: the archive itself, or a new one under its unfinished name until the move is committed.
+    QString written = fileName;
     if (QFileInfo::exists(fileName)) {
         // An existing file is appended to only when it is an archive holding no triggers or views of its own.
         if (Datas::getDbTypeFromFile(fileName) != TYPE_DATABASE_ARCHIVE || !Datas::holdsOnlyOwnObjects(fileName)) {
@@ -179,10 +241,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         if (!createArchiveFile(fileName))
             return false;
         created = true;
+        written = unfinishedName(fileName);
     }
-    if (!attachArchive(*db, fileName)) {
+    if (!attachArchive(*db, written)) {
         if (created)
-            QFile::remove(fileName);
+            removeUnfinished(written);
         return false;
     }
 
@@ -219,8 +282,14 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     QSqlQuery detach(*db);
     if (!detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema()))
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + detach.lastError().text());
-    if (!ok && created)
-        QFile::remove(fileName);
+    if (created && !ok) {
+        removeUnfinished(written);
+    } else if (created && !QFile::rename(written, fileName)) {
+        // The results are in the file already (and no longer in the results database): the next archive or start
+        // gives it its name.
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
+        ok = false;
+    }
     return ok;
 }
 

@@ -4,8 +4,11 @@
 // results database: the archive file is attached to that connection, the record copy writes the controllers with
 // their units, tools, PSets and curves and the old results with their tool rows into it (placement rows merged
 // with those already there), the old-result deletion removes the copied results and tool rows from the loaded
-// database, and both are committed together. A failure or a stop rolls both files back; an archive file made by
-// this move is then removed again, an existing one is left as it was. The move is refused when the loaded
+// database, and both are committed together. A new archive file is written under a hidden unfinished name and
+// takes its name only once the move is committed. A failure or a stop rolls both files back; an archive file made
+// by this move is then removed again, an existing one is left as it was. A new file that a killed move left under
+// its unfinished name is finished at the next move into its folder or at the next start
+// (finishUnfinishedArchives): removed when it holds nothing, given its name when its move was committed. The move is refused when the loaded
 // database is in WAL mode (a transaction over attached files is atomic only outside it); an attached archive file
 // in WAL mode is switched to the rollback journal first.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
@@ -44,6 +47,11 @@ public:
 
     // The schema name under which the archive file is attached.
     static const QString& archiveSchema();
+    // The name under which a new archive file at fileName is written until its move is committed.
+    static QString unfinishedName(const QString& fileName);
+    // The files under unfinished names in the folder that no move is writing: one holding no result (its move
+    // rolled back) is removed, one holding results (its move committed) gets its archive name.
+    static void finishUnfinishedArchives(const QString& folder);
 
 signals:
     void sg_nbDataCountChange(TypeImportExportTable table, int count);
@@ -57,8 +65,9 @@ public slots:
     void onStopRequest();
 
 private:
-    // A new archive file at fileName, from the template, marked "Archive"; made beside it and renamed into place.
+    // A new archive file for fileName, from the template, marked "Archive", under its unfinished name.
     bool createArchiveFile(const QString& fileName);
+    static void removeUnfinished(const QString& file);
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).

@@ -60,17 +60,21 @@ bool OptnDbDelete::deleteAllRecord(QSqlDatabase& db, const QString& table, const
     return ok;
 }
 
-bool OptnDbDelete::deleteControllerResults(QSqlDatabase& db)
+bool OptnDbDelete::deleteControllerResults(QSqlDatabase& db, const QString& listed)
 {
     const QString limit = dateText(m_limitDate);
-    // The archive copies a controller's curves and assembly-process results whole: those that belong only to old
-    // results leave with them, those that a kept result refers to, or none, stay. They go first, while the
-    // results that name them are still there. A curve's result is found through its primary key; the
-    // assembly processes that kept results name are read in one pass.
+    // The archive copies the listed controllers' curves and assembly-process results whole: those that belong
+    // only to old results leave with them, those that a kept result refers to, or none, stay. They go first,
+    // while the results that name them are still there. A curve's result is found through its primary key; the
+    // assembly processes that kept results name are read in one pass. A curve or assembly process that old
+    // results of several listed controllers name stays until the last of them goes (the old results of the
+    // controllers done before are gone by then, so what is left beside the current one's is kept), whichever
+    // listed controller it belongs to.
     return deleteAllRecord(db, kCurvesTable,
-                           QStringLiteral(" WHERE curve_cUniqueIdentifier = :ctrl AND "
-                                          "(curve_resGUIDFirstPart, curve_resGUIDecondPart) IN "
-                                          "(SELECT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table WHERE ")
+                           QStringLiteral(" WHERE curve_cUniqueIdentifier IN (") + listed
+                               + QStringLiteral(") AND (curve_resGUIDFirstPart, curve_resGUIDecondPart) IN "
+                                                "(SELECT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table "
+                                                "WHERE ")
                                + kOldResult
                                + QStringLiteral(") AND NOT EXISTS (SELECT * FROM Result_table WHERE "
                                                 "res_GUIDFirstPart = curve_resGUIDFirstPart AND "
@@ -78,10 +82,10 @@ bool OptnDbDelete::deleteControllerResults(QSqlDatabase& db)
                                + kKeptResult + QStringLiteral(")"),
                            {{":ctrl", m_iCurrentController}, {":limit", limit}})
            && deleteAllRecord(db, kAssemblyProcessTable,
-                              QStringLiteral(" WHERE ap_cUniqueIdentifier = :ctrl AND "
-                                             "(ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num) IN "
-                                             "(SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
-                                             "FROM Result_table WHERE ")
+                              QStringLiteral(" WHERE ap_cUniqueIdentifier IN (") + listed
+                                  + QStringLiteral(") AND (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num) IN "
+                                                   "(SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
+                                                   "FROM Result_table WHERE ")
                                   + kOldResult
                                   + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, "
                                                    "res_apNum FROM Result_table WHERE res_apGUIDFirstPart IS NOT "
@@ -104,9 +108,13 @@ bool OptnDbDelete::deleteOldResults(const QList<int>& controllers)
     if (controllers.isEmpty() || m_bStopRequested)
         return success;
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    // The identifiers are numbers, written as such.
+    QStringList listed;
+    for (int controller : controllers)
+        listed << QString::number(controller);
     for (int controller : controllers) {
         m_iCurrentController = controller;
-        if (!deleteControllerResults(*db)) {
+        if (!deleteControllerResults(*db, listed.join(QLatin1Char(',')))) {
             APP_CRITICAL(kOptnDbDeleteUnit, QStringLiteral("Error during delete - Rollback"));
             success = false;
         }

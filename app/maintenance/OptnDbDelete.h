@@ -1,6 +1,7 @@
 // OptnDbDelete: deletes, for a list of controllers, the results dated before a limit date, their tool rows, and
-// the curves and assembly-process results that belong to those results only, from the loaded results database. The second half of the automatic archive: once the old results are copied
-// into the archive, the job is moved to a worker thread and handed the controller list by a queued signal.
+// the curves and assembly-process results that belong to those results only, from the loaded results database.
+// The second half of the automatic archive: once the old results are copied into the archive, the job is moved to
+// a worker thread and handed the controller list by a queued signal.
 // onDeleteResults() runs on that thread, on the thread's own connection taken from Datas, in one transaction of
 // its own: committed when every controller succeeded (also after a stop, which ends the run after the controller
 // in progress), rolled back after any failure. deleteOldResults() does the same work inside a transaction that
@@ -52,9 +53,9 @@ private:
     // Runs "DELETE FROM <table> <clause>" with the values bound; table is one of the job's fixed tables.
     bool deleteAllRecord(QSqlDatabase& db, const QString& table, const QString& clause,
                          std::initializer_list<Binding> bindings);
-    // The old results' own curves and assembly-process results, their tool rows, then the old results, of the
-    // current controller.
-    bool deleteControllerResults(QSqlDatabase& db);
+    // The old results' own curves and assembly-process results (of any listed controller: listed is the list, as
+    // comma-separated numbers), their tool rows, then the old results, of the current controller.
+    bool deleteControllerResults(QSqlDatabase& db, const QString& listed);
 
     int m_iCurrentController = -1;
     QDateTime m_limitDate;

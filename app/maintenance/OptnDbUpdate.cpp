@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/OldResultsDatabase.h"
+#include "database/StatementCancel.h"
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <cstdio>
 
@@ -19,11 +21,22 @@ namespace {
 const char* const kOptnDbUpdateUnit = "OptnDbUpdate";
 const QString kDriver = QStringLiteral("QSQLITE");
 
+// Whether the thread that runs the update was asked to stop (a termination request during the start-up): the
+// update gives up at its next statement and leaves the file as it was.
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
 bool runStatement(GenericDataBase& database, const QString& statement, bool withStatement)
 {
     QSqlQuery query(*database.getDataBase());
     if (query.prepare(statement) && query.exec())
         return true;
+    if (stopRequested()) {
+        APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Stopped : ") + query.lastError().text());
+        return false;
+    }
     QString line = QStringLiteral("SQL Error : ") + query.lastError().text();
     if (withStatement)
         line += QStringLiteral(" from query ") + statement;
@@ -41,6 +54,7 @@ bool snapshot(const QString& path, const QString& copy)
         return false;
     bool copied = false;
     {
+        const StatementCancel stop(*source.getDataBase(), &stopRequested);
         // The file itself stays closed to writes (it is opened read-only); only the copy is written.
         QSqlQuery query(*source.getDataBase());
         copied = query.exec(QStringLiteral("PRAGMA query_only = OFF"))
@@ -49,7 +63,7 @@ bool snapshot(const QString& path, const QString& copy)
             query.addBindValue(copy);
             copied = query.exec();
         }
-        if (!copied)
+        if (!copied && !stopRequested())
             APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
     }
     source.disconnection();
@@ -172,8 +186,13 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
     // A copy left by an update that did not end is the program's own: it is made again.
     if (QFileInfo::exists(work) && !QFile::remove(work))
         return false;
+    if (stopRequested())
+        return false;
     if (!snapshot(path, work)) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + work);
+        if (stopRequested())
+            APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Update stopped, ") + path + QStringLiteral(" as it was"));
+        else
+            APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + work);
         QFile::remove(work);
         return false;
     }
@@ -184,13 +203,18 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
         if (database.loadDataBase() && database.connection()) {
             // The copy is checked again: the file may have changed since it was checked.
             QStringList objects;
-            if (Datas::foreignObjectsOf(*database.getDataBase(), objects) && objects.isEmpty())
-                result = updateInPlace(database, path);
+            {
+                const StatementCancel stop(*database.getDataBase(), &stopRequested);
+                if (Datas::foreignObjectsOf(*database.getDataBase(), objects) && objects.isEmpty())
+                    result = updateInPlace(database, path);
+            }
             database.disconnection();
         } else {
             APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Error while loading db ") + work);
         }
     }
+    // A stop asked for meanwhile keeps the file as it was.
+    result = result && !stopRequested();
     // One rename replaces the file by its updated copy: the file is either as it was or updated.
     if (result && std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
         APP_CRITICAL(kOptnDbUpdateUnit,

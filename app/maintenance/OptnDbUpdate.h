@@ -28,7 +28,8 @@ public:
     // Brings the file at path up to the template's version through a copy beside it (path + ".updating"): the
     // steps run on the copy, which replaces the file only once it reached the template's version. A file
     // holding triggers or views that the template does not is refused before anything is written. False, with
-    // the file as it was and no copy left, on any failure.
+    // the file as it was and no copy left, on any failure, and when the thread running it is asked to stop
+    // (QThread::requestInterruption(), seen at the next statement, also inside a long one).
     static bool updateThroughCopy(const QString& path);
     // Keeps a copy of the file as it was in Backup/, brings the file up to the template's version through a
     // copy and, with load, opens it in the background as the user's database. False, with the file as it was

@@ -11,6 +11,7 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "discovery/TransferDialogLink.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "paths/AppFolders.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
@@ -22,6 +23,7 @@
 #include "shell/LogFiles.h"
 #include "shell/MainWindow.h"
 #include "shell/StartupDatabases.h"
+#include "shell/TerminationRequest.h"
 #include "tarn/TarnItemTableFolder.h"
 #include "toolframes/BTCorruptedResultDump.h"
 #include "transfer/TransferManagerKelvo3DB.h"
@@ -42,6 +44,9 @@
 
 KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : QApplication(argc, argv)
 {
+    // A termination request quits through the event loop, as the quit command does, from the first wait of the
+    // start-up on (a request during the start-up stops it where it is).
+    TerminationRequest::install(this);
     setApplicationName(QStringLiteral("Kelvo Analyzer"));
     setApplicationVersion(QString::fromLatin1(AboutDialog::kProgramVersion));
     const QStringList args = arguments();
@@ -98,7 +103,7 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     if (!createSingletons())
         return;
     applyStyleSheet();
-    if (m_status.isFatal())
+    if (m_status.isFatal() || TerminationRequest::wasRequested())
         return;
     // Closing the main window ends the run at once: a transfer's progress window shown again by a call still
     // queued would otherwise keep the program going with no main window.
@@ -110,7 +115,9 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
             connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, m_pMainWindow, &MainWindow::onUserDBLoaded,
                     Qt::UniqueConnection);
         m_pStartup->startOldFormatUpdate();
-    } else if (!m_status.loadedDatabasePath.isEmpty()) {
+    } else if (!m_status.loadedDatabasePath.isEmpty() && !(m_status.databaseStatus & StartupStatus::DB_LOCKED)) {
+        // The file opened becomes the remembered one; one that another program held locked stays remembered in its
+        // place, for the next start.
         if (Settings* settings = Settings::existingInstance()) {
             const QString defaultPath = AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");
             if (StartupDatabases::samePath(m_status.loadedDatabasePath, defaultPath))
@@ -122,6 +129,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
+    // An archive that a killed run left unfinished in the archive folder is finished before anything lists it.
+    OptnDbArchiveMove::finishUnfinishedArchives(archiveParameters().m_sArchiveDirectory);
     onArchive();
 
     if (quitsAfterStart(args))

@@ -8,6 +8,7 @@
 #include "paths/AppFolders.h"
 #include "settings/OldSettingsCopy.h"
 #include "settings/Settings.h"
+#include "shell/TerminationRequest.h"
 #include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/AppLog.h"
@@ -61,6 +62,9 @@ struct WorkerOutcome {
 void updateAndCompare(const StartupDatabases::ResultsFileUpdate& update, const QString& path, WorkerOutcome& outcome)
 {
     outcome.updateFailed = !update(path);
+    // Stopped by a termination request: the start-up ends, nothing is compared.
+    if (QThread::currentThread()->isInterruptionRequested())
+        return;
     const QString templateName = QStringLiteral("DBVirginUpdated");
     const QString updatedName = QStringLiteral("DBUpdated");
     {
@@ -282,7 +286,7 @@ bool StartupDatabases::loadResultsDB()
         else if (!created)
             checkResultsDatabase(defaultPath);
     }
-    if (m_status.isFatal())
+    if (m_status.isFatal() || TerminationRequest::wasRequested())
         return false;
     const QString path = m_status.loadedDatabasePath.isEmpty() ? defaultPath : m_status.loadedDatabasePath;
     Datas* datas = Datas::getInstance(path);
@@ -423,6 +427,13 @@ int StartupDatabases::updateResultDataDB(const int& code, GenericDataBase* teste
     // The files are closed before one of them may be moved.
     tested->disconnection();
     templateDb.getDataBase()->close();
+    if (TerminationRequest::wasRequested()) {
+        // The start-up ends here; the next one updates the file, which is as it was.
+        APP_WARNING(kStartupDatabasesUnit, QStringLiteral("Update of ") + path
+                                               + QStringLiteral(" stopped by a termination request, the file is as "
+                                                                "it was"));
+        return r;
+    }
     switch (r) {
     case DatabaseVersionChecker::DB_VERSION_SAME:
         if (!checker.haveSameStructure()) {
@@ -476,6 +487,10 @@ void StartupDatabases::runUnderWaitBox(const QString& text, const std::function<
     connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
     worker->start();
     wait.exec();
+    // A termination request read in the wait (which it ends) stops the job where it can (the update stops at its
+    // next statement and leaves the file as it was).
+    if (TerminationRequest::wasRequested())
+        worker->requestInterruption();
     worker->wait();
     box.hide();
 }

@@ -54,11 +54,14 @@ QString StartupMessage(const StartupStatus& status)
         const QString refused = statusText((db & StartupStatus::DB_LOCKED)
                                                ? "DCT_MOT_DB_PERCENT1_IS_LOCKED"
                                                : "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS")
-                                    .arg(requested)
-                                + lineBreak;
+                                    .arg(requested);
         if (!(db & StartupStatus::DB_REPLACED) || status.isFatal())
-            return refused + cannotStart();
-        return refused
+            return refused + lineBreak + cannotStart();
+        // A locked file is sound and stays the remembered one: the text tells the user to load it again once the
+        // other program is done, nothing more.
+        if (db & StartupStatus::DB_LOCKED)
+            return refused;
+        return refused + lineBreak
                + statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
                      .arg(requested, lineBreak, status.loadedDatabasePath);
     }

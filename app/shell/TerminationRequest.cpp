@@ -20,6 +20,7 @@ namespace {
 // The pipe's write end, read by the handler; -1 when no handler is installed.
 std::atomic<int> g_terminationWriteEnd{-1};
 TerminationRequest* g_terminationRequest = nullptr;
+std::atomic<bool> g_terminationRequested{false};
 
 extern "C" void terminationRequestHandler(int)
 {
@@ -79,10 +80,16 @@ TerminationRequest::~TerminationRequest()
     g_terminationRequest = nullptr;
 }
 
+bool TerminationRequest::wasRequested()
+{
+    return g_terminationRequested;
+}
+
 void TerminationRequest::onRequest()
 {
     char bytes[16];
     while (::read(m_readEnd, bytes, sizeof bytes) > 0) {}
+    g_terminationRequested = true;
     qDebug() << "APPLICATION SIGNAL : TERMINATION REQUEST, the application quits";
     // As the quit command: the main window closes (it keeps its geometry); then the event loop ends, also when
     // a dialog runs its own.

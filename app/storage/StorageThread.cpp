@@ -153,6 +153,7 @@ void StorageThread::run()
             if (m_bInTransaction && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
                 commitTransaction();
                 beginTransaction();
+                giveWayToOtherWriters(wakes);
             }
             continue;
         }
@@ -265,6 +266,23 @@ void StorageThread::giveWayToTransferWrite(StorageWakeRelay& wakes)
     QTimer::singleShot(kTransferWriteWaitMs, &loop, &QEventLoop::quit);
     if (m_pContext->isTransferWriteWaiting() && !m_pContext->isCanceled())
         loop.exec();
+}
+
+void StorageThread::giveWayToOtherWriters(StorageWakeRelay& wakes)
+{
+    // A commit refused for a busy database keeps the lock: there is nothing to give way with.
+    if (m_bInTransaction || (m_pContext && m_pContext->isCanceled()))
+        return;
+    QEventLoop loop;
+    connect(
+        &wakes, &StorageWakeRelay::sg_workWake, &loop,
+        [this, &loop] {
+            if (m_pContext && m_pContext->isCanceled())
+                loop.quit();
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(kOtherWritersTurnMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void StorageThread::beginTransaction()

@@ -6,8 +6,9 @@
 // Rows are written on the thread's own connection to the results database, through prepared statements with
 // named parameters, inside a transaction that is committed at the end of each tightening unit and of the run.
 // The thread never keeps the database's write lock for long: when its queue runs dry it commits after a short
-// delay, and a busy thread commits every few seconds, so the transfer can write its controller and unit rows on
-// its own connection without running into its busy time-out.
+// delay, and a busy thread commits every few seconds and then leaves the file alone for a moment, so that the
+// transfer can write its controller and unit rows on its own connection, and another program its own rows, without
+// running into their busy time-outs.
 // Widgets and the application object are reached only through queued signals and queued calls.
 // Thread rule: the setters before start(); run() and the writers run on the storage thread (the writers may
 // also be driven directly by one thread between initModels() and releaseModels()); canceled() and
@@ -55,6 +56,10 @@ public:
     static constexpr int kGatherDelayMs = 3;
     // How long a busy thread may keep a transaction with writes open before it commits it.
     static constexpr int kBusyCommitIntervalMs = 2000;
+    // How long a busy thread leaves the write lock free after such a commit before it takes it again. Another
+    // connection waiting for the lock asks for it again every 100 ms at the longest (SQLite's busy wait), and a
+    // lock taken again at once would be taken before every one of its tries: it would wait for the whole run.
+    static constexpr int kOtherWritersTurnMs = 150;
     // The page cache of the thread's connection, in KiB: large enough for what a transaction writes within
     // kBusyCommitIntervalMs, so that SQLite never spills it into the file before the commit. A spill takes the
     // exclusive lock, and the transfer's reads of the same file would wait until the commit.
@@ -153,6 +158,8 @@ private:
     bool transferWriteWaits() const;
     // Commits what this thread holds and waits (at most kTransferWriteWaitMs) until the transfer has written.
     void giveWayToTransferWrite(StorageWakeRelay& wakes);
+    // After a busy commit: leaves the file to other writers for kOtherWritersTurnMs (a cancel cuts it short).
+    void giveWayToOtherWriters(StorageWakeRelay& wakes);
     void beginTransaction();
     void openTransaction();
     void commitTransaction();

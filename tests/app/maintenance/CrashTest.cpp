@@ -6,6 +6,7 @@
 #include "crash/LoggedRenumbering.h"
 
 #include "database/Datas.h"
+#include "maintenance/OptnDbArchiveMove.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -457,6 +458,17 @@ protected:
                 EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
             },
             [&](const QString& destination, const ChildRun& run) {
+                // No file is named as an archive before it holds what it was made for.
+                const QString folder = intoExisting ? QFileInfo(destination).absolutePath() : destination;
+                for (const QString& file : archivesAt(destination)) {
+                    EXPECT_TRUE(intoExisting || !contentOf(file).results.isEmpty())
+                        << file.toStdString() << " holds no result; " << run.last();
+                }
+                // The next start finishes what the killed move left under an unfinished name.
+                OptnDbArchiveMove::finishUnfinishedArchives(folder);
+                EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial")),
+                          QStringList())
+                    << run.last();
                 const Content source = contentOf(Datas::defaultDataBasePath());
                 EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
                 // The curves of moved results stay in the source, as the old-result deletion leaves them.
@@ -479,6 +491,7 @@ protected:
             });
         std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
                   << " left an archive file without moved results" << std::endl;
+        EXPECT_TRUE(intoExisting || emptyArchives == 0);
     }
 
     QString m_sourceFile = sourceTemplate();

@@ -463,6 +463,49 @@ TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
     EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(archiveFile()).fileName()});
 }
 
+// A new archive is written under its unfinished name and takes its name once its move is committed. What a killed
+// move left under such a name is finished at the next move into the folder (and at the next start): a file whose
+// move was committed (the kill came before the rename) gets its name with what it holds, one whose move was rolled
+// back is removed, one that another connection is writing is left alone.
+TEST_F(OptnDbArchiveTest, UnfinishedArchivesAreNamedWhenWholeRemovedWhenEmptyAndLeftWhenInUse)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-02-01T00:00:00"));
+    const QString committed = archiveFile("Archive_test_03_01_2024_00_00_00.db");
+    ASSERT_TRUE(move(keep, {1}, committed).success);
+    EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(committed)));
+    const QStringList held = results(committed);
+    ASSERT_EQ(held, names({1}));
+    ASSERT_TRUE(QFile::rename(committed, OptnDbArchiveMove::unfinishedName(committed)));
+    const QString empty = archiveFile("Archive_test_04_01_2024_00_00_00.db");
+    ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), OptnDbArchiveMove::unfinishedName(empty)));
+    QFile::setPermissions(OptnDbArchiveMove::unfinishedName(empty), QFile::ReadOwner | QFile::WriteOwner);
+    const QString inUse = archiveFile("Archive_test_05_01_2024_00_00_00.db");
+    ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), OptnDbArchiveMove::unfinishedName(inUse)));
+    QFile::setPermissions(OptnDbArchiveMove::unfinishedName(inUse), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("move in use"));
+        writer.setDatabaseName(OptnDbArchiveMove::unfinishedName(inUse));
+        ASSERT_TRUE(writer.open());
+        QSqlQuery write(writer);
+        ASSERT_TRUE(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(move(keep, {2}, archiveFile()).success);
+        }
+        write.exec(QStringLiteral("ROLLBACK"));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("move in use"));
+    EXPECT_EQ(results(committed), held);
+    EXPECT_EQ(results(archiveFile()), names({2}));
+    EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(OptnDbArchiveMove::unfinishedName(inUse)).fileName(),
+                                           QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
+    OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
+}
+
 TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);

@@ -235,6 +235,51 @@ TEST_F(OptnDbDeleteTest, CurvesAndAssemblyProcessesThatOnlyOldResultsNameLeaveWi
     EXPECT_EQ(texts("ap_GUIDFirstPart FROM AssemblyProcessResults_table"), (QStringList{"p2", "p3", "p4", "p5", "p6"}));
 }
 
+TEST_F(OptnDbDeleteTest, ACurveOrAssemblyProcessThatOldResultsOfTwoListedControllersNameLeavesWithTheLast)
+{
+    // Result "s" is stored under controller 1 and under controller 2, both old; its curve and its assembly process
+    // belong to controller 1. Result "t" the same with a kept row under controller 3 (not listed): its curve and
+    // assembly process stay. In either order of the list, nothing is left without a result that names it.
+    for (const QList<int>& order : {QList<int>{1, 2}, QList<int>{2, 1}}) {
+        SCOPED_TRACE(order.first());
+        QStringList statements{QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
+                               QStringLiteral("DELETE FROM CurvesResults_table"),
+                               QStringLiteral("DELETE FROM AssemblyProcessResults_table")};
+        const struct {
+            const char* guid;
+            int controller;
+            const char* date;
+        } rows[] = {{"s", 1, "2026-03-01T09:00:00"},
+                    {"s", 2, "2026-03-01T09:30:00"},
+                    {"t", 1, "2026-03-01T09:00:00"},
+                    {"t", 2, "2026-03-01T09:30:00"},
+                    {"t", 3, "2026-03-01T09:30:00"}};
+        for (const auto& row : rows)
+            statements << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                         "res_resNum, res_cUniqueIdentifier, res_date, res_apGUIDFirstPart, "
+                                         "res_apGUIDSecondPart, res_apNum) VALUES ('%1', 'x', %2, %2, '%3', 'p%1', "
+                                         "'x', 7)")
+                              .arg(QLatin1String(row.guid))
+                              .arg(row.controller)
+                              .arg(QLatin1String(row.date));
+        for (const char* guid : {"s", "t"}) {
+            statements << QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                                         "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier) "
+                                         "VALUES ('k%1', 'x', '%1', 'x', 1)")
+                              .arg(QLatin1String(guid));
+            statements << QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, "
+                                         "ap_GUIDSecondPart, ap_num, ap_cUniqueIdentifier) VALUES ('p%1', 'x', 7, 1)")
+                              .arg(QLatin1String(guid));
+        }
+        sql(statements);
+
+        EXPECT_TRUE(run(at("2026-03-01T10:00:00"), order));
+        EXPECT_EQ(texts("res_GUIDFirstPart || res_cUniqueIdentifier FROM Result_table"), QStringList{"t3"});
+        EXPECT_EQ(texts("curve_GUIDFirstPart FROM CurvesResults_table"), QStringList{"kt"});
+        EXPECT_EQ(texts("ap_GUIDFirstPart FROM AssemblyProcessResults_table"), QStringList{"pt"});
+    }
+}
+
 TEST_F(OptnDbDeleteTest, AStoppedJobDeletesNothingMore)
 {
     EXPECT_TRUE(run(at("2026-03-02T00:00:00"), {1, 2}, true));

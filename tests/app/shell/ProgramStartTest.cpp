@@ -298,6 +298,42 @@ TEST_F(ProgramStart, AScriptedStartUpdatesAnOlderDefaultDatabaseAndQuits)
     EXPECT_FALSE(next.errors.contains(QStringLiteral("Kelvo Analyzer:"))) << next.errors.toStdString();
 }
 
+// A termination request while the start-up updates an older default results database under its wait box ends
+// the program as a quit does (exit code 0, the lock gone): the update stops, the file stays as it was, and the
+// next start updates it.
+TEST_F(ProgramStart, ATerminationRequestDuringTheStartUpUpdateEndsAsAQuitAndLeavesTheFileAsItWas)
+{
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
+    const QString results = data() + QStringLiteral("/DataBases/datas.db");
+    apptest::olderResultsFile(results, 1008);
+    // Enough results for the update's new indexes to take a while.
+    apptest::runSql(results, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                             "200000) INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                             "res_resNum, res_cUniqueIdentifier, res_tuID, res_date) SELECT i, 0, i, "
+                                             "7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")});
+    const apptest::FileState before = apptest::fileState(results);
+    const QString copy = results + QStringLiteral(".updating");
+    std::unique_ptr<QProcess> running(program({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}));
+    QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(copy) && !deadline.hasExpired() && running->state() == QProcess::Running)
+        QThread::msleep(1);
+    ASSERT_TRUE(QFileInfo::exists(copy)) << "the update was not seen running";
+    ::kill(static_cast<pid_t>(running->processId()), SIGTERM);
+    ASSERT_TRUE(running->waitForFinished(60000));
+    EXPECT_EQ(running->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running->exitCode(), 0) << running->readAllStandardError().toStdString();
+    EXPECT_TRUE(apptest::fileState(results) == before);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(data() + QStringLiteral("/KelvoAnalyzer.lock")));
+
+    const Ended next = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    EXPECT_EQ(apptest::selectColumn(results, QStringLiteral("SELECT vers_fourthDigit FROM BDDVersion_table")),
+              QVariantList{9});
+    EXPECT_EQ(apptest::selectColumn(results, QStringLiteral("SELECT COUNT(*) FROM Result_table")),
+              QVariantList{200000});
+}
+
 TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)
 {
     ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
@@ -311,8 +347,9 @@ TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)
 }
 
 // A results file that another program holds locked past the busy time-out at the start (the sqlite3 program in an
-// exclusive transaction) is named locked, never invalid: a file remembered from the Database menu is left for the
-// default one and the program runs; a locked default one ends the start. The locked file is not changed.
+// exclusive transaction) is named locked, never invalid nor missing: a file remembered from the Database menu is
+// left for the default one and the program runs, the file staying the remembered one, which the next start opens
+// once the lock is gone; a locked default one ends the start. The locked file is not changed.
 TEST_F(ProgramStart, AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid)
 {
     ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
@@ -326,7 +363,7 @@ TEST_F(ProgramStart, AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid)
         int exitCode;
         QString then;
     } cases[] = {
-        {"remembered file", remembered, remembered, 0, QStringLiteral("It has been replaced by ") + results},
+        {"remembered file", remembered, remembered, 0, QStringLiteral("load it again.")},
         {"default file", results, QString(), kFailedStart,
          QStringLiteral("The application Kelvo Analyzer can't start.")},
     };
@@ -344,7 +381,16 @@ TEST_F(ProgramStart, AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid)
             << ended.errors.toStdString();
         EXPECT_TRUE(ended.errors.contains(c.then)) << ended.errors.toStdString();
         EXPECT_FALSE(ended.errors.contains(QStringLiteral("invalid"))) << ended.errors.toStdString();
+        EXPECT_FALSE(ended.errors.contains(QStringLiteral("missing"))) << ended.errors.toStdString();
         EXPECT_TRUE(apptest::fileState(c.locked) == before);
+        const QString lastLoaded = QStringLiteral("SELECT soft_lastDBLoaded FROM SoftParameters");
+        const QString settings = data() + QStringLiteral("/DataBases/settings.db");
+        EXPECT_EQ(apptest::selectColumn(settings, lastLoaded).value(0).toString(), c.last);
+        ASSERT_TRUE(lock.release());
+        const Ended next = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+        EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+        EXPECT_FALSE(next.errors.contains(QStringLiteral("Kelvo Analyzer:"))) << next.errors.toStdString();
+        EXPECT_EQ(apptest::selectColumn(settings, lastLoaded).value(0).toString(), c.last);
     }
 }
 

@@ -185,8 +185,7 @@ TEST_F(StartupResults, ALockedFileIsWaitedForUnderABoxThenNamedLockedAndLeftForT
         int32_t status;
         QString message; // %1 the locked file, %2 the default one
     } cases[] = {
-        {"remembered, held", false, false, 0x210,
-         locked + QStringLiteral("The file %1 is missing or can't be used.\nIt has been replaced by %2")},
+        {"remembered, held", false, false, 0x210, locked.trimmed()},
         {"remembered, let go", false, true, 0, QString()},
         {"default, held", true, false, 0x200, locked + QStringLiteral("The application Kelvo Analyzer can't start.")},
     };

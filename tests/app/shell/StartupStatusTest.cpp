@@ -64,8 +64,7 @@ TEST(StartupStatus, FatalConditionAndMessagePerStatus)
              + cannotStart},
         {0, 0, 0x210, false,
          QStringLiteral("The database /u/line.db is locked by another program: it is not opened. Close the other "
-                        "program, or wait until it has finished with the file, and load it again.\nThe file "
-                        "/u/line.db is missing or can't be used.\nIt has been replaced by /d/DataBases/datas.db")},
+                        "program, or wait until it has finished with the file, and load it again.")},
         {0, 0, 0x84, true, QString()}, // fatal without a row of its own
         {0, 0, 0x20, false, QString()},
     };

@@ -4,11 +4,13 @@
 #include "DockedTools.h"
 #include "EthernetLoopback.h"
 #include "PollingReader.h"
+#include "PollingWriter.h"
 
 #include "SimulatedControllerData.h"
 
 #include "storage/StorageThread.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -184,6 +186,40 @@ TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurv
     }
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), 2);
+}
+
+// Another program that commits a small write every 50 ms (waiting up to 10 s for the lock) beside a transfer of
+// a few thousand results with their curves: the storage thread lets it in after each of its commits, so it never
+// waits much longer than the storage thread's commit interval, and keeps writing all through the run.
+TEST_F(TransferKill, AnotherWriterWaitsAtMostAboutACommitIntervalBesideATransfer)
+{
+    Settings::getInstance()->changeNumberToRetrieve(5000);
+    const int results = 3000;
+    auto sizes = SimulatedControllerData::Sizes::resultsOnly(1, 2, results);
+    // Curves large enough for the run to last a few commit intervals.
+    sizes.pointsPerCurve = 500;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(29u, sizes));
+    listenTls(controller);
+    apptest::PollingWriter writer(Datas::getInstance()->getDatabaseLocation(), 50);
+    QElapsedTimer run;
+    run.start();
+    writer.start();
+    QProcess child;
+    ASSERT_TRUE(runChild(child, arguments(controller)));
+    writer.stop();
+    const qint64 runMs = run.elapsed();
+    std::printf("transfer of %lld ms: the other writer committed %d times, %d refused, longest wait %lld ms (from "
+                "%lld ms on)\n",
+                static_cast<long long>(runMs), writer.commits, writer.refused,
+                static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+    ASSERT_GT(runMs, 2 * StorageThread::kBusyCommitIntervalMs) << "too short a run to tell";
+    EXPECT_EQ(writer.refused, 0);
+    EXPECT_LT(writer.longestWaitMs, StorageThread::kBusyCommitIntervalMs * 3 / 2);
+    EXPECT_GT(writer.commits, static_cast<int>(runMs / (StorageThread::kBusyCommitIntervalMs * 3 / 2)));
 }
 
 // The PSets of results stored by an earlier run: a run whose controller could not give them (it answered each
@@ -399,7 +435,9 @@ TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryRe
 // A tool already stored is stored as it is read, as a new one is: during a first run, an update of the stored tool
 // and the run that resumes the update after a kill, another connection reads the file without waiting for its
 // locks, is never refused for longer than a commit takes and sees the stored count grow commit after commit; a
-// kill loses nothing of what it saw, and the resumed run stores the rest.
+// kill loses nothing of what it saw, and the resumed run stores the rest. Another program that commits a small
+// write every 50 ms during the two updates (waiting up to 10 s for the lock) never waits much longer than a commit
+// interval.
 TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
 {
     Settings::getInstance()->changeNumberToRetrieve(5000);
@@ -411,11 +449,13 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
     tools.reset(new dockedtest::DockedTools);
     ASSERT_NE(tools->add(45, 13u, results), nullptr);
     apptest::PollingReader reader(Datas::getInstance()->getDatabaseLocation(), QStringLiteral("Result_table"), 20);
+    apptest::PollingWriter writer(Datas::getInstance()->getDatabaseLocation(), 50);
     // A killed run dies once the reader has seen results of it made permanent.
     const struct {
         const char* name;
         bool killed;
-    } runs[] = {{"first", true}, {"update", true}, {"resumed update", false}};
+        bool otherWriter;
+    } runs[] = {{"first", true, false}, {"update", true, true}, {"resumed update", false, true}};
     QProcess child;
     bool killing = false;
     QTimer watch;
@@ -429,12 +469,21 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
     for (const auto& run : runs) {
         killing = run.killed;
         reader.start();
+        if (run.otherWriter)
+            writer.start();
         ASSERT_TRUE(runChild(child, berthArguments())) << run.name;
+        writer.stop();
         reader.stop();
         const int stored = count(QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-        std::printf("%s run: %d reads, %d refused, longest lock %lld ms, %d commits seen, stored %d -> %d\n", run.name,
-                    reader.polls, reader.refused, static_cast<long long>(reader.longestLockMs), reader.commits,
-                    reader.first, stored);
+        std::printf("%s run: %d reads, %d refused, longest lock %lld ms, %d commits seen, stored %d -> %d; the other "
+                    "writer committed %d times, %d refused, longest wait %lld ms (from %lld ms on)\n",
+                    run.name, reader.polls, reader.refused, static_cast<long long>(reader.longestLockMs),
+                    reader.commits, reader.first, stored, writer.commits, writer.refused,
+                    static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
+        if (run.otherWriter) {
+            EXPECT_EQ(writer.refused, 0) << run.name;
+            EXPECT_LT(writer.longestWaitMs, StorageThread::kBusyCommitIntervalMs * 3 / 2) << run.name;
+        }
         EXPECT_EQ(child.exitStatus(), run.killed ? QProcess::CrashExit : QProcess::NormalExit) << run.name;
         if (run.killed) {
             EXPECT_LT(stored, results) << run.name << ": nothing of the run was seen stored before its end";

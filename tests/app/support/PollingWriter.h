@@ -1,0 +1,107 @@
+// Another program writing into the results database while a run writes into it: a connection of its own, on a
+// thread of its own, that every few milliseconds takes the write lock (BEGIN IMMEDIATE, waiting for it up to its
+// busy time-out), writes one small row and commits. It keeps how many commits it made, how many of its tries the
+// busy time-out refused (at the lock or at the commit), and the longest it waited from a try to its commit (a
+// refused try and the tries after it until one commits count as one wait).
+// Thread rule: start() and stop() from the thread that made it; the figures are read after stop().
+#pragma once
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUuid>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+namespace apptest {
+
+class PollingWriter {
+public:
+    PollingWriter(const QString& file, int periodMs, int busyTimeoutMs = 10000)
+        : m_file(file), m_periodMs(periodMs), m_busyTimeoutMs(busyTimeoutMs)
+    {
+    }
+    ~PollingWriter() { stop(); }
+    PollingWriter(const PollingWriter&) = delete;
+    PollingWriter& operator=(const PollingWriter&) = delete;
+
+    // Starts over: the figures of the next stretch of writes.
+    void start()
+    {
+        stop();
+        commits = refused = 0;
+        longestWaitMs = longestWaitFromMs = 0;
+        m_stop = false;
+        m_clock.start();
+        m_thread.reset(QThread::create([this] { write(); }));
+        m_thread->start();
+    }
+    void stop()
+    {
+        if (!m_thread)
+            return;
+        m_stop = true;
+        m_thread->wait();
+        m_thread.reset();
+    }
+
+    int commits = 0;
+    int refused = 0;
+    qint64 longestWaitMs = 0;
+    // When the longest wait began, from start().
+    qint64 longestWaitFromMs = 0;
+
+private:
+    void write()
+    {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+            db.open();
+            QSqlQuery query(db);
+            QElapsedTimer waiting;
+            qint64 from = 0;
+            int n = 0;
+            while (!m_stop) {
+                if (!waiting.isValid()) {
+                    waiting.start();
+                    from = m_clock.elapsed();
+                }
+                if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                    ++refused;
+                    continue;
+                }
+                query.exec(QStringLiteral("INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) VALUES "
+                                          "('other writer', '%1')")
+                               .arg(++n));
+                if (!query.exec(QStringLiteral("COMMIT"))) {
+                    ++refused;
+                    query.exec(QStringLiteral("ROLLBACK"));
+                    continue;
+                }
+                ++commits;
+                if (waiting.elapsed() > longestWaitMs) {
+                    longestWaitMs = waiting.elapsed();
+                    longestWaitFromMs = from;
+                }
+                waiting.invalidate();
+                QThread::msleep(static_cast<unsigned long>(m_periodMs));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    QString m_file;
+    int m_periodMs;
+    int m_busyTimeoutMs;
+    std::atomic<bool> m_stop{false};
+    QElapsedTimer m_clock;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace apptest

@@ -67,7 +67,7 @@ AssemblyProcessResultReads::Read AssemblyProcessResultReads::listResults(const Q
     return Read::Read;
 }
 
-AssemblyProcessResultReads::Read AssemblyProcessResultReads::loadResult(quint64 first, quint64 second, int resNum,
+AssemblyProcessResultReads::Read AssemblyProcessResultReads::loadResult(quint64 first, quint64 second, qint64 resNum,
                                                                         const QStringList& columns, QVariantMap& row,
                                                                         QString& error)
 {

@@ -29,6 +29,6 @@ public:
     // is not negative), joined with its controller and tightening unit, keyed by the names asked for (a column is
     // found as the record finds it by name; a missing one gives an invalid value); empty when there is no such
     // result.
-    static Read loadResult(quint64 first, quint64 second, int resNum, const QStringList& columns, QVariantMap& row,
+    static Read loadResult(quint64 first, quint64 second, qint64 resNum, const QStringList& columns, QVariantMap& row,
                            QString& error);
 };

@@ -40,7 +40,7 @@ void bindCurve(QSqlQuery& query, quint64 first, quint64 second)
 
 } // namespace smr
 
-bool StoredMarkupReads::resultBlob(const QString& guidFirst, const QString& guidSecond, int resultNumber,
+bool StoredMarkupReads::resultBlob(const QString& guidFirst, const QString& guidSecond, quint32 resultNumber,
                                    QByteArray& blob, QString& error)
 {
     std::unique_ptr<QSqlQuery> query = smr::openQuery();

@@ -10,7 +10,7 @@ class StoredMarkupReads {
 public:
     // The stored blob of the result with that GUID and number. False, with the reason in error, without an open
     // database, when the statement failed or when there is no such result.
-    static bool resultBlob(const QString& guidFirst, const QString& guidSecond, int resultNumber, QByteArray& blob,
+    static bool resultBlob(const QString& guidFirst, const QString& guidSecond, quint32 resultNumber, QByteArray& blob,
                            QString& error);
     // The stored blob of the curve with that GUID (halves stored as decimal text); false as above.
     static bool curveBlob(quint64 guidFirst, quint64 guidSecond, QByteArray& blob, QString& error);

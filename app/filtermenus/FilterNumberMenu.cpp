@@ -15,10 +15,19 @@
 
 namespace {
 
-int numberMenuShifted(const QString& part, int offset)
+// The number of an entry part plus the offset, as wide as an unsigned 32-bit result number: an int where it
+// fits one, a 64-bit integer above.
+QVariant numberMenuShifted(const QString& part, int offset)
 {
-    const qint64 shifted = qint64(StoredNumber::fromText(part)) + offset;
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), shifted, std::numeric_limits<int>::max()));
+    bool whole = false;
+    qint64 number = part.trimmed().toLongLong(&whole);
+    if (!whole)
+        number = StoredNumber::fromText(part);
+    const qint64 shifted = qBound<qint64>(std::numeric_limits<int>::min(), number + offset,
+                                          std::numeric_limits<quint32>::max());
+    if (shifted <= std::numeric_limits<int>::max())
+        return static_cast<int>(shifted);
+    return shifted;
 }
 
 // Rebuilds the values, operators, connectors and match of a number condition from an entry; false (and no

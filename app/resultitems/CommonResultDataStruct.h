@@ -35,7 +35,8 @@ struct CommonResultDataStruct {
     int apId = 0;
     // The PSet that ran; -1 for a result of no PSet.
     int cycleId = -1;
-    int resNum = 0;
+    // The result number, unsigned 32-bit as the controllers and tools give it.
+    quint32 resNum = 0;
     // The result's GUID halves as the results database stores them (res_GUIDFirstPart, res_GUIDSecondPart).
     QString resultGuidFirstPart;
     QString resultGuidSecondPart;

@@ -17,7 +17,7 @@ struct ResultDataStruct {
     int tuId = 0;
     int spindle = 0;
     QString unitName;
-    int resNum = 0;
+    quint32 resNum = 0; // unsigned 32-bit, as stored
     int apId = -1;
     QString freeText;
     QString psetGuid;

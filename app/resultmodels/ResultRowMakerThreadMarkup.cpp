@@ -168,8 +168,9 @@ bool ResultRowMakerThread::convertResult(Result& result, const QSqlRecord& row)
         RhpString markup;
         result.serialize(markup, SERIALIZATION_MARKUP, RhpString(), RhpString());
         APP_WARNING(kResultRowMakerThreadMarkupUnit,
-                    QStringLiteral("Error on Result") + QString::number(row.value(QStringLiteral("res_resNum")).toInt())
-                        + QStringLiteral("\n") + resultRowMakerText(markup));
+                    QStringLiteral("Error on Result")
+                        + QString::number(row.value(QStringLiteral("res_resNum")).toUInt()) + QStringLiteral("\n")
+                        + resultRowMakerText(markup));
     }
     return true;
 }
@@ -190,7 +191,7 @@ void ResultRowMakerThread::fillCommonData(Result& result, const QSqlRecord& row)
     m_commonData.batchCount = static_cast<int>(result.getUiBatchCount());
     m_commonData.batchSize = static_cast<int>(result.getUiBatchSize());
     m_commonData.cycleId = -1;
-    m_commonData.resNum = row.value(QStringLiteral("res_resNum")).toInt();
+    m_commonData.resNum = row.value(QStringLiteral("res_resNum")).toUInt();
     m_commonData.resultGuidFirstPart = row.value(QStringLiteral("res_GUIDFirstPart")).toString();
     m_commonData.resultGuidSecondPart = row.value(QStringLiteral("res_GUIDSecondPart")).toString();
     m_commonData.tuId = row.value(QStringLiteral("res_tuID")).toInt();

@@ -131,7 +131,7 @@ bool ResultsTreeModel::setupData(const QByteArray& markup, const ResultDataStruc
     values.insert(QStringLiteral("General_status"), static_cast<int>(result.getTenumGeneralStatus()));
     values.insert(QStringLiteral("Pset_GUID"), data.psetGuid);
     setupPset(item, data);
-    values.insert(QStringLiteral("Result_ID"), static_cast<uint>(data.resNum));
+    values.insert(QStringLiteral("Result_ID"), data.resNum);
     values.insert(QStringLiteral("Name"), data.controllerName);
     values.insert(QStringLiteral("Serial_Number"), data.controllerSerial);
     values.insert(QStringLiteral("Soft_Version"), data.controllerSoftVersion);
@@ -353,7 +353,7 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
         switch (type) {
         case RESULT_ITEM_TIGHTENING:
             return tr("DCT_MOT_RESULT") + QStringLiteral(" - ")
-                   + QString::number(item->data(QStringLiteral("Result_num")).toInt());
+                   + QString::number(item->data(QStringLiteral("Result_num")).toUInt());
         case RESULT_ITEM_STEP:
             return tr("DCT_MOT_STEP") + QLatin1Char(' ')
                    + QString::number(item->data(QStringLiteral("StepID")).toInt() + 1);
@@ -366,7 +366,7 @@ QVariant ResultsTreeModel::data(const QModelIndex& index, int role) const
                    + QString::number(item->data(QStringLiteral("SpindleID")).toInt() + 1);
         case RESULT_ITEM_LOOSENING:
             return tr("DCT_MOT_RUN_REVERSE") + QStringLiteral(" - ")
-                   + QString::number(item->data(QStringLiteral("Result_num")).toInt());
+                   + QString::number(item->data(QStringLiteral("Result_num")).toUInt());
         default:
             return QVariant();
         }

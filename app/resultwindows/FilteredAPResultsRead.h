@@ -18,7 +18,7 @@ struct FilteredAPResultsRead {
         QString guid; // StoredGuid::text of the halves
         quint64 guidFirst = 0;
         quint64 guidSecond = 0;
-        int resNum = 0;
+        quint32 resNum = 0;
         QString date;
         int status = 0;
     };
@@ -34,7 +34,7 @@ struct FilteredAPResultsRead {
         int apNum = 0;
         // LoadResult: the result's GUID text (32 hexadecimal digits) and the name shown for its process.
         QString guid;
-        int resNum = -1; // bound too when not negative
+        qint64 resNum = -1; // the result number (unsigned 32-bit), bound too when not negative
         QString apName;
     };
 

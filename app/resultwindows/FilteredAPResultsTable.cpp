@@ -318,7 +318,7 @@ void FilteredAPResultsTable::onAPTreeItemClicked(QModelIndex mIndex)
     request.row = row;
     request.guid = guid;
     const QVariant number = mIndex.data(kApResultNumberRole);
-    request.resNum = number.isValid() ? number.toInt() : -1;
+    request.resNum = number.isValid() ? static_cast<qint64>(number.toUInt()) : -1;
     request.apName = model->index(row, columnIndex(kApNameField)).data(Qt::DisplayRole).toString();
     m_resultTokens.insert(row, request.token);
     m_pLoader->request(request);
@@ -343,7 +343,8 @@ void FilteredAPResultsTable::onLoaderReply(FilteredAPResultsTableLoader::Reply r
     emit rowLoaded(row);
 }
 
-QString FilteredAPResultsTable::listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat)
+QString FilteredAPResultsTable::listedResultText(quint32 resNum, const QString& storedDate,
+                                                 const QString& dateTimeFormat)
 {
     const QString shown = StoredDateTimeDelegate::shownText(storedDate, dateTimeFormat);
     return QString::number(resNum) + QStringLiteral(" - ") + (shown.isEmpty() ? storedDate : shown);

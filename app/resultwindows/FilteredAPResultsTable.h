@@ -45,7 +45,7 @@ public:
 
     // The line of a process's list for one of its results: the number, " - ", and the stored end of the result
     // (res_date, UTC) in local time in dateTimeFormat; the stored text itself when it is no date-time.
-    static QString listedResultText(int resNum, const QString& storedDate, const QString& dateTimeFormat);
+    static QString listedResultText(quint32 resNum, const QString& storedDate, const QString& dateTimeFormat);
 
     // Shows model (not owned; null: the loading page). keepFilters false drops the tree filters.
     void setModel(AssemblyProcessTableModel* model, bool keepFilters);

@@ -79,7 +79,7 @@ void FilteredAPResultsTableLoader::listResults(Reply& reply)
         entry.guidFirst = StoredGuid::half(row.at(0));
         entry.guidSecond = StoredGuid::half(row.at(1));
         entry.guid = StoredGuid::text(entry.guidFirst, entry.guidSecond);
-        entry.resNum = row.at(2).toInt();
+        entry.resNum = row.at(2).toUInt();
         entry.date = row.at(3).toString();
         entry.status = row.at(4).toInt();
         reply.results.append(entry);
@@ -131,7 +131,7 @@ void FilteredAPResultsTableLoader::loadResult(Reply& reply)
     data.controllerSoftVersion = text("ctrl_softVers");
     data.tuId = row.value(QStringLiteral("res_tuID")).toInt();
     data.unitName = text("tUnint_name");
-    data.resNum = static_cast<int>(row.value(QStringLiteral("res_resNum")).toUInt());
+    data.resNum = row.value(QStringLiteral("res_resNum")).toUInt();
     data.apId = static_cast<int>(row.value(QStringLiteral("res_apNum")).toUInt());
     data.freeText = reply.request.apName;
     // The PSet by its stored halves; the text form when the row keeps one.

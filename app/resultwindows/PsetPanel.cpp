@@ -142,7 +142,7 @@ void PsetPanel::showToolRows(const bool& bShow)
         showRow(m_pUi->tWdgFirst, row, bShow);
 }
 
-void PsetPanel::setResultNumber(int number, bool bOk, bool bBatch)
+void PsetPanel::setResultNumber(quint32 number, bool bOk, bool bBatch)
 {
     QTableWidgetItem* value = m_pUi->tWdgSecond->item(PsetPanelForm::RowResult, PsetPanelForm::kValueColumn);
     value->setText(QString::number(number));

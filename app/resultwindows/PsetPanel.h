@@ -42,7 +42,7 @@ public:
     // Shows or hides the tool model, serial number and comment rows.
     void showToolRows(const bool& bShow);
     // The number on green (OK) or red (not OK), on white for a batch result.
-    void setResultNumber(int number, bool bOk, bool bBatch);
+    void setResultNumber(quint32 number, bool bOk, bool bBatch);
     // Keeps the date-time and shows it with the settings' date and time formats; the second form builds it in
     // local time.
     void setDateTime(const QDateTime& dateTime);

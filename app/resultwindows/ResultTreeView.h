@@ -78,7 +78,7 @@ public:
     bool selectedCurveExists() const;
     // The stored result (number and GUID halves as stored) and the stored curve (GUID halves) as markup text,
     // read through the results database's GUI connection with every value bound; empty with a reason in error.
-    static QString storedResultMarkup(const QString& guidFirst, const QString& guidSecond, int resultNumber,
+    static QString storedResultMarkup(const QString& guidFirst, const QString& guidSecond, quint32 resultNumber,
                                       QString& error);
     static QString storedCurveMarkup(quint64 guidFirst, quint64 guidSecond, QString& error);
     static bool storedCurveExists(quint64 guidFirst, quint64 guidSecond);

@@ -239,7 +239,7 @@ void ResultTreeView::onSelectionCSVExport()
 
 // ---- markup exports ------------------------------------------------------------------------------------------
 
-QString ResultTreeView::storedResultMarkup(const QString& guidFirst, const QString& guidSecond, int resultNumber,
+QString ResultTreeView::storedResultMarkup(const QString& guidFirst, const QString& guidSecond, quint32 resultNumber,
                                            QString& error)
 {
     QByteArray blob;
@@ -339,7 +339,7 @@ void ResultTreeView::exportCurveMarkupFile()
         APP_WARNING(kResultTreeViewExportsUnit, error);
         return;
     }
-    const int number = model->getResult(identifier->iResultIndex).commonResultData().resNum;
+    const quint32 number = model->getResult(identifier->iResultIndex).commonResultData().resNum;
     saveExport(resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"),
                ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(number)
                    + QStringLiteral(".curve"),

@@ -100,8 +100,7 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     pset->setAssemblyProcessName(text("ap_name"));
     pset->setBatchCount(integer("NB_batch"), integer("Batch_size"));
     pset->setDateTime(ResultsPanelRules::treeEndTime(result->data(QStringLiteral("time_end"))));
-    pset->setResultNumber(static_cast<int>(result->data(QStringLiteral("Result_num")).toUInt()),
-                          integer("General_status") == 1, false);
+    pset->setResultNumber(result->data(QStringLiteral("Result_num")).toUInt(), integer("General_status") == 1, false);
     pset->setCableSerial(QString(), true);
     QString codes[CommonResultDataStruct::kTightCodeCount];
     QString names[CommonResultDataStruct::kTightCodeCount];

@@ -45,7 +45,7 @@ QString dockTitle(const QString& result, const QString& tool, const QString& ste
     return title;
 }
 
-QString rowDockTitle(int resultNumber, int spindle, int resultType, int stepNumber)
+QString rowDockTitle(quint32 resultNumber, int spindle, int resultType, int stepNumber)
 {
     QString title = resultsPanelText("DCT_MOT_RESULT") + QLatin1Char('-') + QString::number(resultNumber);
     if (spindle >= 0)

@@ -27,7 +27,7 @@ QString titleSeparator();
 QString dockTitle(const QString& result, const QString& tool = QString(), const QString& step = QString());
 // The title of a row of the result view: the tool part for a spindle (spindle from 0, shown from 1), the step
 // part for a tightening (result type 1).
-QString rowDockTitle(int resultNumber, int spindle, int resultType, int stepNumber);
+QString rowDockTitle(quint32 resultNumber, int spindle, int resultType, int stepNumber);
 // The numbers of a title: in each "\t\t"-separated part the text after its first "-" (empty without "-").
 QStringList dockTitleNumbers(const QString& title);
 // The title again in the current language: one, two or three parts; any other count gives an empty title.

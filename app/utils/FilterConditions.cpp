@@ -9,12 +9,13 @@
 #include <cmath>
 
 namespace {
-// The integer of a value, or of its first element when it is a list.
-int filterFirstInt(const QVariant& value)
+// The integer of a value, or of its first element when it is a list; 64-bit, so that an unsigned 32-bit number
+// (a result number above 2^31) keeps its value.
+qint64 filterFirstInt(const QVariant& value)
 {
     if (value.type() == QVariant::List)
-        return value.toList().value(0).toInt();
-    return value.toInt();
+        return value.toList().value(0).toLongLong();
+    return value.toLongLong();
 }
 
 } // namespace
@@ -26,27 +27,27 @@ bool filterIsTrue(const QVariant& value, FilterParameters&)
 
 bool filterIntEquals(const QVariant& value, FilterParameters& parameters)
 {
-    return filterFirstInt(value) == parameters[QStringLiteral("Value")].toInt();
+    return filterFirstInt(value) == parameters[QStringLiteral("Value")].toLongLong();
 }
 
 bool filterIntEqualsAny(const QVariant& value, FilterParameters& parameters)
 {
-    const int v = filterFirstInt(value);
+    const qint64 v = filterFirstInt(value);
     for (const QVariant& parameter : qAsConst(parameters))
-        if (parameter.toInt() == v)
+        if (parameter.toLongLong() == v)
             return true;
     return false;
 }
 
 bool filterIntAtLeast(const QVariant& value, FilterParameters& parameters)
 {
-    return filterFirstInt(value) >= parameters[QStringLiteral("Begin")].toInt();
+    return filterFirstInt(value) >= parameters[QStringLiteral("Begin")].toLongLong();
 }
 
 bool filterIntInRange(const QVariant& value, FilterParameters& parameters)
 {
-    const int v = filterFirstInt(value);
-    return parameters[QStringLiteral("Begin")].toInt() <= v && v <= parameters[QStringLiteral("End")].toInt();
+    const qint64 v = filterFirstInt(value);
+    return parameters[QStringLiteral("Begin")].toLongLong() <= v && v <= parameters[QStringLiteral("End")].toLongLong();
 }
 
 bool filterValueEquals(const QVariant& value, FilterParameters& parameters)

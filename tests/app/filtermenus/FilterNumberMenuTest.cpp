@@ -115,6 +115,24 @@ TEST(FilterNumberMenu, CreateFilterBuildsTheConditionOfAnEntry)
          "values{Begin=0:int,End=1:int} ops{Begin'>=',End'<='} fn{} conn[AND] apply=0 match=IntInRange",
          {0, 1},
          {2}},
+        // Result numbers are unsigned 32-bit: one above 2^31 keeps its value, in the condition and the match.
+        {"4293478623",
+         0,
+         "values{Value=4293478623:qlonglong} ops{Value'='} fn{} conn[] apply=0 match=IntEquals",
+         {4293478623u, QVariant(qlonglong(4293478623LL))},
+         {-1488673, 2147483647, 4294967295u}},
+        {"2147483648-4294967295",
+         0,
+         "values{Begin=2147483648:qlonglong,End=4294967295:qlonglong} ops{Begin'>=',End'<='} fn{} conn[AND] "
+         "apply=0 match=IntInRange",
+         {2147483648u, 4294967295u},
+         {0, 2147483647, -2147483647 - 1}},
+        {"0;2147483647;4294967295",
+         0,
+         "values{0=0:int,1=2147483647:int,2=4294967295:qlonglong} ops{0'=',1'=',2'='} fn{} conn[OR,OR,OR] apply=0 "
+         "match=IntEqualsAny",
+         {0, 2147483647, 4294967295u},
+         {-1, 2147483648u}},
         // An entry without any number is no condition.
         {"", 0, none, {}, {0, 1}},
         {QVariant(), -1, none, {}, {}},

@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace profileresulttreemodelexportstest {
 
 struct ExportsApplication {
@@ -96,8 +99,9 @@ protected:
     }
 
     // A results database of two controllers (two units, two tools, nine results a unit), loaded; then the
-    // results of one PSet number of a unit of controller 1 built into a model and loaded whole.
-    ProfileResultTreeModel* loadedModel()
+    // results of one PSet number of a unit of controller 1 built into a model and loaded whole; change runs on
+    // the file (with the unit and the PSet number) before the model is made.
+    ProfileResultTreeModel* loadedModel(const std::function<void(const QString&, int, int)>& change = {})
     {
         ResultsDatabaseMaker::Sizes sizes;
         sizes.controllers = 2;
@@ -119,6 +123,8 @@ protected:
         const QStringList unitAndPset = found.value(0).toString().split(QLatin1Char(' '));
         m_unit = unitAndPset.value(0).toInt();
         m_pset = unitAndPset.value(1).toInt();
+        if (change)
+            change(datas->getDatabaseLocation(), m_unit, m_pset);
         m_thread.reset(new ModelsMakerThread());
         QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
         m_thread->setSelection(7, {QString(), QString(), QString(), 1, m_unit, m_pset});
@@ -227,6 +233,66 @@ TEST_F(Exports, AnEmptyModelWritesTheHeaderLineOnlyAndAnEmptyScan)
     ASSERT_TRUE(model.writeResultScanFile(path));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(fileBytes(path).isEmpty());
+}
+
+// Result numbers are unsigned 32-bit: stored in the file, read by the row thread, shown, sorted and exported, a
+// number above 2^31 keeps its value (it was read as a signed one and shown negative).
+TEST_F(Exports, ResultNumbersOfTheWholeUnsignedRangeKeepTheirValue)
+{
+    const QList<qint64> numbers{0, 2147483647LL, 2147483648LL, 4293478623LL, 4294967295LL};
+    ProfileResultTreeModel* model = loadedModel([&numbers](const QString& file, int unit, int pset) {
+        // Two more results of the unit run the PSet, so that the model holds one result per number.
+        const QString unitResults
+            = QStringLiteral("res_cUniqueIdentifier = 1 AND res_type = 1 AND res_tuID = %1").arg(unit);
+        apptest::runSql(file, {QStringLiteral("UPDATE Result_table SET (res_psetNum, res_psetGUIDFirstPart, "
+                                              "res_psetGUIDSecondPart) = (SELECT res_psetNum, res_psetGUIDFirstPart, "
+                                              "res_psetGUIDSecondPart FROM Result_table WHERE %1 AND res_psetNum = %2 "
+                                              "LIMIT 1) WHERE rowid IN (SELECT rowid FROM Result_table WHERE %1 AND "
+                                              "res_psetNum <> %2 ORDER BY rowid LIMIT 2)")
+                                   .arg(unitResults)
+                                   .arg(pset)});
+        const QVariantList rows = apptest::selectColumn(
+            file, QStringLiteral("SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier = 1 AND res_type = 1 "
+                                 "AND res_tuID = %1 AND res_psetNum = %2 ORDER BY rowid LIMIT %3")
+                      .arg(unit)
+                      .arg(pset)
+                      .arg(numbers.size()));
+        ASSERT_EQ(rows.size(), numbers.size());
+        QStringList statements;
+        for (int i = 0; i < numbers.size(); ++i) {
+            const QString row = rows.at(i).toString();
+            const QString number = QString::number(numbers.at(i));
+            statements << QStringLiteral("UPDATE Tools_table SET tools_resNum = %1 WHERE EXISTS (SELECT 1 FROM "
+                                         "Result_table WHERE rowid = %2 AND res_GUIDFirstPart = tools_resGUIDFirstPart "
+                                         "AND res_GUIDSecondPart = tools_resGUIDSecondPart AND res_resNum = "
+                                         "tools_resNum)")
+                              .arg(number, row)
+                       << QStringLiteral("UPDATE Result_table SET res_resNum = %1 WHERE rowid = %2").arg(number, row);
+        }
+        apptest::runSql(file, statements);
+    });
+    ASSERT_TRUE(model->isAllLoaded());
+    // The numbers as the model gives them, in the model's order (the view's sort by result number).
+    QList<qint64> shown;
+    for (int row = 0; row < model->displayedResultCount(); ++row) {
+        const qint64 number = model->getResult(row).commonResultData().resNum;
+        if (numbers.contains(number))
+            shown << number;
+    }
+    QList<qint64> ascending = shown;
+    std::sort(ascending.begin(), ascending.end());
+    EXPECT_EQ(ascending, numbers);
+    QList<qint64> descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_TRUE(shown == ascending || shown == descending);
+    // The CSV export writes each number as stored, none negative.
+    const QString csv = written([&](QTextStream& s) { model->exportCSV(s); });
+    for (qint64 number : numbers)
+        EXPECT_TRUE(csv.contains(QLatin1Char(';') + QString::number(number) + QLatin1Char(';'))
+                    || csv.contains(QLatin1Char('\n') + QString::number(number) + QLatin1Char(';')))
+            << number;
+    EXPECT_FALSE(csv.contains(QStringLiteral("-1488673")));
+    EXPECT_FALSE(csv.contains(QStringLiteral("-2147483648")));
 }
 
 TEST_F(Exports, TheLoadedResultsAsGoldenFiles)

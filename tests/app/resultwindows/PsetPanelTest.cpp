@@ -370,7 +370,8 @@ TEST_F(PsetPanelTest, SystemsOfEachKindWithTheirLabelsAndIcons)
         sameIcon(QIcon(QStringLiteral(":/img/icones/Tamsel.png")), QStringLiteral(":/img/icones/workgroup.png")));
 }
 
-// The result number on its colours, the identifiers with their icon, shown only with rows.
+// The result number (unsigned 32-bit: one above 2^31 as it is) on its colours, the identifiers with their icon,
+// shown only with rows.
 TEST_F(PsetPanelTest, ResultNumberColoursAndIdentifiers)
 {
     const struct {
@@ -381,9 +382,9 @@ TEST_F(PsetPanelTest, ResultNumberColoursAndIdentifiers)
                    {false, true, Qt::white, Qt::black},
                    {true, true, Qt::white, Qt::black}};
     for (const auto& c : colours) {
-        m_panel->setResultNumber(-5, c.ok, c.batch);
+        m_panel->setResultNumber(4293478623u, c.ok, c.batch);
         const QTableWidgetItem* item = second()->item(0, 1);
-        EXPECT_EQ(item->text(), QStringLiteral("-5"));
+        EXPECT_EQ(item->text(), QStringLiteral("4293478623"));
         EXPECT_EQ(item->background().color(), c.background) << c.ok << c.batch;
         EXPECT_EQ(item->foreground().color(), c.text) << c.ok << c.batch;
     }

@@ -34,7 +34,9 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/run-bench $(BUILD_DIR)
 
-# Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build tree of their own. Leaks of the font
+# Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build tree of their own. Any report fails the
+# run, also one from a process a test starts (scripts/run-tests has each process write its reports into a file of
+# its own, build-asan/Testing/SanitizerReports/<checker>.<program>.<pid>). Leaks of the font
 # library, Qt's platform plugins and D-Bus are suppressed (tests/lsan.supp); programs under Xvfb load no GL driver
 # (it is unloaded before the leak check, which then cannot name it); the crash tests' own signal catcher may
 # take the faults.

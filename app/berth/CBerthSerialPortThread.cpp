@@ -66,6 +66,15 @@ CBerthSerialPortThread::~CBerthSerialPortThread()
         quit();
         wait();
     }
+    // A link registered while the thread did not run (its port would not open) is taken back here: the stack
+    // lets go of this object before it goes.
+    bool bRegistered = false;
+    {
+        std::unique_lock<std::mutex> lock(m_callbackMutex);
+        bRegistered = m_pCallback != nullptr;
+    }
+    if (bRegistered)
+        unregisterConnection();
     // A port that run never opened (or run never ran) is still ours.
     std::unique_lock<std::mutex> lock(m_portMutex);
     deletePort(false);
@@ -416,6 +425,13 @@ void CBerthSerialPortThread::run()
     m_bConnected = true;
     registerConnection();
     exec();
+    // The writes handed over before the loop ended are made, and none is handed over after: the unregistration
+    // below waits for the link layer's send in progress, which would otherwise wait for its time-out.
+    {
+        std::unique_lock<std::mutex> portLock(m_portMutex);
+        m_bConnected = false;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     unregisterConnection();
 
     std::unique_lock<std::mutex> portLock(m_portMutex);

@@ -7,7 +7,8 @@
 // lives in the serial thread and is read, written, opened and closed there only: packetTransmit, called from the
 // link layer's thread, hands its bytes to the serial thread and waits (bounded) for the write. The receive
 // callback is never used after unregisterConnection has begun, and unregisterConnection waits for a hand-over
-// in progress to end.
+// in progress to end and, through the registry, for the stack to let go of the link (no send in progress or to
+// come); run's end and the destructor unregister a link still registered, so the stack never holds a freed one.
 #pragma once
 
 #include "berth/SerialPort.h"

@@ -21,7 +21,8 @@ public:
     virtual TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
         TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType)
         = 0;
-    // After it returns the callback given for pConnection is no longer valid.
+    // After it returns the callback given for pConnection is no longer valid, and nothing of the stack uses
+    // pConnection any more (its owner may free it).
     virtual void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection)
         = 0;
 };

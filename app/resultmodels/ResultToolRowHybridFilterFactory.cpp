@@ -158,7 +158,7 @@ QVariant resultToolRowHybridFilterFactoryDateTimeBefore(const QVariant& end)
 // asks only for the form's length and separators: a text of that shape with anything but digits where the digits
 // go is no time to datetime(), and no zone offset fits in it, so its first 19 characters are its time (testing
 // each digit would cost as much as datetime() itself).
-const char* const kResultToolRowHybridFilterFactoryStoredForm = "'????-??-??T??:??:??.???Z'";
+const char* const kResultToolRowHybridFilterFactoryStoredForm = "'???\?-?\?-??T??:??:??.???Z'";
 
 QString resultToolRowHybridFilterFactoryTimeText(const QDateTime& at, const QString& open)
 {

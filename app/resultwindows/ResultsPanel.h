@@ -179,11 +179,11 @@ private:
     QMap<QString, QList<ThumbnailCurve>> m_qmThumbnailCurves;
     double m_dThumbnailMax[2] = {0.0, 0.0};
 
-    // Curve reads: the worker, the generation of the current selection (replies of another are dropped), the
-    // keys asked for in it, how many replies it still waits for, and how its thumbnail is shown once they are in.
+    // Curve reads: the worker, the keys asked for in the current selection with their requests' tokens (replies
+    // of another selection are dropped), how many replies it still waits for, and how its thumbnail is shown once
+    // they are in.
     enum ThumbnailForm : int { THUMBNAIL_NONE = 0, THUMBNAIL_TREE, THUMBNAIL_ROW };
     CurveWindowDBWorker* m_pCurveWorker = nullptr;
-    quint64 m_uiSelectionGeneration = 0;
     QMap<QString, CurveRequest> m_requestedCurves;
     int m_iPendingCurves = 0;
     ThumbnailForm m_eThumbnailForm = THUMBNAIL_NONE;

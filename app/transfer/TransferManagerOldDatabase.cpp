@@ -66,7 +66,7 @@ bool TransferManagerOldDatabase::openDataBase(const QString& path)
     return m_pTransfer ? oldDatabaseTransfer()->openDataBase(path) : false;
 }
 
-void TransferManagerOldDatabase::start()
+void TransferManagerOldDatabase::start(bool /*importFromZip*/)
 {
     callDialog(loaderWindow(), "setUpdateFromDB");
     callDialog(loaderWindow(), "setLoadType", 1);

@@ -39,8 +39,9 @@ signals:
     void sg_cancelStarted();
 
 public slots:
-    // Starts the take-over of the opened file, with the progress dialog in its database form.
-    virtual void start();
+    // Starts the take-over of the opened file, with the progress dialog in its database form (an old database is
+    // never read from an archive: the flag is not used).
+    void start(bool importFromZip = false) override;
     // While running: announces the first cancel of the run, then cancels as the base does; idle, nothing.
     void onCancel() override;
     void onRetrieveFinished() override;

@@ -9,6 +9,7 @@
 #include "tarn/IAlpRefHandlerTool.h"
 #include "tarn/ITarnSession.h"
 #include "tarn/TarnSession.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/TimeMeasure.h"
 #include "batterytool/BTSessionSubscriptionPlan.h"
 #include "batterytool/evReqError.h"

@@ -20,6 +20,7 @@
 
 class APListBT;
 class APSelectBT;
+class BatteryToolAPIAdapter;
 class Cycle;
 class PSetBTForCalibrationList;
 class PSetBTInfos;

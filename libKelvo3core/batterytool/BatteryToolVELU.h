@@ -41,7 +41,7 @@ public:
         itsIBTMachineForBatteryToolVELU = receiver;
     }
     void setToolId(int32_t toolId) override { unitIndex = toolId; }
-    virtual bool INIT_Subscription() = 0;
+    bool INIT_Subscription() override = 0;
 
     // ---- Device management -----------------------------------------------------------------------------------
     void forceDisconnectTool() override;

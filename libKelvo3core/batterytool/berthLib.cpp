@@ -139,10 +139,13 @@ int berthLib::setXmlBTFolder(OMString sFolder)
     return manager->setXmlBTFolder(sFolder);
 }
 
-void berthLib::unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection*)
+void berthLib::unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection)
 {
-    if (itsTarnStack == nullptr || itsTarnImageLoader == nullptr)
+    if (itsTarnStack == nullptr)
         return;
+    // The caller frees the connection once this returns: the stack lets go of it first (its layers, which end
+    // on their own threads, may still be ticking).
+    itsTarnStack->releaseConnection(pConnection);
     std::cout << "berthLib::unregisterEthOverRs232Connection() >> stopDataStreamServer " << std::endl;
     itsTarnStack->stopDataStreamServer();
     std::cout << "berthLib::unregisterEthOverRs232Connection() >> deleteAllConnection " << std::endl;

@@ -64,7 +64,8 @@ public:
         TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection, uint8_t uiMode, uint16_t uiDeviceType);
     // 1 without a manager, else the manager's answer (0).
     virtual int setXmlBTFolder(OMString sFolder);
-    // Drops every stack connection and reports the tool disconnected (status 5); nothing without stack and loader.
+    // Returns once the stack no longer uses the connection (it may be freed then), drops every stack connection
+    // and reports the tool disconnected (status 5); nothing without a stack.
     virtual void unregisterEthOverRs232Connection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* pConnection);
     // The facade's write; with the flag, every stack connection is dropped afterwards. The facade's result.
     virtual int writeAllDeviceParameters(uint16_t uiDeviceType, OMString sParameters, bool bDeleteAllConnection);

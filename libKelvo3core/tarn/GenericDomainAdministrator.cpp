@@ -4,6 +4,7 @@
 #include "base/BaseClassesPkg.h"
 #include "framework/ScopeOMProtected.h"
 #include "tarn/EthOverRs232Receiver.h"
+#include "tarn/EthOverRs232Transmitter.h"
 #include "tarn/GenericTarnLog.h"
 #include "tarn/ITarnStackCallback.h"
 #include "tarn/LinkLayerTcpOverRs232.h"
@@ -189,18 +190,35 @@ void GenericDomainAdministrator::setTimeouts(int reset, int link)
 
 void GenericDomainAdministrator::stopDataStreamServer() {}
 
+void GenericDomainAdministrator::releaseConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
+{
+    std::shared_ptr<EthOverRs232Transmitter> transmitter;
+    {
+        ScopeOMProtected hold(&itsConnectionsGuard);
+        hold.lock();
+        auto it = bindings.find(connection);
+        if (it != bindings.end())
+            transmitter.swap(it->second.transmitter);
+    }
+    // Outside the list's lock: the release waits for a send in progress, which may wait for the connection's
+    // own thread to write.
+    if (transmitter)
+        transmitter->release();
+}
+
 void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
 {
-    // The connection goes away once this returns: its link layer forgets it at once. The layers then close as
-    // on a lost link, so that the sessions are closed and their devices' managers told before the session layer
-    // ends (terminated from its working state, it would leave its sessions running); the session layer reports
-    // its end and is then removed and terminated, on the administrator's thread alone.
+    // The connection goes away once this returns: its layers let go of it first. The layers then close as on a
+    // lost link, so that the sessions are closed and their devices' managers told before the session layer ends
+    // (terminated from its working state, it would leave its sessions running); the session layer reports its
+    // end and is then removed and terminated, on the administrator's thread alone.
+    releaseConnection(connection);
     SessionLayer* found = nullptr;
     {
         ScopeOMProtected hold(&itsConnectionsGuard);
         hold.lock();
         // The connection delivers nothing more: its receiver lives on only while its link layer does.
-        receivers.erase(connection);
+        bindings.erase(connection);
         for (SessionLayer* layer : connections) {
             auto* serial = dynamic_cast<SessionLayerEthOverRs232*>(layer);
             if (serial && connection && serial->getItsConnection() == connection) {
@@ -208,11 +226,6 @@ void GenericDomainAdministrator::deleteConnection(TarnStackSpecificationPkg::ITa
                 break;
             }
         }
-        // A listed layer has not been terminated, so its lower layers are still there.
-        if (found)
-            if (TransactionLayer* transactionLayer = found->getItsTransactionLayer())
-                if (auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(transactionLayer->getItsLinkLayer()))
-                    link->setConnection(nullptr);
     }
     if (!found) {
         // A connection whose layers ended on their own (its link lost, as when its tool is dropped) is deleted
@@ -265,22 +278,26 @@ TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* GenericDomainAdm
     if (!itsEventLog)
         fatal("[GenericDomainAdministrator::registerEthOverRs232Connection()] itsEventLog is a NULL pointer !");
     std::shared_ptr<EthOverRs232Receiver> receiver;
+    std::shared_ptr<EthOverRs232Transmitter> transmitter;
     {
         // A new connection may take the place of one that ended; a connection registered again keeps its
-        // receiver, which its new link layer takes over.
+        // receiver, which its new link layer takes over, and its transmitter unless it was let go.
         ScopeOMProtected connectionsHold(&itsConnectionsGuard);
         connectionsHold.lock();
         endedConnections.erase(std::remove(endedConnections.begin(), endedConnections.end(), connection),
                                endedConnections.end());
-        std::shared_ptr<EthOverRs232Receiver>& kept = receivers[connection];
-        if (!kept)
-            kept = std::make_shared<EthOverRs232Receiver>();
-        receiver = kept;
+        Binding& kept = bindings[connection];
+        if (!kept.receiver)
+            kept.receiver = std::make_shared<EthOverRs232Receiver>();
+        if (!kept.transmitter)
+            kept.transmitter = std::make_shared<EthOverRs232Transmitter>(connection);
+        receiver = kept.receiver;
+        transmitter = kept.transmitter;
     }
     auto* transactionLayer = new TransactionLayerEth(itsEventLog, maxRetries);
     transactionLayer->setLifeToken(lifeTokenOfANewLayer());
     auto* linkLayer = new LinkLayerTcpOverRs232(itsEventLog, maxRetries, transactionLayer);
-    linkLayer->setConnection(connection);
+    linkLayer->setTransmitter(transmitter);
     linkLayer->setReceiver(receiver);
     auto* sessionLayer = new SessionLayerEthOverRs232(itsEventLog, connection);
     sessionLayer->setLifeToken(lifeTokenOfANewLayer());
@@ -526,12 +543,10 @@ void GenericDomainAdministrator::handleSessionLayerDisconnected(SessionLayer* se
     hold.lock();
     auto it = std::find(connections.begin(), connections.end(), sessionLayer);
     if (it != connections.end()) {
-        // A serial link that still holds its connection ended on its own: the connection is deleted later.
+        // A serial link whose connection is still registered ended on its own: the connection is deleted later.
         if (auto* serial = dynamic_cast<SessionLayerEthOverRs232*>(sessionLayer))
-            if (TransactionLayer* transactionLayer = serial->getItsTransactionLayer())
-                if (auto* link = dynamic_cast<LinkLayerTcpOverRs232*>(transactionLayer->getItsLinkLayer()))
-                    if (link->getConnection() != nullptr)
-                        endedConnections.push_back(serial->getItsConnection());
+            if (bindings.count(serial->getItsConnection()) != 0)
+                endedConnections.push_back(serial->getItsConnection());
         sessionLayer->terminate();
         connections.erase(it);
     }

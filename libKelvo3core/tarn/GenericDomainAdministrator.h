@@ -1,7 +1,8 @@
 // GenericDomainAdministrator: the stack's active object that builds the layers of each registered serial
 // connection, keeps the list of their session layers, reports connected devices to the stack callback and
 // removes a connection when its session layer has disconnected. It owns the connection configuration and the
-// receiver of each registered connection (EthOverRs232Receiver), which outlives the connection's layers.
+// receiver of each registered connection (EthOverRs232Receiver), which outlives the connection's layers, and the
+// transmitter its layers send through (EthOverRs232Transmitter), released when the connection is let go.
 // Its statechart has one state: evDisconnectedLinkLayer has the session layer leave its link,
 // evDisconnectedSessionLayer removes the layer from the list and terminates it.
 // Thread rule: registration, deleteAllConnection and the other operations run on their callers' threads, the
@@ -40,6 +41,7 @@ class ITarnStackCallback;
 namespace TarnStackImplementationPkg {
 
 class EthOverRs232Receiver;
+class EthOverRs232Transmitter;
 class GenericTarnLog;
 class LinkLayerTcpOverRs232;
 class SessionLayer;
@@ -79,9 +81,14 @@ public:
     void setTimeouts(int resetTimer, int linkTimeout);
     // Does nothing.
     void stopDataStreamServer();
-    // Has the administrator's thread remove and terminate the session layer bound to the connection; an
-    // unregistered connection is a wiring error.
+    // Lets go of the connection first (releaseConnection), then has the administrator's thread remove and
+    // terminate the session layer bound to it; an unregistered connection is a wiring error.
     void deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection);
+    // Once this returns, no layer uses the connection any more: no send through it is in progress and none
+    // comes (its layers, which may still run for a while, send into nothing); it may be freed then. Its layers
+    // are not ended by this (deleteConnection or deleteAllConnection does that). A connection not registered,
+    // or let go already, has nothing to wait for; one registered again is used again.
+    void releaseConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection);
     void enterDefaultState() override;
     TakeEventStatus processEvent() override;
 
@@ -138,9 +145,14 @@ private:
     // The registered connections whose layers ended on a lost link before the connection was deleted (under
     // itsConnectionsGuard): their deletion has nothing left to end.
     std::vector<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*> endedConnections;
-    // The receiver given to each registered connection (under itsConnectionsGuard), kept until the connection
-    // is deleted: the connection may deliver to it after its layers have ended, and then the bytes are dropped.
-    std::map<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*, std::shared_ptr<EthOverRs232Receiver>> receivers;
+    // What each registered connection is bound to (under itsConnectionsGuard): the receiver given to it, kept
+    // until the connection is deleted (the connection may deliver to it after its layers have ended, and then
+    // the bytes are dropped), and the transmitter its layers send through, until the connection is let go.
+    struct Binding {
+        std::shared_ptr<EthOverRs232Receiver> receiver;
+        std::shared_ptr<EthOverRs232Transmitter> transmitter;
+    };
+    std::map<TarnStackSpecificationPkg::ITarnEthOverRs232Connection*, Binding> bindings;
     TarnConfiguration configuration;
     // Read on the session layers' threads.
     std::atomic<TarnStackSpecificationPkg::ITarnStackCallback*> itsTarnStackCallback{nullptr};

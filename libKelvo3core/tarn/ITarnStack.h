@@ -40,8 +40,12 @@ public:
     virtual void setStackCallback(ITarnStackCallback* callback) = 0;
     // Sets the rescue device type, address and mode of the first registered connection; false without one.
     virtual bool configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address) = 0;
-    // Removes and terminates the session layer bound to the connection, which must be registered.
+    // Removes and terminates the session layer bound to the connection, which must be registered; the layers
+    // have let go of the connection when it returns.
     virtual void deleteConnection(ITarnEthOverRs232Connection* connection) = 0;
+    // Returns once no layer sends through the connection any more, nor will (its layers go on, into nothing):
+    // the connection may then be freed.
+    virtual void releaseConnection(ITarnEthOverRs232Connection* connection) = 0;
     // Does nothing.
     virtual void unusedSetting(int value) = 0;
 };

@@ -3,6 +3,7 @@
 #include "framework/ScopeOMProtected.h"
 #include "framework/OMString.h"
 #include "tarn/EthOverRs232Receiver.h"
+#include "tarn/EthOverRs232Transmitter.h"
 #include "tarn/ILinkLayerCallback.h"
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "utilities/IEventLog.h"
@@ -28,14 +29,26 @@ LinkLayerTcpOverRs232::~LinkLayerTcpOverRs232()
         receiver->detach(this);
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
-    itsConnection = nullptr;
+    itsTransmitter.reset();
 }
 
 void LinkLayerTcpOverRs232::setConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
 {
-    ScopeOMProtected hold(&itsGuard);
-    hold.lock();
-    itsConnection = connection;
+    setTransmitter(connection ? std::make_shared<EthOverRs232Transmitter>(connection) : nullptr);
+}
+
+void LinkLayerTcpOverRs232::setTransmitter(const std::shared_ptr<EthOverRs232Transmitter>& transmitter)
+{
+    std::shared_ptr<EthOverRs232Transmitter> before;
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        before = itsTransmitter;
+        itsTransmitter = transmitter;
+    }
+    // Outside the layer's lock: the release waits for a send in progress, which takes the lock when it is done.
+    if (before && before != transmitter)
+        before->release();
 }
 
 void LinkLayerTcpOverRs232::setReceiver(const std::shared_ptr<EthOverRs232Receiver>& receiver)
@@ -51,9 +64,13 @@ void LinkLayerTcpOverRs232::setReceiver(const std::shared_ptr<EthOverRs232Receiv
 
 TarnStackSpecificationPkg::ITarnEthOverRs232Connection* LinkLayerTcpOverRs232::getConnection()
 {
-    ScopeOMProtected hold(&itsGuard);
-    hold.lock();
-    return itsConnection;
+    std::shared_ptr<EthOverRs232Transmitter> transmitter;
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        transmitter = itsTransmitter;
+    }
+    return transmitter ? transmitter->getConnection() : nullptr;
 }
 
 void LinkLayerTcpOverRs232::disconnect()
@@ -63,14 +80,16 @@ void LinkLayerTcpOverRs232::disconnect()
 
 void LinkLayerTcpOverRs232::transmitBytes(const uint8_t* bytes, uint16_t length)
 {
-    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection;
+    std::shared_ptr<EthOverRs232Transmitter> transmitter;
     {
         ScopeOMProtected hold(&itsGuard);
         hold.lock();
-        connection = itsConnection;
+        transmitter = itsTransmitter;
     }
-    if (connection)
-        (void)connection->packetTransmit(const_cast<uint8_t*>(bytes), length);
+    // The send holds the transmitter, not the layer's lock: a release waits for it, and the connection is
+    // used by nothing once that has returned.
+    if (transmitter)
+        (void)transmitter->transmit(bytes, length);
 }
 
 int LinkLayerTcpOverRs232::getStateInfo(OMString& source, int& rootState)

@@ -89,6 +89,11 @@ void TarnStack::deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Con
     itsGenericDomainAdministrator->deleteConnection(connection);
 }
 
+void TarnStack::releaseConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
+{
+    itsGenericDomainAdministrator->releaseConnection(connection);
+}
+
 void TarnStack::unusedSetting(int) {}
 
 bool TarnStack::start()

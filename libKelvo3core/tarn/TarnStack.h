@@ -39,6 +39,7 @@ public:
     void setStackCallback(TarnStackSpecificationPkg::ITarnStackCallback* callback) override;
     bool configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address) override;
     void deleteConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override;
+    void releaseConnection(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) override;
     void unusedSetting(int value) override;
 
     // The administrator's behaviour and thread.

@@ -14,7 +14,8 @@
 #   road_wait_redrawn <what> <digest> <x> <y> <w> <h>   # a part of the screen changed (road_region_hash before)
 #   road_wait_screen <what> <x> <y> <w> <h> <fx>        # ... shows what the fx expression asks (road_region_fx)
 #   road_stop_analyzer                         # File > Exit (Ctrl+Q); never xdotool windowclose, which only
-#                                              # destroys the window and leaves the program running
+#                                              # destroys the window and leaves the program running; its exit
+#                                              # status must be 0 (so must an analyzer's that the clean-up ends)
 #
 # Screenshots are numbered from ROAD_FIRST_STEP (0 unless set) so that roads run one after the other share the
 # folder; a road's own shots of its last run are removed when it starts again.
@@ -39,6 +40,8 @@ ROAD_ANALYZER=${ROAD_ANALYZER:-$ROAD_BUILD/resources/KelvoAnalyzer}
 ROAD_SKIP=77
 
 ROAD_PIDS=()
+# The processes this script started itself (ROAD_PIDS also holds others it is to end).
+ROAD_CHILDREN=()
 ROAD_STEP=0
 ROAD_NAME=road
 ROAD_TMP=
@@ -79,19 +82,47 @@ road_fail()
     exit 1
 }
 
-# Ends one child, its process group and all: politely, then for good.
+# Ends one child, its process group and all: politely, then for good. ROAD_END_STATUS is then its exit status
+# (as wait gives it: 128 + the signal's number for one that a signal ended; also when it had ended before),
+# "killed" when it did not end on SIGTERM within 5 s, or "unknown" for a process that is not this script's child
+# (the analyzer that the launcher started).
 road_end_pid()
 {
     local pid=$1 i
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 1 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    ROAD_END_STATUS=
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
+        for i in $(seq 1 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            ROAD_END_STATUS=killed
+            kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
+        fi
+    fi
+    # The group's other processes (a program's helpers) are ended too, whatever the leader did.
+    kill -KILL -- "-$pid" 2>/dev/null
+    local status=unknown
+    if printf '%s\n' "${ROAD_CHILDREN[@]}" | grep -qxF -- "$pid"; then
+        wait "$pid" 2>/dev/null
+        status=$?
+    fi
+    [ -n "$ROAD_END_STATUS" ] || ROAD_END_STATUS=$status
     return 0
+}
+
+# road_analyzer_ended_well <how>: whether ROAD_END_STATUS is an orderly end of the analyzer (status 0, on
+# Ctrl+Q or on SIGTERM, which the manual calls a normal end; "unknown" passes, as no status can be had). A
+# sanitizer's report ends it with another status.
+road_analyzer_ended_well()
+{
+    case "$ROAD_END_STATUS" in
+    0 | unknown) return 0 ;;
+    esac
+    printf 'ROAD FAILED (%s): the analyzer did not end well %s: exit status %s\n' "$ROAD_NAME" "$1" \
+        "$ROAD_END_STATUS" >&2
+    return 1
 }
 
 road_cleanup()
@@ -101,9 +132,14 @@ road_cleanup()
     ROAD_CLEANED=1
     trap - EXIT INT TERM HUP
     local i
-    # The last started first: the programs before the X server they draw on.
+    # The last started first: the programs before the X server they draw on. An analyzer still running ends
+    # on SIGTERM, its orderly quit: any other end fails the road.
     for ((i = ${#ROAD_PIDS[@]} - 1; i >= 0; i--)); do
         road_end_pid "${ROAD_PIDS[$i]}"
+        if [ -n "$ROAD_ANALYZER_PID" ] && [ "${ROAD_PIDS[$i]}" = "$ROAD_ANALYZER_PID" ]; then
+            road_analyzer_ended_well "on SIGTERM at the road's end" || status=1
+            ROAD_ANALYZER_PID=
+        fi
     done
     if [ -n "$ROAD_TMP" ] && [ -d "$ROAD_TMP" ]; then
         if [ "${ROAD_KEEP:-0}" = 1 ]; then
@@ -164,6 +200,7 @@ road_spawn()
     setsid "$@" >"$ROAD_TMP/logs/$name.out" 2>"$ROAD_TMP/logs/$name.log" </dev/null &
     ROAD_LAST_PID=$!
     ROAD_PIDS+=("$ROAD_LAST_PID")
+    ROAD_CHILDREN+=("$ROAD_LAST_PID")
     echo "$ROAD_LAST_PID" >>"$ROAD_TMP/groups"
 }
 
@@ -433,9 +470,14 @@ road_stop_analyzer()
         deadline=$(road_deadline "$ROAD_WAIT")
         while kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
     fi
-    kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
+    local how="on Ctrl+Q"
+    if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null; then
+        road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
+        how="on SIGTERM after Ctrl+Q"
+    fi
     road_end_pid "$ROAD_ANALYZER_PID"
     ROAD_ANALYZER_PID=
+    road_analyzer_ended_well "$how" || road_fail "the analyzer's exit status after File > Exit"
 }
 
 # What the screen shows, part by part, to wait for what the user sees instead of sleeping.

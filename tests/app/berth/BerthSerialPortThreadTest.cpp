@@ -1,7 +1,8 @@
 // The docking station's serial thread over a real pty pair: how the received bytes are cut into the pieces
 // handed to the link layer (pieces in several reads, banners, FF FF FF runs, stray bytes), the link buffer's
 // bound, writes made on the serial thread for a caller on another thread, the reopen of a closed port, the
-// receive callback left alone once unregistration has begun, and the worker's port changes.
+// receive callback left alone once unregistration has begun, a link taken back on every way the thread ends, and
+// the worker's port changes.
 #include "AppTestSupport.h"
 #include "SerialPtyPair.h"
 
@@ -330,15 +331,22 @@ TEST(BerthWorkerTest, APortThatCannotOpenEndsTheThreadUnregistered)
     apptest::application();
     RecordingRegistry registry;
     QTemporaryDir dir;
-    CBerthWorker worker(nullptr, dir.filePath("absent"), new SerialPort(dir.filePath("absent")), &registry, true,
-                        kBatteryTool);
-    worker.CreateSerialPortThread();
-    ASSERT_NE(worker.serialPortThread(), nullptr);
-    ASSERT_TRUE(worker.serialPortThread()->wait(5000));
+    auto worker = std::make_unique<CBerthWorker>(nullptr, dir.filePath("absent"),
+                                                 new SerialPort(dir.filePath("absent")), &registry, true, kBatteryTool);
+    worker->CreateSerialPortThread();
+    ASSERT_NE(worker->serialPortThread(), nullptr);
+    ASSERT_TRUE(worker->serialPortThread()->wait(5000));
     EXPECT_EQ(registry.registrations, 0);
     QByteArray sent = frame(2);
-    EXPECT_FALSE(worker.serialPortThread()->packetTransmit(reinterpret_cast<uint8_t*>(sent.data()),
-                                                           static_cast<uint16_t>(sent.size())));
+    EXPECT_FALSE(worker->serialPortThread()->packetTransmit(reinterpret_cast<uint8_t*>(sent.data()),
+                                                            static_cast<uint16_t>(sent.size())));
+
+    // A registration asked for afterwards (a connection's restart) is taken back before the thread goes: the
+    // stack never keeps a link that is freed.
+    emit worker->sig_registerConnection();
+    EXPECT_EQ(registry.registrations, 1);
+    worker.reset();
+    EXPECT_EQ(registry.unregistrations, 1);
 }
 
 // A test process that ends without its destructors (a death test's child that fails, a sanitizer's report)

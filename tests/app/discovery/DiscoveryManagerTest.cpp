@@ -298,8 +298,9 @@ TEST_F(DiscoveryManagerTest, AScanThatCannotStartEndsAtOnceAndAgainAtTheTimeout)
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last().at(0).toString(), QLatin1String(c.message));
         ASSERT_EQ(notSent.count(), c.notSent != nullptr ? 1 : 0) << c.message;
-        if (c.notSent != nullptr)
+        if (c.notSent != nullptr) {
             EXPECT_EQ(notSent.first().at(0).toString(), QLatin1String(c.notSent));
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 2; }, 5000));
         EXPECT_EQ(progress.last().at(0).toInt(), 100);
     }

@@ -18,10 +18,12 @@
 //   user's and does not grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the
 //   same hours of every day, a fixed share of the file), costs the whole selection before the first row. A
 //   spindle's or a tool's page is judged so too, in both forms: it walks its unit's results.
-// - No statement far out of line: each is run to its last row and timed; one slower than fifty times the
-//   median and half a second (measured again before it counts) is a plan gone wrong that the rules above do not
-//   name.
+// - No statement far out of line: each is run to its last row and timed; one slower than ten walks of every
+//   result with its tool rows, timed on the same file just before (and measured again before it counts), is a
+//   plan gone wrong that the rules above do not name. Times are judged on the made file only, and not in a build
+//   with a sanitizer.
 #include "ReportTestSupport.h"
+#include "SanitizedBuild.h"
 
 #include "filtermenus/MakeFilters.h"
 #include "report/ReportFilters.h"
@@ -519,8 +521,17 @@ protected:
         std::printf("%d statements, median %.4f s, slowest:\n", static_cast<int>(statements.size()), median);
         for (size_t i = 0; i < times.size() && (!sg_folder || i < 5); ++i)
             std::printf("  %.4f s %s\n", times[i].first, qPrintable(statements.at(times[i].second).name));
-        if (sg_folder) {
-            const double bound = std::max(0.5, 50.0 * median);
+        if (sg_folder && !kSanitizedBuild) {
+            // What a statement reads at most when its plan is sound: each result once, with its tool rows found
+            // by the result's identity (the fastest of three walks, the first of which warms the cache).
+            const Planned walk{QStringLiteral("every result with its tool rows"),
+                               QStringLiteral("SELECT * FROM Result_table JOIN Tools_table ON "
+                                              "tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                                              "tools_resGUIDSecondPart=res_GUIDSecondPart"),
+                               {}};
+            const double walkSeconds = std::min({secondsOf(m_db, walk), secondsOf(m_db, walk), secondsOf(m_db, walk)});
+            const double bound = 10.0 * walkSeconds;
+            std::printf("a walk of %s: %.4f s (the bound: ten of them)\n", qPrintable(walk.name), walkSeconds);
             for (const auto& time : times) {
                 if (time.first <= bound)
                     break;

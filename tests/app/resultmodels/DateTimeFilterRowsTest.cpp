@@ -30,7 +30,7 @@ namespace {
 
 // The range terms the filter puts before the normalised comparison, and the values they bind.
 const char* const kRange = "res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
-                           "res_date<:DateTimeAfter OR res_date NOT GLOB '????-??-??T??:??:??.???Z') AND ";
+                           "res_date<:DateTimeAfter OR res_date NOT GLOB '???\?-?\?-??T??:??:??.???Z') AND ";
 const char* const kRangeBinds[] = {":DateTimeFrom", ":DateTimeBefore", ":DateTimeNear", ":DateTimeAfter"};
 // The normalised comparison, and the same as two comparisons (its meaning written out).
 const char* const kComparison = "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime";

@@ -458,7 +458,7 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
         {"date and time", PROFILE_COL_RESULT_DATE_TIME,
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
          QStringLiteral(" AND res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
-                        "res_date<:DateTimeAfter OR res_date NOT GLOB '????-??-??T??:??:??.???Z') AND "
+                        "res_date<:DateTimeAfter OR res_date NOT GLOB '???\?-?\?-??T??:??:??.???Z') AND "
                         "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime"),
          QStringLiteral(":BeginDateTime=%1T00:00:00 :DateTimeAfter=%4T00:00:00 :DateTimeBefore=%2 :DateTimeFrom=%3 "
                         ":DateTimeNear=%5 :EndDateTime=%1T23:59:59")

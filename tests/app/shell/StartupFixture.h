@@ -40,7 +40,7 @@ public:
         opened = path;
         return m_opens;
     }
-    void start() override { ++started; }
+    void start(bool) override { ++started; }
     void setAnswers(bool updatable, bool opens)
     {
         m_updatable = updatable;

@@ -1,6 +1,7 @@
 // The docking station's library object without a station: the components it builds and starts, what init gives
-// the stack, the link's registration and the tool-disconnected report of its end, the parameter write that may
-// drop the stack's connections, and a destructor that leaves no thread of its components behind.
+// the stack, the link's registration and the tool-disconnected report of its end (which returns only once the
+// stack no longer uses the link), the parameter write that may drop the stack's connections, and a destructor
+// that leaves no thread of its components behind.
 #include "../framework/FrameworkTestSupport.h"
 #include "../tarn/QuietConnection.h"
 #include "BerthReportRecorder.h"
@@ -15,15 +16,82 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace berthlibtest {
 
 using TarnDeviceManagerSpecificationPkg::Enum_DEVICE_STATE_TOOL_DISCONNECT;
+
+// The sends into a HeldConnection, kept apart from it so that they can be read once it is freed; the next send,
+// once asked for, is held inside the connection until released.
+class SendTally {
+public:
+    void holdNextSend()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsHoldNext = true;
+    }
+    bool waitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(itsMutex);
+        return itsChanged.wait_for(lock, std::chrono::seconds(10), [this] { return itsHeld; });
+    }
+    void releaseHeld()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsHoldNext = false;
+        itsHeld = false;
+        itsChanged.notify_all();
+    }
+    // In a send: counted, and held while asked for.
+    void enterSend()
+    {
+        std::unique_lock<std::mutex> lock(itsMutex);
+        ++itsSends;
+        if (!itsHoldNext)
+            return;
+        itsHoldNext = false;
+        itsHeld = true;
+        itsChanged.notify_all();
+        itsChanged.wait(lock, [this] { return !itsHeld; });
+    }
+    int sends()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsSends;
+    }
+
+private:
+    std::mutex itsMutex;
+    std::condition_variable itsChanged;
+    bool itsHoldNext = false;
+    bool itsHeld = false;
+    int itsSends = 0;
+};
+
+// A connection that carries nothing, whose send may be held (SendTally) and then writes into the connection:
+// under the address checker a send that outlives the connection is a use of freed memory.
+class HeldConnection : public QuietConnection {
+public:
+    explicit HeldConnection(SendTally& tally) : itsTally(tally) {}
+    bool packetTransmit(uint8_t*, uint16_t length) override
+    {
+        itsTally.enterSend();
+        itsLastLength = length;
+        return true;
+    }
+
+private:
+    SendTally& itsTally;
+    std::atomic<uint16_t> itsLastLength{0};
+};
 
 class BerthLibTest : public testing::Test {
 protected:
@@ -125,6 +193,37 @@ TEST_F(BerthLibTest, TheLinkRegistersAndItsEndReportsTheToolGone)
     lib->unregisterEthOverRs232Connection(&connection);
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
     EXPECT_EQ(std::vector<int>{50}, recorder.units());
+    EXPECT_TRUE(fwtest::waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+}
+
+TEST_F(BerthLibTest, TheLinksUnregistrationWaitsForASendInProgressAndNoSendComesAfter)
+{
+    bringUp();
+    SendTally tally;
+    auto* connection = new HeldConnection(tally);
+    ASSERT_NE(nullptr, lib->registerEthOverRs232Connection(connection, 0, 0x8001));
+    // The link layer asks for its link at every link time-out: the next ask is held inside the send.
+    tally.holdNextSend();
+    ASSERT_TRUE(tally.waitUntilHeld());
+
+    // As the station's serial thread does: the connection goes as soon as its registration is taken back.
+    std::atomic<bool> unregistered{false};
+    std::thread owner([&] {
+        lib->unregisterEthOverRs232Connection(connection);
+        unregistered = true;
+        delete connection;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(unregistered) << "the registration was taken back while a send still used the connection";
+    tally.releaseHeld();
+    owner.join();
+    EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
+
+    // The layers end on their own threads; through three more link time-outs they send nothing.
+    const int sends = tally.sends();
+    std::this_thread::sleep_for(std::chrono::milliseconds(
+        3 * berthLib_ImplementationPkg::BerthLibTimings::ms(berthLib_ImplementationPkg::BerthLibTimings::LinkTimeout)));
+    EXPECT_EQ(sends, tally.sends());
     EXPECT_TRUE(fwtest::waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
 }
 

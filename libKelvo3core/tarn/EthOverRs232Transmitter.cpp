@@ -1,0 +1,44 @@
+#include "tarn/EthOverRs232Transmitter.h"
+
+#include "tarn/ITarnEthOverRs232Connection.h"
+
+namespace TarnStackImplementationPkg {
+
+EthOverRs232Transmitter::EthOverRs232Transmitter(TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection)
+    : itsConnection(connection)
+{
+}
+
+bool EthOverRs232Transmitter::transmit(const uint8_t* bytes, uint16_t length)
+{
+    TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection;
+    {
+        std::lock_guard<std::mutex> hold(itsLock);
+        connection = itsConnection;
+        if (!connection)
+            return false;
+        ++itsSendsInProgress;
+    }
+    // Without the lock: the connection may wait for its own thread to write, and other sends (another layer of
+    // the connection) go on meanwhile.
+    const bool sent = connection->packetTransmit(const_cast<uint8_t*>(bytes), length);
+    std::lock_guard<std::mutex> hold(itsLock);
+    if (--itsSendsInProgress == 0)
+        itsIdle.notify_all();
+    return sent;
+}
+
+void EthOverRs232Transmitter::release()
+{
+    std::unique_lock<std::mutex> hold(itsLock);
+    itsConnection = nullptr;
+    itsIdle.wait(hold, [this] { return itsSendsInProgress == 0; });
+}
+
+TarnStackSpecificationPkg::ITarnEthOverRs232Connection* EthOverRs232Transmitter::getConnection() const
+{
+    std::lock_guard<std::mutex> hold(itsLock);
+    return itsConnection;
+}
+
+} // namespace TarnStackImplementationPkg

@@ -1,7 +1,10 @@
 // The two baselines of the benchmarks that time the program's statements on a results file: the program's own
-// statements run by the sqlite3 command line ("same statement", their bound values written in as literals), and
-// the statement of the same meaning that the benchmark writes itself, with the plan one would choose ("best
-// statement"). A figure is timed against both in the same run; its ratios are the program's median over each
+// statements ("same statement"), and the statement of the same meaning that the benchmark writes itself, with the
+// plan one would choose ("best statement"). A baseline runs either in the benchmark's own process, on a read-only
+// connection of its own with its statements prepared once (BenchConnection; nothing of a process start, an
+// opening or a schema read is in its time), or by the sqlite3 command line (benchSqlite, the bound values
+// written in as literals; its time holds the start of the process, the opening of the file and the read of its
+// schema). A figure is timed against both in the same run; its ratios are the program's median over each
 // baseline's median, printed in one form by every such benchmark. A side that is not done within the cap counts
 // as the cap, and its ratio is then a bound (">=" or "<=").
 // Not thread-safe: used by the benchmark's main thread.
@@ -11,18 +14,22 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryFile>
 #include <QTime>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 // The seconds a side of a figure may take before it is given up: KELVO_BENCH_CAP_S, 60 unless set.
@@ -137,6 +144,106 @@ inline BenchSqliteRun benchSqlite(const QString& database, const QString& script
         run.output = process.readAllStandardOutput();
     return run;
 }
+
+// Runs the scripts by the command line side by side, each in a process of its own, all started together (as a
+// panel starts its threads): each run's seconds from the common start to its own end, the cap for those still
+// running then (stopped). Needs a running core application's event loop on the calling thread.
+inline std::vector<BenchSqliteRun> benchSqliteSideBySide(const QString& database, const QStringList& scripts)
+{
+    const int count = scripts.size();
+    std::vector<BenchSqliteRun> runs(static_cast<size_t>(count));
+    std::vector<std::unique_ptr<QTemporaryFile>> files;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QEventLoop loop;
+    QElapsedTimer timer;
+    int left = count;
+    const auto ended = [&] {
+        if (--left == 0)
+            loop.quit();
+    };
+    for (int i = 0; i < count; ++i) {
+        files.emplace_back(new QTemporaryFile);
+        processes.emplace_back(new QProcess);
+        BenchSqliteRun& run = runs[static_cast<size_t>(i)];
+        QTemporaryFile& file = *files.back();
+        QProcess& process = *processes.back();
+        if (!file.open() || file.write(scripts.at(i).toUtf8()) < 0 || !file.flush())
+            run.failed = true;
+        process.setProgram(QStringLiteral("/usr/bin/sqlite3"));
+        process.setArguments({QStringLiteral("-readonly"), database});
+        process.setStandardInputFile(file.fileName());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                         [&run, &process, &timer, ended](int code, QProcess::ExitStatus exit) {
+                             if (run.capped)
+                                 return;
+                             run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+                             if (exit != QProcess::NormalExit || code != 0) {
+                                 std::fprintf(stderr, "sqlite3: %s\n", process.readAllStandardError().constData());
+                                 run.failed = true;
+                             }
+                             ended();
+                         });
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&run, ended](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                run.failed = true;
+                ended();
+            }
+        });
+    }
+    QTimer cap;
+    cap.setSingleShot(true);
+    QObject::connect(&cap, &QTimer::timeout, &loop, [&] {
+        for (int i = 0; i < count; ++i) {
+            if (processes[static_cast<size_t>(i)]->state() != QProcess::NotRunning) {
+                runs[static_cast<size_t>(i)].capped = true;
+                runs[static_cast<size_t>(i)].seconds = benchCapSeconds();
+            }
+        }
+        loop.quit();
+    });
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        if (runs[static_cast<size_t>(i)].failed)
+            ended();
+        else
+            processes[static_cast<size_t>(i)]->start();
+    }
+    cap.start(static_cast<int>(benchCapSeconds() * 1000) + 1000);
+    if (left > 0)
+        loop.exec();
+    for (const auto& process : processes) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(10000);
+        }
+    }
+    return runs;
+}
+
+// A read-only connection of the benchmark's own to a results file, for the baselines run in its process (open
+// tells whether it opened); removed with the object.
+struct BenchConnection {
+    QString name;
+    QSqlDatabase db;
+    bool open = false;
+
+    BenchConnection(const QString& path, const QString& connectionName) : name(connectionName)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        open = db.open();
+    }
+    ~BenchConnection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    BenchConnection(const BenchConnection&) = delete;
+    BenchConnection& operator=(const BenchConnection&) = delete;
+};
 
 // The seconds of one side of a figure, run after run; a run over the cap counts as the cap.
 struct BenchSide {

@@ -1,6 +1,7 @@
 // The controllers tree filled (its builder run to its end, every level read) on the million-result file
 // against the same on an empty results database (a copy of the template) and on the million-result file's
-// hierarchy without its results (the same factories, controllers, units and spindles), in the same run and
+// hierarchy with only the results its tree needs (the same factories, controllers, units and spindles, and the
+// first result of each PSet a unit's results were run with: the same tree, item for item), in the same run and
 // process. "ratio" is the million-result build's time / the empty one's, "ratio_hierarchy" / the hierarchy's,
 // taken for each iteration from one build of each, one right after the other (so that all see the machine
 // alike), the median of the iterations reported.
@@ -65,7 +66,8 @@ Bases* bases()
             QSqlDatabase::removeDatabase(QStringLiteral("bench_tree"));
         }
         // The hierarchy's base: the template with every table of the copy but its results and tool rows, copied
-        // row for row (no second copy of the whole file: at ten million results it would need as much disk again).
+        // row for row (no second copy of the whole file: at ten million results it would need as much disk again),
+        // and the results that give its units' PSets.
         const QString hierarchy = folder.path() + QStringLiteral("/hierarchy.db");
         if (!b.million.isEmpty() && QFile::copy(Datas::templateDataBasePath(), hierarchy)) {
             QFile::setPermissions(hierarchy, QFile::ReadOwner | QFile::WriteOwner);
@@ -89,6 +91,18 @@ Bases* bases()
                     copied = copied && q.exec(QStringLiteral("DELETE FROM main.%1").arg(table))
                              && q.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM full.%1").arg(table));
                 }
+                // The tree shows under each unit the PSets its results were run with, ordered by the date of each
+                // one's first result: the first result of each (number and GUID) of the unit, the row the tree's
+                // walk lands on, gives the same items in the same order.
+                copied = copied
+                         && q.exec(QStringLiteral(
+                             "INSERT INTO main.Result_table SELECT * FROM full.Result_table WHERE rowid IN (SELECT "
+                             "(SELECT rowid FROM full.Result_table r WHERE r.res_cUniqueIdentifier=u.cid AND "
+                             "r.res_tuID=u.tuID AND r.res_psetNum+0 IS u.num+0 AND r.res_psetGUIDFirstPart=u.g1 AND "
+                             "r.res_psetGUIDSecondPart IS u.g2 ORDER BY r.res_resNum, r.rowid LIMIT 1) FROM (SELECT "
+                             "DISTINCT res_cUniqueIdentifier AS cid, res_tuID AS tuID, res_psetNum AS num, "
+                             "res_psetGUIDFirstPart AS g1, res_psetGUIDSecondPart AS g2 FROM full.Result_table "
+                             "WHERE res_psetGUIDFirstPart IS NOT NULL) AS u)"));
                 copied = copied && db.commit() && q.exec(QStringLiteral("DETACH DATABASE full"));
                 if (copied && !tables.isEmpty())
                     b.hierarchy = hierarchy;
@@ -168,6 +182,10 @@ void BM_TreeFilledMillionAgainstEmptyDatabase(benchmark::State& state)
             ratios.push_back(million / empty);
         if (hierarchy > 0)
             hierarchyRatios.push_back(million / hierarchy);
+    }
+    if (hierarchyItems != millionItems) {
+        state.SkipWithError("the hierarchy's tree is not the million-result file's");
+        return;
     }
     const double passes = static_cast<double>(state.iterations());
     state.counters["million_ms"] = millionSeconds / passes * 1e3;

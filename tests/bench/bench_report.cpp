@@ -4,24 +4,28 @@
 // (the complete report), the report's three threads running side by side as the report panel starts them. The
 // file is the one named by KELVO_BENCH_REPORT_FILE (a copy: the results database may update it) or else the
 // benchmarks' million-result file; KELVO_BENCH_RUNS runs (3 unless set).
-// Each run then times the two baselines of each figure (SqliteBaselines.h), one after another:
-// - the same statements in the sqlite3 command line: the threads' filtered statements as ReportStatements and the
-//   filter factory write them, their values written in (the monitoring's NOK results kept in a temporary table
-//   and their markups read by row, as the thread reads them; the stop sources with their count for the progress);
-// - the best statements, on a read-only connection of its own: the statuses grouped over the selected results that
-//   have a tool row of the selection, the markups of the NOK ones decoded and counted as the report counts them,
-//   and the stop-source weights grouped in SQL (each result's tool rows sharing its weight by a window); a tool's
-//   walk its tool rows on their index and find each one's result by its key, a factory's walk its results on the
-//   index of the controller and the date and probe their tool rows by result; their figures must be the report's,
-//   or the run fails.
-// "whole" is the complete report against each baseline's three statements one after another. A side not done
-// within KELVO_BENCH_CAP_S is given up (the threads are stopped) and counts as the cap.
+// Each run then times the two baselines of each figure (SqliteBaselines.h), one baseline after the other, the
+// three statements of each side by side as the report's threads run:
+// - the same statements in the sqlite3 command line, three processes started together: the threads' filtered
+//   statements as ReportStatements and the filter factory write them, their values written in (the monitoring's
+//   NOK results kept in a temporary table and their markups read by row, as the thread reads them; the stop
+//   sources with their count for the progress);
+// - the best statements in this process, three threads started together, each on a read-only connection of its
+//   own opened before the start: the statuses grouped over the selected results that have a tool row of the
+//   selection, the markups of the NOK ones decoded and counted as the report counts them (a batch at a time, by as
+//   many decoder threads as the monitoring starts), and the stop-source weights grouped in SQL (each result's tool
+//   rows sharing its weight by a window); a tool's walk its tool rows on their index and find each one's result by
+//   its key, a factory's walk its results on the index of the controller and the date and probe their tool rows by
+//   result; their figures must be the report's, or the run fails.
+// Each figure is timed from the common start to its end, on every side; "whole" is the last of the three to end.
+// A side not done within KELVO_BENCH_CAP_S is given up (the threads are stopped) and counts as the cap.
 #include "BenchList.h"
 #include "MillionResultsFile.h"
 #include "SqliteBaselines.h"
 
 #include "database/Datas.h"
 #include "filters/FilterConfiguration.h"
+#include "report/MonitoringDecoders.h"
 #include "report/MonitoringReportThread.h"
 #include "report/ReportCountThread.h"
 #include "report/ReportFilters.h"
@@ -39,8 +43,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -238,49 +246,83 @@ QStringList bestStatements(const ReportCase& c)
                             c.resultCondition)};
 }
 
+// The NOK results' markups the monitoring decodes in a batch, as its thread hands them to its decoders.
+constexpr int kBestMonitoringBatch = 500;
+
+// One best statement's figure, on the calling thread's connection.
+bool bestFigure(QSqlDatabase& db, const QString& statement, int figure, Baseline& figures)
+{
+    bool ok = false;
+    {
+        QSqlQuery query(db);
+        ok = execText(query, statement);
+        if (ok && figure == 0) {
+            while (query.next()) {
+                if (query.value(0).toInt() == 1)
+                    figures.ok = query.value(1).toDouble();
+                else if (query.value(0).toInt() == -1)
+                    figures.nok = query.value(1).toDouble();
+            }
+        } else if (ok && figure == 1) {
+            // Decoded as the monitoring decodes: a batch at a time by as many decoders as it starts.
+            MonitoringDecoders decoders(MonitoringDecoders::defaultThreads());
+            std::vector<QByteArray> batch;
+            while (query.next()) {
+                batch.push_back(query.value(0).toByteArray());
+                if (static_cast<int>(batch.size()) == kBestMonitoringBatch)
+                    decoders.decode(batch);
+            }
+            decoders.decode(batch);
+            figures.monitoring = decoders.sum();
+        } else if (ok) {
+            QMap<int, double> weights;
+            while (query.next())
+                weights.insert(query.value(0).toInt(), query.value(1).toDouble());
+            figures.shares = StopSrcReportThread::percentages(weights);
+        }
+    }
+    return ok;
+}
+
+// The best statements' figures, run side by side as the report panel runs its three threads: each on a thread and
+// a connection of its own, opened before the common start; each figure's seconds from that start to its end.
 Baseline best(const QString& path, const ReportCase& reportCase)
 {
     Baseline figures;
     const QStringList statements = bestStatements(reportCase);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_report_best"));
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            figures.valid = false;
-        } else {
-            QElapsedTimer timer;
-            timer.start();
+    std::mutex mutex;
+    std::condition_variable gate;
+    int ready = 0;
+    bool go = false;
+    bool valid[3] = {false, false, false};
+    std::chrono::steady_clock::time_point start, ends[3];
+    std::vector<std::thread> threads;
+    for (int figure = 0; figure < 3; ++figure) {
+        threads.emplace_back([&, figure] {
+            BenchConnection connection(path, QStringLiteral("bench_report_best_%1").arg(figure));
             {
-                QSqlQuery pie(db);
-                figures.valid &= execText(pie, statements.at(0));
-                while (pie.next()) {
-                    if (pie.value(0).toInt() == 1)
-                        figures.ok = pie.value(1).toDouble();
-                    else if (pie.value(0).toInt() == -1)
-                        figures.nok = pie.value(1).toDouble();
-                }
+                std::unique_lock<std::mutex> lock(mutex);
+                ++ready;
+                gate.notify_all();
+                gate.wait(lock, [&] { return go; });
             }
-            figures.seconds[0] = timer.restart() / 1000.0;
-            {
-                QSqlQuery markups(db);
-                figures.valid &= execText(markups, statements.at(1));
-                while (markups.next())
-                    MonitoringReportThread::addStoredCounts(figures.monitoring, markups.value(0).toByteArray());
-            }
-            figures.seconds[1] = timer.restart() / 1000.0;
-            {
-                QSqlQuery stops(db);
-                figures.valid &= execText(stops, statements.at(2));
-                QMap<int, double> weights;
-                while (stops.next())
-                    weights.insert(stops.value(0).toInt(), stops.value(1).toDouble());
-                figures.shares = StopSrcReportThread::percentages(weights);
-            }
-            figures.seconds[2] = timer.elapsed() / 1000.0;
-        }
+            valid[figure] = connection.open && bestFigure(connection.db, statements.at(figure), figure, figures);
+            ends[figure] = std::chrono::steady_clock::now();
+        });
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_report_best"));
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        gate.wait(lock, [&] { return ready == 3; });
+        start = std::chrono::steady_clock::now();
+        go = true;
+    }
+    gate.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int figure = 0; figure < 3; ++figure) {
+        figures.valid = figures.valid && valid[figure];
+        figures.seconds[figure] = std::chrono::duration<double>(ends[figure] - start).count();
+    }
     return figures;
 }
 
@@ -430,9 +472,8 @@ int main(int argc, char** argv)
                 ReportRequest request = base;
                 request.token = ++token;
                 const ReportRun report = runReport(counts, monitoring, stops, request);
-                const BenchSqliteRun sameRuns[3] = {benchSqlite(path, scripts.pie),
-                                                    benchSqlite(path, scripts.monitoring),
-                                                    benchSqlite(path, scripts.stops)};
+                const std::vector<BenchSqliteRun> sameRuns = benchSqliteSideBySide(
+                    path, {scripts.pie, scripts.monitoring, scripts.stops});
                 const Baseline hand = best(path, reportCase);
                 const bool checked[3] = {report.ok == hand.ok && report.nok == hand.nok,
                                          report.monitoring == hand.monitoring, sameShares(report.shares, hand.shares)};
@@ -450,9 +491,10 @@ int main(int argc, char** argv)
                 }
                 now[3].program.add(*std::max_element(report.seconds, report.seconds + 3),
                                    !(report.done[0] && report.done[1] && report.done[2]));
-                now[3].same.add(sameRuns[0].seconds + sameRuns[1].seconds + sameRuns[2].seconds,
+                // The whole report against each baseline's three statements run side by side: the last to end.
+                now[3].same.add(std::max({sameRuns[0].seconds, sameRuns[1].seconds, sameRuns[2].seconds}),
                                 sameRuns[0].capped || sameRuns[1].capped || sameRuns[2].capped);
-                now[3].best.add(hand.seconds[0] + hand.seconds[1] + hand.seconds[2], false);
+                now[3].best.add(*std::max_element(hand.seconds, hand.seconds + 3), false);
                 for (int i = 0; i < 4; ++i) {
                     figures[i].program.add(now[i].program.seconds.back(), now[i].program.capped);
                     figures[i].same.add(now[i].same.seconds.back(), now[i].same.capped);

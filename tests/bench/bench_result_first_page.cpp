@@ -1,6 +1,6 @@
 // The first page of the result views on the million-result database (made once per build tree by
-// ResultsDatabaseMaker, then reused), from the request to the rows in the model, against the sqlite3 command
-// line running the same statements on the same file in the same run, and against a full count of Result_table.
+// ResultsDatabaseMaker, then reused), from the request to the rows in the model, against the same page read and
+// decoded in this process in the same run, and against a full count of Result_table.
 //
 // Model side, as a result panel does it, in the GUI thread of this process (QApplication, offscreen): a fresh
 // ModelsMakerThread gets the view profile, the selection and the column filters and starts a build; when it
@@ -8,20 +8,20 @@
 // does; the time ends when the model tells that it holds the page (updated). Two figures: the whole road (the
 // statements and the page; the view is counted after the page) and the model's load alone (from the hand-over to
 // the rows). The count of the view is then waited for, untimed, and printed.
-// Baseline: /usr/bin/sqlite3 on the same file, one script from process start to end: the row statement the
-// model's filter factory wrote, its values written in as literals, with " LIMIT <page size>" after it (the
-// command line would otherwise step through every row of the statement, where the model reads one page), then
-// the markup reads the row thread makes for that page: each result's stored markup, and each PSet's once.
-// Output goes to the null device. Nothing is subtracted from either side.
-// Second baseline, the best statement: the same script with the row statement that this benchmark writes for the
-// view's meaning instead of the model's (the page's results of Result_table alone, walked in the page's order on
-// the index one would choose, their controller and unit joined after the page); its rows must be the model's, or
-// the run fails.
+// Baseline, the same statement: in this process, on a read-only connection of the benchmark's own with every
+// statement prepared once (no process start, opening or schema read in its time), the row statement the model's
+// filter factory wrote, read to the page's size, then what the row thread does with the page: each result's
+// stored markup read by the row thread's statement, each PSet's markup once, each result converted to its lines
+// by the row thread's own conversion. Nothing is subtracted from either side.
+// Second baseline, the best statement: the same with the row statement that this benchmark writes for the view's
+// meaning instead of the model's (the page's results of Result_table alone, walked in the page's order on the
+// index one would choose, their controller and unit joined after the page). Its rows must be the model's, and
+// those of both statements in the sqlite3 command line (untimed), or the run fails.
 // Each side runs KELVO_BENCH_RUNS times after one untimed warm-up, alternating (each model run with a fresh
-// ModelsMakerThread, so with connections of its own, as the command line opens the file anew); the median of
-// each is printed with every run, and the ratios of the medians (SqliteBaselines.h: the figure is the request to
-// the rows). Then, untimed for the ratios, the in-process
-// times of the steps of the page (count, statement, markup reads, conversion), so that what the model adds shows.
+// ModelsMakerThread, so with connections of its own); the median of each is printed with every run, and the
+// ratios of the medians (SqliteBaselines.h: the figure is the request to the rows). Then, untimed for the ratios,
+// the times of the steps of the page (count, statement, markup reads, conversion), so that what the model adds
+// shows.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (default 5).
 #include "utils/AppLog.h"
 
@@ -58,12 +58,6 @@
 #include <vector>
 
 namespace {
-
-// The row thread's markup statements, with the values of one row written in.
-const char* const kFirstPageResultMarkup = "SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=%1 AND "
-                                           "res_GUIDSecondPart=%2 AND res_resNum=%3;\n";
-const char* const kFirstPagePsetMarkup = "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=%1 AND "
-                                         "Pset_GUIDSecondPart=%2;\n";
 
 int firstPageSetting(const char* name, int fallback)
 {
@@ -166,15 +160,12 @@ bool firstPageSameRows(const QByteArray& one, const QByteArray& other)
 }
 
 // What the page reads, found once through QtSql (untimed): the result numbers in page order, the row columns
-// the markup reads bind, and the script of the baseline.
+// the markup reads bind, the page's PSets.
 struct FirstPagePage {
     QList<qint64> numbers;
     QList<QSqlRecord> records;
     QList<QByteArray> markups;
     QList<QPair<QString, QString>> psets;
-    QString script;
-    // The markup reads alone: what the baseline of the best statement runs after its rows.
-    QString markupScript;
     double rowMs = 0;
     double markupMs = 0;
     double psetMs = 0;
@@ -201,7 +192,6 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
     rows.finish();
     page.rowMs = firstPageMs(timer.nsecsElapsed());
 
-    page.script = benchWithLiterals(view.row.text, view.row.binds()) + QStringLiteral(" LIMIT %1;\n").arg(pageSize);
     QSqlQuery markup(db);
     markup.setForwardOnly(true);
     markup.prepare(QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
@@ -225,8 +215,6 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
         const QString g2 = record.value(QStringLiteral("res_GUIDSecondPart")).toString();
         const QVariant number = record.value(QStringLiteral("res_resNum"));
         page.numbers << number.toLongLong();
-        page.markupScript += QString::fromLatin1(kFirstPageResultMarkup)
-                                 .arg(benchSqlLiteral(g1), benchSqlLiteral(g2), benchSqlLiteral(number));
         // The row thread reads the PSet of a tightening or a batch increment once per model contents.
         psetColumns.bindValue(QStringLiteral(":g1"), g1);
         psetColumns.bindValue(QStringLiteral(":g2"), g2);
@@ -239,8 +227,6 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
             if ((type == 1 || type == 3) && !none && !seen.contains(pset)) {
                 seen.insert(pset);
                 page.psets << pset;
-                page.markupScript += QString::fromLatin1(kFirstPagePsetMarkup)
-                                         .arg(benchSqlLiteral(pset.first), benchSqlLiteral(pset.second));
             }
         }
         psetColumns.finish();
@@ -261,9 +247,81 @@ bool firstPageRead(QSqlDatabase& db, const FirstPageView& view, int pageSize, Fi
         psetMarkup.finish();
     }
     page.psetMs = firstPageMs(timer.nsecsElapsed());
-    page.script += page.markupScript;
     return true;
 }
+
+// A page as the row thread reads and decodes it, in this process, on a read-only connection of the benchmark's own
+// with its statements prepared once (a baseline with nothing of a process start, an opening or a schema read in
+// its time): a statement's rows to the page's size, each result's stored markup by the row thread's statement,
+// each of the page's PSets' markup once, and each result converted to its lines as the row thread converts it.
+struct FirstPageInProcess {
+    BenchConnection connection;
+    QSqlQuery rows;
+    QSqlQuery markup;
+    QSqlQuery pset;
+    ResultRowMakerThread converter;
+    QList<QPair<QString, QString>> psets;
+    bool prepared = false;
+
+    FirstPageInProcess(const QString& path, const QString& name, const FirstPageView& view, const QString& statement,
+                       const ResultToolRowHybridFilterFactory::Binds& binds, const FirstPagePage& page)
+        : connection(path, name),
+          rows(connection.db),
+          markup(connection.db),
+          pset(connection.db),
+          converter(view.kind, nullptr, view.selection),
+          psets(page.psets)
+    {
+        rows.setForwardOnly(true);
+        markup.setForwardOnly(true);
+        pset.setForwardOnly(true);
+        prepared = connection.open && rows.prepare(statement)
+                   && markup.prepare(QStringLiteral("SELECT CASE WHEN length(res_markup) <= %1 THEN res_markup END "
+                                                    "FROM Result_table WHERE res_GUIDFirstPart=:GUID1 AND "
+                                                    "res_GUIDSecondPart=:GUID2 AND res_resNum=:resNum")
+                                         .arg(ResultRowMakerThread::kMaxStoredResultBytes))
+                   && pset.prepare(QStringLiteral("SELECT Pset_markup FROM PsetInfo_table WHERE "
+                                                  "Pset_GUIDFirstPart=:GUID1 AND Pset_GUIDSecondPart=:GUID2"));
+        for (const auto& bind : binds)
+            rows.bindValue(bind.first, bind.second);
+    }
+
+    // The seconds of one page, its result numbers in numbers when given; negative when a read failed.
+    double run(int pageSize, QList<qint64>* numbers = nullptr)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (!prepared || !rows.exec())
+            return -1;
+        QList<QSqlRecord> records;
+        while (records.size() < pageSize && rows.next())
+            records << rows.record();
+        rows.finish();
+        bool ok = true;
+        for (const auto& one : psets) {
+            pset.bindValue(QStringLiteral(":GUID1"), one.first);
+            pset.bindValue(QStringLiteral(":GUID2"), one.second);
+            ok = pset.exec() && pset.next() && !pset.value(0).toByteArray().isEmpty() && ok;
+            pset.finish();
+        }
+        for (const QSqlRecord& record : records) {
+            markup.bindValue(QStringLiteral(":GUID1"), record.value(QStringLiteral("res_GUIDFirstPart")).toString());
+            markup.bindValue(QStringLiteral(":GUID2"), record.value(QStringLiteral("res_GUIDSecondPart")).toString());
+            markup.bindValue(QStringLiteral(":resNum"), record.value(QStringLiteral("res_resNum")));
+            if (!markup.exec() || !markup.next()) {
+                ok = false;
+                continue;
+            }
+            const QByteArray stored = markup.value(0).toByteArray();
+            markup.finish();
+            ok = converter.convertStoredResult(stored, record) && ok;
+            if (numbers)
+                *numbers << record.value(QStringLiteral("res_resNum")).toLongLong();
+        }
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        return ok ? seconds : -1;
+    }
+};
 
 QString firstPagePlan(QSqlDatabase& db, const QString& statement, const ResultToolRowHybridFilterFactory::Binds& binds)
 {
@@ -572,7 +630,6 @@ int main(int argc, char** argv)
                 continue;
             }
             const QString best = firstPageBest(view, pageSize);
-            const QString bestScript = best + QStringLiteral(";\n") + page.markupScript;
             std::printf("\n== %s: %d rows on the page, %d PSet markup reads\n  statement: %s\n  plan: %s\n"
                         "  best statement: %s\n  its plan: %s\n",
                         view.name, static_cast<int>(page.records.size()), static_cast<int>(page.psets.size()),
@@ -585,15 +642,22 @@ int main(int argc, char** argv)
                                     + QStringLiteral(" LIMIT %1").arg(pageSize);
             const BenchSqliteRun cli = benchSqlite(path, limited + QStringLiteral(";\n"), true);
             const BenchSqliteRun bestRows = benchSqlite(path, best + QStringLiteral(";\n"), true);
-            benchSqlite(path, page.script);
-            benchSqlite(path, bestScript);
+            FirstPageInProcess sameSide(path, QStringLiteral("bench_first_page_same"), view, view.row.text,
+                                        view.row.binds(), page);
+            FirstPageInProcess bestSide(path, QStringLiteral("bench_first_page_best"), view, best, {}, page);
+            QList<qint64> sameNumbers, bestNumbers;
+            const bool inProcess = sameSide.run(pageSize, &sameNumbers) >= 0
+                                   && bestSide.run(pageSize, &bestNumbers) >= 0;
             qint64 count = 0;
             firstPageCount(db, count);
             const QList<qint64> numbers = firstPageNumbers(cli.output);
-            if (warm.numbers != page.numbers || numbers != page.numbers) {
-                std::fprintf(stderr, "  the sides differ: model %d rows, sqlite3 %d, QtSql %d\n",
+            if (warm.numbers != page.numbers || numbers != page.numbers || !inProcess || sameNumbers != page.numbers
+                || bestNumbers != page.numbers) {
+                std::fprintf(stderr,
+                             "  the sides differ: model %d rows, sqlite3 %d, QtSql %d, in process %d and %d%s\n",
                              static_cast<int>(warm.numbers.size()), static_cast<int>(numbers.size()),
-                             static_cast<int>(page.numbers.size()));
+                             static_cast<int>(page.numbers.size()), static_cast<int>(sameNumbers.size()),
+                             static_cast<int>(bestNumbers.size()), inProcess ? "" : " (a read failed)");
                 status = 1;
                 continue;
             }
@@ -613,15 +677,15 @@ int main(int argc, char** argv)
                 const FirstPageModelRun model = firstPageModel(view, profile, pageSize);
                 road.push_back(model.roadMs);
                 load.push_back(model.loadMs);
-                const BenchSqliteRun same = benchSqlite(path, page.script);
-                const BenchSqliteRun hand = benchSqlite(path, bestScript);
-                baseline.push_back(same.seconds * 1e3);
-                bestBaseline.push_back(hand.seconds * 1e3);
+                const double same = sameSide.run(pageSize);
+                const double hand = bestSide.run(pageSize);
+                baseline.push_back(same * 1e3);
+                bestBaseline.push_back(hand * 1e3);
                 full.push_back(firstPageCount(db, count));
                 figure.program.add(model.roadMs / 1e3, model.roadMs < 0);
-                figure.same.add(same.seconds, same.capped);
-                figure.best.add(hand.seconds, hand.capped);
-                if (model.roadMs < 0 || same.failed || hand.failed)
+                figure.same.add(same, false);
+                figure.best.add(hand, false);
+                if (model.roadMs < 0 || same < 0 || hand < 0)
                     status = 1;
             }
             const double roadMedian = firstPageMedian(road);
@@ -634,13 +698,13 @@ int main(int argc, char** argv)
                         qPrintable(firstPageRuns(road)), roadMedian);
             std::printf("    model, the load alone (hand-over to rows)   %s  median %.2f\n",
                         qPrintable(firstPageRuns(load)), loadMedian);
-            std::printf("    sqlite3, row statement and markup reads     %s  median %.2f\n",
+            std::printf("    in process, row statement, reads, decoding  %s  median %.2f\n",
                         qPrintable(firstPageRuns(baseline)), baselineMedian);
-            std::printf("    sqlite3, best statement and markup reads    %s  median %.2f\n",
+            std::printf("    in process, best statement, reads, decoding %s  median %.2f\n",
                         qPrintable(firstPageRuns(bestBaseline)), bestMedian);
             std::printf("    full count of Result_table (%lld rows)   %s  median %.2f\n", count,
                         qPrintable(firstPageRuns(full)), fullMedian);
-            std::printf("  ratios of the medians: load / sqlite3 %.2f, load / best statement %.2f;"
+            std::printf("  ratios of the medians: load / same statement %.2f, load / best statement %.2f;"
                         " request to rows / full count %.3f, load / full count %.3f (goal at most 0.05)\n",
                         loadMedian / baselineMedian, loadMedian / bestMedian, roadMedian / fullMedian,
                         loadMedian / fullMedian);

@@ -1,10 +1,16 @@
 // The first page of each result view's statement on the million-result database (made once per build tree by
-// ResultsDatabaseMaker, then reused; a copy of its own, as the transaction below writes), with the template's
-// indexes and, in the same run, with the indexes of the template before the view indexes (dropped inside a
-// transaction that is rolled back). Prints the times, the query plans and a full count of Result_table for scale.
+// ResultsDatabaseMaker, then reused; a copy of its own, as its indexes are dropped and made again), with the
+// template's indexes and, in the same run, on the same file as an earlier build left it (only the indexes the
+// template had before the view indexes) once the program's opening has brought it up (Datas::updateIndexes, as
+// every opening of a results file runs it): the statements rely on the views' indexes, which such a file gets
+// before any view reads it. Prints the times, the query plans (and whether each is the template's), the seconds
+// the opening's index update takes and a full count of Result_table for scale.
 #include "ResultViewStatements.h"
 #include "BenchList.h"
 #include "MillionResultsFile.h"
+
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,16 +89,50 @@ QString plan(QSqlDatabase& db, const resultviews::Statement& statement)
     return lines.join(QStringLiteral("; "));
 }
 
-QList<double> measureAll(QSqlDatabase& db, const QList<resultviews::Statement>& statements, bool plans)
+// The first page of every statement, its rows and its plan printed; the plans are kept in plans when given.
+QList<double> measureAll(QSqlDatabase& db, const QList<resultviews::Statement>& statements, QStringList* plans)
 {
     QList<double> times;
     for (const auto& statement : statements) {
         int rows = 0;
         times << firstPage(db, statement, rows);
+        const QString planned = plan(db, statement);
+        std::printf("  %-24s %4d rows  plan: %s\n", statement.name, rows, qPrintable(planned));
         if (plans)
-            std::printf("  %-24s %4d rows  plan: %s\n", statement.name, rows, qPrintable(plan(db, statement)));
+            *plans << planned;
     }
     return times;
+}
+
+// The file as an earlier build left it: its indexes dropped, those of the template before the view indexes made.
+bool benchEarlierBuildsIndexes(QSqlDatabase& db)
+{
+    QSqlQuery names(db);
+    QStringList dropped;
+    names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"));
+    while (names.next())
+        dropped << names.value(0).toString();
+    names.finish();
+    bool ok = benchRun(db, QStringLiteral("BEGIN"));
+    for (const QString& name : dropped)
+        ok = ok && benchRun(db, QStringLiteral("DROP INDEX ") + name);
+    for (const char* statement : kBenchOldIndexes)
+        ok = ok && benchRun(db, QString::fromLatin1(statement));
+    return benchRun(db, ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && ok;
+}
+
+// The index update of the program's opening on the file, on a connection of its own; its seconds, -1 when it
+// failed.
+double benchOpeningsIndexUpdate(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    GenericDataBase database(path, QStringLiteral("QSQLITE"));
+    bool ok = database.loadDataBase() && database.connection();
+    ok = ok && Datas::updateIndexes(database);
+    const double seconds = timer.elapsed() / 1000.0;
+    database.disconnection();
+    return ok ? seconds : -1;
 }
 
 } // namespace
@@ -148,33 +188,38 @@ int main(int argc, char** argv)
         std::printf("full count of Result_table: %lld in %.1f ms\n\n", count.value(0).toLongLong(), full);
 
         std::printf("with the template's indexes:\n");
-        const QList<double> after = measureAll(db, statements, true);
+        QStringList templatePlans;
+        const QList<double> templated = measureAll(db, statements, &templatePlans);
 
-        // The same statements with the indexes the template had before the view indexes (no statement may be
-        // open while indexes are dropped).
+        // The same file as an earlier build left it, brought up as the program's opening does (no statement may
+        // be open while indexes are dropped or made).
         pset.finish();
         one.finish();
         count.finish();
-        benchRun(db, QStringLiteral("BEGIN"));
-        QSqlQuery names(db);
-        QStringList dropped;
-        names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"));
-        while (names.next())
-            dropped << names.value(0).toString();
-        names.finish();
-        for (const QString& name : dropped)
-            benchRun(db, QStringLiteral("DROP INDEX ") + name);
-        for (const char* statement : kBenchOldIndexes)
-            benchRun(db, QString::fromLatin1(statement));
-        std::printf("\nwith the indexes before the view indexes:\n");
-        const QList<double> before = measureAll(db, statements, true);
-        benchRun(db, QStringLiteral("ROLLBACK"));
-
-        std::printf("\nfirst page (%d rows), best of %d, ms:\n  %-24s %10s %10s\n", kBenchPageRows, kBenchRuns,
-                    "statement", "before", "after");
+        if (!benchEarlierBuildsIndexes(db))
+            status = 1;
+        const double update = benchOpeningsIndexUpdate(path);
+        if (update < 0)
+            status = 1;
+        std::printf("\nthe file with the indexes of an earlier build, brought up by the opening's index update "
+                    "(%.1f s):\n",
+                    update);
+        QStringList openedPlans;
+        const QList<double> opened = measureAll(db, statements, &openedPlans);
+        int otherPlans = 0;
         for (int i = 0; i < statements.size(); ++i) {
-            std::printf("  %-24s %10.2f %10.2f\n", statements.at(i).name, before.at(i), after.at(i));
-            if (after.at(i) < 0)
+            if (openedPlans.value(i) != templatePlans.value(i)) {
+                std::printf("  %s: plan not the template's\n", statements.at(i).name);
+                ++otherPlans;
+            }
+        }
+        std::printf("  %d of %d plans as on the template's indexes\n", static_cast<int>(statements.size()) - otherPlans,
+                    static_cast<int>(statements.size()));
+        std::printf("\nfirst page (%d rows), best of %d, ms:\n  %-24s %10s %10s\n", kBenchPageRows, kBenchRuns,
+                    "statement", "opened", "template");
+        for (int i = 0; i < statements.size(); ++i) {
+            std::printf("  %-24s %10.2f %10.2f\n", statements.at(i).name, opened.at(i), templated.at(i));
+            if (templated.at(i) < 0 || opened.at(i) < 0)
                 status = 1;
         }
         db.close();

@@ -120,13 +120,14 @@ int32_t curve(const Data& data, const Kelvo3RequestData* request, Kelvo3FrameDat
     const auto* read = as<CurveReadingRequestData>(request);
     if (read == nullptr || data.unit(static_cast<uint32_t>(read->getITUId())) == nullptr)
         return kNoSuchUnit;
-    const Curve* found = data.curve(read->getSCurveGuid().c_str());
-    if (found == nullptr || static_cast<int32_t>(found->getUiTUId()) != read->getITUId())
+    const std::string guid = read->getSCurveGuid().c_str();
+    uint32_t unitId = 0;
+    if (!data.curveUnit(guid, unitId) || static_cast<int32_t>(unitId) != read->getITUId())
         return kNoSuchCurve;
     auto& answer = static_cast<CurveReadingReplyData&>(reply);
     answer.setIFirstValue(read->getITUId());
     answer.setSIdentifier(read->getSCurveGuid());
-    answer.setSCurve(rhp(data.texts().curve(*found)));
+    answer.setSCurve(rhp(data.curveText(guid)));
     answer.setILastValue(read->getIToolId());
     return 0;
 }
@@ -153,7 +154,7 @@ int32_t resultPackage(const Data& data, const Kelvo3RequestData* request, Kelvo3
                                                             read->getUiFirstResultId(), read->getUiLastResultId());
     std::string text;
     for (const Result* result : results)
-        text += data.texts().result(*result);
+        data.texts().appendResult(*result, text);
     auto& answer = static_cast<ResultListByIDReadingReplyData&>(reply);
     answer.setITUId(read->getITUId());
     answer.setIResultCount(static_cast<int32_t>(results.size()));

@@ -1,5 +1,7 @@
 #include "SimulatedControllerData.h"
 
+#include "SimulatedControllerAnswers.h"
+
 #include "results/SpindleParams.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningResultBySpindle.h"
@@ -189,7 +191,9 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
             Numbers curveNumbers(itsSeed, kCurve, unitId, resultId * 64 + place);
             fillGuid(*curveGuid, curveNumbers);
             curveGuid->setIKey(static_cast<int32_t>(toolId));
-            makeCurve(*result, toolId, *curveGuid);
+            const std::string key = guidText(*curveGuid);
+            itsTexts.forgetCurve(key);
+            itsCurves[key] = CurveOrigin{unitId, resultId, toolId};
         }
     }
     std::unique_ptr<Result>& held = data.results[resultId];
@@ -198,7 +202,8 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
     held = std::move(result);
 }
 
-void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid)
+std::unique_ptr<Curve> SimulatedControllerData::madeCurve(Result& result, uint32_t toolId,
+                                                          const UniqueIdentifier& guid) const
 {
     Numbers numbers(itsSeed, kCurve, result.getUiIdTightStation(), result.getUiIdRes() * 64 + toolId + 1 + 32);
     auto curve = std::make_unique<Curve>();
@@ -237,10 +242,7 @@ void SimulatedControllerData::makeCurve(Result& result, uint32_t toolId, const U
             monitoring = kMntrAngleThreshold;
         curve->addCurvePoint(angle, 1.0, angle, 100.0, torque, 0.5, control, monitoring, 0.0, 0.0);
     }
-    std::unique_ptr<Curve>& held = itsCurves[guidText(guid)];
-    if (held)
-        itsTexts.forget(held.get());
-    held = std::move(curve);
+    return curve;
 }
 
 void SimulatedControllerData::makeAssemblyProcessResult(uint32_t unitId, uint32_t resultId)
@@ -366,7 +368,7 @@ void SimulatedControllerData::beforeResultRead(uint32_t unitId)
             const UniqueIdentifier* guid = oldest.findItsUid_CrvRes(static_cast<int32_t>(toolId));
             const auto curve = guid != nullptr ? itsCurves.find(guidText(*guid)) : itsCurves.end();
             if (curve != itsCurves.end()) {
-                itsTexts.forget(curve->second.get());
+                itsTexts.forgetCurve(curve->first);
                 itsCurves.erase(curve);
             }
         }
@@ -382,7 +384,7 @@ void SimulatedControllerData::prepareTexts() const
             itsTexts.result(*result.second);
     }
     for (const auto& curve : itsCurves)
-        itsTexts.curve(*curve.second);
+        curveText(curve.first);
 }
 
 std::vector<const Cycle*> SimulatedControllerData::psets(uint32_t unitId) const
@@ -426,10 +428,44 @@ std::vector<std::string> SimulatedControllerData::curveGuids(uint32_t unitId, ui
     return guids;
 }
 
-const Curve* SimulatedControllerData::curve(const std::string& guid) const
+std::unique_ptr<Curve> SimulatedControllerData::curve(const std::string& guid) const
 {
     const auto it = itsCurves.find(guid);
-    return it == itsCurves.end() ? nullptr : it->second.get();
+    if (it == itsCurves.end())
+        return nullptr;
+    const CurveOrigin& origin = it->second;
+    const UnitData* data = unitData(origin.unitId);
+    if (!data)
+        return nullptr;
+    const auto found = data->results.find(origin.resultId);
+    if (found == data->results.end())
+        return nullptr;
+    // (the result is only read: its GUID has no reader for a constant result)
+    Result& held = *found->second;
+    const UniqueIdentifier* made = held.findItsUid_CrvRes(static_cast<int32_t>(origin.toolId));
+    return made ? madeCurve(held, origin.toolId, *made) : nullptr;
+}
+
+bool SimulatedControllerData::curveUnit(const std::string& guid, uint32_t& unitId) const
+{
+    const auto it = itsCurves.find(guid);
+    if (it == itsCurves.end())
+        return false;
+    unitId = it->second.unitId;
+    return true;
+}
+
+std::string SimulatedControllerData::curveText(const std::string& guid) const
+{
+    std::string text;
+    if (itsTexts.curve(guid, text))
+        return text;
+    const std::unique_ptr<Curve> made = curve(guid);
+    if (!made)
+        return text;
+    text = SimulatedControllerAnswers::curveMarkup(*made);
+    itsTexts.keepCurve(guid, text);
+    return text;
 }
 
 uint32_t SimulatedControllerData::firstAssemblyProcessResultId(uint32_t unitId) const

@@ -1,11 +1,14 @@
 // SimulatedControllerData: what a simulated controller holds, generated from a seed with the model classes:
 // its description and general parameters, network settings, workgroup, tightening units with their tools,
 // PSets, tightening results (GUIDs, result ids, the PSet and curves they refer to), one curve per result and
-// tool (with the controller's and the monitoring's marks on its samples), and assembly-process results. The same seed and sizes give the same objects, byte for byte; results
-// added later are derived from the seed, the unit and the result id alone, so they do not depend on when they
-// are added. A unit may be set to answer its result packages empty (a hole that never fills), or to keep its
-// results in a ring buffer that production overwrites while they are read. It keeps the texts its answers carry
-// of its curves and results (SimulatedControllerTexts) and forgets them with the objects.
+// tool (with the controller's and the monitoring's marks on its samples), and assembly-process results. The same
+// seed and sizes give the same objects, byte for byte; results added later are derived from the seed, the unit
+// and the result id alone, so they do not depend on when they are added. A curve object is some 70 kB of sample
+// buffers whatever its samples: of each curve only where it comes from is held (its unit, result and tool), and
+// the curve is made anew from the seed when it is asked for. A unit may be set to answer its result packages
+// empty (a hole that never fills), or to keep its results in a ring buffer that production overwrites while they
+// are read. It keeps the texts its answers carry of its curves and results (SimulatedControllerTexts) and forgets
+// them with the objects.
 // Not thread-safe: used on the simulated controller's loop thread.
 #pragma once
 
@@ -102,9 +105,13 @@ public:
     const Cycle* pset(uint32_t unitId, int32_t number) const;
     const Cycle* psetByGuid(uint32_t unitId, const std::string& guid) const;
 
-    // The GUID texts of the curves a tool of the unit recorded, in result order; a curve by its GUID text.
+    // The GUID texts of the curves a tool of the unit recorded, in result order; a curve by its GUID text, made
+    // anew (null when the data holds none of that GUID); the unit of that curve (false when none).
     std::vector<std::string> curveGuids(uint32_t unitId, uint32_t toolId) const;
-    const Curve* curve(const std::string& guid) const;
+    std::unique_ptr<Curve> curve(const std::string& guid) const;
+    bool curveUnit(const std::string& guid, uint32_t& unitId) const;
+    // The markup text of the curve of that GUID text, made at its first use and kept; empty when none is held.
+    std::string curveText(const std::string& guid) const;
 
     uint32_t firstAssemblyProcessResultId(uint32_t unitId) const;
     uint32_t lastAssemblyProcessResultId(uint32_t unitId) const;
@@ -131,7 +138,7 @@ private:
     void makeController();
     void makeUnit(uint32_t unitId);
     void makeResult(uint32_t unitId, uint32_t resultId);
-    void makeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid);
+    std::unique_ptr<Curve> madeCurve(Result& result, uint32_t toolId, const UniqueIdentifier& guid) const;
     void makeAssemblyProcessResult(uint32_t unitId, uint32_t resultId);
     UnitData* unitData(uint32_t unitId);
     const UnitData* unitData(uint32_t unitId) const;
@@ -144,7 +151,13 @@ private:
     TUMgrConfig itsUnitManager;
     MachineParam itsMachineParameters;
     std::map<uint32_t, UnitData> itsUnits;
-    std::map<std::string, std::unique_ptr<Curve>> itsCurves;
+    // Where each curve comes from, by its GUID text.
+    struct CurveOrigin {
+        uint32_t unitId;
+        uint32_t resultId;
+        uint32_t toolId;
+    };
+    std::map<std::string, CurveOrigin> itsCurves;
     std::set<uint32_t> itsHoles;
     // Per unit in ring-buffer mode: its capacity and the results made before each package read.
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> itsRings;

@@ -26,6 +26,8 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
+#include <malloc.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,6 +124,27 @@ std::string requestPayload(std::initializer_list<std::string> values)
         text += value + "\x10";
     return text;
 }
+// What a simulated controller holds grows with what it serves, not with the sample buffers of its curves (a curve
+// object is some 70 kB whatever its samples): 400 results with a curve on each of 2 tools, their texts made, take a
+// few kilobytes each.
+TEST(SimulatedControllerData, HoldsItsCurvesInFewBytes)
+{
+    SimulatedControllerAnswers::ensureSerializers();
+    const SimulatedControllerData::Sizes sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 200);
+    const size_t before = mallinfo2().uordblks;
+    {
+        SimulatedControllerData data(kSeed, sizes);
+        data.prepareTexts();
+        const size_t held = mallinfo2().uordblks - before;
+        EXPECT_LT(held, 400u * 20u * 1024u) << held / 400 << " bytes a result";
+        // The curves are still there to be read.
+        const std::string guid = data.curveGuids(2, 1).back();
+        ASSERT_TRUE(data.curve(guid) != nullptr);
+        EXPECT_EQ(data.curve(guid)->getUiTightResultId(), 200u);
+        EXPECT_EQ(data.curveText(guid), SimulatedControllerAnswers::curveMarkup(*data.curve(guid)));
+    }
+}
+
 } // namespace
 
 class SimulatedControllerReads : public ClientLoopback {
@@ -299,7 +322,7 @@ TEST_F(SimulatedControllerReads, ResultInformationAndPackagesByRange)
         const std::string guid = SimulatedControllerData::guidText(*curve);
         const std::vector<std::string> listed = data().curveGuids(2, static_cast<uint32_t>(spindle));
         EXPECT_EQ(listed.at(4), guid);
-        ASSERT_NE(data().curve(guid), nullptr);
+        ASSERT_TRUE(data().curve(guid) != nullptr);
         EXPECT_EQ(data().curve(guid)->getUiTightResultId(), 5u);
     }
     EXPECT_EQ(spindles, (std::vector<int32_t>{0, 1})) << "a controller counts its spindles from 0";
@@ -483,9 +506,9 @@ TEST(SimulatedControllerAnswers, SameSeedGivesTheSameBytes)
     }
 }
 
-// Curve replies and result packages carry the texts the data keeps of its curves and results: the same bytes as
-// a reply filled with texts built afresh, whether made before serving or at first use, after results are added,
-// and while a ring buffer drops the oldest results (and their curves) and makes new ones in their place.
+// Curve replies and result packages carry the texts the data keeps (compressed) of its curves and results: the
+// same bytes as a reply filled with texts built afresh, whether made before serving or at first use, after results
+// are added, and while a ring buffer drops the oldest results (and their curves) and makes new ones in their place.
 TEST(SimulatedControllerAnswers, KeptTextsGiveTheBytesOfFreshlyBuiltOnes)
 {
     SimulatedControllerAnswers::ensureSerializers();
@@ -493,8 +516,9 @@ TEST(SimulatedControllerAnswers, KeptTextsGiveTheBytesOfFreshlyBuiltOnes)
     controller.setData(std::make_unique<SimulatedControllerData>(kSeed, smallSizes()));
     SimulatedControllerData& data = controller.data();
     data.prepareTexts();
-    // 2 units of 20 results, each with a curve on each of its 2 tools.
+    // 2 units of 20 results, each with a curve on each of its 2 tools; kept in a small part of their bytes.
     EXPECT_EQ(data.texts().count(), 40u + 80u);
+    EXPECT_LT(data.texts().keptBytes() * 2, data.texts().textBytes());
 
     const auto freshCurve = [&](uint32_t unit, uint32_t tool, const std::string& guid) {
         return bytesOf(controller.frameBytes(220, [&](Kelvo3FrameData* payload) {
@@ -572,7 +596,7 @@ TEST(SimulatedControllerAnswers, KeptTextsGiveTheBytesOfFreshlyBuiltOnes)
     const std::string held = data.curveGuids(1, 1).front();
     const std::string dropped = SimulatedControllerData::guidText(
         *SimulatedControllerData(kSeed, smallSizes()).result(2, 1)->findItsUid_CrvRes(0));
-    ASSERT_EQ(data.curve(dropped), nullptr);
+    ASSERT_TRUE(data.curve(dropped) == nullptr);
     const struct {
         const char* name;
         int32_t frameId;

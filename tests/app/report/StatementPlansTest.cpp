@@ -25,7 +25,9 @@
 #include "ReportTestSupport.h"
 #include "SanitizedBuild.h"
 
+#include "database/Datas.h"
 #include "filtermenus/MakeFilters.h"
+#include "maintenance/OptnDbUpdate.h"
 #include "report/ReportFilters.h"
 #include "report/ReportRequestThread.h"
 #include "report/ReportStatements.h"
@@ -36,6 +38,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -565,6 +568,63 @@ TEST_F(StatementPlans, ReportStatements)
 TEST_F(StatementPlans, StatisticsStatements)
 {
     judge(statisticsStatements(m_selection, m_db));
+}
+
+// The statements of the list and the report of a unit, a spindle and a tool (and the report's tools folder)
+// without a filter, under a date and under a time of day: they walk the unit's results on the views' indexes and
+// find their tool rows by IDX_TOOLS_RESULT or walk them on IDX_TOOLS_SPINDLE. (The other kinds' statements walk
+// the same indexes of the results; their pages read most of the file here and would only add time.)
+QList<Planned> openedFileStatements(const QList<Planned>& all)
+{
+    static const QRegularExpression kept(
+        QStringLiteral("^(?:list|report) (?:unit|spindle|tool|tools folder), (?:none|date|time of day): "));
+    QList<Planned> statements;
+    for (const Planned& statement : all)
+        if (kept.match(statement.name).hasMatch())
+            statements.append(statement);
+    return statements;
+}
+
+// A file that reaches the program without the views' indexes: one of the version before them, which the start-up's
+// update walk brings to the template's (OptnDbUpdate::updateThroughCopy), and one of this version whose indexes
+// another program dropped, which the opening gives them back (Datas::connectDataBase). Once opened so, the
+// statements plan as on the made file: none of them may rely on an index that such a file lacks at its opening.
+TEST_F(StatementPlans, FilesWithoutTheViewsIndexesPlanAsTheTemplateOnceOpened)
+{
+    if (!sg_folder)
+        GTEST_SKIP() << "a named file is judged as it is";
+    struct Opened {
+        const char* name;
+        bool olderVersion;
+    };
+    for (const Opened& opened : {Opened{"of the version before the views' indexes, updated", true},
+                                 Opened{"of this version, its indexes dropped, opened", false}}) {
+        SCOPED_TRACE(opened.name);
+        m_db.close();
+        const QString copy = sg_folder->filePath(QStringLiteral("opened.db"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(sg_path, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QStringList sql;
+        for (const QVariant& name : apptest::selectColumn(
+                 copy, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))
+            sql << QStringLiteral("DROP INDEX ") + name.toString();
+        ASSERT_FALSE(sql.isEmpty());
+        if (opened.olderVersion)
+            sql << QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=8");
+        apptest::runSql(copy, sql);
+        if (opened.olderVersion) {
+            ASSERT_TRUE(OptnDbUpdate::updateThroughCopy(copy));
+        } else {
+            Datas* datas = Datas::getInstance(copy);
+            const bool loaded = datas->loadDataBase() && datas->connectDataBase();
+            Datas::deleteInstance();
+            ASSERT_TRUE(loaded);
+        }
+        m_db.setDatabaseName(copy);
+        ASSERT_TRUE(m_db.open());
+        judge(openedFileStatements(listStatements(m_selection) + reportStatements(m_selection, m_db)));
+    }
 }
 
 } // namespace statementplanstest

@@ -507,7 +507,7 @@ bool fillDatabase(QSqlDatabase& db, uint32_t seed, const ResultsDatabaseMaker::S
             }
             for (uint32_t toolId : data.toolIds(unitId))
                 for (const std::string& guid : data.curveGuids(unitId, toolId))
-                    if (const Curve* curve = data.curve(guid))
+                    if (const std::unique_ptr<Curve> curve = data.curve(guid))
                         if (!writer.curve(controllerId, tuId, *curve, error))
                             return false;
         }

@@ -2074,11 +2074,11 @@
     <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
     <message><source>DCT_MOT_TIGHTENING_OK</source><translation>Tightening OK</translation></message>
     <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Tightening not OK</translation></message>
-    <message><source>DCT_MOT_MONITORING</source><translation>Monitoring</translation></message>
+    <message><source>DCT_MOT_MONITORING</source><translation>Monitoring of the not OK tightenings</translation></message>
     <message><source>DCT_MOT_LOAD</source><translation>Loading...</translation></message>
     <message><source>wheelInfo</source><translation>wheelInfo</translation></message>
     <message><source>infoContainer</source><translation>infoContainer</translation></message>
-    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop sources of the tightenings and loosenings</translation></message>
     <message><source>dialogWidget</source><translation>dialogWidget</translation></message>
     <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
     <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>

@@ -683,6 +683,9 @@
     <message><source>DCT_MOT_ACCESS_KEY_BAD_SIGNATURE</source><translation>its signature does not verify</translation></message>
     <message><source>DCT_MOT_ACCESS_KEY_BAD_USER</source><translation>it holds no user</translation></message>
     <message><source>DCT_MOT_ACCESS_KEY_OTHER_STICK</source><translation>it belongs to another stick</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_PUBLIC_KEY_MISSING_PERCENT1</source><translation>the public key file %1 does not exist</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_PUBLIC_KEY_UNREADABLE_PERCENT1</source><translation>the public key file %1 cannot be read</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_PUBLIC_KEY_INVALID_PERCENT1</source><translation>the public key file %1 holds no public key</translation></message>
 </context>
 <context>
     <name>NetworkControllerScanWidget</name>
